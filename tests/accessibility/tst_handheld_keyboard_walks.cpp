@@ -199,13 +199,13 @@ private Q_SLOTS:
         QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_drive_sheet")).isEmpty());
         app.key(Qt::Key_Return);
 
-        QVERIFY(app.waitFor(QStringLiteral("knowledgeRenameField")));
-        QVERIFY(app.focused(app.find(QStringLiteral("knowledgeRenameField"))));
+        QVERIFY(app.waitFor(QStringLiteral("addFolderField")));
+        QVERIFY(app.focused(app.find(QStringLiteral("addFolderField"))));
         QVERIFY(testing::waitUntilStill(window));
         QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
         testing::typeText(window, QStringLiteral("Walked notes"));
         app.key(Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.find(QStringLiteral("knowledgeRenameField")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.find(QStringLiteral("addFolderField")), 10000);
         const QString extension = before.contains(u'.') ? before.mid(before.lastIndexOf(u'.')) : QString();
         QTRY_VERIFY_WITH_TIMEOUT(app.shownWith(QStringLiteral("knowledgeItemRow"), "text",
                                                QStringLiteral("Walked notes") + extension),

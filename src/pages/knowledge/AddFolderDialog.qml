@@ -3,9 +3,10 @@ import QtQuick
 import QtQuick.Controls
 import Kestrum
 
-// A new folder from the upload menu: its name (checked as it is typed once
-// the field was first focused), inside a folder whether it is private or
-// shares its parent's access, Cancel and Save.
+// A folder's name: a new folder from the upload menu (inside a folder
+// also whether it is private or shares its parent's access), or a new name
+// for a file or folder of the drive. The name is checked as it is typed once
+// the field was first focused; a rename saves only a changed name.
 Popup {
     id: root
 
@@ -13,21 +14,45 @@ Popup {
     // folderNameError(), inFolder(), savingFolder, saveFolder(), and the
     // folderSaved and folderSaveFailed signals.
     required property var uploadState
+    // The browser's state, which renames an item (rename mode only).
+    property KnowledgeScreenState screenState: null
     property bool touched: false
     property bool inherit: false
     property bool inFolder: false
     property string problem
+    property bool renaming: false
+    property string initialName
+    property string itemId
+    property bool renameSaving: false
+    readonly property bool saving: root.renaming ? root.renameSaving : root.uploadState.savingFolder
     readonly property bool acceptable: field.text.length > 0 && root.uploadState.folderNameError(field.text) === ""
+                                       && (!root.renaming || field.text !== root.initialName)
 
     // The menu behind stays while the dialog is cancelled.
     signal saved()
 
     function show() {
+        root.renaming = false;
+        root.initialName = "";
+        root.begin("");
+        root.inFolder = root.uploadState.inFolder();
+    }
+
+    function rename(itemId: string, name: string) {
+        root.renaming = true;
+        root.itemId = itemId;
+        root.initialName = name;
+        root.renameSaving = false;
+        root.inFolder = false;
+        root.begin(name);
+        field.selectAll();
+    }
+
+    function begin(name: string) {
         root.touched = false;
         root.inherit = false;
         root.problem = "";
-        root.inFolder = root.uploadState.inFolder();
-        field.text = "";
+        field.text = name;
         root.open();
         field.forceActiveFocus();
     }
@@ -49,7 +74,7 @@ Popup {
         radius: 12 * Theme.wUnit
         color: Theme.colors.white
         Accessible.role: Accessible.Dialog
-        Accessible.name: qsTrId("title_add_folder")
+        Accessible.name: root.renaming ? qsTrId("title_rename_folder") : qsTrId("title_add_folder")
     }
 
     Connections {
@@ -63,9 +88,29 @@ Popup {
         }
     }
 
+    Connections {
+        target: root.screenState
+        function onRenameFinished(saved: bool) {
+            if (!root.renaming || !root.renameSaving)
+                return;
+            root.renameSaving = false;
+            if (!root.visible)
+                return;
+            if (saved)
+                root.close();
+            else
+                root.problem = qsTrId("error_folder_save_failed");
+        }
+    }
+
     function trySave() {
-        if (root.acceptable && !root.uploadState.savingFolder) {
-            root.problem = "";
+        if (!root.acceptable || root.saving)
+            return;
+        root.problem = "";
+        if (root.renaming) {
+            root.renameSaving = true;
+            root.screenState.saveRename(root.itemId, field.text);
+        } else {
             root.uploadState.saveFolder(field.text, root.inherit);
         }
     }
@@ -75,7 +120,8 @@ Popup {
         spacing: 12 * Theme.hUnit
 
         HandheldText {
-            text: qsTrId("title_add_folder")
+            objectName: "addFolderTitle"
+            text: root.renaming ? qsTrId("title_rename_folder") : qsTrId("title_add_folder")
             color: Theme.colors.gray800
             textStyle: Theme.text16SemiBold
             Accessible.role: Accessible.Heading
@@ -100,7 +146,7 @@ Popup {
                 anchors.leftMargin: 12 * Theme.wUnit
                 anchors.rightMargin: 12 * Theme.wUnit
                 background: null
-                enabled: !root.uploadState.savingFolder
+                enabled: !root.saving
                 placeholderText: qsTrId("hint_enter_folder_name")
                 Accessible.name: qsTrId("label_folder_name")
                 color: Theme.colors.gray800
@@ -131,7 +177,7 @@ Popup {
         Column {
             width: parent.width
             spacing: 8 * Theme.hUnit
-            visible: root.inFolder
+            visible: root.inFolder && !root.renaming
             HandheldText {
                 text: qsTrId("label_permissions")
                 color: Theme.colors.gray700
@@ -149,7 +195,7 @@ Popup {
                     text: option.modelData.title
                     checkable: true
                     checked: root.inherit === option.modelData.inherit
-                    enabled: !root.uploadState.savingFolder
+                    enabled: !root.saving
                     onClicked: root.inherit = option.modelData.inherit
                     Rectangle {
                         anchors.fill: parent
@@ -180,8 +226,8 @@ Popup {
             cancelText: qsTrId("btn_cancel")
             actionText: qsTrId("btn_save")
             actionName: "addFolderSave"
-            actionEnabled: root.acceptable && !root.uploadState.savingFolder
-            working: root.uploadState.savingFolder
+            actionEnabled: root.acceptable && !root.saving
+            working: root.saving
             onCancelled: root.close()
             onAction: root.trySave()
         }

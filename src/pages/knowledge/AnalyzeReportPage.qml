@@ -12,6 +12,25 @@ PushedPage {
     property alias folderId: report.folderId
     property alias batchId: report.batchId
 
+    // The approve-all dialog and the duplicate review are the opener's.
+    signal approveRequested(string analysisId, int exactOpen, int openTotal)
+    // The held build of an upload batch may go on (the report stays).
+    signal continueBuildingRequested()
+
+    property bool reviewing: false
+    property bool continuing: false
+    readonly property bool showsBottomBar: report.showsResults && (report.showsApproveAll || report.showsDriveBanner)
+
+    // The opener's approve-all dialog opened or closed (approved: rescan).
+    function approveOpened() {
+        report.setApproveOpen(true);
+    }
+    function approveClosed(approved: bool) {
+        report.setApproveOpen(false);
+        if (approved)
+            report.rescan();
+    }
+
     objectName: "analyzeReportPage"
     focus: true
 
@@ -31,6 +50,7 @@ PushedPage {
 
     AnalyzeReportState {
         id: report
+        onContinueBuildingRequested: root.continueBuildingRequested()
     }
 
     Rectangle {
@@ -85,7 +105,7 @@ PushedPage {
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: root.showsBottomBar ? bottomBar.top : parent.bottom
         contentHeight: body.implicitHeight + 32 * Theme.hUnit
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -197,6 +217,77 @@ PushedPage {
                     width: body.width
                     justUploaded: report.focusIds
                     onChanged: report.rescan()
+                }
+            }
+        }
+    }
+
+    // What to do with the groups shown: review them (the drive), approve
+    // every suggestion (a folder or an upload batch) or, for new uploads,
+    // build them anyway.
+    Rectangle {
+        id: bottomBar
+        objectName: "analyzeReportBottomBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: bottomColumn.implicitHeight + 24 * Theme.hUnit
+        visible: root.showsBottomBar
+        color: Theme.colors.white
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.colors.gray200
+        }
+        Column {
+            id: bottomColumn
+            x: 16 * Theme.wUnit
+            y: 12 * Theme.hUnit
+            width: parent.width - 32 * Theme.wUnit
+            spacing: 8 * Theme.hUnit
+            HandheldText {
+                objectName: "analyzeReportBottomHint"
+                width: parent.width
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                text: report.showsDriveBanner ? qsTrId("analyze_report_drive_hint_mobile")
+                                              : qsTrId("analyze_approve_subtitle").arg(report.exactOpenCount >= 1 ? report.exactOpenCount
+                                                                                                                   : report.openCount)
+                color: Theme.colors.gray600
+                textStyle: Theme.text12Regular
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            AppButton {
+                id: primary
+                objectName: report.showsDriveBanner ? "analyzeReportReview" : "analyzeReportApproveAll"
+                width: parent.width
+                height: Math.max(44, 48 * Theme.hUnit)
+                readonly property bool usable: report.showsDriveBanner ? !root.reviewing : report.canApproveAll
+                kind: primary.usable ? AppButtons.Primary : AppButtons.Disabled
+                text: report.showsDriveBanner ? qsTrId("analyze_report_review_duplicates") : qsTrId("analyze_report_approve_all")
+                onClicked: {
+                    if (report.showsDriveBanner) {
+                        root.reviewing = true;
+                        report.close();
+                        root.finish("goToReview");
+                    } else {
+                        root.approveRequested(report.analysisId, report.exactOpenCount, report.openCount);
+                    }
+                }
+            }
+            AppButton {
+                objectName: "analyzeReportContinueBuilding"
+                width: parent.width
+                height: Math.max(44, 44 * Theme.hUnit)
+                visible: report.showsContinueBuilding
+                kind: root.continuing ? AppButtons.Disabled : AppButtons.Ghost
+                text: qsTrId("analyze_report_continue_building")
+                onClicked: {
+                    root.continuing = true;
+                    root.continueBuildingRequested();
+                    root.leave();
                 }
             }
         }

@@ -22,7 +22,7 @@ FocusScope {
             }, result => screenState.moveFinished(result));
         }
         onTagsRequested: (itemIds, tags, subtitle, bulk) => tagSheet.edit(itemIds, tags, subtitle, bulk)
-        onRenameRequested: (itemId, name) => renameSheet.edit(itemId, name)
+        onRenameRequested: (itemId, name) => folderDialog.rename(itemId, name)
         onShareRequested: (ids, title) => shareSheet.share(ids, title)
         onTrashRequested: stack.push(trashPage, {}, () => screenState.trashClosed())
         onUploadRequested: uploadSheet.open()
@@ -70,11 +70,6 @@ FocusScope {
         }
     }
 
-    KnowledgeRenameSheet {
-        id: renameSheet
-        screenState: screenState
-    }
-
     KnowledgeTagSheet {
         id: tagSheet
         onFinished: changed => screenState.tagsFinished(changed)
@@ -93,7 +88,16 @@ FocusScope {
     AddFolderDialog {
         id: folderDialog
         uploadState: uploadState
+        screenState: screenState
         onSaved: uploadSheet.close()
+    }
+
+    DriveUploadChoiceDialog {
+        uploadState: uploadState
+        onOwnFilesChosen: {
+            uploadSheet.open();
+            uploadState.pickFiles();
+        }
     }
 
     UploadProgressSheet {
@@ -108,7 +112,9 @@ FocusScope {
 
     Component {
         id: reportPage
-        AnalyzeReportPage {}
+        AnalyzeReportPage {
+            onContinueBuildingRequested: uploadState.continueBuilding()
+        }
     }
 
     Component {

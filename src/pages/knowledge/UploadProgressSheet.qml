@@ -222,21 +222,34 @@ BottomSheet {
                                                               : (row.modelData.status === "done" ? qsTrId("status_upload_done")
                                                                                                    : qsTrId("error_storage_upload_failed"))
                     onClicked: root.uploadState.tapRowStatus(row.index)
-                    Rectangle {
+                    // The file's progress: a blue arc from twelve o'clock
+                    // over a grey track, its whole percent inside.
+                    Item {
+                        objectName: "uploadProgressRing"
+                        property int percent: row.modelData.percent
                         anchors.centerIn: parent
                         width: 26 * Theme.wUnit
                         height: 26 * Theme.wUnit
-                        radius: width / 2
                         visible: row.modelData.status === "progress"
-                        color: Theme.colors.white
-                        border.width: 2 * Theme.wUnit
-                        border.color: Theme.colors.blue600
+                        SpinnerArc {
+                            anchors.fill: parent
+                            color: Theme.colors.gray200
+                            strokeWidth: 2.5 * Theme.wUnit
+                            span: 360
+                        }
+                        SpinnerArc {
+                            anchors.fill: parent
+                            color: Theme.colors.blue600
+                            strokeWidth: 2.5 * Theme.wUnit
+                            angle: -90
+                            span: 3.6 * row.modelData.percent
+                        }
                         HandheldText {
                             anchors.centerIn: parent
                             text: row.modelData.percent
                             color: Theme.colors.gray800
                             textStyle: Theme.text12Medium
-                            font.pixelSize: 9 * Theme.spUnit
+                            font.pixelSize: 8 * Theme.spUnit
                         }
                     }
                     AssetBuilder {

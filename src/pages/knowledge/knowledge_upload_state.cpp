@@ -1,11 +1,15 @@
 #include "pages/knowledge/knowledge_upload_state.h"
 
+#include "app/assets/app_assets.h"
 #include "app/assets/file_type_knowledge.h"
 #include "app/utils/file_picker_manager.h"
+#include "core/clock.h"
 #include "core/container.h"
 #include "core/logging.h"
 #include "generated/l10n.h"
+#include "pages/home/providers/page_index_provider.h"
 #include "pages/knowledge/auto_build_knowledge_notifier.h"
+#include "pages/knowledge/auto_build_rules.h"
 #include "pages/knowledge/drive_item_rules.h"
 #include "pages/knowledge/folder_list_notifier.h"
 #include "pages/knowledge/folder_navigation.h"
@@ -132,6 +136,69 @@ void KnowledgeUploadState::follow()
             &KnowledgeUploadState::viewChanged, Qt::UniqueConnection);
     connect(&container()->get<UploadDuplicateCheckNotifier>(), &UploadDuplicateCheckNotifier::stateChanged, this,
             &KnowledgeUploadState::viewChanged, Qt::UniqueConnection);
+    connect(&container()->get<UploadDuplicateCheckNotifier>(), &UploadDuplicateCheckNotifier::checkSettled, this,
+            &KnowledgeUploadState::checkSettled, Qt::UniqueConnection);
+    connect(&container()->get<PageIndexProvider>(), &PageIndexProvider::stateChanged, this,
+            &KnowledgeUploadState::pageChanged, Qt::UniqueConnection);
+    connect(&container()->get<PageIndexProvider>(), &PageIndexProvider::uploadOffered, this,
+            &KnowledgeUploadState::takeUploadOffer, Qt::UniqueConnection);
+    takeUploadOffer();
+}
+
+// --- The first upload's choice
+
+void KnowledgeUploadState::takeUploadOffer()
+{
+    if (!container() || !container()->get<PageIndexProvider>().takeUploadOffer())
+        return;
+    if (!m_offerTimer) {
+        m_offerTimer = container()->clock().createTimer();
+        m_offerTimer->setSingleShot(true);
+        connect(m_offerTimer.get(), &core::ClockTimer::timeout, this, [this] {
+            if (onKnowledgeTab())
+                Q_EMIT driveChoiceRequested();
+        });
+    }
+    // The tab settles first.
+    m_offerTimer->start(300);
+}
+
+void KnowledgeUploadState::startWithSamples()
+{
+    if (container() && !state().loadingSamples)
+        run(addSamples(), [] {});
+}
+
+QCoro::Task<void> KnowledgeUploadState::addSamples()
+{
+    update([](KnowledgeUploadUIModel &next) { next.loadingSamples = true; });
+    // A failure only ends the wait: the choice closes all the same.
+    const auto added = co_await guarded(KnowledgeProvider::fileList(*container()).addKnowledgeSample());
+    if (!added)
+        co_return;
+    update([](KnowledgeUploadUIModel &next) { next.loadingSamples = false; });
+    Q_EMIT driveChoiceCloseRequested();
+    if (*added)
+        Q_EMIT listChanged();
+}
+
+bool KnowledgeUploadState::onKnowledgeTab() const
+{
+    return container() && container()->get<PageIndexProvider>().state().currentPageIndex == PageIndexProvider::Knowledge;
+}
+
+void KnowledgeUploadState::pageChanged()
+{
+    if (!container() || onKnowledgeTab())
+        return;
+    // Leaving the tab lets the held uploads go; a check still running goes
+    // on and lets its own go once it settles.
+    UploadDuplicateCheckNotifier &checks = container()->get<UploadDuplicateCheckNotifier>();
+    update([](KnowledgeUploadUIModel &next) { next.releaseArmed = false; });
+    if (checks.state().status == UploadCheckStatus::checking)
+        checks.dismiss();
+    else if (checks.state().status == UploadCheckStatus::done)
+        reportClosed();
 }
 
 void KnowledgeUploadState::onReset()
@@ -140,6 +207,8 @@ void KnowledgeUploadState::onReset()
     if (m_manager)
         m_manager->dispose();
     m_manager.reset();
+    if (m_offerTimer)
+        m_offerTimer->stop();
 }
 
 // --- The rows
@@ -374,36 +443,80 @@ void KnowledgeUploadState::batchCompleted()
     container()->get<UploadDuplicateCheckNotifier>().start(
         batchId, documentIds, whileAlive([this](const QStringList &held) { releaseHeld(held); }));
     // Uploads no check holds are built at once.
-    QStringList clear;
-    const UploadDuplicateCheckNotifier &checks = container()->get<UploadDuplicateCheckNotifier>();
-    for (const QString &id : std::as_const(documentIds)) {
-        if (checks.verdictOf(id) == UploadDuplicateCheckNotifier::Verdict::unchecked)
-            clear.append(id);
-    }
-    releaseHeld(clear);
+    buildReady();
+}
+
+void KnowledgeUploadState::buildReady()
+{
+    if (!container())
+        return;
+    build(auto_build::readyToBuild(KnowledgeProvider::fileList(*container()).state().uploadItems,
+                                   container()->get<UploadDuplicateCheckNotifier>(), state().built));
 }
 
 void KnowledgeUploadState::releaseHeld(const QStringList &documentIds)
 {
-    if (documentIds.isEmpty() || !container() || !container()->get<AutoBuildKnowledgeNotifier>().enabled())
+    if (!container() || documentIds.isEmpty())
         return;
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
-    QStringList candidates;
-    for (const FileUploadItem &item : knowledge.state().uploadItems) {
-        if (item.status != UploadStatus::done || !item.docId || !documentIds.contains(*item.docId) || !item.knowledgeId
-            || item.knowledgeId->isEmpty() || state().built.contains(*item.knowledgeId)
-            || candidates.contains(*item.knowledgeId))
-            continue;
-        candidates.append(*item.knowledgeId);
-    }
-    if (candidates.isEmpty())
+    build(auto_build::releasedToBuild(KnowledgeProvider::fileList(*container()).state().uploadItems, documentIds,
+                                      state().built));
+}
+
+void KnowledgeUploadState::build(const QStringList &knowledgeIds)
+{
+    if (knowledgeIds.isEmpty() || !container() || !container()->get<AutoBuildKnowledgeNotifier>().enabled())
         return;
-    update([&](KnowledgeUploadUIModel &next) { next.built += candidates; });
-    core::Container &shared = *container();
-    run(knowledge.triggerRagBulk(candidates), [&shared, candidates](bool accepted) {
-        if (accepted)
-            shared.get<RagProgressNotifier>().bumpQueued(int(candidates.size()));
+    update([&](KnowledgeUploadUIModel &next) {
+        for (const QString &id : knowledgeIds)
+            next.built.insert(id);
     });
+    core::Container &shared = *container();
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(shared);
+    const bool inFolder = shownFolderId().has_value();
+    run(knowledge.triggerRagBulk(knowledgeIds), [&shared, &knowledge, knowledgeIds, inFolder](bool accepted) {
+        if (!accepted)
+            return;
+        knowledge.updateFilesStatus(knowledgeIds, inFolder);
+        shared.get<RagProgressNotifier>().bumpQueued(int(knowledgeIds.size()));
+    });
+}
+
+void KnowledgeUploadState::checkSettled(const QString &batchId)
+{
+    if (!container())
+        return;
+    // The rows are read before an ending check lets them go.
+    buildReady();
+    if (batchId != state().checkBatchId)
+        return;
+    const UploadCheckState &check = container()->get<UploadDuplicateCheckNotifier>().state();
+    const bool found = check.status == UploadCheckStatus::done && !check.flaggedDocumentIds.isEmpty();
+    const bool clean = check.status == UploadCheckStatus::done && check.flaggedDocumentIds.isEmpty();
+    if (state().releaseArmed) {
+        update([](KnowledgeUploadUIModel &next) { next.releaseArmed = false; });
+        if (found && onKnowledgeTab())
+            toastOnce(batchId, S::current().analyze_upload_check_found(int(check.flaggedDocumentIds.size())),
+                      AppAssets::init().alertTriangleIcon().path);
+        if (state().checkBatchId == batchId && !state().checkSheetWanted)
+            reportClosed();
+        return;
+    }
+    if (!onKnowledgeTab()) {
+        reportClosed();
+        return;
+    }
+    if (clean) {
+        toastOnce(batchId, S::current().analyze_upload_check_none(), AppAssets::init().checkIcon().path);
+        reportClosed();
+    }
+}
+
+void KnowledgeUploadState::toastOnce(const QString &batchId, const QString &message, const QString &iconPath)
+{
+    if (batchId.isEmpty() || batchId == state().toastedBatchId || !container())
+        return;
+    update([&](KnowledgeUploadUIModel &next) { next.toastedBatchId = batchId; });
+    container()->get<ToastHelper>().showSuccess(message, iconPath);
 }
 
 bool KnowledgeUploadState::checking() const
@@ -421,7 +534,7 @@ bool KnowledgeUploadState::checkFound() const
 
 bool KnowledgeUploadState::showsCheckSheet() const
 {
-    if (!container() || state().progressShown || !state().checkSheetWanted)
+    if (!container() || state().progressShown || !state().checkSheetWanted || !onKnowledgeTab())
         return false;
     return checking() || checkFound();
 }
@@ -488,19 +601,9 @@ void KnowledgeUploadState::dismissCheck()
         return;
     update([](KnowledgeUploadUIModel &next) { next.checkSheetWanted = false; });
     // A check still running goes on; once it settles its held uploads are
-    // released, the result left unread.
+    // released, a finding told by a toast.
     if (checking()) {
-        const QString batchId = state().checkBatchId;
-        auto *checks = &container()->get<UploadDuplicateCheckNotifier>();
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(checks, &UploadDuplicateCheckNotifier::checkSettled, this,
-                              [this, batchId, connection](const QString &settled) {
-                                  if (settled != batchId)
-                                      return;
-                                  disconnect(*connection);
-                                  if (state().checkBatchId == batchId && !state().checkSheetWanted)
-                                      reportClosed();
-                              });
+        update([](KnowledgeUploadUIModel &next) { next.releaseArmed = true; });
         return;
     }
     reportClosed();
@@ -513,6 +616,12 @@ void KnowledgeUploadState::reportClosed()
     container()->get<UploadDuplicateCheckNotifier>().dismiss();
     if (!state().progressShown)
         KnowledgeProvider::fileList(*container()).resetUploadState();
+}
+
+void KnowledgeUploadState::continueBuilding()
+{
+    if (container())
+        container()->get<UploadDuplicateCheckNotifier>().releaseHold();
 }
 
 // --- A new folder

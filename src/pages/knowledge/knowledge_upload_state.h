@@ -9,6 +9,7 @@
 
 #include "core/notifier.h"
 
+#include <QSet>
 #include <QStringList>
 #include <QVariantList>
 #include <qqmlintegration.h>
@@ -18,6 +19,9 @@
 namespace kestrum {
 
 class UploadProgressManager;
+namespace core {
+class ClockTimer;
+}
 
 struct KnowledgeUploadUIModel {
     bool progressShown = false;
@@ -26,10 +30,13 @@ struct KnowledgeUploadUIModel {
     bool cancelling = false;
     bool picking = false;
     bool savingFolder = false;
+    bool loadingSamples = false;
     QString batchId; // the service's batch of the current upload
     QString checkBatchId; // the batch whose check sheet may show
     bool checkSheetWanted = false;
-    QStringList built; // knowledge ids already sent to the build
+    bool releaseArmed = false; // the check sheet went away while its check ran
+    QString toastedBatchId; // the batch whose check result was last told
+    QSet<QString> built; // knowledge ids already sent to the build
 
     static KnowledgeUploadUIModel getDefault() { return {}; }
     bool operator==(const KnowledgeUploadUIModel &) const = default;
@@ -46,6 +53,7 @@ class KnowledgeUploadState : public core::Notifier<KnowledgeUploadUIModel> {
     Q_PROPERTY(bool expanded READ expanded NOTIFY viewChanged)
     Q_PROPERTY(bool cancelling READ cancelling NOTIFY viewChanged)
     Q_PROPERTY(bool savingFolder READ savingFolder NOTIFY viewChanged)
+    Q_PROPERTY(bool loadingSamples READ loadingSamples NOTIFY viewChanged)
     Q_PROPERTY(QString title READ title NOTIFY viewChanged)
     Q_PROPERTY(bool showsTimeLeft READ showsTimeLeft NOTIFY viewChanged)
     Q_PROPERTY(QString timeLeft READ timeLeft NOTIFY viewChanged)
@@ -69,6 +77,7 @@ public:
     bool expanded() const { return state().expanded; }
     bool cancelling() const { return state().cancelling; }
     bool savingFolder() const { return state().savingFolder; }
+    bool loadingSamples() const { return state().loadingSamples; }
     // "Uploading N items", N the batch's files.
     QString title() const;
     bool isComplete() const;
@@ -107,6 +116,9 @@ public:
     Q_INVOKABLE bool inFolder() const;
     Q_INVOKABLE void saveFolder(const QString &name, bool inherit);
 
+    // The first upload's choice: the sample set instead of own files.
+    Q_INVOKABLE void startWithSamples();
+
     // The progress sheet.
     Q_INVOKABLE void toggleExpanded();
     // Asks first while the batch is not over.
@@ -121,9 +133,15 @@ public:
     Q_INVOKABLE void dismissCheck();
     // The batch's report closed: its held build goes on.
     Q_INVOKABLE void reportClosed();
+    // The batch's report lets the held build go on while it stays.
+    Q_INVOKABLE void continueBuilding();
 
 Q_SIGNALS:
     void viewChanged();
+    // How to begin: the sample set, own files or neither; closed once the
+    // samples are in.
+    void driveChoiceRequested();
+    void driveChoiceCloseRequested();
     void menuCloseRequested();
     void folderModalRequested();
     void folderSaved();
@@ -147,9 +165,18 @@ private:
     void handOver(const QStringList &paths, const std::optional<QString> &folderId);
     void batchCompleted();
     void releaseHeld(const QStringList &documentIds);
+    void buildReady();
+    void build(const QStringList &knowledgeIds);
+    void checkSettled(const QString &batchId);
+    void toastOnce(const QString &batchId, const QString &message, const QString &iconPath);
+    bool onKnowledgeTab() const;
+    void pageChanged();
+    void takeUploadOffer();
+    QCoro::Task<void> addSamples();
     void follow();
 
     std::shared_ptr<UploadProgressManager> m_manager;
+    std::unique_ptr<core::ClockTimer> m_offerTimer;
 };
 
 } // namespace kestrum

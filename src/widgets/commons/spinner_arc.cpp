@@ -38,11 +38,20 @@ void SpinnerArc::setAngle(qreal angle)
     update();
 }
 
+void SpinnerArc::setSpan(qreal span)
+{
+    if (qFuzzyCompare(span, m_span))
+        return;
+    m_span = span;
+    Q_EMIT spanChanged();
+    update();
+}
+
 void SpinnerArc::paint(QPainter *painter)
 {
     const qreal inset = m_strokeWidth / 2;
     const QRectF circle = QRectF(0, 0, width(), height()).adjusted(inset, inset, -inset, -inset);
-    if (circle.isEmpty())
+    if (circle.isEmpty() || m_span <= 0)
         return;
     painter->setRenderHint(QPainter::Antialiasing);
     QPen pen(m_color, m_strokeWidth);
@@ -50,7 +59,7 @@ void SpinnerArc::paint(QPainter *painter)
     painter->setPen(pen);
     // Clockwise on screen (QPainter's angles turn the other way), in
     // sixteenths of a degree.
-    painter->drawArc(circle, qRound(-m_angle * 16), -270 * 16);
+    painter->drawArc(circle, qRound(-m_angle * 16), qRound(-m_span * 16));
 }
 
 } // namespace kestrum

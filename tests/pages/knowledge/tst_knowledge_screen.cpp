@@ -268,7 +268,7 @@ private Q_SLOTS:
         QVERIFY(std::any_of(after.cbegin(), after.cend(), [&fresh](const auto &tag) { return tag.id == fresh->id; }));
     }
 
-    // An item's action sheet opens the rename sheet with its name: a name
+    // An item's action sheet opens the rename dialog with its name: a name
     // that may not be saved says why and sends nothing; a good one is saved
     // with the file's extension and the row shows it.
     void renameAnItemFromItsSheet()
@@ -284,32 +284,34 @@ private Q_SLOTS:
         QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheetEntry_rename")));
         QVERIFY(testing::waitUntilStill(window));
         QVERIFY(tab.click(QStringLiteral("knowledgeFileSheetEntry_rename")));
-        QVERIFY(tab.waitFor(QStringLiteral("knowledgeRenameField")));
-        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeRenameField")), oldName);
-        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeRenameField"))->hasActiveFocus());
+        QVERIFY(tab.waitFor(QStringLiteral("addFolderField")));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("addFolderField")), oldName);
+        QTRY_VERIFY(tab.find(QStringLiteral("addFolderField"))->hasActiveFocus());
         QVERIFY(testing::waitUntilStill(window));
 
         // The name was selected: typing replaces it.
         tab.standin().clearRequests();
         testing::typeText(window, QStringLiteral("Q3/plan"));
-        QTRY_VERIFY(!tab.textOf(QStringLiteral("knowledgeRenameProblem")).isEmpty());
-        QVERIFY(tab.click(QStringLiteral("knowledgeRenameSave")));
-        QVERIFY(tab.find(QStringLiteral("knowledgeRenameField")));
-        QCOMPARE(tab.textOf(QStringLiteral("knowledgeRenameField")), u"Q3/plan"_qs);
+        QTRY_VERIFY(!tab.textOf(QStringLiteral("addFolderProblem")).isEmpty());
+        // Save may not be pressed; Return in the field sends nothing either.
+        QVERIFY(!testing::firstVisible(window.contentItem(), QStringLiteral("addFolderSave"))->isEnabled());
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(tab.find(QStringLiteral("addFolderField")));
+        QCOMPARE(tab.textOf(QStringLiteral("addFolderField")), u"Q3/plan"_qs);
         const auto &sent = tab.standin().requests();
         QVERIFY(std::none_of(sent.cbegin(), sent.cend(), [](const auto &request) { return request.method == "PATCH"; }));
 
-        QVERIFY(tab.click(QStringLiteral("knowledgeRenameField")));
-        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeRenameField"))->hasActiveFocus());
+        QVERIFY(tab.click(QStringLiteral("addFolderField")));
+        QTRY_VERIFY(tab.find(QStringLiteral("addFolderField"))->hasActiveFocus());
         QTest::keyClick(&window, Qt::Key_End);
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(&window, Qt::Key_Backspace);
         testing::typeText(window, QStringLiteral(" plan"));
-        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeRenameProblem")));
-        QVERIFY(tab.click(QStringLiteral("knowledgeRenameSave")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("addFolderProblem")));
+        QVERIFY(tab.click(QStringLiteral("addFolderSave")));
         const QString extension = oldName.mid(oldName.lastIndexOf(u'.'));
         const QString saved = QStringLiteral("Q3 plan") + extension;
-        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeRenameField")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("addFolderField")));
         QTRY_VERIFY(tab.lastToasts().contains(S::current().toastRenameCompleted()));
         QTRY_COMPARE(rowName(tab, file), saved);
         QCOMPARE(tab.drive().value(file).originalFilename, saved);

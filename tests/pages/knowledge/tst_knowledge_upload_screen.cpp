@@ -2,23 +2,29 @@
 // of which repeats a stored file, go up and the duplicate check names that
 // one; its report resolves the group keeping the two files chosen; a slow
 // upload is cancelled midway and the service has dropped it before the
-// sheet closes; a new folder's name is checked as it is typed. The sheets
-// are grabbed in both languages.
+// sheet closes; a new folder's name is checked as it is typed, and a name
+// is changed in the same dialog. The upload tutorial's choice loads the
+// sample set or picks files at once; the report's bottom bar and leaving the
+// tab let the held build go on. The sheets are grabbed in both languages.
 
 #include "app/splash/splash_provider.h"
 #include "app/storage/cache_auth.h"
+#include "app/storage/cache_preferences.h"
+#include "generated/l10n.h"
 #include "harness/api_test_env.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "os/fake_file_picker.h"
+#include "pages/knowledge/auto_build_knowledge_notifier.h"
 #include "pages/knowledge/knowledge_browser_rows.h"
 #include "pages/knowledge/knowledge_screen_state.h"
 #include "pages/knowledge/upload_duplicate_check_notifier.h"
 #include "pages/knowledge/upload_pick_rules.h"
 #include "standin/server.h"
 
+#include <QCoro/QCoroTask>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -31,6 +37,8 @@ namespace {
 
 const QString kStorage = QStringLiteral("/storage/*key");
 const QString kAbortBatch = QStringLiteral("/v3/documents/pre-signed-upload/abort/batch");
+const QString kBuild = QStringLiteral("/v1/documents/trigger-rag/bulk");
+const QByteArray kPlanCopy = "launch plan scope timeline owners budget risks milestones press channel";
 
 class UploadTab : public testing::SignedInApp {
 public:
@@ -77,6 +85,52 @@ public:
         return out;
     }
     bool clickWhenShown(const QString &name) { return waitFor(name) && click(name); }
+    // The upload menu's "Add folder", its field focused.
+    bool openFolderDialog()
+    {
+        return click(QStringLiteral("knowledgeUploadButton")) && clickWhenShown(QStringLiteral("knowledgeUploadEntry_folder"))
+            && waitFor(QStringLiteral("addFolderField"))
+            && QTest::qWaitFor([this] { return find(QStringLiteral("addFolderField"))->hasActiveFocus(); }, 5000);
+    }
+    // The person's automatic build is on (stored, as the settings keep it).
+    bool autoBuildOn()
+    {
+        if (!QCoro::waitFor(container().get<CachePreferences>().saveData(CachePreferences::kAutoBuildKnowledgeKey, true)))
+            return false;
+        container().get<AutoBuildKnowledgeNotifier>().setEnabled(true);
+        return QTest::qWaitFor([this] { return container().get<AutoBuildKnowledgeNotifier>().enabled(); }, 5000);
+    }
+    // The knowledge ids the build was asked for, in order.
+    QStringList built()
+    {
+        QStringList out;
+        for (const auto &request : standin().requests("POST", kBuild)) {
+            const auto body = request.json();
+            for (const auto &id : body["knowledgeIds"])
+                out.append(QString::fromStdString(id.get<std::string>()));
+        }
+        return out;
+    }
+    // Uploads `paths` from the upload menu and closes the finished batch's sheet.
+    bool uploadAndClose(const QStringList &paths)
+    {
+        picker->setPickedPaths(paths);
+        if (!testing::waitUntilStill(window()) || !click(QStringLiteral("knowledgeUploadButton"))
+            || !clickWhenShown(QStringLiteral("knowledgeUploadEntry_file")) || !waitFor(QStringLiteral("uploadProgressTitle")))
+            return false;
+        if (!advanceUntil([&] { return progressRows().values() == QStringList(paths.size(), QStringLiteral("done")); }))
+            return false;
+        return click(QStringLiteral("uploadProgressClose"));
+    }
+    // The visible item named `name` whose `property` reads `value`.
+    QQuickItem *shownWith(const QString &name, const char *property, const QString &value)
+    {
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible() && item->property(property).toString() == value)
+                return item;
+        }
+        return nullptr;
+    }
     QStringList toasts()
     {
         QStringList texts;
@@ -262,7 +316,8 @@ private Q_SLOTS:
     }
 
     // The check sheet sent away while the check runs: the check goes on and,
-    // once it settles, the held uploads are let go and nothing more shows.
+    // once it settles, the held uploads are let go and only a toast tells
+    // what it found.
     void checkSentAwayWhileRunning()
     {
         UploadTab f(QStringLiteral("en_US"));
@@ -281,6 +336,179 @@ private Q_SLOTS:
         const UploadDuplicateCheckNotifier &checks = f.container().get<UploadDuplicateCheckNotifier>();
         QVERIFY(f.advanceUntil([&] { return checks.state().status == UploadCheckStatus::idle; }));
         QVERIFY(!f.find(QStringLiteral("uploadCheckReview")));
+        // What it found is told once, by a toast.
+        QTRY_COMPARE(f.toasts().count(S::current().analyze_upload_check_found(1)), 1);
+    }
+
+    // The upload tutorial's last step leads to the drive, which asks how to
+    // begin: the sample set is asked for, or the file picker opens at once
+    // and the picked file goes up.
+    void driveChoice_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("samples-en") << QStringLiteral("en_US") << QStringLiteral("driveUploadSamples");
+        QTest::newRow("samples-ko") << QStringLiteral("ko_KR") << QStringLiteral("driveUploadSamples");
+        QTest::newRow("own-files") << QStringLiteral("en_US") << QStringLiteral("driveUploadOwnFiles");
+    }
+    void driveChoice()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, choice);
+        UploadTab f(locale);
+        testing::run(f.container().get<SplashProvider>().getMe());
+        QVERIFY(f.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(QTest::qWaitFor([&f] { return f.app().navigatorSettled(); }, 10000));
+        QQuickItem *task = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (task = f.shownWith(QStringLiteral("homeGuideTask"), "key",
+                                                                  QStringLiteral("upload-files"))) != nullptr; },
+                                10000));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(task));
+        QVERIFY(f.clickWhenShown(QStringLiteral("homeTutorialNext")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("homeTutorialNext")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("homeTutorialCta")));
+        QVERIFY(f.waitFor(QStringLiteral("knowledgeScreen")));
+        QVERIFY(f.advanceUntil([&] { return f.find(QStringLiteral("driveUploadQuestion")) != nullptr; }));
+        f.grab(QStringLiteral("drive-choice"));
+
+        const QString notes = f.makeFile(QStringLiteral("First notes.txt"), "kickoff agenda owners dates");
+        f.picker->setPickedPaths({notes});
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(choice));
+        if (choice == u"driveUploadSamples") {
+            QTRY_COMPARE(f.standin().requests("POST", QStringLiteral("/v1/documents/add-knowledge-sample")).size(), 1);
+            const auto body = f.standin().requests("POST", QStringLiteral("/v1/documents/add-knowledge-sample")).first().json();
+            QCOMPARE(QString::fromStdString(body["sample_key"].get<std::string>()), QStringLiteral("sales-financial"));
+            QVERIFY(f.gone(QStringLiteral("driveUploadQuestion")));
+            QVERIFY(!f.find(QStringLiteral("uploadProgressTitle")));
+        } else {
+            // No tap on "Upload file": the picked file goes up into the drive.
+            QVERIFY(f.gone(QStringLiteral("driveUploadQuestion")));
+            QVERIFY(f.advanceUntil([&] { return f.progressRows().value(QStringLiteral("First notes.txt")) == u"done"; }));
+            QVERIFY(f.standin().requests("POST", QStringLiteral("/v1/documents/add-knowledge-sample")).isEmpty());
+        }
+    }
+
+    // The same dialog changes a folder's name: only a changed name may be
+    // saved, and the service is sent the name typed.
+    void renameMode_data() { addLocales(); }
+    void renameMode()
+    {
+        QFETCH(QString, locale);
+        UploadTab f(locale);
+        QVERIFY(f.open());
+        // A folder made in the dialog, then renamed in it.
+        QVERIFY(f.openFolderDialog());
+        testing::typeText(f.window(), QStringLiteral("Archive"));
+        QVERIFY(f.click(QStringLiteral("addFolderSave")));
+        QVERIFY(f.gone(QStringLiteral("addFolderField")));
+        QVERIFY(f.gone(QStringLiteral("knowledgeUploadEntry_folder")));
+        const QString oldName = QStringLiteral("Archive");
+        QString folder;
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(f.screen()->rows()->rows().cbegin(), f.screen()->rows()->rows().cend(),
+                                             [&](const KnowledgeBrowserRow &row) {
+            if (row.isFolder && row.title == oldName)
+                folder = row.id;
+            return !folder.isEmpty();
+        }),
+                                 10000);
+        QVERIFY(!folder.isEmpty());
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = f.shownWith(QStringLiteral("knowledgeItemRow"), "itemId", folder)) != nullptr);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(testing::itemsNamed(row, QStringLiteral("knowledgeItemMore")).value(0)));
+        QVERIFY(f.waitFor(QStringLiteral("knowledgeFileSheetEntry_rename")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(QStringLiteral("knowledgeFileSheetEntry_rename")));
+        QVERIFY(f.waitFor(QStringLiteral("addFolderField")));
+        QCOMPARE(f.find(QStringLiteral("addFolderTitle"))->property("text").toString(), S::current().title_rename_folder());
+        QTRY_COMPARE(f.find(QStringLiteral("addFolderField"))->property("text").toString(), oldName);
+        QVERIFY(!f.find(QStringLiteral("addFolderInherit")));
+        // Unchanged: Save may not be pressed and nothing is wrong.
+        QVERIFY(!f.find(QStringLiteral("addFolderSave"))->isEnabled());
+        QVERIFY(!f.find(QStringLiteral("addFolderProblem")));
+        QVERIFY(f.gone(QStringLiteral("knowledgeFileSheetEntry_rename")));
+        f.grab(QStringLiteral("rename"));
+        QTRY_VERIFY(f.find(QStringLiteral("addFolderField"))->hasActiveFocus());
+        QTest::keyClick(&f.window(), Qt::Key_End);
+        QTest::keyClick(&f.window(), Qt::Key_2);
+        QTRY_VERIFY(f.find(QStringLiteral("addFolderSave"))->isEnabled());
+        QVERIFY(f.click(QStringLiteral("addFolderSave")));
+        QVERIFY(f.gone(QStringLiteral("addFolderField")));
+        QList<standin::Request> renames;
+        for (const auto &request : f.standin().requests()) {
+            if (request.method == "PATCH")
+                renames.append(request);
+        }
+        QCOMPARE(renames.size(), 1);
+        QCOMPARE(QString::fromStdString(renames.first().json()["name"].get<std::string>()), oldName + u'2');
+        QTRY_VERIFY(f.shownWith(QStringLiteral("knowledgeItemRow"), "itemId", folder));
+    }
+
+    // The batch's report: its bar counts the groups an approval resolves and
+    // offers it; "Continue building" lets the held upload go to the build
+    // and leaves. The clear upload of the batch was built once its check
+    // settled.
+    void reportBottomBar_data() { addLocales(); }
+    void reportBottomBar()
+    {
+        QFETCH(QString, locale);
+        UploadTab f(locale);
+        QVERIFY(f.open());
+        QVERIFY(f.autoBuildOn());
+        const QString recipe = f.makeFile(QStringLiteral("Recipe.txt"), "flour sugar butter eggs oven");
+        const QString plan = f.makeFile(QStringLiteral("Plan copy.txt"), kPlanCopy);
+        QVERIFY(f.uploadAndClose({recipe, plan}));
+        QVERIFY(f.advanceUntil([&] { return f.find(QStringLiteral("uploadCheckReview")) != nullptr; }));
+        QVERIFY(f.advanceUntil([&] { return f.built().size() == 1; }));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(QStringLiteral("uploadCheckReview")));
+        QVERIFY(f.advanceUntil([&] { return f.find(QStringLiteral("analyzeReportApproveAll")) != nullptr; }));
+        QCOMPARE(f.find(QStringLiteral("analyzeReportBottomHint"))->property("text").toString(),
+                 S::current().analyze_approve_subtitle(1));
+        QVERIFY(f.find(QStringLiteral("analyzeReportApproveAll"))->isEnabled());
+        QVERIFY(f.find(QStringLiteral("analyzeReportContinueBuilding")));
+        f.grab(QStringLiteral("report-bar"));
+        QVERIFY(f.click(QStringLiteral("analyzeReportContinueBuilding")));
+        QVERIFY(f.gone(QStringLiteral("analyzeReportPage")));
+        QVERIFY(f.advanceUntil([&] { return f.built().size() == 2; }));
+        QCOMPARE(f.built().removeDuplicates(), 0);
+        QCOMPARE(f.container().get<UploadDuplicateCheckNotifier>().state().status, UploadCheckStatus::idle);
+    }
+
+    // Leaving the tab while the batch's report shows its held upload: the
+    // upload is built and the check is over.
+    void leavingTheTabReleasesTheHold()
+    {
+        UploadTab f(QStringLiteral("en_US"));
+        QVERIFY(f.open());
+        QVERIFY(f.autoBuildOn());
+        QVERIFY(f.uploadAndClose({f.makeFile(QStringLiteral("Plan copy.txt"), kPlanCopy)}));
+        QVERIFY(f.advanceUntil([&] { return f.find(QStringLiteral("uploadCheckReview")) != nullptr; }));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(QStringLiteral("uploadCheckReview")));
+        QVERIFY(f.advanceUntil([&] { return f.find(QStringLiteral("analyzeReportApproveAll")) != nullptr; }));
+        QVERIFY(f.built().isEmpty());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const auto tabs = testing::itemsNamed(f.window().contentItem(), QStringLiteral("bottomTab"));
+        QVERIFY(!tabs.isEmpty());
+        QVERIFY(f.click(tabs.first()));
+        QVERIFY(f.advanceUntil([&] { return f.built().size() == 1; }));
+        QCOMPARE(f.container().get<UploadDuplicateCheckNotifier>().state().status, UploadCheckStatus::idle);
+    }
+
+    // A batch the check finds clean is told so once, by a toast.
+    void cleanCheckIsToldOnce()
+    {
+        UploadTab f(QStringLiteral("en_US"));
+        QVERIFY(f.open());
+        QVERIFY(f.uploadAndClose({f.makeFile(QStringLiteral("Recipe.txt"), "flour sugar butter eggs oven")}));
+        const QString none = QStringLiteral("No duplicates in your new uploads");
+        QVERIFY(f.advanceUntil([&] { return f.toasts().contains(none); }));
+        QCOMPARE(f.toasts().count(none), 1);
+        QVERIFY(!f.find(QStringLiteral("uploadCheckReview")));
+        QCOMPARE(f.container().get<UploadDuplicateCheckNotifier>().state().status, UploadCheckStatus::idle);
     }
 
     // A pick over the limits goes nowhere and says why.
@@ -310,11 +538,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         UploadTab f(locale);
         QVERIFY(f.open());
-        QVERIFY(f.click(QStringLiteral("knowledgeUploadButton")));
-        QVERIFY(f.clickWhenShown(QStringLiteral("knowledgeUploadEntry_folder")));
-        QVERIFY(f.waitFor(QStringLiteral("addFolderField")));
-        QQuickItem *field = f.find(QStringLiteral("addFolderField"));
-        QTRY_VERIFY(field->hasActiveFocus());
+        QVERIFY(f.openFolderDialog());
         QTest::keyClick(&f.window(), Qt::Key_Q);
         QTest::keyClick(&f.window(), Qt::Key_3);
         QTest::keyClick(&f.window(), Qt::Key_Colon);

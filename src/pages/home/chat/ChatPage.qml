@@ -320,7 +320,8 @@ Rectangle {
             root.startedChat = true;
             contentState.takePendingMessage();
         }
-        onKnowledgeRequested: PageIndexProvider.navigateToKnowledge()
+        onKnowledgeRequested: upload => upload ? PageIndexProvider.navigateToKnowledgeUpload()
+                                               : PageIndexProvider.navigateToKnowledge()
         onSettingsRequested: PageIndexProvider.navigateToPage(PageIndexProvider.Settings)
     }
 

@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <QString>
+
+#include <utility>
 #include <qqmlintegration.h>
 
 namespace kestrum {
@@ -42,9 +44,28 @@ public:
     Q_INVOKABLE void navigateToPage(int index) { setState(state().copyWith(index)); }
     Q_INVOKABLE void navigateToHome() { navigateToPage(Chat); }
     Q_INVOKABLE void navigateToKnowledge() { navigateToPage(Knowledge); }
+    // The knowledge tab, which then asks how to begin uploading (the upload
+    // tutorial's last step). The tab takes the offer when it is made or, if
+    // it is not there yet, when it opens.
+    Q_INVOKABLE void navigateToKnowledgeUpload()
+    {
+        m_uploadOffered = true;
+        navigateToPage(Knowledge);
+        Q_EMIT uploadOffered();
+    }
+    bool takeUploadOffer() { return std::exchange(m_uploadOffered, false); }
 
     // The screen-view name logged for a tab ("HomeTab_Chat" for any unknown index).
     Q_INVOKABLE static QString screenName(int index);
+
+Q_SIGNALS:
+    void uploadOffered();
+
+protected:
+    void onReset() override { m_uploadOffered = false; }
+
+private:
+    bool m_uploadOffered = false;
 };
 
 } // namespace kestrum

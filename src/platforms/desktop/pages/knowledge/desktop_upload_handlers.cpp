@@ -9,6 +9,7 @@
 #include "core/logging.h"
 #include "os/file_picker.h"
 #include "pages/knowledge/auto_build_knowledge_notifier.h"
+#include "pages/knowledge/auto_build_rules.h"
 #include "pages/knowledge/folder_list_notifier.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/rag_progress_notifier.h"
@@ -315,15 +316,8 @@ void DesktopKnowledgeScreenState::releaseHeldBuild(const QStringList &documentId
 {
     if (documentIds.isEmpty() || !container() || !container()->get<AutoBuildKnowledgeNotifier>().enabled())
         return;
-    QStringList candidates;
-    for (const FileUploadItem &row : provider().state().uploadItems) {
-        if (row.status != UploadStatus::done || !row.docId || !documentIds.contains(*row.docId) || !row.knowledgeId
-            || row.knowledgeId->isEmpty())
-            continue;
-        if (m_autoBuiltKnowledgeIds.contains(*row.knowledgeId) || candidates.contains(*row.knowledgeId))
-            continue;
-        candidates.append(*row.knowledgeId);
-    }
+    const QStringList candidates
+        = auto_build::releasedToBuild(provider().state().uploadItems, documentIds, m_autoBuiltKnowledgeIds);
     run(buildKnowledge(candidates), [] {});
 }
 
@@ -347,21 +341,8 @@ QCoro::Task<void> DesktopKnowledgeScreenState::fireAutoBuildKnowledge()
         co_return;
     // Uploads wait for their batch's duplicate check; flagged ones wait for
     // their release, and those of a failed check are left to the person.
-    const UploadDuplicateCheckNotifier &checks = container()->get<UploadDuplicateCheckNotifier>();
-    QStringList candidates;
-    for (const FileUploadItem &row : provider().state().uploadItems) {
-        if (row.status != UploadStatus::done || !row.knowledgeId || row.knowledgeId->isEmpty())
-            continue;
-        if (row.docId) {
-            const auto verdict = checks.verdictOf(*row.docId);
-            if (verdict != UploadDuplicateCheckNotifier::Verdict::clear
-                && verdict != UploadDuplicateCheckNotifier::Verdict::unchecked)
-                continue;
-        }
-        if (m_autoBuiltKnowledgeIds.contains(*row.knowledgeId) || candidates.contains(*row.knowledgeId))
-            continue;
-        candidates.append(*row.knowledgeId);
-    }
+    const QStringList candidates = auto_build::readyToBuild(
+        provider().state().uploadItems, container()->get<UploadDuplicateCheckNotifier>(), m_autoBuiltKnowledgeIds);
     co_await buildKnowledge(candidates);
 }
 
