@@ -166,24 +166,10 @@ QCoro::Task<void> FilePreviewSheetState::load()
     // A refused storage address has expired or was revoked: the service
     // signs a fresh one. No credentials ever go to the storage host.
     if (fetched->refused() && (!m_request.documentId.isEmpty() || !m_request.storagePath.isEmpty())) {
-        QString renewed;
-        if (!m_request.documentId.isEmpty()) {
-            const auto address = co_await guarded(m_loadLane, documentAddress(*container(), m_request.documentId));
-            if (!address)
-                co_return;
-            renewed = *address;
-        } else {
-            const auto address = co_await guarded(m_loadLane, signedStorageAddress(*container(), m_request.storagePath));
-            if (!address)
-                co_return;
-            renewed = *address;
-        }
-        if (!renewed.isEmpty()) {
-            fetched = co_await guarded(m_loadLane, fetchPreviewFile(cache, key, m_request.fileName,
-                                                                    downloadAddress(*container(), renewed), progress, maxBytes));
-            if (!fetched)
-                co_return;
-        }
+        fetched = co_await guarded(m_loadLane, fetchSignedAgain(*container(), cache, std::move(*fetched), key, m_request.fileName,
+                                                                m_request.documentId, m_request.storagePath, progress, maxBytes));
+        if (!fetched)
+            co_return;
     }
     if (fetched->tooLarge) {
         showUnsupported(chooseViewer(m_request.fileName, false) == PreviewViewer::Text

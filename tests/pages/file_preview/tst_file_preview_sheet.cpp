@@ -124,6 +124,13 @@ private:
 
 const QStringList kLooping{QStringLiteral("previewLoadingView"), QStringLiteral("previewPageCover")};
 
+void addLocales()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en") << "en_US";
+    QTest::newRow("ko") << "ko_KR";
+}
+
 } // namespace
 
 class TestFilePreviewSheet : public QObject {
@@ -240,12 +247,7 @@ private Q_SLOTS:
         QCOMPARE(preview::FilePreviewLauncher::fastPathKey(Source::drive, u"doc-1"_qs), u"preview_fastpath::drive::doc-1"_qs);
     }
 
-    void viewersOnThePhone_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << "en_US";
-        QTest::newRow("ko") << "ko_KR";
-    }
+    void viewersOnThePhone_data() { addLocales(); }
 
     // Each file of the library in its viewer, from a tap on its row.
     void viewersOnThePhone()
@@ -350,12 +352,7 @@ private Q_SLOTS:
         QVERIFY(phone.closeSheet());
     }
 
-    void downloadShowsItsProgress_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << "en_US";
-        QTest::newRow("ko") << "ko_KR";
-    }
+    void downloadShowsItsProgress_data() { addLocales(); }
 
     // A download from a file's sheet in the drive: once the person picked
     // where it goes, the progress sheet lists the file with a ring until it

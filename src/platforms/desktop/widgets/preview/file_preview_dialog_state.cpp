@@ -198,15 +198,10 @@ QCoro::Task<void> FilePreviewDialogState::load()
     // A refused storage address has expired or was revoked: the service
     // signs a fresh one. No credentials ever go to the storage host.
     if (fetched->refused() && !askedForAddress && !m_request.documentId.isEmpty()) {
-        const auto renewed = co_await guarded(m_loadLane, documentAddress(*container(), m_request.documentId));
-        if (!renewed)
+        fetched = co_await guarded(m_loadLane, fetchSignedAgain(*container(), cache, std::move(*fetched), key, m_request.fileName,
+                                                                m_request.documentId, QString(), progress, maxBytes));
+        if (!fetched)
             co_return;
-        if (!renewed->isEmpty()) {
-            const QUrl again = downloadAddress(*container(), *renewed);
-            fetched = co_await guarded(m_loadLane, fetchPreviewFile(cache, key, m_request.fileName, again, progress, maxBytes));
-            if (!fetched)
-                co_return;
-        }
     }
     if (fetched->tooLarge) {
         showTooLarge(address);
