@@ -403,6 +403,33 @@ private Q_SLOTS:
         QCOMPARE(phone.container().get<DownloadNotifier>().state(), DownloadState::getDefault());
     }
 
+    // A transfer that fails ends its row with the failure mark; the sheet
+    // tells it (no toast) and can be closed.
+    void failedDownloadShowsItsMark()
+    {
+        Phone phone;
+        auto &picker = phone.app().platform().add(std::make_unique<platform::FakeFilePicker>());
+        const QString target = QDir(phone.folder()).filePath(u"budget_check.py"_qs);
+        picker.savePaths = {QUrl::fromLocalFile(target)};
+        QVERIFY(phone.openTeamLibrary());
+        phone.standin().faults().failWith("GET", u"/storage/downloads/:id"_qs, 500);
+        QQuickItem *row = phone.reveal(u"kn-demo-08"_qs);
+        QVERIFY(row);
+        QVERIFY(phone.click(itemsNamed(row, u"knowledgeItemMore"_qs).value(0)));
+        QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"knowledgeFileSheetEntry_download"_qs); }, 5000));
+        QVERIFY(waitUntilStill(phone.window()));
+        QVERIFY(phone.click(phone.shown(u"knowledgeFileSheetEntry_download"_qs)));
+        QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"downloadProgressClose"_qs); }, 15000));
+        QQuickItem *mark = phone.shown(u"downloadProgressMark"_qs);
+        QVERIFY(mark && !mark->property("enabled").toBool());
+        QCOMPARE(mark->property("accessibleDescription").toString(), u"Download failed"_qs);
+        QVERIFY(!phone.shown(u"downloadProgressRing"_qs));
+        QVERIFY(!phone.shown(u"toastMessage"_qs));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(phone.click(phone.shown(u"downloadProgressClose"_qs)));
+        QVERIFY(QTest::qWaitFor([&] { return !phone.shown(u"downloadProgressRow"_qs); }, 5000));
+    }
+
     // A file opened a moment ago opens again from the cache, without
     // asking the service or the storage.
     void openedAgainFromTheCache()

@@ -302,7 +302,7 @@ private Q_SLOTS:
         QVERIFY(pages.pages[0].contains("<table><tr><th>first</th></tr></table>"));
         QVERIFY(pages.pages[1].contains("<table><tr><th>second</th></tr></table>"));
         for (const QString &page : pages.pages) {
-            QVERIFY(!page.contains("<script") && !page.contains("tab-btn") && !page.contains("hidden</th>"));
+            QVERIFY(!page.contains("<script") && !page.contains("<button") && !page.contains("hidden</th>"));
             QVERIFY(page.startsWith("<!DOCTYPE html>"));
         }
         const xlsx::XlsxSheetPages none
