@@ -109,6 +109,17 @@ public:
         return out;
     }
     QString folder() const { return m_root.path(); }
+    // "Download" from the action sheet of the row of `id`.
+    bool download(const QString &id)
+    {
+        QQuickItem *item = reveal(id);
+        if (!item || !click(itemsNamed(item, QStringLiteral("knowledgeItemMore")).value(0)))
+            return false;
+        if (!QTest::qWaitFor([this] { return shown(QStringLiteral("knowledgeFileSheetEntry_download")); }, 5000)
+            || !waitUntilStill(window()))
+            return false;
+        return click(shown(QStringLiteral("knowledgeFileSheetEntry_download")));
+    }
     bool closeSheet()
     {
         if (!click(shown(QStringLiteral("filePreviewSheetClose"))))
@@ -370,12 +381,7 @@ private Q_SLOTS:
         QVERIFY(phone.openTeamLibrary());
         // The transfer takes a moment, as a real one does.
         phone.standin().faults().delay("GET", u"/storage/downloads/:id"_qs, 1500);
-        QQuickItem *row = phone.reveal(u"kn-demo-10"_qs);
-        QVERIFY(row);
-        QVERIFY(phone.click(itemsNamed(row, u"knowledgeItemMore"_qs).value(0)));
-        QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"knowledgeFileSheetEntry_download"_qs); }, 5000));
-        QVERIFY(waitUntilStill(phone.window()));
-        QVERIFY(phone.click(phone.shown(u"knowledgeFileSheetEntry_download"_qs)));
+        QVERIFY(phone.download(u"kn-demo-10"_qs));
 
         QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"downloadProgressRow"_qs); }, 10000));
         QCOMPARE(picker.saveRequests.size(), 1);
@@ -413,12 +419,7 @@ private Q_SLOTS:
         picker.savePaths = {QUrl::fromLocalFile(target)};
         QVERIFY(phone.openTeamLibrary());
         phone.standin().faults().failWith("GET", u"/storage/downloads/:id"_qs, 500);
-        QQuickItem *row = phone.reveal(u"kn-demo-08"_qs);
-        QVERIFY(row);
-        QVERIFY(phone.click(itemsNamed(row, u"knowledgeItemMore"_qs).value(0)));
-        QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"knowledgeFileSheetEntry_download"_qs); }, 5000));
-        QVERIFY(waitUntilStill(phone.window()));
-        QVERIFY(phone.click(phone.shown(u"knowledgeFileSheetEntry_download"_qs)));
+        QVERIFY(phone.download(u"kn-demo-08"_qs));
         QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"downloadProgressClose"_qs); }, 15000));
         QQuickItem *mark = phone.shown(u"downloadProgressMark"_qs);
         QVERIFY(mark && !mark->property("enabled").toBool());
