@@ -16,6 +16,9 @@ BottomSheet {
     objectName: "filePreviewSheet"
     accessibleName: sheetState.state.fileName
     maximumHeightFraction: 0.95
+    // Only the close button, "Add to Chat", a tap outside and Escape close
+    // it: a drag down inside a page or a picture is the viewer's.
+    draggable: false
     onClosed: sheetState.close()
 
     function show(request) {

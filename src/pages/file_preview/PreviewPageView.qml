@@ -1,9 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kestrum
 
 // A page built from the file, in the locked web view (no scripts, no files,
-// nothing remote), with a white cover and a spinner until it has loaded.
+// nothing remote), with a white cover and a spinner until it has loaded. A
+// workbook's sheets get a row of tabs over the page: a tap on one shows its
+// sheet.
 Rectangle {
     id: root
     objectName: "previewPage"
@@ -12,27 +15,83 @@ Rectangle {
 
     color: Theme.colors.white
 
-    Loader {
-        objectName: "previewPageLoader"
-        anchors.fill: parent
-        active: root.visible
-        sourceComponent: root.sheetState.pageBrowser
-        onLoaded: {
-            root.sheetState.attachPage(item);
-            // A page laid out wider than the sheet (the slides) is zoomed
-            // to fit it.
-            item.zoomFactor = Qt.binding(() => root.sheetState.state.pageWidth > 0
-                                         ? Math.max(0.25, root.width / root.sheetState.state.pageWidth) : 1);
+    ListView {
+        id: tabs
+        objectName: "previewSheetTabs"
+        width: parent.width
+        height: count > 0 ? 44 * Theme.hUnit : 0
+        visible: count > 0
+        orientation: ListView.Horizontal
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.sheetState.state.sheetNames
+        currentIndex: root.sheetState.state.currentSheet
+        delegate: Clickable {
+            id: tab
+            required property string modelData
+            required property int index
+            objectName: "previewSheetTab"
+            width: tabLabel.implicitWidth + 32 * Theme.wUnit
+            height: tabs.height
+            text: tab.modelData
+            selected: tab.index === root.sheetState.state.currentSheet
+            accessibleRole: Accessible.PageTab
+            focusRingRadius: 4 * Theme.wUnit
+            onClicked: root.sheetState.showSheet(tab.index)
+            AppText {
+                id: tabLabel
+                anchors.centerIn: parent
+                text: tab.modelData
+                textStyle: tab.selected ? Theme.text14SemiBold : Theme.text14Regular
+                font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                color: tab.selected ? Theme.colors.blue600 : Theme.colors.gray500
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 2 * Theme.hUnit
+                visible: tab.selected
+                color: Theme.colors.blue600
+            }
         }
     }
     Rectangle {
-        objectName: "previewPageCover"
-        anchors.fill: parent
-        visible: root.sheetState.state.pageCovered
-        color: Theme.colors.white
-        BusyIndicator {
-            anchors.centerIn: parent
-            running: parent.visible
+        id: tabsRule
+        anchors.top: tabs.bottom
+        width: parent.width
+        height: tabs.visible ? 1 : 0
+        color: Theme.colors.gray200
+    }
+
+    Item {
+        id: pageArea
+        anchors.top: tabsRule.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        Loader {
+            objectName: "previewPageLoader"
+            anchors.fill: parent
+            active: root.visible
+            sourceComponent: root.sheetState.page.browser
+            onLoaded: {
+                root.sheetState.page.attach(item);
+                // A page laid out wider than the sheet (the slides) is zoomed
+                // to fit it.
+                item.zoomFactor = Qt.binding(() => root.sheetState.state.pageWidth > 0
+                                             ? Math.max(0.25, pageArea.width / root.sheetState.state.pageWidth) : 1);
+            }
+        }
+        Rectangle {
+            objectName: "previewPageCover"
+            anchors.fill: parent
+            visible: root.sheetState.state.pageCovered
+            color: Theme.colors.white
+            BusyIndicator {
+                anchors.centerIn: parent
+                running: parent.visible
+            }
         }
     }
 }

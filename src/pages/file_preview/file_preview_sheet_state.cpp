@@ -57,13 +57,29 @@ QString categoryIcon(const QString &fileName)
 
 FilePreviewSheetState::FilePreviewSheetState(QObject *parent)
     : core::Notifier<FilePreviewSheetUIModel>(core::Scope::Workspace, FilePreviewSheetUIModel::getDefault(), parent)
+    , m_page(new LockedPage(this))
 {
+    connectPage();
 }
 
 FilePreviewSheetState::FilePreviewSheetState(core::Container &container, QObject *parent)
     : core::Notifier<FilePreviewSheetUIModel>(container, core::Scope::Workspace, FilePreviewSheetUIModel::getDefault(),
                                               parent)
+    , m_page(new LockedPage(this))
 {
+    connectPage();
+}
+
+void FilePreviewSheetState::connectPage()
+{
+    connect(m_page, &LockedPage::loaded, this, &FilePreviewSheetState::pageLoaded);
+    connect(m_page, &LockedPage::failed, this, &FilePreviewSheetState::pageFailed);
+    connect(m_page, &LockedPage::linkClicked, this, [this](const QUrl &link) {
+        if (!container())
+            return;
+        if (auto *opener = container()->platform().find<platform::UrlOpener>())
+            opener->openExternalLink(link);
+    });
 }
 
 FilePreviewSheetState::~FilePreviewSheetState() = default;
@@ -88,6 +104,7 @@ void FilePreviewSheetState::open(Request request)
 void FilePreviewSheetState::reload()
 {
     m_localPath.clear();
+    m_sheetPages.clear();
     FilePreviewSheetUIModel next;
     next.fileName = m_request.fileName;
     next.showAddToChat = m_request.addsToChat;
@@ -149,24 +166,10 @@ QCoro::Task<void> FilePreviewSheetState::load()
     // A refused storage address has expired or was revoked: the service
     // signs a fresh one. No credentials ever go to the storage host.
     if (fetched->refused() && (!m_request.documentId.isEmpty() || !m_request.storagePath.isEmpty())) {
-        QString renewed;
-        if (!m_request.documentId.isEmpty()) {
-            const auto address = co_await guarded(m_loadLane, documentAddress(*container(), m_request.documentId));
-            if (!address)
-                co_return;
-            renewed = *address;
-        } else {
-            const auto address = co_await guarded(m_loadLane, signedStorageAddress(*container(), m_request.storagePath));
-            if (!address)
-                co_return;
-            renewed = *address;
-        }
-        if (!renewed.isEmpty()) {
-            fetched = co_await guarded(m_loadLane, fetchPreviewFile(cache, key, m_request.fileName,
-                                                                    downloadAddress(*container(), renewed), progress, maxBytes));
-            if (!fetched)
-                co_return;
-        }
+        fetched = co_await guarded(m_loadLane, fetchSignedAgain(*container(), cache, std::move(*fetched), key, m_request.fileName,
+                                                                m_request.documentId, m_request.storagePath, progress, maxBytes));
+        if (!fetched)
+            co_return;
     }
     if (fetched->tooLarge) {
         showUnsupported(chooseViewer(m_request.fileName, false) == PreviewViewer::Text
@@ -218,9 +221,11 @@ void FilePreviewSheetState::setUp(const QString &path)
         case PreviewViewer::Docx:
             showPage(docxPage(readCachedCopy(path), name));
             return;
-        case PreviewViewer::Sheet:
-            showPage(spreadsheetPage(readCachedCopy(path), name));
+        case PreviewViewer::Sheet: {
+            const SpreadsheetPages sheets = spreadsheetPages(readCachedCopy(path), name);
+            showSheets(sheets.names, sheets.pages);
             return;
+        }
         case PreviewViewer::Csv:
             showPage(csvPage(readCachedCopy(path), name));
             return;
@@ -290,8 +295,35 @@ void FilePreviewSheetState::showCode(const QString &path)
 
 void FilePreviewSheetState::showPage(const QString &html, int width)
 {
-    const QUrl pageUrl = writePageBeside(m_localPath, html);
-    m_pageLoadedOnce = false;
+    showPageUrl(writePageBeside(m_localPath, html), width);
+}
+
+void FilePreviewSheetState::showSheets(const QStringList &names, const QStringList &pages)
+{
+    // One page for each sheet, written at once: a tap on a tab only loads it.
+    QList<QUrl> urls;
+    for (qsizetype i = 0; i < pages.size(); ++i)
+        urls.append(writePageBeside(m_localPath, pages.at(i), QStringLiteral("sheet-%1").arg(i)));
+    m_sheetPages = urls;
+    update([&names](FilePreviewSheetUIModel &model) {
+        model.sheetNames = names;
+        model.currentSheet = 0;
+    });
+    showPageUrl(urls.value(0), 0);
+}
+
+void FilePreviewSheetState::showSheet(int index)
+{
+    if (state().body != u"page" || index < 0 || index >= state().sheetNames.size() || index >= m_sheetPages.size()
+        || index == state().currentSheet)
+        return;
+    update([index](FilePreviewSheetUIModel &model) { model.currentSheet = index; });
+    showPageUrl(m_sheetPages.at(index), 0);
+}
+
+void FilePreviewSheetState::showPageUrl(const QUrl &pageUrl, int width)
+{
+    m_page->show(pageUrl);
     update([&pageUrl, width](FilePreviewSheetUIModel &model) {
         model.pageUrl = pageUrl;
         model.pageCovered = true;
@@ -314,6 +346,7 @@ void FilePreviewSheetState::showError(const QString &message)
         model.body = QStringLiteral("error");
         model.localFileUrl = QUrl();
         model.pageUrl = QUrl();
+        model.sheetNames.clear();
     });
 }
 
@@ -326,46 +359,16 @@ void FilePreviewSheetState::showBody(const QString &body)
     });
 }
 
-QQmlComponent *FilePreviewSheetState::pageBrowser()
+void FilePreviewSheetState::pageLoaded()
 {
-    if (!m_pageBrowser)
-        m_pageBrowser = makeLockedPageBrowser(qmlEngine(this), this);
-    return m_pageBrowser;
-}
-
-void FilePreviewSheetState::attachPage(QObject *view)
-{
-    if (!view)
-        return;
-    m_pageLoadedOnce = false;
-    attachLockedPage(view, this, state().pageUrl);
-}
-
-void FilePreviewSheetState::pageLoadStatus(int status, const QString &description, const QUrl &url)
-{
-    if (!isOwnPage(url, state().pageUrl))
-        return;
-    constexpr int kSucceeded = 2;
-    constexpr int kFailed = 3;
-    if (state().body != u"page")
-        return;
-    if (status == kSucceeded) {
+    if (state().body == u"page")
         update([](FilePreviewSheetUIModel &model) { model.pageCovered = false; });
-    } else if (status == kFailed) {
-        qCDebug(lcState) << "WebView Error: the page did not load";
-        // The engine's own error text is not shown: it may name addresses.
-        Q_UNUSED(description);
-        showError(QStringLiteral("Unable to preview the file. The page could not be loaded."));
-    }
 }
 
-void FilePreviewSheetState::decidePageNavigation(QObject *request)
+void FilePreviewSheetState::pageFailed()
 {
-    const std::optional<QUrl> link = decideLockedNavigation(request, state().pageUrl, m_pageLoadedOnce);
-    if (!link || !container())
-        return;
-    if (auto *opener = container()->platform().find<platform::UrlOpener>())
-        opener->openExternalLink(*link);
+    if (state().body == u"page")
+        showError(QStringLiteral("Unable to preview the file. The page could not be loaded."));
 }
 
 void FilePreviewSheetState::chooseAddToChat()

@@ -10,10 +10,9 @@
 // file still lands in the cache.
 
 #include "core/notifier.h"
+#include "pages/file_preview/locked_page.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlComponent>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -39,6 +38,8 @@ struct FilePreviewSheetUIModel {
     Q_PROPERTY(QUrl pageUrl MEMBER pageUrl)
     Q_PROPERTY(bool pageCovered MEMBER pageCovered)
     Q_PROPERTY(int pageWidth MEMBER pageWidth)
+    Q_PROPERTY(QStringList sheetNames MEMBER sheetNames)
+    Q_PROPERTY(int currentSheet MEMBER currentSheet)
     Q_PROPERTY(QString unsupportedIcon MEMBER unsupportedIcon)
     Q_PROPERTY(bool showAddToChat MEMBER showAddToChat)
 public:
@@ -60,6 +61,9 @@ public:
     // The CSS width a page is laid out at (the positioned slides), for the
     // view to zoom it to its own width; 0: the page follows the view.
     int pageWidth = 0;
+    // A workbook's visible sheets, a tab each over the page of the current one.
+    QStringList sheetNames;
+    int currentSheet = 0;
     QString unsupportedIcon = QStringLiteral("assets/app/svg/file_icon.svg");
     bool showAddToChat = true;
 
@@ -75,9 +79,8 @@ class FilePreviewSheetState : public core::Notifier<FilePreviewSheetUIModel> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(kestrum::preview::FilePreviewSheetUIModel state READ state NOTIFY stateChanged)
-    // The locked web view of a page, for the body's Loader (made at first
-    // use, so a preview without a page never starts the browser).
-    Q_PROPERTY(QQmlComponent *pageBrowser READ pageBrowser CONSTANT)
+    // The page in the locked web view, for the body's Loader.
+    Q_PROPERTY(kestrum::preview::LockedPage *page READ page CONSTANT)
 
 public:
     static constexpr int kAddToChatDelayMs = 200;
@@ -111,13 +114,9 @@ public:
     // "1:02:05" and "03:25" for the players.
     Q_INVOKABLE static QString formatTime(qint64 ms);
 
-    QQmlComponent *pageBrowser();
-    // The page's web view was made: it shows the page and reports to here.
-    Q_INVOKABLE void attachPage(QObject *view);
-    // The page's load status (the engine's values: 0 started, 2 succeeded,
-    // 3 failed).
-    Q_INVOKABLE void pageLoadStatus(int status, const QString &description, const QUrl &url);
-    Q_INVOKABLE void decidePageNavigation(QObject *request);
+    LockedPage *page() const { return m_page; }
+    // A tap on a workbook's sheet tab: that sheet's page shows.
+    Q_INVOKABLE void showSheet(int index);
 
     const Request &request() const { return m_request; }
 
@@ -132,17 +131,22 @@ private:
     QCoro::Task<void> delayedAddToChat(Request request);
     void setUp(const QString &path);
     void showPage(const QString &html, int width = 0);
+    void showSheets(const QStringList &names, const QStringList &pages);
+    void showPageUrl(const QUrl &pageUrl, int width);
+    void pageLoaded();
+    void pageFailed();
     void showFileInPage();
     void showCode(const QString &path);
     void showUnsupported(const QString &icon);
     void showError(const QString &message);
     void showBody(const QString &body);
+    void connectPage();
 
     Request m_request;
     QString m_localPath;
     core::Lane m_loadLane;
-    QPointer<QQmlComponent> m_pageBrowser;
-    bool m_pageLoadedOnce = false;
+    LockedPage *m_page;
+    QList<QUrl> m_sheetPages;
 };
 
 } // namespace kestrum::preview

@@ -28,8 +28,8 @@ QQmlComponent *makeLockedPageBrowser(QQmlEngine *engine, QObject *owner)
                        "    settings.localContentCanAccessRemoteUrls: false\n"
                        "    settings.localContentCanAccessFileUrls: false\n"
                        "    settings.pluginsEnabled: false\n"
-                       "    onLoadingChanged: (info) => pageState.pageLoadStatus(info.status, info.errorString, info.url)\n"
-                       "    onNavigationRequested: (request) => pageState.decidePageNavigation(request)\n"
+                       "    onLoadingChanged: (info) => pageState.loadStatus(info.status, info.errorString, info.url)\n"
+                       "    onNavigationRequested: (request) => pageState.decideNavigation(request)\n"
                        "}\n",
                        QUrl(QStringLiteral("qrc:/Kestrum/pages/file_preview/PreviewPageBrowser.qml")));
     if (component->isError())
@@ -37,19 +37,64 @@ QQmlComponent *makeLockedPageBrowser(QQmlEngine *engine, QObject *owner)
     return component;
 }
 
-QUrl writePageBeside(const QString &localPath, const QString &html)
+QUrl writePageBeside(const QString &localPath, const QString &html, const QString &name)
 {
-    const QString pagePath = localPath + QStringLiteral(".page.html");
+    const QString pagePath = localPath + u'.' + name + QStringLiteral(".html");
     QSaveFile out(pagePath);
     if (!out.open(QIODevice::WriteOnly) || out.write(html.toUtf8()) < 0 || !out.commit())
         throw std::runtime_error("the document page cannot be written");
     return QUrl::fromLocalFile(pagePath);
 }
 
-void attachLockedPage(QObject *view, QObject *pageState, const QUrl &pageUrl)
+LockedPage::LockedPage(QObject *parent)
+    : QObject(parent)
 {
-    view->setProperty("pageState", QVariant::fromValue(pageState));
-    view->setProperty("url", pageUrl);
+}
+
+QQmlComponent *LockedPage::browser()
+{
+    if (!m_browser)
+        m_browser = makeLockedPageBrowser(qmlEngine(parent() ? parent() : this), this);
+    return m_browser;
+}
+
+void LockedPage::attach(QObject *view)
+{
+    if (!view)
+        return;
+    m_view = view;
+    m_loadedOnce = false;
+    view->setProperty("pageState", QVariant::fromValue<QObject *>(this));
+    view->setProperty("url", m_url);
+}
+
+void LockedPage::show(const QUrl &url)
+{
+    m_url = url;
+    m_loadedOnce = false;
+    if (m_view)
+        m_view->setProperty("url", url);
+}
+
+void LockedPage::loadStatus(int status, const QString &description, const QUrl &url)
+{
+    Q_UNUSED(description);
+    if (!isOwnPage(url, m_url))
+        return;
+    constexpr int kSucceeded = 2;
+    constexpr int kFailed = 3;
+    if (status == kSucceeded) {
+        Q_EMIT loaded();
+    } else if (status == kFailed) {
+        qCDebug(lcState) << "WebView Error: the page did not load";
+        Q_EMIT failed();
+    }
+}
+
+void LockedPage::decideNavigation(QObject *request)
+{
+    if (const std::optional<QUrl> link = decideLockedNavigation(request, m_url, m_loadedOnce))
+        Q_EMIT linkClicked(*link);
 }
 
 bool isOwnPage(const QUrl &url, const QUrl &pageUrl)

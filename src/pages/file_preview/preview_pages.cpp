@@ -80,11 +80,10 @@ void logExcelIssue(const QString &stage, const QString &fileName, const std::exc
             + QString::fromUtf8(error.what());
 }
 
-void logExcelPathTaken(const QString &path, const QString &fileName, const QString &html)
+void logExcelPathTaken(const QString &path, const QString &fileName, qsizetype sheets)
 {
     qCDebug(lcState).noquote() << QStringLiteral("Excel preview: path=") + path + QStringLiteral(" sheets=")
-            + QString::number(html.count(QStringLiteral("class=\"tab-btn"))) + QStringLiteral(" file=\"") + fileName
-            + u'"';
+            + QString::number(sheets) + QStringLiteral(" file=\"") + fileName + u'"';
 }
 
 } // namespace
@@ -209,24 +208,24 @@ QString spreadsheetErrorPage(qint64 bytes, const QString &fileName)
                            QStringLiteral("Unable to parse Excel file.")));
 }
 
-QString spreadsheetPage(const QByteArray &bytes, const QString &fileName)
+SpreadsheetPages spreadsheetPages(const QByteArray &bytes, const QString &fileName)
 {
     try {
-        const QString html = xlsx::convertXlsxToHtml(bytes, fileName);
-        logExcelPathTaken(QStringLiteral("primary"), fileName, html);
-        return html;
+        xlsx::XlsxSheetPages pages = xlsx::convertXlsxToSheetPages(bytes, fileName);
+        logExcelPathTaken(QStringLiteral("primary"), fileName, pages.names.size());
+        return SpreadsheetPages{std::move(pages.names), std::move(pages.pages)};
     } catch (const std::exception &error) {
         logExcelIssue(QStringLiteral("primary decodeBytes/render"), fileName, error);
     }
     try {
-        const QString html = xlsx::convertXlsxToHtmlLenient(bytes, fileName);
-        logExcelPathTaken(QStringLiteral("fallback"), fileName, html);
-        return html;
+        xlsx::XlsxSheetPages pages = xlsx::convertXlsxToSheetPagesLenient(bytes, fileName);
+        logExcelPathTaken(QStringLiteral("fallback"), fileName, pages.names.size());
+        return SpreadsheetPages{std::move(pages.names), std::move(pages.pages)};
     } catch (const std::exception &error) {
         logExcelIssue(QStringLiteral("fallback decodeBytes/render"), fileName, error);
         logExcelIssue(QStringLiteral("decodeBytes/render"), fileName, error);
     }
-    return spreadsheetErrorPage(bytes.size(), fileName);
+    return SpreadsheetPages{{}, {spreadsheetErrorPage(bytes.size(), fileName)}};
 }
 
 QString docxErrorPage(const QString &fileName)

@@ -35,8 +35,15 @@ QStringList parseCsvLine(const QString &line);
 QString csvPage(const QByteArray &bytes, const QString &fileName);
 QString emptyCsvPage(const QString &fileName);
 
-// A workbook by the strict reader, else the lenient one, else the error page.
-QString spreadsheetPage(const QByteArray &bytes, const QString &fileName);
+// A workbook by the strict reader, else the lenient one, else the error
+// page: a page a visible sheet with the sheets' names (the view shows one
+// and a tab a sheet to switch), or one page without names (no visible
+// sheet, or the error page).
+struct SpreadsheetPages {
+    QStringList names;
+    QStringList pages;
+};
+SpreadsheetPages spreadsheetPages(const QByteArray &bytes, const QString &fileName);
 QString spreadsheetErrorPage(qint64 bytes, const QString &fileName);
 
 // A word-processing document, or its error page.

@@ -1,5 +1,6 @@
 #include "pages/knowledge/download_notifier.h"
 
+#include "app/utils/source_helpers.h"
 #include "core/cancelled.h"
 #include "core/clock.h"
 #include "core/logging.h"
@@ -35,7 +36,8 @@ QHash<int, QByteArray> DownloadRows::roleNames() const
 {
     return {{DisplayNameRole, "displayName"}, {ProgressRole, "progress"},     {IsActiveRole, "isActive"},
             {IsIndeterminateRole, "isIndeterminate"}, {IsCompleteRole, "isComplete"}, {IsFailedRole, "isFailed"},
-            {ErrorMessageRole, "errorMessage"}};
+            {ErrorMessageRole, "errorMessage"}, {FileNameRole, "fileName"}, {SizeTextRole, "sizeText"},
+            {LocalPathRole, "localPath"}};
 }
 
 QVariant DownloadRows::roleData(const FileDownloadItem &row, int role) const
@@ -55,6 +57,12 @@ QVariant DownloadRows::roleData(const FileDownloadItem &row, int role) const
         return isFailed(row.status);
     case ErrorMessageRole:
         return isFailed(row.status) ? row.errorMessage.value_or(QString()) : QString();
+    case FileNameRole:
+        return row.fileName;
+    case SizeTextRole:
+        return formatFileSize(row.fileSize);
+    case LocalPathRole:
+        return row.localPath.value_or(QString());
     default:
         return {};
     }
@@ -226,6 +234,12 @@ void DownloadNotifier::closeOverlay()
     resetDownloadState();
     m_overlayShown = false;
     Q_EMIT stateChanged();
+}
+
+void DownloadNotifier::openDownloadedFile(const QString &path) const
+{
+    if (!path.isEmpty())
+        qCDebug(lcState).noquote() << QStringLiteral("File location: ") + path;
 }
 
 void DownloadNotifier::onReset()

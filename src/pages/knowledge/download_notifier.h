@@ -61,7 +61,18 @@ class DownloadRows : public core::ListModel<FileDownloadItem> {
     QML_ELEMENT
     QML_UNCREATABLE("Rows of the downloads")
 public:
-    enum Role { DisplayNameRole = Qt::UserRole + 1, ProgressRole, IsActiveRole, IsIndeterminateRole, IsCompleteRole, IsFailedRole, ErrorMessageRole };
+    enum Role {
+        DisplayNameRole = Qt::UserRole + 1,
+        ProgressRole,
+        IsActiveRole,
+        IsIndeterminateRole,
+        IsCompleteRole,
+        IsFailedRole,
+        ErrorMessageRole,
+        FileNameRole,
+        SizeTextRole,
+        LocalPathRole
+    };
     using core::ListModel<FileDownloadItem>::ListModel;
     QHash<int, QByteArray> roleNames() const override;
 
@@ -88,6 +99,10 @@ class DownloadNotifier : public core::Notifier<DownloadState> {
     Q_PROPERTY(qreal ringBlueSweep READ ringBlueSweep NOTIFY stateChanged)
     Q_PROPERTY(qreal ringRedSweep READ ringRedSweep NOTIFY stateChanged)
     Q_PROPERTY(QObject *rows READ rows CONSTANT)
+    // The phone's progress sheet: the files listed, and whether every one
+    // of them has ended (the close control shows then).
+    Q_PROPERTY(int totalFiles READ totalFiles NOTIFY stateChanged)
+    Q_PROPERTY(bool allDone READ allDone NOTIFY stateChanged)
 public:
     explicit DownloadNotifier(core::Container &container);
     ~DownloadNotifier() override;
@@ -106,6 +121,8 @@ public:
     Q_INVOKABLE void toggleExpanded();
     // Closes the panel and forgets the rows (running transfers go on).
     Q_INVOKABLE void closeOverlay();
+    // A tap on a finished file: its place goes to the log; nothing opens.
+    Q_INVOKABLE void openDownloadedFile(const QString &path) const;
     void showOverlay();
     // Takes the panel away and keeps its rows: the upload panel is shown in
     // its place, and the next showing brings the rows back.
@@ -126,6 +143,8 @@ public:
     qreal ringBlueSweep() const;
     qreal ringRedSweep() const;
     QObject *rows() const { return m_rows; }
+    int totalFiles() const { return counts().total; }
+    bool allDone() const { return transferState() != u"active"; }
 
     // The last component of a name from the service; "" when nothing usable is left.
     static QString safeFileName(const QString &name);

@@ -1,5 +1,7 @@
 #include "pages/knowledge/knowledge_screen_state.h"
 
+#include "pages/knowledge/download_notifier.h"
+
 #include "app/assets/app_assets.h"
 #include "app/assets/file_type_knowledge.h"
 #include "app/utils/source_helpers.h"
@@ -1426,11 +1428,16 @@ QCoro::Task<void> KnowledgeScreenState::download(QList<models::KnowledgeDataResp
         }
         downloads.append(entry);
     }
-    const auto outcome = co_await guarded(c.get<KnowledgeItemActions>().download(downloads));
+    // The progress sheet shows once the file has a place to go, and tells
+    // from then on how the download ends.
+    DownloadNotifier &progress = c.get<DownloadNotifier>();
+    const auto outcome = co_await guarded(
+        c.get<KnowledgeItemActions>().download(downloads, [&progress](const QString &) { progress.showOverlay(); }));
     if (!outcome || !*outcome)
         co_return;
     if (!(*outcome)->succeeded) {
-        c.get<ToastHelper>().showError(S::current().error_download_failed());
+        if (!progress.overlayShown())
+            c.get<ToastHelper>().showError(S::current().error_download_failed());
         co_return;
     }
     if (endSelection)

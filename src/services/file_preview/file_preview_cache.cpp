@@ -236,8 +236,11 @@ void FilePreviewCache::deleteCachedFile(const json::Json &entry) const
         return;
     if (QFile::exists(path) && !QFile::remove(path))
         qCDebug(lcApp) << "a cached preview file could not be deleted";
-    // The page a document's preview wrote beside it goes with it.
+    // The pages a preview wrote beside it go with it: its page, and a
+    // workbook's page for each sheet.
     QFile::remove(path + QStringLiteral(".page.html"));
+    for (int sheet = 0; QFile::remove(path + QStringLiteral(".sheet-%1.html").arg(sheet)); ++sheet) {
+    }
 }
 
 void FilePreviewCache::removeStalePartialFiles(const QString &folder) const

@@ -4,7 +4,9 @@
 // zoom, a recording, a clip, code), an old Word file shows the unsupported
 // view, a file the service refuses shows the file-not-accessible dialog, a
 // refused storage address is signed again without the person's token, and
-// a file opened a moment ago opens from the cache. The pages themselves are
+// a file opened a moment ago opens from the cache. A workbook's sheets
+// switch by their tabs, a drag down leaves the sheet open, and a download
+// from the drive shows its progress sheet. The pages themselves are
 // checked apart. Each viewer is grabbed in English and Korean at 390 x 844.
 
 #include "app/splash/splash_provider.h"
@@ -15,7 +17,9 @@
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
+#include "os/fake_file_picker.h"
 #include "os/fake_standard_dirs.h"
+#include "pages/knowledge/download_notifier.h"
 #include "pages/file_preview/file_preview_launcher.h"
 #include "pages/file_preview/presentation_outline.h"
 #include "pages/file_preview/preview_pages.h"
@@ -24,7 +28,10 @@
 #include "pages/knowledge/knowledge_screen_state.h"
 #include "routes/demo_files.h"
 #include "services/file_preview/pptx/pptx_deck.h"
+#include "widgets/handheld/handheld_touch.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -69,6 +76,12 @@ public:
     // Taps the row of `id`, scrolled into view first.
     bool tap(const QString &id)
     {
+        QQuickItem *item = reveal(id);
+        return item && click(item);
+    }
+    // The row of `id`, scrolled into view.
+    QQuickItem *reveal(const QString &id)
+    {
         QQuickItem *list = find(QStringLiteral("knowledgeList"));
         QQuickItem *item = row(id);
         if (!item) {
@@ -79,13 +92,34 @@ public:
             }
         }
         if (!item || !list)
-            return false;
+            return nullptr;
         scrollIntoView(list, item);
         if (!QTest::qWaitFor([list] { return !list->property("moving").toBool(); }, 5000) || !waitUntilStill(window()))
-            return false;
-        return click(item);
+            return nullptr;
+        return item;
     }
     QQuickItem *shown(const QString &name) { return firstVisible(window().contentItem(), name); }
+    QList<QQuickItem *> allShown(const QString &name)
+    {
+        QList<QQuickItem *> out;
+        for (QQuickItem *item : itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible())
+                out.append(item);
+        }
+        return out;
+    }
+    QString folder() const { return m_root.path(); }
+    // "Download" from the action sheet of the row of `id`.
+    bool download(const QString &id)
+    {
+        QQuickItem *item = reveal(id);
+        if (!item || !click(itemsNamed(item, QStringLiteral("knowledgeItemMore")).value(0)))
+            return false;
+        if (!QTest::qWaitFor([this] { return shown(QStringLiteral("knowledgeFileSheetEntry_download")); }, 5000)
+            || !waitUntilStill(window()))
+            return false;
+        return click(shown(QStringLiteral("knowledgeFileSheetEntry_download")));
+    }
     bool closeSheet()
     {
         if (!click(shown(QStringLiteral("filePreviewSheetClose"))))
@@ -100,6 +134,13 @@ private:
 };
 
 const QStringList kLooping{QStringLiteral("previewLoadingView"), QStringLiteral("previewPageCover")};
+
+void addLocales()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en") << "en_US";
+    QTest::newRow("ko") << "ko_KR";
+}
 
 } // namespace
 
@@ -217,12 +258,7 @@ private Q_SLOTS:
         QCOMPARE(preview::FilePreviewLauncher::fastPathKey(Source::drive, u"doc-1"_qs), u"preview_fastpath::drive::doc-1"_qs);
     }
 
-    void viewersOnThePhone_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << "en_US";
-        QTest::newRow("ko") << "ko_KR";
-    }
+    void viewersOnThePhone_data() { addLocales(); }
 
     // Each file of the library in its viewer, from a tap on its row.
     void viewersOnThePhone()
@@ -269,6 +305,130 @@ private Q_SLOTS:
                                                         .arg(QString::fromUtf8(c.shot), lang)).isEmpty());
             QVERIFY(phone.closeSheet());
         }
+    }
+
+    // A workbook shows its first sheet under a tab a sheet; a tap on the
+    // second tab shows the second sheet's page.
+    void workbookSheetsSwitchByTab()
+    {
+        Phone phone;
+        QVERIFY(phone.openTeamLibrary());
+        QVERIFY(phone.tap(u"kn-demo-02"_qs));
+        QVERIFY(QTest::qWaitFor([&] { return phone.allShown(u"previewSheetTab"_qs).size() == 2; }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !phone.shown(u"previewPageCover"_qs); }, 20000));
+        const auto tabs = phone.allShown(u"previewSheetTab"_qs);
+        QCOMPARE(tabs.at(0)->property("text").toString(), u"예산"_qs);
+        QCOMPARE(tabs.at(1)->property("text").toString(), u"Notes"_qs);
+        QVERIFY(tabs.at(0)->property("selected").toBool());
+        QQuickItem *browser = phone.shown(u"filePreviewPageBrowser"_qs);
+        QVERIFY(browser);
+        const QString first = browser->property("url").toUrl().toLocalFile();
+        QVERIFY(first.endsWith(u".sheet-0.html"_qs));
+        QVERIFY(QFile(first).open(QIODevice::ReadOnly));
+
+        QVERIFY(waitUntilStill(phone.window(), kLooping, 10000));
+        QVERIFY(phone.click(tabs.at(1)));
+        QVERIFY(QTest::qWaitFor([&] { return tabs.at(1)->property("selected").toBool(); }, 5000));
+        QVERIFY(!tabs.at(0)->property("selected").toBool());
+        const QUrl second = browser->property("url").toUrl();
+        QVERIFY(second.toLocalFile().endsWith(u".sheet-1.html"_qs));
+        // The page of the second sheet loads (the view took it) and holds
+        // that sheet alone.
+        QVERIFY(QTest::qWaitFor([&] { return !phone.shown(u"previewPageCover"_qs); }, 20000));
+        QFile page(second.toLocalFile());
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        QVERIFY(html.contains(u"Figures are in won, before tax."_qs));
+        QVERIFY(!html.contains(u"Engineering</td>"_qs) && !html.contains(u"<script"_qs));
+        QVERIFY(waitUntilStill(phone.window(), kLooping, 10000));
+        QVERIFY(!grabScreenshot(phone.window(), u"file-preview-sheet-xlsx-second-sheet-handheld-en"_qs).isEmpty());
+        QVERIFY(phone.closeSheet());
+    }
+
+    // A finger dragging the sheet down, far and fast enough to close any
+    // other sheet, leaves the preview open.
+    void dragDownKeepsTheSheet()
+    {
+        Phone phone;
+        QVERIFY(phone.openTeamLibrary());
+        QVERIFY(phone.tap(u"kn-demo-08"_qs));
+        QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"previewCode"_qs); }, 15000));
+        QVERIFY(waitUntilStill(phone.window()));
+        QQuickItem *title = phone.shown(u"filePreviewSheetTitle"_qs);
+        const QPoint from = title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint();
+        QVERIFY(dragByTouch(phone.window(), phone.clock(), from, from + QPoint(0, 500), 8, 4));
+        // Any other sheet would be on its way down by now.
+        QVERIFY(!QTest::qWaitFor([&] { return !phone.shown(u"filePreviewSheetTitle"_qs); }, 2000));
+        QVERIFY(phone.shown(u"previewCode"_qs));
+        QVERIFY(phone.closeSheet());
+    }
+
+    void downloadShowsItsProgress_data() { addLocales(); }
+
+    // A download from a file's sheet in the drive: once the person picked
+    // where it goes, the progress sheet lists the file with a ring until it
+    // is saved there, then with the done mark and the close control, which
+    // forgets the download and closes the sheet.
+    void downloadShowsItsProgress()
+    {
+        QFETCH(QString, locale);
+        const QString lang = locale.left(2);
+        Phone phone(locale);
+        auto &picker = phone.app().platform().add(std::make_unique<platform::FakeFilePicker>());
+        const QString target = QDir(phone.folder()).filePath(u"Downloads/팀 연락처.csv"_qs);
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        picker.savePaths = {QUrl::fromLocalFile(target)};
+        QVERIFY(phone.openTeamLibrary());
+        // The transfer takes a moment, as a real one does.
+        phone.standin().faults().delay("GET", u"/storage/downloads/:id"_qs, 1500);
+        QVERIFY(phone.download(u"kn-demo-10"_qs));
+
+        QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"downloadProgressRow"_qs); }, 10000));
+        QCOMPARE(picker.saveRequests.size(), 1);
+        QCOMPARE(phone.shown(u"downloadProgressName"_qs)->property("text").toString(), u"팀 연락처.csv"_qs);
+        QCOMPARE(phone.shown(u"downloadProgressHeader"_qs)->property("text").toString(),
+                 lang == u"ko" ? u"1개 다운로드 완료"_qs : u"1 download completed"_qs);
+        QVERIFY(phone.shown(u"downloadProgressRing"_qs));
+        QVERIFY(!phone.shown(u"downloadProgressClose"_qs));
+        QVERIFY(waitUntilStill(phone.window(), {u"downloadProgressRing"_qs}, 10000));
+        QVERIFY(!grabScreenshot(phone.window(), u"download-progress-sheet-running-handheld-%1"_qs.arg(lang)).isEmpty());
+
+        QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"downloadProgressClose"_qs); }, 15000));
+        QVERIFY(!phone.shown(u"downloadProgressRing"_qs));
+        QFile saved(target);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("팀 연락처.csv\n"));
+        QVERIFY(waitUntilStill(phone.window()));
+        QVERIFY(!grabScreenshot(phone.window(), u"download-progress-sheet-done-handheld-%1"_qs.arg(lang)).isEmpty());
+
+        // A tap beside the sheet leaves it; its close control forgets the download.
+        QTest::mouseClick(&phone.window(), Qt::LeftButton, {}, QPoint(195, 40));
+        QVERIFY(!QTest::qWaitFor([&] { return !phone.shown(u"downloadProgressRow"_qs); }, 2000));
+        QVERIFY(phone.click(phone.shown(u"downloadProgressClose"_qs)));
+        QVERIFY(QTest::qWaitFor([&] { return !phone.shown(u"downloadProgressRow"_qs); }, 5000));
+        QCOMPARE(phone.container().get<DownloadNotifier>().state(), DownloadState::getDefault());
+    }
+
+    // A transfer that fails ends its row with the failure mark; the sheet
+    // tells it (no toast) and can be closed.
+    void failedDownloadShowsItsMark()
+    {
+        Phone phone;
+        auto &picker = phone.app().platform().add(std::make_unique<platform::FakeFilePicker>());
+        const QString target = QDir(phone.folder()).filePath(u"budget_check.py"_qs);
+        picker.savePaths = {QUrl::fromLocalFile(target)};
+        QVERIFY(phone.openTeamLibrary());
+        phone.standin().faults().failWith("GET", u"/storage/downloads/:id"_qs, 500);
+        QVERIFY(phone.download(u"kn-demo-08"_qs));
+        QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"downloadProgressClose"_qs); }, 15000));
+        QQuickItem *mark = phone.shown(u"downloadProgressMark"_qs);
+        QVERIFY(mark && !mark->property("enabled").toBool());
+        QCOMPARE(mark->property("accessibleDescription").toString(), u"Download failed"_qs);
+        QVERIFY(!phone.shown(u"downloadProgressRing"_qs));
+        QVERIFY(!phone.shown(u"toastMessage"_qs));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(phone.click(phone.shown(u"downloadProgressClose"_qs)));
+        QVERIFY(QTest::qWaitFor([&] { return !phone.shown(u"downloadProgressRow"_qs); }, 5000));
     }
 
     // A file opened a moment ago opens again from the cache, without

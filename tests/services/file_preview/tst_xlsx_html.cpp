@@ -278,6 +278,40 @@ private Q_SLOTS:
         QVERIFY(empty.contains("This Excel file has no data to preview."));
     }
 
+    // A page a visible sheet, by either path, for a view that switches
+    // sheets itself: each holds its own table and no tab row or script.
+    void sheetPages_data()
+    {
+        QTest::addColumn<bool>("lenient");
+        QTest::newRow("primary") << false;
+        QTest::newRow("lenient") << true;
+    }
+    void sheetPages()
+    {
+        QFETCH(bool, lenient);
+        const auto convert = lenient ? &xlsx::convertXlsxToSheetPagesLenient : &xlsx::convertXlsxToSheetPages;
+        const xlsx::XlsxSheetPages pages = convert(
+            makePackage({{"xl/workbook.xml", workbookXml("<sheet name='Data'/><sheet name='Secret' state='hidden'/>"
+                                                         "<sheet name='Notes &amp; more'/>")},
+                         {"xl/worksheets/sheet1.xml", sheetXml("<row><c r='A1' t='inlineStr'><is><t>first</t></is></c></row>")},
+                         {"xl/worksheets/sheet2.xml", sheetXml("<row><c r='A1' t='inlineStr'><is><t>hidden</t></is></c></row>")},
+                         {"xl/worksheets/sheet3.xml", sheetXml("<row><c r='A1' t='inlineStr'><is><t>second</t></is></c></row>")}}),
+            "book.xlsx");
+        QCOMPARE(pages.names, (QStringList{"Data", "Notes & more"}));
+        QCOMPARE(pages.pages.size(), 2);
+        QVERIFY(pages.pages[0].contains("<table><tr><th>first</th></tr></table>"));
+        QVERIFY(pages.pages[1].contains("<table><tr><th>second</th></tr></table>"));
+        for (const QString &page : pages.pages) {
+            QVERIFY(!page.contains("<script") && !page.contains("<button") && !page.contains("hidden</th>"));
+            QVERIFY(page.startsWith("<!DOCTYPE html>"));
+        }
+        const xlsx::XlsxSheetPages none
+            = convert(makePackage({{"xl/workbook.xml", workbookXml("<sheet name='H' state='hidden'/>")}}), "f.xlsx");
+        QVERIFY(none.names.isEmpty());
+        QCOMPARE(none.pages.size(), 1);
+        QVERIFY(none.pages[0].contains("This Excel file has no data to preview."));
+    }
+
     // A sheet whose grid would be enormous (a cell in the last column on
     // many rows) is refused as a whole, not built.
     void hugeGridIsRefused()

@@ -183,21 +183,43 @@ LenientSheet readLenientSheet(const QByteArray &text, const QStringList &sharedS
 
 void renderSheetHtmlInto(QString &out, const QList<QStringList> &rows, const QStringList &mergedRanges);
 
-void appendSheetTab(QString &tabs, QString &sheets, const QString &name, const QList<QStringList> &rows,
-                    const QStringList &merges, int index)
-{
-    const QString k = QString::number(index);
-    tabs += QLatin1String("<button class=\"") + (index == 0 ? QLatin1String("tab-btn active") : QLatin1String("tab-btn "))
-        + QLatin1String("\" onclick=\"showSheet(") + k + QLatin1String(")\">") + office::escapeHtml(name)
-        + QLatin1String("</button>");
-    sheets += QLatin1String("<div class=\"");
-    sheets += index == 0 ? QLatin1String("sheet-content active") : QLatin1String("sheet-content ");
-    sheets += QLatin1String("\" id=\"sheet-");
-    sheets += k;
-    sheets += QLatin1String("\">");
-    renderSheetHtmlInto(sheets, rows, merges);
-    sheets += QLatin1String("</div>");
-}
+// Where the sheets of a conversion go: one page with a tab a sheet, or a
+// page a sheet.
+struct SheetSink {
+    bool separate = false;
+    QString tabs;
+    QString sheets;
+    XlsxSheetPages pages;
+    int count = 0;
+
+    void add(const QString &name, const QList<QStringList> &rows, const QStringList &merges)
+    {
+        if (separate) {
+            QString sheet;
+            renderSheetHtmlInto(sheet, rows, merges);
+            pages.names.append(name);
+            pages.pages.append(wrapInXlsxSheetPage(sheet));
+        } else {
+            appendSheetTab(tabs, sheets, name, rows, merges, count);
+        }
+        ++count;
+    }
+    static void appendSheetTab(QString &tabs, QString &sheets, const QString &name, const QList<QStringList> &rows,
+                               const QStringList &merges, int index)
+    {
+        const QString k = QString::number(index);
+        tabs += QLatin1String("<button class=\"") + (index == 0 ? QLatin1String("tab-btn active") : QLatin1String("tab-btn "))
+            + QLatin1String("\" onclick=\"showSheet(") + k + QLatin1String(")\">") + office::escapeHtml(name)
+            + QLatin1String("</button>");
+        sheets += QLatin1String("<div class=\"");
+        sheets += index == 0 ? QLatin1String("sheet-content active") : QLatin1String("sheet-content ");
+        sheets += QLatin1String("\" id=\"sheet-");
+        sheets += k;
+        sheets += QLatin1String("\">");
+        renderSheetHtmlInto(sheets, rows, merges);
+        sheets += QLatin1String("</div>");
+    }
+};
 
 // Appends the text escaped, each line feed then written as "<br>".
 void appendCellText(QString &out, const QString &text)
@@ -356,16 +378,16 @@ void renderSheetHtmlInto(QString &out, const QList<QStringList> &rows, const QSt
 
 } // namespace
 
-QString convertXlsxToHtmlLenient(const QByteArray &bytes, const QString &fileName)
+namespace {
+
+// False when the workbook has no visible sheet.
+bool collectLenient(const QByteArray &bytes, SheetSink &sink)
 {
     office::OfficeArchive archive(bytes);
     const std::vector<SheetRef> refs = parseWorkbookSheetRefs(archive);
     const QHash<QString, QString> rels = parseWorkbookRels(archive);
     const QStringList sharedStrings = parseSharedStringsLenient(archive);
-    QString tabs;
-    QString sheets;
     int attempted = 0;
-    int rendered = 0;
     for (size_t j = 0; j < refs.size(); ++j) {
         const SheetRef &ref = refs[j];
         if (ref.hidden)
@@ -380,22 +402,40 @@ QString convertXlsxToHtmlLenient(const QByteArray &bytes, const QString &fileNam
             if (!part)
                 throw OfficeError(OfficeError::Kind::Format, QStringLiteral("worksheet part not found: ") + path);
             const LenientSheet sheet = readLenientSheet(office::utf8Part(*part, false), sharedStrings);
-            appendSheetTab(tabs, sheets, ref.name, sheet.rows, sheet.merges, rendered);
-            ++rendered;
+            sink.add(ref.name, sheet.rows, sheet.merges);
         } catch (const OfficeError &error) {
             if (error.kind() == OfficeError::Kind::Limit)
                 throw;
             logIssue(QStringLiteral("lenient sheet \"") + ref.name + u'"', error.message());
         }
     }
-    if (attempted > 0 && rendered == 0)
+    if (attempted > 0 && sink.count == 0)
         throw OfficeError(OfficeError::Kind::Format, QStringLiteral("No sheets could be recovered by lenient parser"));
-    if (attempted == 0)
-        return buildXlsxEmptyHtml(fileName);
-    return wrapInXlsxDocumentShell(sheets, tabs);
+    return attempted > 0;
 }
 
-QString wrapInXlsxDocumentShell(const QString &sheetsHtml, const QString &tabsHtml)
+} // namespace
+
+QString convertXlsxToHtmlLenient(const QByteArray &bytes, const QString &fileName)
+{
+    SheetSink sink;
+    if (!collectLenient(bytes, sink))
+        return buildXlsxEmptyHtml(fileName);
+    return wrapInXlsxDocumentShell(sink.sheets, sink.tabs);
+}
+
+XlsxSheetPages convertXlsxToSheetPagesLenient(const QByteArray &bytes, const QString &fileName)
+{
+    SheetSink sink;
+    sink.separate = true;
+    if (!collectLenient(bytes, sink))
+        return XlsxSheetPages{{}, {buildXlsxEmptyHtml(fileName)}};
+    return std::move(sink.pages);
+}
+
+namespace {
+
+const QString &sheetPageHead()
 {
     static const QString head = QStringLiteral(R"(<!DOCTYPE html>
 <html>
@@ -422,7 +462,15 @@ tr:hover td { background: #eef2ff; }
 </style>
 </head>
 <body>
-<div class="tabs-container">)");
+)");
+    return head;
+}
+
+} // namespace
+
+QString wrapInXlsxDocumentShell(const QString &sheetsHtml, const QString &tabsHtml)
+{
+    static const QString head = sheetPageHead() + QStringLiteral("<div class=\"tabs-container\">");
     static const QString middle = QStringLiteral("</div>\n<div class=\"sheets-wrapper\">");
     static const QString tail = QStringLiteral(R"(</div>
 <script>
@@ -437,6 +485,12 @@ function showSheet(index) {
 </html>
 )");
     return head + tabsHtml + middle + sheetsHtml + tail;
+}
+
+QString wrapInXlsxSheetPage(const QString &sheetHtml)
+{
+    return sheetPageHead() + QStringLiteral("<div class=\"sheets-wrapper\"><div class=\"sheet-content active\">")
+        + sheetHtml + QStringLiteral("</div></div>\n</body>\n</html>\n");
 }
 
 QString buildXlsxEmptyHtml(const QString &fileName)
@@ -668,7 +722,9 @@ XlsxWorkbook::Grid XlsxWorkbook::readSheet(int index)
     return grid;
 }
 
-QString convertXlsxToHtml(const QByteArray &bytes, const QString &fileName)
+namespace {
+
+void collectPrimary(const QByteArray &bytes, SheetSink &sink)
 {
     XlsxWorkbook workbook(bytes);
     QSet<QString> hidden;
@@ -680,9 +736,6 @@ QString convertXlsxToHtml(const QByteArray &bytes, const QString &fileName)
     } catch (const OfficeError &error) {
         logIssue(QStringLiteral("hidden sheet detection"), error.message());
     }
-    QString tabs;
-    QString sheets;
-    int index = 0;
     const QStringList names = workbook.sheetNames();
     for (int i = 0; i < names.size(); ++i) {
         if (hidden.contains(names[i]))
@@ -705,12 +758,29 @@ QString convertXlsxToHtml(const QByteArray &bytes, const QString &fileName)
                 texts.append(cellValueToString(value));
             rows.append(std::move(texts));
         }
-        appendSheetTab(tabs, sheets, names[i], rows, grid.mergedRanges, index);
-        ++index;
+        sink.add(names[i], rows, grid.mergedRanges);
     }
-    if (index == 0)
+}
+
+} // namespace
+
+QString convertXlsxToHtml(const QByteArray &bytes, const QString &fileName)
+{
+    SheetSink sink;
+    collectPrimary(bytes, sink);
+    if (sink.count == 0)
         return buildXlsxEmptyHtml(fileName);
-    return wrapInXlsxDocumentShell(sheets, tabs);
+    return wrapInXlsxDocumentShell(sink.sheets, sink.tabs);
+}
+
+XlsxSheetPages convertXlsxToSheetPages(const QByteArray &bytes, const QString &fileName)
+{
+    SheetSink sink;
+    sink.separate = true;
+    collectPrimary(bytes, sink);
+    if (sink.count == 0)
+        return XlsxSheetPages{{}, {buildXlsxEmptyHtml(fileName)}};
+    return std::move(sink.pages);
 }
 
 } // namespace kestrum::xlsx

@@ -66,6 +66,21 @@ QString convertXlsxToHtml(const QByteArray &bytes, const QString &fileName);
 QString convertXlsxToHtmlLenient(const QByteArray &bytes, const QString &fileName);
 
 QString wrapInXlsxDocumentShell(const QString &sheetsHtml, const QString &tabsHtml);
+
+// A workbook's visible sheets, each a page of its own in workbook order: its
+// table under the workbook page's styles, with no tab row and no script (a
+// view that runs no scripts switches sheets itself). A workbook without
+// visible sheets gives no names and the one page that says so.
+struct XlsxSheetPages {
+    QStringList names;
+    QStringList pages;
+};
+// The same reads and errors as convertXlsxToHtml and
+// convertXlsxToHtmlLenient, a page a sheet.
+XlsxSheetPages convertXlsxToSheetPages(const QByteArray &bytes, const QString &fileName);
+XlsxSheetPages convertXlsxToSheetPagesLenient(const QByteArray &bytes, const QString &fileName);
+// One sheet's table (renderSheetHtml) as a page of its own.
+QString wrapInXlsxSheetPage(const QString &sheetHtml);
 // The page of a workbook without visible sheets.
 QString buildXlsxEmptyHtml(const QString &fileName);
 

@@ -16,8 +16,8 @@ Rectangle {
         objectName: "filePreviewPageLoader"
         anchors.fill: parent
         active: root.visible
-        sourceComponent: root.dialogState.pageBrowser
-        onLoaded: root.dialogState.attachPage(item)
+        sourceComponent: root.dialogState.page.browser
+        onLoaded: root.dialogState.page.attach(item)
     }
     Rectangle {
         objectName: "filePreviewPageCover"

@@ -77,12 +77,23 @@ struct FilePreviewDialogState::Attempt {
 
 FilePreviewDialogState::FilePreviewDialogState(QObject *parent)
     : core::Notifier<FilePreviewUIModel>(core::Scope::Workspace, FilePreviewUIModel::getDefault(), parent)
+    , m_page(new LockedPage(this))
 {
+    connectPage();
 }
 
 FilePreviewDialogState::FilePreviewDialogState(core::Container &container, QObject *parent)
     : core::Notifier<FilePreviewUIModel>(container, core::Scope::Workspace, FilePreviewUIModel::getDefault(), parent)
+    , m_page(new LockedPage(this))
 {
+    connectPage();
+}
+
+void FilePreviewDialogState::connectPage()
+{
+    connect(m_page, &LockedPage::loaded, this, &FilePreviewDialogState::pageLoaded);
+    connect(m_page, &LockedPage::failed, this, &FilePreviewDialogState::pageFailed);
+    connect(m_page, &LockedPage::linkClicked, this, [this](const QUrl &link) { openLink(link.toString()); });
 }
 
 FilePreviewDialogState::~FilePreviewDialogState() = default;
@@ -187,15 +198,10 @@ QCoro::Task<void> FilePreviewDialogState::load()
     // A refused storage address has expired or was revoked: the service
     // signs a fresh one. No credentials ever go to the storage host.
     if (fetched->refused() && !askedForAddress && !m_request.documentId.isEmpty()) {
-        const auto renewed = co_await guarded(m_loadLane, documentAddress(*container(), m_request.documentId));
-        if (!renewed)
+        fetched = co_await guarded(m_loadLane, fetchSignedAgain(*container(), cache, std::move(*fetched), key, m_request.fileName,
+                                                                m_request.documentId, QString(), progress, maxBytes));
+        if (!fetched)
             co_return;
-        if (!renewed->isEmpty()) {
-            const QUrl again = downloadAddress(*container(), *renewed);
-            fetched = co_await guarded(m_loadLane, fetchPreviewFile(cache, key, m_request.fileName, again, progress, maxBytes));
-            if (!fetched)
-                co_return;
-        }
     }
     if (fetched->tooLarge) {
         showTooLarge(address);
@@ -348,7 +354,7 @@ void FilePreviewDialogState::setUp(const QString &path)
 void FilePreviewDialogState::showPage(const QString &html)
 {
     const QUrl pageUrl = writePageBeside(m_localPath, html);
-    m_pageLoadedOnce = false;
+    m_page->show(pageUrl);
     update([&](FilePreviewUIModel &model) {
         model.pageHtml = html;
         model.pageUrl = pageUrl;
@@ -366,43 +372,18 @@ QCoro::Task<void> FilePreviewDialogState::uncoverLater()
     update([](FilePreviewUIModel &model) { model.pageCovered = false; });
 }
 
-QQmlComponent *FilePreviewDialogState::pageBrowser()
+void FilePreviewDialogState::pageLoaded()
 {
-    if (!m_pageBrowser)
-        m_pageBrowser = makeLockedPageBrowser(qmlEngine(this), this);
-    return m_pageBrowser;
+    m_coverLane.take();
+    update([](FilePreviewUIModel &model) { model.pageCovered = false; });
 }
 
-void FilePreviewDialogState::attachPage(QObject *view)
+void FilePreviewDialogState::pageFailed()
 {
-    if (!view)
+    if (state().body != u"page")
         return;
-    m_pageLoadedOnce = false;
-    attachLockedPage(view, this, state().pageUrl);
-}
-
-void FilePreviewDialogState::pageLoadStatus(int status, const QString &description, const QUrl &url)
-{
-    if (!isOwnPage(url, state().pageUrl))
-        return;
-    constexpr int kSucceeded = 2;
-    constexpr int kFailed = 3;
-    if (status == kSucceeded) {
-        m_coverLane.take();
-        update([](FilePreviewUIModel &model) { model.pageCovered = false; });
-    } else if (status == kFailed && state().body == u"page") {
-        qCDebug(lcState) << "WebView Error: the page did not load";
-        m_coverLane.take();
-        // The engine's own error text is not shown: it may name addresses.
-        Q_UNUSED(description);
-        showError(QStringLiteral("Unable to preview the file. The page could not be loaded."));
-    }
-}
-
-void FilePreviewDialogState::decidePageNavigation(QObject *request)
-{
-    if (const std::optional<QUrl> link = decideLockedNavigation(request, state().pageUrl, m_pageLoadedOnce))
-        openLink(link->toString());
+    m_coverLane.take();
+    showError(QStringLiteral("Unable to preview the file. The page could not be loaded."));
 }
 
 void FilePreviewDialogState::saveToDownloads()

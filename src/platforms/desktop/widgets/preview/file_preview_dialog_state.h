@@ -8,12 +8,11 @@
 // previous file on screen or in "Add to Chat".
 
 #include "core/notifier.h"
+#include "pages/file_preview/locked_page.h"
 #include "platforms/desktop/widgets/preview/sheet_grid.h"
 #include "platforms/desktop/widgets/preview/slide_views.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQmlComponent>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -89,9 +88,8 @@ class FilePreviewDialogState : public core::Notifier<FilePreviewUIModel> {
     Q_PROPERTY(kestrum::preview::PptxDeckModel *deck READ deck CONSTANT)
     Q_PROPERTY(kestrum::preview::SlideOutlineModel *outline READ outline CONSTANT)
     Q_PROPERTY(kestrum::preview::SlidePagerModel *pager READ pager CONSTANT)
-    // The locked web view of a document page, for the body's Loader (made
-    // at first use, so a preview without a page never starts the browser).
-    Q_PROPERTY(QQmlComponent *pageBrowser READ pageBrowser CONSTANT)
+    // The document page in the locked web view, for the body's Loader.
+    Q_PROPERTY(kestrum::preview::LockedPage *page READ page CONSTANT)
 
 public:
     static constexpr int kAddToChatDelayMs = 200;
@@ -143,17 +141,9 @@ public:
     // "1:02:05" and "03:25" for the media controls.
     Q_INVOKABLE static QString formatTime(qint64 ms);
 
-    QQmlComponent *pageBrowser();
-    // The page's web view was made: it shows the page with scripts off and
-    // without access to files or remote addresses.
-    Q_INVOKABLE void attachPage(QObject *view);
-    // The page's load status (the engine's values: 0 started, 2 succeeded,
-    // 3 failed) and, for a failure of the page itself, its description.
-    Q_INVOKABLE void pageLoadStatus(int status, const QString &description, const QUrl &url);
-    // The page's navigation requests: the page itself loads once; a link is
-    // opened in the browser when it is http, https or mailto; nothing else
-    // is followed.
-    Q_INVOKABLE void decidePageNavigation(QObject *request);
+    // A link clicked in the page is opened in the browser when it is http,
+    // https or mailto.
+    LockedPage *page() const { return m_page; }
 
     const Request &request() const { return m_request; }
     QString localFilePath() const { return m_localPath; }
@@ -176,10 +166,13 @@ private:
     QCoro::Task<void> delayedAddToChat(Request request);
     QCoro::Task<void> uncoverLater();
     void showPage(const QString &html);
+    void pageLoaded();
+    void pageFailed();
     void setUp(const QString &path);
     void showError(const QString &message);
     void showBody(const QString &body);
     void clearViewers();
+    void connectPage();
 
     Request m_request;
     QString m_localPath;
@@ -189,8 +182,7 @@ private:
     core::Lane m_loadLane;
     core::Lane m_saveLane;
     core::Lane m_coverLane;
-    QPointer<QQmlComponent> m_pageBrowser;
-    bool m_pageLoadedOnce = false;
+    LockedPage *m_page;
     SheetWorkbookModel m_workbook;
     PptxDeckModel m_deck;
     SlideOutlineModel m_outline;

@@ -404,26 +404,26 @@ private Q_SLOTS:
         QVERIFY(!state.state().pageHtml.contains(QStringLiteral("Failed to load document")));
 
         FakeNavigation first(page, true, kOther);
-        state.decidePageNavigation(&first);
+        state.page()->decideNavigation(&first);
         QCOMPARE(first.decision, QStringLiteral("accept"));
         FakeNavigation again(page, true, kOther);
-        state.decidePageNavigation(&again);
+        state.page()->decideNavigation(&again);
         QCOMPARE(again.decision, QStringLiteral("reject"));
         FakeNavigation link(QUrl(QStringLiteral("https://example.com/terms")), true, kLinkClicked);
-        state.decidePageNavigation(&link);
+        state.page()->decideNavigation(&link);
         QCOMPARE(link.decision, QStringLiteral("reject"));
         FakeNavigation fileLink(QUrl(QStringLiteral("file:///etc/passwd")), true, kLinkClicked);
-        state.decidePageNavigation(&fileLink);
+        state.page()->decideNavigation(&fileLink);
         QCOMPARE(fileLink.decision, QStringLiteral("reject"));
         FakeNavigation redirect(QUrl(QStringLiteral("https://example.com/elsewhere")), true, kOther);
-        state.decidePageNavigation(&redirect);
+        state.page()->decideNavigation(&redirect);
         QCOMPARE(redirect.decision, QStringLiteral("reject"));
         QCOMPARE(env.opener->opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/terms"))});
 
         // A refused link's report is not the page's; the page's own uncovers it.
-        state.pageLoadStatus(3, QString(), QUrl(QStringLiteral("https://example.com/terms")));
+        state.page()->loadStatus(3, QString(), QUrl(QStringLiteral("https://example.com/terms")));
         QVERIFY(state.state().pageCovered);
-        state.pageLoadStatus(2, QString(), state.state().pageUrl);
+        state.page()->loadStatus(2, QString(), state.state().pageUrl);
         QVERIFY(!state.state().pageCovered);
     }
 
