@@ -263,7 +263,7 @@ PushedPage {
                 id: primary
                 objectName: report.showsDriveBanner ? "analyzeReportReview" : "analyzeReportApproveAll"
                 width: parent.width
-                height: Math.max(44, 48 * Theme.hUnit)
+                height: 48 * Theme.hUnit
                 readonly property bool usable: report.showsDriveBanner ? !root.reviewing : report.canApproveAll
                 kind: primary.usable ? AppButtons.Primary : AppButtons.Disabled
                 text: report.showsDriveBanner ? qsTrId("analyze_report_review_duplicates") : qsTrId("analyze_report_approve_all")
@@ -280,7 +280,7 @@ PushedPage {
             AppButton {
                 objectName: "analyzeReportContinueBuilding"
                 width: parent.width
-                height: Math.max(44, 44 * Theme.hUnit)
+                height: 44 * Theme.hUnit
                 visible: report.showsContinueBuilding
                 kind: root.continuing ? AppButtons.Disabled : AppButtons.Ghost
                 text: qsTrId("analyze_report_continue_building")
