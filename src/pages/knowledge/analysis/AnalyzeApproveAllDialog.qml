@@ -194,10 +194,10 @@ Popup {
             objectName: "analyzeApproveConfirm"
             width: parent.width
             height: Theme.touchHeight(44 * Theme.hUnit)
-            kind: approveState.canApprove ? AppButtons.Primary : AppButtons.Disabled
-            backgroundColor: approveState.canApprove ? Theme.colors.red600 : undefined
-            borderColor: approveState.canApprove ? Theme.colors.red600 : undefined
-            labelColor: approveState.canApprove ? Theme.colors.white : undefined
+            kind: approveState.canApprove || approveState.isSubmitting ? AppButtons.Secondary : AppButtons.Disabled
+            backgroundColor: Theme.colors.red600
+            borderColor: Theme.colors.red600
+            labelColor: Theme.colors.white
             loading: approveState.isSubmitting
             text: qsTrId("analyze_approve_confirm")
             onClicked: approveState.approveAll()

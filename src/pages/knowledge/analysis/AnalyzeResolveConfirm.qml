@@ -115,6 +115,7 @@ Popup {
             width: parent.width
             height: Theme.touchHeight(44 * Theme.hUnit)
             focus: true
+            kind: AppButtons.Secondary
             backgroundColor: Theme.colors.red600
             borderColor: Theme.colors.red600
             labelColor: Theme.colors.white
