@@ -1,7 +1,7 @@
 // The drive's duplicate analysis from the phone's knowledge tab over the
 // stand-in: the scope sheet leads to the folder picker, a picked folder is
 // analysed and one of its groups resolved keeping two files, the request
-// naming exactly those; the duplicate review lists the drive's groups and
+// naming exactly those; after a run over the drive the duplicate review
 // approves the suggestions of the analysis it shows, named by its id. The
 // sheet, picker, report, confirmation, review and approval are grabbed in
 // both languages.
@@ -9,6 +9,7 @@
 #include "app/splash/splash_provider.h"
 #include "app/storage/cache_auth.h"
 #include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -202,6 +203,45 @@ private Q_SLOTS:
         const auto body = f.standin().requests("POST", resolvePath).first().json();
         QCOMPARE(body["mode"], standin::Json("keep_multiple"));
         QCOMPARE(textsOf(body["keepFileIds"]), kept);
+    }
+
+    // A file of an open group is marked in the drive list; the mark leads
+    // to the review, except while rows are being selected.
+    void needsReviewMarkOpensReview()
+    {
+        AnalysisTab f(QStringLiteral("en_US"));
+        // A group over the two files the list shows first, the first one kept.
+        standin::Json files = standin::Json::array();
+        for (const QString id : {QStringLiteral("kn-root-25"), QStringLiteral("kn-root-24")})
+            files.push_back(standin::Json{{"id", ("doc-" + id).toStdString()}, {"name", id.toStdString()}});
+        f.standin().data()[QStringLiteral("analyze")]["clusters"].push_back(
+            standin::Json{{"id", "cl-marked"}, {"orgId", testing::kLabsWorkspace.toStdString()}, {"kind", "version"},
+                          {"status", "open"}, {"keeperId", "doc-kn-root-25"}, {"inReview", true}, {"files", files}});
+        QVERIFY(f.open());
+        QVERIFY(f.waitFor(QStringLiteral("knowledgeNeedsReview")));
+        QCOMPARE(f.shown(QStringLiteral("knowledgeNeedsReview")).size(), 1);
+        QVERIFY(f.still());
+        QVERIFY(f.click(QStringLiteral("knowledgeNeedsReview")));
+        QVERIFY(f.waitFor(QStringLiteral("duplicateReviewPage")));
+        QVERIFY(f.still());
+        QVERIFY(f.click(QStringLiteral("duplicateReviewBack")));
+        QVERIFY(f.gone(QStringLiteral("duplicateReviewPage")));
+        QVERIFY(f.still());
+        // Held, a row starts the selection; the mark is then no way out.
+        QQuickItem *row = f.withProperty(QStringLiteral("knowledgeItemRow"), "itemId", QStringLiteral("kn-root-25"));
+        QVERIFY(row);
+        (void)f.window().grabWindow();
+        const QPoint at = row->mapToScene(QPointF(row->width() / 3, row->height() / 2)).toPoint();
+        QTest::mouseMove(&f.window(), at);
+        QTest::mousePress(&f.window(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY(f.screen()->isSelectionMode());
+        QTest::mouseRelease(&f.window(), Qt::LeftButton, {}, at);
+        QVERIFY(f.still());
+        QQuickItem *mark = f.find(QStringLiteral("knowledgeNeedsReview"));
+        QVERIFY(mark);
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, mark->mapToScene(QPointF(mark->width() / 2, mark->height() / 2)).toPoint());
+        testing::drainEvents();
+        QVERIFY(!f.find(QStringLiteral("duplicateReviewPage")));
     }
 
     // The review shows the groups of the latest drive analysis and approves
