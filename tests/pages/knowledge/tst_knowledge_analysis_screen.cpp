@@ -6,16 +6,10 @@
 // sheet, picker, report, confirmation, review and approval are grabbed in
 // both languages.
 
-#include "app/splash/splash_provider.h"
-#include "app/storage/cache_auth.h"
-#include "harness/api_test_env.h"
 #include "harness/event_loop.h"
-#include "harness/quick_items.h"
 #include "harness/screenshot.h"
-#include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
-#include "pages/knowledge/knowledge_browser_rows.h"
-#include "pages/knowledge/knowledge_screen_state.h"
+#include "pages/knowledge/knowledge_tab.h"
 #include "standin/server.h"
 
 #include <QQuickItem>
@@ -29,11 +23,10 @@ namespace {
 const QString kPlans = QStringLiteral("fd-plans");
 const QString kPlansName = QStringLiteral("Launch plans (30 files)");
 
-class AnalysisTab : public testing::SignedInApp {
+class AnalysisTab : public testing::KnowledgeTab {
 public:
     explicit AnalysisTab(const QString &locale)
-        : SignedInApp({.deviceType = DeviceType::Mobile, .workspace = testing::kLabsWorkspace,
-                       .workspaceName = QStringLiteral("Labs"), .locale = locale})
+        : KnowledgeTab(locale, testing::kLabsWorkspace, QStringLiteral("Labs"))
         , m_lang(locale.left(2))
     {
         // Two later drafts of the launch plan, reworded a little: with the
@@ -43,23 +36,6 @@ public:
         contents["doc-kn-plan-05"] = "launch plan scope timeline owners budget risks milestones press channel partners final";
     }
 
-    bool open()
-    {
-        testing::run(container().get<SplashProvider>().getMe());
-        if (container().get<CacheAuth>().userInfo().idText() != testing::kMinjiId || !waitFor(QStringLiteral("chatPage"))
-            || !QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000))
-            return false;
-        const auto tabs = testing::itemsNamed(window().contentItem(), QStringLiteral("bottomTab"));
-        if (tabs.size() < 2 || !click(tabs.at(1)) || !waitFor(QStringLiteral("knowledgeScreen")))
-            return false;
-        return QTest::qWaitFor([this] { return screen() && screen()->rows()->count() > 0 && !screen()->listLoading(); },
-                               10000);
-    }
-    KnowledgeScreenState *screen()
-    {
-        QQuickItem *root = find(QStringLiteral("knowledgeScreen"));
-        return root ? root->property("screenState").value<KnowledgeScreenState *>() : nullptr;
-    }
     // The knowledge menu's entry, once the menu is up.
     bool chooseMenuEntry(const QString &key)
     {

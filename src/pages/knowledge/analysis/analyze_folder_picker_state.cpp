@@ -1,8 +1,8 @@
 #include "pages/knowledge/analysis/analyze_folder_picker_state.h"
 
-#include "app/assets/app_assets.h"
 #include "core/container.h"
 #include "generated/l10n.h"
+#include "pages/knowledge/analyze_scope_state.h"
 #include "pages/knowledge/knowledge_outcome.h"
 #include "services/apis/knowledge/knowledge_api.h"
 
@@ -62,15 +62,11 @@ QVariantList AnalyzeFolderPickerState::crumbs() const
 
 QVariantList AnalyzeFolderPickerState::folders() const
 {
-    const AppAssets &assets = AppAssets::init();
     QVariantList out;
     for (const models::FolderData &folder : state().folders) {
-        out.append(QVariantMap{
-            {QStringLiteral("id"), folder.id},
-            {QStringLiteral("name"), folder.name},
-            {QStringLiteral("iconPath"), folder.isShared ? assets.shareFolderIcon().path : assets.folderFilterIcon().path},
-            {QStringLiteral("label"), S::current().analyze_scope_open_folder(folder.name)},
-        });
+        QVariantMap row = AnalyzeScopeState::folderRowOf(folder);
+        row.insert(QStringLiteral("label"), S::current().analyze_scope_open_folder(folder.name));
+        out.append(row);
     }
     return out;
 }
@@ -87,7 +83,8 @@ QString AnalyzeFolderPickerState::emptyBody() const
 
 QString AnalyzeFolderPickerState::cappedText() const
 {
-    return showsList() && state().folders.size() == kTake ? S::current().analyze_scope_folders_capped(kTake) : QString();
+    return showsList() && state().folders.size() == AnalyzeScopeState::kTake
+               ? S::current().analyze_scope_folders_capped(AnalyzeScopeState::kTake) : QString();
 }
 
 QString AnalyzeFolderPickerState::hint() const
@@ -163,11 +160,8 @@ QCoro::Task<void> AnalyzeFolderPickerState::fetch(std::optional<QString> parentI
 {
     if (!m_api)
         m_api = std::make_unique<api::KnowledgeApi>(*container());
-    models::ListFolderKnowledgeRequest request;
-    request.page = 1;
-    request.take = kTake;
-    request.parentFolderId = parentId;
-    const auto answer = co_await guarded(m_lane, outcomeOf(m_api->getListFolderKnowledge(request)));
+    const auto answer = co_await guarded(
+        m_lane, outcomeOf(m_api->getListFolderKnowledge(AnalyzeScopeState::levelRequest(std::move(parentId)))));
     if (!answer)
         co_return;
     update([&](PickerModel &next) {

@@ -67,8 +67,6 @@ class AnalyzeFolderPickerState : public core::Notifier<AnalyzeFolderPickerUIMode
     Q_PROPERTY(bool isConfirming READ isConfirming NOTIFY stateChanged)
 
 public:
-    static constexpr int kTake = 200;
-
     explicit AnalyzeFolderPickerState(QObject *parent = nullptr);
     explicit AnalyzeFolderPickerState(core::Container &container, QObject *parent = nullptr);
     ~AnalyzeFolderPickerState() override;
