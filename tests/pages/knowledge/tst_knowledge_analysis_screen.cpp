@@ -6,6 +6,7 @@
 // sheet, picker, report, confirmation, review and approval are grabbed in
 // both languages.
 
+#include "generated/l10n.h"
 #include "harness/event_loop.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
@@ -243,7 +244,16 @@ private Q_SLOTS:
         QVERIFY(f.click(QStringLiteral("analyzeReportBack")));
         QVERIFY(f.gone(QStringLiteral("analyzeReportPage")));
 
-        QVERIFY(f.chooseMenuEntry(QStringLiteral("review")));
+        // The menu says that groups wait, and how many.
+        const QString waiting = S::current().analyze_menu_badge_semantics(3);
+        QTRY_COMPARE(f.find(QStringLiteral("knowledgeMenuButton"))->property("accessibleName").toString(), waiting);
+        QVERIFY(f.find(QStringLiteral("analyzeMenuBadgeDot")));
+        QVERIFY(f.click(QStringLiteral("knowledgeMenuButton")));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeReviewCountBadge")));
+        QCOMPARE(f.find(QStringLiteral("knowledgeMenuEntry_review"))->property("accessibleName").toString(),
+                 S::current().analyze_review_row_semantics(3));
+        QVERIFY(f.still());
+        QVERIFY(f.click(QStringLiteral("knowledgeMenuEntry_review")));
         QVERIFY(f.waitFor(QStringLiteral("duplicateReviewPage")));
         QTRY_VERIFY(f.find(QStringLiteral("analyzeClusterCard")));
         QTRY_VERIFY(f.find(QStringLiteral("duplicateReviewApproveAll"))->isEnabled());

@@ -114,7 +114,6 @@ Popup {
             objectName: "analyzeResolveConfirmButton"
             width: parent.width
             height: Theme.touchHeight(44 * Theme.hUnit)
-            focus: true
             kind: AppButtons.Secondary
             backgroundColor: Theme.colors.red600
             borderColor: Theme.colors.red600
@@ -129,6 +128,7 @@ Popup {
             objectName: "analyzeResolveCancel"
             width: parent.width
             height: Theme.touchHeight(44 * Theme.hUnit)
+            focus: true
             kind: AppButtons.Secondary
             text: qsTrId("btn_cancel")
             onClicked: root.close()
