@@ -150,6 +150,16 @@ private Q_SLOTS:
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.first().json()["scope"], (standin::Json{{"type", "folder"}, {"folderId", "fd-plans"}}));
 
+        // The group's kind explains itself.
+        QVERIFY(f.still());
+        QVERIFY(f.click(QStringLiteral("analyzeClusterKind")));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeKindInfoBody")));
+        QCOMPARE(f.find(QStringLiteral("analyzeKindInfoTitle"))->property("text").toString(),
+                 S::current().analyze_kind_version_label());
+        f.grab(QStringLiteral("kind-info"));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QVERIFY(f.gone(QStringLiteral("analyzeKindInfoBody")));
+
         // Five drafts: four show, the suggested one among them, until expanded.
         QCOMPARE(f.shown(QStringLiteral("analyzeClusterFile")).size(), 4);
         const QStringList suggested = f.keptFiles();
