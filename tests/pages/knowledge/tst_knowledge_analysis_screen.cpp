@@ -134,7 +134,8 @@ private Q_SLOTS:
         QVERIFY(f.click(f.withProperty(QStringLiteral("analyzePickerFolder"), "folderId", kPlans)));
         QTRY_COMPARE(f.find(QStringLiteral("analyzePickerTitle"))->property("text").toString(), kPlansName);
         QTRY_VERIFY(f.find(QStringLiteral("analyzePickerSelect"))->isEnabled());
-        QVERIFY(f.still());
+        QVERIFY(f.find(QStringLiteral("analyzePickerEmpty")));
+        f.grab(QStringLiteral("picker-folder"));
         QVERIFY(f.click(QStringLiteral("analyzePickerSelect")));
 
         // Back on the sheet, the picked folder is the choice.
