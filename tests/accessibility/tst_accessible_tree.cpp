@@ -249,6 +249,17 @@ private Q_SLOTS:
         QTest::newRow("handheld trash")
             << 1 << QString() << QStringList{QStringLiteral("knowledgeMenuButton"), QStringLiteral("knowledgeMenuEntry_trash")}
             << QStringLiteral("trashItemRow");
+        QTest::newRow("handheld analysis scope")
+            << 1 << QString() << QStringList{QStringLiteral("knowledgeMenuButton"), QStringLiteral("knowledgeMenuEntry_analyze")}
+            << QStringLiteral("analyzeScopeConfirm");
+        QTest::newRow("handheld analysis folder picker")
+            << 1 << QString()
+            << QStringList{QStringLiteral("knowledgeMenuButton"), QStringLiteral("knowledgeMenuEntry_analyze"),
+                           QStringLiteral("analyzeScopeOption_folder")}
+            << QStringLiteral("analyzePickerFolder");
+        QTest::newRow("handheld duplicate review")
+            << 1 << QString() << QStringList{QStringLiteral("knowledgeMenuButton"), QStringLiteral("knowledgeMenuEntry_review")}
+            << QStringLiteral("duplicateReviewOpenLine");
         QTest::newRow("handheld upload sheet") << 1 << QString() << QStringList{QStringLiteral("knowledgeUploadButton")}
                                                << QStringLiteral("knowledgeUploadEntry_file");
         QTest::newRow("desktop drive row menu")

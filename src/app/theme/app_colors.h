@@ -48,6 +48,13 @@ struct AppColors {
     Q_PROPERTY(QColor red700 READ red700 CONSTANT)
     Q_PROPERTY(QColor amber50 READ amber50 CONSTANT)
     Q_PROPERTY(QColor amber200 READ amber200 CONSTANT)
+    Q_PROPERTY(QColor blue200 READ blue200 CONSTANT)
+    Q_PROPERTY(QColor blue700 READ blue700 CONSTANT)
+    Q_PROPERTY(QColor amber100 READ amber100 CONSTANT)
+    Q_PROPERTY(QColor amber600 READ amber600 CONSTANT)
+    Q_PROPERTY(QColor amber700 READ amber700 CONSTANT)
+    Q_PROPERTY(QColor green300 READ green300 CONSTANT)
+    Q_PROPERTY(QColor green800 READ green800 CONSTANT)
     Q_PROPERTY(QColor amber500 READ amber500 CONSTANT)
     Q_PROPERTY(QColor amber800 READ amber800 CONSTANT)
     Q_PROPERTY(QColor green50 READ green50 CONSTANT)
@@ -132,6 +139,13 @@ public:
     // Ambers: warnings.
     static constexpr QRgb kAmber50 = 0xFFFFFAEB;
     static constexpr QRgb kAmber200 = 0xFFFEDF89;
+    static constexpr QRgb kBlue200 = 0xFFB2DDFF;
+    static constexpr QRgb kBlue700 = 0xFF175CD3;
+    static constexpr QRgb kAmber100 = 0xFFFEF0C7;
+    static constexpr QRgb kAmber600 = 0xFFDC6803;
+    static constexpr QRgb kAmber700 = 0xFFB54708;
+    static constexpr QRgb kGreen300 = 0xFFA6F4C5;
+    static constexpr QRgb kGreen800 = 0xFF027A48;
     static constexpr QRgb kAmber500 = 0xFFF79009;
     static constexpr QRgb kAmber800 = 0xFF93370D;
     // Greens: success and finished work.
@@ -218,6 +232,13 @@ public:
     static QColor red700() { return of(kRed700); }
     static QColor amber50() { return of(kAmber50); }
     static QColor amber200() { return of(kAmber200); }
+    static QColor blue200() { return of(kBlue200); }
+    static QColor blue700() { return of(kBlue700); }
+    static QColor amber100() { return of(kAmber100); }
+    static QColor amber600() { return of(kAmber600); }
+    static QColor amber700() { return of(kAmber700); }
+    static QColor green300() { return of(kGreen300); }
+    static QColor green800() { return of(kGreen800); }
     static QColor amber500() { return of(kAmber500); }
     static QColor amber800() { return of(kAmber800); }
     static QColor green50() { return of(kGreen50); }

@@ -4,6 +4,8 @@
 #include "app/theme/responsive_utils.h"
 #include "app/theme/size_extension.h"
 
+#include <algorithm>
+
 namespace kestrum {
 
 Theme::Theme(core::Container &)
@@ -24,6 +26,12 @@ qreal Theme::wUnit() const
 qreal Theme::hUnit() const
 {
     return SizeExtension::H(1);
+}
+
+qreal Theme::touchHeight(qreal scaledSize)
+{
+    constexpr qreal kFingerPixels = 44;
+    return std::max(kFingerPixels, scaledSize);
 }
 
 qreal Theme::spUnit() const

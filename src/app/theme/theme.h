@@ -107,6 +107,10 @@ public:
     qreal hUnit() const;
     qreal spUnit() const;
 
+    // A tappable control's height (or width) on a handheld: the scaled
+    // design size, never below the 44 pixels a finger needs.
+    Q_INVOKABLE static qreal touchHeight(qreal scaledSize);
+
     // The style to use on this device type (one step up off handhelds).
     Q_INVOKABLE static kestrum::AppTextStyle convertTextResponsive(const kestrum::AppTextStyle &style);
     // A copy of `style` in `color`.

@@ -2,9 +2,11 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// One duplicate group on the phone: its kind, its files with their keep
-// marks (a tap on a row keeps it or lets it go) and, while it is open,
-// the resolve and dismiss buttons.
+// One duplicate group on the phone: its kind (a tap explains it), count and
+// wasted size, its status, and its files with their keep marks (a tap on a
+// row keeps it or lets it go); a long group shows four until expanded.
+// While the group is open, resolving asks first which files stay and which
+// go; dismissing goes at once.
 Rectangle {
     id: root
 
@@ -14,11 +16,12 @@ Rectangle {
     // The group was decided: the owner reloads.
     signal changed()
 
-    implicitHeight: content.implicitHeight + 24 * Theme.hUnit
+    implicitHeight: content.implicitHeight
     radius: 8 * Theme.wUnit
     border.width: 1
     border.color: Theme.colors.gray200
     color: Theme.colors.white
+    clip: true
 
     ReviewClusterCardState {
         id: card
@@ -27,108 +30,234 @@ Rectangle {
         onChanged: root.changed()
     }
 
+    AnalyzeResolveConfirm {
+        id: confirm
+        card: card
+        onConfirmed: card.resolve()
+    }
+
+    AnalyzeKindInfoSheet {
+        id: kindInfo
+        title: card.kindLabel
+        description: card.kindDescription
+    }
+
     Column {
         id: content
-        x: 12 * Theme.wUnit
-        y: 12 * Theme.hUnit
-        width: parent.width - 24 * Theme.wUnit
-        spacing: 8 * Theme.hUnit
+        width: root.width
 
-        Row {
-            spacing: 8 * Theme.wUnit
+        Rectangle {
+            width: parent.width
+            height: header.implicitHeight + 8 * Theme.hUnit
+            color: Theme.colors.gray50
             Rectangle {
-                width: kind.implicitWidth + 16 * Theme.wUnit
-                height: 22 * Theme.hUnit
-                radius: height / 2
-                color: card.kindBackground
-                border.width: 1
-                border.color: card.kindBorder
-                HandheldText {
-                    id: kind
-                    anchors.centerIn: parent
-                    text: card.kindLabel
-                    color: card.kindForeground
-                    textStyle: Theme.text12Medium
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Theme.colors.gray200
+            }
+            Column {
+                id: header
+                x: 12 * Theme.wUnit
+                y: 4 * Theme.hUnit
+                width: parent.width - 24 * Theme.wUnit
+                readonly property bool pillBelow: pill.visible && pill.implicitWidth > 140 * Theme.wUnit
+                Item {
+                    width: parent.width
+                    height: Theme.touchHeight(44 * Theme.hUnit)
+                    Clickable {
+                        id: kindBadge
+                        objectName: "analyzeClusterKind"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(kindRow.implicitWidth + 16 * Theme.wUnit, 190 * Theme.wUnit)
+                        height: Theme.touchHeight(44 * Theme.hUnit)
+                        text: card.kindLabel + ". " + qsTrId("analyze_review_kind_info_a11y")
+                        onClicked: kindInfo.open()
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width
+                            height: 22 * Theme.hUnit
+                            radius: height / 2
+                            color: card.kindBackground
+                            border.width: 1
+                            border.color: card.kindBorder
+                            Row {
+                                id: kindRow
+                                anchors.centerIn: parent
+                                spacing: 4 * Theme.wUnit
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: Math.min(implicitWidth, 150 * Theme.wUnit)
+                                    elide: Text.ElideRight
+                                    text: card.kindLabel
+                                    color: card.kindForeground
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                                    font.weight: Font.Medium
+                                }
+                                AssetBuilder {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 12 * Theme.wUnit
+                                    height: 12 * Theme.wUnit
+                                    path: AppAssets.inforIcon.path
+                                    color: card.kindForeground
+                                }
+                            }
+                        }
+                    }
+                    HandheldText {
+                        objectName: "analyzeClusterCount"
+                        anchors.left: kindBadge.right
+                        anchors.leftMargin: 8 * Theme.wUnit
+                        anchors.right: header.pillBelow || !pill.visible ? parent.right : pill.left
+                        anchors.rightMargin: header.pillBelow || !pill.visible ? 0 : 8 * Theme.wUnit
+                        anchors.verticalCenter: parent.verticalCenter
+                        horizontalAlignment: Text.AlignRight
+                        elide: Text.ElideRight
+                        text: card.countAndSizeText
+                        color: Theme.colors.gray600
+                        textStyle: Theme.text12Regular
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    AnalyzePill {
+                        id: pill
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: card.pillText !== "" && !header.pillBelow
+                        text: card.pillText
+                        green: card.pillIsGreen
+                    }
+                }
+                AnalyzePill {
+                    visible: header.pillBelow
+                    text: card.pillText
+                    green: card.pillIsGreen
+                }
+                Item {
+                    width: 1
+                    height: 8 * Theme.hUnit
+                    visible: header.pillBelow
                 }
             }
+        }
+
+        Column {
+            x: 12 * Theme.wUnit
+            width: parent.width - 24 * Theme.wUnit
+            topPadding: 12 * Theme.hUnit
+            bottomPadding: 12 * Theme.hUnit
+            spacing: 6 * Theme.hUnit
+            visible: card.isEmptied
             HandheldText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: card.filesCountText
-                color: Theme.colors.gray600
-                textStyle: Theme.text12Regular
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: card.emptiedTitle
+                color: Theme.colors.gray800
+                textStyle: Theme.text14Medium
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             HandheldText {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: card.pillText !== ""
-                text: card.pillText
-                color: Theme.colors.gray600
-                textStyle: Theme.text12Medium
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: card.emptiedBody
+                color: Theme.colors.gray500
+                textStyle: Theme.text12Regular
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+
+        Column {
+            x: 8 * Theme.wUnit
+            width: parent.width - 16 * Theme.wUnit
+            topPadding: 8 * Theme.hUnit
+            bottomPadding: 8 * Theme.hUnit
+            spacing: 6 * Theme.hUnit
+            visible: !card.isEmptied
+
+            Repeater {
+                model: card.rows
+                delegate: AnalyzeClusterFileRow {
+                    required property var modelData
+                    width: parent.width
+                    file: modelData
+                    busy: card.isBusy
+                    onToggled: card.toggleKeep(modelData.id)
+                }
+            }
+
+            Clickable {
+                objectName: "analyzeClusterShowMore"
+                visible: card.hiddenCount > 0
+                width: parent.width
+                height: Theme.touchHeight(44 * Theme.hUnit)
+                text: card.showMoreText
+                onClicked: card.expand()
+                Text {
+                    x: 8 * Theme.wUnit
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: card.showMoreText
+                    color: Theme.colors.blue600
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                    font.weight: Font.Medium
+                }
             }
         }
 
         Repeater {
-            model: card.rows
-            delegate: Clickable {
-                id: file
-                required property var modelData
-                objectName: "analyzeClusterFile"
-                property string fileId: file.modelData.id
-                property bool kept: file.modelData.kept
-                width: content.width
-                height: 48 * Theme.hUnit
-                text: file.modelData.name
-                checkable: true
-                checked: file.modelData.kept
-                enabled: card.isOpen && !card.isBusy
-                onClicked: card.toggleKeep(file.modelData.id)
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 6 * Theme.wUnit
-                    color: file.modelData.kept && card.isOpen ? Theme.colors.blue50 : Theme.colors.white
-                }
-                Rectangle {
-                    id: mark
-                    x: 8 * Theme.wUnit
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 18 * Theme.wUnit
-                    height: 18 * Theme.wUnit
-                    radius: file.modelData.radio ? width / 2 : 4 * Theme.wUnit
-                    visible: card.isOpen
-                    color: file.modelData.kept ? Theme.colors.blue600 : Theme.colors.white
-                    border.width: 1
-                    border.color: file.modelData.kept ? Theme.colors.blue600 : Theme.colors.gray300
-                }
-                HandheldText {
-                    anchors.left: mark.right
-                    anchors.leftMargin: 10 * Theme.wUnit
-                    anchors.right: parent.right
-                    anchors.rightMargin: 8 * Theme.wUnit
-                    anchors.verticalCenter: parent.verticalCenter
-                    elide: Text.ElideRight
-                    text: file.modelData.name
-                    color: Theme.colors.gray800
-                    textStyle: Theme.text14Regular
-                }
+            model: [card.truncatedNote, card.staleNote]
+            delegate: HandheldText {
+                required property string modelData
+                x: 12 * Theme.wUnit
+                width: content.width - 24 * Theme.wUnit
+                visible: modelData !== ""
+                bottomPadding: 8 * Theme.hUnit
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                text: modelData
+                color: Theme.colors.gray500
+                textStyle: Theme.text12Regular
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
 
-        AppButton {
-            objectName: "analyzeClusterResolve"
-            width: content.width
+        Rectangle {
+            width: parent.width
+            height: 1
             visible: card.isOpen
-            kind: card.isBusy ? AppButtons.Disabled : AppButtons.Primary
-            loading: card.isResolving
-            text: card.resolveText
-            onClicked: card.resolve()
+            color: Theme.colors.gray200
         }
-        AppButton {
-            objectName: "analyzeClusterDismiss"
-            width: content.width
+        Column {
+            x: 12 * Theme.wUnit
+            width: parent.width - 24 * Theme.wUnit
             visible: card.isOpen
-            kind: card.isBusy ? AppButtons.Disabled : AppButtons.Secondary
-            loading: card.isDismissing
-            text: qsTrId("analyze_card_dismiss_button")
-            onClicked: card.dismiss()
+            topPadding: 12 * Theme.hUnit
+            bottomPadding: 12 * Theme.hUnit
+            spacing: 12 * Theme.hUnit
+            AppButton {
+                objectName: "analyzeClusterResolve"
+                width: parent.width
+                height: Theme.touchHeight(44 * Theme.hUnit)
+                kind: card.isBusy ? AppButtons.Disabled : AppButtons.Primary
+                loading: card.isResolving
+                text: card.keepTrashText
+                onClicked: confirm.open()
+            }
+            AppButton {
+                objectName: "analyzeClusterDismiss"
+                width: parent.width
+                height: Theme.touchHeight(44 * Theme.hUnit)
+                kind: card.isBusy ? AppButtons.Disabled : AppButtons.Secondary
+                loading: card.isDismissing
+                text: qsTrId("analyze_card_dismiss_button")
+                onClicked: card.dismiss()
+            }
         }
     }
 }

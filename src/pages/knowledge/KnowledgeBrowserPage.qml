@@ -109,6 +109,7 @@ FocusScope {
                 width: 36 * Theme.wUnit
                 height: 36 * Theme.hUnit
                 text: qsTrId("label_more_options")
+                accessibleName: OpenClustersCountNotifier.menuButtonName || qsTrId("label_more_options")
                 onClicked: menuSheet.open()
                 AssetBuilder {
                     anchors.centerIn: parent
@@ -116,6 +117,7 @@ FocusScope {
                     height: 18 * Theme.hUnit
                     path: AppAssets.moreHorizontalIcon.path
                     color: Theme.colors.gray800
+                    AnalyzeMenuBadgeDot {}
                 }
             }
         }

@@ -135,13 +135,22 @@ Clickable {
             spacing: 4 * Theme.wUnit
             width: parent.width
             visible: root.showInfoLine || root.needsReview
-            Rectangle {
+            // A tap opens the duplicate review, except while rows are being selected.
+            Clickable {
                 objectName: "knowledgeNeedsReview"
                 visible: root.needsReview
+                enabled: !root.selectionMode
                 width: reviewText.implicitWidth + 12 * Theme.wUnit
                 height: 18 * Theme.hUnit
-                radius: height / 2
-                color: Theme.colors.amber50
+                text: qsTrId("analyze_needs_review_badge")
+                accessibleName: root.selectionMode ? qsTrId("analyze_needs_review_badge") : qsTrId("analyze_needs_review_tooltip")
+                accessibleRole: root.selectionMode ? Accessible.StaticText : Accessible.Button
+                onClicked: root.screenState.chooseMenuEntry("review")
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: Theme.colors.amber50
+                }
                 Text {
                     id: reviewText
                     anchors.centerIn: parent

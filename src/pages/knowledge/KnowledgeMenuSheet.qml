@@ -29,6 +29,7 @@ BottomSheet {
                 height: 52 * Theme.hUnit
                 focus: row.index === 0
                 text: row.modelData.label
+                accessibleName: row.modelData.key === "review" ? OpenClustersCountNotifier.reviewEntryName : row.modelData.label
                 onClicked: {
                     root.close();
                     root.screenState.chooseMenuEntry(row.modelData.key);
@@ -51,6 +52,27 @@ BottomSheet {
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
                         font.weight: Font.Medium
+                    }
+                }
+                // The count of groups waiting for review.
+                Rectangle {
+                    objectName: "analyzeReviewCountBadge"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 20 * Theme.wUnit
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: row.modelData.key === "review" && OpenClustersCountNotifier.badgeText !== ""
+                    width: Math.max(20 * Theme.wUnit, countText.implicitWidth + 12 * Theme.wUnit)
+                    height: 20 * Theme.hUnit
+                    radius: 10 * Theme.wUnit
+                    color: Theme.colors.amber100
+                    Text {
+                        id: countText
+                        anchors.centerIn: parent
+                        text: OpenClustersCountNotifier.badgeText
+                        color: Theme.colors.amber700
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                        font.weight: Font.DemiBold
                     }
                 }
             }

@@ -110,6 +110,11 @@ FocusScope {
         uploadState: uploadState
     }
 
+    AnalysisFlow {
+        stack: stack
+        screenState: screenState
+    }
+
     Component {
         id: reportPage
         AnalyzeReportPage {

@@ -101,6 +101,7 @@ Item {
         height: 36 * Theme.hUnit
         visible: !field.activeFocus
         text: qsTrId("label_more_options")
+        accessibleName: OpenClustersCountNotifier.menuButtonName || qsTrId("label_more_options")
         onClicked: root.menuRequested()
         AssetBuilder {
             anchors.centerIn: parent
@@ -108,6 +109,7 @@ Item {
             height: 20 * Theme.wUnit
             path: AppAssets.moreHorizontalIcon.path
             color: Theme.colors.gray800
+            AnalyzeMenuBadgeDot {}
         }
     }
 }

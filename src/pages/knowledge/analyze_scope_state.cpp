@@ -64,17 +64,30 @@ QVariantList AnalyzeScopeState::crumbs() const
     return out;
 }
 
-QVariantList AnalyzeScopeState::folders() const
+QVariantMap AnalyzeScopeState::folderRowOf(const models::FolderData &folder)
 {
     const AppAssets &assets = AppAssets::init();
+    return QVariantMap{
+        {QStringLiteral("id"), folder.id},
+        {QStringLiteral("name"), folder.name},
+        {QStringLiteral("iconPath"), folder.isShared ? assets.shareFolderIcon().path : assets.folderFilterIcon().path},
+    };
+}
+
+models::ListFolderKnowledgeRequest AnalyzeScopeState::levelRequest(std::optional<QString> parentId)
+{
+    models::ListFolderKnowledgeRequest request;
+    request.page = 1;
+    request.take = kTake;
+    request.parentFolderId = std::move(parentId);
+    return request;
+}
+
+QVariantList AnalyzeScopeState::folders() const
+{
     QVariantList out;
-    for (const models::FolderData &folder : state().folders) {
-        out.append(QVariantMap{
-            {QStringLiteral("id"), folder.id},
-            {QStringLiteral("name"), folder.name},
-            {QStringLiteral("iconPath"), folder.isShared ? assets.shareFolderIcon().path : assets.folderFilterIcon().path},
-        });
-    }
+    for (const models::FolderData &folder : state().folders)
+        out.append(folderRowOf(folder));
     return out;
 }
 
@@ -174,11 +187,8 @@ QCoro::Task<void> AnalyzeScopeState::fetchFolders(std::optional<QString> parentI
         next.isLoadingFolders = true;
         next.folders.clear();
     });
-    models::ListFolderKnowledgeRequest request;
-    request.page = 1;
-    request.take = kTake;
-    request.parentFolderId = parentId;
-    const auto answer = co_await guarded(m_folderLane, outcomeOf(m_api->getListFolderKnowledge(request)));
+    const auto answer
+        = co_await guarded(m_folderLane, outcomeOf(m_api->getListFolderKnowledge(levelRequest(std::move(parentId)))));
     if (!answer)
         co_return;
     update([&](AnalyzeScopeUIModel &next) {

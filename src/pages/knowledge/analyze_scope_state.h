@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QVariantList>
+#include <QVariantMap>
 #include <qqmlintegration.h>
 
 #include <memory>
@@ -57,6 +58,11 @@ class AnalyzeScopeState : public core::Notifier<AnalyzeScopeUIModel> {
 
 public:
     static constexpr int kTake = 200;
+
+    // A listed folder as both layouts' pickers show it: id, name, iconPath.
+    static QVariantMap folderRowOf(const models::FolderData &folder);
+    // The one listing of a level (none: the top level): its first 200 folders.
+    static models::ListFolderKnowledgeRequest levelRequest(std::optional<QString> parentId);
 
     explicit AnalyzeScopeState(QObject *parent = nullptr);
     explicit AnalyzeScopeState(core::Container &container, QObject *parent = nullptr);

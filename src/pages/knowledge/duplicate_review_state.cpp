@@ -7,6 +7,9 @@
 #include "pages/knowledge/duplicate_cluster_rows.h"
 #include "pages/knowledge/open_clusters_count_notifier.h"
 #include "pages/knowledge/review_clusters_notifier.h"
+#include "widgets/commons/toast_helper.h"
+
+#include <QGuiApplication>
 
 namespace kestrum {
 
@@ -41,13 +44,21 @@ DuplicateReviewState::DuplicateReviewState(core::Container &container, QObject *
     started();
 }
 
-DuplicateReviewState::~DuplicateReviewState() = default;
+DuplicateReviewState::~DuplicateReviewState()
+{
+    if (m_list)
+        m_list->pausePolling();
+}
 
 void DuplicateReviewState::started()
 {
     const bool existed = container()->has<ReviewClustersNotifier>(
         ReviewClustersNotifier::keyOf(state().status, state().kind));
     follow();
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState now) {
+        if (m_refreshesInForeground && now == Qt::ApplicationActive)
+            retry();
+    });
     // A list made just now is loading its first page already.
     if (existed)
         run(list().ensureFresh(), [] {});
@@ -65,6 +76,10 @@ void DuplicateReviewState::follow()
     ReviewClustersNotifier &current = list();
     if (m_list != &current) {
         disconnect(m_listConnection);
+        // The list left keeps its groups; only the shown one polls.
+        if (m_list)
+            m_list->pausePolling();
+        current.resumePolling();
         m_list = &current;
         m_listConnection = connect(&current, &ReviewClustersNotifier::stateChanged, this, [this] {
             m_rows->show(m_list->state().clusters);
@@ -181,6 +196,16 @@ QString DuplicateReviewState::analysisId() const
     return listState() && listState()->summary ? listState()->summary->analysisId : QString();
 }
 
+QString DuplicateReviewState::openLine() const
+{
+    return S::current().analyze_review_summary_open_line(groupsValue());
+}
+
+QString DuplicateReviewState::detailLine() const
+{
+    return S::current().analyze_review_summary_detail(redundantValue(), wastedValue(), resolvedValue());
+}
+
 QString DuplicateReviewState::groupsValue() const
 {
     return listState() && listState()->summary ? countText(listState()->summary->openClusters) : QStringLiteral("—");
@@ -260,6 +285,28 @@ void DuplicateReviewState::reloadList()
 {
     if (container())
         run(list().refresh(), [] {});
+}
+
+void DuplicateReviewState::blockingRefresh()
+{
+    if (!container() || state().isBlocking)
+        return;
+    run(refreshBlocking(), [] {});
+}
+
+QCoro::Task<void> DuplicateReviewState::refreshBlocking()
+{
+    update([](DuplicateReviewUIModel &next) { next.isBlocking = true; });
+    container()->get<OpenClustersCountNotifier>().refresh();
+    ReviewClustersNotifier &shown = list();
+    // A list never loaded (or emptied) loads its first page; one loaded before reloads it.
+    const bool loaded = co_await guarded(shown.ensureFresh());
+    if (!loaded)
+        co_return;
+    update([](DuplicateReviewUIModel &next) { next.isBlocking = false; });
+    const ReviewClustersState *now = listState();
+    if (now && now->error && !now->clusters.isEmpty())
+        container()->get<ToastHelper>().showError(S::current().analyze_review_refresh_failed());
 }
 
 void DuplicateReviewState::scrolled(qreal position, qreal maxPosition)

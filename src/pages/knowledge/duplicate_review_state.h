@@ -24,6 +24,7 @@ class ReviewClustersNotifier;
 struct DuplicateReviewUIModel {
     models::ClusterStatus status = models::ClusterStatus::open;
     std::optional<models::ClusterKind> kind;
+    bool isBlocking = false; // a reload after a decision dims the list and takes no input
 
     static DuplicateReviewUIModel getDefault() { return {}; }
     bool operator==(const DuplicateReviewUIModel &) const = default;
@@ -60,6 +61,12 @@ class DuplicateReviewState : public core::Notifier<DuplicateReviewUIModel> {
     Q_PROPERTY(int exactOpenCount READ exactOpenCount NOTIFY listChanged)
     Q_PROPERTY(int openClusterCount READ openClusterCount NOTIFY listChanged)
     Q_PROPERTY(QString analysisId READ analysisId NOTIFY listChanged)
+    // The phone's two summary lines ("—" for each figure before an answer).
+    Q_PROPERTY(QString openLine READ openLine NOTIFY listChanged)
+    Q_PROPERTY(QString detailLine READ detailLine NOTIFY listChanged)
+    Q_PROPERTY(bool isBlocking READ isBlocking NOTIFY stateChanged)
+    // The phone's review reloads its list when the application comes back to the foreground.
+    Q_PROPERTY(bool refreshesInForeground MEMBER m_refreshesInForeground)
 
 public:
     explicit DuplicateReviewState(QObject *parent = nullptr);
@@ -94,6 +101,9 @@ public:
     // ("" before one): approving all approves its suggestions, never those
     // of an analysis run meanwhile.
     QString analysisId() const;
+    QString openLine() const;
+    QString detailLine() const;
+    bool isBlocking() const { return state().isBlocking; }
 
     // The list of the current filters (made on first use).
     ReviewClustersNotifier &list();
@@ -106,6 +116,10 @@ public:
     Q_INVOKABLE void retry();
     // A group was decided on its card; also after the approval of every suggestion.
     Q_INVOKABLE void reloadList();
+    // The phone's reload after a decision or from the error's retry: the
+    // list is dimmed until it is back; a failure keeps the shown groups and
+    // says so. A second one while one runs does nothing.
+    Q_INVOKABLE void blockingRefresh();
     // The list scrolled: within 200 pixels of the end loads the next page.
     Q_INVOKABLE void scrolled(qreal position, qreal maxPosition);
 
@@ -118,11 +132,13 @@ protected:
 
 private:
     void follow();
+    QCoro::Task<void> refreshBlocking();
     const struct ReviewClustersState *listState() const;
 
     QPointer<ReviewClustersNotifier> m_list;
     DuplicateClusterRows *m_rows = nullptr;
     QMetaObject::Connection m_listConnection;
+    bool m_refreshesInForeground = false;
 };
 
 } // namespace kestrum

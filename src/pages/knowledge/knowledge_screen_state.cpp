@@ -951,10 +951,16 @@ void KnowledgeScreenState::openSharedWithMe()
 
 void KnowledgeScreenState::chooseMenuEntry(const QString &key)
 {
-    if (key == u"shared")
+    if (key == u"shared") {
         openSharedWithMe();
-    else if (key == u"trash")
+    } else if (key == u"trash") {
         Q_EMIT trashRequested();
+    } else if (key == u"review") {
+        Q_EMIT reviewRequested();
+    } else if (key == u"analyze" && container()) {
+        const FolderNavigationState &shown = container()->get<FolderNavigationNotifier>().state();
+        Q_EMIT analyzeRequested(shown.currentFolderId().value_or(QString()), shown.currentFolderName().value_or(QString()));
+    }
 }
 
 void KnowledgeScreenState::exitSharedWithMe()

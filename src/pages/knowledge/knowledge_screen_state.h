@@ -283,6 +283,10 @@ Q_SIGNALS:
     void renameFinished(bool saved, const QString &message);
     // The home screen's upload flow for the shown folder.
     void uploadRequested();
+    // The screen asks what a duplicate analysis covers, offering the folder
+    // shown ("" at the drive's root); and opens the duplicate review.
+    void analyzeRequested(const QString &currentFolderId, const QString &currentFolderName);
+    void reviewRequested();
 
 protected:
     void started() override;

@@ -1,6 +1,7 @@
 #include "pages/knowledge/open_clusters_count_notifier.h"
 
 #include "core/clock.h"
+#include "generated/l10n.h"
 #include "pages/knowledge/knowledge_outcome.h"
 
 namespace kestrum {
@@ -37,6 +38,18 @@ QString OpenClustersCountNotifier::badgeText() const
     if (count < 1)
         return QString();
     return count > 99 ? QStringLiteral("99+") : QString::number(count);
+}
+
+QString OpenClustersCountNotifier::menuButtonName() const
+{
+    const qint64 count = state().count.value_or(0);
+    return count < 1 ? QString() : S::current().analyze_menu_badge_semantics(count);
+}
+
+QString OpenClustersCountNotifier::reviewEntryName() const
+{
+    const qint64 count = state().count.value_or(0);
+    return count < 1 ? S::current().analyze_sidebar_review_label() : S::current().analyze_review_row_semantics(count);
 }
 
 void OpenClustersCountNotifier::refresh()

@@ -31,6 +31,10 @@ class OpenClustersCountNotifier : public core::Notifier<OpenClustersCountState> 
     QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(OpenClustersCountNotifier)
     Q_PROPERTY(QString badgeText READ badgeText NOTIFY stateChanged)
+    // What a screen reader says for the phone's menu button and for its
+    // review entry: "" and "Duplicate review" without open groups.
+    Q_PROPERTY(QString menuButtonName READ menuButtonName NOTIFY stateChanged)
+    Q_PROPERTY(QString reviewEntryName READ reviewEntryName NOTIFY stateChanged)
 
 public:
     static constexpr int kPollMs = 60 * 1000;
@@ -40,6 +44,8 @@ public:
 
     // "" without open groups (or while unknown), the count otherwise, "99+" above 99.
     QString badgeText() const;
+    QString menuButtonName() const;
+    QString reviewEntryName() const;
 
     // Reads the count again; not awaited by its callers.
     Q_INVOKABLE void refresh();

@@ -230,7 +230,94 @@ QString ReviewClusterCardState::staleNote() const
 
 QString ReviewClusterCardState::resolveText() const
 {
-    return S::current().analyze_card_resolve_button(qint64(state().cluster.files.size()) - state().keepIds.size());
+    return S::current().analyze_card_resolve_button(removeCount());
+}
+
+qint64 ReviewClusterCardState::removeCount() const
+{
+    return qint64(state().cluster.files.size()) - state().keepIds.size();
+}
+
+QString ReviewClusterCardState::countAndSizeText() const
+{
+    const QString wasted = wastedText();
+    return wasted.isEmpty() ? filesCountText() : filesCountText() + QStringLiteral(" · ") + wasted;
+}
+
+QString ReviewClusterCardState::keepTrashText() const
+{
+    return S::current().analyze_card_resolve_keep_trash(state().keepIds.size(), removeCount());
+}
+
+// A long open group shows its suggested and kept files and others up to
+// four, in the group's order, until it is expanded.
+QStringList ReviewClusterCardState::shownIds() const
+{
+    constexpr qsizetype kCollapsed = 4;
+    const models::DuplicateCluster &cluster = state().cluster;
+    const QStringList all = fileIdsOf(cluster);
+    if (state().expanded || !cluster.isOpen() || all.size() <= kCollapsed)
+        return all;
+    const QString keeper = cluster.suggestedKeeperId();
+    const auto first = [&](const QString &id) { return id == keeper || state().keepIds.contains(id); };
+    QStringList ordered;
+    for (const QString &id : all) {
+        if (first(id))
+            ordered.append(id);
+    }
+    const qsizetype wanted = std::max(ordered.size(), kCollapsed);
+    for (const QString &id : all) {
+        if (!first(id))
+            ordered.append(id);
+    }
+    ordered = ordered.mid(0, wanted);
+    QStringList out;
+    for (const QString &id : all) {
+        if (ordered.contains(id))
+            out.append(id);
+    }
+    return out;
+}
+
+int ReviewClusterCardState::hiddenCount() const
+{
+    return int(state().cluster.files.size() - shownIds().size());
+}
+
+QString ReviewClusterCardState::showMoreText() const
+{
+    return hiddenCount() > 0 ? S::current().analyze_card_show_more_files(hiddenCount()) : QString();
+}
+
+QString ReviewClusterCardState::confirmTitle() const
+{
+    return S::current().analyze_review_confirm_title(removeCount());
+}
+
+QString ReviewClusterCardState::confirmAction() const
+{
+    return S::current().analyze_review_confirm_cta(removeCount());
+}
+
+QStringList ReviewClusterCardState::namesOf(bool kept) const
+{
+    QStringList out;
+    for (const models::AnalyzeFile &file : state().cluster.files) {
+        if (state().keepIds.contains(file.id) == kept && out.size() < 3)
+            out.append(file.displayName());
+    }
+    return out;
+}
+
+QString ReviewClusterCardState::moreOf(bool kept) const
+{
+    const qint64 count = kept ? state().keepIds.size() : removeCount();
+    return count > 3 ? S::current().analyze_review_confirm_more(count - 3) : QString();
+}
+
+void ReviewClusterCardState::expand()
+{
+    update([](ReviewClusterCardModel &next) { next.expanded = true; });
 }
 
 QVariantList ReviewClusterCardState::rows() const
@@ -239,6 +326,7 @@ QVariantList ReviewClusterCardState::rows() const
     const bool open = cluster.isOpen();
     const bool exact = cluster.kind == models::ClusterKind::exact;
     const QString keeper = cluster.suggestedKeeperId();
+    const QStringList shown = shownIds();
     QVariantList out;
     for (const models::AnalyzeFile &file : cluster.files) {
         const bool kept = state().keepIds.contains(file.id);
@@ -248,14 +336,32 @@ QVariantList ReviewClusterCardState::rows() const
         const QString updated = S::current().analyze_row_updated(file.formatUpdatedAt());
         QString meta = size + QStringLiteral(" · ") + updated;
         // The processing status as the drive shows it, with its hover card.
-        const KnowledgeStatusChip statusChip = KnowledgeStatusChip::of(
-            document_status::fromByString(file.statusText()), true, false, false, file.ragFlag);
+        const DocumentStatus status = document_status::fromByString(file.statusText());
+        const KnowledgeStatusChip statusChip = KnowledgeStatusChip::of(status, true, false, false, file.ragFlag);
+        // The phone names only work still running or failed.
+        const bool processingShown = statusChip.visible
+                                     && (status == DocumentStatus::inQueue || status == DocumentStatus::processing
+                                         || status == DocumentStatus::failed);
         const StatusBadgeTip tip = statusChip.visible ? StatusBadgeTip::of(file.statusText(), false, file.ragFlag,
                                                                            file.memoText(), QString())
                                                       : StatusBadgeTip();
         if (!file.location.isEmpty())
             meta = file.locationText() + QStringLiteral(" · ") + meta;
+        const bool suggested = !file.id.isEmpty() && file.id == keeper;
+        const bool justUploaded = state().justUploaded.contains(file.id);
+        const QString pill = file.isPendingHash() ? QStringLiteral("verifying")
+                             : justUploaded       ? QStringLiteral("justUploaded")
+                             : suggested          ? QStringLiteral("suggested")
+                                                  : QString();
+        const QString fate = !open ? QString() : kept ? S::current().analyze_row_fate_keep() : S::current().analyze_row_fate_trash();
+        QStringList spoken{file.displayName(), meta, fate};
+        spoken.removeAll(QString());
         out.append(QVariantMap{
+            {QStringLiteral("shown"), shown.contains(file.id)},
+            {QStringLiteral("pill"), pill},
+            {QStringLiteral("processingShown"), processingShown},
+            {QStringLiteral("fate"), fate},
+            {QStringLiteral("accessibleName"), spoken.join(QStringLiteral(", "))},
             {QStringLiteral("id"), file.id},
             {QStringLiteral("name"), file.displayName()},
             {QStringLiteral("iconPath"),
@@ -266,9 +372,9 @@ QVariantList ReviewClusterCardState::rows() const
             {QStringLiteral("kept"), kept},
             {QStringLiteral("highlighted"), open && kept},
             {QStringLiteral("locked"), !exact && onlyKeeper},
-            {QStringLiteral("suggested"), !file.id.isEmpty() && file.id == keeper},
+            {QStringLiteral("suggested"), suggested},
             {QStringLiteral("verifying"), file.isPendingHash()},
-            {QStringLiteral("justUploaded"), state().justUploaded.contains(file.id)},
+            {QStringLiteral("justUploaded"), justUploaded},
             {QStringLiteral("previewable"), file.isPreviewable()},
             {QStringLiteral("fileUrl"), file.fileUrlText()},
             {QStringLiteral("status"), file.statusText()},
@@ -285,8 +391,14 @@ QVariantList ReviewClusterCardState::rows() const
 
 void ReviewClusterCardState::toggleKeep(const QString &fileId)
 {
-    if (!isOpen() || !fileIdsOf(state().cluster).contains(fileId))
+    if (!isOpen() || isBusy() || !fileIdsOf(state().cluster).contains(fileId))
         return;
+    const bool lastKept = state().cluster.kind != models::ClusterKind::exact && state().keepIds == QStringList{fileId};
+    if (lastKept) {
+        if (container())
+            container()->get<ToastHelper>().showSuccess(S::current().analyze_row_keep_min_one());
+        return;
+    }
     update([&](ReviewClusterCardModel &next) {
         if (next.cluster.kind == models::ClusterKind::exact) {
             next.keepIds = {fileId};

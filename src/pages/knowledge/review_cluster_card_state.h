@@ -23,6 +23,7 @@ struct ReviewClusterCardModel {
     QStringList keepIds; // in the order chosen
     std::optional<models::ResolveMode> busyMode;
     QStringList justUploaded; // identifiers marked as just uploaded
+    bool expanded = false; // every file shown, also in a long group
 
     static ReviewClusterCardModel getDefault() { return {}; }
     bool operator==(const ReviewClusterCardModel &) const = default;
@@ -58,6 +59,18 @@ class ReviewClusterCardState : public core::Notifier<ReviewClusterCardModel> {
     Q_PROPERTY(QString staleNote READ staleNote NOTIFY stateChanged)
     Q_PROPERTY(QString resolveText READ resolveText NOTIFY stateChanged)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY stateChanged)
+    // The phone's card: "Keep N, move M to trash", the files a long group
+    // leaves out until it is expanded, and the confirmation before a resolve.
+    Q_PROPERTY(QString keepTrashText READ keepTrashText NOTIFY stateChanged)
+    Q_PROPERTY(QString countAndSizeText READ countAndSizeText NOTIFY stateChanged)
+    Q_PROPERTY(int hiddenCount READ hiddenCount NOTIFY stateChanged)
+    Q_PROPERTY(QString showMoreText READ showMoreText NOTIFY stateChanged)
+    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY stateChanged)
+    Q_PROPERTY(QString confirmAction READ confirmAction NOTIFY stateChanged)
+    Q_PROPERTY(QStringList keepingNames READ keepingNames NOTIFY stateChanged)
+    Q_PROPERTY(QString keepingMore READ keepingMore NOTIFY stateChanged)
+    Q_PROPERTY(QStringList trashingNames READ trashingNames NOTIFY stateChanged)
+    Q_PROPERTY(QString trashingMore READ trashingMore NOTIFY stateChanged)
 
 public:
     explicit ReviewClusterCardState(QObject *parent = nullptr);
@@ -104,10 +117,27 @@ public:
     QString staleNote() const;
     // "Keep selected, move N to trash".
     QString resolveText() const;
+    QString keepTrashText() const;
+    // "N files · X wasted" ("N files" once the group was emptied).
+    QString countAndSizeText() const;
+    int hiddenCount() const;
+    QString showMoreText() const;
+    QString confirmTitle() const;
+    QString confirmAction() const;
+    // The first three names of the files kept and of those moved to the
+    // trash, and the line for the others ("" when none is left out).
+    QStringList keepingNames() const { return namesOf(true); }
+    QString keepingMore() const { return moreOf(true); }
+    QStringList trashingNames() const { return namesOf(false); }
+    QString trashingMore() const { return moreOf(false); }
+
     // One map per file: id, name, iconPath, metaText, kept, locked, radio,
     // open, suggested, verifying, justUploaded, previewable, fileUrl, status,
     // ragFlag, statusChip (a KnowledgeStatusChip; not visible: no badge) and
-    // its hover card (tipKind, tipTitle, tipLabel, tipBody).
+    // its hover card (tipKind, tipTitle, tipLabel, tipBody); for the phone
+    // also shown (a long group shows four until expanded), pill ("verifying",
+    // "justUploaded", "suggested" or ""), processingShown (a status of work not
+    // done: queued, running or failed), fate and accessibleName.
     QVariantList rows() const;
 
     // The user clicked a file's row or keep control.
@@ -116,6 +146,8 @@ public:
     Q_INVOKABLE void resolve();
     // Marks the group as not duplicates.
     Q_INVOKABLE void dismiss();
+    // Shows every file of a long group from now on.
+    Q_INVOKABLE void expand();
 
 Q_SIGNALS:
     // The group was decided (here or elsewhere): the owner reloads it.
@@ -124,6 +156,10 @@ Q_SIGNALS:
 private:
     QCoro::Task<void> send(models::ResolveMode mode);
     bool isSettled() const;
+    qint64 removeCount() const;
+    QStringList shownIds() const;
+    QStringList namesOf(bool kept) const;
+    QString moreOf(bool kept) const;
     qint64 liveCount() const;
 };
 

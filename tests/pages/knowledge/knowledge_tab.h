@@ -1,6 +1,6 @@
 #pragma once
 
-// The handheld knowledge tab on a phone over the stand-in's Studio drive,
+// The handheld knowledge tab on a phone over the stand-in's Studio drive (or another workspace's),
 // driven as a person does, for the screen tests of the tab and the pages it
 // pushes.
 
@@ -27,9 +27,10 @@ namespace kestrum::testing {
 
 class KnowledgeTab : public SignedInApp {
 public:
-    explicit KnowledgeTab(const QString &locale = {})
-        : SignedInApp({.deviceType = DeviceType::Mobile, .workspace = kStudioWorkspace,
-                       .workspaceName = QStringLiteral("Workspace"), .locale = locale})
+    explicit KnowledgeTab(const QString &locale = {}, const QString &workspace = kStudioWorkspace,
+                          const QString &workspaceName = QStringLiteral("Workspace"))
+        : SignedInApp({.deviceType = DeviceType::Mobile, .workspace = workspace, .workspaceName = workspaceName,
+                       .locale = locale})
     {
     }
 

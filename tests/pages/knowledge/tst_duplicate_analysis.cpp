@@ -18,6 +18,7 @@
 #include "pages/knowledge/approve_suggestions_state.h"
 #include "pages/knowledge/duplicate_review_state.h"
 #include "standin/server.h"
+#include "widgets/commons/toast_helper.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -64,6 +65,28 @@ models::DuplicateCluster threeFileGroup(ClusterKind kind)
     out.kind = kind;
     out.files = {analysisFile(QStringLiteral("a"), models::DuplicateSuggestion::keep), analysisFile(QStringLiteral("b")),
                  analysisFile(QStringLiteral("c"))};
+    return out;
+}
+
+// A group of `count` files "f1".."fN", the file at `suggested` (from 1) suggested.
+models::DuplicateCluster groupOf(ClusterKind kind, int count, int suggested)
+{
+    models::DuplicateCluster out;
+    out.id = QStringLiteral("cl-8");
+    out.kind = kind;
+    for (int i = 1; i <= count; ++i)
+        out.files.append(analysisFile(QStringLiteral("f%1").arg(i),
+                                      i == suggested ? models::DuplicateSuggestion::keep : models::DuplicateSuggestion::review));
+    return out;
+}
+
+QStringList shownFiles(const ReviewClusterCardState &card)
+{
+    QStringList out;
+    for (const QVariant &row : card.rows()) {
+        if (row.toMap().value(QStringLiteral("shown")).toBool())
+            out.append(row.toMap().value(QStringLiteral("id")).toString());
+    }
     return out;
 }
 
@@ -489,6 +512,92 @@ private Q_SLOTS:
                  payload);
         for (const QString &id : card.keepIds())
             QVERIFY(remaining.contains(id));
+    }
+
+    // A long open group shows four files until it is expanded: the
+    // suggested and kept ones first, in the group's order; a tap on a shown
+    // file does not change which are shown.
+    void longGroupShowsFour_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("ticks");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("more");
+        const int exact = int(ClusterKind::exact);
+        const int version = int(ClusterKind::version);
+        QTest::newRow("seven, second suggested") << exact << 7 << QStringList() << QStringList{"f1", "f2", "f3", "f4"}
+                                                 << QStringLiteral("Show 3 more files");
+        QTest::newRow("a shown file ticked") << version << 7 << QStringList{"f3"} << QStringList{"f1", "f2", "f3", "f4"}
+                                             << QStringLiteral("Show 3 more files");
+        QTest::newRow("four kept beyond the first") << version << 7 << QStringList{"f5", "f6", "f7"}
+                                                    << QStringList{"f2", "f5", "f6", "f7"} << QStringLiteral("Show 3 more files");
+        QTest::newRow("four files") << exact << 4 << QStringList() << QStringList{"f1", "f2", "f3", "f4"} << QString();
+    }
+    void longGroupShowsFour()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, count);
+        QFETCH(QStringList, ticks);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, more);
+        ReviewClusterCardState card(m_env->container());
+        card.setCluster(groupOf(ClusterKind(kind), count, 2));
+        for (const QString &id : ticks)
+            card.toggleKeep(id);
+        QCOMPARE(shownFiles(card), shown);
+        QCOMPARE(card.showMoreText(), more);
+        card.expand();
+        QCOMPARE(shownFiles(card).size(), count);
+        QCOMPARE(card.showMoreText(), QString());
+    }
+
+    // The confirmation before a resolve names three files of each side and
+    // counts the others; untaking the last kept file is refused and said.
+    void resolveConfirmation_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("ticks");
+        QTest::addColumn<QStringList>("keeping");
+        QTest::addColumn<QString>("keepingMore");
+        QTest::addColumn<QStringList>("trashing");
+        QTest::addColumn<QString>("trashingMore");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("one kept of six") << int(ClusterKind::exact) << QStringList() << QStringList{"f2.pdf"} << QString()
+                                         << QStringList{"f1.pdf", "f3.pdf", "f4.pdf"} << QStringLiteral("+2 more")
+                                         << QStringLiteral("Move 5 files to trash?");
+        QTest::newRow("every file kept") << int(ClusterKind::format) << QStringList{"f1", "f3", "f4", "f5", "f6"}
+                                         << QStringList{"f1.pdf", "f2.pdf", "f3.pdf"} << QStringLiteral("+3 more")
+                                         << QStringList() << QString() << QStringLiteral("Move 0 files to trash?");
+    }
+    void resolveConfirmation()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, ticks);
+        QFETCH(QStringList, keeping);
+        QFETCH(QString, keepingMore);
+        QFETCH(QStringList, trashing);
+        QFETCH(QString, trashingMore);
+        QFETCH(QString, title);
+        ReviewClusterCardState card(m_env->container());
+        card.setCluster(groupOf(ClusterKind(kind), 6, 2));
+        for (const QString &id : ticks)
+            card.toggleKeep(id);
+        QCOMPARE(card.keepingNames(), keeping);
+        QCOMPARE(card.keepingMore(), keepingMore);
+        QCOMPARE(card.trashingNames(), trashing);
+        QCOMPARE(card.trashingMore(), trashingMore);
+        QCOMPARE(card.confirmTitle(), title);
+    }
+    void lastKeeperStays()
+    {
+        ReviewClusterCardState card(m_env->container());
+        card.setCluster(threeFileGroup(ClusterKind::format));
+        card.toggleKeep(QStringLiteral("a"));
+        QCOMPARE(card.keepIds(), QStringList{QStringLiteral("a")});
+        const ToastHelper &toasts = m_env->container().get<ToastHelper>();
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.messageAt(0), QStringLiteral("Keep at least one file"));
     }
 
     void pillTexts_data()

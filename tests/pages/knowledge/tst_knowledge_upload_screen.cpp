@@ -254,6 +254,7 @@ private Q_SLOTS:
         QTRY_COMPARE(keptCount(), 2);
         f.grab(QStringLiteral("report"));
         QVERIFY(f.click(QStringLiteral("analyzeClusterResolve")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("analyzeResolveConfirmButton")));
         const QString resolvePath = QStringLiteral("/v1/knowledge/analyze/clusters/:id/resolve");
         QTRY_COMPARE(f.standin().requests("POST", resolvePath).size(), 1);
         const auto body = f.standin().requests("POST", resolvePath).first().json();

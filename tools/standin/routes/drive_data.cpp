@@ -592,6 +592,23 @@ Json present(Server &server, const Json &item, const account::Caller &caller)
         out["folder"]["_count"] = Json{{"children", children},
                                        {"folderPermissions", qint64(out["folder"]["folderPermissions"].size())}};
     }
+    // A file that an open group of the duplicate review would move to the
+    // trash waits for review.
+    if (!isFolder(item)) {
+        const Json *analyze = server.data().find(QStringLiteral("analyze"));
+        const std::string documentId = item.value("documentId", "");
+        if (analyze && analyze->contains("clusters")) {
+            for (const Json &cluster : (*analyze)["clusters"]) {
+                if (cluster.value("orgId", "") != item.value("orgId", "") || !cluster.value("inReview", false)
+                    || cluster.value("status", "") != "open" || cluster.value("keeperId", "") == documentId)
+                    continue;
+                for (const Json &file : cluster.value("files", Json::array())) {
+                    if (file.value("id", "") == documentId)
+                        out["reviewStatus"] = "needs_review";
+                }
+            }
+        }
+    }
     return out;
 }
 

@@ -1,0 +1,291 @@
+// The drive's duplicate analysis from the phone's knowledge tab over the
+// stand-in: the scope sheet leads to the folder picker, a picked folder is
+// analysed and one of its groups resolved keeping two files, the request
+// naming exactly those; after a run over the drive the duplicate review
+// approves the suggestions of the analysis it shows, named by its id. The
+// sheet, picker, report, confirmation, review and approval are grabbed in
+// both languages.
+
+#include "generated/l10n.h"
+#include "harness/event_loop.h"
+#include "harness/screenshot.h"
+#include "harness/test_registry.h"
+#include "pages/knowledge/knowledge_tab.h"
+#include "standin/server.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+const QString kPlans = QStringLiteral("fd-plans");
+const QString kPlansName = QStringLiteral("Launch plans (30 files)");
+
+class AnalysisTab : public testing::KnowledgeTab {
+public:
+    explicit AnalysisTab(const QString &locale)
+        : KnowledgeTab(locale, testing::kLabsWorkspace, QStringLiteral("Labs"))
+        , m_lang(locale.left(2))
+    {
+        // Two later drafts of the launch plan, reworded a little: with the
+        // three identical drafts they make one group of versions.
+        standin::Json &contents = standin().data()[QStringLiteral("analyze")]["contents"];
+        contents["doc-kn-plan-04"] = "launch plan scope timeline owners budget risks milestones press channel partners revised";
+        contents["doc-kn-plan-05"] = "launch plan scope timeline owners budget risks milestones press channel partners final";
+    }
+
+    // The knowledge menu's entry, once the menu is up.
+    bool chooseMenuEntry(const QString &key)
+    {
+        return still() && click(QStringLiteral("knowledgeMenuButton"))
+               && waitFor(QStringLiteral("knowledgeMenuEntry_") + key) && still()
+               && click(QStringLiteral("knowledgeMenuEntry_") + key);
+    }
+    bool still() { return testing::waitUntilStill(window(), {QStringLiteral("pullToRefreshSpinner")}); }
+    bool gone(const QString &name)
+    {
+        return QTest::qWaitFor([&] { return !find(name); }, 10000);
+    }
+    // Moves the clock on until `done` holds (a run is polled every 1.5 s).
+    bool runUntil(const std::function<bool()> &done) { return clock().advanceUntil(done, 500, 20000); }
+    QList<QQuickItem *> shown(const QString &name)
+    {
+        QList<QQuickItem *> out;
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible())
+                out.append(item);
+        }
+        return out;
+    }
+    QQuickItem *withProperty(const QString &name, const char *property, const QString &value)
+    {
+        for (QQuickItem *item : shown(name)) {
+            if (item->property(property).toString() == value)
+                return item;
+        }
+        return nullptr;
+    }
+    QStringList keptFiles()
+    {
+        QStringList out;
+        for (QQuickItem *file : shown(QStringLiteral("analyzeClusterFile"))) {
+            if (file->property("kept").toBool())
+                out.append(file->property("fileId").toString());
+        }
+        return out;
+    }
+    void grab(const QString &what)
+    {
+        (void)still();
+        testing::grabScreenshot(window(), QStringLiteral("knowledge-analysis-%1-handheld-%2").arg(what, m_lang));
+    }
+
+private:
+    QString m_lang;
+};
+
+QStringList textsOf(const standin::Json &list)
+{
+    QStringList out;
+    for (const standin::Json &item : list)
+        out.append(QString::fromStdString(item.get<std::string>()));
+    return out;
+}
+
+} // namespace
+
+class TestKnowledgeAnalysisScreen : public QObject {
+    Q_OBJECT
+
+    static void addLocales()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+
+private Q_SLOTS:
+    // A folder picked in the picker is analysed; its group of five drafts
+    // is resolved keeping the suggested one and one more, and the service
+    // is told exactly those two.
+    void folderAnalysisKeepsTwo_data() { addLocales(); }
+    void folderAnalysisKeepsTwo()
+    {
+        QFETCH(QString, locale);
+        AnalysisTab f(locale);
+        QVERIFY(f.open());
+
+        // At the drive's root the sheet offers the drive and a folder to pick.
+        QVERIFY(f.chooseMenuEntry(QStringLiteral("analyze")));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeScopeOption_drive")));
+        QVERIFY(f.find(QStringLiteral("analyzeScopeOption_drive"))->property("checked").toBool());
+        QVERIFY(!f.find(QStringLiteral("analyzeScopeOption_current")));
+        f.grab(QStringLiteral("scope"));
+
+        // The picker: nothing to select at the root; a folder opened is the one selected.
+        QVERIFY(f.click(QStringLiteral("analyzeScopeOption_folder")));
+        QVERIFY(f.waitFor(QStringLiteral("analyzePickerFolder")));
+        QVERIFY(f.gone(QStringLiteral("analyzeScopeOption_drive")));
+        QVERIFY(!f.find(QStringLiteral("analyzePickerSelect"))->isEnabled());
+        f.grab(QStringLiteral("picker"));
+        QVERIFY(f.click(f.withProperty(QStringLiteral("analyzePickerFolder"), "folderId", kPlans)));
+        QTRY_COMPARE(f.find(QStringLiteral("analyzePickerTitle"))->property("text").toString(), kPlansName);
+        QTRY_VERIFY(f.find(QStringLiteral("analyzePickerSelect"))->isEnabled());
+        QVERIFY(f.find(QStringLiteral("analyzePickerEmpty")));
+        f.grab(QStringLiteral("picker-folder"));
+        QVERIFY(f.click(QStringLiteral("analyzePickerSelect")));
+
+        // Back on the sheet, the picked folder is the choice.
+        QVERIFY(f.gone(QStringLiteral("analyzeFolderPickerPage")));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeScopeOption_folder")));
+        QTRY_VERIFY(f.find(QStringLiteral("analyzeScopeOption_folder"))->property("checked").toBool());
+        QVERIFY(f.find(QStringLiteral("analyzeScopeHint"))->property("text").toString().contains(kPlansName));
+        QVERIFY(f.still());
+        QVERIFY(f.click(QStringLiteral("analyzeScopeConfirm")));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeReportPage")));
+        QVERIFY(f.runUntil([&] { return f.find(QStringLiteral("analyzeClusterResolve")) != nullptr; }));
+        const auto started = f.standin().requests("POST", QStringLiteral("/v1/knowledge/analyze"));
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.first().json()["scope"], (standin::Json{{"type", "folder"}, {"folderId", "fd-plans"}}));
+
+        // The group's kind explains itself.
+        QVERIFY(f.still());
+        QVERIFY(f.click(QStringLiteral("analyzeClusterKind")));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeKindInfoBody")));
+        QCOMPARE(f.find(QStringLiteral("analyzeKindInfoTitle"))->property("text").toString(),
+                 S::current().analyze_kind_version_label());
+        f.grab(QStringLiteral("kind-info"));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QVERIFY(f.gone(QStringLiteral("analyzeKindInfoBody")));
+
+        // Five drafts: four show, the suggested one among them, until expanded.
+        QCOMPARE(f.shown(QStringLiteral("analyzeClusterFile")).size(), 4);
+        const QStringList suggested = f.keptFiles();
+        QCOMPARE(suggested.size(), 1);
+        QVERIFY(f.still());
+        QVERIFY(f.click(QStringLiteral("analyzeClusterShowMore")));
+        QTRY_COMPARE(f.shown(QStringLiteral("analyzeClusterFile")).size(), 5);
+        QString other;
+        for (QQuickItem *file : f.shown(QStringLiteral("analyzeClusterFile"))) {
+            if (!file->property("kept").toBool())
+                other = file->property("fileId").toString();
+        }
+        QVERIFY(f.click(f.withProperty(QStringLiteral("analyzeClusterFile"), "fileId", other)));
+        const QStringList kept{suggested.first(), other};
+        QTRY_COMPARE(f.keptFiles().size(), 2);
+        f.grab(QStringLiteral("report"));
+
+        // Resolving asks first; confirmed, it keeps exactly the two.
+        QVERIFY(f.click(QStringLiteral("analyzeClusterResolve")));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeResolveConfirmButton")));
+        QCOMPARE(f.shown(QStringLiteral("analyzeResolveSection_keeping")).first()->property("names").toStringList().size(), 2);
+        QCOMPARE(f.shown(QStringLiteral("analyzeResolveSection_trashing")).first()->property("names").toStringList().size(), 3);
+        f.grab(QStringLiteral("confirm"));
+        const QString resolvePath = QStringLiteral("/v1/knowledge/analyze/clusters/:id/resolve");
+        QVERIFY(f.standin().requests("POST", resolvePath).isEmpty());
+        QVERIFY(f.click(QStringLiteral("analyzeResolveConfirmButton")));
+        QTRY_COMPARE(f.standin().requests("POST", resolvePath).size(), 1);
+        const auto body = f.standin().requests("POST", resolvePath).first().json();
+        QCOMPARE(body["mode"], standin::Json("keep_multiple"));
+        QCOMPARE(textsOf(body["keepFileIds"]), kept);
+    }
+
+    // A file of an open group is marked in the drive list; the mark leads
+    // to the review, except while rows are being selected.
+    void needsReviewMarkOpensReview()
+    {
+        AnalysisTab f(QStringLiteral("en_US"));
+        // A group over the two files the list shows first, the first one kept.
+        standin::Json files = standin::Json::array();
+        for (const QString id : {QStringLiteral("kn-root-25"), QStringLiteral("kn-root-24")})
+            files.push_back(standin::Json{{"id", ("doc-" + id).toStdString()}, {"name", id.toStdString()}});
+        f.standin().data()[QStringLiteral("analyze")]["clusters"].push_back(
+            standin::Json{{"id", "cl-marked"}, {"orgId", testing::kLabsWorkspace.toStdString()}, {"kind", "version"},
+                          {"status", "open"}, {"keeperId", "doc-kn-root-25"}, {"inReview", true}, {"files", files}});
+        QVERIFY(f.open());
+        QVERIFY(f.waitFor(QStringLiteral("knowledgeNeedsReview")));
+        QCOMPARE(f.shown(QStringLiteral("knowledgeNeedsReview")).size(), 1);
+        QVERIFY(f.still());
+        QVERIFY(f.click(QStringLiteral("knowledgeNeedsReview")));
+        QVERIFY(f.waitFor(QStringLiteral("duplicateReviewPage")));
+        QVERIFY(f.still());
+        QVERIFY(f.click(QStringLiteral("duplicateReviewBack")));
+        QVERIFY(f.gone(QStringLiteral("duplicateReviewPage")));
+        QVERIFY(f.still());
+        // Held, a row starts the selection; the mark is then no way out.
+        QQuickItem *row = f.withProperty(QStringLiteral("knowledgeItemRow"), "itemId", QStringLiteral("kn-root-25"));
+        QVERIFY(row);
+        (void)f.window().grabWindow();
+        const QPoint at = row->mapToScene(QPointF(row->width() / 3, row->height() / 2)).toPoint();
+        QTest::mouseMove(&f.window(), at);
+        QTest::mousePress(&f.window(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY(f.screen()->isSelectionMode());
+        QTest::mouseRelease(&f.window(), Qt::LeftButton, {}, at);
+        QVERIFY(f.still());
+        QQuickItem *mark = f.find(QStringLiteral("knowledgeNeedsReview"));
+        QVERIFY(mark);
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, mark->mapToScene(QPointF(mark->width() / 2, mark->height() / 2)).toPoint());
+        testing::drainEvents();
+        QVERIFY(!f.find(QStringLiteral("duplicateReviewPage")));
+    }
+
+    // The review shows the groups of the latest drive analysis and approves
+    // that analysis's suggestions, naming it.
+    void reviewApprovesShownAnalysis_data() { addLocales(); }
+    void reviewApprovesShownAnalysis()
+    {
+        QFETCH(QString, locale);
+        AnalysisTab f(locale);
+        QVERIFY(f.open());
+
+        // The whole drive analysed, from the sheet's first choice.
+        QVERIFY(f.chooseMenuEntry(QStringLiteral("analyze")));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeScopeConfirm")));
+        QVERIFY(f.still());
+        QVERIFY(f.click(QStringLiteral("analyzeScopeConfirm")));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeReportPage")));
+        standin::Json &runs = f.standin().data()[QStringLiteral("analyze")]["runs"];
+        QVERIFY(f.runUntil([&] { return runs.size() == 1 && runs[0].contains("clusterIds"); }));
+        const QString driveRun = QString::fromStdString(runs[0].value("id", ""));
+        QVERIFY(f.runUntil([&] { return !f.find(QStringLiteral("analyzeReportScanning")); }));
+        QVERIFY(f.still());
+        QVERIFY(f.click(QStringLiteral("analyzeReportBack")));
+        QVERIFY(f.gone(QStringLiteral("analyzeReportPage")));
+
+        // The menu says that groups wait, and how many.
+        const QString waiting = S::current().analyze_menu_badge_semantics(3);
+        QTRY_COMPARE(f.find(QStringLiteral("knowledgeMenuButton"))->property("accessibleName").toString(), waiting);
+        QVERIFY(f.find(QStringLiteral("analyzeMenuBadgeDot")));
+        QVERIFY(f.click(QStringLiteral("knowledgeMenuButton")));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeReviewCountBadge")));
+        QCOMPARE(f.find(QStringLiteral("knowledgeMenuEntry_review"))->property("accessibleName").toString(),
+                 S::current().analyze_review_row_semantics(3));
+        QVERIFY(f.still());
+        QVERIFY(f.click(QStringLiteral("knowledgeMenuEntry_review")));
+        QVERIFY(f.waitFor(QStringLiteral("duplicateReviewPage")));
+        QTRY_VERIFY(f.find(QStringLiteral("analyzeClusterCard")));
+        QTRY_VERIFY(f.find(QStringLiteral("duplicateReviewApproveAll"))->isEnabled());
+        f.grab(QStringLiteral("review"));
+
+        QVERIFY(f.click(QStringLiteral("duplicateReviewApproveAll")));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeApproveConfirm")));
+        QVERIFY(f.find(QStringLiteral("analyzeApproveExactOnly"))->property("checked").toBool());
+        f.grab(QStringLiteral("approve"));
+        QVERIFY(f.still());
+        QVERIFY(f.click(QStringLiteral("analyzeApproveConfirm")));
+        const QString approvePath = QStringLiteral("/v1/knowledge/analyze/:id/resolve");
+        QTRY_COMPARE(f.standin().requests("POST", approvePath).size(), 1);
+        const auto sent = f.standin().requests("POST", approvePath).first();
+        QCOMPARE(sent.param(QStringLiteral("id")), driveRun);
+        QCOMPARE(sent.json(), (standin::Json{{"mode", "approve_suggestions"}, {"kinds", {"exact"}}}));
+        // The dialog closes and the review reloads without the approved groups.
+        QVERIFY(f.gone(QStringLiteral("analyzeApproveConfirm")));
+        QTRY_VERIFY(!f.find(QStringLiteral("duplicateReviewBlocking")));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestKnowledgeAnalysisScreen)
+#include "tst_knowledge_analysis_screen.moc"
