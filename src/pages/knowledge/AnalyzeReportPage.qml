@@ -12,8 +12,7 @@ PushedPage {
     property alias folderId: report.folderId
     property alias batchId: report.batchId
 
-    // The approve-all dialog and the duplicate review are the opener's.
-    signal approveRequested(string analysisId, int exactOpen, int openTotal)
+    // The duplicate review is the opener's ("goToReview").
     // The held build of an upload batch may go on (the report stays).
     signal continueBuildingRequested()
 
@@ -21,7 +20,7 @@ PushedPage {
     property bool continuing: false
     readonly property bool showsBottomBar: report.showsResults && (report.showsApproveAll || report.showsDriveBanner)
 
-    // The opener's approve-all dialog opened or closed (approved: rescan).
+    // The approve-all dialog opened or closed (approved: rescan).
     function approveOpened() {
         report.setApproveOpen(true);
     }
@@ -51,6 +50,13 @@ PushedPage {
     AnalyzeReportState {
         id: report
         onContinueBuildingRequested: root.continueBuildingRequested()
+    }
+
+    AnalyzeApproveAllDialog {
+        id: approveDialog
+        onOpened: root.approveOpened()
+        onClosed: root.approveClosed(false)
+        onApproved: root.approveClosed(true)
     }
 
     Rectangle {
@@ -273,7 +279,7 @@ PushedPage {
                         report.close();
                         root.finish("goToReview");
                     } else {
-                        root.approveRequested(report.analysisId, report.exactOpenCount, report.openCount);
+                        approveDialog.ask(report.analysisId, report.exactOpenCount, report.openCount);
                     }
                 }
             }
