@@ -2,6 +2,7 @@
 
 #include "generated/l10n.h"
 #include "models/remote/agent_response/filename_resolution.h"
+#include "pages/agent_answer/mobile_canvas_notifier.h"
 #include "services/apis/agent/agent_chat_request.h"
 #include "services/chat_engine/agent_chat_session.h"
 
@@ -18,6 +19,9 @@ AgentConversationModel::AgentConversationModel(core::Container &container, chat:
     , m_agentId(std::move(agentId))
 {
     connect(&session, &chat::AgentChatSession::changed, this, &AgentConversationModel::sync);
+    // The phone keeps the canvases its answers write for their cards.
+    if (container.deviceType() == DeviceType::Mobile)
+        container.get<MobileCanvasNotifier>().follow(session);
     sync();
 }
 
