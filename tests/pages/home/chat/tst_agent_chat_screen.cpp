@@ -168,7 +168,9 @@ public:
 
     bool previewClosed()
     {
-        return settle([&] { return !m_app.find(QStringLiteral("filePreviewSheetTitle")); });
+        return settle([&] {
+            return !m_app.find(QStringLiteral("filePreviewSheetTitle")) && !m_app.find(QStringLiteral("bottomSheetBarrier"));
+        });
     }
 
     bool grab(const QString &name)
@@ -315,6 +317,32 @@ private Q_SLOTS:
         QVERIFY(f.app().click(QStringLiteral("filePreviewSheetAddToChat")));
         QVERIFY(f.previewClosed());
         QVERIFY(f.settle([&] { return f.promptFiles() == 1; }));
+
+        // A cited document that is a canvas opens over the chat instead, and
+        // the sheet goes.
+        for (auto &document : f.standin().data()[QStringLiteral("document")]["documents"]) {
+            if (document.value("id", "") == "doc-13")
+                document["sourceType"] = "canvas";
+        }
+        QQuickItem *sourcesButton = f.inAnswer(0, QStringLiteral("agentSources"));
+        QVERIFY(sourcesButton);
+        f.scrollTo(sourcesButton);
+        QVERIFY(f.settle([&] { return testing::waitUntilStill(f.window(), {}, 200); }));
+        QVERIFY(f.app().click(sourcesButton));
+        QVERIFY(f.app().waitFor(QStringLiteral("sourceSheetPanel")));
+        QList<QQuickItem *> rows;
+        QVERIFY(f.settle([&] {
+            rows = testing::itemsNamed(f.window().contentItem(), QStringLiteral("sourceFileRow"));
+            rows.removeIf([](QQuickItem *row) { return !row->isVisible(); });
+            return rows.size() == 2 && testing::waitUntilStill(f.window(), {}, 200);
+        }));
+        std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).y() < b->mapToScene({}).y(); });
+        QVERIFY(f.app().click(rows.at(1)));
+        QVERIFY(f.settle([&] { return f.app().find(QStringLiteral("canvasPage")) && !f.app().find(QStringLiteral("sourceSheetPanel")); }));
+        QVERIFY(f.app().waitFor(QStringLiteral("canvasBackButton")));
+        QVERIFY(f.settle([&] { return testing::waitUntilStill(f.window(), {}, 200); }));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QVERIFY(f.settle([&] { return !f.app().find(QStringLiteral("canvasPage")); }));
     }
 
     // An export's download saves the file into the folder the person picks.

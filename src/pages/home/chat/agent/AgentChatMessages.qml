@@ -108,10 +108,13 @@ Item {
         onAddToChat: source => root.contentState.addSourceToChat(source)
     }
 
-    // A cited document that is a canvas opens here, like the answer's own.
+    // A cited document of this sheet that is a canvas opens here, like the
+    // answer's own.
     Connections {
         target: KnowledgePreviewOpener
         function onCanvasRequested(canvasId: string, title: string) {
+            if (!sourceSheet.visible)
+                return;
             canvasHost.openCanvas(canvasId, title, "", root.conversation ? root.conversation.conversationId : "");
         }
     }

@@ -51,10 +51,10 @@ Column {
                         x: 10 * Theme.wUnit
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 8 * Theme.wUnit
-                        AgentIcon { width: 28 * Theme.wUnit; height: 28 * Theme.wUnit; path: tile.modelData.icon }
+                        AgentIcon { width: 40 * Theme.wUnit; height: 40 * Theme.wUnit; path: tile.modelData.icon }
                         AppText {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: tile.width - 56 * Theme.wUnit
+                            width: tile.width - 68 * Theme.wUnit
                             text: tile.modelData.name
                             elide: Text.ElideRight
                             maximumLineCount: 1
