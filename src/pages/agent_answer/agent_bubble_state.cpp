@@ -107,6 +107,7 @@ void AgentBubbleState::setConversation(AgentConversationModel *conversation)
     disconnect(m_sessionChanged);
     disconnect(m_textRevealed);
     disconnect(m_holdReleased);
+    disconnect(m_promptAppended);
     m_revealHeld = false;
     m_conversation = conversation;
     m_decoded = false;
@@ -131,6 +132,10 @@ void AgentBubbleState::setConversation(AgentConversationModel *conversation)
         });
         connect(conversation, &AgentConversationModel::sendingChanged, this, &AgentBubbleState::changed,
                 Qt::UniqueConnection);
+        m_promptAppended = connect(conversation, &AgentConversationModel::promptAppended, this, [this] {
+            if (!m_parts.followUps.isEmpty() && m_conversation && m_conversation->followUpsCleared(m_messageId))
+                Q_EMIT changed();
+        });
     }
     Q_EMIT conversationChanged();
     refresh();
@@ -424,7 +429,7 @@ QString AgentBubbleState::resolvedSourceText() const
 bool AgentBubbleState::showFollowUps() const
 {
     return !m_parts.followUps.isEmpty() && m_status == MessageStatus::complete && !m_followUpsTapped
-        && !(m_conversation && m_conversation->sending());
+        && !(m_conversation && (m_conversation->sending() || m_conversation->followUpsCleared(m_messageId)));
 }
 
 void AgentBubbleState::toggleTimeline()

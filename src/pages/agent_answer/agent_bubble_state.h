@@ -198,6 +198,7 @@ private:
     QMetaObject::Connection m_sessionChanged;
     QMetaObject::Connection m_textRevealed;
     QMetaObject::Connection m_holdReleased;
+    QMetaObject::Connection m_promptAppended;
     // Revealed text waits while the list is scrolled.
     bool m_revealHeld = false;
 

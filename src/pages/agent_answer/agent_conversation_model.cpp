@@ -85,11 +85,14 @@ void AgentConversationModel::sync()
         endInsertRows();
         Q_EMIT countChanged();
     } else if (appended && ids.size() > m_ids.size()) {
+        const bool prompt = user.mid(m_user.size()).contains(true);
         beginInsertRows({}, int(m_ids.size()), int(ids.size()) - 1);
         m_ids = ids;
         m_user = user;
         endInsertRows();
         Q_EMIT countChanged();
+        if (prompt)
+            Q_EMIT promptAppended();
     } else if (!appended) {
         beginResetModel();
         m_ids = ids;
@@ -105,6 +108,14 @@ void AgentConversationModel::sync()
             setSending(false);
     }
     Q_EMIT sessionChanged();
+}
+
+bool AgentConversationModel::followUpsCleared(const QString &id) const
+{
+    if (m_container.deviceType() != DeviceType::Mobile)
+        return false;
+    const qsizetype at = m_ids.indexOf(id);
+    return at >= 0 && m_user.mid(at + 1).contains(true);
 }
 
 void AgentConversationModel::setHoldsReveal(bool holds)

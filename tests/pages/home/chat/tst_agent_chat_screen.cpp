@@ -302,6 +302,10 @@ private Q_SLOTS:
         QVERIFY(f.settle([&] { return f.sends() == before + 1 && f.answerBubbles().size() == 2 && !f.content()->isBusy(); }));
         const auto sent = f.standin().requests("POST", kChat).constLast();
         QVERIFY2(sent.body.contains("leave-policy-2025.pdf"), sent.body.constData());
+        // The earlier answer's follow-up questions went with the new prompt.
+        QVERIFY(!f.answer(0)->followUps().isEmpty());
+        QVERIFY(!f.answer(0)->showFollowUps());
+        QVERIFY(!f.inAnswer(0, QStringLiteral("followUps")));
 
         // The tile names its file and opens it.
         QQuickItem *tile = nullptr;
