@@ -1,17 +1,48 @@
 #include "core/container.h"
 
 #include "core/clock.h"
+#include "core/container_bindings.h"
 #include "core/engine_hooks.h"
 #include "core/logging.h"
 
 #include <QQmlEngine>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace kestrum::core {
 
 namespace {
 constexpr const char kContainerProperty[] = "_kestrumContainer";
+
+// The bindings of the features, by name.
+std::vector<std::pair<QByteArray, ContainerBinding>> &bindings()
+{
+    static std::vector<std::pair<QByteArray, ContainerBinding>> all;
+    return all;
+}
+} // namespace
+
+bool addContainerBinding(const char *name, ContainerBinding binding)
+{
+    auto &all = bindings();
+    const QByteArray key(name);
+    const auto at = std::lower_bound(all.begin(), all.end(), key, [](const auto &entry, const QByteArray &wanted) {
+        return entry.first < wanted;
+    });
+    if (at != all.end() && at->first == key) {
+        qCWarning(lcState) << "a second container binding is named" << key;
+        return false;
+    }
+    all.insert(at, {key, binding});
+    return true;
+}
+
+void applyContainerBindings(Container &container)
+{
+    for (const auto &[name, binding] : bindings())
+        binding(container);
 }
 
 size_t Container::KeyHash::operator()(const Key &key) const
@@ -24,6 +55,7 @@ Container::Container(QObject *parent)
     , m_clock(std::make_unique<SystemClock>())
     , m_env(Env::dev())
 {
+    applyContainerBindings(*this);
 }
 
 Container::~Container()

@@ -9,11 +9,13 @@
 #include "app/storage/cache_preferences.h"
 #include "generated/l10n.h"
 #include "pages/agent_answer/candidate_details_store.h"
+#include "pages/agent_answer/chat_file_previews.h"
 #include "pages/agent_answer/export_downloader.h"
 #include "pages/home/chat/knowledge_bottom_sheet_notifier.h"
 #include "services/apis/agent/agent_api.h"
 #include "services/chat_engine/file_export_kind.h"
 #include "widgets/commons/toast_helper.h"
+#include "widgets/sources/source_list_rules.h"
 
 namespace kestrum::agentview {
 
@@ -120,6 +122,34 @@ QCoro::Task<void> AgentBubbleState::previewCandidate(QString docId)
         Q_EMIT filePreviewRequested(fileName, *address);
 }
 
+void AgentBubbleState::openAttachment(int index)
+{
+    if (index < 0 || index >= m_attachments.size() || !m_conversation)
+        return;
+    const QVariantMap tile = m_attachments.at(index).toMap();
+    const QString name = tile.value(u"name"_qs).toString();
+    const QString documentId = tile.value(u"documentId"_qs).toString();
+    const QString sourceType = tile.value(u"sourceType"_qs).toString();
+    if (sourceType == u"canvas"_qs && !documentId.isEmpty()) {
+        Q_EMIT canvasOpened(documentId, name, QString(), m_conversation->conversationId());
+        return;
+    }
+    const QString address = tile.value(u"previewUrl"_qs).toString();
+    if (address.isEmpty())
+        return;
+    const QString path = tile.value(u"path"_qs).toString();
+    models::EnrichedSource source;
+    if (!documentId.isEmpty())
+        source.docId = documentId;
+    source.fileName = name;
+    source.fileSrc = address;
+    source.sourceType = models::source_type::fromString(sourceType.isEmpty() ? u"upload"_qs : sourceType);
+    if (!path.isEmpty())
+        source.storagePath = path;
+    const QVariantMap chosen = sources::sourceToVariant(source);
+    m_conversation->container().get<ChatFilePreviews>().show(
+        documentId, name, address, path, whileAlive([this, chosen] { Q_EMIT sourceAddRequested(chosen); }));
+}
 
 std::optional<models::FileExportInfo> AgentBubbleState::exportById(const QString &exportId) const
 {

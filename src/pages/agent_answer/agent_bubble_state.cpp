@@ -5,6 +5,7 @@
 #include "generated/message_catalogues.h"
 #include "pages/agent_answer/agent_conversation_model.h"
 #include "pages/agent_answer/code_run_rules.h"
+#include "pages/agent_answer/mobile_canvas_notifier.h"
 #include "pages/agent_answer/tool_call_rules.h"
 #include "services/chat_engine/agent_chat_session.h"
 #include "services/chat_engine/file_export_kind.h"
@@ -52,6 +53,11 @@ QVariantMap attachmentTile(const json::Json &attachment)
     tile[u"previewUrl"_qs] = preview;
     tile[u"isImage"_qs] = images.contains(extension) && !preview.isEmpty();
     tile[u"icon"_qs] = FileTypeKnowledgeX::icon(FileTypeKnowledgeX::fromFileName(name, text(attachment, "sourceType"))).path;
+    // What a tap opens.
+    tile[u"documentId"_qs] = text(attachment, "documentId");
+    tile[u"path"_qs] = text(attachment, "path");
+    tile[u"sourceType"_qs] = text(attachment, "sourceType");
+    tile[u"url"_qs] = text(attachment, "url");
     return tile;
 }
 
@@ -101,6 +107,7 @@ void AgentBubbleState::setConversation(AgentConversationModel *conversation)
     disconnect(m_sessionChanged);
     disconnect(m_textRevealed);
     disconnect(m_holdReleased);
+    disconnect(m_promptAppended);
     m_revealHeld = false;
     m_conversation = conversation;
     m_decoded = false;
@@ -125,6 +132,10 @@ void AgentBubbleState::setConversation(AgentConversationModel *conversation)
         });
         connect(conversation, &AgentConversationModel::sendingChanged, this, &AgentBubbleState::changed,
                 Qt::UniqueConnection);
+        m_promptAppended = connect(conversation, &AgentConversationModel::promptAppended, this, [this] {
+            if (!m_parts.followUps.isEmpty() && m_conversation && m_conversation->followUpsCleared(m_messageId))
+                Q_EMIT changed();
+        });
     }
     Q_EMIT conversationChanged();
     refresh();
@@ -418,7 +429,7 @@ QString AgentBubbleState::resolvedSourceText() const
 bool AgentBubbleState::showFollowUps() const
 {
     return !m_parts.followUps.isEmpty() && m_status == MessageStatus::complete && !m_followUpsTapped
-        && !(m_conversation && m_conversation->sending());
+        && !(m_conversation && (m_conversation->sending() || m_conversation->followUpsCleared(m_messageId)));
 }
 
 void AgentBubbleState::toggleTimeline()
@@ -498,8 +509,16 @@ void AgentBubbleState::openCanvas()
     const QVariantMap card = canvas();
     if (card.value(u"streaming"_qs).toBool())
         return;
-    Q_EMIT canvasOpened(text(*m_parts.canvas, "id"), card.value(u"title"_qs).toString(),
-                        text(*m_parts.canvas, "delta"), m_conversation ? m_conversation->conversationId() : QString());
+    // The canvas as the phone's registry holds it (it follows every answer
+    // that wrote it), else as this answer wrote it.
+    const QString id = text(*m_parts.canvas, "id");
+    QString content = text(*m_parts.canvas, "delta");
+    if (m_conversation && m_conversation->container().has<MobileCanvasNotifier>()) {
+        if (const auto held = m_conversation->container().get<MobileCanvasNotifier>().markdownOf(id))
+            content = *held;
+    }
+    Q_EMIT canvasOpened(id, card.value(u"title"_qs).toString(), content,
+                        m_conversation ? m_conversation->conversationId() : QString());
 }
 
 void AgentBubbleState::activateCitation(const QString &number, const QString &label)

@@ -142,6 +142,10 @@ public:
     Q_INVOKABLE void previewExport(const QString &exportId);
     Q_INVOKABLE void downloadExport(const QString &exportId);
     Q_INVOKABLE void addExportToDrive(const QString &exportId, const QString &folderId = QString());
+    // A tile of the prompt's attachments: a canvas opens as a canvas, a
+    // file with an address in the file preview (whose "Add to Chat" asks
+    // for it through sourceAddRequested); anything else does nothing.
+    Q_INVOKABLE void openAttachment(int index);
 
 Q_SIGNALS:
     void conversationChanged();
@@ -163,6 +167,9 @@ Q_SIGNALS:
     void exportFailed(const QString &message);
     // A candidate's file to preview, with its address.
     void filePreviewRequested(const QString &fileName, const QString &address);
+    // A file of the bubble to add to the next prompt (a map with the source
+    // record's keys).
+    void sourceAddRequested(const QVariantMap &source);
     // A candidate's folder to open in the drive; empty: the drive as it is.
     void fileLocationRequested(const QString &folderId);
 
@@ -191,6 +198,7 @@ private:
     QMetaObject::Connection m_sessionChanged;
     QMetaObject::Connection m_textRevealed;
     QMetaObject::Connection m_holdReleased;
+    QMetaObject::Connection m_promptAppended;
     // Revealed text waits while the list is scrolled.
     bool m_revealHeld = false;
 

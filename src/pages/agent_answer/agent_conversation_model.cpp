@@ -2,6 +2,7 @@
 
 #include "generated/l10n.h"
 #include "models/remote/agent_response/filename_resolution.h"
+#include "pages/agent_answer/mobile_canvas_notifier.h"
 #include "services/apis/agent/agent_chat_request.h"
 #include "services/chat_engine/agent_chat_session.h"
 
@@ -18,6 +19,9 @@ AgentConversationModel::AgentConversationModel(core::Container &container, chat:
     , m_agentId(std::move(agentId))
 {
     connect(&session, &chat::AgentChatSession::changed, this, &AgentConversationModel::sync);
+    // The phone keeps the canvases its answers write for their cards.
+    if (container.deviceType() == DeviceType::Mobile)
+        container.get<MobileCanvasNotifier>().follow(session);
     sync();
 }
 
@@ -81,11 +85,14 @@ void AgentConversationModel::sync()
         endInsertRows();
         Q_EMIT countChanged();
     } else if (appended && ids.size() > m_ids.size()) {
+        const bool prompt = user.mid(m_user.size()).contains(true);
         beginInsertRows({}, int(m_ids.size()), int(ids.size()) - 1);
         m_ids = ids;
         m_user = user;
         endInsertRows();
         Q_EMIT countChanged();
+        if (prompt)
+            Q_EMIT promptAppended();
     } else if (!appended) {
         beginResetModel();
         m_ids = ids;
@@ -101,6 +108,14 @@ void AgentConversationModel::sync()
             setSending(false);
     }
     Q_EMIT sessionChanged();
+}
+
+bool AgentConversationModel::followUpsCleared(const QString &id) const
+{
+    if (m_container.deviceType() != DeviceType::Mobile)
+        return false;
+    const qsizetype at = m_ids.indexOf(id);
+    return at >= 0 && m_user.mid(at + 1).contains(true);
 }
 
 void AgentConversationModel::setHoldsReveal(bool holds)

@@ -68,9 +68,15 @@ public:
     // message, its question or that candidate is not there.
     bool confirmFile(const QString &messageId, const models::FilenameCandidate &candidate);
 
+    // On the phone, a prompt sent after the message `id` takes its
+    // follow-up questions away for good.
+    bool followUpsCleared(const QString &id) const;
+
 Q_SIGNALS:
     void countChanged();
     void sendingChanged();
+    // A prompt joined the conversation.
+    void promptAppended();
     void sessionChanged();
     void holdsRevealChanged();
 

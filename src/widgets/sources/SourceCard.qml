@@ -81,7 +81,7 @@ Rectangle {
                 }
             }
 
-            Rectangle {
+            Clickable {
                 id: chip
                 objectName: "sourceAddToChat"
                 anchors.right: parent.right
@@ -89,10 +89,17 @@ Rectangle {
                 visible: root.showsAddToChat
                 width: chipText.implicitWidth + 16
                 height: 26
-                radius: 6
-                color: Theme.colors.white
-                border.color: Theme.colors.gray200
+                text: qsTrId("button_add_to_chat")
+                accessibleDescription: root.fileName
+                focusRingRadius: 6
+                onClicked: if (root.listState) root.listState.addToChat(root.index)
 
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 6
+                    color: Theme.colors.white
+                    border.color: Theme.colors.gray200
+                }
                 AppText {
                     id: chipText
                     anchors.centerIn: parent
@@ -100,21 +107,27 @@ Rectangle {
                     textStyle: Theme.text12Medium
                     color: Theme.colors.gray800
                 }
-                TapHandler {
-                    onTapped: if (root.listState) root.listState.addToChat(root.index)
-                }
             }
         }
 
-        Rectangle {
+        // Opens the file's preview when it has one.
+        Clickable {
             objectName: "sourceFileRow"
             visible: !root.isGmail
             width: parent.width
             height: 44
-            radius: 8
-            color: Theme.colors.white
-            border.color: Theme.colors.gray200
+            text: root.fileName
+            enabled: root.opensPreview
+            accessibleRole: root.opensPreview ? Accessible.Button : Accessible.StaticText
+            focusRingRadius: 8
+            onClicked: root.listState.previewDocument(root.index)
 
+            Rectangle {
+                anchors.fill: parent
+                radius: 8
+                color: Theme.colors.white
+                border.color: Theme.colors.gray200
+            }
             Row {
                 anchors.fill: parent
                 anchors.leftMargin: 10
@@ -137,11 +150,6 @@ Rectangle {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
-            }
-            TapHandler {
-                objectName: "sourceFileTap"
-                enabled: root.opensPreview
-                onTapped: root.listState.previewDocument(root.index)
             }
         }
 

@@ -77,19 +77,27 @@ Rectangle {
             }
         }
 
-        AppText {
+        // The page's address, opening it in the browser.
+        Clickable {
+            objectName: "webSourceLink"
             visible: !(cardState.state.isLoading && !root.hasPreview)
             width: parent.width
+            height: link.implicitHeight
             text: root.fileName
-            textFormat: Text.PlainText
-            textStyle: Theme.text12Regular
-            color: Theme.colors.gray500
-            font.underline: true
-            wrapMode: Text.Wrap
-            elide: Text.ElideRight
-            maximumLineCount: 3
-            TapHandler {
-                onTapped: cardState.openPage()
+            accessibleRole: Accessible.Link
+            focusRingRadius: 4
+            onClicked: cardState.openPage()
+            AppText {
+                id: link
+                width: parent.width
+                text: root.fileName
+                textFormat: Text.PlainText
+                textStyle: Theme.text12Regular
+                color: Theme.colors.gray500
+                font.underline: true
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                maximumLineCount: 3
             }
         }
 

@@ -18,7 +18,7 @@ KnowledgePreviewOpener::~KnowledgePreviewOpener() = default;
 QCoro::Task<PreviewOutcome> KnowledgePreviewOpener::open(PreviewRequest request)
 {
     if (request.sourceType == models::SourceType::canvas && !request.docId.isEmpty()) {
-        Q_EMIT canvasRequested(request.docId);
+        Q_EMIT canvasRequested(request.docId, request.title);
         co_return PreviewOutcome::OpenedElsewhere;
     }
     // The file preview is not part of this build yet.

@@ -1,15 +1,16 @@
 #pragma once
 
-// How the source lists open a knowledge document. The knowledge screens own
-// the document detail and the file preview; until they are in place this
-// opener stands for them: a canvas goes to the canvas destination, any
-// other file shows that no preview is available yet.
+// How the source lists open a knowledge document. The layout that shows
+// previews binds its own opener in the container; without one, a canvas
+// goes to the canvas destination and any other file shows that no preview
+// is available. A QML singleton, for the screen that opens the canvas.
 
 #include "core/container.h"
 #include "models/remote/source_type.h"
 
 #include <QObject>
 #include <QString>
+#include <qqmlintegration.h>
 
 #include <functional>
 
@@ -39,6 +40,9 @@ enum class PreviewOutcome {
 
 class KnowledgePreviewOpener : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    KESTRUM_CONTAINER_SINGLETON(KnowledgePreviewOpener)
+
 public:
     explicit KnowledgePreviewOpener(core::Container &container);
     ~KnowledgePreviewOpener() override;
@@ -48,8 +52,8 @@ public:
     virtual QCoro::Task<PreviewOutcome> open(PreviewRequest request);
 
 Q_SIGNALS:
-    // A canvas document is to be shown in the canvas destination.
-    void canvasRequested(const QString &canvasId);
+    // A canvas document is to be shown where canvases open: its id and title.
+    void canvasRequested(const QString &canvasId, const QString &title);
 
 protected:
     core::Container &container() { return m_container; }

@@ -51,6 +51,8 @@ class BubbleScene {
 public:
     BubbleScene()
     {
+        // The desktop's list, in the desktop's layout.
+        env.container().setDeviceType(DeviceType::Desktop);
         session = std::make_unique<AgentChatSession>(env.container());
         conversation = std::make_unique<AgentConversationModel>(env.container(), *session, QStringLiteral("agent-hr"));
     }

@@ -630,6 +630,32 @@ void addDemoFiles(Server &server)
         if (!bytes.isEmpty())
             server.storage().store(path, bytes, QByteArray::fromStdString(item.value("mimeType", "")));
     }
+
+    // So do the stored documents that answers cite.
+    const auto textOf = [](const Json &document, const char *key) {
+        const auto found = document.find(key);
+        return found != document.end() && found->is_string() ? QString::fromStdString(found->get<std::string>()) : QString();
+    };
+    const Json &documents = server.data()[QStringLiteral("document")]["documents"];
+    for (const Json &document : documents.is_array() ? documents : Json::array()) {
+        const QString path = textOf(document, "storagePath");
+        if (path.isEmpty() || server.storage().objectSize(path))
+            continue;
+        // Titled by the stored name: the made files write Latin letters only.
+        const QString stored = textOf(document, "name");
+        const QString name = textOf(document, "originalFilename");
+        const QByteArray bytes = fileFor(name, titleOf(stored.isEmpty() ? name : stored));
+        if (!bytes.isEmpty())
+            server.storage().store(path, bytes, textOf(document, "mimeType").toUtf8());
+    }
+
+    // And the files the scripted answers export.
+    server.storage().store(QStringLiteral("exports/sales.xlsx"),
+                           fileFor(QStringLiteral("sales.xlsx"), QString::fromUtf8("2025 매출 요약")),
+                           "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+    server.storage().store(QStringLiteral("exports/review.pptx"),
+                           fileFor(QStringLiteral("review.pptx"), QStringLiteral("Quarterly review")),
+                           "application/vnd.openxmlformats-officedocument.presentationml.presentation");
 }
 
 } // namespace kestrum::standin::demo_files

@@ -1,8 +1,9 @@
 #pragma once
 
 // Files with real contents for the demo, made in memory: the drive's files
-// open in every viewer of the preview. The stand-in program adds them at
-// start (addDemoFiles); tests that want them call it too.
+// open in every viewer of the preview, and so do the stored documents that
+// answers cite. The stand-in program adds them at start (addDemoFiles);
+// tests that want them call it too.
 
 #include <QByteArray>
 #include <QList>

@@ -16,12 +16,16 @@
 #include "core/json.h"
 #include "routes/agent_scripts.h"
 #include "services/chat_engine/agent_chat_session.h"
+#include "os/fake_file_picker.h"
+#include "routes/demo_files.h"
 #include "standin/server.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -144,6 +148,31 @@ public:
         return testing::clickCitationBadge(window(), bubbles.at(index));
     }
 
+    // Types a prompt into the chat page's own field and sends it.
+    bool askInChat(const QString &prompt)
+    {
+        if (!m_app.waitFor(QStringLiteral("chatPagePrompt")) || !m_app.click(QStringLiteral("chatPagePrompt")))
+            return false;
+        testing::typeText(window(), prompt);
+        QTest::keyClick(&window(), Qt::Key_Return);
+        return true;
+    }
+
+    // How many files the chat page's prompt holds.
+    int promptFiles()
+    {
+        QQuickItem *input = m_app.find(QStringLiteral("chatPageInput"));
+        QObject *composer = input ? input->findChild<QObject *>(QStringLiteral("chatPageComposer")) : nullptr;
+        return composer ? composer->property("attachmentCount").toInt() : -1;
+    }
+
+    bool previewClosed()
+    {
+        return settle([&] {
+            return !m_app.find(QStringLiteral("filePreviewSheetTitle")) && !m_app.find(QStringLiteral("bottomSheetBarrier"));
+        });
+    }
+
     bool grab(const QString &name)
     {
         (void)testing::waitUntilStill(window(), {}, 3000);
@@ -191,9 +220,11 @@ private Q_SLOTS:
         QVERIFY(f.inAnswer(0, QStringLiteral("agentAnswerText")));
         QVERIFY(f.grab(QStringLiteral("phone-agent-streaming-") + lang));
 
-        // The stop button ends the answer; the service sees the connection go.
-        QQuickItem *stop = f.app().find(QStringLiteral("agentStopButton"));
+        // The input's stop button ends the answer; the service sees the
+        // connection go. It is the only stop control on the screen.
+        QQuickItem *stop = f.app().find(QStringLiteral("chatPageStop"));
         QVERIFY(stop);
+        QVERIFY(!f.app().find(QStringLiteral("agentStopButton")));
         QVERIFY(f.app().click(stop));
         QTRY_VERIFY(!f.standin().streams().isEmpty()
                     && f.standin().streams().last().state == standin::StreamRecord::State::ClientGone);
@@ -206,7 +237,7 @@ private Q_SLOTS:
         f.app().clock().advance(5000);
         testing::drainEvents();
         QCOMPARE(f.answer(0)->displayText(), partial);
-        QVERIFY(!f.app().find(QStringLiteral("agentStopButton")));
+        QVERIFY(!f.app().find(QStringLiteral("chatPageStop")));
         QVERIFY(!f.inAnswer(0, QStringLiteral("agentIncompleteMarker")));
         QVERIFY(f.inAnswer(0, QStringLiteral("agentSources")));
         QVERIFY(f.grab(QStringLiteral("phone-agent-stopped-") + lang));
@@ -229,6 +260,132 @@ private Q_SLOTS:
         // A tap above the sheet closes it.
         QTest::mouseClick(&f.window(), Qt::LeftButton, {}, QPoint(195, 40));
         QTRY_VERIFY(!f.app().find(QStringLiteral("sourceSheetPanel")));
+    }
+
+    // A document of the answer's source sheet opens in the preview, whose
+    // "Add to Chat" puts that document into the prompt; sent with the next
+    // prompt, its tile in the person's bubble opens it again.
+    void citedFileOpensAndJoinsThePrompt_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+
+    void citedFileOpensAndJoinsThePrompt()
+    {
+        QFETCH(QString, locale);
+        const QString lang = locale.left(2);
+        PhoneChat f(locale);
+        standin::demo_files::addDemoFiles(f.standin());
+
+        QVERIFY(f.ask(QStringLiteral("tour")));
+        QVERIFY(f.settle([&] { return f.answer(0) && f.answer(0)->statusWord() == QLatin1String("complete"); }));
+        QVERIFY(f.settle([&] { return !f.content()->isBusy(); }));
+        QVERIFY(f.clickBadge(0));
+        QVERIFY(f.app().waitFor(QStringLiteral("sourceSheetPanel")));
+        QTRY_VERIFY(f.app().find(QStringLiteral("sourceFileRow")));
+        QVERIFY(f.settle([&] { return testing::waitUntilStill(f.window(), {}, 200); }));
+        QVERIFY(f.app().click(QStringLiteral("sourceFileRow")));
+        QVERIFY(f.settle([&] { return f.app().find(QStringLiteral("filePreviewPdf")); }, 30000));
+        QCOMPARE(f.app().textOf(QStringLiteral("filePreviewSheetTitle")), QString::fromUtf8("휴가 규정 2025.pdf"));
+        QVERIFY(f.standin().requests("GET", QStringLiteral("/v1/documents/detail/doc-12")).size() >= 1);
+        QVERIFY(f.grab(QStringLiteral("phone-agent-source-preview-") + lang));
+
+        QCOMPARE(f.promptFiles(), 0);
+        QVERIFY(f.app().click(QStringLiteral("filePreviewSheetAddToChat")));
+        QVERIFY(f.previewClosed());
+        QVERIFY(f.settle([&] { return !f.app().find(QStringLiteral("sourceSheetPanel")) && f.promptFiles() == 1; }));
+
+        const qsizetype before = f.sends();
+        QVERIFY(f.askInChat(QStringLiteral("Summarize the leave policy")));
+        QVERIFY(f.settle([&] { return f.sends() == before + 1 && f.answerBubbles().size() == 2 && !f.content()->isBusy(); }));
+        const auto sent = f.standin().requests("POST", kChat).constLast();
+        QVERIFY2(sent.body.contains("leave-policy-2025.pdf"), sent.body.constData());
+        // The earlier answer's follow-up questions went with the new prompt.
+        QVERIFY(!f.answer(0)->followUps().isEmpty());
+        QVERIFY(!f.answer(0)->showFollowUps());
+        QVERIFY(!f.inAnswer(0, QStringLiteral("followUps")));
+
+        // The tile names its file and opens it.
+        QQuickItem *tile = nullptr;
+        QVERIFY(f.settle([&] { return (tile = f.app().find(QStringLiteral("userAttachment"))) != nullptr; }));
+        QCOMPARE(tile->property("accessibleName").toString(), QString::fromUtf8("휴가 규정 2025.pdf"));
+        QVERIFY(tile->property("activeFocusOnTab").toBool());
+        f.scrollTo(tile);
+        QVERIFY(f.grab(QStringLiteral("phone-agent-attachment-") + lang));
+        QVERIFY(f.app().click(tile));
+        QVERIFY(f.settle([&] { return f.app().find(QStringLiteral("filePreviewPdf")); }, 30000));
+        // Its "Add to Chat" puts the file into the next prompt again.
+        QCOMPARE(f.promptFiles(), 0);
+        QVERIFY(f.app().click(QStringLiteral("filePreviewSheetAddToChat")));
+        QVERIFY(f.previewClosed());
+        QVERIFY(f.settle([&] { return f.promptFiles() == 1; }));
+
+        // A cited document that is a canvas opens over the chat instead, and
+        // the sheet goes.
+        for (auto &document : f.standin().data()[QStringLiteral("document")]["documents"]) {
+            if (document.value("id", "") == "doc-13")
+                document["sourceType"] = "canvas";
+        }
+        QQuickItem *sourcesButton = f.inAnswer(0, QStringLiteral("agentSources"));
+        QVERIFY(sourcesButton);
+        f.scrollTo(sourcesButton);
+        QVERIFY(f.settle([&] { return testing::waitUntilStill(f.window(), {}, 200); }));
+        QVERIFY(f.app().click(sourcesButton));
+        QVERIFY(f.app().waitFor(QStringLiteral("sourceSheetPanel")));
+        QList<QQuickItem *> rows;
+        QVERIFY(f.settle([&] {
+            rows = testing::itemsNamed(f.window().contentItem(), QStringLiteral("sourceFileRow"));
+            rows.removeIf([](QQuickItem *row) { return !row->isVisible(); });
+            return rows.size() == 2 && testing::waitUntilStill(f.window(), {}, 200);
+        }));
+        std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).y() < b->mapToScene({}).y(); });
+        QVERIFY(f.app().click(rows.at(1)));
+        QVERIFY(f.settle([&] { return f.app().find(QStringLiteral("canvasPage")) && !f.app().find(QStringLiteral("sourceSheetPanel")); }));
+        QVERIFY(f.app().waitFor(QStringLiteral("canvasBackButton")));
+        QVERIFY(f.settle([&] { return testing::waitUntilStill(f.window(), {}, 200); }));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QVERIFY(f.settle([&] { return !f.app().find(QStringLiteral("canvasPage")); }));
+    }
+
+    // An export's download saves the file into the folder the person picks.
+    void exportDownloads_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+
+    void exportDownloads()
+    {
+        QFETCH(QString, locale);
+        const QString lang = locale.left(2);
+        PhoneChat f(locale);
+        standin::demo_files::addDemoFiles(f.standin());
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        auto &picker = f.app().app().platform().add(std::make_unique<platform::FakeFilePicker>());
+        picker.pickedFolder = QUrl::fromLocalFile(folder.path());
+
+        QVERIFY(f.ask(QStringLiteral("export")));
+        QVERIFY(f.settle([&] { return f.answer(0) && f.answer(0)->statusWord() == QLatin1String("complete"); }));
+        QVERIFY(f.settle([&] { return !f.content()->isBusy(); }));
+        QQuickItem *download = nullptr;
+        QVERIFY(f.settle([&] { return (download = f.inAnswer(0, QStringLiteral("fileExportDownload"))) != nullptr; }));
+        f.scrollTo(download);
+        const QString storagePath = QStringLiteral("/storage/exports/sales.xlsx");
+        QCOMPARE(f.standin().requests("GET", storagePath).size(), 0);
+        QVERIFY(f.app().click(download));
+        const QString saved = folder.filePath(QString::fromUtf8("2025-매출-요약.xlsx"));
+        QVERIFY(f.settle([&] { return QFileInfo::exists(saved); }));
+        QCOMPARE(f.standin().requests("GET", storagePath).size(), 1);
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto stored = f.standin().storage().object(QStringLiteral("exports/sales.xlsx"));
+        QVERIFY(stored);
+        QCOMPARE(file.readAll(), stored->bytes);
+        QVERIFY(f.grab(QStringLiteral("phone-agent-export-saved-") + lang));
     }
 
     void filenameQuestionSendsOnce_data()
@@ -336,6 +493,15 @@ private Q_SLOTS:
         QVERIFY(f.app().click(QStringLiteral("canvasBackButton")));
         QVERIFY(f.settle([&] { return !f.app().find(QStringLiteral("canvasPage")); }));
         QVERIFY(f.inAnswer(0, QStringLiteral("agentCanvasCard")));
+        // Escape and the system's back key close it as the arrow does.
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Back}) {
+            QVERIFY(f.app().click(f.inAnswer(0, QStringLiteral("canvasOpen"))));
+            QVERIFY(f.app().waitFor(QStringLiteral("canvasBackButton")));
+            QVERIFY(f.settle([&] { return testing::waitUntilStill(f.window(), {}, 200); }));
+            QTest::keyClick(&f.window(), key);
+            QVERIFY2(f.settle([&] { return !f.app().find(QStringLiteral("canvasPage")); }), qPrintable(QString::number(key)));
+            QVERIFY(f.inAnswer(0, QStringLiteral("agentCanvasCard")));
+        }
     }
 
     // The recorded answers give, through the phone's chat, the messages

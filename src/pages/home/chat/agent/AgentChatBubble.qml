@@ -21,6 +21,8 @@ Item {
     signal canvasOpened(string canvasId, string title, string content, string conversationId)
     // A file of the answer to preview: its name, address and slide pictures.
     signal filePreviewRequested(string fileName, string address, var slides)
+    // A file of the message to add to the next prompt.
+    signal sourceAddRequested(var source)
 
     objectName: "agentChatBubble"
     implicitHeight: (bubbleState.isUser ? userBubble.implicitHeight : assistantBubble.implicitHeight) + 32 * Theme.hUnit
@@ -34,6 +36,7 @@ Item {
         onFilePreviewRequested: (fileName, address) => root.filePreviewRequested(fileName, address, [])
         onExportPreviewReady: (fileName, address, slides) => root.filePreviewRequested(fileName, address, slides)
         onExportFailed: message => ToastHelper.showError(message)
+        onSourceAddRequested: source => root.sourceAddRequested(source)
     }
 
     // Only the bubble of the message's kind is made: a hidden one would

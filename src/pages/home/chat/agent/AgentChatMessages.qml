@@ -7,7 +7,7 @@ import Kestrum
 // with what opens over them: the source sheet of an answer, a canvas the
 // answer wrote, and the banner that loads a failed history again. The list
 // follows the newest message while it is shown and never scrolls on its
-// own otherwise. While an answer runs, a stop button sits at the bottom.
+// own otherwise. The chat page's input stops a running answer.
 Item {
     id: root
 
@@ -27,7 +27,7 @@ Item {
         leftMargin: 16 * Theme.wUnit
         rightMargin: 16 * Theme.wUnit
         topMargin: 8 * Theme.hUnit
-        bottomMargin: stopButton.visible ? stopButton.height + 16 * Theme.hUnit : 8 * Theme.hUnit
+        bottomMargin: 8 * Theme.hUnit
         clip: true
         model: root.conversation
         spacing: 0
@@ -64,6 +64,7 @@ Item {
             onSourcesRequested: (sources, docId, number) => sourceSheet.show(sources, docId, number > 0 ? String(number) : "")
             onCanvasOpened: (canvasId, title, content, conversationId) => canvasHost.openCanvas(canvasId, title, content, conversationId)
             onFilePreviewRequested: (fileName, address, slides) => root.filePreviewRequested(fileName, address, slides)
+            onSourceAddRequested: source => root.contentState.addSourceToChat(source)
         }
     }
 
@@ -101,37 +102,21 @@ Item {
         }
     }
 
-    // Stops the running answer; what arrived stays.
-    Clickable {
-        id: stopButton
-        objectName: "agentStopButton"
-        visible: root.contentState.isBusy
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 8 * Theme.hUnit
-        width: 40 * Theme.wUnit
-        height: 40 * Theme.wUnit
-        text: qsTrId("a11y_stop_answer")
-        focusRingRadius: width / 2
-        onClicked: root.contentState.cancel()
-        Rectangle {
-            anchors.fill: parent
-            radius: width / 2
-            color: Theme.colors.gray900
-        }
-        Rectangle {
-            anchors.centerIn: parent
-            width: 12 * Theme.wUnit
-            height: width
-            radius: 2 * Theme.wUnit
-            color: Theme.colors.white
-        }
-    }
-
     SourceListSheet {
         id: sourceSheet
         addsToChat: true
         onAddToChat: source => root.contentState.addSourceToChat(source)
+    }
+
+    // A cited document of this sheet that is a canvas opens here, like the
+    // answer's own.
+    Connections {
+        target: KnowledgePreviewOpener
+        function onCanvasRequested(canvasId: string, title: string) {
+            if (!sourceSheet.visible)
+                return;
+            canvasHost.openCanvas(canvasId, title, "", root.conversation ? root.conversation.conversationId : "");
+        }
     }
 
     // A canvas an answer wrote opens over the whole screen; back closes it.

@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// The person's prompt: its attachment tiles and its text in a light grey
-// bubble, at the right, at most 80 % of the width.
+// The person's prompt: its attachment tiles, each opening its file, and its
+// text in a light grey bubble, at the right, at most 80 % of the width.
 Column {
     id: root
 
@@ -21,38 +21,46 @@ Column {
         layoutDirection: Qt.RightToLeft
         Repeater {
             model: root.bubble.attachments
-            Rectangle {
+            // A tap opens the file: a canvas as a canvas, another file in
+            // the preview.
+            Clickable {
                 id: tile
                 required property var modelData
+                required property int index
                 objectName: "userAttachment"
                 width: tile.modelData.isImage ? 120 * Theme.wUnit : 180 * Theme.wUnit
                 height: tile.modelData.isImage ? 120 * Theme.wUnit : 52 * Theme.hUnit
-                radius: tile.modelData.isImage ? 8 * Theme.wUnit : 12 * Theme.wUnit
-                color: Theme.colors.white
-                border.color: tile.modelData.isImage ? Theme.colors.transparent : Theme.colors.gray200
-                clip: true
-                Accessible.role: tile.modelData.isImage ? Accessible.Graphic : Accessible.StaticText
-                Accessible.name: tile.modelData.name
-                Image {
+                text: tile.modelData.name
+                focusRingRadius: frame.radius
+                onClicked: root.bubble.openAttachment(tile.index)
+                Rectangle {
+                    id: frame
                     anchors.fill: parent
-                    visible: tile.modelData.isImage
-                    source: tile.modelData.isImage ? tile.modelData.previewUrl : ""
-                    fillMode: Image.PreserveAspectCrop
-                }
-                Row {
-                    visible: !tile.modelData.isImage
-                    x: 10 * Theme.wUnit
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: 8 * Theme.wUnit
-                    AgentIcon { width: 28 * Theme.wUnit; height: 28 * Theme.wUnit; path: tile.modelData.icon }
-                    AppText {
+                    radius: tile.modelData.isImage ? 8 * Theme.wUnit : 12 * Theme.wUnit
+                    color: Theme.colors.white
+                    border.color: tile.modelData.isImage ? Theme.colors.transparent : Theme.colors.gray200
+                    clip: true
+                    Image {
+                        anchors.fill: parent
+                        visible: tile.modelData.isImage
+                        source: tile.modelData.isImage ? tile.modelData.previewUrl : ""
+                        fillMode: Image.PreserveAspectCrop
+                    }
+                    Row {
+                        visible: !tile.modelData.isImage
+                        x: 10 * Theme.wUnit
                         anchors.verticalCenter: parent.verticalCenter
-                        width: tile.width - 56 * Theme.wUnit
-                        text: tile.modelData.name
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        textStyle: Theme.text12Medium
-                        color: Theme.colors.gray700
+                        spacing: 8 * Theme.wUnit
+                        AgentIcon { width: 40 * Theme.wUnit; height: 40 * Theme.wUnit; path: tile.modelData.icon }
+                        AppText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: tile.width - 68 * Theme.wUnit
+                            text: tile.modelData.name
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            textStyle: Theme.text12Medium
+                            color: Theme.colors.gray700
+                        }
                     }
                 }
             }
