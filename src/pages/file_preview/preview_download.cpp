@@ -54,7 +54,9 @@ QCoro::Task<QString> documentAddress(core::Container &container, QString documen
 QCoro::Task<QString> signedStorageAddress(core::Container &container, QString path)
 {
     const QString workspaceId = container.get<CacheAuth>().xOrgId();
-    if (workspaceId.isEmpty() || path.isEmpty())
+    // A file added from an answer's sources may carry its web address where
+    // the storage key goes: that is no key the service can sign.
+    if (workspaceId.isEmpty() || path.isEmpty() || path.startsWith(u"http://") || path.startsWith(u"https://"))
         co_return QString();
     api::ChatApi api(container);
     try {

@@ -5,6 +5,7 @@
 // picking a file and confirming it, which sends one follow-up. Every block
 // kind is grabbed in English and Korean.
 
+#include "generated/l10n.h"
 #include "harness/event_loop.h"
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
@@ -148,10 +149,23 @@ public:
         return testing::clickCitationBadge(window(), bubbles.at(index));
     }
 
-    // Types a prompt into the chat page's own field and sends it.
+    // An item of the prompt input under the conversation.
+    QQuickItem *inInput(const QString &name)
+    {
+        QQuickItem *input = m_app.find(QStringLiteral("chatPageInput"));
+        return input ? testing::firstVisible(input, name) : nullptr;
+    }
+    // The input's send button while it stops the running answer.
+    QQuickItem *stopButton()
+    {
+        QQuickItem *button = inInput(QStringLiteral("homeContentSend"));
+        return button && button->property("text").toString() == S::current().a11y_stop_answer() ? button : nullptr;
+    }
+
+    // Types a prompt into the chat page's prompt input and sends it.
     bool askInChat(const QString &prompt)
     {
-        if (!m_app.waitFor(QStringLiteral("chatPagePrompt")) || !m_app.click(QStringLiteral("chatPagePrompt")))
+        if (!m_app.waitFor(QStringLiteral("chatPageInput")) || !m_app.click(inInput(QStringLiteral("homeContentPrompt"))))
             return false;
         testing::typeText(window(), prompt);
         QTest::keyClick(&window(), Qt::Key_Return);
@@ -161,8 +175,8 @@ public:
     // How many files the chat page's prompt holds.
     int promptFiles()
     {
-        QQuickItem *input = m_app.find(QStringLiteral("chatPageInput"));
-        QObject *composer = input ? input->findChild<QObject *>(QStringLiteral("chatPageComposer")) : nullptr;
+        QQuickItem *page = m_app.find(QStringLiteral("chatPage"));
+        QObject *composer = page ? page->findChild<QObject *>(QStringLiteral("chatPageComposer")) : nullptr;
         return composer ? composer->property("attachmentCount").toInt() : -1;
     }
 
@@ -222,8 +236,8 @@ private Q_SLOTS:
 
         // The input's stop button ends the answer; the service sees the
         // connection go. It is the only stop control on the screen.
-        QQuickItem *stop = f.app().find(QStringLiteral("chatPageStop"));
-        QVERIFY(stop);
+        QQuickItem *stop = nullptr;
+        QTRY_VERIFY((stop = f.stopButton()) != nullptr);
         QVERIFY(!f.app().find(QStringLiteral("agentStopButton")));
         QVERIFY(f.app().click(stop));
         QTRY_VERIFY(!f.standin().streams().isEmpty()
@@ -237,7 +251,7 @@ private Q_SLOTS:
         f.app().clock().advance(5000);
         testing::drainEvents();
         QCOMPARE(f.answer(0)->displayText(), partial);
-        QVERIFY(!f.app().find(QStringLiteral("chatPageStop")));
+        QVERIFY(!f.stopButton());
         QVERIFY(!f.inAnswer(0, QStringLiteral("agentIncompleteMarker")));
         QVERIFY(f.inAnswer(0, QStringLiteral("agentSources")));
         QVERIFY(f.grab(QStringLiteral("phone-agent-stopped-") + lang));
