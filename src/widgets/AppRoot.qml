@@ -5,7 +5,7 @@ import Kestrum
 
 // The root view: it fills the host's window and shows the navigator, whose
 // first route is the splash screen, and over it the keyring notice, the
-// open dialogs and the toasts.
+// toasts and, above every popup, the open dialogs.
 Item {
     id: root
     objectName: "appRoot"
@@ -33,8 +33,26 @@ Item {
         anchors.bottom: parent.bottom
     }
 
-    DialogLayer {
-        anchors.fill: parent
+    // The dialogs stand above every popup, in a popup of their own over
+    // the whole window: one raised from inside a sheet or a menu shows over
+    // it and takes the pointer and the keys, the popups under it none.
+    // Popups of equal z stack in the order they were made, this one first.
+    Popup {
+        objectName: "dialogPopup"
+        parent: root.Overlay.overlay
+        x: 0
+        y: 0
+        z: 1
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        dim: false
+        focus: true
+        closePolicy: Popup.NoAutoClose
+        visible: DialogHost.count > 0
+        background: null
+        contentItem: DialogLayer {}
     }
 
     ToastOverlay {

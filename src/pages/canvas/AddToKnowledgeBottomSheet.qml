@@ -23,6 +23,7 @@ BottomSheet {
     AddToKnowledgeState {
         id: adding
         objectName: "addToKnowledgeState"
+        sheet: true
         canvasId: root.canvasId
         title: root.canvasTitle
         content: root.content

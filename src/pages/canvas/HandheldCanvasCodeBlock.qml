@@ -12,6 +12,8 @@ Item {
     property string codeLanguage: ""
     property string codeLineNumbers: ""
     property string codeLineCount: ""
+    readonly property string copyLabel: highlight.copied ? qsTrId("canvas_refine_code_copied")
+                                                         : qsTrId("canvas_refine_code_copy")
 
     implicitHeight: box.height + 16 * Theme.hUnit
 
@@ -62,7 +64,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: copyRow.implicitWidth
                     height: 22 * Theme.hUnit
-                    text: highlight.copyLabel
+                    text: root.copyLabel
                     onClicked: highlight.copy()
 
                     Row {
@@ -78,7 +80,7 @@ Item {
                             color: Theme.colors.gray600
                         }
                         Text {
-                            text: highlight.copyLabel
+                            text: root.copyLabel
                             font.family: "Pretendard"
                             font.pixelSize: 14 * Theme.spUnit
                             color: Theme.colors.gray600

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/logging.h"
+#include "generated/l10n.h"
 #include "pages/canvas/canvas_page_provider.h"
 #include "pages/knowledge/folder_list_notifier.h"
 #include "pages/knowledge/folder_name_prompt.h"
@@ -16,6 +17,16 @@
 #include <utility>
 
 namespace kestrum {
+
+namespace {
+
+// The handheld sheet's catalogue text, or the desktop dialog's English one.
+QString sheetText(bool sheet, QString (S::*key)() const, const QString &english)
+{
+    return sheet ? (S::current().*key)() : english;
+}
+
+} // namespace
 
 AddToKnowledgeFolderListModel::AddToKnowledgeFolderListModel(QObject *parent)
     : core::ListModel<AddToKnowledgeFolderRow>(core::Scope::App, parent)
@@ -202,8 +213,10 @@ QCoro::Task<bool> AddToKnowledgeState::addToKnowledge()
     }
     const QString message = page.state().errorText();
     DialogHost &dialogs = container()->get<DialogHost>();
-    const QString shown = message.isEmpty() ? QStringLiteral("Failed to add to knowledge") : message;
-    run(dialogs.showError(shown, QStringLiteral("Error")), [] {});
+    const QString shown =
+        message.isEmpty() ? sheetText(m_sheet, &S::canvas_add_knowledge_error_add_failed, QStringLiteral("Failed to add to knowledge"))
+                          : message;
+    run(dialogs.showError(shown, sheetText(m_sheet, &S::canvas_add_knowledge_error_title, QStringLiteral("Error"))), [] {});
     co_return false;
 }
 
@@ -218,8 +231,9 @@ void AddToKnowledgeState::addNewFolder()
         return;
     if (FolderListNotifier::shared(*container()).state().totalFolders >= FolderListNotifier::kFolderLimit) {
         Q_EMIT closeRequested();
-        container()->get<DialogHost>().showConfirmDialog(QStringLiteral("You can create up to 200 folders only."),
-                                                        QStringLiteral("Folder Limit Reached"));
+        container()->get<DialogHost>().showConfirmDialog(
+            sheetText(m_sheet, &S::canvas_add_knowledge_folder_limit_message, QStringLiteral("You can create up to 200 folders only.")),
+            sheetText(m_sheet, &S::canvas_add_knowledge_folder_limit_title, QStringLiteral("Folder Limit Reached")));
         return;
     }
     auto *prompt = qobject_cast<FolderNamePrompt *>(m_folderActions.data());
@@ -245,7 +259,10 @@ QCoro::Task<void> AddToKnowledgeState::createFolder(QString name, std::optional<
     if (!outcome || !*outcome)
         co_return;
     if (!(*outcome)->succeeded) {
-        run(container()->get<DialogHost>().showError((*outcome)->message, QStringLiteral("Error")), [] {});
+        const QString message =
+            m_sheet ? S::current().canvas_add_knowledge_error_create_folder() : (*outcome)->message;
+        run(container()->get<DialogHost>().showError(message, sheetText(m_sheet, &S::canvas_add_knowledge_error_title, QStringLiteral("Error"))),
+            [] {});
         co_return;
     }
     update([](AddToKnowledgeUIModel &next) { next.refreshingAfterCreate = true; });
@@ -265,7 +282,8 @@ QCoro::Task<void> AddToKnowledgeState::createFolder(QString name, std::optional<
             next.selected = created;
         next.refreshingAfterCreate = false;
     });
-    container()->get<ToastHelper>().showSuccess(QStringLiteral("New folder created"));
+    container()->get<ToastHelper>().showSuccess(
+        sheetText(m_sheet, &S::canvas_add_knowledge_toast_folder_created, QStringLiteral("New folder created")));
 }
 
 } // namespace kestrum

@@ -71,6 +71,9 @@ class AddToKnowledgeState : public core::Notifier<AddToKnowledgeUIModel> {
     Q_PROPERTY(QString content MEMBER m_content NOTIFY inputsChanged)
     Q_PROPERTY(QString conversationId MEMBER m_conversationId NOTIFY inputsChanged)
     Q_PROPERTY(QString title MEMBER m_title NOTIFY inputsChanged)
+    // The handheld sheet: its notices speak the interface language (the
+    // desktop dialog's stay English).
+    Q_PROPERTY(bool sheet MEMBER m_sheet NOTIFY inputsChanged)
     Q_PROPERTY(QString currentName READ currentName NOTIFY stateChanged)
     Q_PROPERTY(bool currentChecked READ currentChecked NOTIFY stateChanged)
     Q_PROPERTY(bool showsBack READ showsBack NOTIFY stateChanged)
@@ -143,6 +146,7 @@ private:
     QString m_content;
     QString m_conversationId;
     QString m_title;
+    bool m_sheet = false;
 };
 
 } // namespace kestrum

@@ -30,12 +30,14 @@ const QString kCheckIcon = QStringLiteral("assets/app/svg/check_icon.svg");
 } // namespace
 
 HomeScreenState::HomeScreenState(QObject *parent)
-    : core::Notifier<HomeScreenUIModel>(core::Scope::Workspace, HomeScreenUIModel::getDefault(), parent)
+    : core::Notifier<HomeScreenUIModel>(core::Scope::Workspace, HomeScreenUIModel::getDefault(), parent),
+      m_search(*this, kPageSize, [this](const QString &query, bool searching) { showSearch(query, searching); })
 {
 }
 
 HomeScreenState::HomeScreenState(core::Container &container, QObject *parent)
-    : core::Notifier<HomeScreenUIModel>(container, core::Scope::Workspace, HomeScreenUIModel::getDefault(), parent)
+    : core::Notifier<HomeScreenUIModel>(container, core::Scope::Workspace, HomeScreenUIModel::getDefault(), parent),
+      m_search(*this, kPageSize, [this](const QString &query, bool searching) { showSearch(query, searching); })
 {
     attach();
 }
@@ -71,9 +73,7 @@ void HomeScreenState::attach()
     PendingConversationOpenProvider &opens = container()->get<PendingConversationOpenProvider>();
     connect(&opens, &PendingConversationOpenProvider::stateChanged, this, &HomeScreenState::takePendingConversation);
     takePendingConversation();
-    m_debounce = container()->clock().createTimer();
-    m_debounce->setSingleShot(true);
-    connect(m_debounce.get(), &core::ClockTimer::timeout, this, [this] { run(runSearch(m_pendingKeyword), [] {}); });
+    m_search.attach(*container());
     Q_EMIT conversationsChanged();
     Q_EMIT listChanged();
     Q_EMIT barChanged();
@@ -82,9 +82,15 @@ void HomeScreenState::attach()
 
 void HomeScreenState::onReset()
 {
-    if (m_debounce)
-        m_debounce->stop();
-    m_searchText.clear();
+    m_search.forget();
+}
+
+void HomeScreenState::showSearch(const QString &query, bool searching)
+{
+    update([&](HomeScreenUIModel &next) {
+        next.searchQuery = query;
+        next.isSearching = searching;
+    });
 }
 
 QString HomeScreenState::workspaceId() const
@@ -201,72 +207,18 @@ void HomeScreenState::enterSearch()
 
 void HomeScreenState::setSearchText(const QString &text)
 {
-    if (text == m_searchText)
-        return;
-    m_searchText = text;
-    const QString query = text.trimmed();
-    if (m_debounce)
-        m_debounce->stop();
-    update([&](HomeScreenUIModel &next) {
-        next.searchQuery = query.toLower();
-        next.isSearching = !query.isEmpty();
-    });
-    if (query.isEmpty()) {
-        m_search.take(); // a keyword search still running no longer clears the flag
-        requestFirstPage(std::nullopt);
-        return;
-    }
-    m_pendingKeyword = query;
-    if (m_debounce)
-        m_debounce->start(kSearchDebounceMs);
+    m_search.setText(text);
 }
 
 void HomeScreenState::clearSearch()
 {
-    if (m_debounce)
-        m_debounce->stop();
-    m_searchText.clear();
-    m_search.take();
-    update([](HomeScreenUIModel &next) {
-        next.searchQuery.clear();
-        next.isSearching = false;
-        next.searchMode = false;
-    });
-    requestFirstPage(std::nullopt);
-}
-
-void HomeScreenState::requestFirstPage(std::optional<QString> keyword)
-{
-    if (!container())
-        return;
-    const models::PageRequest firstPage{1, kPageSize};
-    run(container()->get<HomeProvider>().getListConversation(workspaceId(), firstPage, std::move(keyword)), [] {});
-}
-
-QCoro::Task<void> HomeScreenState::runSearch(QString keyword)
-{
-    if (!container())
-        co_return;
-    HomeProvider &home = container()->get<HomeProvider>();
-    const models::PageRequest firstPage{1, kPageSize};
-    const QString workspace = workspaceId();
-    const bool found = co_await guarded(m_search, home.getListConversation(workspace, firstPage, keyword));
-    if (!found)
-        co_return;
-    update([](HomeScreenUIModel &next) { next.isSearching = false; });
+    update([](HomeScreenUIModel &next) { next.searchMode = false; });
+    m_search.clear();
 }
 
 void HomeScreenState::listScrolled(qreal offset, qreal maxOffset)
 {
-    if (!container() || offset < maxOffset - kPagingMargin)
-        return;
-    HomeProvider &home = container()->get<HomeProvider>();
-    if (!home.state().hasMoreConversations || home.state().isLoadingMore || home.state().isLoading)
-        return;
-    const QString keyword = m_searchText.trimmed();
-    run(home.loadMoreConversations(workspaceId(), kPageSize,
-                                   keyword.isEmpty() ? std::nullopt : std::optional<QString>(keyword)),
-        [] {});
+    m_search.listScrolled(offset, maxOffset);
 }
 
 void HomeScreenState::selectConversation(const QString &conversationId, const QString &title)
@@ -276,7 +228,7 @@ void HomeScreenState::selectConversation(const QString &conversationId, const QS
         next.selectedTitle = title;
     });
     // Back on the full list: a search still shown is cleared.
-    if (state().searchMode || !m_searchText.isEmpty())
+    if (state().searchMode || !m_search.text().isEmpty())
         clearSearch();
 }
 

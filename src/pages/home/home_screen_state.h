@@ -16,6 +16,7 @@
 // or a sign-out forgets the selection and the search.
 
 #include "core/notifier.h"
+#include "pages/home/conversation_search.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -31,10 +32,6 @@
 #include <optional>
 
 Q_MOC_INCLUDE("pages/home/drawer_conversation_list_model.h")
-
-namespace kestrum::core {
-class ClockTimer;
-}
 
 namespace kestrum {
 
@@ -88,9 +85,6 @@ class HomeScreenState : public core::Notifier<HomeScreenUIModel> {
     Q_PROPERTY(kestrum::DrawerConversationListModel *conversations READ conversations NOTIFY conversationsChanged)
 public:
     static constexpr int kPageSize = 20;
-    static constexpr int kSearchDebounceMs = 500;
-    // The next page is asked this close to the end of the list.
-    static constexpr qreal kPagingMargin = 100;
 
     explicit HomeScreenState(QObject *parent = nullptr);
     explicit HomeScreenState(core::Container &container, QObject *parent = nullptr);
@@ -169,17 +163,13 @@ private:
     // Opens the conversation another screen handed over, if any.
     void takePendingConversation();
     QString workspaceId() const;
-    void requestFirstPage(std::optional<QString> keyword);
+    void showSearch(const QString &query, bool searching);
     QCoro::Task<void> runDrawerLoad();
-    QCoro::Task<void> runSearch(QString keyword);
     QCoro::Task<void> runRename(QString conversationId, QString title);
     QCoro::Task<void> runDelete(QString conversationId);
 
-    std::unique_ptr<core::ClockTimer> m_debounce;
-    QString m_searchText;
-    QString m_pendingKeyword;
+    ConversationSearch m_search;
     DrawerConversationListModel *m_rows = nullptr;
-    core::Lane m_search;
     int m_shownTab = 0;
     // The tabs shown since the home opened: a tab's first visit makes its page,
     // which loads its own list.

@@ -254,6 +254,47 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(sheetShowsMember(app, QStringLiteral("Daniel Park")), 10000);
     }
 
+    // Removing a member from the share sheet asks first: the question shows
+    // over the open sheet and its button takes the tap, which removes the
+    // member while the sheet stays open.
+    void removalAskedOverTheShareSheet()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = QStringLiteral("en_US"), .userId = testing::kMinjiId});
+        QVERIFY(openAgentsTab(app));
+        QVERIFY(typeInto(app, app.find(QStringLiteral("agentSearchField")), QStringLiteral("HR")));
+        app.clock().advance(500);
+        QTRY_VERIFY(withText(app, QStringLiteral("agentCard"), QStringLiteral("HR 도우미")));
+        QVERIFY(app.click(withText(app, QStringLiteral("agentCard"), QStringLiteral("HR 도우미"))));
+        QVERIFY(app.waitFor(QStringLiteral("agentDetailPage")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(withText(app, QStringLiteral("agentDetailTab"), QStringLiteral("Share"))));
+        QVERIFY(app.click(QStringLiteral("agentShareOpen")));
+        QVERIFY(app.waitFor(QStringLiteral("agentShareSheetBody")));
+        QTRY_VERIFY_WITH_TIMEOUT(sheetShowsMember(app, QStringLiteral("Bo Kim")), 10000);
+        QVERIFY(testing::waitUntilStill(app.window()));
+
+        QQuickItem *bo = nullptr;
+        for (QQuickItem *row : visibleNamed(app, QStringLiteral("agentShareMember"))) {
+            if (row->property("memberName").toString() == QStringLiteral("Bo Kim"))
+                bo = row;
+        }
+        QVERIFY(app.click(inside(app, bo, QStringLiteral("agentShareRoleButton"))));
+        QVERIFY(app.waitFor(QStringLiteral("agentShareRoleRemove")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("agentShareRoleRemove")));
+        QVERIFY(app.waitFor(QStringLiteral("dialogCard")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.find(QStringLiteral("agentShareSheetBody")));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-share-remove-handheld-en")).isEmpty());
+        QCOMPARE(app.textOf(QStringLiteral("dialogPrimary")), QStringLiteral("Remove"));
+        QVERIFY(app.click(QStringLiteral("dialogPrimary")));
+        QTRY_COMPARE(app.standin().requests("DELETE", QStringLiteral("/v1/agent/:id/members/:memberId")).size(),
+                     qsizetype(1));
+        QTRY_VERIFY(!app.find(QStringLiteral("dialogCard")));
+        QTRY_VERIFY(!sheetShowsMember(app, QStringLiteral("Bo Kim")));
+        QVERIFY(app.find(QStringLiteral("agentShareSheetBody")));
+    }
+
     // Reset and Cancel leave the list's choices as they were; an order
     // chosen from the keyboard keeps the focus on its row and, applied,
     // orders the cards and marks the filter button.

@@ -617,6 +617,30 @@ private Q_SLOTS:
         // the app ends, so the test leaves the error open.)
     }
 
+    // An add the service refuses tells it over the open sheet in the
+    // interface language; the error's button closes it and the sheet stays
+    // for another try.
+    void aRefusedAddIsToldOverTheSheet()
+    {
+        Phone f(QStringLiteral("ko_KR"));
+        QVERIFY(f.openList());
+        QVERIFY(f.openCanvas(QStringLiteral("Weekly sync notes")));
+        QVERIFY(f.chooseFromMenu(QStringLiteral("addKnowledge")));
+        QVERIFY(f.waitFor(QStringLiteral("addToKnowledgeCurrent")));
+        QTRY_VERIFY(f.shown(QStringLiteral("addToKnowledgeAdd")) && f.shown(QStringLiteral("addToKnowledgeAdd"))->isEnabled());
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
+        f.standin().faults().failWith("POST", QStringLiteral("/v2/canvas/:id/add-to-knowledge"), 500);
+        QVERIFY(f.tap(QStringLiteral("addToKnowledgeAdd")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("dialogTitle")), S::current().canvas_add_knowledge_error_title());
+        QCOMPARE(f.textOf(QStringLiteral("dialogTitle")), QStringLiteral("오류"));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
+        f.screenshot(QStringLiteral("canvas-add-refused-handheld-ko"));
+        QVERIFY(f.tap(QStringLiteral("dialogCommonPrimary")));
+        QTRY_VERIFY(!f.shown(QStringLiteral("dialogCard")));
+        QVERIFY(f.shown(QStringLiteral("addToKnowledgeAdd")));
+        QVERIFY(!f.canvas("Weekly sync notes")->value("addedToKnowledge", false));
+    }
+
     // The app bar's menu on a canvas of Minji's that is not in the knowledge
     // base yet: renamed, downloaded as a PDF into the file she picks, added
     // to the knowledge base, after which it offers sharing.

@@ -361,7 +361,8 @@ private Q_SLOTS:
                     return row;
             return nullptr;
         }()));
-        app.window().grabWindow();
+        // The sheet has risen: the row is where the tap goes.
+        QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(app.click(other));
         QTRY_VERIFY(!app.find(QStringLiteral("workspaceSheetHeader")));
         QVERIFY(homeSettled(app));
@@ -377,7 +378,7 @@ private Q_SLOTS:
         // Sign out, confirmed.
         QVERIFY(app.click(QStringLiteral("chatWorkspaceButton")));
         QVERIFY(app.waitFor(QStringLiteral("workspaceSheetLogOut")));
-        app.window().grabWindow();
+        QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(app.click(QStringLiteral("workspaceSheetLogOut")));
         QTRY_VERIFY(!app.find(QStringLiteral("workspaceSheetHeader"))); // the sheet goes, the question stays
         QVERIFY(app.waitFor(QStringLiteral("dialogPrimary")));

@@ -16,6 +16,7 @@
 #include "harness/test_registry.h"
 #include "models/remote/auth_response/org_invite_response.h"
 #include "os/fake_image_picker.h"
+#include "os/fake_standard_dirs.h"
 #include "os/linux_shared_content_intake.h"
 #include "os/loopback_google_sign_in.h"
 #include "pages/setting/ai_connectors/ai_connectors_tab_state.h"
@@ -47,13 +48,21 @@ const QString kPhoneUpdateRole = QStringLiteral("/v1/organization/role");
 const QString kPhoneChangeOwner = QStringLiteral("/v1/organization/change-owner");
 const QString kPhoneLeave = QStringLiteral("/v1/organization/leave");
 
-class PhoneSettings : public testing::SignedInApp {
+// The app's own folders, made before the app: the picked-image copies of
+// an upload live in its cache, which an app starting in a test beside
+// this one would otherwise clear under the upload.
+struct OwnFolders {
+    QTemporaryDir folders;
+};
+
+class PhoneSettings : private OwnFolders, public testing::SignedInApp {
 public:
     explicit PhoneSettings(const QString &locale, testing::FetchingBrowser **browser = nullptr, const QString &socket = {},
                            const QString &workspace = testing::kLabsWorkspace,
                            const QString &workspaceName = QStringLiteral("Kestrum Labs"))
         : SignedInApp({.deviceType = DeviceType::Mobile, .workspace = workspace, .workspaceName = workspaceName, .locale = locale,
-                       .platform = [browser, socket](PlatformServices &services) {
+                       .platform = [browser, socket, root = folders.path()](PlatformServices &services) {
+              services.add<StandardDirs>(std::make_unique<FakeStandardDirs>(root));
               if (!browser)
                   return;
               auto fetching = std::make_unique<testing::FetchingBrowser>();

@@ -1,7 +1,6 @@
 #include "platforms/desktop/pages/chat/chat_screen_state.h"
 
 #include "app/storage/cache_auth.h"
-#include "core/clock.h"
 #include "core/container.h"
 #include "pages/home/conversation_title_rules.h"
 #include "pages/home/home_provider.h"
@@ -13,12 +12,14 @@
 namespace kestrum {
 
 ChatScreenState::ChatScreenState(QObject *parent)
-    : core::Notifier<ChatScreenUIModel>(core::Scope::Workspace, ChatScreenUIModel::getDefault(), parent)
+    : core::Notifier<ChatScreenUIModel>(core::Scope::Workspace, ChatScreenUIModel::getDefault(), parent),
+      m_search(*this, kPageSize, [this](const QString &query, bool searching) { showSearch(query, searching); })
 {
 }
 
 ChatScreenState::ChatScreenState(core::Container &container, QObject *parent)
-    : core::Notifier<ChatScreenUIModel>(container, core::Scope::Workspace, ChatScreenUIModel::getDefault(), parent)
+    : core::Notifier<ChatScreenUIModel>(container, core::Scope::Workspace, ChatScreenUIModel::getDefault(), parent),
+      m_search(*this, kPageSize, [this](const QString &query, bool searching) { showSearch(query, searching); })
 {
     attach();
 }
@@ -41,21 +42,23 @@ void ChatScreenState::attach()
     HomeProvider &home = container()->get<HomeProvider>();
     m_rows = new ConversationListModel(home, this);
     connect(&home, &HomeProvider::stateChanged, this, &ChatScreenState::listChanged);
-    m_debounce = container()->clock().createTimer();
-    m_debounce->setSingleShot(true);
-    connect(m_debounce.get(), &core::ClockTimer::timeout, this, [this] {
-        run(runSearch(m_pendingKeyword), [] {});
-    });
+    m_search.attach(*container());
     Q_EMIT conversationsChanged();
     Q_EMIT listChanged();
 }
 
 void ChatScreenState::onReset()
 {
-    if (m_debounce)
-        m_debounce->stop();
-    m_searchText.clear();
+    m_search.forget();
     m_lastRequested.clear();
+}
+
+void ChatScreenState::showSearch(const QString &query, bool searching)
+{
+    update([&](ChatScreenUIModel &next) {
+        next.searchQuery = query;
+        next.isSearching = searching;
+    });
 }
 
 QString ChatScreenState::workspaceId() const
@@ -137,71 +140,17 @@ void ChatScreenState::newConversationTriggered(int trigger)
 
 void ChatScreenState::setSearchText(const QString &text)
 {
-    if (text == m_searchText)
-        return;
-    m_searchText = text;
-    const QString query = text.trimmed();
-    if (m_debounce)
-        m_debounce->stop();
-    update([&](ChatScreenUIModel &next) {
-        next.searchQuery = query.toLower();
-        next.isSearching = !query.isEmpty();
-    });
-    if (query.isEmpty()) {
-        m_search.take(); // a keyword search still running no longer clears the flag
-        requestFirstPage(std::nullopt);
-        return;
-    }
-    m_pendingKeyword = query;
-    if (m_debounce)
-        m_debounce->start(kSearchDebounceMs);
+    m_search.setText(text);
 }
 
 void ChatScreenState::clearSearch()
 {
-    if (m_debounce)
-        m_debounce->stop();
-    m_searchText.clear();
-    m_search.take();
-    update([](ChatScreenUIModel &next) {
-        next.searchQuery.clear();
-        next.isSearching = false;
-    });
-    requestFirstPage(std::nullopt);
-}
-
-void ChatScreenState::requestFirstPage(std::optional<QString> keyword)
-{
-    if (!container())
-        return;
-    const models::PageRequest firstPage{1, kPageSize};
-    run(container()->get<HomeProvider>().getListConversation(workspaceId(), firstPage, std::move(keyword)), [] {});
-}
-
-QCoro::Task<void> ChatScreenState::runSearch(QString keyword)
-{
-    if (!container())
-        co_return;
-    HomeProvider &home = container()->get<HomeProvider>();
-    const models::PageRequest firstPage{1, kPageSize};
-    const QString workspace = workspaceId();
-    const bool found = co_await guarded(m_search, home.getListConversation(workspace, firstPage, keyword));
-    if (!found)
-        co_return;
-    update([](ChatScreenUIModel &next) { next.isSearching = false; });
+    m_search.clear();
 }
 
 void ChatScreenState::listScrolled(qreal offset, qreal maxOffset)
 {
-    if (!container() || offset < maxOffset - kPagingMargin)
-        return;
-    HomeProvider &home = container()->get<HomeProvider>();
-    if (!home.state().hasMoreConversations || home.state().isLoadingMore || home.state().isLoading)
-        return;
-    const QString keyword = m_searchText.trimmed();
-    run(home.loadMoreConversations(workspaceId(), kPageSize,
-                                   keyword.isEmpty() ? std::nullopt : std::optional<QString>(keyword)),
-        [] {});
+    m_search.listScrolled(offset, maxOffset);
 }
 
 void ChatScreenState::selectConversation(const QString &conversationId)

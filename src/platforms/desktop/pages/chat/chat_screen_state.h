@@ -9,6 +9,7 @@
 // shared HomeProvider list, shown through `conversations`.
 
 #include "core/notifier.h"
+#include "pages/home/conversation_search.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -19,10 +20,6 @@
 #include <optional>
 
 Q_MOC_INCLUDE("platforms/desktop/pages/chat/conversation_list_model.h")
-
-namespace kestrum::core {
-class ClockTimer;
-}
 
 namespace kestrum {
 
@@ -75,9 +72,6 @@ class ChatScreenState : public core::Notifier<ChatScreenUIModel> {
     Q_PROPERTY(kestrum::ConversationListModel *conversations READ conversations NOTIFY conversationsChanged)
 public:
     static constexpr int kPageSize = 50;
-    static constexpr int kSearchDebounceMs = 500;
-    // The next page is asked this close to the end of the list.
-    static constexpr qreal kPagingMargin = 100;
 
     explicit ChatScreenState(QObject *parent = nullptr);
     explicit ChatScreenState(core::Container &container, QObject *parent = nullptr);
@@ -160,18 +154,14 @@ protected:
 private:
     void attach();
     QString workspaceId() const;
-    void requestFirstPage(std::optional<QString> keyword);
+    void showSearch(const QString &query, bool searching);
     QCoro::Task<void> firstLoad(bool clearNavigation);
-    QCoro::Task<void> runSearch(QString keyword);
     QCoro::Task<void> runRename(QString conversationId, QString title);
     QCoro::Task<void> runDelete(QString conversationId);
 
-    std::unique_ptr<core::ClockTimer> m_debounce;
-    QString m_searchText;
-    QString m_pendingKeyword;
+    ConversationSearch m_search;
     QString m_lastRequested;
     ConversationListModel *m_rows = nullptr;
-    core::Lane m_search;
     bool m_beginPending = false;
 };
 

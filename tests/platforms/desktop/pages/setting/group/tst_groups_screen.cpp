@@ -81,6 +81,19 @@ public:
         }
         return QString();
     }
+    // Whether the group's row has entered: the first rows of a fresh table
+    // fade and slide in one after another (after a pause that shows nothing
+    // yet), and a click aimed before that lands beside the options icon.
+    bool rowSettled(const QString &groupId)
+    {
+        QQuickItem *row = find(QStringLiteral("groupRow_") + groupId);
+        QQuickItem *options = find(QStringLiteral("groupRowOptions_") + groupId);
+        if (!row || !options || !options->parentItem() || row->opacity() < 1)
+            return false;
+        // Slid in: the cells stand where their row puts them.
+        const qreal inCells = options->parentItem()->x() + options->x();
+        return qFuzzyCompare(options->mapToItem(row, QPointF()).x() + 1, inCells + 1);
+    }
     QString lastToast()
     {
         const ToastHelper &toasts = container().get<ToastHelper>();
@@ -133,6 +146,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.textOf(QStringLiteral("groupRowMembers_") + launch), QStringLiteral("3 members"));
 
         // Rename from its menu, once the rows stand still.
+        QTRY_VERIFY(f.rowSettled(launch));
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(f.click(QStringLiteral("groupRowOptions_") + launch));
         QTRY_VERIFY(f.find(QStringLiteral("groupOptionsEdit")));
@@ -163,6 +177,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.textOf(QStringLiteral("groupRowMembers_") + launch), QStringLiteral("2 members"));
 
         // Delete it from its menu, once the rows stand still.
+        QTRY_VERIFY(f.rowSettled(launch));
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(f.click(QStringLiteral("groupRowOptions_") + launch));
         QTRY_VERIFY(f.find(QStringLiteral("groupOptionsRemove")));
