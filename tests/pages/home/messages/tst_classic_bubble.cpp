@@ -97,11 +97,13 @@ private Q_SLOTS:
             QVariantMap{{u"name"_qs, u"REPORT.PDF"_qs}, {u"url"_qs, u"https://files.example.com/r.pdf"_qs}},
             QVariantMap{{u"name"_qs, u"Plan"_qs}, {u"sourceType"_qs, u"canvas"_qs}, {u"documentId"_qs, u"cv1"_qs}},
             QVariantMap{{u"name"_qs, u"notes.txt"_qs}},
+            QVariantMap{{u"name"_qs, u"Standup thread"_qs}, {u"sourceType"_qs, u"slack"_qs},
+                        {u"url"_qs, u"https://files.example.com/thread"_qs}},
         });
         QVERIFY(bubble.hasAttachments());
         QCOMPARE(bubble.displayedText(), QString());
         QCOMPARE(bubble.images().size(), 3);
-        QCOMPARE(bubble.files().size(), 3);
+        QCOMPARE(bubble.files().size(), 4);
         const QVariantMap photo = bubble.images().at(0).toMap();
         QCOMPARE(photo.value(u"url"_qs).toString(), u"https://signed.example.com/p.jpg"_qs);
         QCOMPARE(photo.value(u"blurhash"_qs).toString(), u"LKO2?U%2Tw=w"_qs);
@@ -124,6 +126,7 @@ private Q_SLOTS:
         bubble.openFile(1);
         QCOMPARE(canvases.last().at(0).toString(), u"cv1"_qs);
         bubble.openFile(2); // no address
+        bubble.openFile(3); // a Slack message's card
         QCOMPARE(files.size(), 1);
     }
 

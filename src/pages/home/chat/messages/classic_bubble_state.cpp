@@ -216,7 +216,12 @@ void ClassicBubbleState::openFile(int index)
     const QVariantMap file = m_files.at(index).toMap();
     const QString documentId = file.value(u"documentId"_qs).toString();
     const QString url = file.value(u"url"_qs).toString();
-    if (file.value(u"sourceType"_qs).toString() == u"canvas" && !documentId.isEmpty())
+    const QString sourceType = file.value(u"sourceType"_qs).toString();
+    // A mail, a Drive file or a Slack message shows as its source's card,
+    // which opens nothing.
+    if (sourceType == u"gmail" || sourceType == u"google_drive" || sourceType == u"slack")
+        return;
+    if (sourceType == u"canvas" && !documentId.isEmpty())
         Q_EMIT canvasRequested(documentId, file.value(u"title"_qs).toString());
     else if (!url.isEmpty())
         Q_EMIT filePreviewRequested(file.value(u"title"_qs).toString(), url, documentId,
