@@ -3,6 +3,8 @@
 #include "core/container.h"
 #include "generated/locale_controller.h"
 
+#include <QTest>
+
 namespace kestrum::testing {
 
 LocaleScope::LocaleScope(core::Container &container, const QString &locale)
@@ -23,6 +25,13 @@ void LocaleScope::restore()
     auto &controller = m_container.get<LocaleController>();
     if (controller.localeName() != m_previous)
         controller.setLocale(m_previous);
+}
+
+void addLocaleRows()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en") << QStringLiteral("en_US");
+    QTest::newRow("ko") << QStringLiteral("ko_KR");
 }
 
 } // namespace kestrum::testing

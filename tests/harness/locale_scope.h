@@ -28,4 +28,8 @@ private:
     QString m_previous;
 };
 
+// The rows of a test run once in English and once in Korean: a "locale"
+// column holding "en_US" and "ko_KR", in a `_data()` function.
+void addLocaleRows();
+
 } // namespace kestrum::testing

@@ -3,6 +3,7 @@
 
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/scene.h"
 #include "harness/screenshot.h"
@@ -82,9 +83,7 @@ class TestDesktopListControlsView : public QObject {
 private Q_SLOTS:
     void looksRight_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
 
     void looksRight()

@@ -6,6 +6,7 @@
 // state. Every screen looked at in both languages.
 
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -95,9 +96,7 @@ class TestAuditLogScreens : public QObject {
 private Q_SLOTS:
     void walk_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
 
     // The overview, a resource's sheet, back to the menu at once, then the

@@ -6,6 +6,7 @@
 #include "app/storage/cache_auth.h"
 #include "models/remote/user_response.h"
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -710,9 +711,7 @@ private Q_SLOTS:
 
     void screens_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void screens()
     {

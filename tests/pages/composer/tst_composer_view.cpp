@@ -6,6 +6,7 @@
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/event_loop.h"
 #include "harness/scene.h"
 #include "harness/screenshot.h"
@@ -188,9 +189,7 @@ private Q_SLOTS:
     // menu opens and after it closes, the pointer reaches what lies under it.
     void aiReadyFlyoutFollowsThePointer_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void aiReadyFlyoutFollowsThePointer()
     {
@@ -346,9 +345,7 @@ private Q_SLOTS:
     // becomes the composer's model.
     void modelsByHoveredProvider_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void modelsByHoveredProvider()
     {

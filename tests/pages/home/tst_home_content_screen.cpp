@@ -7,6 +7,7 @@
 #include "app/state/shared_files_notifier.h"
 #include "app/state/shared_text_notifier.h"
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -435,9 +436,7 @@ private Q_SLOTS:
 
     void looksRight_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void looksRight()
     {

@@ -7,6 +7,7 @@
 #include "app/storage/cache_auth.h"
 #include "app/storage/cache_preferences.h"
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -350,9 +351,7 @@ private Q_SLOTS:
     // in English and Korean.
     void looksRight_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void looksRight()
     {

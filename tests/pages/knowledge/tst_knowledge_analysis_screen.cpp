@@ -8,6 +8,7 @@
 
 #include "generated/l10n.h"
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "pages/knowledge/knowledge_tab.h"
@@ -102,9 +103,7 @@ class TestKnowledgeAnalysisScreen : public QObject {
 
     static void addLocales()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
 
 private Q_SLOTS:

@@ -12,6 +12,7 @@
 #include "app/storage/cache_preferences.h"
 #include "generated/l10n.h"
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -185,9 +186,7 @@ class TestKnowledgeUploadScreen : public QObject {
 
     static void addLocales()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
 
 private Q_SLOTS:

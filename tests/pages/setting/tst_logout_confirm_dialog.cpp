@@ -3,6 +3,7 @@
 // does nothing itself.
 
 #include "generated/locale_controller.h"
+#include "harness/locale_scope.h"
 #include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
@@ -68,9 +69,7 @@ private Q_SLOTS:
     // Looked at on the phone in both languages.
     void looks_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void looks()
     {

@@ -7,6 +7,7 @@
 #include "app/storage/cache_auth.h"
 #include "generated/l10n.h"
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/event_loop.h"
 #include "harness/fetching_browser.h"
 #include "harness/slack_return.h"
@@ -139,9 +140,7 @@ private:
 
 void addLocales()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("en") << QStringLiteral("en_US");
-    QTest::newRow("ko") << QStringLiteral("ko_KR");
+    kestrum::testing::addLocaleRows();
 }
 
 } // namespace settings_screen

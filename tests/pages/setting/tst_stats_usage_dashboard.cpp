@@ -7,6 +7,7 @@
 #include "app/storage/cache_auth.h"
 #include "generated/l10n.h"
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -122,9 +123,7 @@ private:
 
 void addLocales()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("en") << QStringLiteral("en_US");
-    QTest::newRow("ko") << QStringLiteral("ko_KR");
+    kestrum::testing::addLocaleRows();
 }
 
 } // namespace usage_dashboard

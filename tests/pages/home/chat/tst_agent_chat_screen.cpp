@@ -204,9 +204,7 @@ class TestAgentChatScreen : public QObject {
 private Q_SLOTS:
     void tourStopsHalfwayAndOpensItsSources_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
 
     void tourStopsHalfwayAndOpensItsSources()
@@ -281,9 +279,7 @@ private Q_SLOTS:
     // prompt, its tile in the person's bubble opens it again.
     void citedFileOpensAndJoinsThePrompt_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
 
     void citedFileOpensAndJoinsThePrompt()
@@ -366,9 +362,7 @@ private Q_SLOTS:
     // An export's download saves the file into the folder the person picks.
     void exportDownloads_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
 
     void exportDownloads()
@@ -404,9 +398,7 @@ private Q_SLOTS:
 
     void filenameQuestionSendsOnce_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
 
     void filenameQuestionSendsOnce()
@@ -457,9 +449,7 @@ private Q_SLOTS:
     // its canvas card opens the canvas over the chat.
     void everyBlockKind_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
 
     void everyBlockKind()

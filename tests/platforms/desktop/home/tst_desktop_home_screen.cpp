@@ -1,6 +1,7 @@
 #include "app/routes/app_route.h"
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -191,9 +192,7 @@ private Q_SLOTS:
     // pick is the chat's choice.
     void composerMenusListTheServiceData_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void composerMenusListTheServiceData()
     {

@@ -6,6 +6,7 @@
 
 #include "generated/locale_controller.h"
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/scene.h"
@@ -766,9 +767,7 @@ Row {
     // only when it can act.
     void refineButtonLooks_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void refineButtonLooks()
     {
@@ -882,9 +881,7 @@ Row {
 
     void screens_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void screens()
     {
@@ -982,9 +979,7 @@ Rectangle {
     // window's right edge, keeps 8 clear of it like the other menus.
     void exportMenuKeepsClearOfTheEdge_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void exportMenuKeepsClearOfTheEdge()
     {

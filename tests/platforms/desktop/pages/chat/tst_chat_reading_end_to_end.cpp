@@ -7,6 +7,7 @@
 #include "core/container.h"
 #include "core/env.h"
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/preview_files.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -151,9 +152,7 @@ private Q_SLOTS:
     // the reader back up to the first prompt, PageDown and End down again.
     void longAgentConversationScrolls_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void longAgentConversationScrolls()
     {
@@ -266,9 +265,7 @@ private Q_SLOTS:
     // "New" opens a chat that takes typing at once, in its composer.
     void newChatTakesTyping_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void newChatTakesTyping()
     {
@@ -291,9 +288,7 @@ private Q_SLOTS:
     // document by the message's "fileExportDocument").
     void reopenedAnswerKeepsItsParts_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void reopenedAnswerKeepsItsParts()
     {
@@ -393,9 +388,7 @@ private Q_SLOTS:
     // the desktop answer makes chips only of the numbers its own list names.
     void reopenedCitationsFollowTheAnswersOwnSources_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void reopenedCitationsFollowTheAnswersOwnSources()
     {
@@ -484,9 +477,7 @@ private Q_SLOTS:
     // the kind's colour: the icon stands out from the block it sits on.
     void exportCardsShowTheirKindsIcon_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void exportCardsShowTheirKindsIcon()
     {
@@ -564,9 +555,7 @@ private Q_SLOTS:
     // the name the card shows, and with it the file kind's icon.
     void sourceTakenIntoThePromptKeepsItsName_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void sourceTakenIntoThePromptKeepsItsName()
     {

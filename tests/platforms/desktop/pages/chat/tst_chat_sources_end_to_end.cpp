@@ -140,9 +140,7 @@ class TestChatSourcesEndToEnd : public QObject {
 private Q_SLOTS:
     void signInAskAndTakeASource_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
 
     void signInAskAndTakeASource()

@@ -6,6 +6,7 @@
 
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/api_test_env.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -88,9 +89,7 @@ class TestDesktopDownloads : public QObject {
 private Q_SLOTS:
     void threeDownloadsOneFails_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void threeDownloadsOneFails()
     {

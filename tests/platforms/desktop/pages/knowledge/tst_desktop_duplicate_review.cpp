@@ -8,6 +8,7 @@
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -123,9 +124,7 @@ class TestDesktopDuplicateReview : public QObject {
 private Q_SLOTS:
     void analyseReviewResolve_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void analyseReviewResolve()
     {

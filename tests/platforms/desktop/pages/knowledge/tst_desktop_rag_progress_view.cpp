@@ -5,6 +5,7 @@
 
 #include "generated/locale_controller.h"
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -71,9 +72,7 @@ class TestDesktopRagProgressView : public QObject {
 private Q_SLOTS:
     void sectionShowsAndPolls_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void sectionShowsAndPolls()
     {

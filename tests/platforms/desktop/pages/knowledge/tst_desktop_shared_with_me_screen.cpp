@@ -6,6 +6,7 @@
 
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -139,9 +140,7 @@ class TestDesktopSharedWithMeScreen : public QObject {
 private Q_SLOTS:
     void filterRenameAndViewerMenu_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void filterRenameAndViewerMenu()
     {

@@ -8,6 +8,7 @@
 #include "app/storage/cache_auth.h"
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/sign_in_fixtures.h"
@@ -193,9 +194,7 @@ class TestDesktopSharing : public QObject {
 private Q_SLOTS:
     void shareChangeAndRemove_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void shareChangeAndRemove()
     {

@@ -7,6 +7,7 @@
 
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -146,9 +147,7 @@ class TestDesktopTrashAndTagScreens : public QObject {
 private Q_SLOTS:
     void trash_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     // Three files go to the trash; the first is restored from its menu and
     // is back in the drive; emptying the trash removes the other two.

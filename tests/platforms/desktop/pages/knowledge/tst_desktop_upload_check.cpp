@@ -13,6 +13,7 @@
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/event_loop.h"
 #include "harness/fake_clock.h"
 #include "harness/quick_items.h"
@@ -289,9 +290,7 @@ private Q_SLOTS:
     // The screen test: the whole app, three files, one a copy of a drive file.
     void uploadHeldThenBuilt_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void uploadHeldThenBuilt()
     {
@@ -357,9 +356,7 @@ private Q_SLOTS:
     // other.
     void toastStandsAboveThePanel_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void toastStandsAboveThePanel()
     {

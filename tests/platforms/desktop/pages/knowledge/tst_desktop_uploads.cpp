@@ -10,6 +10,7 @@
 #include "core/clock.h"
 #include "generated/locale_controller.h"
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/event_loop.h"
 #include "harness/fake_clock.h"
 #include "harness/quick_items.h"
@@ -102,9 +103,7 @@ private Q_SLOTS:
     // The screen test: the whole app, a dropped folder of 30 files.
     void droppedFolderWithABlockedFile_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void droppedFolderWithABlockedFile()
     {

@@ -8,6 +8,7 @@
 #include "app/theme/app_colors.h"
 #include "generated/locale_controller.h"
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -213,9 +214,7 @@ private Q_SLOTS:
     // file of Minji's own goes to the trash from its row's menu.
     void ownFileToTrashInLabs_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void ownFileToTrashInLabs()
     {
@@ -248,9 +247,7 @@ private Q_SLOTS:
     // the interface language.
     void uploadDialogTakesSeveralFiles_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void uploadDialogTakesSeveralFiles()
     {
@@ -367,9 +364,7 @@ private Q_SLOTS:
     // Each dialog and the menus, in both languages at 1366 x 768.
     void dialogsLookRight_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void dialogsLookRight()
     {
@@ -483,9 +478,7 @@ private Q_SLOTS:
     // dialog do not search behind it.
     void quickSearchStaysUnderDialogs_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void quickSearchStaysUnderDialogs()
     {
@@ -536,9 +529,7 @@ private Q_SLOTS:
     // edges.
     void newMenuLooksLikeTheOthers_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void newMenuLooksLikeTheOthers()
     {

@@ -6,6 +6,7 @@
 // the folder, its download starts; and the failures read as they should.
 
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -322,9 +323,7 @@ private Q_SLOTS:
     // folder"; rename by keyboard, share, tags and a delete that lands.
     void treeFolderMenu_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void treeFolderMenu()
     {
@@ -539,9 +538,7 @@ private Q_SLOTS:
     // The header's folder menu in both languages at 1366 x 768.
     void headerMenuLooksRight_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void headerMenuLooksRight()
     {

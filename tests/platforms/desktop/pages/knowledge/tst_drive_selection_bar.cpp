@@ -5,6 +5,7 @@
 // leaves the selection. Looked at in English and Korean.
 
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -112,9 +113,7 @@ class TestDriveSelectionBar : public QObject {
 private Q_SLOTS:
     void barFollowsTheSelection_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     // A long press starts the selection with one own file: every button but
     // "Create subfolder" (no folder) is allowed. A second file turns "Share"

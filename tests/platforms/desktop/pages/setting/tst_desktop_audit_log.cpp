@@ -6,6 +6,7 @@
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -454,9 +455,7 @@ private Q_SLOTS:
 
     void throughTheShell_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     // Settings, audit log: a resource's detail and back, the document
     // filter, a custom range from August to December 2025, then page after

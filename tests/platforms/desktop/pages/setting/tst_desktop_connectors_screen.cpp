@@ -7,6 +7,7 @@
 #include "app/storage/cache_auth.h"
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/fetching_browser.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -139,9 +140,7 @@ class TestDesktopConnectorsScreen : public QObject {
 private Q_SLOTS:
     void locales_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
 
     // The page: Gmail synced, Slack without channels, Google Drive to connect.

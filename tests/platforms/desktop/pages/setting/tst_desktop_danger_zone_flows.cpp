@@ -6,6 +6,7 @@
 #include "app/storage/cache_auth.h"
 #include "generated/locale_controller.h"
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -63,9 +64,7 @@ private:
 
 void addLocales()
 {
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("en") << QStringLiteral("en_US");
-    QTest::newRow("ko") << QStringLiteral("ko_KR");
+    kestrum::testing::addLocaleRows();
 }
 
 } // namespace

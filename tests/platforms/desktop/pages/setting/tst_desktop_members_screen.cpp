@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/api_test_env.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -246,9 +247,7 @@ private Q_SLOTS:
 
     void screens_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
 
     // The page as an owner sees it, in both languages.

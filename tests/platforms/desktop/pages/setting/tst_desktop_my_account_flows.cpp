@@ -6,6 +6,7 @@
 #include "app/routes/app_route.h"
 #include "app/storage/cache_auth.h"
 #include "generated/locale_controller.h"
+#include "harness/locale_scope.h"
 #include "harness/memory_secret_store.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -77,9 +78,7 @@ class TestDesktopMyAccountFlows : public QObject {
 private Q_SLOTS:
     void changeProfileThenDeleteAccount_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void changeProfileThenDeleteAccount()
     {

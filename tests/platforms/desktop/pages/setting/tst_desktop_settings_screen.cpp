@@ -5,6 +5,7 @@
 #include "app/storage/cache_auth.h"
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/sign_in_fixtures.h"
@@ -71,9 +72,7 @@ private Q_SLOTS:
 
     void pagesThroughTheShell_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     // Settings open at "General"; each entry shows its page under its title
     // (the groups page has none, the audit log a note); a member loses the

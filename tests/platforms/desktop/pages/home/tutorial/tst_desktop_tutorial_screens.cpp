@@ -1,5 +1,6 @@
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -192,9 +193,7 @@ private Q_SLOTS:
     // then; the rows come back with the answer.
     void skeletonWhileLoading_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void skeletonWhileLoading()
     {
@@ -223,9 +222,7 @@ private Q_SLOTS:
     // nothing-to-share popup, in both languages.
     void looksRight_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
 
     void looksRight()

@@ -3,6 +3,7 @@
 // fails to load offers a retry; tags are searched and renamed.
 
 #include "generated/locale_controller.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -255,9 +256,7 @@ private Q_SLOTS:
     // languages.
     void screens_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void screens()
     {
@@ -318,9 +317,7 @@ private Q_SLOTS:
     // beside its button.
     void optionsMenuKeepsClearOfTheEdge_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void optionsMenuKeepsClearOfTheEdge()
     {

@@ -3,6 +3,7 @@
 // looks in both languages.
 
 #include "generated/locale_controller.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -64,9 +65,7 @@ class TestDesktopStatsUsageScreen : public QObject {
 private Q_SLOTS:
     void throughTheShell_data()
     {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        kestrum::testing::addLocaleRows();
     }
     void throughTheShell()
     {
