@@ -77,6 +77,7 @@ Popup {
         AppButton {
             objectName: "driveUploadSamples"
             width: parent.width
+            height: 48 * Theme.hUnit
             focus: true
             text: qsTrId("btn_start_sample_files")
             loading: root.loading
@@ -85,6 +86,7 @@ Popup {
         AppButton {
             objectName: "driveUploadOwnFiles"
             width: parent.width
+            height: 48 * Theme.hUnit
             kind: root.loading ? AppButtons.Disabled : AppButtons.Secondary
             text: qsTrId("btn_upload_own_files")
             onClicked: {
@@ -95,6 +97,7 @@ Popup {
         AppButton {
             objectName: "driveUploadSkip"
             anchors.horizontalCenter: parent.horizontalCenter
+            height: 44 * Theme.hUnit
             kind: root.loading ? AppButtons.Disabled : AppButtons.Ghost
             text: qsTrId("btn_skip_step")
             onClicked: root.close()
