@@ -191,9 +191,18 @@ public:
                 qWarning("choosing %s from the menu: %s", qPrintable(key), what);
             return done;
         };
-        return step(testing::waitUntilStill(window(), kLoops, 15000), "the screen never stood still")
-            && step(tap(QStringLiteral("canvasMoreButton")), "no menu button")
-            && step(QTest::qWaitFor([&] { return shown(entry) != nullptr; }, 10000), "the menu did not open")
+        // A tap that lands while the page is still busy (its loading cover
+        // takes every tap) opens nothing, and a person taps again.
+        bool opened = false;
+        for (int tapCount = 0; tapCount < 3 && !opened; ++tapCount) {
+            if (!step(QTest::qWaitFor([&] { return !shown(QStringLiteral("appLoadingAnimation")); }, 15000),
+                      "the page stayed busy")
+                || !step(testing::waitUntilStill(window(), kLoops, 15000), "the screen never stood still")
+                || !step(tap(QStringLiteral("canvasMoreButton")), "no menu button"))
+                return false;
+            opened = QTest::qWaitFor([&] { return shown(entry) != nullptr; }, 4000);
+        }
+        return step(opened, "the menu did not open")
             && step(testing::waitUntilStill(window(), kLoops, 15000), "the open menu never stood still")
             && step(tap(entry), "the entry went");
     }

@@ -440,9 +440,15 @@ private Q_SLOTS:
             }
             return false;
         }, 10000));
-        QVERIFY(testing::waitUntilStill(tab.window()));
-        QVERIFY(tab.click(testing::itemsNamed(tab.row(id), QStringLiteral("knowledgeItemMore")).value(0)));
-        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheetEntry_share")));
+        // The list's rows pause, then slide in: a tap in the pause lands on
+        // a row still moving, and a person taps again.
+        bool sheetShown = false;
+        for (int tapCount = 0; tapCount < 3 && !sheetShown; ++tapCount) {
+            QVERIFY(testing::waitUntilStill(tab.window()));
+            QVERIFY(tab.click(testing::itemsNamed(tab.row(id), QStringLiteral("knowledgeItemMore")).value(0)));
+            sheetShown = QTest::qWaitFor([&tab] { return tab.find(QStringLiteral("knowledgeFileSheetEntry_share")); }, 4000);
+        }
+        QVERIFY(sheetShown);
         QVERIFY(testing::waitUntilStill(tab.window()));
         QCOMPARE(tab.textOf(QStringLiteral("knowledgeFileSheetTitle")), name);
         QVERIFY(!tab.find(QStringLiteral("knowledgeFileSheetEntry_move"))->isEnabled());

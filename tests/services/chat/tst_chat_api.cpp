@@ -206,12 +206,14 @@ private Q_SLOTS:
         // Qt 6.4 now and then reads a connection closed inside a chunked
         // body as the answer's end; the drop is tried until Qt reports it.
         QList<StreamingResponse> events;
+        // (Read as an end before a whole event came, the stream gives
+        // nothing at all: that is tried again too.)
         for (int attempt = 0; attempt < 20; ++attempt) {
             events = stream();
-            QVERIFY(!events.isEmpty());
-            if (events.last().type == QLatin1String("error"))
+            if (!events.isEmpty() && events.last().type == QLatin1String("error"))
                 break;
         }
+        QVERIFY(!events.isEmpty());
         QCOMPARE(errorText(events.last()), ChatApi::kFailedToGetResponse);
         for (qsizetype i = 0; i + 1 < events.size(); ++i)
             QVERIFY(events[i].type != QLatin1String("error"));
