@@ -470,6 +470,13 @@ private Q_SLOTS:
         QVERIFY(f.find(QStringLiteral("analyzeReportApproveAll"))->isEnabled());
         QVERIFY(f.find(QStringLiteral("analyzeReportContinueBuilding")));
         f.grab(QStringLiteral("report-bar"));
+        // Approve all asks first, over the report; Cancel leaves it as it was.
+        QVERIFY(f.click(QStringLiteral("analyzeReportApproveAll")));
+        QVERIFY(f.advanceUntil([&] { return f.find(QStringLiteral("analyzeApproveConfirm")) != nullptr; }));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(QStringLiteral("analyzeApproveCancel")));
+        QVERIFY(f.gone(QStringLiteral("analyzeApproveConfirm")));
+        QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(f.click(QStringLiteral("analyzeReportContinueBuilding")));
         QVERIFY(f.gone(QStringLiteral("analyzeReportPage")));
         QVERIFY(f.advanceUntil([&] { return f.built().size() == 2; }));
