@@ -174,8 +174,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(run.shows(QStringLiteral("desktopNavigationShell")), 10000);
     }
 
-    // From the home to the chat, into a conversation, and a prompt sent;
-    // Tab then leaves the composer (it offers no completion, so Tab never
+    // From the home to the chat, into a conversation, then into a new one
+    // from the panel's button and a prompt sent; Tab then leaves the composer (it offers no completion, so Tab never
     // types) and Shift+Tab comes back.
     void openAConversationAndSendAPrompt()
     {
@@ -194,6 +194,14 @@ private Q_SLOTS:
         QVERIFY(testing::tabTo(window, clickableIn(row)));
         QTest::keyClick(&window, Qt::Key_Return);
         QTRY_VERIFY(row->property("isSelected").toBool());
+        // Its history shows; it is a classic conversation, read-only, so the
+        // prompt goes to a new one, opened from the panel's button.
+        QTRY_VERIFY(testing::firstVisible(window.contentItem(), QStringLiteral("messageAnswer")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("newConversationButton"))));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(!row->property("isSelected").toBool());
+        QVERIFY(testing::waitUntilStill(window));
 
         QQuickItem *field = nullptr;
         QTRY_VERIFY((field = app.find(QStringLiteral("composerField"))) != nullptr);

@@ -2,9 +2,27 @@
 
 namespace kestrum::testing {
 
+namespace {
+FastAnimations *g_ambient = nullptr;
+int g_suspended = 0;
+} // namespace
+
+void suspendAmbientAnimations()
+{
+    if (g_ambient && g_suspended++ == 0)
+        g_ambient->uninstall();
+}
+
+void resumeAmbientAnimations()
+{
+    if (g_ambient && g_suspended > 0 && --g_suspended == 0)
+        g_ambient->install();
+}
+
 FastAnimations::FastAnimations(int factor)
     : m_factor(factor)
 {
+    suspendAmbientAnimations();
     // A frame's time at the usual rate: the animations move in bigger steps,
     // not in more of them.
     m_ticks.setInterval(16);
@@ -14,7 +32,21 @@ FastAnimations::FastAnimations(int factor)
 
 FastAnimations::~FastAnimations()
 {
+    if (g_ambient == this) {
+        g_ambient = nullptr;
+        if (g_suspended == 0)
+            uninstall();
+        g_suspended = 0;
+        return;
+    }
     uninstall();
+    resumeAmbientAnimations();
+}
+
+void FastAnimations::makeAmbient()
+{
+    // Constructed, it suspended the ambient one before it (there is none).
+    g_ambient = this;
 }
 
 qint64 FastAnimations::elapsed() const

@@ -16,6 +16,12 @@ public:
     explicit FastAnimations(int factor = 8);
     ~FastAnimations() override;
 
+    // The clock every test runs on unless it sets one of its own: made
+    // `ambient`, this one steps aside while another animation clock of the
+    // harness lives (only one can be installed at a time) and takes over
+    // again when that one goes.
+    void makeAmbient();
+
     qint64 elapsed() const override;
 
 protected:
@@ -27,5 +33,9 @@ private:
     QElapsedTimer m_wall;
     QTimer m_ticks;
 };
+
+// Called by the harness's other animation clocks around their own life.
+void suspendAmbientAnimations();
+void resumeAmbientAnimations();
 
 } // namespace kestrum::testing

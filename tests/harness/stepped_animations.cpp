@@ -1,11 +1,14 @@
 #include "stepped_animations.h"
 
+#include "harness/fast_animations.h"
+
 #include <QCoreApplication>
 
 namespace kestrum::testing {
 
 SteppedAnimations::SteppedAnimations()
 {
+    suspendAmbientAnimations();
     install();
     m_keepRunning.setStartValue(0);
     m_keepRunning.setEndValue(1);
@@ -21,6 +24,7 @@ SteppedAnimations::~SteppedAnimations()
 {
     m_keepRunning.stop();
     uninstall();
+    resumeAmbientAnimations();
 }
 
 void SteppedAnimations::step(qint64 ms)

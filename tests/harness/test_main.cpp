@@ -2,6 +2,7 @@
 // `-class Name` (repeatable) runs only the named classes; every other
 // argument goes to QTest (a test function name, -v2, -o file,format ...).
 
+#include "harness/fast_animations.h"
 #include "harness/qml_warnings.h"
 #include "harness/test_registry.h"
 
@@ -56,6 +57,11 @@ int main(int argc, char **argv)
     // A blinking caret never lets a screen look still: on a slow machine the
     // grabs that wait for stillness can land on every other blink.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
+    // Tests look at where transitions and entrances end, not at their
+    // middle (those that do move the clock by hand): the animations' clock
+    // runs eight times as fast.
+    kestrum::testing::FastAnimations animations;
+    animations.makeAmbient();
 
     QStringList only;
     QStringList passOn{QString::fromLocal8Bit(argv[0])};

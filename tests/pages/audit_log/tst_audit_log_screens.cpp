@@ -12,6 +12,7 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "widgets/handheld/handheld_touch.h"
 #include "pages/audit_log/audit_date_range_sheet_state.h"
 #include "pages/audit_log/date_range_utils.h"
 
@@ -55,8 +56,7 @@ public:
             return false;
         window().grabWindow();
         const QPoint at = testing::centreOf(item);
-        QTest::touchEvent(&window(), m_touch).press(0, at);
-        QTest::touchEvent(&window(), m_touch).release(0, at);
+        testing::tapByTouch(window(), at);
         return true;
     }
     bool tapNamed(const QString &name) { return waitFor(name) && tap(find(name)); }

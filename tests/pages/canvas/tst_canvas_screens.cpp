@@ -11,6 +11,7 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "widgets/handheld/handheld_touch.h"
 #include "generated/l10n.h"
 #include "os/fake_file_picker.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
@@ -77,8 +78,7 @@ public:
             return false;
         (void)window().grabWindow();
         const QPoint at = testing::centreOf(item);
-        QTest::touchEvent(&window(), m_touch).press(0, at);
-        QTest::touchEvent(&window(), m_touch).release(0, at);
+        testing::tapByTouch(window(), at, m_touch);
         return true;
     }
     bool tap(const QString &name) { return tap(shown(name)); }
@@ -179,20 +179,21 @@ public:
         QCoreApplication::sendEvent(target, &done);
     }
     // An entry of the app bar's menu, opened with a tap on its button.
-    bool chooseFromMenu(const QString &key)
+    // Opens the page's menu until `entry` shows in it.
+    bool openMenu(const QString &entry)
     {
         // As a person waits for the last sheet, dialog or toast to go first
         // (on a loaded machine a toast's fade takes a while).
         // The menu's entries outlive it once built, so what counts is the
         // entry showing, not its being there.
-        const QString entry = QStringLiteral("canvasMenu_") + key;
-        const auto step = [&key](bool done, const char *what) {
+        const auto step = [&entry](bool done, const char *what) {
             if (!done)
-                qWarning("choosing %s from the menu: %s", qPrintable(key), what);
+                qWarning("opening the menu for %s: %s", qPrintable(entry), what);
             return done;
         };
         // A tap that lands while the page is still busy (its loading cover
-        // takes every tap) opens nothing, and a person taps again.
+        // takes every tap) or a sheet is still going opens nothing, and a
+        // person taps again.
         bool opened = false;
         for (int tapCount = 0; tapCount < 3 && !opened; ++tapCount) {
             if (!step(QTest::qWaitFor([&] { return !shown(QStringLiteral("appLoadingAnimation")); }, 15000),
@@ -202,7 +203,17 @@ public:
                 return false;
             opened = QTest::qWaitFor([&] { return shown(entry) != nullptr; }, 4000);
         }
-        return step(opened, "the menu did not open")
+        return step(opened, "the menu did not open");
+    }
+    bool chooseFromMenu(const QString &key)
+    {
+        const QString entry = QStringLiteral("canvasMenu_") + key;
+        const auto step = [&key](bool done, const char *what) {
+            if (!done)
+                qWarning("choosing %s from the menu: %s", qPrintable(key), what);
+            return done;
+        };
+        return openMenu(entry)
             && step(testing::waitUntilStill(window(), kLoops, 15000), "the open menu never stood still")
             && step(tap(entry), "the entry went");
     }
@@ -705,8 +716,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.canvas("Weekly sync minutes")->value("addedToKnowledge", false));
         QTRY_VERIFY(!f.shown(QStringLiteral("addToKnowledgeCurrent")));
         QTRY_VERIFY(!f.shown(QStringLiteral("canvasDraftBadge")));
-        QVERIFY(f.tap(QStringLiteral("canvasMoreButton")));
-        QVERIFY(f.waitFor(QStringLiteral("canvasMenu_share")));
+        QVERIFY(f.openMenu(QStringLiteral("canvasMenu_share")));
         QVERIFY(!f.shown(QStringLiteral("canvasMenu_addKnowledge")));
 
         // Share opens the share sheet of the canvas's knowledge item.

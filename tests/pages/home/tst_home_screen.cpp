@@ -389,6 +389,17 @@ private Q_SLOTS:
         // Signing in again on the phone's screens: her own workspace, its
         // list as the service keeps it, nothing open, nothing searched.
         QVERIFY(homeSettled(app));
+        // The form has come in and stands still, as a person sees it before
+        // typing.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QQuickItem *screen = app.find(QStringLiteral("signInScreen"));
+                const auto entrances = screen ? screen->findChildren<QObject *>(QStringLiteral("signInEntrance")) : QList<QObject *>();
+                return !entrances.isEmpty() && std::all_of(entrances.begin(), entrances.end(), [](QObject *entrance) {
+                    return entrance->property("finished").toBool();
+                });
+            },
+            10000));
         QQuickItem *address = app.find(QStringLiteral("emailField"));
         QVERIFY(address);
         QVERIFY(app.click(address->findChild<QQuickItem *>(QStringLiteral("textFieldInput"))));

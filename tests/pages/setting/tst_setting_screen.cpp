@@ -6,6 +6,7 @@
 
 #include "app/storage/cache_auth.h"
 #include "generated/l10n.h"
+#include "widgets/handheld/handheld_touch.h"
 #include "harness/api_test_env.h"
 #include "harness/locale_scope.h"
 #include "harness/event_loop.h"
@@ -76,7 +77,6 @@ public:
           }})
         , m_lang(locale.left(2))
     {
-        m_touch = QTest::createTouchDevice();
     }
 
     // The settings tab, as a person reaches it: the bar's third tab.
@@ -99,8 +99,7 @@ public:
             return false;
         window().grabWindow();
         const QPoint at = testing::centreOf(item);
-        QTest::touchEvent(&window(), m_touch).press(0, at);
-        QTest::touchEvent(&window(), m_touch).release(0, at);
+        testing::tapByTouch(window(), at);
         return true;
     }
     bool clickWhenShown(const QString &name)
@@ -135,7 +134,6 @@ public:
 
 private:
     QString m_lang;
-    QPointingDevice *m_touch = nullptr;
 };
 
 void addLocales()

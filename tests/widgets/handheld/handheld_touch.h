@@ -2,10 +2,13 @@
 
 #include "harness/fake_clock.h"
 
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPoint>
 #include <QPointingDevice>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 namespace kestrum::testing {
@@ -41,11 +44,27 @@ inline bool dragByTouch(QQuickWindow &window, FakeClock &clock, QPoint from, QPo
     return delivered;
 }
 
-// A finger put down at `point` and lifted.
-inline void tapByTouch(QQuickWindow &window, QPoint point)
+// A finger put down at `point`, rested a moment and lifted, as a person's
+// tap is (a press and its release in one turn of the event loop can leave a
+// pressed area without its release just after a dialog has closed). Qt
+// Quick takes two presses near one place within the double-click interval
+// for a double tap, whose second press clicks nothing: a tap near the last
+// one waits out that interval, as a person's separate taps (on one screen,
+// then the next) are apart.
+inline void tapByTouch(QQuickWindow &window, QPoint point, QPointingDevice *device = touchScreen())
 {
-    QTest::touchEvent(&window, touchScreen()).press(0, point, &window);
-    QTest::touchEvent(&window, touchScreen()).release(0, point, &window);
+    static QElapsedTimer lastPress;
+    static QPoint lastPoint;
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    if (lastPress.isValid() && lastPress.elapsed() <= interval
+        && (point - lastPoint).manhattanLength() <= 2 * hints->mouseDoubleClickDistance() + 2)
+        QTest::qWait(int(interval - lastPress.elapsed()) + 20);
+    QTest::touchEvent(&window, device).press(0, point, &window);
+    lastPress.start();
+    lastPoint = point;
+    QTest::qWait(30);
+    QTest::touchEvent(&window, device).release(0, point, &window);
 }
 
 } // namespace kestrum::testing

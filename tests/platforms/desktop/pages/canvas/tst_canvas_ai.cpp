@@ -5,6 +5,7 @@
 
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
+#include "harness/fast_animations.h"
 #include "harness/quick_items.h"
 #include "harness/scene.h"
 #include "harness/screenshot.h"
@@ -480,6 +481,9 @@ private Q_SLOTS:
         QVERIFY(korean);
         // Along the row into the list, as the pointer goes.
         QTest::mouseMove(&window, korean->mapToScene({10, korean->height() / 2}).toPoint());
+        // The dialog's entrance is looked at on its way: from here on the
+        // animations keep the wall's pace.
+        testing::FastAnimations wallPace(1);
         click(korean);
         QTRY_VERIFY(shown(QStringLiteral("refineDialog")));
         QVERIFY(!shown(QStringLiteral("refineMenu")));

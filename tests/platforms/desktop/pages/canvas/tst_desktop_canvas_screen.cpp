@@ -594,7 +594,7 @@ Row {
 
         const auto settle = [&] {
             return QTest::qWaitFor([&] { return !list->property("moving").toBool(); }, 5000)
-                && testing::waitUntilStill(f.window());
+                && testing::waitUntilStill(f.window(), kLoops);
         };
         f.wheel(list, -2);
         QVERIFY(settle());
@@ -629,7 +629,7 @@ Row {
         QVERIFY(f.click(QStringLiteral("renameCanvasOk")));
         QTRY_COMPARE(f.row(chosenId) ? f.row(chosenId)->property("title").toString() : QString(),
                      QStringLiteral("Quarterly review"));
-        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
         QCOMPARE(list->property("contentY").toReal(), scrolled);
 
         // Down to the end: the further page lands under the rows shown.
@@ -692,7 +692,7 @@ Row {
         const QString membersPath = QStringLiteral("/v1/documents/share/doc-cv-207/users");
         QVERIFY(f.click(QStringLiteral("canvasShareButton")));
         QTRY_VERIFY(f.find(QStringLiteral("sharePermissionRole_") + sora));
-        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
         const int detailsBefore = f.countOf("GET", detailPath);
         const int membersBefore = f.countOf("GET", membersPath);
 
@@ -730,13 +730,13 @@ Row {
         // Chosen in the chat beside the canvas.
         QVERIFY(f.click(QStringLiteral("canvasChatButton")));
         QTRY_VERIFY(f.find(QStringLiteral("canvasChatPrompt")));
-        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
         // The chat starts with an agent; the chat mode offers the models.
         QVERIFY(f.click(testing::firstVisible(f.find(QStringLiteral("canvasChatPrompt")), QStringLiteral("chatModeButton"))));
         QTRY_VERIFY(testing::firstVisible(f.find(QStringLiteral("canvasChatPrompt")), QStringLiteral("modelSelector")));
         QVERIFY(f.click(testing::firstVisible(f.find(QStringLiteral("canvasChatPrompt")), QStringLiteral("modelSelector"))));
         QTRY_VERIFY(f.find(QStringLiteral("modelProvider_openai")));
-        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
         QQuickItem *openai = f.find(QStringLiteral("modelProvider_openai"));
         QTest::mouseMove(&f.window(), testing::centreOf(openai) - QPoint(1, 0));
         QTest::mouseMove(&f.window(), testing::centreOf(openai));
@@ -745,7 +745,7 @@ Row {
         QTRY_COMPARE(f.container().get<ChatProvider>().state().modelName(), QStringLiteral("gpt-4.1"));
         QVERIFY(f.click(QStringLiteral("canvasChatButton")));
         QTRY_VERIFY(!f.content()->chatOpen());
-        QVERIFY(testing::waitUntilStill(f.window())); // the panel has slid away, the refine button is in place
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops)); // the panel has slid away, the refine button is in place
 
         QQuickItem *block = f.find(QStringLiteral("canvasBlockEditor"));
         QVERIFY(f.click(block));
@@ -829,7 +829,7 @@ Row {
         QVERIFY(f.showsCanvas());
         QVERIFY(f.click(QStringLiteral("canvasAddToKnowledgeButtonArea")));
         QTRY_VERIFY(f.shown(QStringLiteral("addToKnowledgeFolder")).size() >= 2);
-        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
         QQuickItem *barrier = f.find(QStringLiteral("addToKnowledgeBarrier"));
         QVERIFY(barrier);
         QCOMPARE(barrier->property("color").value<QColor>(), QColor::fromRgba(0x80000000));

@@ -5,6 +5,7 @@
 
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
+#include "harness/fast_animations.h"
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -189,10 +190,14 @@ private Q_SLOTS:
         }
         QVERIFY(other);
         QQuickItem *messages = f.item(QStringLiteral("chatMessages"));
-        f.click(other);
-        QTRY_VERIFY(messages->opacity() < 1);
-        QTRY_COMPARE(f.content()->conversationId(), QStringLiteral("conv-101"));
-        QTRY_COMPARE(messages->opacity(), 1.0);
+        {
+            // Looked at on its way: the fade keeps the wall's pace.
+            testing::FastAnimations wallPace(1);
+            f.click(other);
+            QTRY_VERIFY(messages->opacity() < 1);
+            QTRY_COMPARE(f.content()->conversationId(), QStringLiteral("conv-101"));
+            QTRY_COMPARE(messages->opacity(), 1.0);
+        }
 
         // The canvas button lists the conversation's canvases; choosing one
         // opens it beside the chat.

@@ -18,6 +18,8 @@ namespace {
 
 const QString kLabs = QStringLiteral("org_01HX40A1KL");
 const QString kStudio = QStringLiteral("org_01HX40B7MN");
+// The recommendations' skeleton shimmers for as long as they load.
+const QStringList kLoops{QStringLiteral("recommendationsSkeleton")};
 
 // The app signed in as Minji, showing the desktop home with its tutorial
 // section.
@@ -90,7 +92,7 @@ public:
                        tutorials().state().totalTasks() == rows && task(QStringLiteral("add-tags"));
             },
             8000);
-        return ready && testing::waitUntilStill(window());
+        return ready && testing::waitUntilStill(window(), kLoops);
     }
     bool isDone(const QString &key)
     {
@@ -103,7 +105,7 @@ public:
     bool openAndPageThrough(const QString &key, int steps)
     {
         // The section eases to its new height after a task is done.
-        if (!testing::waitUntilStill(window()))
+        if (!testing::waitUntilStill(window(), kLoops))
             return false;
         if (!clickIn(key, QStringLiteral("taskViewMore")) && !clickIn(key, QStringLiteral("taskViewAgain")))
             return false;
@@ -231,7 +233,7 @@ private Q_SLOTS:
         const QString suffix = QLatin1Char('-') + locale.left(2);
         TutorialScreenFixture f(kStudio, locale);
         QVERIFY(f.guideReady(7));
-        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-guide") + suffix).isEmpty());
 
         const QList<QPair<QString, int>> modals{{QStringLiteral("chat-with-ai"), 3},
@@ -244,12 +246,12 @@ private Q_SLOTS:
             QVERIFY2(f.clickIn(key, QStringLiteral("taskViewMore")) || f.clickIn(key, QStringLiteral("taskViewAgain")),
                      qPrintable(key));
             QTRY_VERIFY(f.modal());
-            QVERIFY(testing::waitUntilStill(f.window()));
+            QVERIFY(testing::waitUntilStill(f.window(), kLoops));
             QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-modal-") + key + suffix).isEmpty());
             if (steps == 2) {
                 QVERIFY(f.click(f.find(QStringLiteral("tutorialDot_1"))));
                 QTRY_COMPARE(f.modalPage(), 1);
-                QVERIFY(testing::waitUntilStill(f.window()));
+                QVERIFY(testing::waitUntilStill(f.window(), kLoops));
                 QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-modal-") + key + "-last" + suffix)
                              .isEmpty());
             }
@@ -261,10 +263,10 @@ private Q_SLOTS:
         QTRY_VERIFY(f.modal());
         QVERIFY(f.click(f.find(QStringLiteral("tutorialDot_1"))));
         QTRY_VERIFY(f.find(QStringLiteral("tutorialCta")));
-        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
         QVERIFY(f.click(f.find(QStringLiteral("tutorialCta"))));
         QTRY_VERIFY(f.find(QStringLiteral("noContentToSharePopup")));
-        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-no-content") + suffix).isEmpty());
         QVERIFY(f.click(f.find(QStringLiteral("popupSkip"))));
         QTRY_VERIFY(!f.find(QStringLiteral("noContentToSharePopup")));
@@ -273,11 +275,11 @@ private Q_SLOTS:
         // Completion card, then the collapsed bar.
         f.tutorials().skipAll();
         QTRY_VERIFY(f.find(QStringLiteral("desktopTutorialComplete")));
-        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-complete") + suffix).isEmpty());
         f.tutorials().closeTutorialComplete();
         QTRY_VERIFY(f.find(QStringLiteral("desktopTutorialCollapsed")));
-        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-collapsed") + suffix).isEmpty());
     }
 };

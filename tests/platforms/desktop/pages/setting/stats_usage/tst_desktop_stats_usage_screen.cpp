@@ -3,6 +3,7 @@
 // looks in both languages.
 
 #include "generated/locale_controller.h"
+#include "harness/fast_animations.h"
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -70,6 +71,9 @@ private Q_SLOTS:
     void throughTheShell()
     {
         QFETCH(QString, locale);
+        // The bars' dimming is looked at on its way: the animations keep
+        // the wall's pace.
+        testing::FastAnimations wallPace(1);
         UsageFixture f(locale);
         f.openUsage();
         if (QTest::currentTestFailed())
