@@ -138,6 +138,11 @@ void usageNumbers(QByteArrayView input);
 // ended has that length.
 void storageAnswer(QByteArrayView input);
 
+// A packaged clip's frames: a file is read within its bounds or refused with
+// a reason; a frame that does not unpack leaves the picture as it was; what
+// unpacks packs again.
+void clipFrames(QByteArrayView input);
+
 struct Target {
     const char *name;
     void (*run)(QByteArrayView input);
@@ -174,6 +179,7 @@ inline constexpr Target kTargets[] = {
     {"analyze_error_body", &analyzeErrorBody},
     {"usage_numbers", &usageNumbers},
     {"storage_answer", &storageAnswer},
+    {"clip_frames", &clipFrames},
 };
 
 } // namespace kestrum::fuzz

@@ -57,7 +57,8 @@ QLatin1StringView extension(AssetFolder folder)
     case AssetFolder::Lottie:
         return QLatin1StringView(".json");
     case AssetFolder::Video:
-        return QLatin1StringView(".mp4");
+        // A clip is packaged as its frames (os/clip_frames_file.h).
+        return QLatin1StringView(".frames");
     }
     return {};
 }

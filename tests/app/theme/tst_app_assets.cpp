@@ -60,8 +60,8 @@ private Q_SLOTS:
             } else if (path.endsWith(QLatin1String(".json"))) {
                 QVERIFY2(QJsonDocument::fromJson(bytes).isObject(), qPrintable(getter));
             } else {
-                QVERIFY2(path.endsWith(QLatin1String(".mp4")), qPrintable(getter));
-                QCOMPARE(bytes.mid(4, 4), QByteArray("ftyp"));
+                QVERIFY2(path.endsWith(QLatin1String(".frames")), qPrintable(getter));
+                QCOMPARE(bytes.left(8), QByteArray("KCLIPFR1"));
             }
         }
         QCOMPARE(perFolder.value(QStringLiteral("svg")), 191);
@@ -80,7 +80,7 @@ private Q_SLOTS:
                                              << "assets/app/png/chat_ai_tutorial_step_1_mobile.png";
         QTest::newRow("digit inside") << "trash2Icon" << "assets/app/svg/trash_2_icon.svg";
         QTest::newRow("animation") << "appLoadingNew" << "assets/app/lottie/app_loading_new.json";
-        QTest::newRow("video") << "signInVideoTablet" << "assets/app/video/sign_in_video_tablet.mp4";
+        QTest::newRow("video") << "signInVideoTablet" << "assets/app/video/sign_in_video_tablet.frames";
         QTest::newRow("two-letter word") << "enLanguageIcon" << "assets/app/svg/en_language_icon.svg";
         QTest::newRow("tag icon") << "tooltipTagIcon" << "assets/app/svg/tooltip_tag_icon.svg";
         // Names with their own file.

@@ -13,13 +13,13 @@
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
 #include "os/loopback_google_sign_in.h"
+#include "os/packaged_clip.h"
 #include "standin/fault_switches.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QMediaPlayer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -517,22 +517,33 @@ private Q_SLOTS:
         const QRect shown = box->mapRectToScene(QRectF(0, 0, box->width(), box->height())).toRect();
         const QImage frame = run.app.window().grabWindow().copy(shown);
         QVERIFY(frame.pixelColor(frame.rect().center()) != QColor(Qt::white));
-        auto *player = run.inShown(QStringLiteral("signInVideoClip"))->findChild<QMediaPlayer *>();
+        auto *player = run.inShown(QStringLiteral("signInVideoClip"))->findChild<platform::PackagedClip *>();
         QVERIFY(player);
-        QSignalSpy status(player, &QMediaPlayer::mediaStatusChanged);
-        QTRY_VERIFY_WITH_TIMEOUT(status.contains(QVariantList{QVariant::fromValue(QMediaPlayer::EndOfMedia)}), 10000);
-        QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+        QSignalSpy startedOver(player, &platform::PackagedClip::startedOver);
+        QTRY_VERIFY_WITH_TIMEOUT(!startedOver.isEmpty(), 10000);
+        QVERIFY(!player->paused());
         QVERIFY(box->property("ready").toBool());
+        // The clip plays without the media stack: neither our media module
+        // nor Qt Multimedia is in the process.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(!mapped.contains("KestrumMedia"));
+        QVERIFY(!mapped.contains("libQt6Multimedia"));
 
         // Out of sight under the code screen the clip waits on its frame;
         // back on the screen it goes on.
         QQuickItem *signIn = run.shown();
         QVERIFY(run.openCodeScreen(kDemoEmail));
         QVERIFY(!signIn->isVisible());
-        QTRY_COMPARE(player->playbackState(), QMediaPlayer::PausedState);
+        QTRY_VERIFY(player->paused());
+        QSignalSpy frames(player, &platform::VideoFrames::frameShown);
+        QTest::qWait(200);
+        QCOMPARE(frames.size(), 0);
         QVERIFY(run.routes().pop());
         QTRY_VERIFY(run.shown() == signIn && run.app.navigatorSettled());
-        QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+        QTRY_VERIFY(!player->paused());
+        QTRY_VERIFY(!frames.isEmpty());
         QVERIFY(box->property("ready").toBool());
 
         run.inShown(QStringLiteral("signInForm"))->setProperty("videoSource", QUrl(QStringLiteral("qrc:/no/such/clip.mp4")));
@@ -557,11 +568,11 @@ private Q_SLOTS:
         QPointer<QQuickItem> clip = run.inShown(QStringLiteral("signInVideoClip"));
         QVERIFY(clip);
         if (!desktop) {
-            QVERIFY(!clip->findChild<QMediaPlayer *>());
+            QVERIFY(!clip->findChild<platform::PackagedClip *>());
             return;
         }
         QTRY_VERIFY_WITH_TIMEOUT(run.inShown(QStringLiteral("signInVideoBox"))->property("ready").toBool(), 10000);
-        QVERIFY(clip->findChild<QMediaPlayer *>());
+        QVERIFY(clip->findChild<platform::PackagedClip *>());
 
         run.typeAddress(kDemoEmail);
         QTRY_VERIFY(run.inShown(QStringLiteral("emailSignInButton"))->property("active").toBool());
@@ -569,18 +580,17 @@ private Q_SLOTS:
         QTRY_COMPARE(run.shown()->objectName(), run.codeName());
         QVERIFY(run.settle());
         // Under the code screen the clip only waits: the person may come back.
-        QVERIFY(clip->findChild<QMediaPlayer *>());
+        QVERIFY(clip->findChild<platform::PackagedClip *>());
         run.typeCode(QStringLiteral("246810"));
         run.click(run.inShown(QStringLiteral("otpContinueButton")));
         QTRY_COMPARE(run.routes().currentRoute(), AppRoute::kJoinWorkspace);
         QVERIFY(signIn && clip);
-        QTRY_VERIFY(!clip->findChild<QMediaPlayer *>());
+        QTRY_VERIFY(!clip->findChild<platform::PackagedClip *>());
         QVERIFY(!clip->property("ready").toBool());
     }
 
-    // Once the clip's player has gone, the media stack gave its memory back
-    // (its libraries' pages left the process): a sign-in screen shown again
-    // later (after a sign-out) plays its clip from those libraries anew.
+    // Once the clip's player has gone (and its frames with it), a sign-in
+    // screen shown again later (after a sign-out) plays its clip anew.
     void theClipPlaysAgainAfterItsPlayerWent()
     {
         SignInRun run(true);
@@ -596,8 +606,7 @@ private Q_SLOTS:
         run.typeCode(QStringLiteral("246810"));
         run.click(run.inShown(QStringLiteral("otpContinueButton")));
         QTRY_COMPARE(run.routes().currentRoute(), AppRoute::kJoinWorkspace);
-        QTRY_VERIFY(clip && !clip->findChild<QMediaPlayer *>());
-        // The release runs on the event loop once the player has gone.
+        QTRY_VERIFY(clip && !clip->findChild<platform::PackagedClip *>());
         QVERIFY(run.settle());
 
         // Back at the sign-in (as a sign-out leaves the person).
@@ -606,7 +615,7 @@ private Q_SLOTS:
         QPointer<QQuickItem> again = run.inShown(QStringLiteral("signInVideoClip"));
         QVERIFY(again && again != clip);
         QTRY_VERIFY_WITH_TIMEOUT(run.inShown(QStringLiteral("signInVideoBox"))->property("ready").toBool(), 10000);
-        QVERIFY(again->findChild<QMediaPlayer *>());
+        QVERIFY(again->findChild<platform::PackagedClip *>());
         QVERIFY(run.settle());
         QVERIFY(run.inShown(QStringLiteral("signInVideoBox"))->property("ready").toBool());
     }

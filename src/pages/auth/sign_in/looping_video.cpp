@@ -1,7 +1,6 @@
 #include "pages/auth/sign_in/looping_video.h"
 
-#include "os/media_module.h"
-#include "os/video_frames.h"
+#include "os/packaged_clip.h"
 
 #include <QPainter>
 
@@ -50,8 +49,7 @@ void LoopingVideo::start()
     m_frame = QImage();
     update();
     if (m_source.isEmpty()) {
-        // Nothing to play: the player goes, and the media stack with it
-        // when it was the last user.
+        // Nothing to play: the player goes, and its frames with it.
         if (m_frames) {
             const bool wasReady = m_frames->ready();
             delete m_frames;
@@ -62,9 +60,7 @@ void LoopingVideo::start()
         return;
     }
     if (!m_frames) {
-        m_frames = platform::media::videoFrames(this);
-        if (!m_frames)
-            return;
+        m_frames = new platform::PackagedClip(this);
         connect(m_frames, &platform::VideoFrames::frameShown, this, [this](const QImage &frame) {
             m_frame = frame;
             update();

@@ -17,9 +17,9 @@ class VideoFrames;
 // plays), and it starts over by itself at its end. `ready` while it plays
 // and a frame is on screen; a clip that cannot be opened or played stays
 // not ready (the reason goes to the log), so what stands instead shows.
-// The player (and with it the media stack) is made for the first source
-// and goes when the source is emptied: a clip without a source holds
-// nothing.
+// The clip is a packaged file of its frames (os/packaged_clip.h), played
+// without Qt Multimedia. The player is made for the first source and goes
+// when the source is emptied: a clip without a source holds nothing.
 class LoopingVideo : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -52,8 +52,7 @@ protected:
 private:
     void start();
 
-    // Null without a source, and where the player cannot be loaded: the
-    // clip is then never ready.
+    // Null without a source: the clip is then never ready.
     platform::VideoFrames *m_frames = nullptr;
     QUrl m_source;
     QImage m_frame;
