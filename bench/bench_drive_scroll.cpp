@@ -13,10 +13,12 @@
 #include "frame_times.h"
 #include "offscreen_app.h"
 #include "app/theme/app_fonts.h"
+#include "core/clock.h"
 #include "core/container.h"
 #include "os/platform_services.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
+#include "platforms/desktop/pages/knowledge/desktop_file_row.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 
 #include <benchmark/benchmark.h>
@@ -130,6 +132,10 @@ struct Scene {
         provider.applyListAnswer(load, folderItems());
         screen = std::make_unique<DesktopKnowledgeScreenState>(container);
         rows = std::make_unique<KnowledgeItemRows>(provider, KnowledgeItemRows::Source::root);
+        // Drawn as the screen draws its rows, for nobody signed in.
+        rows->setLookOf([this](const models::KnowledgeDataResponse &item) {
+            return QVariant::fromValue(DesktopFileRowLook::of(item, QString(), container.clock().now()));
+        });
         list = show(kList, QStringLiteral("qrc:/bench/DriveList.qml"), window);
         plainList = show(kPlainList, QStringLiteral("qrc:/bench/PlainList.qml"), plainWindow);
         if (rows->count() != kItems)
