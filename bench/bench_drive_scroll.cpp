@@ -2,15 +2,23 @@
 // the software renderer offscreen: the real row of the drive screen over the
 // knowledge state's rows. Each iteration scrolls by one step and renders
 // one frame; the iteration time is that frame's work on the interface
-// thread. Reported as the frames' p50 and p95 (the aim: p95 under 8 ms).
+// thread (from the scroll to the swap). Reported as the frames' p50 and p95
+// (the aim: p95 under 8 ms), and as wall time per frame (wall_p50_ms,
+// wall_p95_ms: from one frame's swap to the next, whatever ran between).
+//
+// Beside them, in the same run and measured the same way, the yardstick
+// (BM_PlainListStep, BM_PlainListFling): a plain ListView of the same rows in
+// the same window, its delegate a rectangle with the item's name.
 
 #include "frame_times.h"
 #include "offscreen_app.h"
 #include "app/theme/app_fonts.h"
+#include "core/clock.h"
 #include "core/container.h"
 #include "os/platform_services.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
+#include "platforms/desktop/pages/knowledge/desktop_file_row.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 
 #include <benchmark/benchmark.h>
@@ -53,6 +61,32 @@ ListView {
 }
 )";
 
+// The yardstick: the same rows through the least a row can be.
+const QByteArray kPlainList = R"(
+import QtQuick
+import Kestrum
+ListView {
+    id: list
+    required property DesktopKnowledgeScreenState screenState
+    property KnowledgeItemRows rows
+    width: 1100; height: 700
+    clip: true
+    reuseItems: true
+    model: list.rows
+    delegate: Rectangle {
+        required property string name
+        width: list.width
+        height: 44
+        color: Theme.colors.white
+        Text {
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: parent.name
+        }
+    }
+}
+)";
+
 QList<models::KnowledgeDataResponse> folderItems()
 {
     QList<models::KnowledgeDataResponse> items;
@@ -79,9 +113,11 @@ struct Scene {
     core::Container container;
     QQmlEngine engine;
     QQuickWindow window;
+    QQuickWindow plainWindow;
     std::unique_ptr<DesktopKnowledgeScreenState> screen;
     std::unique_ptr<KnowledgeItemRows> rows;
     QQuickItem *list = nullptr;
+    QQuickItem *plainList = nullptr;
 
     Scene()
     {
@@ -96,61 +132,96 @@ struct Scene {
         provider.applyListAnswer(load, folderItems());
         screen = std::make_unique<DesktopKnowledgeScreenState>(container);
         rows = std::make_unique<KnowledgeItemRows>(provider, KnowledgeItemRows::Source::root);
-        QQmlComponent component(&engine);
-        component.setData(kList, QUrl(QStringLiteral("qrc:/bench/DriveList.qml")));
-        QObject *object = component.createWithInitialProperties(
-            {{QStringLiteral("screenState"), QVariant::fromValue(screen.get())}});
-        list = qobject_cast<QQuickItem *>(object);
-        if (!list) {
-            qWarning() << component.errorString();
-            return;
-        }
-        // The rows once the state is there for them.
-        list->setProperty("rows", QVariant::fromValue(rows.get()));
-        window.resize(1100, 700);
-        list->setParentItem(window.contentItem());
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qWarning() << "the window was not shown";
+        // Drawn as the screen draws its rows, for nobody signed in.
+        rows->setLookOf([this](const models::KnowledgeDataResponse &item) {
+            return QVariant::fromValue(DesktopFileRowLook::of(item, QString(), container.clock().now()));
+        });
+        list = show(kList, QStringLiteral("qrc:/bench/DriveList.qml"), window);
+        plainList = show(kPlainList, QStringLiteral("qrc:/bench/PlainList.qml"), plainWindow);
         if (rows->count() != kItems)
             qWarning() << "rows:" << rows->count();
     }
 
-    // The view goes before the states it shows.
-    ~Scene() { delete list; }
+    // The views go before the states they show.
+    ~Scene()
+    {
+        delete list;
+        delete plainList;
+    }
 
-    // Scrolls by `step` pixels (wrapping at the end) and renders one frame;
-    // the milliseconds that frame took.
-    double scrollAndRender(qreal step) { return kestrum::bench::scrollAndRender(window, *list, step); }
+    QQuickItem *show(const QByteArray &qml, const QString &url, QQuickWindow &into)
+    {
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl(url));
+        QObject *object = component.createWithInitialProperties(
+            {{QStringLiteral("screenState"), QVariant::fromValue(screen.get())}});
+        auto *view = qobject_cast<QQuickItem *>(object);
+        if (!view) {
+            qWarning() << component.errorString();
+            delete object;
+            return nullptr;
+        }
+        // The rows once the state is there for them.
+        view->setProperty("rows", QVariant::fromValue(rows.get()));
+        into.resize(1100, 700);
+        view->setParentItem(into.contentItem());
+        into.show();
+        if (!QTest::qWaitForWindowExposed(&into))
+            qWarning() << "the window was not shown";
+        return view;
+    }
 };
+
+// Scrolls `view` of `window` by `step` pixels a frame, one frame an
+// iteration: each frame's own work as the iteration time, and the wall time
+// from one frame's swap to the next beside it.
+void scrollFrames(benchmark::State &state, QQuickWindow &window, QQuickItem &view, qreal step)
+{
+    std::vector<double> frames;
+    std::vector<double> walls;
+    QElapsedTimer wall;
+    qint64 lastSwap = -1;
+    wall.start();
+    for (auto _ : state) {
+        const double ms = kestrum::bench::scrollAndRender(window, view, step);
+        const qint64 swap = wall.nsecsElapsed();
+        if (lastSwap >= 0)
+            walls.push_back(double(swap - lastSwap) / 1e6);
+        lastSwap = swap;
+        frames.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+    }
+    kestrum::bench::reportFrameTimes(state, frames);
+    kestrum::bench::reportFrameTimes(state, walls, "wall_");
+}
 
 Scene *scene = nullptr;
 
 // A wheel-sized step: a row or so comes in per frame.
 void BM_DriveScrollStep(benchmark::State &state)
 {
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const double ms = scene->scrollAndRender(48);
-        frames.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-    }
-    kestrum::bench::reportFrameTimes(state, frames);
+    scrollFrames(state, scene->window, *scene->list, 48);
 }
 BENCHMARK(BM_DriveScrollStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
+
+void BM_PlainListStep(benchmark::State &state)
+{
+    scrollFrames(state, scene->plainWindow, *scene->plainList, 48);
+}
+BENCHMARK(BM_PlainListStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 // A fast fling: half a page per frame, most rows new.
 void BM_DriveScrollFling(benchmark::State &state)
 {
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const double ms = scene->scrollAndRender(350);
-        frames.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-    }
-    kestrum::bench::reportFrameTimes(state, frames);
+    scrollFrames(state, scene->window, *scene->list, 350);
 }
 BENCHMARK(BM_DriveScrollFling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
+
+void BM_PlainListFling(benchmark::State &state)
+{
+    scrollFrames(state, scene->plainWindow, *scene->plainList, 350);
+}
+BENCHMARK(BM_PlainListFling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 } // namespace
 
@@ -158,7 +229,7 @@ int main(int argc, char **argv)
 {
     bench::OffscreenApp app(argc, argv);
     Scene built;
-    if (!built.list)
+    if (!built.list || !built.plainList)
         return 1;
     scene = &built;
     const int result = app.runBenchmarks();

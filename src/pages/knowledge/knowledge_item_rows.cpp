@@ -26,7 +26,7 @@ void KnowledgeItemRows::setSource(Source source)
 QHash<int, QByteArray> KnowledgeItemRows::roleNames() const
 {
     return {{ItemRole, "item"}, {IdRole, "itemId"}, {NameRole, "name"}, {IsFolderRole, "isFolder"},
-            {StatusChipRole, "statusChip"}};
+            {StatusChipRole, "statusChip"}, {LookRole, "look"}};
 }
 
 QVariant KnowledgeItemRows::roleData(const models::KnowledgeDataResponse &row, int role) const
@@ -44,6 +44,8 @@ QVariant KnowledgeItemRows::roleData(const models::KnowledgeDataResponse &row, i
         return QVariant::fromValue(KnowledgeStatusChip::of(document_status::fromByString(row.status), true,
                                                            row.isFolder() && !row.status.isEmpty(), row.isFolder(),
                                                            row.ragFlag));
+    case LookRole:
+        return m_lookOf ? m_lookOf(row) : QVariant();
     default:
         return {};
     }

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <qqmlintegration.h>
 
+#include <functional>
+
 namespace kestrum {
 
 class KnowledgeProvider;
@@ -31,6 +33,7 @@ public:
         NameRole,
         IsFolderRole,
         StatusChipRole, // the desktop chip (KnowledgeStatusChip)
+        LookRole, // how the screen draws the row (setLookOf); invalid without one
     };
 
     KnowledgeItemRows(KnowledgeProvider &provider, Source source, QObject *parent = nullptr);
@@ -40,6 +43,11 @@ public:
     void setSource(Source source);
 
     QHash<int, QByteArray> roleNames() const override;
+
+    // How the screen showing the rows draws one (its "look" role): made once
+    // per row as the view asks, so a row scrolled in reads plain values.
+    using LookOf = std::function<QVariant(const models::KnowledgeDataResponse &)>;
+    void setLookOf(LookOf lookOf) { m_lookOf = std::move(lookOf); }
 
 protected:
     // A reset empties the rows by differences too, and follows the list again.
@@ -51,6 +59,7 @@ private:
     QVariant roleData(const models::KnowledgeDataResponse &row, int role) const override;
 
     QPointer<KnowledgeProvider> m_provider;
+    LookOf m_lookOf;
     Source m_source;
     // The revision of the list last followed (ListChange); -1: none yet.
     int m_revision = -1;

@@ -57,7 +57,8 @@ Item {
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(160, label.implicitWidth)
-            text: root.count > 1 ? root.count.toString() : root.name
+            // Laid out only while dragged: a chip of a row scrolled past stays empty.
+            text: !root.dragging ? "" : root.count > 1 ? root.count.toString() : root.name
             textStyle: Theme.text12Medium
             color: Theme.colors.gray800
             elide: Text.ElideRight

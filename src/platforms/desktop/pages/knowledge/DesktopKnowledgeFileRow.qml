@@ -20,9 +20,10 @@ Rectangle {
     required property bool isFolder
     required property var item
     required property knowledgeStatusChip statusChip
+    // The icon, owner, dates, size and status card as the screen draws them.
+    required property desktopFileRowLook look
 
     readonly property bool isSelected: root.selectedIds.indexOf(root.itemId) >= 0
-    readonly property var look: root.screenState.rowLook(root.item)
     readonly property bool isDragOver: drop.containsDrag
     // A row of the search results: the folder the item lies in, after its name.
     property bool showsLocation: false
@@ -85,56 +86,33 @@ Rectangle {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
-                Rectangle {
+                DesktopRowPart {
                     id: review
-                    objectName: "desktopNeedsReviewBadge"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: root.look.needsReview === true
-                    width: reviewRow.implicitWidth + 12
-                    height: 20
-                    radius: 10
-                    color: reviewHover.hovered ? Theme.colors.amber200 : Theme.colors.amber50
-
-                    Row {
-                        id: reviewRow
-                        anchors.centerIn: parent
-                        spacing: 4
-                        AssetBuilder {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 12
-                            height: 12
-                            path: AppAssets.alertTriangleIcon.path
-                            color: Theme.colors.amber800
-                        }
-                        AppText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTrId("analyze_needs_review_badge")
-                            textStyle: Theme.text12Medium
-                            color: Theme.colors.amber800
-                        }
-                    }
-                    HoverHandler {
-                        id: reviewHover
-                        cursorShape: Qt.PointingHandCursor
-                    }
-                    ToolTip.visible: reviewHover.hovered
-                    ToolTip.delay: 300
-                    ToolTip.text: qsTrId("analyze_needs_review_tooltip")
-                    Clickable {
-                        objectName: "desktopNeedsReviewBadgeTap"
-                        anchors.fill: parent
-                        text: qsTrId("analyze_needs_review_badge")
-                        accessibleDescription: qsTrId("analyze_needs_review_tooltip")
-                        focusRingRadius: review.radius
-                        onClicked: root.screenState.onGoToReview()
-                        // A double click stays with the badge.
-                        onDoubleClicked: {}
-                    }
+                    shown: root.look.needsReview
+                    part: Qt.resolvedUrl("DesktopNeedsReviewBadge.qml")
+                    properties: ({"screenState": root.screenState})
                 }
-                TagColorWidget {
+                // The tag icon and its box, made only for an item with tags.
+                Loader {
                     id: tagDots
                     anchors.verticalCenter: parent.verticalCenter
-                    tags: root.item.tags
+                    readonly property var tags: root.item.tags
+                    readonly property bool shown: tagDots.tags !== undefined && tagDots.tags.length > 0
+                    // Empty, it has no width and takes no place in the row either way.
+                    visible: tagDots.shown
+                    onShownChanged: tagDots.follow()
+                    onTagsChanged: {
+                        if (tagDots.item)
+                            tagDots.item.tags = tagDots.tags;
+                    }
+                    Component.onCompleted: tagDots.follow()
+                    function follow() {
+                        if (!tagDots.shown)
+                            tagDots.source = "";
+                        else if (!tagDots.item)
+                            tagDots.setSource("qrc:/Kestrum/app/theme/TagColorWidget.qml", {"tags": tagDots.tags});
+                    }
                 }
                 Rectangle {
                     id: statusBadge
@@ -169,108 +147,30 @@ Rectangle {
                         id: badgeHover
                         enabled: root.look.tipKind !== ""
                     }
-                    // What the status means, over the badge while hovered.
-                    Popup {
-                        objectName: "desktopStatusBadgeCard"
-                        x: -110
-                        y: -height - 6
-                        width: 325
-                        height: Math.min(400, cardColumn.implicitHeight + 24)
-                        padding: 12
-                        visible: badgeHover.hovered
-                        closePolicy: Popup.NoAutoClose
-                        background: Rectangle {
-                            radius: 8
-                            color: root.look.tipKind === "aiReady" ? Theme.colors.white : Theme.colors.gray900
-                            border.width: 1
-                            border.color: Theme.colors.gray200
+                    // What the status means, over the badge while hovered;
+                    // made when the pointer comes, gone when it leaves.
+                    Loader {
+                        id: card
+                        // The card lies over the badge, not in this item.
+                        visible: false
+                        function follow() {
+                            if (badgeHover.hovered)
+                                card.setSource(Qt.resolvedUrl("DesktopStatusBadgeCard.qml"), {"parent": statusBadge, "row": root});
+                            else
+                                card.source = "";
                         }
-                        Flickable {
-                            anchors.fill: parent
-                            clip: true
-                            contentHeight: cardColumn.implicitHeight
-                            boundsBehavior: Flickable.StopAtBounds
-
-                            Column {
-                                id: cardColumn
-                                width: parent.width
-                                spacing: 6
-                                AppText {
-                                    objectName: "desktopStatusBadgeCardTitle"
-                                    width: parent.width
-                                    visible: text !== ""
-                                    text: root.look.tipTitle
-                                    textStyle: Theme.text12Medium
-                                    color: Theme.colors.white
-                                    wrapMode: Text.Wrap
-                                }
-                                AppText {
-                                    width: parent.width
-                                    visible: text !== ""
-                                    text: root.look.tipLabel
-                                    textStyle: Theme.text12Regular
-                                    color: Theme.colors.gray200
-                                }
-                                Rectangle {
-                                    width: parent.width
-                                    visible: root.look.tipKind !== "aiReady" && root.look.tipBody !== ""
-                                    height: memoText.implicitHeight + 12
-                                    radius: 4
-                                    color: Theme.colors.gray700
-                                    AppText {
-                                        id: memoText
-                                        objectName: "desktopStatusBadgeCardMemo"
-                                        x: 6
-                                        y: 6
-                                        width: parent.width - 12
-                                        text: root.look.tipBody
-                                        textStyle: Theme.text12Regular
-                                        color: Theme.colors.white
-                                        wrapMode: Text.Wrap
-                                    }
-                                }
-                                AppText {
-                                    objectName: "desktopStatusBadgeCardDescription"
-                                    width: parent.width
-                                    visible: root.look.tipKind === "aiReady"
-                                    text: root.look.tipBody
-                                    textFormat: Text.MarkdownText
-                                    textStyle: Theme.text12Regular
-                                    color: Theme.colors.gray900
-                                    wrapMode: Text.Wrap
-                                }
-                            }
+                        Connections {
+                            target: badgeHover
+                            function onHoveredChanged() { card.follow(); }
                         }
                     }
                 }
-                Rectangle {
+                DesktopRowPart {
                     id: retryButton
-                    objectName: "desktopStatusRetryButton"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: root.look.canRetry === true
-                    width: 20
-                    height: 20
-                    radius: 4
-                    color: Theme.colors.red50
-                    AssetBuilder {
-                        anchors.centerIn: parent
-                        width: 12
-                        height: 12
-                        path: AppAssets.refreshCwIcon.path
-                        color: Theme.colors.red500
-                    }
-                    HoverHandler {
-                        id: retryHover
-                        cursorShape: Qt.PointingHandCursor
-                    }
-                    ToolTip.visible: retryHover.hovered
-                    ToolTip.text: qsTrId("action_retry")
-                    Clickable {
-                        anchors.fill: parent
-                        text: qsTrId("action_retry")
-                        accessibleDescription: root.name
-                        onClicked: root.screenState.handleRetryRag(root.itemId)
-                    }
+                    shown: root.look.canRetry
+                    part: Qt.resolvedUrl("DesktopStatusRetryButton.qml")
+                    properties: ({"row": root})
                 }
             }
         }
@@ -460,22 +360,28 @@ Rectangle {
         name: root.name
         isFolder: root.isFolder
         count: root.isSelected ? root.selectedIds.length : 1
-        payload: root.screenState.dragPayload(root.itemId)
+        // Filled in when a drag starts (below): a row that is only scrolled
+        // past never looks its item up.
+        payload: ({})
         dragging: pointer.drag.active
     }
 
     Connections {
         target: pointer.drag
         function onActiveChanged() {
-            if (pointer.drag.active)
-                chip.Drag.active = true;
+            if (!pointer.drag.active)
+                return;
+            chip.payload = root.screenState.dragPayload(root.itemId);
+            chip.Drag.active = true;
         }
     }
 
     DropArea {
         id: drop
         anchors.fill: parent
+        // Only a folder takes drops; a file's row leaves it out of the scene.
         enabled: root.isFolder
+        visible: root.isFolder
         keys: ["knowledge_drag"]
         onDropped: event => {
             root.screenState.handleDragMove(event.source.payload, root.item.folderId);

@@ -56,14 +56,4 @@ DesktopFileRowLook DesktopFileRowLook::of(const models::KnowledgeDataResponse &i
     return look;
 }
 
-QVariantMap DesktopFileRowLook::toMap() const
-{
-    return {{QStringLiteral("iconPath"), iconPath},       {QStringLiteral("ownerName"), ownerName},
-            {QStringLiteral("ownerInitial"), ownerInitial}, {QStringLiteral("ownerAvatar"), ownerAvatar},
-            {QStringLiteral("updatedText"), updatedText},   {QStringLiteral("sizeText"), sizeText},
-            {QStringLiteral("needsReview"), needsReview},   {QStringLiteral("tipKind"), tipKind},
-            {QStringLiteral("tipTitle"), tipTitle},         {QStringLiteral("tipLabel"), tipLabel},
-            {QStringLiteral("tipBody"), tipBody},         {QStringLiteral("canRetry"), canRetry}};
-}
-
 } // namespace kestrum

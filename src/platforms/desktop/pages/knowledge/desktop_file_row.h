@@ -6,14 +6,30 @@
 #include "models/remote/knowledge_response/list_knowledge_response.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
-#include <QVariantMap>
+#include <qqmlintegration.h>
 
 #include <optional>
 
 namespace kestrum {
 
 struct DesktopFileRowLook {
+    Q_GADGET
+    QML_VALUE_TYPE(desktopFileRowLook)
+    Q_PROPERTY(QString iconPath MEMBER iconPath CONSTANT)
+    Q_PROPERTY(QString ownerName MEMBER ownerName CONSTANT)
+    Q_PROPERTY(QString ownerInitial MEMBER ownerInitial CONSTANT)
+    Q_PROPERTY(QString ownerAvatar MEMBER ownerAvatar CONSTANT)
+    Q_PROPERTY(QString updatedText MEMBER updatedText CONSTANT)
+    Q_PROPERTY(QString sizeText MEMBER sizeText CONSTANT)
+    Q_PROPERTY(bool needsReview MEMBER needsReview CONSTANT)
+    Q_PROPERTY(QString tipKind MEMBER tipKind CONSTANT)
+    Q_PROPERTY(QString tipTitle MEMBER tipTitle CONSTANT)
+    Q_PROPERTY(QString tipLabel MEMBER tipLabel CONSTANT)
+    Q_PROPERTY(QString tipBody MEMBER tipBody CONSTANT)
+    Q_PROPERTY(bool canRetry MEMBER canRetry CONSTANT)
+public:
     QString iconPath;
     QString ownerName; // the owner's name, " (you)" added for the signed-in person
     QString ownerInitial; // "U" without a name
@@ -29,9 +45,10 @@ struct DesktopFileRowLook {
     QString tipBody;
     bool canRetry = false; // a failed file's retry button beside its badge
 
+    bool operator==(const DesktopFileRowLook &) const = default;
+
     static DesktopFileRowLook of(const models::KnowledgeDataResponse &item, const QString &currentUserId,
                                  const QDateTime &now);
-    QVariantMap toMap() const;
 };
 
 } // namespace kestrum

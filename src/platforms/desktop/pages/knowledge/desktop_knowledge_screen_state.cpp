@@ -121,8 +121,14 @@ void DesktopKnowledgeScreenState::started()
     m_api = std::make_unique<api::KnowledgeApi>(*container());
     m_desktopApi = std::make_unique<api::DesktopKnowledgeApi>(*container());
     m_rows = new KnowledgeItemRows(provider(), KnowledgeItemRows::Source::root, this);
+    m_rows->setLookOf([this](const models::KnowledgeDataResponse &item) {
+        return QVariant::fromValue(DesktopFileRowLook::of(item, signedInUserId(), now()));
+    });
     connect(&provider(), &KnowledgeProvider::stateChanged, this, &DesktopKnowledgeScreenState::followList);
     m_searchRows = new DesktopSearchResultRows(searchProvider(), this);
+    m_searchRows->setLookOf([this](const models::SearchResultKnowledgeDataResponse &hit) {
+        return desktop_search_result_row::lookOf(hit, signedInUserId(), now());
+    });
     connect(&searchProvider(), &SearchResultProvider::stateChanged, this, &DesktopKnowledgeScreenState::followSearch);
     // A drive opened anew shows the folder list unfiltered.
     filters().clearList();
@@ -1018,18 +1024,14 @@ KnowledgeDragData DesktopKnowledgeScreenState::payloadOf(const models::Knowledge
     return payload;
 }
 
-QVariantMap DesktopKnowledgeScreenState::rowLook(const QVariant &item) const
+QString DesktopKnowledgeScreenState::signedInUserId() const
 {
-    if (!item.canConvert<models::KnowledgeDataResponse>())
-        return {};
-    const QString userId = container() ? container()->get<CacheAuth>().userInfo().idText() : QString();
-    const QDateTime now = container() ? container()->clock().now() : QDateTime::currentDateTime();
-    const auto entry = item.value<models::KnowledgeDataResponse>();
-    if (isSearchResultMode() && m_searchRows) {
-        if (const auto *hit = m_searchRows->hitById(entry.id))
-            return desktop_search_result_row::lookOf(*hit, userId, now).toMap();
-    }
-    return DesktopFileRowLook::of(entry, userId, now).toMap();
+    return container() ? container()->get<CacheAuth>().userInfo().idText() : QString();
+}
+
+QDateTime DesktopKnowledgeScreenState::now() const
+{
+    return container() ? container()->clock().now() : QDateTime::currentDateTime();
 }
 
 void DesktopKnowledgeScreenState::handleRetryRag(const QString &id)

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QDateTime>
 #include <QRectF>
 #include <QSizeF>
 #include <QSet>
@@ -236,8 +237,6 @@ public:
     Q_INVOKABLE bool isCompactHeader(double rowWidth) const;
     Q_INVOKABLE double searchBoxWidth(double rowWidth) const;
 
-    // How a row of the file table draws its item (DesktopFileRowLook).
-    Q_INVOKABLE QVariantMap rowLook(const QVariant &item) const;
     // A row asks for its menu: its menu button (`anchored`, `anchor` the
     // button's rectangle in the window) or a secondary click at `anchor`'s
     // top left. The drive's item actions open it.
@@ -465,6 +464,9 @@ private:
     void leaveSearch();
     const QList<models::KnowledgeDataResponse> &currentList() const;
     const models::KnowledgeDataResponse *itemById(const QString &id) const;
+    // Who is signed in and the time, for the rows' looks.
+    QString signedInUserId() const;
+    QDateTime now() const;
     void navigateToFolder(const std::optional<QString> &folderId, const std::optional<QString> &folderName,
                           const std::optional<models::KnowledgeDataResponse> &folderFile);
     QCoro::Task<void> loadBreadcrumbFromApi(QString folderId);

@@ -65,7 +65,8 @@ QHash<int, QByteArray> DesktopSearchResultRows::roleNames() const
             {LocationTextRole, "locationText"},
             {LocationFolderIdRole, "locationFolderId"},
             {LocationFolderNameRole, "locationFolderName"},
-            {HasLocationRole, "hasLocation"}};
+            {HasLocationRole, "hasLocation"},
+            {LookRole, "look"}};
 }
 
 const models::SearchResultKnowledgeDataResponse *DesktopSearchResultRows::hitById(const QString &id) const
@@ -127,6 +128,8 @@ QVariant DesktopSearchResultRows::roleData(const DesktopSearchResultRow &row, in
         return row.locationTarget() ? row.locationTarget()->name : QString();
     case HasLocationRole:
         return row.locationTarget().has_value();
+    case LookRole:
+        return m_lookOf ? QVariant::fromValue(m_lookOf(row.hit)) : QVariant();
     default:
         return {};
     }

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <qqmlintegration.h>
 
+#include <functional>
+
 namespace kestrum {
 
 class SearchResultProvider;
@@ -49,6 +51,7 @@ public:
         LocationFolderIdRole,
         LocationFolderNameRole,
         HasLocationRole,
+        LookRole, // how the row is drawn (DesktopFileRowLook, setLookOf)
     };
 
     explicit DesktopSearchResultRows(SearchResultProvider &provider, QObject *parent = nullptr);
@@ -57,6 +60,9 @@ public:
     // The hits as list entries, in order.
     const QList<models::KnowledgeDataResponse> &items() const { return m_items; }
     const models::SearchResultKnowledgeDataResponse *hitById(const QString &id) const;
+    // How the screen draws a hit (its "look" role).
+    using LookOf = std::function<DesktopFileRowLook(const models::SearchResultKnowledgeDataResponse &)>;
+    void setLookOf(LookOf lookOf) { m_lookOf = std::move(lookOf); }
 
 protected:
     void onReset() override { follow(); }
@@ -67,6 +73,7 @@ private:
 
     QPointer<SearchResultProvider> m_provider;
     QList<models::KnowledgeDataResponse> m_items;
+    LookOf m_lookOf;
 };
 
 } // namespace kestrum
