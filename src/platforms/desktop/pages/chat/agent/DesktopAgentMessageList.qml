@@ -48,6 +48,10 @@ ListView {
             break;
         case Qt.Key_End:
             root.positionViewAtEnd();
+            // The rows made on the way there can measure otherwise than the
+            // list guessed, which leaves it short of the end: once they are
+            // in place, the end is sought again.
+            Qt.callLater(root.positionViewAtEnd);
             break;
         default:
             event.accepted = false;
