@@ -52,10 +52,20 @@ function(kestrum_add_app_resources target)
     file(READ "${map_file}" map_json)
     string(JSON asset_count LENGTH "${map_json}" assets)
     set(asset_files)
+    # A clip's decoded frames are megabytes: they go with the fonts below.
+    set(big_asset_names)
     math(EXPR last "${asset_count} - 1")
     foreach(index RANGE ${last})
         string(JSON name MEMBER "${map_json}" assets ${index})
-        list(APPEND asset_files "${out_dir}/assets/app/${name}")
+        if(name MATCHES "\\.frames$")
+            list(APPEND big_asset_names "${name}")
+        else()
+            list(APPEND asset_files "${out_dir}/assets/app/${name}")
+        endif()
+    endforeach()
+    set(big_asset_files)
+    foreach(name IN LISTS big_asset_names)
+        list(APPEND big_asset_files "${out_dir}/assets/app/${name}")
     endforeach()
     set(font_files)
     set(code_font_sources)
@@ -68,7 +78,7 @@ function(kestrum_add_app_resources target)
 
     file(GLOB_RECURSE own_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/own/*")
     add_custom_command(
-        OUTPUT ${asset_files} ${font_files}
+        OUTPUT ${asset_files} ${big_asset_files} ${font_files}
         COMMAND ${CMAKE_COMMAND}
             "-DMAP_FILE=${map_file}"
             "-DSOURCE_DIR=${CMAKE_SOURCE_DIR}/assets"
@@ -90,11 +100,15 @@ function(kestrum_add_app_resources target)
         BASE "${out_dir}"
         FILES ${asset_files})
 
-    # The fonts are large: rcc writes them straight into an object file.
+    # The fonts (and the clips' frames) are large: rcc writes them straight
+    # into an object file.
     set(font_qrc "${CMAKE_CURRENT_BINARY_DIR}/kestrum_fonts.qrc")
     set(qrc_body "<RCC>\n  <qresource prefix=\"/\">\n")
     foreach(font IN LISTS KESTRUM_FONT_FILES KESTRUM_CODE_FONT_FILES)
         string(APPEND qrc_body "    <file alias=\"fonts/${font}\">${out_dir}/fonts/${font}</file>\n")
+    endforeach()
+    foreach(name IN LISTS big_asset_names)
+        string(APPEND qrc_body "    <file alias=\"assets/app/${name}\">${out_dir}/assets/app/${name}</file>\n")
     endforeach()
     string(APPEND qrc_body "  </qresource>\n</RCC>\n")
     file(CONFIGURE OUTPUT "${font_qrc}" CONTENT "${qrc_body}" @ONLY)
