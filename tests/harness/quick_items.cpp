@@ -122,7 +122,26 @@ std::optional<QPoint> aimAt(QQuickWindow &window, QQuickItem *item, int timeoutM
     (void)window.grabWindow();
     if (!usable(target))
         return std::nullopt;
-    return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    // A person presses what stands still: an item still on its way in (a
+    // dialog growing into place, a row sliding in) is aimed at once two
+    // frames in a row show it in one place; one that never stops (it
+    // loops) is aimed at after a second all the same.
+    const auto centre = [&target] {
+        return target ? target->mapToScene(QPointF(target->width() / 2, target->height() / 2)) : QPointF();
+    };
+    QPointF last = centre();
+    (void)QTest::qWaitFor(
+        [&] {
+            (void)window.grabWindow();
+            const QPointF now = centre();
+            const bool still = now == last;
+            last = now;
+            return still;
+        },
+        1000);
+    if (!usable(target))
+        return std::nullopt;
+    return centre().toPoint();
 }
 
 } // namespace
