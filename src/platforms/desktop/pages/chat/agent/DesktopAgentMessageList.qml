@@ -32,9 +32,15 @@ ListView {
         root.contentY = Math.max(top, Math.min(bottom, root.contentY + direction * step));
     }
 
+    // Set by End until the person moves the messages again.
+    property bool holdsEnd: false
+    onContentHeightChanged: if (root.holdsEnd) root.positionViewAtEnd()
+    onMovementStarted: root.holdsEnd = false
+
     Keys.onPressed: event => {
         if (event.modifiers !== Qt.NoModifier)
             return;
+        root.holdsEnd = false;
         event.accepted = true;
         switch (event.key) {
         case Qt.Key_PageUp:
@@ -47,11 +53,11 @@ ListView {
             root.positionViewAtBeginning();
             break;
         case Qt.Key_End:
-            root.positionViewAtEnd();
             // The rows made on the way there can measure otherwise than the
-            // list guessed, which leaves it short of the end: once they are
-            // in place, the end is sought again.
-            Qt.callLater(root.positionViewAtEnd);
+            // list guessed, which leaves it short of the end: while they
+            // settle, the end is sought again.
+            root.holdsEnd = true;
+            root.positionViewAtEnd();
             break;
         default:
             event.accepted = false;
