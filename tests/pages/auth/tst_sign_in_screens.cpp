@@ -3,7 +3,6 @@
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
-#include "harness/fast_animations.h"
 #include "harness/fetching_browser.h"
 #include "harness/locale_scope.h"
 #include "harness/memory_secret_store.h"
@@ -173,9 +172,6 @@ struct SignInRun {
     }
 
     bool desktop;
-    // The checks look at where the page transitions and the entrances end,
-    // not at their middle: their clock runs eight times as fast.
-    testing::FastAnimations animations;
     testing::StandinFixture standin;
     testing::TestApp app;
     testing::MemorySecretStore *secrets = nullptr;
