@@ -8,7 +8,9 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QtMath>
 
@@ -509,7 +511,9 @@ QByteArray clip()
     return chunk("RIFF", QByteArray("AVI ") + header + chunk("LIST", movi) + chunk("idx1", index));
 }
 
-QByteArray fileFor(const QString &fileName, const QString &title)
+namespace {
+
+QByteArray makeFileFor(const QString &fileName, const QString &title)
 {
     const QString extension = QFileInfo(fileName).suffix().toLower();
     if (extension == u"pdf")
@@ -557,6 +561,28 @@ QByteArray fileFor(const QString &fileName, const QString &title)
     return {};
 }
 
+} // namespace
+
+// A file's bytes depend on its name and title alone, and making them (an
+// Office package, a PDF, a picture) costs more than every other part of
+// setting up a drive: each is made once per process.
+QByteArray fileFor(const QString &fileName, const QString &title)
+{
+    static QMutex lock;
+    static QHash<QString, QByteArray> made;
+    const QString key = fileName + QChar(0) + title;
+    {
+        const QMutexLocker locked(&lock);
+        const auto found = made.constFind(key);
+        if (found != made.cend())
+            return *found;
+    }
+    const QByteArray bytes = makeFileFor(fileName, title);
+    const QMutexLocker locked(&lock);
+    made.insert(key, bytes);
+    return bytes;
+}
+
 void addDemoFiles(Server &server)
 {
     constexpr const char *kWorkspace = "org_01HX40A1KL";
@@ -590,7 +616,7 @@ void addDemoFiles(Server &server)
         const char *mimeType;
         QByteArray bytes;
     };
-    const QList<DemoFile> files{
+    static const QList<DemoFile> files{
         {"Leave policy 2026.docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
          canvas_files::docx(QStringLiteral("Leave policy 2026"), kLeavePolicy.section(u'\n', 2))},
         {"2026 예산안.xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
