@@ -17,8 +17,15 @@ namespace kestrum::testing {
 
 namespace {
 
+// What a walk does after visiting an item.
+enum class Step {
+    Into, // on to the item's children
+    Over, // past the item's children: none of them can be what is sought
+    Stop, // the item is the one sought
+};
+
 // Visits the items under `root` in the order they are drawn in (each item
-// before its children, children in their order) until `visit` returns true;
+// before its children, children in their order) until `visit` says Stop;
 // the item it stopped at, or null. One walk, no list per level: the screen
 // tests look items up thousands of times in trees of thousands of items.
 template <typename Visit>
@@ -39,9 +46,11 @@ QQuickItem *walk(QQuickItem *root, Visit &&visit)
             continue;
         }
         QQuickItem *item = level.items.at(level.next++);
-        if (visit(item))
+        const Step step = visit(item);
+        if (step == Step::Stop)
             return item;
-        stack.append(Level{item->childItems()});
+        if (step == Step::Into)
+            stack.append(Level{item->childItems()});
     }
     return nullptr;
 }
@@ -54,14 +63,19 @@ QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
     walk(root, [&](QQuickItem *item) {
         if (item->objectName() == objectName)
             found << item;
-        return false;
+        return Step::Into;
     });
     return found;
 }
 
 QQuickItem *firstVisible(QQuickItem *root, const QString &objectName)
 {
-    return walk(root, [&](QQuickItem *item) { return item->isVisible() && item->objectName() == objectName; });
+    // A hidden item hides everything under it, so its subtree is passed over.
+    return walk(root, [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return Step::Over;
+        return item->objectName() == objectName ? Step::Stop : Step::Into;
+    });
 }
 
 void scrollIntoView(QQuickItem *page, QQuickItem *item)
@@ -83,7 +97,12 @@ bool usable(const QQuickItem *item)
 
 QQuickItem *firstUsable(QQuickItem *root, const QString &objectName)
 {
-    return walk(root, [&](QQuickItem *item) { return usable(item) && item->objectName() == objectName; });
+    // Hidden or disabled, an item is so with everything under it.
+    return walk(root, [&](QQuickItem *item) {
+        if (!usable(item))
+            return Step::Over;
+        return item->objectName() == objectName ? Step::Stop : Step::Into;
+    });
 }
 
 // Scrolls every flickable around `item` that shows it only in part, the
