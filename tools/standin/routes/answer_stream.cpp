@@ -44,7 +44,8 @@ Response answerStream(const Server &server, const QList<Json> &events, const Jso
 {
     const int pace = server.answerPace();
     const bool shaped = options.is_object()
-        && (options.contains("splitEvery") || options.contains("splitAt") || options.contains("delayMs"));
+        && (options.contains("splitEvery") || options.contains("splitAt") || options.contains("delayMs")
+            || options.contains("holdAfter"));
     if (pace <= 0 || shaped)
         return answerStream(events, options);
     QList<Json> paced;
@@ -99,7 +100,9 @@ Response answerStream(const QList<Json> &events, const Json &options)
             pieces = splitAt(bytes, offsets);
         }
     }
-    return Response::streamed(pieces, {intOption(options, "delayMs", 0), intOption(options, "dropAfter", -1)});
+    return Response::streamed(pieces, {.delayMs = intOption(options, "delayMs", 0),
+                                       .dropAfter = intOption(options, "dropAfter", -1),
+                                       .holdAfter = intOption(options, "holdAfter", -1)});
 }
 
 } // namespace kestrum::standin

@@ -16,6 +16,7 @@ class Server;
 //   "splitAt": [offsets]   cut at these byte offsets instead
 //   "delayMs": ms          wait before each piece
 //   "dropAfter": k         close the connection after k pieces
+//   "holdAfter": k         write k pieces, then wait for Server::releaseHeldStreams
 //   "crlf": true           end lines with CRLF instead of LF
 //   "withoutDone": true    end the body without the "[DONE]" line
 Response answerStream(const QList<Json> &events, const Json &options);

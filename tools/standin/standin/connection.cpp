@@ -84,6 +84,13 @@ Connection::Connection(Server &server, QTcpSocket *socket, int serial)
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(socket, &QTcpSocket::readyRead, this, &Connection::onReadyRead);
     connect(socket, &QTcpSocket::disconnected, this, &Connection::onDisconnected);
+    connect(&server, &Server::heldStreamsReleased, this, [this](int holdAgainAfter) {
+        if (m_streamId == 0 || m_streamOptions.holdAfter < 0)
+            return;
+        m_streamOptions.holdAfter = holdAgainAfter;
+        if (m_streamTimer && !m_streamTimer->isActive())
+            m_streamTimer->start(m_streamOptions.delayMs);
+    });
     if (socket->state() != QAbstractSocket::ConnectedState)
         QTimer::singleShot(0, this, &Connection::onDisconnected);
     else if (socket->bytesAvailable() > 0)
@@ -368,6 +375,8 @@ void Connection::writeNextPiece()
         endStream(true);
         return;
     }
+    if (m_streamOptions.holdAfter >= 0 && m_piecesWritten >= m_streamOptions.holdAfter)
+        return; // until the server lets it go on, or the client goes
     if (m_socket->bytesToWrite() > kMostQueuedBytes) {
         m_streamTimer->start(1); // the client is behind
         return;

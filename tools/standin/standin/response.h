@@ -19,6 +19,11 @@ struct StreamOptions {
     // chunk, as a server that dies mid-answer; -1 writes every piece and
     // ends the answer properly.
     int dropAfter = -1;
+    // Write this many pieces, then no more until the server lets held
+    // streams go on (Server::releaseHeldStreams) or the client goes away;
+    // -1 holds nothing. A test stops or inspects an answer on its way
+    // without racing a timer.
+    int holdAfter = -1;
     // Write the pieces this many times over (answers of any size without
     // holding them); kEndless: until the client goes away. The writer waits
     // while the client is behind, so the server's memory stays small.

@@ -75,11 +75,15 @@ public:
     // Called by the connections.
     Response answer(Request &request);
     int beginStream(const QString &path, int pieces);
+    // Lets every stream held by its "holdAfter" go on: to its end, or until
+    // it has written `holdAgainAfter` pieces in all.
+    void releaseHeldStreams(int holdAgainAfter = -1) { emit heldStreamsReleased(holdAgainAfter); }
     void updateStream(int id, int piecesWritten, StreamRecord::State state);
 
 signals:
     void requestReceived(const QString &method, const QString &path);
     void streamEnded(int id);
+    void heldStreamsReleased(int holdAgainAfter);
 
 private:
     QTcpServer *m_tcp;

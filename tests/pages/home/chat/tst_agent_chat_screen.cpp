@@ -214,9 +214,10 @@ private Q_SLOTS:
         PhoneChat f(locale);
         QCOMPARE(f.window().size(), QSize(390, 844));
 
-        // Paced, so that it can be stopped on its way even on a loaded
-        // machine, after the streaming screen is grabbed.
-        f.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"delayMs", 1500}};
+        // Held by the service on its way, so that it is grabbed while it
+        // thinks and stopped while it streams, however loaded the machine:
+        // first after the reasoning, then after the first citation.
+        f.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"holdAfter", 3}};
         QVERIFY(f.ask(QStringLiteral("tour")));
         const bool started = f.settle([&] { return f.messages() && f.answer(0) && f.answer(0)->showTimeline(); });
         if (!started) {
@@ -227,6 +228,7 @@ private Q_SLOTS:
         }
         QVERIFY(started);
         QVERIFY(f.grab(QStringLiteral("phone-agent-thinking-") + lang));
+        f.standin().releaseHeldStreams(10);
         QVERIFY(f.settle([&] { return f.answer(0)->displayText().contains(QLatin1String("citation://doc-12")); }));
         QVERIFY(f.answer(0)->answerStreaming());
         QVERIFY(f.inAnswer(0, QStringLiteral("agentAnswerText")));
@@ -424,7 +426,9 @@ private Q_SLOTS:
         f.scrollTo(confirm);
         QVERIFY(f.grab(QStringLiteral("phone-agent-filename-picked-") + lang));
         const qsizetype before = f.sends();
-        f.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"delayMs", 700}};
+        // The answer to the confirmation waits on its first event until the
+        // second confirmation has been tried.
+        f.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"holdAfter", 1}};
         QVERIFY(f.app().click(confirm));
         QTRY_COMPARE(f.sends(), before + 1);
         QVERIFY(f.answer(0)->filenameCard()->locked());
@@ -436,6 +440,9 @@ private Q_SLOTS:
         QTRY_VERIFY(f.inAnswer(0, QStringLiteral("filenameConfirm")));
         QVERIFY(f.answer(0)->filenameCard()->canConfirm());
         QVERIFY(f.app().click(f.inAnswer(0, QStringLiteral("filenameConfirm"))));
+        testing::drainEvents();
+        QCOMPARE(f.sends(), before + 1);
+        f.standin().releaseHeldStreams();
         QVERIFY(f.settle([&] { return f.answerBubbles().size() == 2 && !f.content()->isBusy(); }));
         QCOMPARE(f.sends(), before + 1);
         const auto sent = f.standin().requests("POST", kChat).constLast();
