@@ -241,14 +241,27 @@ private:
         int cols = 0;
     };
 
+    // The blocks under a path, the last ones found kept: items in items
+    // would otherwise walk down every level for each item.
     QList<Node> &listAt(const Path &parent)
     {
         if (parent.isEmpty())
             return m_blocks;
+        if (m_lastList && parent == m_lastListPath)
+            return *m_lastList;
         Node *node = &m_blocks[parent.first()];
         for (qsizetype i = 1; i < parent.size(); ++i)
             node = &node->children[parent[i]];
+        m_lastListPath = parent;
+        m_lastList = &node->children;
         return node->children;
+    }
+    // After blocks are added to or taken from a list: the list kept stays
+    // where it is if it was that one, and may have moved if not.
+    void changed(const QList<Node> &list)
+    {
+        if (&list != m_lastList)
+            m_lastList = nullptr;
     }
     Node &nodeAt(const Path &path) { return listAt(path.first(path.size() - 1))[path.last()]; }
 
@@ -259,6 +272,7 @@ private:
         const Path parent = container();
         QList<Node> &list = listAt(parent);
         list.append(node);
+        changed(list);
         Path path = parent;
         path.append(int(list.size() - 1));
         return path;
@@ -313,8 +327,10 @@ private:
         // begins with an image).
         if (m_dropIfEmpty && m_line != Line::ChildParagraph && node.delta.isEmpty() && node.children.isEmpty()) {
             QList<Node> &list = listAt(path.first(path.size() - 1));
-            if (path.last() == list.size() - 1)
+            if (path.last() == list.size() - 1) {
                 list.removeLast();
+                changed(list);
+            }
         }
     }
 
@@ -339,6 +355,7 @@ private:
         if (type == block::numberedList || type == block::todoList || type == block::bulletedList)
             node = Node(block::paragraph);
         list.append(node);
+        changed(list);
         Path added = path.first(path.size() - 1);
         added.append(int(list.size() - 1));
         startTarget(added, Line::Same);
@@ -411,6 +428,7 @@ private:
                 const Path parent = m_items.last().path.first(m_items.last().path.size() - 1);
                 QList<Node> &siblings = listAt(parent);
                 siblings.append(node);
+                changed(siblings);
                 path = parent;
                 path.append(int(siblings.size() - 1));
             } else {
@@ -468,6 +486,7 @@ private:
             table.cols = std::max(table.cols, table.col);
             QList<Node> &cells = nodeAt(table.path).children;
             cells.append(cell);
+            changed(cells);
             Path path = table.path;
             path.append(int(cells.size() - 1));
             m_containers.append(path);
@@ -602,6 +621,7 @@ private:
             ? block::paragraph
             : type;
         list.append(Node(next));
+        changed(list);
         Path added = parent;
         added.append(int(list.size() - 1));
         startTarget(added, Line::Same, true);
@@ -834,6 +854,8 @@ private:
 
     const QList<ColourMark> &m_marks;
     QList<Node> m_blocks;
+    Path m_lastListPath;
+    QList<Node> *m_lastList = nullptr;
     QList<Path> m_containers;
     QList<ListFrame> m_lists;
     QList<Item> m_items;
@@ -1034,12 +1056,19 @@ private:
             inner.remove(0, 1);
         // Empty lines are indented too: an empty paragraph among the nested
         // blocks stays one of them.
-        QStringList lines = inner.split(u'\n');
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (!lines[i].isEmpty() || i + 1 < lines.size())
-                lines[i].prepend(u'\t');
+        // Every line gets its tab, but for the empty one after a last line
+        // break.
+        QString indented;
+        indented.reserve(inner.size() + inner.count(u'\n') + 1);
+        const QStringView all(inner);
+        for (qsizetype from = 0; from < all.size();) {
+            const qsizetype lf = all.indexOf(u'\n', from);
+            const qsizetype to = lf < 0 ? all.size() : lf + 1;
+            indented += u'\t';
+            indented += all.sliced(from, to - from);
+            from = to;
         }
-        return lines.join(u'\n');
+        return indented;
     }
 
     static bool isItem(const Node &node)
