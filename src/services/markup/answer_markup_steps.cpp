@@ -784,6 +784,16 @@ QString fixAccidentalCodeBlocks(const QString &text)
 {
     if (text.isEmpty())
         return {};
+    // A line indented by four blanks has four blanks in a row: without such
+    // a run the text stays as it is, and its lines need no reading.
+    qsizetype blanks = 0;
+    for (const QChar c : text) {
+        blanks = c != u'\n' && isSpace(c) ? blanks + 1 : 0;
+        if (blanks == 4)
+            break;
+    }
+    if (blanks < 4)
+        return text;
     static const QRegularExpression looksLikeCode = pattern(
         u"[{}();=<>\\[\\]]|->|=>|::|function\\s*\\(|def\\s+\\w+|class\\s+\\w+|import\\s+|const\\s+\\w+\\s*=");
     // One line as this step reads it: its leading blank measured once.
