@@ -784,15 +784,24 @@ QString fixAccidentalCodeBlocks(const QString &text)
 {
     if (text.isEmpty())
         return {};
-    // A line indented by four blanks has four blanks in a row: without such
-    // a run the text stays as it is, and its lines need no reading.
-    qsizetype blanks = 0;
-    for (const QChar c : text) {
-        blanks = c != u'\n' && isSpace(c) ? blanks + 1 : 0;
-        if (blanks == 4)
+    // Only a line indented by four blanks or more can change: a text
+    // without one stays as it is, found by a look at each line's start.
+    const QStringView all(text);
+    bool indented = false;
+    for (qsizetype at = 0; at < all.size();) {
+        qsizetype n = 0;
+        while (n < 4 && at + n < all.size() && all[at + n] != u'\n' && isSpace(all[at + n]))
+            ++n;
+        if (n == 4) {
+            indented = true;
             break;
+        }
+        const qsizetype lf = all.indexOf(u'\n', at + n);
+        if (lf < 0)
+            break;
+        at = lf + 1;
     }
-    if (blanks < 4)
+    if (!indented)
         return text;
     static const QRegularExpression looksLikeCode = pattern(
         u"[{}();=<>\\[\\]]|->|=>|::|function\\s*\\(|def\\s+\\w+|class\\s+\\w+|import\\s+|const\\s+\\w+\\s*=");
