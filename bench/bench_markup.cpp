@@ -1,7 +1,8 @@
 // The answer mark-up conversion: a whole 100 KB answer, the re-conversion of
 // a growing answer at each 32 ms reveal tick (the cost of one tick at 20 KB),
 // and 1 MB inputs built to make pattern matching backtrack, which must stay
-// linear (well under 100 ms each).
+// linear (well under 100 ms each), beside a 1 MB answer converted the same
+// way.
 //
 //   ./build/dev/bin/bench_markup
 
@@ -65,6 +66,19 @@ void BM_TickAt(benchmark::State &state)
     state.SetLabel("one tick");
 }
 BENCHMARK(BM_TickAt)->Arg(5 * 1024)->Arg(20 * 1024)->Arg(100 * 1024)->Unit(benchmark::kMillisecond);
+
+// The yardstick of the texts below: a 1 MB answer of the kind the service
+// sends, converted the same way.
+void BM_Answer1MB(benchmark::State &state)
+{
+    const QString text = answerOf(1024 * 1024);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(markup::transformToMarkdown(text));
+        benchmark::DoNotOptimize(markup::toPureMarkdown(text));
+    }
+    state.SetLabel("both variants, an answer");
+}
+BENCHMARK(BM_Answer1MB)->Unit(benchmark::kMillisecond);
 
 // 1 MB texts that make naive patterns backtrack.
 QString pathological(int kind)

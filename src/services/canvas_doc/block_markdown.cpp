@@ -241,14 +241,27 @@ private:
         int cols = 0;
     };
 
+    // The blocks under a path, the last ones found kept: items in items
+    // would otherwise walk down every level for each item.
     QList<Node> &listAt(const Path &parent)
     {
         if (parent.isEmpty())
             return m_blocks;
+        if (m_lastList && parent == m_lastListPath)
+            return *m_lastList;
         Node *node = &m_blocks[parent.first()];
         for (qsizetype i = 1; i < parent.size(); ++i)
             node = &node->children[parent[i]];
+        m_lastListPath = parent;
+        m_lastList = &node->children;
         return node->children;
+    }
+    // After blocks are added to or taken from a list: the list kept stays
+    // where it is if it was that one, and may have moved if not.
+    void changed(const QList<Node> &list)
+    {
+        if (&list != m_lastList)
+            m_lastList = nullptr;
     }
     Node &nodeAt(const Path &path) { return listAt(path.first(path.size() - 1))[path.last()]; }
 
@@ -259,6 +272,7 @@ private:
         const Path parent = container();
         QList<Node> &list = listAt(parent);
         list.append(node);
+        changed(list);
         Path path = parent;
         path.append(int(list.size() - 1));
         return path;
@@ -313,8 +327,10 @@ private:
         // begins with an image).
         if (m_dropIfEmpty && m_line != Line::ChildParagraph && node.delta.isEmpty() && node.children.isEmpty()) {
             QList<Node> &list = listAt(path.first(path.size() - 1));
-            if (path.last() == list.size() - 1)
+            if (path.last() == list.size() - 1) {
                 list.removeLast();
+                changed(list);
+            }
         }
     }
 
@@ -339,6 +355,7 @@ private:
         if (type == block::numberedList || type == block::todoList || type == block::bulletedList)
             node = Node(block::paragraph);
         list.append(node);
+        changed(list);
         Path added = path.first(path.size() - 1);
         added.append(int(list.size() - 1));
         startTarget(added, Line::Same);
@@ -411,6 +428,7 @@ private:
                 const Path parent = m_items.last().path.first(m_items.last().path.size() - 1);
                 QList<Node> &siblings = listAt(parent);
                 siblings.append(node);
+                changed(siblings);
                 path = parent;
                 path.append(int(siblings.size() - 1));
             } else {
@@ -468,6 +486,7 @@ private:
             table.cols = std::max(table.cols, table.col);
             QList<Node> &cells = nodeAt(table.path).children;
             cells.append(cell);
+            changed(cells);
             Path path = table.path;
             path.append(int(cells.size() - 1));
             m_containers.append(path);
@@ -602,6 +621,7 @@ private:
             ? block::paragraph
             : type;
         list.append(Node(next));
+        changed(list);
         Path added = parent;
         added.append(int(list.size() - 1));
         startTarget(added, Line::Same, true);
@@ -834,6 +854,8 @@ private:
 
     const QList<ColourMark> &m_marks;
     QList<Node> m_blocks;
+    Path m_lastListPath;
+    QList<Node> *m_lastList = nullptr;
     QList<Path> m_containers;
     QList<ListFrame> m_lists;
     QList<Item> m_items;
@@ -986,17 +1008,6 @@ class Writer {
 public:
     explicit Writer(const MarkdownWriting &writing) : m_writing(writing) {}
 
-    QString blocks(const QList<Node> &nodes, bool more)
-    {
-        QString out;
-        for (qsizetype i = 0; i < nodes.size(); ++i) {
-            m_before = i > 0 ? &nodes[i - 1] : nullptr;
-            m_after = i + 1 < nodes.size() ? &nodes[i + 1] : nullptr;
-            out += block(nodes[i], i + 1 < nodes.size() || more);
-        }
-        return out;
-    }
-
     // The top-level blocks, each written on its own.
     QStringList pieces(const QList<Node> &nodes)
     {
@@ -1006,7 +1017,10 @@ public:
             m_elements = m_writing.formattingElements.contains(i);
             m_before = i > 0 ? &nodes[i - 1] : nullptr;
             m_after = i + 1 < nodes.size() ? &nodes[i + 1] : nullptr;
-            out.append(block(nodes[i], i + 1 < nodes.size()));
+            m_out.clear();
+            m_nested.clear();
+            block(nodes[i], i + 1 < nodes.size());
+            out.append(indented());
         }
         m_elements = false;
         return out;
@@ -1022,24 +1036,84 @@ public:
     }
 
 private:
-    QString children(const Node &node, bool more)
+    void blocks(const QList<Node> &nodes, bool more)
     {
-        QString inner = blocks(node.children, more);
-        if (inner.isEmpty())
-            return {};
+        for (qsizetype i = 0; i < nodes.size(); ++i) {
+            m_before = i > 0 ? &nodes[i - 1] : nullptr;
+            m_after = i + 1 < nodes.size() ? &nodes[i + 1] : nullptr;
+            block(nodes[i], i + 1 < nodes.size() || more);
+        }
+    }
+
+    // The nested blocks, each of their lines indented by one tab more (see
+    // indented()).
+    void children(const Node &node, bool more)
+    {
+        const qsizetype start = m_out.size();
+        const qsizetype inside = m_nested.size();
+        blocks(node.children, more);
         // A divider's empty line above it keeps a text line above from
         // reading as a heading; under a block without text it would end
         // that block instead (an empty list item ends at an empty line).
-        if (node.delta.isEmpty() && inner.startsWith(u'\n'))
-            inner.remove(0, 1);
-        // Empty lines are indented too: an empty paragraph among the nested
-        // blocks stays one of them.
-        QStringList lines = inner.split(u'\n');
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (!lines[i].isEmpty() || i + 1 < lines.size())
-                lines[i].prepend(u'\t');
+        if (m_out.size() > start && node.delta.isEmpty() && m_out[start] == u'\n') {
+            m_out.remove(start, 1);
+            for (qsizetype i = inside; i < m_nested.size(); ++i) {
+                --m_nested[i].first;
+                --m_nested[i].second;
+            }
         }
-        return lines.join(u'\n');
+        if (m_out.size() > start)
+            m_nested.append({start, m_out.size()});
+    }
+
+    // The text written, a tab put at the start of each line of nested
+    // blocks for every level they are nested in, in one pass however deep
+    // they nest. Empty lines are indented too (an empty paragraph among the
+    // nested blocks stays one of them), but for the one after the last line
+    // break of the nested blocks; where the nested blocks start within a
+    // line, their first line's tab goes there.
+    QString indented() const
+    {
+        if (m_nested.isEmpty())
+            return m_out;
+        QList<qsizetype> starts, ends;
+        starts.reserve(m_nested.size());
+        ends.reserve(m_nested.size());
+        for (const auto &[from, to] : m_nested) {
+            starts.append(from);
+            ends.append(to);
+        }
+        std::sort(starts.begin(), starts.end());
+        std::sort(ends.begin(), ends.end());
+        const QStringView text(m_out);
+        QString out;
+        out.reserve(text.size() + text.size() / 2);
+        qsizetype copied = 0, opened = 0, closed = 0;
+        auto tabs = [&](qsizetype at, qsizetype count) {
+            out += text.sliced(copied, at - copied);
+            for (qsizetype n = 0; n < count; ++n)
+                out += u'\t';
+            copied = at;
+        };
+        for (qsizetype line = 0; line < text.size();) {
+            while (opened < starts.size() && starts[opened] <= line)
+                ++opened;
+            while (closed < ends.size() && ends[closed] <= line)
+                ++closed;
+            tabs(line, opened - closed);
+            const qsizetype lf = text.indexOf(u'\n', line);
+            const qsizetype next = lf < 0 ? text.size() : lf + 1;
+            while (opened < starts.size() && starts[opened] < next) {
+                const qsizetype at = starts[opened];
+                qsizetype count = 0;
+                for (; opened < starts.size() && starts[opened] == at; ++opened)
+                    ++count;
+                tabs(at, count);
+            }
+            line = next;
+        }
+        out += text.sliced(copied);
+        return out;
     }
 
     static bool isItem(const Node &node)
@@ -1069,7 +1143,7 @@ private:
             || (after && (after->type == block::table || after->type == block::divider));
     }
 
-    QString block(const Node &node, bool more)
+    void block(const Node &node, bool more)
     {
         const Node *before = m_before;
         const QString text = inlineText(node.delta, false);
@@ -1090,13 +1164,17 @@ private:
                 || (before->type == block::heading && (!emptyParagraph || emptyWritten)
                     && node.type != block::table && node.type != block::divider)
                 || (afterZeroWidthLine && isItem(node)));
-        if (!separated)
-            return blockAfterSeparator(node, more, text);
+        if (!separated) {
+            blockAfterSeparator(node, more, text);
+            return;
+        }
         m_zeroWidthLine = emptyWritten && isItem(*before);
-        return canvas_passes::kBlockSeparator.toString() + u'\n' + blockAfterSeparator(node, more, text);
+        m_out += canvas_passes::kBlockSeparator;
+        m_out += u'\n';
+        blockAfterSeparator(node, more, text);
     }
 
-    QString blockAfterSeparator(const Node &node, bool more, const QString &text)
+    void blockAfterSeparator(const Node &node, bool more, const QString &text)
     {
         const Node *before = m_before, *after = m_after;
         const QString lf = more ? QStringLiteral("\n") : QString();
@@ -1110,17 +1188,24 @@ private:
                 --end;
             if (end > 0 && line[end - 1] == u'#' && !endsWithEscape(QStringView(line).first(end)))
                 line.insert(end - 1, u'\\');
-            return QString(level, u'#') + u' ' + line + lf + children(node, more);
+            m_out += QString(level, u'#') + u' ' + line + lf;
+            children(node, more);
+            return;
         }
         // The last block of the text ends without a line break, so that
         // reading it back gives no further empty paragraph.
         const QString end = more || !node.children.isEmpty() ? QStringLiteral("\n") : QString();
-        if (node.type == block::bulletedList)
-            return QStringLiteral("* ") + text + end + children(node, more);
+        if (node.type == block::bulletedList) {
+            m_out += QStringLiteral("* ") + text + end;
+            children(node, more);
+            return;
+        }
         if (node.type == block::numberedList) {
             const QVariant number = node.attributes.value(QStringLiteral("number"));
             const qlonglong n = number.isValid() ? std::clamp<qlonglong>(number.toLongLong(), 0, 999999999) : 1;
-            return QString::number(n) + QStringLiteral(". ") + text + end + children(node, more);
+            m_out += QString::number(n) + QStringLiteral(". ") + text + end;
+            children(node, more);
+            return;
         }
         if (node.type == block::todoList) {
             const bool checked = node.attributes.value(QStringLiteral("checked")).toBool();
@@ -1128,15 +1213,20 @@ private:
             // (the box makes its line a paragraph, which that line goes on):
             // U+200B reads as no text and keeps that line a block of its own.
             const bool empty = markup::isBlank(text) && !node.children.isEmpty();
-            return (checked ? QStringLiteral("- [x] ") : QStringLiteral("- [ ] "))
-                + (empty ? QString(QChar(0x200B)) : text) + end + children(node, more);
+            m_out += (checked ? QStringLiteral("- [x] ") : QStringLiteral("- [ ] "))
+                + (empty ? QString(QChar(0x200B)) : text) + end;
+            children(node, more);
+            return;
         }
         // A line that holds only U+200B reads as a block without text: an
         // empty quote, or an empty paragraph where an empty line would not
         // stand for one.
-        if (node.type == block::quote)
-            return QStringLiteral("> ") + (markup::isBlank(text) ? QString(QChar(0x200B)) : text)
-                + (end.isEmpty() ? QString() : QStringLiteral("\n\n")) + children(node, more);
+        if (node.type == block::quote) {
+            m_out += QStringLiteral("> ") + (markup::isBlank(text) ? QString(QChar(0x200B)) : text)
+                + (end.isEmpty() ? QString() : QStringLiteral("\n\n"));
+            children(node, more);
+            return;
+        }
         if (node.type == block::code) {
             const QString code = node.delta.plainText();
             qsizetype longest = 0, run = 0;
@@ -1150,31 +1240,42 @@ private:
             language.replace(u'\n', QString());
             // The reader takes backslash escapes out of the language.
             language.replace(u'\\', QStringLiteral("\\\\"));
-            return fence + language + u'\n' + code + u'\n' + fence + lf;
+            m_out += fence + language + u'\n' + code + u'\n' + fence + lf;
+            return;
         }
-        if (node.type == block::table)
+        if (node.type == block::table) {
             // An empty line after the table keeps the next line out of its
             // rows (it reads as no paragraph).
-            return (m_writing.tableComments ? tableComment(node) + u'\n' : QString()) + table(node)
+            m_out += (m_writing.tableComments ? tableComment(node) + u'\n' : QString()) + table(node)
                 + (more ? QStringLiteral("\n\n") : QString());
-        if (node.type == block::divider)
-            return QStringLiteral("\n---\n");
-        if (node.type == block::image)
-            return QStringLiteral("![](") + linkTarget(node.attributes.value(QStringLiteral("url")).toString())
+            return;
+        }
+        if (node.type == block::divider) {
+            m_out += QStringLiteral("\n---\n");
+            return;
+        }
+        if (node.type == block::image) {
+            m_out += QStringLiteral("![](") + linkTarget(node.attributes.value(QStringLiteral("url")).toString())
                 + u')' + lf;
+            return;
+        }
         if (node.type == block::tableCell)
-            return {};
+            return;
         // A paragraph of blanks reads back as an empty one: written so, it
         // also counts among the empty lines in a row that read as one.
-        if (markup::isBlank(text))
-            return (node.children.isEmpty() && emptyLineLost(before, after) ? QString(QChar(0x200B)) : QString()) + end
-                + children(node, more);
+        if (markup::isBlank(text)) {
+            m_out += (node.children.isEmpty() && emptyLineLost(before, after) ? QString(QChar(0x200B)) : QString())
+                + end;
+            children(node, more);
+            return;
+        }
         // Blanks at the start of a paragraph's line read as none, and after
         // an empty line they would put it into the item above.
         qsizetype lead = 0;
         while (lead < text.size() && (text[lead] == u' ' || text[lead] == u'\t'))
             ++lead;
-        return text.sliced(lead) + end + children(node, more);
+        m_out += text.sliced(lead) + end;
+        children(node, more);
     }
 
     QString table(const Node &node)
@@ -1612,6 +1713,10 @@ private:
     // The block written last was an empty paragraph, written as a line of
     // U+200B after a list item.
     bool m_zeroWidthLine = false;
+    // The top-level block being written, without the tabs of its nested
+    // blocks, and the stretches of nested blocks in it ([from, to)).
+    QString m_out;
+    QList<std::pair<qsizetype, qsizetype>> m_nested;
     // The neighbours of the block being written, among its siblings.
     const Node *m_before = nullptr;
     const Node *m_after = nullptr;

@@ -120,7 +120,7 @@ QString markColourTags(const QString &text, QList<ColourMark> *marks)
 void emptyZeroWidthLines(QList<Node> &blocks)
 {
     for (Node &node : blocks) {
-        if (node.delta.plainText() == QStringLiteral("\u200B"))
+        if (node.delta.length() == 1 && node.delta.plainText() == QStringLiteral("\u200B"))
             node.delta = Delta();
         emptyZeroWidthLines(node.children);
     }

@@ -163,6 +163,11 @@ qsizetype lineEndFrom(QStringView all, qsizetype from, qsizetype *length, bool c
 ProtectedText ProtectedText::of(const QString &text, bool longSpans)
 {
     ProtectedText out;
+    // Without a backtick or tilde there is no code to put aside.
+    if (!text.contains(u'`') && !text.contains(u'~')) {
+        out.text = text;
+        return out;
+    }
     QString result;
     result.reserve(text.size());
     auto placeholder = [&](QStringView piece) {
@@ -2110,14 +2115,13 @@ QString fileTrees(const QString &text)
 {
     if (text.contains(u"```"))
         return text;
+    // The drawing characters are all box-drawing ones (U+2500 to U+257F).
     static const QString drawing = QStringLiteral("├└│─┬┼┤┴");
-    auto isTreeLine = [](QStringView line) {
-        for (const QChar c : line) {
-            if (drawing.contains(c))
-                return true;
-        }
-        return false;
-    };
+    auto isDrawing = [](QChar c) { return c.unicode() >= 0x2500 && c.unicode() <= 0x257F && drawing.contains(c); };
+    auto isTreeLine = [&](QStringView line) { return std::any_of(line.begin(), line.end(), isDrawing); };
+    // Without a tree line the text stays as it is.
+    if (!isTreeLine(text))
+        return text;
     auto isPathLine = [](QStringView line) {
         const QStringView t = trimmedView(line);
         if (t.isEmpty())

@@ -588,16 +588,14 @@ QStringList listItems(const QString &text, qsizetype from, qsizetype to, TagFind
     return lines;
 }
 
-QString convertLists(const QString &text, QStringView name, bool numbered)
+// The tags are found as literals (ASCII letters in either case), with no
+// pattern machinery per item.
+QString convertLists(const QString &text, QLatin1StringView prefix, QLatin1StringView close, bool numbered)
 {
-    const QRegularExpression prefix = pattern(QStringLiteral("<") + name.toString(), ci);
-    const QRegularExpression close = pattern(QStringLiteral("</") + name.toString() + QStringLiteral(">"), ci);
-    static const QRegularExpression itemPrefix = pattern(u"<li", ci);
-    static const QRegularExpression itemClose = pattern(u"</li>", ci);
     TagFinder lists(text, prefix);
     NextMatch closes(text, close);
-    TagFinder items(text, itemPrefix);
-    NextMatch itemCloses(text, itemClose);
+    TagFinder items(text, QLatin1StringView("<li"));
+    NextMatch itemCloses(text, QLatin1StringView("</li>"));
     Rebuild out(text);
     qsizetype pos = 0;
     while (const std::optional<Span> o = lists.next(pos)) {
@@ -617,9 +615,8 @@ QString convertLists(const QString &text, QStringView name, bool numbered)
 QString looseItems(const QString &view)
 {
     const QString text = validUtf16(view);
-    static const QRegularExpression itemClose = pattern(u"</li>", ci);
     TagFinder items(text, QLatin1StringView("<li"));
-    NextMatch closes(text, itemClose);
+    NextMatch closes(text, QLatin1StringView("</li>"));
     Rebuild out(text);
     QString buffer;
     std::optional<Span> o = items.next(0);
@@ -655,8 +652,8 @@ QString removeItemTags(const QString &view)
 
 QString lists(const QString &text)
 {
-    const QString bulleted = convertLists(validUtf16(text), u"ul", false);
-    const QString numbered = convertLists(bulleted, u"ol", true);
+    const QString bulleted = convertLists(validUtf16(text), QLatin1StringView("<ul"), QLatin1StringView("</ul>"), false);
+    const QString numbered = convertLists(bulleted, QLatin1StringView("<ol"), QLatin1StringView("</ol>"), true);
     return removeItemTags(looseItems(numbered));
 }
 
@@ -787,6 +784,25 @@ QString fixAccidentalCodeBlocks(const QString &text)
 {
     if (text.isEmpty())
         return {};
+    // Only a line indented by four blanks or more can change: a text
+    // without one stays as it is, found by a look at each line's start.
+    const QStringView all(text);
+    bool indented = false;
+    for (qsizetype at = 0; at < all.size();) {
+        qsizetype n = 0;
+        while (n < 4 && at + n < all.size() && all[at + n] != u'\n' && isSpace(all[at + n]))
+            ++n;
+        if (n == 4) {
+            indented = true;
+            break;
+        }
+        const qsizetype lf = all.indexOf(u'\n', at + n);
+        if (lf < 0)
+            break;
+        at = lf + 1;
+    }
+    if (!indented)
+        return text;
     static const QRegularExpression looksLikeCode = pattern(
         u"[{}();=<>\\[\\]]|->|=>|::|function\\s*\\(|def\\s+\\w+|class\\s+\\w+|import\\s+|const\\s+\\w+\\s*=");
     // One line as this step reads it: its leading blank measured once.

@@ -212,11 +212,20 @@ qsizetype indexOfAsciiCaseless(QStringView text, QLatin1StringView needle, qsize
     const char16_t other = first >= u'a' && first <= u'z' ? char16_t(first - 32) : first;
     for (qsizetype i = std::max<qsizetype>(from, 0); i <= last; ++i) {
         // A first character that is no letter is found by the vectorised
-        // search.
+        // search, after a look at the next few characters by hand: in a
+        // text of tags the candidates stand close together, and a library
+        // call for each costs more than reading them.
         if (first == other) {
-            i = text.indexOf(QChar(first), i);
-            if (i < 0 || i > last)
-                return -1;
+            const qsizetype near = std::min(last + 1, i + 32);
+            while (i < near && data[i] != first)
+                ++i;
+            if (i == near) {
+                if (near > last)
+                    return -1;
+                i = text.indexOf(QChar(first), i);
+                if (i < 0 || i > last)
+                    return -1;
+            }
         } else if (data[i] != first && data[i] != other) {
             continue;
         }

@@ -371,6 +371,16 @@ private Q_SLOTS:
         QTest::newRow("heading ending in a hash")
             << QList<Node>{Node(block::heading, Delta("C #"), {{"level", 1}})} << "# C \\#";
         QTest::newRow("hash after a bar in a cell") << QList<Node>{hashTable} << "|a\\|\\# b|\n|-|";
+        // Each level of nested blocks is indented once more, the empty line
+        // above a divider under an item without text left out.
+        Node deepest(block::bulletedList, Delta("c"));
+        deepest.children.append(paragraph({{"d", {}}}));
+        Node untitled(block::bulletedList);
+        untitled.children = {Node(block::divider), deepest};
+        Node outer(block::bulletedList, Delta("a"));
+        outer.children.append(untitled);
+        QTest::newRow("levels of nested blocks") << QList<Node>{outer, paragraph({{"e", {}}})}
+                                                 << "* a\n\t* \n\t\t---\n\t\t* c\n\t\t\td\n<!-- -->\ne";
     }
     void writing()
     {
