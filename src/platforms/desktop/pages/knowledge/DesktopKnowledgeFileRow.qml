@@ -80,11 +80,17 @@ Rectangle {
                     sourceSize.height: 20
                 }
                 AppText {
+                    id: nameText
                     objectName: "desktopKnowledgeFileRowName"
+                    // What the name may take beside the icon and the badges.
+                    readonly property real room: parent.width - 28 - (review.visible ? review.width + 8 : 0)
+                                                 - (tagDots.width + 8) - (statusBadge.visible ? statusBadge.width + 8 : 0)
+                                                 - (retryButton.visible ? 28 : 0)
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, parent.width - 28 - (review.visible ? review.width + 8 : 0)
-                                    - (tagDots.width + 8) - (statusBadge.visible ? statusBadge.width + 8 : 0)
-                                    - (retryButton.visible ? 28 : 0))
+                    // A name that fits keeps its own width (undefined resets it), so
+                    // a reused row lays its new name out once; a longer one is cut
+                    // to the room.
+                    width: nameText.implicitWidth > nameText.room ? nameText.room : undefined
                     text: root.name
                     textStyle: Theme.text14Medium
                     color: Theme.colors.gray900
