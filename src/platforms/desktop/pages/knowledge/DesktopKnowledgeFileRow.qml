@@ -22,6 +22,9 @@ Rectangle {
     required property knowledgeStatusChip statusChip
     // The icon, owner, dates, size and status card as the screen draws them.
     required property desktopFileRowLook look
+    // The look as the row's bindings read it: each read of `look` itself makes
+    // a new script object, this one is made once per item shown.
+    readonly property var drawn: root.look
 
     readonly property bool isSelected: root.selectedIds.indexOf(root.itemId) >= 0
     readonly property bool isDragOver: drop.containsDrag
@@ -74,7 +77,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 20
                     height: 20
-                    source: AppAssets.urlOf(root.look.iconPath)
+                    source: AppAssets.urlOf(root.drawn.iconPath)
                     fillMode: AppAssets.fillModeOf(AppAssets.Contain)
                     sourceSize.width: 20
                     sourceSize.height: 20
@@ -100,7 +103,7 @@ Rectangle {
                 DesktopRowPart {
                     id: review
                     anchors.verticalCenter: parent.verticalCenter
-                    shown: root.look.needsReview
+                    shown: root.drawn.needsReview
                     part: Qt.resolvedUrl("DesktopNeedsReviewBadge.qml")
                     properties: ({"screenState": root.screenState})
                 }
@@ -109,7 +112,7 @@ Rectangle {
                     id: tagDots
                     anchors.verticalCenter: parent.verticalCenter
                     // The item's tags are looked up only for an item that has some.
-                    readonly property var tags: root.look.hasTags ? root.item.tags : undefined
+                    readonly property var tags: root.drawn.hasTags ? root.item.tags : undefined
                     readonly property bool shown: tagDots.tags !== undefined && tagDots.tags.length > 0
                     // Empty, it has no width and takes no place in the row either way.
                     visible: tagDots.shown
@@ -137,7 +140,7 @@ Rectangle {
                 DesktopRowPart {
                     id: retryButton
                     anchors.verticalCenter: parent.verticalCenter
-                    shown: root.look.canRetry
+                    shown: root.drawn.canRetry
                     part: Qt.resolvedUrl("DesktopStatusRetryButton.qml")
                     properties: ({"row": root})
                 }
@@ -167,19 +170,19 @@ Rectangle {
                     height: 24
                     radius: 12
                     // Only a picture needs the clip; the initial lies inside.
-                    clip: root.look.ownerAvatar !== ""
+                    clip: root.drawn.ownerAvatar !== ""
                     color: Theme.colors.gray200
                     AppText {
                         objectName: "desktopKnowledgeFileRowInitial"
                         anchors.centerIn: parent
-                        visible: root.look.ownerAvatar === ""
-                        text: root.look.ownerInitial
+                        visible: root.drawn.ownerAvatar === ""
+                        text: root.drawn.ownerInitial
                         textStyle: Theme.text12Medium
                         color: Theme.colors.gray700
                     }
                     DesktopRowPart {
                         anchors.fill: parent
-                        shown: root.look.ownerAvatar !== ""
+                        shown: root.drawn.ownerAvatar !== ""
                         part: Qt.resolvedUrl("DesktopRowAvatar.qml")
                         properties: ({"row": root})
                     }
@@ -188,7 +191,7 @@ Rectangle {
                     objectName: "desktopKnowledgeFileRowOwner"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 32
-                    text: root.look.ownerName
+                    text: root.drawn.ownerName
                     textStyle: Theme.text14Regular
                     color: Theme.colors.gray700
                     elide: Text.ElideRight
@@ -206,7 +209,7 @@ Rectangle {
                 objectName: "desktopKnowledgeFileRowUpdated"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
-                text: root.look.updatedText
+                text: root.drawn.updatedText
                 textStyle: Theme.text14Regular
                 color: Theme.colors.gray600
                 elide: Text.ElideRight
@@ -220,7 +223,7 @@ Rectangle {
                 objectName: "desktopKnowledgeFileRowSize"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
-                text: root.look.sizeText
+                text: root.drawn.sizeText
                 textStyle: Theme.text14Regular
                 color: Theme.colors.gray600
                 elide: Text.ElideRight

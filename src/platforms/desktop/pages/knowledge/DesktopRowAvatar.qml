@@ -9,6 +9,6 @@ AssetBuilder {
 
     required property DesktopKnowledgeFileRow row
 
-    path: avatar.row.look.ownerAvatar
+    path: avatar.row.drawn.ownerAvatar
     fit: AppAssets.Cover
 }

@@ -10,11 +10,13 @@ Rectangle {
     objectName: "desktopKnowledgeStatusBadge"
 
     required property DesktopKnowledgeFileRow row
+    // The chip read once per item (see the row's `drawn`).
+    readonly property var chip: statusBadge.row.statusChip
 
     width: chipRow.implicitWidth + 12
     height: 20
     radius: 4
-    color: statusBadge.row.statusChip.background
+    color: statusBadge.chip.background
 
     Row {
         id: chipRow
@@ -22,22 +24,22 @@ Rectangle {
         spacing: 4
         AssetBuilder {
             anchors.verticalCenter: parent.verticalCenter
-            visible: statusBadge.row.statusChip.icon.path !== ""
+            visible: statusBadge.chip.icon.path !== ""
             width: 12
             height: 12
-            path: statusBadge.row.statusChip.icon.path
+            path: statusBadge.chip.icon.path
         }
         AppText {
             objectName: "desktopKnowledgeStatusBadgeText"
             anchors.verticalCenter: parent.verticalCenter
-            text: statusBadge.row.statusChip.text
+            text: statusBadge.chip.text
             textStyle: Theme.text12Medium
-            color: statusBadge.row.statusChip.textColor
+            color: statusBadge.chip.textColor
         }
     }
     HoverHandler {
         id: badgeHover
-        enabled: statusBadge.row.look.tipKind !== ""
+        enabled: statusBadge.row.drawn.tipKind !== ""
     }
     // What the status means, over the badge while hovered; made when the
     // pointer comes, gone when it leaves.
