@@ -78,13 +78,18 @@ Clickable {
         }
     }
 
-    AssetBuilder {
+    // The kind icon, a packaged picture: drawn as AssetBuilder draws it,
+    // without its box and loader.
+    Image {
         id: icon
         x: root.selectionMode ? 50 * Theme.wUnit : 18 * Theme.wUnit
         anchors.verticalCenter: parent.verticalCenter
         width: 32 * Theme.wUnit
         height: 32 * Theme.wUnit
-        path: root.iconPath
+        source: AppAssets.urlOf(root.iconPath)
+        fillMode: AppAssets.fillModeOf(AppAssets.Contain)
+        sourceSize.width: icon.width
+        sourceSize.height: icon.height
         Behavior on x {
             NumberAnimation {
                 duration: 200
@@ -234,12 +239,13 @@ Clickable {
             text: qsTrId("label_more_options")
             accessibleDescription: root.fullName
             onClicked: root.screenState.openSheet(root.itemId)
-            AssetBuilder {
+            TintedPicture {
                 anchors.centerIn: parent
                 width: 18 * Theme.wUnit
                 height: 18 * Theme.wUnit
-                path: AppAssets.threeDotIcon.path
+                source: AppAssets.urlOf(AppAssets.threeDotIcon.path)
                 color: Theme.colors.gray800
+                fillMode: AppAssets.fillModeOf(AppAssets.Contain)
             }
         }
     }

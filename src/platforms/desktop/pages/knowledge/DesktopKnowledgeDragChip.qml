@@ -31,38 +31,11 @@ Item {
         }
     }
 
-    Rectangle {
-        x: root.pressPoint.x + 10
-        y: root.pressPoint.y + 10
-        width: Math.min(160, label.implicitWidth) + 40
-        height: 30
-        radius: 8
-        color: Theme.colors.white
-        border.width: 1
-        border.color: Theme.colors.gray200
-
-        AssetBuilder {
-            id: icon
-            anchors.left: parent.left
-            anchors.leftMargin: 10
-            anchors.verticalCenter: parent.verticalCenter
-            width: 14
-            height: 14
-            path: root.isFolder ? AppAssets.folderIcon.path : AppAssets.fileIcon.path
-            color: Theme.colors.gray700
-        }
-        AppText {
-            id: label
-            anchors.left: icon.right
-            anchors.leftMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(160, label.implicitWidth)
-            // Laid out only while dragged: a chip of a row scrolled past stays empty.
-            text: !root.dragging ? "" : root.count > 1 ? root.count.toString() : root.name
-            textStyle: Theme.text12Medium
-            color: Theme.colors.gray800
-            elide: Text.ElideRight
-            maximumLineCount: 1
-        }
+    // The card under the pointer, made only while the drag runs: a chip of
+    // a row that is only scrolled past holds nothing.
+    DesktopRowPart {
+        shown: root.dragging
+        part: Qt.resolvedUrl("DesktopKnowledgeDragCard.qml")
+        properties: ({"chip": root})
     }
 }

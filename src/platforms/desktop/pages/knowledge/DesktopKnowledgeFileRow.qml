@@ -22,6 +22,9 @@ Rectangle {
     required property knowledgeStatusChip statusChip
     // The icon, owner, dates, size and status card as the screen draws them.
     required property desktopFileRowLook look
+    // The look as the row's bindings read it: each read of `look` itself makes
+    // a new script object, this one is made once per item shown.
+    readonly property var drawn: root.look
 
     readonly property bool isSelected: root.selectedIds.indexOf(root.itemId) >= 0
     readonly property bool isDragOver: drop.containsDrag
@@ -68,18 +71,29 @@ Rectangle {
                 width: parent.width
                 spacing: 8
 
-                AssetBuilder {
+                // The kind icon, a packaged picture: drawn as AssetBuilder draws
+                // it, without its box and loader.
+                Image {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 20
                     height: 20
-                    path: root.look.iconPath
+                    source: AppAssets.urlOf(root.drawn.iconPath)
+                    fillMode: AppAssets.fillModeOf(AppAssets.Contain)
+                    sourceSize.width: 20
+                    sourceSize.height: 20
                 }
                 AppText {
+                    id: nameText
                     objectName: "desktopKnowledgeFileRowName"
+                    // What the name may take beside the icon and the badges.
+                    readonly property real room: parent.width - 28 - (review.visible ? review.width + 8 : 0)
+                                                 - (tagDots.width + 8) - (statusBadge.visible ? statusBadge.width + 8 : 0)
+                                                 - (retryButton.visible ? 28 : 0)
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, parent.width - 28 - (review.visible ? review.width + 8 : 0)
-                                    - (tagDots.width + 8) - (statusBadge.visible ? statusBadge.width + 8 : 0)
-                                    - (retryButton.visible ? 28 : 0))
+                    // A name that fits keeps its own width (undefined resets it), so
+                    // a reused row lays its new name out once; a longer one is cut
+                    // to the room.
+                    width: nameText.implicitWidth > nameText.room ? nameText.room : undefined
                     text: root.name
                     textStyle: Theme.text14Medium
                     color: Theme.colors.gray900
@@ -89,7 +103,7 @@ Rectangle {
                 DesktopRowPart {
                     id: review
                     anchors.verticalCenter: parent.verticalCenter
-                    shown: root.look.needsReview
+                    shown: root.drawn.needsReview
                     part: Qt.resolvedUrl("DesktopNeedsReviewBadge.qml")
                     properties: ({"screenState": root.screenState})
                 }
@@ -97,7 +111,8 @@ Rectangle {
                 Loader {
                     id: tagDots
                     anchors.verticalCenter: parent.verticalCenter
-                    readonly property var tags: root.item.tags
+                    // The item's tags are looked up only for an item that has some.
+                    readonly property var tags: root.drawn.hasTags ? root.item.tags : undefined
                     readonly property bool shown: tagDots.tags !== undefined && tagDots.tags.length > 0
                     // Empty, it has no width and takes no place in the row either way.
                     visible: tagDots.shown
@@ -114,90 +129,31 @@ Rectangle {
                             tagDots.setSource("qrc:/Kestrum/app/theme/TagColorWidget.qml", {"tags": tagDots.tags});
                     }
                 }
-                Rectangle {
+                // The status badge, made only for an item with a status chip.
+                DesktopRowPart {
                     id: statusBadge
-                    objectName: "desktopKnowledgeStatusBadge"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: root.statusChip.visible
-                    width: chipRow.implicitWidth + 12
-                    height: 20
-                    radius: 4
-                    color: root.statusChip.background
-
-                    Row {
-                        id: chipRow
-                        anchors.centerIn: parent
-                        spacing: 4
-                        AssetBuilder {
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: root.statusChip.icon.path !== ""
-                            width: 12
-                            height: 12
-                            path: root.statusChip.icon.path
-                        }
-                        AppText {
-                            objectName: "desktopKnowledgeStatusBadgeText"
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: root.statusChip.text
-                            textStyle: Theme.text12Medium
-                            color: root.statusChip.textColor
-                        }
-                    }
-                    HoverHandler {
-                        id: badgeHover
-                        enabled: root.look.tipKind !== ""
-                    }
-                    // What the status means, over the badge while hovered;
-                    // made when the pointer comes, gone when it leaves.
-                    Loader {
-                        id: card
-                        // The card lies over the badge, not in this item.
-                        visible: false
-                        function follow() {
-                            if (badgeHover.hovered)
-                                card.setSource(Qt.resolvedUrl("DesktopStatusBadgeCard.qml"), {"parent": statusBadge, "row": root});
-                            else
-                                card.source = "";
-                        }
-                        Connections {
-                            target: badgeHover
-                            function onHoveredChanged() { card.follow(); }
-                        }
-                    }
+                    shown: root.statusChip.visible
+                    part: Qt.resolvedUrl("DesktopStatusBadge.qml")
+                    properties: ({"row": root})
                 }
                 DesktopRowPart {
                     id: retryButton
                     anchors.verticalCenter: parent.verticalCenter
-                    shown: root.look.canRetry
+                    shown: root.drawn.canRetry
                     part: Qt.resolvedUrl("DesktopStatusRetryButton.qml")
                     properties: ({"row": root})
                 }
             }
         }
-        Item {
-            visible: root.showsLocation
+        // The folder of a search result, made only for rows that show it.
+        DesktopRowPart {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.fillHeight: true
-            AppText {
-                objectName: "desktopSearchResultLocation"
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, parent.width)
-                text: root.locationLabel
-                textStyle: Theme.text14Regular
-                color: root.locationClickable && locationHover.hovered ? Theme.colors.blue600 : Theme.colors.gray600
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                Clickable {
-                    id: locationHover
-                    objectName: "desktopSearchResultLocationArea"
-                    anchors.fill: parent
-                    enabled: root.locationClickable
-                    text: root.locationLabel
-                    accessibleRole: Accessible.Link
-                    onClicked: root.locationTapped()
-                }
-            }
+            shown: root.showsLocation
+            part: Qt.resolvedUrl("DesktopSearchResultLocation.qml")
+            properties: ({"row": root})
         }
         Item {
             Layout.fillWidth: true
@@ -213,28 +169,29 @@ Rectangle {
                     width: 24
                     height: 24
                     radius: 12
-                    clip: true
+                    // Only a picture needs the clip; the initial lies inside.
+                    clip: root.drawn.ownerAvatar !== ""
                     color: Theme.colors.gray200
                     AppText {
                         objectName: "desktopKnowledgeFileRowInitial"
                         anchors.centerIn: parent
-                        visible: root.look.ownerAvatar === ""
-                        text: root.look.ownerInitial
+                        visible: root.drawn.ownerAvatar === ""
+                        text: root.drawn.ownerInitial
                         textStyle: Theme.text12Medium
                         color: Theme.colors.gray700
                     }
-                    AssetBuilder {
-                        visible: root.look.ownerAvatar !== ""
+                    DesktopRowPart {
                         anchors.fill: parent
-                        path: root.look.ownerAvatar
-                        fit: AppAssets.Cover
+                        shown: root.drawn.ownerAvatar !== ""
+                        part: Qt.resolvedUrl("DesktopRowAvatar.qml")
+                        properties: ({"row": root})
                     }
                 }
                 AppText {
                     objectName: "desktopKnowledgeFileRowOwner"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 32
-                    text: root.look.ownerName
+                    text: root.drawn.ownerName
                     textStyle: Theme.text14Regular
                     color: Theme.colors.gray700
                     elide: Text.ElideRight
@@ -242,24 +199,36 @@ Rectangle {
                 }
             }
         }
-        AppText {
-            objectName: "desktopKnowledgeFileRowUpdated"
+        // The date and the size lie in boxes of their own: a reused row's
+        // new texts do not lay the whole row out again.
+        Item {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            text: root.look.updatedText
-            textStyle: Theme.text14Regular
-            color: Theme.colors.gray600
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            Layout.fillHeight: true
+            AppText {
+                objectName: "desktopKnowledgeFileRowUpdated"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                text: root.drawn.updatedText
+                textStyle: Theme.text14Regular
+                color: Theme.colors.gray600
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
         }
-        AppText {
-            objectName: "desktopKnowledgeFileRowSize"
+        Item {
             Layout.preferredWidth: 120
-            text: root.look.sizeText
-            textStyle: Theme.text14Regular
-            color: Theme.colors.gray600
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            Layout.fillHeight: true
+            AppText {
+                objectName: "desktopKnowledgeFileRowSize"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                text: root.drawn.sizeText
+                textStyle: Theme.text14Regular
+                color: Theme.colors.gray600
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
         }
         Item {
             Layout.preferredWidth: 48
@@ -272,17 +241,15 @@ Rectangle {
                 width: 28
                 height: 28
                 radius: 6
-                color: menuHover.hovered ? Theme.colors.gray100 : Theme.colors.transparent
-                AssetBuilder {
+                color: menuArea.hovered ? Theme.colors.gray100 : Theme.colors.transparent
+                // Drawn as AssetBuilder draws a tinted icon, without its box and loader.
+                TintedPicture {
                     anchors.centerIn: parent
                     width: 16
                     height: 16
-                    path: AppAssets.moreHorizontalIcon.path
+                    source: AppAssets.urlOf(AppAssets.moreHorizontalIcon.path)
                     color: Theme.colors.gray600
-                }
-                HoverHandler {
-                    id: menuHover
-                    cursorShape: Qt.PointingHandCursor
+                    fillMode: AppAssets.fillModeOf(AppAssets.Contain)
                 }
                 function openMenu() {
                     const corner = menuButton.mapToItem(null, 0, 0);
@@ -290,6 +257,7 @@ Rectangle {
                                                      true, Qt.size(root.Window.width, root.Window.height));
                 }
                 Clickable {
+                    id: menuArea
                     objectName: "desktopKnowledgeFileRowMenuArea"
                     anchors.fill: parent
                     accessibleName: qsTrId("a11y_more_actions")
@@ -357,9 +325,11 @@ Rectangle {
 
     DesktopKnowledgeDragChip {
         id: chip
-        name: root.name
+        // Read while a drag runs only: a reused row does not pass its
+        // name on to a chip nobody sees.
+        name: chip.dragging ? root.name : ""
         isFolder: root.isFolder
-        count: root.isSelected ? root.selectedIds.length : 1
+        count: chip.dragging && root.isSelected ? root.selectedIds.length : 1
         // Filled in when a drag starts (below): a row that is only scrolled
         // past never looks its item up.
         payload: ({})

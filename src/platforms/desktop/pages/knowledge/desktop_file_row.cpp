@@ -53,6 +53,7 @@ DesktopFileRowLook DesktopFileRowLook::of(const models::KnowledgeDataResponse &i
     look.needsReview = !item.isFolder() && item.needsReview();
     describeStatus(item, look);
     look.canRetry = look.tipKind == u"failed";
+    look.hasTags = !item.tags.isEmpty();
     return look;
 }
 

@@ -29,6 +29,7 @@ struct DesktopFileRowLook {
     Q_PROPERTY(QString tipLabel MEMBER tipLabel CONSTANT)
     Q_PROPERTY(QString tipBody MEMBER tipBody CONSTANT)
     Q_PROPERTY(bool canRetry MEMBER canRetry CONSTANT)
+    Q_PROPERTY(bool hasTags MEMBER hasTags CONSTANT)
 public:
     QString iconPath;
     QString ownerName; // the owner's name, " (you)" added for the signed-in person
@@ -44,6 +45,7 @@ public:
     QString tipLabel;
     QString tipBody;
     bool canRetry = false; // a failed file's retry button beside its badge
+    bool hasTags = false; // the tag icon after the name
 
     bool operator==(const DesktopFileRowLook &) const = default;
 
