@@ -215,6 +215,11 @@ void Application::runRootView()
     }
     QQmlEngine::setObjectOwnership(m_rootItem, QQmlEngine::CppOwnership);
     m_rootItem->setParentItem(m_window.contentItem());
+    // Start-up measurements read when the root view was first on screen
+    // (scripts/measure-first-frame). Swaps come from the render thread.
+    connect(
+        &m_window, &QQuickWindow::frameSwapped, m_rootItem, [] { qCDebug(lcStartup) << "first frame"; },
+        Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
     // The navigator starts on the splash screen, which is reported as a
     // screen view like every later route.
     AppRoute &route = m_container->get<AppRoute>();
