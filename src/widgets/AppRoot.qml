@@ -5,7 +5,10 @@ import Kestrum
 
 // The root view: it fills the host's window and shows the navigator, whose
 // first route is the splash screen, and over it the keyring notice, the
-// toasts and, above every popup, the open dialogs.
+// toasts and, above every popup, the open dialogs. What is over the
+// navigator has text: it is made once the fonts are registered
+// (Theme.fontsRegistered), which the start does after the splash's first
+// frame.
 Item {
     id: root
     objectName: "appRoot"
@@ -27,10 +30,14 @@ Item {
         overlay: root.Overlay.overlay
     }
 
-    KeyringNotice {
+    // Made only while there is a notice: the start does without its
+    // controls and its layout module.
+    Loader {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        active: CacheAuth.hasKeyringNotice && Theme.fontsRegistered
+        source: "../app/KeyringNotice.qml"
     }
 
     // The dialogs stand above every popup, in a popup of their own over
