@@ -1,17 +1,13 @@
 // The yardstick of scripts/measure-first-frame: a minimal Qt Quick window
-// (a fresh engine and one rectangle, as bench_startup's floor) at the
+// (a fresh engine and one rectangle, bench_startup's floor) at the
 // program's window size, started as a program of its own. It logs its first
 // frame the way the program logs its root view's ("first frame" in
 // kestrum.startup) and runs on until it is ended.
 
+#include "minimal_scene.h"
+
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-
-#include <memory>
 
 Q_LOGGING_CATEGORY(lcStartup, "kestrum.startup")
 
@@ -21,16 +17,11 @@ int main(int argc, char **argv)
     QQuickWindow window;
     window.resize(1366, 768);
     QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nRectangle { anchors.fill: parent; color: \"white\" }\n",
-                      QUrl(QStringLiteral("qrc:/bench/Minimal.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    auto *item = qobject_cast<QQuickItem *>(root.get());
-    if (!item)
+    const std::unique_ptr<QObject> root = kestrum::bench::makeMinimalScene(engine, window);
+    if (!root)
         return 1;
-    item->setParentItem(window.contentItem());
     QObject::connect(
-        &window, &QQuickWindow::frameSwapped, item, [] { qCDebug(lcStartup) << "first frame"; },
+        &window, &QQuickWindow::frameSwapped, root.get(), [] { qCDebug(lcStartup) << "first frame"; },
         Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
     window.show();
     return QGuiApplication::exec();
