@@ -30,14 +30,25 @@ Item {
         overlay: root.Overlay.overlay
     }
 
-    // Made only while there is a notice: the start does without its
-    // controls and its layout module.
+    // Made the first time there is a notice, then kept (it hides itself):
+    // the start does without its controls and its layout module.
     Loader {
+        id: keyringNotice
+
+        readonly property bool wanted: CacheAuth.hasKeyringNotice && Theme.fontsRegistered
+
+        function makeWhenWanted() {
+            if (keyringNotice.wanted)
+                keyringNotice.active = true;
+        }
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        active: CacheAuth.hasKeyringNotice && Theme.fontsRegistered
+        active: false
         source: "../app/KeyringNotice.qml"
+        onWantedChanged: keyringNotice.makeWhenWanted()
+        Component.onCompleted: keyringNotice.makeWhenWanted()
     }
 
     // The dialogs stand above every popup, in a popup of their own over
