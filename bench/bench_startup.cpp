@@ -6,6 +6,7 @@
 // runs first loads Qt Quick for the other.)
 
 #include "offscreen_app.h"
+#include "startup/minimal_scene.h"
 #include "app/application.h"
 #include "app/app_entry.h"
 #include "os/platform_services.h"
@@ -72,16 +73,11 @@ void BM_MinimalWindowToFirstFrame(benchmark::State &state)
         QQuickWindow window;
         window.resize(1366, 768);
         QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nRectangle { anchors.fill: parent; color: \"white\" }\n",
-                          QUrl(QStringLiteral("qrc:/bench/Minimal.qml")));
-        std::unique_ptr<QObject> root(component.create());
-        auto *item = qobject_cast<QQuickItem *>(root.get());
-        if (!item) {
+        std::unique_ptr<QObject> root = kestrum::bench::makeMinimalScene(engine, window);
+        if (!root) {
             state.SkipWithError("the minimal window's rectangle could not be made");
             break;
         }
-        item->setParentItem(window.contentItem());
         QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
         window.show();
         if (!swapped.wait(10'000))

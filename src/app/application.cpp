@@ -8,6 +8,7 @@
 #include "app/state/auth_session.h"
 #include "app/state/locale_provider.h"
 #include "app/storage/cache_auth.h"
+#include "app/theme/theme.h"
 #include "core/coro.h"
 #include "core/logging.h"
 #include "generated/locale_controller.h"
@@ -203,6 +204,7 @@ void Application::runRootView()
     m_container->get<LocaleController>().attachEngine(m_engine.get());
     // The workspace-switch hook and the shared-content intake.
     m_container->get<AppRootState>().initState();
+    deferFontsPastTheSplash();
 
     QQmlComponent component(m_engine.get(), kRootView, QQmlComponent::PreferSynchronous);
     QObject *created = component.isError() ? nullptr : component.create();
@@ -215,12 +217,45 @@ void Application::runRootView()
     }
     QQmlEngine::setObjectOwnership(m_rootItem, QQmlEngine::CppOwnership);
     m_rootItem->setParentItem(m_window.contentItem());
+    // Start-up measurements read when the root view was first on screen
+    // (scripts/measure-first-frame). Swaps come from the render thread.
+    connect(
+        &m_window, &QQuickWindow::frameSwapped, m_rootItem, [] { qCDebug(lcStartup) << "first frame"; },
+        Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
     // The navigator starts on the splash screen, which is reported as a
     // screen view like every later route.
     AppRoute &route = m_container->get<AppRoute>();
     route.addObserver(&m_container->get<ScreenViewObserver>());
     route.start();
+    m_splashOnScreen = true;
     record(startup::kRootView);
+}
+
+void Application::deferFontsPastTheSplash()
+{
+    // The first screen, the splash, has no text, and registering the fonts
+    // also reads the whole font configuration of the system: the first
+    // frame does not wait for them. A keyring notice at start is text in
+    // the first frame.
+    Theme &theme = m_container->get<Theme>();
+    if (m_container->get<CacheAuth>().hasKeyringNotice()) {
+        theme.registerFonts();
+        return;
+    }
+    // They come right after the first frame, and in any case before the
+    // navigator makes the screen after the splash: connected before the
+    // navigator's own handlers, these run first.
+    connect(
+        &m_window, &QQuickWindow::frameSwapped, &theme, [&theme] { theme.registerFonts(); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    const auto beforeNextScreen = [this, &theme] {
+        if (m_splashOnScreen)
+            theme.registerFonts();
+    };
+    AppRoute &route = m_container->get<AppRoute>();
+    connect(&route, &AppRoute::navigatorPush, &theme, beforeNextScreen);
+    connect(&route, &AppRoute::navigatorReplaceTop, &theme, beforeNextScreen);
+    connect(&route, &AppRoute::navigatorReset, &theme, beforeNextScreen);
 }
 
 } // namespace kestrum

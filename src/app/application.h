@@ -74,6 +74,7 @@ private:
     QCoro::Task<void> loadSignIn();
     void applyAnalyticsConsent();
     void runRootView();
+    void deferFontsPastTheSplash();
 
     QQuickWindow &m_window;
     platform::PlatformServices &m_platform;
@@ -85,6 +86,7 @@ private:
     QStringList m_steps;
     Qt::ScreenOrientations m_orientations;
     bool m_started = false;
+    bool m_splashOnScreen = false;
 };
 
 } // namespace kestrum

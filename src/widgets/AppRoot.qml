@@ -5,7 +5,10 @@ import Kestrum
 
 // The root view: it fills the host's window and shows the navigator, whose
 // first route is the splash screen, and over it the keyring notice, the
-// toasts and, above every popup, the open dialogs.
+// toasts and, above every popup, the open dialogs. What is over the
+// navigator has text: it is made once the fonts are registered
+// (Theme.fontsRegistered), which the start does after the splash's first
+// frame.
 Item {
     id: root
     objectName: "appRoot"
@@ -27,10 +30,25 @@ Item {
         overlay: root.Overlay.overlay
     }
 
-    KeyringNotice {
+    // Made the first time there is a notice, then kept (it hides itself):
+    // the start does without its controls and its layout module.
+    Loader {
+        id: keyringNotice
+
+        readonly property bool wanted: CacheAuth.hasKeyringNotice && Theme.fontsRegistered
+
+        function makeWhenWanted() {
+            if (keyringNotice.wanted)
+                keyringNotice.active = true;
+        }
+
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        active: false
+        source: "../app/KeyringNotice.qml"
+        onWantedChanged: keyringNotice.makeWhenWanted()
+        Component.onCompleted: keyringNotice.makeWhenWanted()
     }
 
     // The dialogs stand above every popup, in a popup of their own over

@@ -15,6 +15,8 @@ namespace kestrum {
 
 namespace {
 
+bool g_registered = false;
+
 // The bytes of a packaged font where the library holds them. A font added
 // by its resource path is copied into memory for the database and once more
 // for each face drawn: 1.5 MB a copy, for each of the four weights.
@@ -69,9 +71,15 @@ QStringList AppFonts::withEmoji(const QString &family)
     return {family, QStringLiteral("Noto Color Emoji")};
 }
 
+bool AppFonts::registered()
+{
+    return g_registered;
+}
+
 QStringList AppFonts::registerAll()
 {
     static const QStringList families = [] {
+        g_registered = true;
         QStringList result;
         for (const QString &path : resourcePaths()) {
             bool mapped = false;

@@ -15,6 +15,8 @@ public:
     // also name "JetBrainsMono"); empty when none could be registered
     // (logged).
     static QStringList registerAll();
+    // Whether registerAll() has run in this process.
+    static bool registered();
     static QStringList resourcePaths();
     // `family` followed by the colour emoji font of the system (Debian's
     // fonts-noto-color-emoji): emoji in greetings and answers are drawn in

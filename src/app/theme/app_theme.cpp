@@ -68,7 +68,8 @@ AppThemeData AppTheme::buildThemeData() const
 
 void AppTheme::install(QQuickWindow &window) const
 {
-    AppFonts::registerAll();
+    // The packaged families are named before they are registered (Theme::
+    // registerFonts): a font is matched when text is first laid out.
     QFont font = QGuiApplication::font();
     font.setFamilies(AppFonts::withEmoji(assets->fontFamily()));
     QGuiApplication::setFont(font);

@@ -1,6 +1,7 @@
 #include "app/theme/theme.h"
 
 #include "app/app_config.h"
+#include "app/theme/app_fonts.h"
 #include "app/theme/responsive_utils.h"
 #include "app/theme/size_extension.h"
 
@@ -32,6 +33,19 @@ qreal Theme::touchHeight(qreal scaledSize)
 {
     constexpr qreal kFingerPixels = 44;
     return std::max(kFingerPixels, scaledSize);
+}
+
+bool Theme::fontsRegistered()
+{
+    return AppFonts::registered();
+}
+
+void Theme::registerFonts()
+{
+    if (AppFonts::registered())
+        return;
+    AppFonts::registerAll();
+    Q_EMIT fontsRegisteredChanged();
 }
 
 qreal Theme::spUnit() const

@@ -63,6 +63,10 @@ class Theme : public QObject {
     Q_PROPERTY(qreal wUnit READ wUnit NOTIFY unitsChanged)
     Q_PROPERTY(qreal hUnit READ hUnit NOTIFY unitsChanged)
     Q_PROPERTY(qreal spUnit READ spUnit NOTIFY unitsChanged)
+    // Whether the packaged fonts are registered. The start registers them
+    // once the splash screen, which has no text, is on screen; views over
+    // the screens that are made before that wait for it.
+    Q_PROPERTY(bool fontsRegistered READ fontsRegistered NOTIFY fontsRegisteredChanged)
 
 public:
     explicit Theme(core::Container &container);
@@ -111,6 +115,10 @@ public:
     // design size, never below the 44 pixels a finger needs.
     Q_INVOKABLE static qreal touchHeight(qreal scaledSize);
 
+    static bool fontsRegistered();
+    // Registers the packaged fonts (once per process).
+    void registerFonts();
+
     // The style to use on this device type (one step up off handhelds).
     Q_INVOKABLE static kestrum::AppTextStyle convertTextResponsive(const kestrum::AppTextStyle &style);
     // A copy of `style` in `color`.
@@ -118,6 +126,7 @@ public:
 
 Q_SIGNALS:
     void unitsChanged();
+    void fontsRegisteredChanged();
 };
 
 } // namespace kestrum

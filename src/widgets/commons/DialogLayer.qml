@@ -11,7 +11,8 @@ Item {
     objectName: "dialogLayer"
 
     Repeater {
-        model: DialogHost
+        // A dialog asked for before the fonts are registered shows once they are.
+        model: Theme.fontsRegistered ? DialogHost : null
 
         delegate: FocusScope {
             id: dialog

@@ -21,7 +21,8 @@ Item {
         spacing: ToastHelper.spacing
 
         Repeater {
-            model: ToastHelper
+            // A toast shown before the fonts are registered shows once they are.
+            model: Theme.fontsRegistered ? ToastHelper : null
 
             delegate: Item {
                 id: toast
