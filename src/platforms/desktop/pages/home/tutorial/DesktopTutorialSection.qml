@@ -1,6 +1,7 @@
-// The slide shows and the popup are components that Loaders create; they
-// are not bound (Qt 6.4 refuses bound components made elsewhere), so they
-// reach the launcher through the context.
+// The views of the slots are components that the slots create; they are
+// not bound (Qt 6.4 refuses bound components made elsewhere), so they reach
+// the launcher through the context. The slide shows and the popup are made
+// by their files when one opens, so a home that opens none never loads them.
 // qmllint disable unqualified
 import QtQuick
 import Kestrum
@@ -22,7 +23,11 @@ Item {
     implicitWidth: 768
     implicitHeight: [guide, complete, collapsed][launcher.view].implicitHeight
 
-    readonly property list<Component> modals: [chatModal, canvasModal, collaborateModal, uploadModal, tagsModal, integratedModal]
+    // The slide shows by their files, in the order of the launcher's kinds:
+    // their types load with the first one opened.
+    readonly property var modalFiles: ["DesktopChatWithAiTutorialModal.qml", "DesktopCreateCanvasTutorialModal.qml",
+        "DesktopCollaborateWithTeamTutorialModal.qml", "DesktopUploadFilesTutorialModal.qml",
+        "DesktopAddTagsTutorialModal.qml", "DesktopIntegratedConnectionTutorialModal.qml"]
 
     DesktopTutorialLauncher {
         id: launcher
@@ -72,64 +77,47 @@ Item {
     }
 
     Loader {
+        id: modal
         objectName: "tutorialModalLoader"
         active: launcher.state.openModal >= 0
         // Inactive while none is open.
-        sourceComponent: root.modals[Math.max(0, launcher.state.openModal)]
+        source: modal.active ? Qt.resolvedUrl(root.modalFiles[launcher.state.openModal]) : ""
     }
-    Loader {
-        objectName: "noContentPopupLoader"
-        active: launcher.state.popupOpen
-        sourceComponent: DesktopNoContentToSharePopup {
-            onCreateCanvas: Qt.callLater(launcher.popupCreateCanvas)
-            onUpload: Qt.callLater(launcher.popupUpload)
-            onSkip: Qt.callLater(launcher.popupSkip)
-            onClosed: Qt.callLater(launcher.closePopup)
-        }
-    }
-
     // The slide shows close themselves; the launcher hears of it once the
     // closing has finished, so no slide show is destroyed in its own signal.
-    Component {
-        id: chatModal
-        DesktopChatWithAiTutorialModal {
-            onAction: kind => Qt.callLater(launcher.modalAction, kind)
-            onClosed: Qt.callLater(launcher.closeModal)
+    // The QML tools of this Qt version take Qt.callLater for a property.
+    // qmllint disable
+    Connections {
+        target: modal.item
+        ignoreUnknownSignals: true
+        function onAction(kind) {
+            Qt.callLater(launcher.modalAction, kind);
+        }
+        function onClosed() {
+            Qt.callLater(launcher.closeModal);
         }
     }
-    Component {
-        id: canvasModal
-        DesktopCreateCanvasTutorialModal {
-            onAction: kind => Qt.callLater(launcher.modalAction, kind)
-            onClosed: Qt.callLater(launcher.closeModal)
+    Loader {
+        id: noContentPopup
+        objectName: "noContentPopupLoader"
+        active: launcher.state.popupOpen
+        source: noContentPopup.active ? Qt.resolvedUrl("DesktopNoContentToSharePopup.qml") : ""
+    }
+    Connections {
+        target: noContentPopup.item
+        ignoreUnknownSignals: true
+        function onCreateCanvas() {
+            Qt.callLater(launcher.popupCreateCanvas);
+        }
+        function onUpload() {
+            Qt.callLater(launcher.popupUpload);
+        }
+        function onSkip() {
+            Qt.callLater(launcher.popupSkip);
+        }
+        function onClosed() {
+            Qt.callLater(launcher.closePopup);
         }
     }
-    Component {
-        id: collaborateModal
-        DesktopCollaborateWithTeamTutorialModal {
-            onAction: kind => Qt.callLater(launcher.modalAction, kind)
-            onClosed: Qt.callLater(launcher.closeModal)
-        }
-    }
-    Component {
-        id: uploadModal
-        DesktopUploadFilesTutorialModal {
-            onAction: kind => Qt.callLater(launcher.modalAction, kind)
-            onClosed: Qt.callLater(launcher.closeModal)
-        }
-    }
-    Component {
-        id: tagsModal
-        DesktopAddTagsTutorialModal {
-            onAction: kind => Qt.callLater(launcher.modalAction, kind)
-            onClosed: Qt.callLater(launcher.closeModal)
-        }
-    }
-    Component {
-        id: integratedModal
-        DesktopIntegratedConnectionTutorialModal {
-            onAction: kind => Qt.callLater(launcher.modalAction, kind)
-            onClosed: Qt.callLater(launcher.closeModal)
-        }
-    }
+    // qmllint enable
 }
