@@ -113,7 +113,10 @@ public:
             return false;
         return QTest::qWaitFor([this] {
             QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
-            return screen() && screen()->cards()->rowCount() == 16 && stack && !stack->property("busy").toBool();
+            // The grid makes its cards a frame after its rows arrive.
+            (void)window().grabWindow();
+            return screen() && screen()->cards()->rowCount() == 16 && stack && !stack->property("busy").toBool()
+                && !testing::itemsNamed(window().contentItem(), QStringLiteral("desktopAgentCard")).isEmpty();
         }, 10000);
     }
     // The card of an agent by its name.
