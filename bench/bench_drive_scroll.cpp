@@ -41,7 +41,10 @@ namespace {
 
 constexpr int kItems = 10000;
 
-const QByteArray kList = R"(
+// A list of the drive's rows as the screen holds them, drawn by `delegate`.
+QByteArray listOf(const QByteArray &delegate)
+{
+    return R"(
 import QtQuick
 import Kestrum
 ListView {
@@ -52,28 +55,18 @@ ListView {
     clip: true
     reuseItems: true
     model: list.rows
-    delegate: DesktopKnowledgeFileRow {
+    delegate: )" + delegate + "\n}\n";
+}
+
+const QByteArray kList = listOf(R"(DesktopKnowledgeFileRow {
         width: list.width
         screenState: list.screenState
         selectedIds: list.screenState.selectedIds
         focusedIndex: list.screenState.focusedIndex
-    }
-}
-)";
+    })");
 
 // The yardstick: the same rows through the least a row can be.
-const QByteArray kPlainList = R"(
-import QtQuick
-import Kestrum
-ListView {
-    id: list
-    required property DesktopKnowledgeScreenState screenState
-    property KnowledgeItemRows rows
-    width: 1100; height: 700
-    clip: true
-    reuseItems: true
-    model: list.rows
-    delegate: Rectangle {
+const QByteArray kPlainList = listOf(R"(Rectangle {
         required property string name
         width: list.width
         height: 44
@@ -83,9 +76,7 @@ ListView {
             anchors.verticalCenter: parent.verticalCenter
             text: parent.name
         }
-    }
-}
-)";
+    })");
 
 QList<models::KnowledgeDataResponse> folderItems()
 {
