@@ -35,9 +35,9 @@ int main(int argc, char **argv)
     if (intake->claim() == LinuxSharedContentIntake::Role::Forwarded)
         return 0;
 
-    // The layout decides the window's size, so it is decided first.
+    // The layout decides the window's size, so it is decided first. The
+    // window shows once its root view exists (appMain).
     MainWindow window(kestrum::WindowFrame::of(kestrum::decideDeviceType()));
-    window.show();
     QObject::connect(intake.get(), &LinuxSharedContentIntake::activationRequested, &window, [&window] {
         window.raise();
         window.requestActivate();

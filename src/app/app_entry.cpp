@@ -84,6 +84,9 @@ int appMain(QQuickWindow &window, platform::PlatformServices &platform)
 {
     Application application(window, platform);
     QCoro::waitFor(application.start());
+    // Shown only now, the window's first frame is its root view's: never an
+    // empty frame while the start waits for the secret store.
+    window.show();
     const int code = QGuiApplication::exec();
     // A sign-out just before quitting must still reach the keyring.
     application.finishPendingWork();

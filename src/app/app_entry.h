@@ -23,8 +23,9 @@ bool rendersInSoftware();
 // otherwise a fresh private folder next to it. Empty when neither can be had.
 QString privateRuntimeFolder(const QString &preferred);
 
-// The App library's entry: runs start-up in the host's main window and the
-// event loop until the last window closes. Returns the exit code.
+// The App library's entry: runs start-up in the host's main window, shows
+// the window and runs the event loop until the last window closes. Returns
+// the exit code.
 int appMain(QQuickWindow &window, platform::PlatformServices &platform);
 
 } // namespace kestrum

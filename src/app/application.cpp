@@ -223,10 +223,15 @@ void Application::runRootView()
         &m_window, &QQuickWindow::frameSwapped, m_rootItem, [] { qCDebug(lcStartup) << "first frame"; },
         Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
     // The navigator starts on the splash screen, which is reported as a
-    // screen view like every later route.
+    // screen view like every later route. The root view shows that page
+    // itself in the first frame and makes the navigator right after it.
     AppRoute &route = m_container->get<AppRoute>();
     route.addObserver(&m_container->get<ScreenViewObserver>());
     route.start();
+    connect(
+        &m_window, &QQuickWindow::frameSwapped, m_rootItem,
+        [root = m_rootItem.data()] { QMetaObject::invokeMethod(root, "makeShell"); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_splashOnScreen = true;
     record(startup::kRootView);
 }

@@ -1,33 +1,94 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Kestrum
 
-// The root view: it fills the host's window and shows the navigator, whose
-// first route is the splash screen, and over it the keyring notice, the
-// toasts and, above every popup, the open dialogs. What is over the
-// navigator has text: it is made once the fonts are registered
-// (Theme.fontsRegistered), which the start does after the splash's first
-// frame.
+// The root view: it fills the host's window. Its first frame shows the
+// first route's page (the splash screen) and nothing else, so that it needs
+// neither the controls module nor the overlays. Right after that frame the
+// start calls makeShell: the navigator, which takes that page over and
+// shows every later route, the dialogs and the toasts (AppShell). Over
+// them, the keyring notice. What is over the navigator has text: it is made
+// once the fonts are registered (Theme.fontsRegistered), which the start
+// also does after the first frame.
 Item {
     id: root
     objectName: "appRoot"
     anchors.fill: parent
 
-    // The screens take the pointer only where no popup, menu or dialog
-    // above them does.
-    AppNavigator {
-        id: navigator
-        objectName: "appNavigator"
-        anchors.fill: parent
-        clip: true
-        containmentMask: CoveredAreaMask {
-            item: navigator
+    property Item firstPage: null
+    property int firstPageEntry: -1
+    property Item shell: null
+
+    function makeFirstPage() {
+        const pages = AppRoute.stackPages();
+        if (pages.length === 0)
+            return;
+        const top = pages[pages.length - 1];
+        const component = Qt.createComponent(top.source);
+        const page = component.status === Component.Ready ? component.createObject(firstPageHost, top.properties) : null;
+        if (!page) {
+            console.warn("the first page could not be made:", component.errorString());
+            return;
+        }
+        page.width = Qt.binding(() => firstPageHost.width);
+        page.height = Qt.binding(() => firstPageHost.height);
+        root.firstPage = page;
+        root.firstPageEntry = top.entry;
+    }
+
+    function makeShell() {
+        if (root.shell)
+            return;
+        const component = Qt.createComponent("AppShell.qml");
+        root.shell = component.status === Component.Ready ? component.createObject(shellHost, {
+            firstPage: root.firstPage,
+            firstPageEntry: root.firstPageEntry,
+            toastLayer: toastLayer
+        }) : null;
+        if (!root.shell)
+            console.warn("the navigator could not be made:", component.errorString());
+        // The navigator owns the first page from here on.
+        root.firstPage = null;
+    }
+
+    // Until the navigator exists: the first route makes the first page; any
+    // later navigation makes the navigator, which starts on the stack as it
+    // then is.
+    Connections {
+        target: AppRoute
+        enabled: root.shell === null
+
+        function onNavigatorReset() {
+            if (root.firstPage === null && root.firstPageEntry < 0)
+                root.makeFirstPage();
+            else
+                shellSoon.start();
+        }
+        function onNavigatorPush() {
+            shellSoon.start();
+        }
+        function onNavigatorReplaceTop() {
+            shellSoon.start();
+        }
+        function onNavigatorPop() {
+            shellSoon.start();
         }
     }
 
-    OverlayPopupRules {
-        overlay: root.Overlay.overlay
+    Timer {
+        id: shellSoon
+        interval: 0
+        onTriggered: root.makeShell()
+    }
+
+    Item {
+        id: firstPageHost
+        anchors.fill: parent
+    }
+
+    Item {
+        id: shellHost
+        anchors.fill: parent
     }
 
     // Made the first time there is a notice, then kept (it hides itself):
@@ -51,29 +112,8 @@ Item {
         Component.onCompleted: keyringNotice.makeWhenWanted()
     }
 
-    // The dialogs stand above every popup, in a popup of their own over
-    // the whole window: one raised from inside a sheet or a menu shows over
-    // it and takes the pointer and the keys, the popups under it none.
-    // Popups of equal z stack in the order they were made, this one first.
-    Popup {
-        objectName: "dialogPopup"
-        parent: root.Overlay.overlay
-        x: 0
-        y: 0
-        z: 1
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        padding: 0
-        modal: true
-        dim: false
-        focus: true
-        closePolicy: Popup.NoAutoClose
-        visible: DialogHost.count > 0
-        background: null
-        contentItem: DialogLayer {}
-    }
-
-    ToastOverlay {
+    Item {
+        id: toastLayer
         anchors.fill: parent
     }
 }

@@ -15,6 +15,9 @@
 
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +67,59 @@ private Q_SLOTS:
         QVERIFY(app.find(QStringLiteral("appNavigator")));
         QTRY_VERIFY(app.find(QStringLiteral("splashScreen")));
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("startup-first-page")).isEmpty());
+    }
+
+    // The first frame shows the splash page alone; the navigator, made
+    // after it, shows that same page, and lets it go once the next route has
+    // faded in. A route taken before the navigator exists is where it starts.
+    void theNavigatorComesAfterTheFirstFrame_data()
+    {
+        QTest::addColumn<bool>("routedFirst");
+        QTest::newRow("the splash routes later") << false;
+        QTest::newRow("a route before the first frame") << true;
+    }
+
+    void theNavigatorComesAfterTheFirstFrame()
+    {
+        QFETCH(bool, routedFirst);
+        testing::TestApp app;
+        app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        bool framed = false;
+        bool navigatorAtFirstFrame = false;
+        QPointer<QQuickItem> pageAtFirstFrame;
+        QObject::connect(
+            &app.window(), &QQuickWindow::frameSwapped, &app.window(),
+            [&] {
+                framed = true;
+                navigatorAtFirstFrame = app.find(QStringLiteral("appNavigator")) != nullptr;
+                pageAtFirstFrame = app.find(QStringLiteral("splashScreen"));
+            },
+            Qt::ConnectionType(Qt::DirectConnection | Qt::SingleShotConnection));
+        QCoro::waitFor(app.app().start());
+        const QPointer<QQuickItem> firstPage = app.find(QStringLiteral("splashScreen"));
+        QVERIFY(firstPage);
+        QVERIFY(!app.find(QStringLiteral("appNavigator")));
+        AppRoute &routes = app.container().get<AppRoute>();
+        if (routedFirst)
+            routes.navigateWithFade(AppRoute::kSignIn);
+        app.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app.window()));
+        QTRY_VERIFY(framed);
+        // A route taken at once makes the navigator at once.
+        QCOMPARE(navigatorAtFirstFrame, routedFirst);
+        QTRY_VERIFY(app.find(QStringLiteral("appNavigator")));
+        auto *navigator = app.find(QStringLiteral("appNavigator"));
+
+        if (!routedFirst) {
+            QCOMPARE(pageAtFirstFrame.data(), firstPage.data());
+            QCOMPARE(navigator->property("currentItem").value<QQuickItem *>(), firstPage.data());
+            QCOMPARE(firstPage->size(), app.window().contentItem()->size());
+            app.clock().advance(3000);
+        }
+        QTRY_COMPARE(navigator->property("currentItem").value<QQuickItem *>()->objectName(),
+                     QStringLiteral("signInDesktopScreen"));
+        QTRY_VERIFY(!firstPage);
+        QCOMPARE(navigator->property("depth").toInt(), 1);
     }
 
     // Quitting right after a sign-out: the token's delete still reaches the

@@ -43,6 +43,9 @@ void TestApp::start()
     m_window.show();
     if (!QTest::qWaitForWindowExposed(&m_window))
         qWarning("the test window was not exposed");
+    // The root view makes its navigator right after its first frame.
+    if (!QTest::qWaitFor([this] { return find(QStringLiteral("appNavigator")) != nullptr; }))
+        qWarning("the navigator was not made");
 }
 
 bool TestApp::navigatorSettled() const

@@ -5,8 +5,39 @@ import Kestrum
 
 // The navigator: shows the stack of routes that AppRoute keeps. Pushes and
 // pops slide in the standard way; a replacement fades.
+//
+// It is made after the first frame (see AppRoot), so it starts on the stack
+// AppRoute already holds. The page that frame showed (`firstPage`, made for
+// the route entry `firstPageEntry`) is taken over rather than made again;
+// once it has left the stack, the navigator destroys it.
 StackView {
     id: root
+
+    property Item firstPage: null
+    property int firstPageEntry: -1
+
+    function takeOverStack() {
+        const pages = AppRoute.stackPages();
+        for (let i = 0; i < pages.length; ++i) {
+            const page = pages[i];
+            if (root.firstPage && page.entry === root.firstPageEntry) {
+                // The stack sizes its pages while they show.
+                root.firstPage.width = undefined;
+                root.firstPage.height = undefined;
+                root.push(root.firstPage, {}, StackView.Immediate);
+            } else {
+                root.push(page.source, page.properties, StackView.Immediate);
+            }
+        }
+        releaseSoon.start();
+    }
+
+    function releaseFirstPage() {
+        if (!root.firstPage || root.busy || root.find(item => item === root.firstPage) !== null)
+            return;
+        root.firstPage.destroy();
+        root.firstPage = null;
+    }
 
     replaceEnter: Transition {
         NumberAnimation {
@@ -23,6 +54,16 @@ StackView {
             to: 0
             duration: AppRoute.fadeDuration
         }
+    }
+
+    // A page leaves once its transition has ended.
+    onBusyChanged: releaseSoon.start()
+    onCurrentItemChanged: releaseSoon.start()
+
+    Timer {
+        id: releaseSoon
+        interval: 0
+        onTriggered: root.releaseFirstPage()
     }
 
     Connections {
@@ -42,6 +83,9 @@ StackView {
         }
     }
 
-    Component.onCompleted: AppRoute.attachNavigator(root)
+    Component.onCompleted: {
+        AppRoute.attachNavigator(root);
+        root.takeOverStack();
+    }
     Component.onDestruction: AppRoute.detachNavigator(root)
 }

@@ -37,6 +37,17 @@ QStringList AppRoute::routeNames() const
     return names;
 }
 
+QVariantList AppRoute::stackPages() const
+{
+    QVariantList pages;
+    pages.reserve(m_stack.size());
+    for (const RouteEntry &entry : m_stack)
+        pages << QVariantMap{{QStringLiteral("entry"), entry.id},
+                             {QStringLiteral("source"), entry.page.source},
+                             {QStringLiteral("properties"), entry.page.properties}};
+    return pages;
+}
+
 RoutePage AppRoute::emptyPage()
 {
     return RoutePage{page("app/routes/EmptyRoutePage.qml"), {}};

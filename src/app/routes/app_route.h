@@ -106,6 +106,11 @@ public:
     void addObserver(NavigatorObserver *observer);
     void removeObserver(NavigatorObserver *observer);
 
+    // The pages on the stack, bottom first, each as {entry, source,
+    // properties}: a navigator made after the first route takes over from
+    // there.
+    Q_INVOKABLE QVariantList stackPages() const;
+
     // The QML navigator registers itself when it is created.
     Q_INVOKABLE void attachNavigator(QObject *navigator);
     Q_INVOKABLE void detachNavigator(QObject *navigator);

@@ -1,0 +1,63 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// What the root view holds beyond its first frame: the navigator and, over
+// it, the dialogs and the toasts. AppRoot makes it right after that frame;
+// the navigator takes over the page the frame showed.
+Item {
+    id: root
+
+    anchors.fill: parent
+
+    required property Item firstPage
+    required property int firstPageEntry
+    // The toasts show above the keyring notice, which the root view holds.
+    required property Item toastLayer
+
+    // The screens take the pointer only where no popup, menu or dialog
+    // above them does.
+    AppNavigator {
+        id: navigator
+        objectName: "appNavigator"
+        anchors.fill: parent
+        clip: true
+        firstPage: root.firstPage
+        firstPageEntry: root.firstPageEntry
+        containmentMask: CoveredAreaMask {
+            item: navigator
+        }
+    }
+
+    OverlayPopupRules {
+        overlay: root.Overlay.overlay
+    }
+
+    // The dialogs stand above every popup, in a popup of their own over
+    // the whole window: one raised from inside a sheet or a menu shows over
+    // it and takes the pointer and the keys, the popups under it none.
+    // Popups of equal z stack in the order they were made, this one first.
+    Popup {
+        objectName: "dialogPopup"
+        parent: root.Overlay.overlay
+        x: 0
+        y: 0
+        z: 1
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        padding: 0
+        modal: true
+        dim: false
+        focus: true
+        closePolicy: Popup.NoAutoClose
+        visible: DialogHost.count > 0
+        background: null
+        contentItem: DialogLayer {}
+    }
+
+    ToastOverlay {
+        parent: root.toastLayer
+        anchors.fill: parent
+    }
+}
