@@ -3,6 +3,13 @@
 // finished 100 KB answer, each as blocks only and as the laid-out view in a
 // 1366 x 768 window drawn by the software renderer.
 //
+// Beside each, in the same run and measured the same way on the same text,
+// the yardstick: Qt's own Markdown path. QTextDocument::setMarkdown for the
+// block figures (BM_StreamingTickMarkdown20KB, BM_FirstRenderMarkdown100KB),
+// and a Text of Text.MarkdownText as wide as the answer, laid out and drawn
+// in the same window, for the view figures (BM_StreamingTickMarkdownView20KB,
+// BM_FirstRenderMarkdownView100KB).
+//
 //   ./build/dev/bin/bench_answer_render
 
 #include "harness/scene.h"
@@ -16,6 +23,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QTextDocument>
 
 using namespace kestrum;
 
@@ -50,6 +58,17 @@ Flickable {
 }
 )";
 
+// The yardstick's view: Qt's Markdown text where the answer would be.
+const QByteArray kMarkdownView = R"(
+import QtQuick
+Flickable {
+    width: 1366; height: 768
+    contentHeight: answer.height
+    property alias answer: answer
+    Text { id: answer; x: 283; width: 800; wrapMode: Text.Wrap; textFormat: Text.MarkdownText }
+}
+)";
+
 // One frame as the application makes it: posted work (the answer's layout
 // settling) done, then the window laid out and drawn.
 void frame(testing::Scene &window)
@@ -76,6 +95,20 @@ void BM_StreamingTickBlocks20KB(benchmark::State &state)
 }
 BENCHMARK(BM_StreamingTickBlocks20KB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+void BM_StreamingTickMarkdown20KB(benchmark::State &state)
+{
+    const QString text = answerOf(20 * 1024);
+    QTextDocument document;
+    document.setMarkdown(text.left(text.size() - 64));
+    qsizetype n = text.size() - 64;
+    for (auto _ : state) {
+        n = n + 2 > text.size() ? text.size() - 64 : n + 2;
+        document.setMarkdown(text.left(n));
+        benchmark::DoNotOptimize(document.blockCount());
+    }
+}
+BENCHMARK(BM_StreamingTickMarkdown20KB)->Unit(benchmark::kMillisecond);
+
 void BM_FirstRenderBlocks100KB(benchmark::State &state)
 {
     const QString text = answerOf(100 * 1024);
@@ -86,6 +119,17 @@ void BM_FirstRenderBlocks100KB(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FirstRenderBlocks100KB)->Unit(benchmark::kMillisecond);
+
+void BM_FirstRenderMarkdown100KB(benchmark::State &state)
+{
+    const QString text = answerOf(100 * 1024);
+    for (auto _ : state) {
+        QTextDocument document;
+        document.setMarkdown(text);
+        benchmark::DoNotOptimize(document.blockCount());
+    }
+}
+BENCHMARK(BM_FirstRenderMarkdown100KB)->Unit(benchmark::kMillisecond);
 
 // The view: the text set, then the window laid out and drawn (software).
 void BM_StreamingTickView20KB(benchmark::State &state)
@@ -112,6 +156,28 @@ void BM_StreamingTickView20KB(benchmark::State &state)
     }
 }
 BENCHMARK(BM_StreamingTickView20KB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_StreamingTickMarkdownView20KB(benchmark::State &state)
+{
+    testing::Scene window({.size = QSize(1366, 768)});
+    QQuickItem *root = window.load(kMarkdownView);
+    auto *view = root->property("answer").value<QQuickItem *>();
+    const QString text = answerOf(20 * 1024);
+    view->setProperty("text", text.left(text.size() - 64));
+    frame(window);
+    // Arg as in BM_StreamingTickView20KB.
+    const bool followEnd = state.range(0) == 1;
+    qsizetype n = text.size() - 64;
+    for (auto _ : state) {
+        n = n + 2 > text.size() ? text.size() - 64 : n + 2;
+        view->setProperty("text", text.left(n));
+        benchmark::DoNotOptimize(view->height());
+        if (followEnd)
+            root->setProperty("contentY", qMax<qreal>(0, view->height() - 768));
+        frame(window);
+    }
+}
+BENCHMARK(BM_StreamingTickMarkdownView20KB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A frame with nothing changed: what drawing the window costs by itself.
 void BM_UnchangedFrame(benchmark::State &state)
@@ -144,6 +210,24 @@ void BM_FirstRenderView100KB(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FirstRenderView100KB)->Unit(benchmark::kMillisecond);
+
+void BM_FirstRenderMarkdownView100KB(benchmark::State &state)
+{
+    testing::Scene window({.size = QSize(1366, 768)});
+    QQuickItem *root = window.load(kMarkdownView);
+    auto *view = root->property("answer").value<QQuickItem *>();
+    const QString text = answerOf(100 * 1024);
+    for (auto _ : state) {
+        view->setProperty("text", QString());
+        state.PauseTiming();
+        frame(window);
+        state.ResumeTiming();
+        view->setProperty("text", text);
+        benchmark::DoNotOptimize(view->height());
+        frame(window);
+    }
+}
+BENCHMARK(BM_FirstRenderMarkdownView100KB)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,12 @@
 // as the chat-completion stream sends them) fed to the parser in network
 // chunks of several sizes, without HTTP.
 //
+// Beside it, in the same run over the same bytes and chunks, the yardstick
+// (BM_PlainStreamSplit): the bytes gathered in a QByteArray, cut into lines
+// at LF, the "data: " lines taken as events, "[DONE]" ending the answer and
+// each other event's JSON read by QJsonDocument into its type, content and
+// time stamp.
+//
 //   ./build/dev/bin/bench_chat_stream
 
 #include "core/json.h"
@@ -11,6 +17,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
 #include <QStringList>
 
 #include <string>
@@ -96,6 +106,92 @@ void BM_ClassicStreamParser(benchmark::State &state)
     state.counters["events"] = double(recorded.events);
 }
 BENCHMARK(BM_ClassicStreamParser)
+    ->Arg(7)
+    ->Arg(64)
+    ->Arg(1024)
+    ->Arg(16 * 1024)
+    ->Arg(256 * 1024)
+    ->Unit(benchmark::kMillisecond);
+
+// The yardstick's event: what the parser's event holds, read by Qt's JSON.
+struct PlainEvent {
+    QString type;
+    QJsonValue content;
+    QString timestamp;
+};
+
+// The bytes split the plain way: whole lines out of a growing buffer, each
+// "data: " line's text read as a JSON object.
+class PlainStreamSplitter {
+public:
+    QList<PlainEvent> feed(QByteArrayView bytes, bool &done)
+    {
+        QList<PlainEvent> events;
+        m_buffer.append(bytes.data(), bytes.size());
+        qsizetype from = 0;
+        for (qsizetype end = m_buffer.indexOf('\n', from); end >= 0 && !done; end = m_buffer.indexOf('\n', from)) {
+            read(QByteArrayView(m_buffer).sliced(from, end - from), events, done);
+            from = end + 1;
+        }
+        m_buffer.remove(0, from);
+        return events;
+    }
+    QList<PlainEvent> finish(bool &done)
+    {
+        QList<PlainEvent> events;
+        if (!done && !m_buffer.isEmpty())
+            read(m_buffer, events, done);
+        m_buffer.clear();
+        return events;
+    }
+
+private:
+    static void read(QByteArrayView line, QList<PlainEvent> &events, bool &done)
+    {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (!line.startsWith("data: "))
+            return;
+        const QByteArrayView text = line.sliced(6).trimmed();
+        if (text == "[DONE]") {
+            done = true;
+            return;
+        }
+        const QJsonDocument document = QJsonDocument::fromJson(text.toByteArray());
+        if (!document.isObject())
+            return;
+        const QJsonObject object = document.object();
+        events.append({object.value(QLatin1String("type")).toString(), object.value(QLatin1String("content")),
+                       object.value(QLatin1String("timestamp")).toString()});
+    }
+
+    QByteArray m_buffer;
+};
+
+void BM_PlainStreamSplit(benchmark::State &state)
+{
+    const RecordedAnswer &recorded = answer();
+    const qsizetype chunk = state.range(0);
+    qint64 parsed = 0;
+    for (auto _ : state) {
+        PlainStreamSplitter splitter;
+        parsed = 0;
+        bool done = false;
+        for (qsizetype at = 0; at < recorded.bytes.size() && !done; at += chunk) {
+            const QList<PlainEvent> events =
+                splitter.feed(QByteArrayView(recorded.bytes).sliced(at, qMin(chunk, recorded.bytes.size() - at)), done);
+            parsed += events.size();
+            benchmark::DoNotOptimize(events.constData());
+        }
+        parsed += splitter.finish(done).size();
+    }
+    if (parsed != recorded.events)
+        state.SkipWithError("events were lost");
+    state.SetItemsProcessed(state.iterations() * recorded.events);
+    state.SetBytesProcessed(state.iterations() * recorded.bytes.size());
+    state.counters["events"] = double(recorded.events);
+}
+BENCHMARK(BM_PlainStreamSplit)
     ->Arg(7)
     ->Arg(64)
     ->Arg(1024)

@@ -3,6 +3,16 @@
 // step (each iteration one frame; reported as p50 and p95, the aim p95
 // under 8 ms), and a deck of 50 slides read from its bytes and drawn to its
 // first slide.
+//
+// Beside them, in the same run and measured the same way, the yardsticks in
+// a second window of the same size: a plain TableView of the same cells, one
+// Text per cell at the grid's default cell size, stepped and flung by the
+// same steps (BM_PlainTableScrollStep, BM_PlainTableScrollFling); and the
+// least a reader of the same deck does (BM_PlainDeckTextToFirstSlide): the
+// same bytes unzipped with the same zip library (QuaZip), the presentation
+// part (where there is one) and every slide's XML read with QXmlStreamReader
+// for its text, and the first slide's text drawn as one Text. It draws no shapes, pictures or
+// places, so it is a floor rather than a like-for-like deck view.
 
 #include "frame_times.h"
 #include "offscreen_app.h"
@@ -15,6 +25,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTableModel>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -22,6 +34,10 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QXmlStreamReader>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
 
 #include <memory>
 #include <vector>
@@ -83,15 +99,127 @@ std::shared_ptr<sheet::SheetWorkbook> bigWorkbook()
     return workbook;
 }
 
+// The yardsticks' window: a plain table of the cells, and a plain text where
+// the deck's first slide would be.
+const QByteArray kPlainViews = R"(
+import QtQuick
+Item {
+    id: root
+    required property var cells
+    property bool showDeck: false
+    property alias slideText: slide.text
+    width: 1366; height: 768
+    TableView {
+        objectName: "plainTable"
+        x: 48; y: 24
+        width: parent.width - 48; height: parent.height - 24
+        visible: !root.showDeck
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.cells
+        columnWidthProvider: function(column) { return 84; }
+        rowHeightProvider: function(row) { return 24; }
+        delegate: Text {
+            required property string display
+            leftPadding: 4; rightPadding: 4
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: display
+        }
+    }
+    Text {
+        id: slide
+        anchors.fill: parent
+        anchors.margins: 48
+        visible: root.showDeck
+        wrapMode: Text.Wrap
+    }
+}
+)";
+
+// The same cells as a plain table model: each cell's text.
+class PlainCells : public QAbstractTableModel {
+public:
+    explicit PlainCells(std::shared_ptr<const sheet::SheetWorkbook> workbook)
+        : m_workbook(std::move(workbook)), m_sheet(&m_workbook->sheets.constFind(m_workbook->sheetIds.first()).value())
+    {
+    }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_sheet->rowCount; }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_sheet->colCount; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return {};
+        const sheet::SheetCell *cell = m_sheet->cells.find(index.row(), index.column());
+        return cell ? cell->text : QString();
+    }
+
+private:
+    std::shared_ptr<const sheet::SheetWorkbook> m_workbook;
+    const sheet::SheetData *m_sheet;
+};
+
+// Every slide's text, read the plain way; slide 1 first.
+QStringList plainSlideTexts(const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdUnzip))
+        return {};
+    const auto readEntry = [&zip](const QString &name) {
+        QByteArray out;
+        if (!zip.setCurrentFile(name))
+            return out;
+        QuaZipFile file(&zip);
+        if (file.open(QIODevice::ReadOnly))
+            out = file.readAll();
+        return out;
+    };
+    // The text runs of a part, and how many slides it lists.
+    const auto read = [](const QByteArray &xml, int *listed) {
+        QString text;
+        QXmlStreamReader reader(xml);
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (reader.name() == QLatin1String("t")) {
+                text += reader.readElementText();
+                text += u' ';
+            } else if (listed && reader.name() == QLatin1String("sldId")) {
+                ++*listed;
+            }
+        }
+        return text;
+    };
+    int listed = 0;
+    read(readEntry(QStringLiteral("ppt/presentation.xml")), &listed);
+    QStringList texts;
+    const QStringList names = zip.getFileNameList();
+    for (int i = 1;; ++i) {
+        const QString name = QStringLiteral("ppt/slides/slide%1.xml").arg(i);
+        if (!names.contains(name))
+            break;
+        texts.append(read(readEntry(name), nullptr));
+    }
+    if (listed > 0 && texts.size() > listed)
+        texts.resize(listed);
+    return texts;
+}
+
 struct Scene {
     platform::PlatformServices platform;
     core::Container container;
     QQmlEngine engine;
     QQuickWindow window;
+    QQuickWindow plainWindow;
     preview::SheetWorkbookModel workbook;
     preview::PptxDeckModel deck;
+    std::unique_ptr<PlainCells> cells;
     QQuickItem *root = nullptr;
     QQuickItem *flick = nullptr;
+    QQuickItem *plainRoot = nullptr;
+    QQuickItem *plainTable = nullptr;
 
     Scene()
     {
@@ -100,7 +228,9 @@ struct Scene {
         container.setDeviceType(DeviceType::Desktop);
         engine.addImportPath(QStringLiteral("qrc:/"));
         container.attach(&engine);
-        workbook.setWorkbook(bigWorkbook());
+        const std::shared_ptr<sheet::SheetWorkbook> cellsOf = bigWorkbook();
+        workbook.setWorkbook(cellsOf);
+        cells = std::make_unique<PlainCells>(cellsOf);
         QQmlComponent component(&engine);
         component.setData(kViews, QUrl(QStringLiteral("qrc:/bench/PreviewBodies.qml")));
         root = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
@@ -116,26 +246,48 @@ struct Scene {
         if (!QTest::qWaitForWindowExposed(&window))
             qWarning() << "the window was not shown";
         flick = root->findChild<QQuickItem *>(QStringLiteral("sheetGridFlick"));
+        QQmlComponent plain(&engine);
+        plain.setData(kPlainViews, QUrl(QStringLiteral("qrc:/bench/PlainPreviewBodies.qml")));
+        // (A component with errors is not asked for an object: Qt 6.4 fails
+        // on required properties then.)
+        if (!plain.isError())
+            plainRoot = qobject_cast<QQuickItem *>(
+                plain.createWithInitialProperties({{QStringLiteral("cells"), QVariant::fromValue<QObject *>(cells.get())}}));
+        if (!plainRoot) {
+            qWarning() << plain.errorString();
+            return;
+        }
+        plainWindow.resize(1366, 768);
+        plainRoot->setParentItem(plainWindow.contentItem());
+        plainWindow.show();
+        if (!QTest::qWaitForWindowExposed(&plainWindow))
+            qWarning() << "the window was not shown";
+        plainTable = plainRoot->findChild<QQuickItem *>(QStringLiteral("plainTable"));
     }
-    ~Scene() { delete root; }
-
-    void draw()
+    ~Scene()
     {
-        QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
-        window.requestUpdate();
+        delete root;
+        delete plainRoot;
+    }
+
+    static void draw(QQuickWindow &into)
+    {
+        QSignalSpy swapped(&into, &QQuickWindow::frameSwapped);
+        into.requestUpdate();
         swapped.wait(5000);
     }
+    void draw() { draw(window); }
 };
 
 Scene *scene = nullptr;
 
-void sheetScroll(benchmark::State &state, qreal step)
+void scrollFrames(benchmark::State &state, QQuickWindow &window, QQuickItem &root, QQuickItem &view, qreal step)
 {
-    scene->root->setProperty("showDeck", false);
-    scene->draw();
+    root.setProperty("showDeck", false);
+    Scene::draw(window);
     std::vector<double> frames;
     for (auto _ : state) {
-        const double ms = bench::scrollAndRender(scene->window, *scene->flick, step);
+        const double ms = bench::scrollAndRender(window, view, step);
         frames.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
@@ -145,16 +297,28 @@ void sheetScroll(benchmark::State &state, qreal step)
 // A wheel step: a row or so comes in per frame.
 void BM_SheetGridScrollStep(benchmark::State &state)
 {
-    sheetScroll(state, 48);
+    scrollFrames(state, scene->window, *scene->root, *scene->flick, 48);
 }
 BENCHMARK(BM_SheetGridScrollStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
+
+void BM_PlainTableScrollStep(benchmark::State &state)
+{
+    scrollFrames(state, scene->plainWindow, *scene->plainRoot, *scene->plainTable, 48);
+}
+BENCHMARK(BM_PlainTableScrollStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 // A fling: half a page per frame.
 void BM_SheetGridScrollFling(benchmark::State &state)
 {
-    sheetScroll(state, 350);
+    scrollFrames(state, scene->window, *scene->root, *scene->flick, 350);
 }
 BENCHMARK(BM_SheetGridScrollFling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
+
+void BM_PlainTableScrollFling(benchmark::State &state)
+{
+    scrollFrames(state, scene->plainWindow, *scene->plainRoot, *scene->plainTable, 350);
+}
+BENCHMARK(BM_PlainTableScrollFling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 // A deck of 50 slides from its bytes to its first slide on screen: read,
 // handed to the view, first frame drawn.
@@ -176,13 +340,35 @@ void BM_DeckOpenToFirstSlide(benchmark::State &state)
 }
 BENCHMARK(BM_DeckOpenToFirstSlide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
+void BM_PlainDeckTextToFirstSlide(benchmark::State &state)
+{
+    const QByteArray bytes = testing::sampleDeck(50);
+    scene->plainRoot->setProperty("showDeck", true);
+    qsizetype slides = 0;
+    for (auto _ : state) {
+        scene->plainRoot->setProperty("slideText", QString());
+        Scene::draw(scene->plainWindow);
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList texts = plainSlideTexts(bytes);
+        scene->plainRoot->setProperty("slideText", texts.value(0));
+        Scene::draw(scene->plainWindow);
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        slides = texts.size();
+    }
+    if (slides != 50)
+        state.SkipWithError("the slides were not all read");
+    state.counters["slides"] = double(slides);
+}
+BENCHMARK(BM_PlainDeckTextToFirstSlide)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     bench::OffscreenApp app(argc, argv);
     Scene built;
-    if (!built.flick)
+    if (!built.flick || !built.plainTable)
         return 1;
     scene = &built;
     const int result = app.runBenchmarks();

@@ -7,6 +7,14 @@
 // Reported as items/s, comparable with bench_records' decoding figure for
 // the same shape of item.
 //
+// Beside the decoding and the paging in, in the same run over the same
+// pages, the yardsticks: each answer read by QJsonDocument and its items
+// turned into QVariantMaps (BM_PlainDecodeFolderPages), and those appended
+// page by page as inserted rows of a plain QAbstractListModel over a
+// QVariantList (BM_PlainDecodeAndAppendFolderPages). The silent reload has
+// none: a plain list model would take the reloaded folder as a reset, the
+// very thing the rows avoid.
+//
 //   ./build/ci/bin/bench_knowledge_list
 
 #include "core/container.h"
@@ -16,8 +24,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractListModel>
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
+#include <QVariantList>
 
 #include <memory>
 
@@ -128,6 +141,45 @@ void BM_DecodeFolderPages(benchmark::State &state)
 }
 BENCHMARK(BM_DecodeFolderPages)->Unit(benchmark::kMillisecond);
 
+// The items of one answer read the plain way.
+QVariantList plainItemsOf(const QByteArray &body)
+{
+    return QJsonDocument::fromJson(body).object().value(QLatin1String("data")).toArray().toVariantList();
+}
+
+void BM_PlainDecodeFolderPages(benchmark::State &state)
+{
+    const QList<QByteArray> &bodies = pageBodies();
+    for (auto _ : state) {
+        for (const QByteArray &body : bodies)
+            benchmark::DoNotOptimize(plainItemsOf(body));
+    }
+    state.SetItemsProcessed(state.iterations() * kItems);
+    state.SetBytesProcessed(state.iterations() * totalBytes());
+}
+BENCHMARK(BM_PlainDecodeFolderPages)->Unit(benchmark::kMillisecond);
+
+// The yardstick's rows: each item's map, a page appended as inserted rows.
+class PlainRows : public QAbstractListModel {
+public:
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_items.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole ? m_items.value(index.row()) : QVariant();
+    }
+    void append(const QVariantList &items)
+    {
+        if (items.isEmpty())
+            return;
+        beginInsertRows({}, int(m_items.size()), int(m_items.size() + items.size() - 1));
+        m_items.append(items);
+        endInsertRows();
+    }
+
+private:
+    QVariantList m_items;
+};
+
 // Decoding, the knowledge state and the rows: the whole folder from the
 // first page to the last.
 void BM_DecodeAndApplyFolderPages(benchmark::State &state)
@@ -173,6 +225,35 @@ void BM_DecodeAndApplyFolderPages(benchmark::State &state)
     state.counters["insertions/run"] = double(insertions) / double(state.iterations());
 }
 BENCHMARK(BM_DecodeAndApplyFolderPages)->Unit(benchmark::kMillisecond);
+
+void BM_PlainDecodeAndAppendFolderPages(benchmark::State &state)
+{
+    const QList<QByteArray> &bodies = pageBodies();
+    qint64 insertions = 0;
+    bool whole = true;
+    // Made and dropped while the clock stands, as above.
+    std::unique_ptr<PlainRows> rows;
+    std::unique_ptr<QSignalSpy> inserted;
+    for (auto _ : state) {
+        state.PauseTiming();
+        inserted.reset();
+        rows = std::make_unique<PlainRows>();
+        inserted = std::make_unique<QSignalSpy>(rows.get(), &QAbstractItemModel::rowsInserted);
+        state.ResumeTiming();
+        for (const QByteArray &body : bodies)
+            rows->append(plainItemsOf(body));
+        state.PauseTiming();
+        whole = whole && rows->rowCount() == kItems;
+        insertions += inserted->count();
+        state.ResumeTiming();
+    }
+    if (!whole)
+        state.SkipWithError("the folder did not page in whole");
+    state.SetItemsProcessed(state.iterations() * kItems);
+    state.SetBytesProcessed(state.iterations() * totalBytes());
+    state.counters["insertions/run"] = double(insertions) / double(state.iterations());
+}
+BENCHMARK(BM_PlainDecodeAndAppendFolderPages)->Unit(benchmark::kMillisecond);
 
 // A silent reload of the whole loaded folder in one answer while one item
 // changed: the rows change in place.

@@ -4,6 +4,11 @@
 // renders one frame; the iteration time is that frame's work (polish,
 // synchronisation and rendering on the interface thread). Pictures load and
 // decode on worker threads, so frames never wait for them.
+//
+// Beside each pass, in the same run and measured the same way, the yardstick
+// (BM_PlainScrollFirstPass, BM_PlainScrollWarm): the same 500 rows as a
+// plain ListView in a window of the same size, a rectangle and a text per
+// row and no pictures, scrolled by the same steps.
 
 #include "frame_times.h"
 #include "offscreen_app.h"
@@ -66,6 +71,24 @@ ListView {
 }
 )";
 
+// The yardstick: the same rows, a rectangle and a text each.
+const QByteArray kPlainList = R"(
+import QtQuick
+import Kestrum
+ListView {
+    id: list
+    width: 1366; height: 768
+    model: 500
+    delegate: Rectangle {
+        id: row
+        required property int index
+        width: list.width; height: 64
+        color: Theme.colors.white
+        Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "Row " + row.index }
+    }
+}
+)";
+
 struct Scene {
     QTemporaryDir dir;
     kestrum::testing::StandinFixture standin;
@@ -73,7 +96,9 @@ struct Scene {
     kestrum::core::Container container;
     QQmlEngine engine;
     QQuickWindow window;
+    QQuickWindow plainWindow;
     QQuickItem *list = nullptr;
+    QQuickItem *plainList = nullptr;
 
     Scene()
     {
@@ -92,47 +117,77 @@ struct Scene {
             qWarning() << component.errorString();
             return;
         }
-        window.resize(1366, 768);
-        list->setParentItem(window.contentItem());
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
+        show(*list, window);
+        QQmlComponent plain(&engine);
+        plain.setData(kPlainList, QUrl(QStringLiteral("qrc:/bench/PlainList.qml")));
+        plainList = qobject_cast<QQuickItem *>(plain.create());
+        if (!plainList) {
+            qWarning() << plain.errorString();
+            return;
+        }
+        show(*plainList, plainWindow);
+    }
+
+    // The views go before the engine that made them.
+    ~Scene()
+    {
+        delete list;
+        delete plainList;
+    }
+
+    static void show(QQuickItem &view, QQuickWindow &into)
+    {
+        into.resize(1366, 768);
+        view.setParentItem(into.contentItem());
+        into.show();
+        if (!QTest::qWaitForWindowExposed(&into))
             qWarning() << "the window was not shown";
     }
 
-    // Scrolls by `step` pixels (wrapping at the end) and renders one frame;
-    // the milliseconds that frame took.
-    double scrollAndRender(qreal step) { return kestrum::bench::scrollAndRender(window, *list, step); }
 };
 
 Scene *scene = nullptr;
 
-// The first pass: rows are made and their pictures requested while scrolling.
-void BM_ScrollFirstPass(benchmark::State &state)
+// Scrolls `view` of `window` by 48 pixels a frame (wrapping at the end), one
+// frame an iteration; each frame's work as the iteration time.
+void scrollFrames(benchmark::State &state, QQuickWindow &window, QQuickItem &view)
 {
     std::vector<double> frames;
     for (auto _ : state) {
-        const double ms = scene->scrollAndRender(48);
+        const double ms = kestrum::bench::scrollAndRender(window, view, 48);
         frames.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
     kestrum::bench::reportFrameTimes(state, frames);
 }
+
+// The first pass: rows are made and their pictures requested while scrolling.
+void BM_ScrollFirstPass(benchmark::State &state)
+{
+    scrollFrames(state, scene->window, *scene->list);
+}
 BENCHMARK(BM_ScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_PlainScrollFirstPass(benchmark::State &state)
+{
+    scrollFrames(state, scene->plainWindow, *scene->plainList);
+}
+BENCHMARK(BM_PlainScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // Later passes: the pictures come from the caches.
 void BM_ScrollWarm(benchmark::State &state)
 {
     // Let the pictures of the first pass arrive.
     QTest::qWait(3000);
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const double ms = scene->scrollAndRender(48);
-        frames.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-    }
-    kestrum::bench::reportFrameTimes(state, frames);
+    scrollFrames(state, scene->window, *scene->list);
 }
 BENCHMARK(BM_ScrollWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
+
+void BM_PlainScrollWarm(benchmark::State &state)
+{
+    scrollFrames(state, scene->plainWindow, *scene->plainList);
+}
+BENCHMARK(BM_PlainScrollWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 } // namespace
 
@@ -140,7 +195,7 @@ int main(int argc, char **argv)
 {
     kestrum::bench::OffscreenApp app(argc, argv);
     Scene built;
-    if (!built.list)
+    if (!built.list || !built.plainList)
         return 1;
     scene = &built;
     const int result = app.runBenchmarks();

@@ -4,6 +4,15 @@
 // (the pointer moving to another bar each frame), against the 16 ms of one
 // frame at 60 Hz.
 //
+// Beside the frame, in the same run and measured the same way, the yardstick
+// (plainBarsPaint): a painted item of the chart's size in a window of the
+// same size, a plain QPainter filling as many rectangles per frame as the
+// chart has bar pieces (each day's pieces stacked in its column, one colour
+// per series; no rounding, antialiasing, gridlines or labels). Building the
+// bars (buildSeries) has no plain counterpart: ranking the series and
+// stacking each day is the chart's own rule, and a plain version of it would
+// be the same work written again.
+//
 //   ./bin/bench_usage_chart
 
 #include "frame_times.h"
@@ -11,6 +20,8 @@
 #include "pages/stats_usage/daily_series.h"
 #include "pages/stats_usage/usage_chart_item.h"
 
+#include <QPainter>
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
 
 #include <random>
@@ -82,6 +93,58 @@ void buildAndPaint(benchmark::State &state)
     bench::reportFrameTimes(state, frames);
 }
 BENCHMARK(buildAndPaint)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The yardstick's item: `pieces[i]` rectangles stacked in column i.
+class PlainBars : public QQuickPaintedItem {
+public:
+    PlainBars(QList<int> pieces, QQuickItem *parent) : QQuickPaintedItem(parent), m_pieces(std::move(pieces)) {}
+
+    void paint(QPainter *painter) override
+    {
+        static const QColor colors[] = {QColor(0x63, 0x66, 0xf1), QColor(0x22, 0xc5, 0x5e), QColor(0xf5, 0x9e, 0x0b),
+                                        QColor(0xef, 0x44, 0x44), QColor(0x06, 0xb6, 0xd4), QColor(0x9c, 0xa3, 0xaf)};
+        const qreal column = width() / qMax<qsizetype>(1, m_pieces.size());
+        const qreal piece = UsageChartItem::kPlotHeight / 6;
+        for (qsizetype i = 0; i < m_pieces.size(); ++i) {
+            for (int j = 0; j < m_pieces[i]; ++j)
+                painter->fillRect(QRectF(i * column, UsageChartItem::kPlotHeight - (j + 1) * piece, column * 0.7, piece),
+                                  colors[j % 6]);
+        }
+    }
+
+private:
+    QList<int> m_pieces;
+};
+
+void plainBarsPaint(benchmark::State &state)
+{
+    const stats_usage::DailySeriesResult bars =
+        stats_usage::computeDailySeriesResult(QStringLiteral("model"), yearOfRows(), kRange);
+    QList<int> pieces;
+    int total = 0;
+    for (const stats_usage::DayPoint &day : bars.days) {
+        pieces.append(int(day.segments.size()));
+        total += int(day.segments.size());
+    }
+    QQuickWindow window;
+    window.resize(1366, 768);
+    auto *plain = new PlainBars(pieces, window.contentItem());
+    plain->setSize(QSizeF(760, UsageChartItem::kPlotHeight + UsageChartItem::kStripGap + UsageChartItem::kStripHeight));
+    window.show();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+        QElapsedTimer timer;
+        timer.start();
+        plain->update();
+        window.requestUpdate();
+        swapped.wait(5000);
+        frames.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    bench::reportFrameTimes(state, frames);
+    state.counters["rectangles"] = total;
+}
+BENCHMARK(plainBarsPaint)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 } // namespace
 
