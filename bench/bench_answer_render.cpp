@@ -25,6 +25,8 @@
 #include <QQuickItem>
 #include <QTextDocument>
 
+#include <functional>
+
 using namespace kestrum;
 
 namespace {
@@ -131,16 +133,15 @@ void BM_FirstRenderMarkdown100KB(benchmark::State &state)
 }
 BENCHMARK(BM_FirstRenderMarkdown100KB)->Unit(benchmark::kMillisecond);
 
-// The view: the text set, then the window laid out and drawn (software).
-void BM_StreamingTickView20KB(benchmark::State &state)
+// Sets the text of the view an answer benchmark draws.
+using SetText = std::function<void(const QString &)>;
+
+// Streaming ticks on `view` in `root` of `window`, the text set by `setText`.
+void streamingTicks(benchmark::State &state, testing::Scene &window, QQuickItem &root, QQuickItem &view,
+                    const SetText &setText)
 {
-    testing::Scene window({.size = QSize(1366, 768)});
-    QQuickItem *root = window.load(kView);
-    auto *view = root->property("answer").value<QQuickItem *>();
-    auto *answer = view->property("viewState").value<AnswerViewState *>();
     const QString text = answerOf(20 * 1024);
-    answer->setStreaming(true);
-    answer->setText(text.left(text.size() - 64));
+    setText(text.left(text.size() - 64));
     frame(window);
     // Arg 1: the view follows the end of the answer as the chat does while
     // it streams, so the growing block is on screen; 0: the top is shown.
@@ -148,12 +149,23 @@ void BM_StreamingTickView20KB(benchmark::State &state)
     qsizetype n = text.size() - 64;
     for (auto _ : state) {
         n = n + 2 > text.size() ? text.size() - 64 : n + 2;
-        answer->setText(text.left(n));
-        benchmark::DoNotOptimize(view->height());
+        setText(text.left(n));
+        benchmark::DoNotOptimize(view.height());
         if (followEnd)
-            root->setProperty("contentY", qMax<qreal>(0, view->height() - 768));
+            root.setProperty("contentY", qMax<qreal>(0, view.height() - 768));
         frame(window);
     }
+}
+
+// The view: the text set, then the window laid out and drawn (software).
+void BM_StreamingTickView20KB(benchmark::State &state)
+{
+    testing::Scene window({.size = QSize(1366, 768)});
+    QQuickItem *root = window.load(kView);
+    auto *view = root->property("answer").value<QQuickItem *>();
+    auto *answer = view->property("viewState").value<AnswerViewState *>();
+    answer->setStreaming(true);
+    streamingTicks(state, window, *root, *view, [answer](const QString &text) { answer->setText(text); });
 }
 BENCHMARK(BM_StreamingTickView20KB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -162,20 +174,7 @@ void BM_StreamingTickMarkdownView20KB(benchmark::State &state)
     testing::Scene window({.size = QSize(1366, 768)});
     QQuickItem *root = window.load(kMarkdownView);
     auto *view = root->property("answer").value<QQuickItem *>();
-    const QString text = answerOf(20 * 1024);
-    view->setProperty("text", text.left(text.size() - 64));
-    frame(window);
-    // Arg as in BM_StreamingTickView20KB.
-    const bool followEnd = state.range(0) == 1;
-    qsizetype n = text.size() - 64;
-    for (auto _ : state) {
-        n = n + 2 > text.size() ? text.size() - 64 : n + 2;
-        view->setProperty("text", text.left(n));
-        benchmark::DoNotOptimize(view->height());
-        if (followEnd)
-            root->setProperty("contentY", qMax<qreal>(0, view->height() - 768));
-        frame(window);
-    }
+    streamingTicks(state, window, *root, *view, [view](const QString &text) { view->setProperty("text", text); });
 }
 BENCHMARK(BM_StreamingTickMarkdownView20KB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -192,22 +191,29 @@ void BM_UnchangedFrame(benchmark::State &state)
 }
 BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMillisecond);
 
+// First renders of a finished answer on `view` of `window`: emptied while
+// the clock stands, then the whole text set and drawn.
+void firstRenders(benchmark::State &state, testing::Scene &window, QQuickItem &view, const SetText &setText)
+{
+    const QString text = answerOf(100 * 1024);
+    for (auto _ : state) {
+        setText(QString());
+        state.PauseTiming();
+        frame(window);
+        state.ResumeTiming();
+        setText(text);
+        benchmark::DoNotOptimize(view.height());
+        frame(window);
+    }
+}
+
 void BM_FirstRenderView100KB(benchmark::State &state)
 {
     testing::Scene window({.size = QSize(1366, 768)});
     QQuickItem *root = window.load(kView);
     auto *view = root->property("answer").value<QQuickItem *>();
-    const QString text = answerOf(100 * 1024);
-    for (auto _ : state) {
-        auto *answer = view->property("viewState").value<AnswerViewState *>();
-        answer->setText(QString());
-        state.PauseTiming();
-        frame(window);
-        state.ResumeTiming();
-        answer->setText(text);
-        benchmark::DoNotOptimize(view->height());
-        frame(window);
-    }
+    auto *answer = view->property("viewState").value<AnswerViewState *>();
+    firstRenders(state, window, *view, [answer](const QString &text) { answer->setText(text); });
 }
 BENCHMARK(BM_FirstRenderView100KB)->Unit(benchmark::kMillisecond);
 
@@ -216,16 +222,7 @@ void BM_FirstRenderMarkdownView100KB(benchmark::State &state)
     testing::Scene window({.size = QSize(1366, 768)});
     QQuickItem *root = window.load(kMarkdownView);
     auto *view = root->property("answer").value<QQuickItem *>();
-    const QString text = answerOf(100 * 1024);
-    for (auto _ : state) {
-        view->setProperty("text", QString());
-        state.PauseTiming();
-        frame(window);
-        state.ResumeTiming();
-        view->setProperty("text", text);
-        benchmark::DoNotOptimize(view->height());
-        frame(window);
-    }
+    firstRenders(state, window, *view, [view](const QString &text) { view->setProperty("text", text); });
 }
 BENCHMARK(BM_FirstRenderMarkdownView100KB)->Unit(benchmark::kMillisecond);
 

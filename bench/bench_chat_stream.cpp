@@ -81,14 +81,16 @@ const RecordedAnswer &answer()
     return recorded;
 }
 
-// The whole answer through a fresh parser, `chunk` bytes per network read.
-void BM_ClassicStreamParser(benchmark::State &state)
+// The whole answer through a fresh `Reader` (the parser or the yardstick's),
+// `chunk` bytes per network read.
+template <class Reader>
+void readAnswer(benchmark::State &state)
 {
     const RecordedAnswer &recorded = answer();
     const qsizetype chunk = state.range(0);
     qint64 parsed = 0;
     for (auto _ : state) {
-        api::ChatStreamParser parser;
+        Reader parser;
         parsed = 0;
         bool done = false;
         for (qsizetype at = 0; at < recorded.bytes.size() && !done; at += chunk) {
@@ -105,13 +107,19 @@ void BM_ClassicStreamParser(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * recorded.bytes.size());
     state.counters["events"] = double(recorded.events);
 }
-BENCHMARK(BM_ClassicStreamParser)
-    ->Arg(7)
-    ->Arg(64)
-    ->Arg(1024)
-    ->Arg(16 * 1024)
-    ->Arg(256 * 1024)
-    ->Unit(benchmark::kMillisecond);
+
+// The network reads: a few bytes to a quarter of a MB.
+void chunkSizes(benchmark::internal::Benchmark *run)
+{
+    for (const int chunk : {7, 64, 1024, 16 * 1024, 256 * 1024})
+        run->Arg(chunk);
+}
+
+void BM_ClassicStreamParser(benchmark::State &state)
+{
+    readAnswer<api::ChatStreamParser>(state);
+}
+BENCHMARK(BM_ClassicStreamParser)->Apply(chunkSizes)->Unit(benchmark::kMillisecond);
 
 // The yardstick's event: what the parser's event holds, read by Qt's JSON.
 struct PlainEvent {
@@ -124,29 +132,36 @@ struct PlainEvent {
 // "data: " line's text read as a JSON object.
 class PlainStreamSplitter {
 public:
-    QList<PlainEvent> feed(QByteArrayView bytes, bool &done)
-    {
+    struct Step {
         QList<PlainEvent> events;
+        bool done = false;
+    };
+
+    Step feed(QByteArrayView bytes)
+    {
+        Step step;
         m_buffer.append(bytes.data(), bytes.size());
         qsizetype from = 0;
-        for (qsizetype end = m_buffer.indexOf('\n', from); end >= 0 && !done; end = m_buffer.indexOf('\n', from)) {
-            read(QByteArrayView(m_buffer).sliced(from, end - from), events, done);
+        for (qsizetype end = m_buffer.indexOf('\n', from); end >= 0 && !m_done; end = m_buffer.indexOf('\n', from)) {
+            read(QByteArrayView(m_buffer).sliced(from, end - from), step.events);
             from = end + 1;
         }
         m_buffer.remove(0, from);
-        return events;
+        step.done = m_done;
+        return step;
     }
-    QList<PlainEvent> finish(bool &done)
+    Step finish()
     {
-        QList<PlainEvent> events;
-        if (!done && !m_buffer.isEmpty())
-            read(m_buffer, events, done);
+        Step step;
+        if (!m_done && !m_buffer.isEmpty())
+            read(m_buffer, step.events);
         m_buffer.clear();
-        return events;
+        step.done = m_done;
+        return step;
     }
 
 private:
-    static void read(QByteArrayView line, QList<PlainEvent> &events, bool &done)
+    void read(QByteArrayView line, QList<PlainEvent> &events)
     {
         if (line.endsWith('\r'))
             line.chop(1);
@@ -154,7 +169,7 @@ private:
             return;
         const QByteArrayView text = line.sliced(6).trimmed();
         if (text == "[DONE]") {
-            done = true;
+            m_done = true;
             return;
         }
         const QJsonDocument document = QJsonDocument::fromJson(text.toByteArray());
@@ -166,38 +181,14 @@ private:
     }
 
     QByteArray m_buffer;
+    bool m_done = false;
 };
 
 void BM_PlainStreamSplit(benchmark::State &state)
 {
-    const RecordedAnswer &recorded = answer();
-    const qsizetype chunk = state.range(0);
-    qint64 parsed = 0;
-    for (auto _ : state) {
-        PlainStreamSplitter splitter;
-        parsed = 0;
-        bool done = false;
-        for (qsizetype at = 0; at < recorded.bytes.size() && !done; at += chunk) {
-            const QList<PlainEvent> events =
-                splitter.feed(QByteArrayView(recorded.bytes).sliced(at, qMin(chunk, recorded.bytes.size() - at)), done);
-            parsed += events.size();
-            benchmark::DoNotOptimize(events.constData());
-        }
-        parsed += splitter.finish(done).size();
-    }
-    if (parsed != recorded.events)
-        state.SkipWithError("events were lost");
-    state.SetItemsProcessed(state.iterations() * recorded.events);
-    state.SetBytesProcessed(state.iterations() * recorded.bytes.size());
-    state.counters["events"] = double(recorded.events);
+    readAnswer<PlainStreamSplitter>(state);
 }
-BENCHMARK(BM_PlainStreamSplit)
-    ->Arg(7)
-    ->Arg(64)
-    ->Arg(1024)
-    ->Arg(16 * 1024)
-    ->Arg(256 * 1024)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainStreamSplit)->Apply(chunkSizes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

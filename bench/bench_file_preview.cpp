@@ -231,43 +231,43 @@ struct Scene {
         const std::shared_ptr<sheet::SheetWorkbook> cellsOf = bigWorkbook();
         workbook.setWorkbook(cellsOf);
         cells = std::make_unique<PlainCells>(cellsOf);
-        QQmlComponent component(&engine);
-        component.setData(kViews, QUrl(QStringLiteral("qrc:/bench/PreviewBodies.qml")));
-        root = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-            {{QStringLiteral("workbook"), QVariant::fromValue(&workbook)},
-             {QStringLiteral("deck"), QVariant::fromValue(&deck)}}));
-        if (!root) {
-            qWarning() << component.errorString();
+        root = show(kViews, QStringLiteral("qrc:/bench/PreviewBodies.qml"),
+                    {{QStringLiteral("workbook"), QVariant::fromValue(&workbook)},
+                     {QStringLiteral("deck"), QVariant::fromValue(&deck)}},
+                    window);
+        plainRoot = show(kPlainViews, QStringLiteral("qrc:/bench/PlainPreviewBodies.qml"),
+                         {{QStringLiteral("cells"), QVariant::fromValue<QObject *>(cells.get())}}, plainWindow);
+        if (!root || !plainRoot)
             return;
-        }
-        window.resize(1366, 768);
-        root->setParentItem(window.contentItem());
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qWarning() << "the window was not shown";
         flick = root->findChild<QQuickItem *>(QStringLiteral("sheetGridFlick"));
-        QQmlComponent plain(&engine);
-        plain.setData(kPlainViews, QUrl(QStringLiteral("qrc:/bench/PlainPreviewBodies.qml")));
-        // (A component with errors is not asked for an object: Qt 6.4 fails
-        // on required properties then.)
-        if (!plain.isError())
-            plainRoot = qobject_cast<QQuickItem *>(
-                plain.createWithInitialProperties({{QStringLiteral("cells"), QVariant::fromValue<QObject *>(cells.get())}}));
-        if (!plainRoot) {
-            qWarning() << plain.errorString();
-            return;
-        }
-        plainWindow.resize(1366, 768);
-        plainRoot->setParentItem(plainWindow.contentItem());
-        plainWindow.show();
-        if (!QTest::qWaitForWindowExposed(&plainWindow))
-            qWarning() << "the window was not shown";
         plainTable = plainRoot->findChild<QQuickItem *>(QStringLiteral("plainTable"));
     }
     ~Scene()
     {
         delete root;
         delete plainRoot;
+    }
+
+    // The views of `qml` made with `properties` and shown in `into`.
+    QQuickItem *show(const QByteArray &qml, const QString &url, const QVariantMap &properties, QQuickWindow &into)
+    {
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl(url));
+        // (A component with errors is not asked for an object: Qt 6.4 fails
+        // on required properties then.)
+        auto *view = component.isError()
+            ? nullptr
+            : qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties));
+        if (!view) {
+            qWarning() << component.errorString();
+            return nullptr;
+        }
+        into.resize(1366, 768);
+        view->setParentItem(into.contentItem());
+        into.show();
+        if (!QTest::qWaitForWindowExposed(&into))
+            qWarning() << "the window was not shown";
+        return view;
     }
 
     static void draw(QQuickWindow &into)
