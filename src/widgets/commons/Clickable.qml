@@ -89,6 +89,9 @@ FocusScope {
         objectName: "clickableArea"
         anchors.fill: parent
         z: -1
+        // An area that takes no presses is left out of the scene, so a
+        // list of such items neither draws nor hover-tests it.
+        visible: root.handlesPointer
         enabled: root.enabled && root.handlesPointer
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
