@@ -34,7 +34,9 @@ Rectangle {
     // Neither hovered, chosen, a drop's target nor the keyboard's: the row is
     // white on the list's white, where square corners look the same as
     // round ones and are drawn as one plain fill.
-    readonly property bool atRest: !root.isDragOver && !root.isSelected && !hover.hovered && root.focusedIndex !== root.index
+    readonly property bool atRest: !root.isDragOver && !root.isSelected && !hover.hovered && !root.isFocused
+    // The keyboard's row: read once per item, for the border and the corners.
+    readonly property bool isFocused: root.focusedIndex === root.index
     // A row of the search results: the folder the item lies in, after its name.
     property bool showsLocation: false
     property string locationLabel
@@ -45,7 +47,7 @@ Rectangle {
     height: 44
     radius: root.atRest ? 0 : 6
     color: root.isDragOver ? Theme.colors.blue50 : (root.isSelected ? Theme.colors.coolBlue50 : (hover.hovered ? Theme.colors.gray50 : Theme.colors.white))
-    border.width: root.isDragOver || root.focusedIndex === root.index ? 2 : 0
+    border.width: root.isDragOver || root.isFocused ? 2 : 0
     border.color: root.isDragOver ? Theme.colors.blue500 : Theme.colors.coolBlue200
 
     // The row for the keyboard and a screen reader: Return or Space opens
@@ -264,7 +266,9 @@ Rectangle {
                 objectName: "desktopKnowledgeFileRowMenuArea"
                 anchors.fill: parent
                 accessibleName: qsTrId("a11y_more_actions")
-                accessibleDescription: root.name
+                // The item's name as the screen reader's description, bound
+                // straight to it: a reused row passes its new name on once.
+                Accessible.description: root.name
                 accessibleRole: Accessible.ButtonMenu
                 focusRingRadius: menuButton.radius
                 onClicked: menuButton.openMenu()
