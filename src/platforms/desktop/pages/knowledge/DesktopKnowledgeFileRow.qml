@@ -266,9 +266,7 @@ Rectangle {
                 objectName: "desktopKnowledgeFileRowMenuArea"
                 anchors.fill: parent
                 accessibleName: qsTrId("a11y_more_actions")
-                // The item's name as the screen reader's description, bound
-                // straight to it: a reused row passes its new name on once.
-                Accessible.description: root.name
+                accessibleDescription: root.name
                 accessibleRole: Accessible.ButtonMenu
                 focusRingRadius: menuButton.radius
                 onClicked: menuButton.openMenu()
