@@ -8,13 +8,13 @@ import Kestrum
 // `accessibleName`) and can press it, and the focus ring shows while the
 // keyboard holds it. Its content goes inside as children; the pointer area
 // lies under them and takes the presses they do not take themselves.
-FocusScope {
+//
+// `text`, `accessibleName` and `accessibleDescription` are ClickableItem's:
+// what the item says, the screen reader's name (the text unless set) and
+// its description.
+ClickableItem {
     id: root
 
-    // What the item says; the screen reader's name unless `accessibleName` is set.
-    property string text
-    property string accessibleName: root.text
-    property string accessibleDescription
     property int accessibleRole: Accessible.Button
     // A toggling item (a check box, a chip that stays chosen) tells its state.
     property bool checkable: false
@@ -46,8 +46,6 @@ FocusScope {
 
     activeFocusOnTab: root.enabled
     Accessible.role: root.accessibleRole
-    Accessible.name: root.accessibleName
-    Accessible.description: root.accessibleDescription
     Accessible.focusable: true
     Accessible.focused: root.activeFocus
     Accessible.checkable: root.checkable
@@ -89,6 +87,9 @@ FocusScope {
         objectName: "clickableArea"
         anchors.fill: parent
         z: -1
+        // An area that takes no presses is left out of the scene, so a
+        // list of such items neither draws nor hover-tests it.
+        visible: root.handlesPointer
         enabled: root.enabled && root.handlesPointer
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor

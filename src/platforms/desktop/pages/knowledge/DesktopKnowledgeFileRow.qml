@@ -25,9 +25,18 @@ Rectangle {
     // The look as the row's bindings read it: each read of `look` itself makes
     // a new script object, this one is made once per item shown.
     readonly property var drawn: root.look
+    // Whether the owner has a picture, read from the look once for the
+    // three parts that ask.
+    readonly property bool hasOwnerAvatar: root.drawn.ownerAvatar !== ""
 
     readonly property bool isSelected: root.selectedIds.indexOf(root.itemId) >= 0
     readonly property bool isDragOver: drop.containsDrag
+    // Neither hovered, chosen, a drop's target nor the keyboard's: the row is
+    // white on the list's white, where square corners look the same as
+    // round ones and are drawn as one plain fill.
+    readonly property bool atRest: !root.isDragOver && !root.isSelected && !hover.hovered && !root.isFocused
+    // The keyboard's row: read once per item, for the border and the corners.
+    readonly property bool isFocused: root.focusedIndex === root.index
     // A row of the search results: the folder the item lies in, after its name.
     property bool showsLocation: false
     property string locationLabel
@@ -36,9 +45,9 @@ Rectangle {
     signal locationTapped()
 
     height: 44
-    radius: 6
+    radius: root.atRest ? 0 : 6
     color: root.isDragOver ? Theme.colors.blue50 : (root.isSelected ? Theme.colors.coolBlue50 : (hover.hovered ? Theme.colors.gray50 : Theme.colors.white))
-    border.width: root.isDragOver || root.focusedIndex === root.index ? 2 : 0
+    border.width: root.isDragOver || root.isFocused ? 2 : 0
     border.color: root.isDragOver ? Theme.colors.blue500 : Theme.colors.coolBlue200
 
     // The row for the keyboard and a screen reader: Return or Space opens
@@ -160,43 +169,41 @@ Rectangle {
             Layout.preferredWidth: 2
             Layout.fillHeight: true
 
-            Row {
+            // The owner's picture or initial, and the name after it: placed
+            // by hand, without a positioner of their own.
+            Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                spacing: 8
-
-                Rectangle {
-                    width: 24
-                    height: 24
-                    radius: 12
-                    // Only a picture needs the clip; the initial lies inside.
-                    clip: root.drawn.ownerAvatar !== ""
-                    color: Theme.colors.gray200
-                    AppText {
-                        objectName: "desktopKnowledgeFileRowInitial"
-                        anchors.centerIn: parent
-                        visible: root.drawn.ownerAvatar === ""
-                        text: root.drawn.ownerInitial
-                        textStyle: Theme.text12Medium
-                        color: Theme.colors.gray700
-                    }
-                    DesktopRowPart {
-                        anchors.fill: parent
-                        shown: root.drawn.ownerAvatar !== ""
-                        part: Qt.resolvedUrl("DesktopRowAvatar.qml")
-                        properties: ({"row": root})
-                    }
-                }
+                width: 24
+                height: 24
+                radius: 12
+                // Only a picture needs the clip; the initial lies inside.
+                clip: root.hasOwnerAvatar
+                color: Theme.colors.gray200
                 AppText {
-                    objectName: "desktopKnowledgeFileRowOwner"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 32
-                    text: root.drawn.ownerName
-                    textStyle: Theme.text14Regular
+                    objectName: "desktopKnowledgeFileRowInitial"
+                    anchors.centerIn: parent
+                    visible: !root.hasOwnerAvatar
+                    text: root.drawn.ownerInitial
+                    textStyle: Theme.text12Medium
                     color: Theme.colors.gray700
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
                 }
+                DesktopRowPart {
+                    anchors.fill: parent
+                    shown: root.hasOwnerAvatar
+                    part: Qt.resolvedUrl("DesktopRowAvatar.qml")
+                    properties: ({"row": root})
+                }
+            }
+            AppText {
+                objectName: "desktopKnowledgeFileRowOwner"
+                anchors.verticalCenter: parent.verticalCenter
+                x: 32
+                width: parent.width - 32
+                text: root.drawn.ownerName
+                textStyle: Theme.text14Regular
+                color: Theme.colors.gray700
+                elide: Text.ElideRight
+                maximumLineCount: 1
             }
         }
         // The date and the size lie in boxes of their own: a reused row's
@@ -230,44 +237,41 @@ Rectangle {
                 maximumLineCount: 1
             }
         }
-        Item {
-            Layout.preferredWidth: 48
-            Layout.fillHeight: true
-
-            Rectangle {
-                id: menuButton
-                objectName: "desktopKnowledgeFileRowMenuButton"
+        // The more button in the middle of its 48-wide cell.
+        Rectangle {
+            id: menuButton
+            objectName: "desktopKnowledgeFileRowMenuButton"
+            Layout.preferredWidth: 28
+            Layout.preferredHeight: 28
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+            radius: 6
+            color: menuArea.hovered ? Theme.colors.gray100 : Theme.colors.transparent
+            // Drawn as AssetBuilder draws a tinted icon, without its box and loader.
+            TintedPicture {
                 anchors.centerIn: parent
-                width: 28
-                height: 28
-                radius: 6
-                color: menuArea.hovered ? Theme.colors.gray100 : Theme.colors.transparent
-                // Drawn as AssetBuilder draws a tinted icon, without its box and loader.
-                TintedPicture {
-                    anchors.centerIn: parent
-                    width: 16
-                    height: 16
-                    source: AppAssets.urlOf(AppAssets.moreHorizontalIcon.path)
-                    color: Theme.colors.gray600
-                    fillMode: AppAssets.fillModeOf(AppAssets.Contain)
-                }
-                function openMenu() {
-                    const corner = menuButton.mapToItem(null, 0, 0);
-                    root.screenState.requestItemMenu(root.itemId, Qt.rect(corner.x, corner.y, menuButton.width, menuButton.height),
-                                                     true, Qt.size(root.Window.width, root.Window.height));
-                }
-                Clickable {
-                    id: menuArea
-                    objectName: "desktopKnowledgeFileRowMenuArea"
-                    anchors.fill: parent
-                    accessibleName: qsTrId("a11y_more_actions")
-                    accessibleDescription: root.name
-                    accessibleRole: Accessible.ButtonMenu
-                    focusRingRadius: menuButton.radius
-                    onClicked: menuButton.openMenu()
-                    // A double click stays with the button.
-                    onDoubleClicked: {}
-                }
+                width: 16
+                height: 16
+                source: AppAssets.urlOf(AppAssets.moreHorizontalIcon.path)
+                color: Theme.colors.gray600
+                fillMode: AppAssets.fillModeOf(AppAssets.Contain)
+            }
+            function openMenu() {
+                const corner = menuButton.mapToItem(null, 0, 0);
+                root.screenState.requestItemMenu(root.itemId, Qt.rect(corner.x, corner.y, menuButton.width, menuButton.height),
+                                                 true, Qt.size(root.Window.width, root.Window.height));
+            }
+            Clickable {
+                id: menuArea
+                objectName: "desktopKnowledgeFileRowMenuArea"
+                anchors.fill: parent
+                accessibleName: qsTrId("a11y_more_actions")
+                accessibleDescription: root.name
+                accessibleRole: Accessible.ButtonMenu
+                focusRingRadius: menuButton.radius
+                onClicked: menuButton.openMenu()
+                // A double click stays with the button.
+                onDoubleClicked: {}
             }
         }
     }
