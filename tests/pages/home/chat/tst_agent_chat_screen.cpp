@@ -439,7 +439,12 @@ private Q_SLOTS:
         QVERIFY(f.app().click(change));
         QTRY_VERIFY(f.inAnswer(0, QStringLiteral("filenameConfirm")));
         QVERIFY(f.answer(0)->filenameCard()->canConfirm());
-        QVERIFY(f.app().click(f.inAnswer(0, QStringLiteral("filenameConfirm"))));
+        // The card has grown by its buttons: the confirmation is brought
+        // into view before it is pressed.
+        QQuickItem *confirmAgain = f.inAnswer(0, QStringLiteral("filenameConfirm"));
+        f.scrollTo(confirmAgain);
+        QVERIFY(f.app().click(confirmAgain));
+        QTRY_VERIFY(f.answer(0)->filenameCard()->locked());
         testing::drainEvents();
         QCOMPARE(f.sends(), before + 1);
         f.standin().releaseHeldStreams();
