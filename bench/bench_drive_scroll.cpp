@@ -59,10 +59,14 @@ ListView {
 }
 
 const QByteArray kList = listOf(R"(DesktopKnowledgeFileRow {
+        id: fileRow
         width: list.width
         screenState: list.screenState
         selectedIds: list.screenState.selectedIds
         focusedIndex: list.screenState.focusedIndex
+        // As on the screen: a row kept for reuse is hidden.
+        ListView.onPooled: fileRow.visible = false
+        ListView.onReused: fileRow.visible = true
     })");
 
 // The yardstick: the same rows through the least a row can be.
