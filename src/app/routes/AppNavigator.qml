@@ -57,8 +57,8 @@ StackView {
     }
 
     // A page leaves once its transition has ended.
-    onBusyChanged: releaseSoon.start()
-    onCurrentItemChanged: releaseSoon.start()
+    onBusyChanged: if (root.firstPage) releaseSoon.start()
+    onCurrentItemChanged: if (root.firstPage) releaseSoon.start()
 
     Timer {
         id: releaseSoon
