@@ -21,7 +21,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 
 namespace kestrum {
@@ -68,8 +67,6 @@ Application::Application(QQuickWindow &window, platform::PlatformServices &platf
     AuthSession::bindTo(*m_container);
     AppConfig::attach(m_container.get());
     DeviceTypeDetector::instance().attach(m_container.get());
-    // Our controls are styled by the theme, not by the desktop's style.
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
 }
 
 Application::Application(QQuickWindow &window, platform::PlatformServices &platform)
@@ -232,8 +229,19 @@ void Application::runRootView()
         &m_window, &QQuickWindow::frameSwapped, m_rootItem,
         [root = m_rootItem.data()] { QMetaObject::invokeMethod(root, "makeShell"); },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // Our controls are styled by the theme, not by the desktop's style
+    // (m_controlsStyle): once the navigator has imported them, the desktop's
+    // style is handed back for the programs this one starts.
+    const QMetaObject *root = m_rootItem->metaObject();
+    connect(m_rootItem, root->property(root->indexOfProperty("shell")).notifySignal(), this,
+            staticMetaObject.method(staticMetaObject.indexOfSlot("handBackControlsStyle()")));
     m_splashOnScreen = true;
     record(startup::kRootView);
+}
+
+void Application::handBackControlsStyle()
+{
+    m_controlsStyle.handBack();
 }
 
 void Application::deferFontsPastTheSplash()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/controls_style.h"
 #include "app/device_type_detector.h"
 #include "core/container.h"
 
@@ -64,6 +65,9 @@ public:
 Q_SIGNALS:
     void started();
 
+private Q_SLOTS:
+    void handBackControlsStyle();
+
 private:
     void record(QLatin1StringView step);
     void installProfile();
@@ -79,6 +83,8 @@ private:
     QQuickWindow &m_window;
     platform::PlatformServices &m_platform;
     Options m_options;
+    // Before the engine: it is read when the navigator imports the controls.
+    ControlsStyle m_controlsStyle{"Basic"};
     std::unique_ptr<core::Container> m_container;
     std::unique_ptr<QQmlEngine> m_engine;
     QPointer<QQuickItem> m_rootItem;

@@ -17,7 +17,9 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +50,34 @@ bool isPrivateFolder(const QString &path)
 class TestStartup : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Our controls keep their own style whatever the desktop names, and the
+    // desktop's choice is handed back once the navigator has imported them,
+    // for the programs started from here. First in this class: the controls
+    // read their style once per process.
+    void theControlsKeepTheirStyleAndTheDesktopsIsHandedBack_data()
+    {
+        QTest::addColumn<QByteArray>("desktopStyle");
+        QTest::newRow("the desktop names a style") << QByteArray("Fusion");
+        QTest::newRow("the desktop names none") << QByteArray();
+    }
+
+    void theControlsKeepTheirStyleAndTheDesktopsIsHandedBack()
+    {
+        QFETCH(QByteArray, desktopStyle);
+        constexpr const char *variable = "QT_QUICK_CONTROLS_STYLE";
+        if (desktopStyle.isEmpty())
+            qunsetenv(variable);
+        else
+            qputenv(variable, desktopStyle);
+        const auto unset = qScopeGuard([variable] { qunsetenv(variable); });
+        testing::TestApp app;
+        app.start();
+        QVERIFY(app.find(QStringLiteral("appNavigator")));
+        QCOMPARE(QQuickStyle::name(), QStringLiteral("Basic"));
+        QCOMPARE(qEnvironmentVariableIsSet(variable), !desktopStyle.isEmpty());
+        QCOMPARE(qgetenv(variable), desktopStyle);
+    }
+
     void runsTheStepsInOrderAndShowsTheFirstPage()
     {
         testing::TestApp app;

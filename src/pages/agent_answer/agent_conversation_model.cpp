@@ -1,5 +1,6 @@
 #include "pages/agent_answer/agent_conversation_model.h"
 
+#include "core/container.h"
 #include "generated/l10n.h"
 #include "models/remote/agent_response/filename_resolution.h"
 #include "pages/agent_answer/mobile_canvas_notifier.h"
