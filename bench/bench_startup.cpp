@@ -9,6 +9,7 @@
 #include "startup/minimal_scene.h"
 #include "app/application.h"
 #include "app/app_entry.h"
+#include "start/start_module.h"
 #include "os/platform_services.h"
 #include "os/preference_store.h"
 
@@ -35,6 +36,7 @@ void startOnce(benchmark::State &state, const QTemporaryDir &dir)
         kestrum::platform::PlatformServices services;
         services.add(std::make_unique<kestrum::platform::PreferenceStore>(dir.filePath(QStringLiteral("p.ini"))));
         kestrum::Application::Options options;
+        options.rootView = kestrum::start::rootView();
         options.environment = QProcessEnvironment();
         kestrum::Application application(window, services, options);
         QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);

@@ -6,6 +6,7 @@
 #include "os/linux_shared_content_intake.h"
 #include "os/platform_services.h"
 #include "os/scheme_handler_entry.h"
+#include "start/start_module.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -46,5 +47,5 @@ int main(int argc, char **argv)
     kestrum::platform::PlatformServices services;
     registerPlatformPlugins(services, std::move(intake));
 
-    return kestrum::appMain(window, services);
+    return kestrum::appMain(window, services, kestrum::start::rootView());
 }

@@ -15,7 +15,7 @@
   composes the destinations and may load them; a control that several of
   them show lives in platforms/desktop/widgets/.
 
-  core, generated  <  os, models  <  services, upload, media  <  app  <  widgets  <  pages  <  platforms
+  core, generated  <  os, models  <  services, upload, media  <  app  <  widgets  <  pages  <  platforms  <  start
 
 The linker already refuses calls that go up between the layer libraries; this
 also covers headers, the layers inside the App library and its QML.
@@ -25,7 +25,7 @@ also covers headers, the layers inside the App library and its QML.
 import os, re, sys
 
 RANK = {'core': 0, 'generated': 0, 'os': 1, 'models': 1, 'services': 2, 'upload': 2, 'media': 2,
-        'app': 3, 'widgets': 4, 'pages': 5, 'platforms': 6}
+        'app': 3, 'widgets': 4, 'pages': 5, 'platforms': 6, 'start': 7}
 # Same-rank folders that still may not see each other.
 APART = {('os', 'models'), ('models', 'os'),
          ('media', 'services'), ('services', 'media'), ('media', 'upload'), ('upload', 'media'),

@@ -27,6 +27,7 @@
 #include "harness/sign_in_fixtures.h"
 #include "os/platform_services.h"
 #include "os/preference_store.h"
+#include "start/start_module.h"
 
 #include <QCoro/QCoroTask>
 #include <QGuiApplication>
@@ -267,6 +268,7 @@ int main(int argc, char **argv)
     services.add(std::make_unique<kestrum::platform::PreferenceStore>(dir.filePath(QStringLiteral("p.ini"))));
     services.add(std::make_unique<kestrum::testing::MemorySecretStore>());
     kestrum::Application::Options options;
+    options.rootView = kestrum::start::rootView();
     options.environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"), QStringLiteral("desktop"));
     options.environment.insert(QStringLiteral("KESTRUM_API_BASE"), base);
     options.environment.insert(QStringLiteral("KESTRUM_WEB_BASE"), base);

@@ -80,9 +80,11 @@ bool rendersInSoftware()
     return backend == "software" || backend == "softwarecontext";
 }
 
-int appMain(QQuickWindow &window, platform::PlatformServices &platform)
+int appMain(QQuickWindow &window, platform::PlatformServices &platform, const QUrl &rootView)
 {
-    Application application(window, platform);
+    Application::Options options;
+    options.rootView = rootView;
+    Application application(window, platform, options);
     QCoro::waitFor(application.start());
     // Shown only now, the window's first frame is its root view's: never an
     // empty frame while the start waits for the secret store.

@@ -2,6 +2,7 @@
 
 class QQuickWindow;
 class QString;
+class QUrl;
 
 namespace kestrum {
 
@@ -23,9 +24,9 @@ bool rendersInSoftware();
 // otherwise a fresh private folder next to it. Empty when neither can be had.
 QString privateRuntimeFolder(const QString &preferred);
 
-// The App library's entry: runs start-up in the host's main window, shows
-// the window and runs the event loop until the last window closes. Returns
-// the exit code.
-int appMain(QQuickWindow &window, platform::PlatformServices &platform);
+// The App library's entry: runs start-up in the host's main window, with
+// the program's root view (start/start_module.h), shows the window and runs
+// the event loop until the last window closes. Returns the exit code.
+int appMain(QQuickWindow &window, platform::PlatformServices &platform, const QUrl &rootView);
 
 } // namespace kestrum

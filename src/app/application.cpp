@@ -26,8 +26,6 @@
 namespace kestrum {
 
 namespace {
-const QUrl kRootView(QStringLiteral("qrc:/Kestrum/widgets/AppRoot.qml"));
-
 // Runs one start-up step. A step that throws is logged and start-up goes on,
 // so that the window always reaches its root view.
 template <class Step>
@@ -67,11 +65,6 @@ Application::Application(QQuickWindow &window, platform::PlatformServices &platf
     AuthSession::bindTo(*m_container);
     AppConfig::attach(m_container.get());
     DeviceTypeDetector::instance().attach(m_container.get());
-}
-
-Application::Application(QQuickWindow &window, platform::PlatformServices &platform)
-    : Application(window, platform, Options{})
-{
 }
 
 Application::~Application()
@@ -203,7 +196,7 @@ void Application::runRootView()
     m_container->get<AppRootState>().initState();
     deferFontsPastTheSplash();
 
-    QQmlComponent component(m_engine.get(), kRootView, QQmlComponent::PreferSynchronous);
+    QQmlComponent component(m_engine.get(), m_options.rootView, QQmlComponent::PreferSynchronous);
     QObject *created = component.isError() ? nullptr : component.create();
     m_rootItem = qobject_cast<QQuickItem *>(created);
     if (!m_rootItem) {

@@ -10,6 +10,7 @@
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QStringList>
+#include <QUrl>
 
 #include <chrono>
 #include <memory>
@@ -35,6 +36,10 @@ class Application : public QObject {
     Q_OBJECT
 public:
     struct Options {
+        // The root view, which the program's start module holds
+        // (start/start_module.h): the App library's own module comes after
+        // its first frame.
+        QUrl rootView;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         // What kind of machine this is, asked when the environment does not
         // choose the layout (tests answer for the machine).
@@ -44,7 +49,6 @@ public:
     };
 
     Application(QQuickWindow &window, platform::PlatformServices &platform, Options options);
-    Application(QQuickWindow &window, platform::PlatformServices &platform);
     ~Application() override;
 
     QCoro::Task<void> start();

@@ -20,7 +20,9 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -150,6 +152,28 @@ private Q_SLOTS:
                      QStringLiteral("signInDesktopScreen"));
         QTRY_VERIFY(!firstPage);
         QCOMPARE(navigator->property("depth").toInt(), 1);
+    }
+
+    // The first frame's views import only what that frame draws: neither the
+    // controls nor the App library's module, which the navigator brings
+    // right after it.
+    void theFirstFrameImportsOnlyTheStartModule()
+    {
+        const QStringList allowed{QStringLiteral("QtQuick"), QStringLiteral("Qt.labs.lottieqt"),
+                                  QStringLiteral("Kestrum.Start")};
+        const QDir start(QStringLiteral(":/Kestrum/Start"));
+        const QStringList views = start.entryList({QStringLiteral("*.qml")}, QDir::Files);
+        QVERIFY(views.contains(QStringLiteral("AppRoot.qml")));
+        QVERIFY(views.contains(QStringLiteral("SplashScreen.qml")));
+        const QRegularExpression importLine(QStringLiteral("^import\\s+([\\w.]+)"),
+                                            QRegularExpression::MultilineOption);
+        for (const QString &view : views) {
+            QFile file(start.filePath(view));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QRegularExpressionMatch &match : importLine.globalMatch(text))
+                QVERIFY2(allowed.contains(match.captured(1)), qPrintable(view + QStringLiteral(" imports ") + match.captured(1)));
+        }
     }
 
     // Quitting right after a sign-out: the token's delete still reaches the

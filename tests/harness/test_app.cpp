@@ -3,6 +3,7 @@
 #include "app/device_type_detector.h"
 #include "app/window_frame.h"
 #include "os/preference_store.h"
+#include "start/start_module.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -18,6 +19,7 @@ TestApp::TestApp(QProcessEnvironment environment, QString chassis)
     WindowFrame::of(DeviceTypeDetector::detect(environment, machine)).applyTo(m_window);
     m_platform.add(std::make_unique<platform::PreferenceStore>(preferencesPath()));
     Application::Options options;
+    options.rootView = start::rootView();
     options.environment = std::move(environment);
     options.chassis = machine;
     options.installProductionProfile = false;

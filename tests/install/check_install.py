@@ -25,7 +25,7 @@ import threading
 
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
 LIBRARIES = ("libKestrumCore.so", "libKestrumOs.so", "libKestrumRecords.so", "libKestrumServices.so",
-             "libKestrumApp.so", "libKestrumMedia.so")
+             "libKestrumApp.so", "libKestrumStart.so", "libKestrumMedia.so")
 LIBDIR = "lib/kestrum"
 
 
@@ -279,12 +279,14 @@ def check_package(build, app_id):
 
         root = os.path.join(out, "root")
         run([dpkg_deb, "--extract", deb, root])
-        # The QML module "Kestrum" is compiled into the App library (its
-        # qmldir is a resource: names are kept in UTF-16).
-        with open(os.path.join(root, "usr", LIBDIR, "libKestrumApp.so"), "rb") as f:
-            app = f.read()
-        check("qmldir".encode("utf-16-be") in app and "AppRoot.qml".encode("utf-16-be") in app,
-              "the App library lacks the QML module")
+        # The QML module "Kestrum" is compiled into the App library and
+        # "Kestrum.Start" into the start library (their qmldir files are
+        # resources: names are kept in UTF-16).
+        for library, view in (("libKestrumApp.so", "AppShell.qml"), ("libKestrumStart.so", "AppRoot.qml")):
+            with open(os.path.join(root, "usr", LIBDIR, library), "rb") as f:
+                contents = f.read()
+            check("qmldir".encode("utf-16-be") in contents and view.encode("utf-16-be") in contents,
+                  "%s lacks its QML module" % library)
 
         # Every shared library the program and its libraries link is the
         # package's own or comes with one it depends on.
@@ -314,7 +316,7 @@ def check_package(build, app_id):
                 if pattern:
                     with open(os.path.join(folder, name), encoding="utf-8") as f:
                         modules.update(re.findall(pattern, f.read(), re.M))
-        modules.discard("Kestrum")
+        modules -= {"Kestrum", "Kestrum.Start"}
         qmldirs = {}
         for module in sorted(modules):
             found = [os.path.join(d, *module.split("."), "qmldir") for d in qml_dirs]

@@ -1,4 +1,5 @@
-// The splash screen's route: the same screen on both layouts.
+// The splash screen's route: the same screen on both layouts, a view of
+// the start module (start/start_module.h).
 
 #include "app/routes/app_route.h"
 #include "app/routes/route_registry.h"
@@ -8,7 +9,7 @@ namespace kestrum {
 namespace {
 std::vector<FeatureRoute> splashRoutes()
 {
-    return {{AppRoute::kSplashScreen, "app/splash/SplashScreen.qml", "app/splash/SplashScreen.qml"}};
+    return {{AppRoute::kSplashScreen, "Start/SplashScreen.qml", "Start/SplashScreen.qml"}};
 }
 } // namespace
 

@@ -65,11 +65,16 @@ QCoro::Task<void> SplashScreenState::initRoute()
 
 QSizeF SplashScreenState::logoSize(const QSizeF &screen)
 {
-    const QSizeF frame = AppAssets::animationSizeOf(AppAssets::init().varnholdLogoJson().path);
+    const QSizeF frame = AppAssets::animationSizeOf(logoPath());
     if (frame.isEmpty() || screen.isEmpty())
         return QSizeF();
     const qreal cover = std::max(screen.width() / frame.width(), screen.height() / frame.height());
     return frame * cover * 0.5;
+}
+
+QString SplashScreenState::logoPath()
+{
+    return AppAssets::init().varnholdLogoJson().path;
 }
 
 } // namespace kestrum

@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QSizeF>
-#include <qqmlintegration.h>
 
 namespace kestrum {
 
@@ -25,8 +24,10 @@ class SplashScreenState : public kestrum::core::NotifierBase {
 class SplashScreenState : public core::Notifier<SplashScreenUIModel> {
 #endif
     Q_OBJECT
-    QML_ELEMENT
+    // Registered for QML by the start module (start/start_types.h).
     Q_PROPERTY(kestrum::SplashScreenUIModel state READ state NOTIFY stateChanged)
+    // The logo's packaged animation.
+    Q_PROPERTY(QString logoPath READ logoPath CONSTANT)
 public:
     static constexpr int kMinimumDurationMs = 2400;
 
@@ -39,6 +40,7 @@ public:
 
     // The logo: the animation's frame fitted to cover `screen`, at half size.
     Q_INVOKABLE static QSizeF logoSize(const QSizeF &screen);
+    static QString logoPath();
 
 Q_SIGNALS:
     // The route the splash went to.

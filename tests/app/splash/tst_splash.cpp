@@ -378,18 +378,36 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(app.window().grabWindow().copy(box) != first, 1500);
     }
 
+    // On the desktop at 1366 x 768, on the handheld at 390 x 844.
+    void looksRight_data()
+    {
+        QTest::addColumn<bool>("desktop");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("desktop, en") << true << "en_US";
+        QTest::newRow("desktop, ko") << true << "ko_KR";
+        QTest::newRow("handheld, en") << false << "en_US";
+        QTest::newRow("handheld, ko") << false << "ko_KR";
+    }
+
     void looksRight()
     {
-        testing::TestApp app;
+        QFETCH(bool, desktop);
+        QFETCH(QString, locale);
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"), desktop ? QStringLiteral("desktop") : QStringLiteral("mobile"));
+        testing::TestApp app(environment);
         app.platform().add(std::make_unique<testing::MemorySecretStore>());
         app.start();
+        const testing::LocaleScope language(app.container(), locale);
+        const QString suffix = QStringLiteral("-%1-%2").arg(desktop ? u"desktop" : u"handheld", locale.left(2));
+        QCOMPARE(app.window().size(), desktop ? QSize(1366, 768) : QSize(390, 844));
         QVERIFY(app.find(QStringLiteral("splashLogo")));
         QTRY_VERIFY(testing::hasDrawn(app.find(QStringLiteral("splashLogo")))); // the logo animation is under way
-        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("splash-screen")).isEmpty());
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("splash-screen") + suffix).isEmpty());
         app.clock().advance(2400);
-        QTRY_VERIFY(app.find(QStringLiteral("signInDesktopScreen")));
+        QTRY_VERIFY(app.find(desktop ? QStringLiteral("signInDesktopScreen") : QStringLiteral("signInScreen")));
         QTRY_VERIFY(!app.find(QStringLiteral("splashScreen"))); // after the fade
-        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("splash-to-sign-in")).isEmpty());
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("splash-to-sign-in") + suffix).isEmpty());
     }
 };
 

@@ -1,10 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Kestrum
+import Kestrum.Start
 
 // The root view: it fills the host's window. Its first frame shows the
 // first route's page (the splash screen) and nothing else, so that it needs
-// neither the controls module nor the overlays. Right after that frame the
+// neither the controls module, nor the overlays, nor the App library's
+// module (the start module registers what it and the splash use). Right after that frame the
 // start calls makeShell: the navigator, which takes that page over and
 // shows every later route, the dialogs and the toasts (AppShell). Over
 // them, the keyring notice. What is over the navigator has text: it is made
@@ -39,7 +40,7 @@ Item {
     function makeShell() {
         if (root.shell)
             return;
-        const component = Qt.createComponent("AppShell.qml");
+        const component = Qt.createComponent("qrc:/Kestrum/widgets/AppShell.qml");
         root.shell = component.status === Component.Ready ? component.createObject(shellHost, {
             firstPage: root.firstPage,
             firstPageEntry: root.firstPageEntry,
@@ -107,7 +108,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         active: false
-        source: "../app/KeyringNotice.qml"
+        source: "qrc:/Kestrum/app/KeyringNotice.qml"
         onWantedChanged: keyringNotice.makeWhenWanted()
         Component.onCompleted: keyringNotice.makeWhenWanted()
     }
