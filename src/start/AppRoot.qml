@@ -5,10 +5,11 @@ import Kestrum.Start
 // The root view: it fills the host's window. Its first frame shows the
 // first route's page (the splash screen) and nothing else, so that it needs
 // neither the controls module, nor the overlays, nor the App library's
-// module (the start module registers what it and the splash use). Right after that frame the
-// start calls makeShell: the navigator, which takes that page over and
-// shows every later route, the dialogs and the toasts (AppShell). Over
-// them, the keyring notice. What is over the navigator has text: it is made
+// module (the start module registers what it and the splash use). Right
+// after that frame the start calls makeShell: the navigator, which takes
+// that page over and shows every later route, the dialogs and the toasts
+// (AppShell, which imports the App library's module). Over them, the
+// keyring notice. What is over the navigator has text: it is made
 // once the fonts are registered (Theme.fontsRegistered), which the start
 // also does after the first frame.
 Item {
