@@ -177,6 +177,9 @@ private Q_SLOTS:
         launcher.showFile(QStringLiteral("Exported review.pptx"), app.standin().url(QStringLiteral("/storage/") + deckKey).toString(), slides);
         QTRY_VERIFY_WITH_TIMEOUT(shown(app.window(), QStringLiteral("slidePager")), 10000);
         QCOMPARE(shown(app.window(), QStringLiteral("slidePagerCounter"))->property("text").toString(), QStringLiteral("1 / 3"));
+        // The preview opens with a transition: the button is pressed where it
+        // comes to rest.
+        QVERIFY(waitUntilStill(app.window(), kLooping));
         click(app.window(), shown(app.window(), QStringLiteral("slidePagerNext")));
         QTRY_COMPARE(shown(app.window(), QStringLiteral("slidePagerCounter"))->property("text").toString(), QStringLiteral("2 / 3"));
         QVERIFY(waitUntilStill(app.window(), kLooping));
