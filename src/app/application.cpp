@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -225,9 +226,7 @@ void Application::runRootView()
     // Our controls are styled by the theme, not by the desktop's style
     // (m_controlsStyle): once the navigator has imported them, the desktop's
     // style is handed back for the programs this one starts.
-    const QMetaObject *root = m_rootItem->metaObject();
-    connect(m_rootItem, root->property(root->indexOfProperty("shell")).notifySignal(), this,
-            staticMetaObject.method(staticMetaObject.indexOfSlot("handBackControlsStyle()")));
+    QQmlProperty(m_rootItem, QStringLiteral("shell")).connectNotifySignal(this, SLOT(handBackControlsStyle()));
     m_splashOnScreen = true;
     record(startup::kRootView);
 }
