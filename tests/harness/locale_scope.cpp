@@ -34,4 +34,14 @@ void addLocaleRows()
     QTest::newRow("ko") << QStringLiteral("ko_KR");
 }
 
+void addLayoutAndLocaleRows()
+{
+    QTest::addColumn<bool>("desktop");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("desktop, en") << true << QStringLiteral("en_US");
+    QTest::newRow("desktop, ko") << true << QStringLiteral("ko_KR");
+    QTest::newRow("handheld, en") << false << QStringLiteral("en_US");
+    QTest::newRow("handheld, ko") << false << QStringLiteral("ko_KR");
+}
+
 } // namespace kestrum::testing

@@ -31,5 +31,8 @@ private:
 // The rows of a test run once in English and once in Korean: a "locale"
 // column holding "en_US" and "ko_KR", in a `_data()` function.
 void addLocaleRows();
+// The same on both layouts: a "desktop" column (true for the desktop, false
+// for the handheld) beside the "locale" column, four rows.
+void addLayoutAndLocaleRows();
 
 } // namespace kestrum::testing

@@ -381,12 +381,7 @@ private Q_SLOTS:
     // On the desktop at 1366 x 768, on the handheld at 390 x 844.
     void looksRight_data()
     {
-        QTest::addColumn<bool>("desktop");
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("desktop, en") << true << "en_US";
-        QTest::newRow("desktop, ko") << true << "ko_KR";
-        QTest::newRow("handheld, en") << false << "en_US";
-        QTest::newRow("handheld, ko") << false << "ko_KR";
+        testing::addLayoutAndLocaleRows();
     }
 
     void looksRight()

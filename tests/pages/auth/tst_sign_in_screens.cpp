@@ -696,12 +696,7 @@ private Q_SLOTS:
     // 390 x 844 on the handheld.
     void screens_data()
     {
-        QTest::addColumn<bool>("desktop");
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("desktop, en") << true << "en_US";
-        QTest::newRow("desktop, ko") << true << "ko_KR";
-        QTest::newRow("handheld, en") << false << "en_US";
-        QTest::newRow("handheld, ko") << false << "ko_KR";
+        testing::addLayoutAndLocaleRows();
     }
     void screens()
     {
