@@ -299,7 +299,10 @@ private Q_SLOTS:
         QTRY_VERIFY(f.app().find(QStringLiteral("sourceFileRow")));
         QVERIFY(f.settle([&] { return testing::waitUntilStill(f.window(), {}, 200); }));
         QVERIFY(f.app().click(QStringLiteral("sourceFileRow")));
-        QVERIFY(f.settle([&] { return f.app().find(QStringLiteral("filePreviewPdf")); }, 30000));
+        // The file downloads in real time while its time limits run on the
+        // fake clock: the clock stands still meanwhile, so that a busy
+        // machine's slow download is not taken for a stalled one.
+        QTRY_VERIFY_WITH_TIMEOUT(f.app().find(QStringLiteral("filePreviewPdf")), 30000);
         QCOMPARE(f.app().textOf(QStringLiteral("filePreviewSheetTitle")), QString::fromUtf8("휴가 규정 2025.pdf"));
         QVERIFY(f.standin().requests("GET", QStringLiteral("/v1/documents/detail/doc-12")).size() >= 1);
         QVERIFY(f.grab(QStringLiteral("phone-agent-source-preview-") + lang));
@@ -327,7 +330,7 @@ private Q_SLOTS:
         f.scrollTo(tile);
         QVERIFY(f.grab(QStringLiteral("phone-agent-attachment-") + lang));
         QVERIFY(f.app().click(tile));
-        QVERIFY(f.settle([&] { return f.app().find(QStringLiteral("filePreviewPdf")); }, 30000));
+        QTRY_VERIFY_WITH_TIMEOUT(f.app().find(QStringLiteral("filePreviewPdf")), 30000);
         // Its "Add to Chat" puts the file into the next prompt again.
         QCOMPARE(f.promptFiles(), 0);
         QVERIFY(f.app().click(QStringLiteral("filePreviewSheetAddToChat")));
