@@ -3,8 +3,10 @@
 #
 #   bin/kestrum                                    the program
 #   lib/kestrum/                                   its libraries and the media module, found by run path;
-#                                                  the App library carries the QML module "Kestrum", the
-#                                                  pictures and the fonts as compiled-in resources
+#                                                  the app layer's library carries the pictures, the fonts
+#                                                  and the catalogues, the App library (loaded after the
+#                                                  first frame) the QML module "Kestrum", as compiled-in
+#                                                  resources
 #   share/applications/<id>.desktop                the launcher's entry, also the kestrum: scheme's handler
 #   share/icons/hicolor/{scalable,NxN}/apps/<id>.* the application icon
 #   share/metainfo/<id>.metainfo.xml               what a software centre shows
@@ -30,7 +32,7 @@ set(KESTRUM_ICON_SVG "${CMAKE_SOURCE_DIR}/assets/own/marks/kestrum_mark.svg")
 # The libraries are the program's own: a private folder, not the system's.
 set(KESTRUM_INSTALL_LIBDIR "${CMAKE_INSTALL_LIBDIR}/kestrum")
 file(RELATIVE_PATH KESTRUM_BIN_TO_LIB "/${CMAKE_INSTALL_BINDIR}" "/${KESTRUM_INSTALL_LIBDIR}")
-set(KESTRUM_INSTALLED_LIBRARIES KestrumCore KestrumOs KestrumRecords KestrumServices App KestrumStart KestrumMedia)
+set(KESTRUM_INSTALLED_LIBRARIES KestrumCore KestrumOs KestrumRecords KestrumServices AppBase App KestrumStart KestrumMedia)
 set_target_properties(kestrum PROPERTIES INSTALL_RPATH "$ORIGIN/${KESTRUM_BIN_TO_LIB}")
 # Each library finds the ones it links beside itself (a run path is not
 # inherited by what the program's libraries load).

@@ -4,7 +4,9 @@
 - every include names its folder and points down the layers: a file may
   include its own layer and the layers below it;
 - a QML file uses only QML types (QML files, and C++ types registered for
-  QML) of its own layer and the layers below it;
+  QML) of its own layer and the layers below it; a type that a module
+  registers on another layer's behalf (QML_FOREIGN) is of the layer that
+  declares it;
 - screen state under pages/, platforms/ and widgets/ awaits through
   ScopedState's `run`/`guarded` and never keeps its own alive guard;
 - the desktop destinations (platforms/desktop/pages/<destination>/) keep to
@@ -91,19 +93,33 @@ NAMED = re.compile(r'\bQML_(?:NAMED_ELEMENT|VALUE_TYPE)\s*\(\s*(\w+)\s*\)')
 REGISTERED = re.compile(r'\bQML_(?:ELEMENT|SINGLETON|UNCREATABLE)\b|\bKESTRUM_CONTAINER_SINGLETON\b')
 
 
-def qml_types_of_header(text):
-    """The QML type names a C++ header registers."""
+FOREIGN = re.compile(r'\bQML_FOREIGN(?:_NAMESPACE)?\s*\(\s*(?:\w+::)*(\w+)\s*\)')
+NAMESPACE = re.compile(r'^\s*namespace\s+(\w+)\s*\{', re.M)
+
+
+def qml_registrations_of_header(text):
+    """The QML type names a C++ header registers, each with the C++ type it
+    registers on another's behalf (QML_FOREIGN), or None."""
     text = strip_cpp(text)
-    starts = [(m.start(), m.group(1)) for m in CLASS.finditer(text)] + [(len(text), None)]
-    names = set()
+    starts = sorted([(m.start(), m.group(1)) for m in CLASS.finditer(text)] +
+                    [(m.start(), m.group(1)) for m in NAMESPACE.finditer(text)]) + [(len(text), None)]
+    names = {}
     for (start, name), (end, _) in zip(starts, starts[1:]):
         body = text[start:end]
+        foreign = FOREIGN.search(body)
+        foreign = foreign.group(1) if foreign else None
         named = NAMED.findall(body)
         if named:
-            names.update(named)
-        elif REGISTERED.search(body):
-            names.add(name)
+            names.update((n, foreign) for n in named)
+        elif REGISTERED.search(body) and not text[start:].lstrip().startswith('namespace'):
+            names[name] = foreign
     return names
+
+
+def declared_types(text):
+    """The classes, structs and namespaces a C++ header declares."""
+    text = strip_cpp(text)
+    return {m.group(1) for m in CLASS.finditer(text)} | {m.group(1) for m in NAMESPACE.finditer(text)}
 
 
 def qml_type_uses(text):
@@ -173,14 +189,22 @@ def problems_of(src, known=KNOWN_CROSSINGS):
             if layer_of(rel) and name.endswith(('.h', '.cpp', '.qml')):
                 sources.append((rel, open(path, encoding='utf-8', errors='replace').read()))
 
+    # A type another layer registers on its behalf (QML_FOREIGN) is of the
+    # layer that declares it.
+    declared = {}  # C++ type -> (layer, where)
+    for rel, text in sources:
+        if rel.endswith('.h'):
+            for name in declared_types(text):
+                if name not in declared or RANK[layer_of(rel)] < RANK[declared[name][0]]:
+                    declared[name] = (layer_of(rel), rel)
     qml_types = {}  # name -> (layer, where)
     for rel, text in sources:
         layer = layer_of(rel)
         if rel.endswith('.qml'):
             qml_types[os.path.basename(rel)[:-4]] = (layer, rel)
         elif rel.endswith('.h'):
-            for name in qml_types_of_header(text):
-                qml_types.setdefault(name, (layer, rel))
+            for name, foreign in qml_registrations_of_header(text).items():
+                qml_types.setdefault(name, declared.get(foreign, (layer, rel)) if foreign else (layer, rel))
 
     used_known = set()
 
@@ -287,8 +311,8 @@ struct Look {
 class Plain : public QObject {
     Q_OBJECT
 };'''
-    if qml_types_of_header(header) != {'A', 'Bee', 'look'}:
-        failures.append(f'registered types: {sorted(qml_types_of_header(header))}')
+    if qml_registrations_of_header(header) != {'A': None, 'Bee': 'B', 'look': None}:
+        failures.append(f'registered types: {sorted(qml_registrations_of_header(header).items())}')
     qml = '''Item {
     // Hidden {} is a comment
     required property look style

@@ -22,6 +22,14 @@ std::vector<std::pair<QByteArray, ContainerBinding>> &bindings()
     static std::vector<std::pair<QByteArray, ContainerBinding>> all;
     return all;
 }
+
+// The containers that exist: a feature's library that loads after one was
+// made (the App library, right after the first frame) binds its own into it.
+std::vector<Container *> &livingContainers()
+{
+    static std::vector<Container *> all;
+    return all;
+}
 } // namespace
 
 bool addContainerBinding(const char *name, ContainerBinding binding)
@@ -36,6 +44,8 @@ bool addContainerBinding(const char *name, ContainerBinding binding)
         return false;
     }
     all.insert(at, {key, binding});
+    for (Container *container : livingContainers())
+        binding(*container);
     return true;
 }
 
@@ -56,10 +66,13 @@ Container::Container(QObject *parent)
     , m_env(Env::dev())
 {
     applyContainerBindings(*this);
+    livingContainers().push_back(this);
 }
 
 Container::~Container()
 {
+    auto &living = livingContainers();
+    living.erase(std::remove(living.begin(), living.end(), this), living.end());
     // Later instances may hold on to earlier ones: destroy in reverse order.
     for (auto it = m_creationOrder.rbegin(); it != m_creationOrder.rend(); ++it)
         m_instances.erase(*it);

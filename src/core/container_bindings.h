@@ -8,7 +8,9 @@
 //     KESTRUM_CONTAINER_BINDING(previews, bindPreviews)
 //
 // Every container applies them when it is made, in the order of their
-// names; a test may still replace one with overrideWith<T>().
+// names, and a feature whose library loads later (the App library, after
+// the first frame) binds its own into the containers that exist by then;
+// a test may still replace one with overrideWith<T>().
 
 namespace kestrum::core {
 
@@ -16,7 +18,8 @@ class Container;
 
 using ContainerBinding = void (*)(Container &);
 
-// Adds a feature's bindings; a second feature of the same name is refused.
+// Adds a feature's bindings and applies them to every container that
+// exists; a second feature of the same name is refused.
 bool addContainerBinding(const char *feature, ContainerBinding binding);
 // Applies every binding to `container`.
 void applyContainerBindings(Container &container);

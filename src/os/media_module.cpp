@@ -2,31 +2,21 @@
 
 #include "core/logging.h"
 #include "os/camera.h"
+#include "os/library_folder.h"
 
-#include <QFileInfo>
 #include <QLibrary>
-
-#include <dlfcn.h>
 
 namespace kestrum::platform::media {
 
 namespace {
-
-// The module sits in the folder of this library.
-QString moduleFolder()
-{
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<const void *>(&moduleFolder), &info) == 0 || !info.dli_fname)
-        return {};
-    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-}
 
 // One entry of the module, loading it on the first call (once: a module
 // that failed to load is not tried again).
 QFunctionPointer entry(const char *name)
 {
     static QLibrary *module = [] {
-        auto *library = new QLibrary(moduleFolder() + QStringLiteral("/KestrumMedia"));
+        // The module sits in the folder of this library.
+        auto *library = new QLibrary(libraryFolderOf(reinterpret_cast<const void *>(&entry)) + QStringLiteral("/KestrumMedia"));
         if (!library->load())
             qCWarning(lcApp).noquote() << "the media module could not be loaded:" << library->errorString();
         return library;

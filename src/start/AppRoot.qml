@@ -4,12 +4,12 @@ import Kestrum.Start
 
 // The root view: it fills the host's window. Its first frame shows the
 // first route's page (the splash screen) and nothing else, so that it needs
-// neither the controls module, nor the overlays, nor the App library's
-// module (the start module registers what it and the splash use). Right
-// after that frame the start calls makeShell: the navigator, which takes
-// that page over and shows every later route, the dialogs and the toasts
-// (AppShell, which imports the App library's module). Over them, the
-// keyring notice. What is over the navigator has text: it is made
+// neither the controls module, nor the overlays, nor the App library (the
+// start module registers what it and the splash use). Right after that
+// frame the start calls makeShell: it loads the App library, then makes the
+// navigator, which takes that page over and shows every later route, the
+// dialogs and the toasts (AppShell, which imports the library's module).
+// Over them, the keyring notice, also the library's. What is over the navigator has text: it is made
 // once the fonts are registered (Theme.fontsRegistered), which the start
 // also does after the first frame.
 Item {
@@ -41,6 +41,10 @@ Item {
     function makeShell() {
         if (root.shell)
             return;
+        if (!AppLibrary.load()) {
+            console.warn("the navigator could not be made: the App library is missing");
+            return;
+        }
         const component = Qt.createComponent("qrc:/Kestrum/widgets/AppShell.qml");
         root.shell = component.status === Component.Ready ? component.createObject(shellHost, {
             firstPage: root.firstPage,
@@ -101,7 +105,7 @@ Item {
         readonly property bool wanted: CacheAuth.hasKeyringNotice && Theme.fontsRegistered
 
         function makeWhenWanted() {
-            if (keyringNotice.wanted)
+            if (keyringNotice.wanted && AppLibrary.load())
                 keyringNotice.active = true;
         }
 

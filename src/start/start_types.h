@@ -1,11 +1,12 @@
 #pragma once
 
 // The types the first frame's views reach by name, registered for the start
-// module on behalf of the App library. The App library's own module
-// registers them too, with everything else, when the navigator imports it
-// right after the first frame; the singletons are the same objects in both
-// (the container's).
+// module on behalf of the app layer. The App library's own module registers
+// them too, with everything else, when the navigator imports it right after
+// the first frame; the singletons are the same objects in both (the
+// container's).
 
+#include "app/app_library.h"
 #include "app/assets/app_assets.h"
 #include "app/routes/app_route.h"
 #include "app/splash/splash_screen_state.h"
@@ -48,6 +49,14 @@ struct AppAssetsForeign {
     Q_GADGET
     QML_FOREIGN(kestrum::AppAssets)
     QML_NAMED_ELEMENT(AppAssets)
+    QML_SINGLETON
+};
+
+// Loads the screens past the splash, before the root view makes them.
+struct AppLibraryForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrum::AppLibrary)
+    QML_NAMED_ELEMENT(AppLibrary)
     QML_SINGLETON
 };
 

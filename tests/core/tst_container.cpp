@@ -1,4 +1,5 @@
 #include "core/container.h"
+#include "core/container_bindings.h"
 #include "core/notifier.h"
 #include "harness/test_registry.h"
 
@@ -149,6 +150,21 @@ private Q_SLOTS:
         container.bind<Greeter, PoliteGreeter>();
         container.overrideWith<Greeter>([](Container &) { return std::make_unique<TestGreeter>(); });
         QCOMPARE(container.get<Greeter>().greet(), QStringLiteral("hi"));
+    }
+
+    // A feature whose library loads after a container was made (the App
+    // library, right after the first frame) binds its implementations into
+    // the containers that exist, and into every later one; one that is gone
+    // is left alone.
+    void aFeatureLoadedLaterBindsIntoTheContainersThatExist()
+    {
+        auto earlier = std::make_unique<Container>();
+        delete new Container;
+        QVERIFY(addContainerBinding("test_greeter", [](Container &c) { c.bind<Greeter, PoliteGreeter>(); }));
+        QCOMPARE(earlier->get<Greeter>().greet(), QStringLiteral("good morning"));
+        Container later;
+        QCOMPARE(later.get<Greeter>().greet(), QStringLiteral("good morning"));
+        QVERIFY(!addContainerBinding("test_greeter", [](Container &) {}));
     }
 
     // Each container holds its own profile and device type: the development

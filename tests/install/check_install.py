@@ -25,7 +25,7 @@ import threading
 
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
 LIBRARIES = ("libKestrumCore.so", "libKestrumOs.so", "libKestrumRecords.so", "libKestrumServices.so",
-             "libKestrumApp.so", "libKestrumStart.so", "libKestrumMedia.so")
+             "libKestrumAppBase.so", "libKestrumApp.so", "libKestrumStart.so", "libKestrumMedia.so")
 LIBDIR = "lib/kestrum"
 
 
@@ -116,12 +116,28 @@ def check_files(build, app_id):
                   "the program does not know its id as %s" % app_id)
 
         # Every run path stays inside the installation.
+        needed = {}
         for name in ["bin/kestrum"] + ["%s/%s" % (LIBDIR, lib) for lib in LIBRARIES]:
             dynamic = run(["readelf", "-d", os.path.join(prefix, name)])
             paths = re.findall(r"\((?:RUNPATH|RPATH)\)\s+Library r(?:un)?path: \[(.*)\]", dynamic)
             check(paths, "%s has no run path" % name)
             for path in paths[0].split(":"):
                 check(path.startswith("$ORIGIN"), "%s looks for libraries in %s" % (name, path))
+            needed[os.path.basename(name)] = re.findall(r"\(NEEDED\)\s+Shared library: \[(.*)\]", dynamic)
+
+        # The program's own libraries, as the loader maps them before main:
+        # the App library and the media module are loaded later, by the
+        # program itself.
+        mapped, waiting = set(), ["kestrum"]
+        while waiting:
+            for library in needed.get(waiting.pop(), []):
+                if library in LIBRARIES and library not in mapped:
+                    mapped.add(library)
+                    waiting.append(library)
+        for library in ("libKestrumApp.so", "libKestrumMedia.so"):
+            check(library not in mapped, "the program links %s, which loads after the first frame" % library)
+        check("libKestrumStart.so" in mapped and "libKestrumAppBase.so" in mapped,
+              "the program does not link the start module and the app layer")
 
 
 def read_lines_until(stream, wanted, lines, done):
@@ -173,13 +189,16 @@ def check_run(build, app_id):
                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         try:
             # The start-up reaches its last step, the root view, from the
-            # QML module inside the installed library.
+            # start module inside the installed library, then loads the App
+            # library from beside it for the navigator.
             lines = []
             reached = threading.Event()
             reader = threading.Thread(target=read_lines_until, daemon=True,
-                                      args=(program.stderr, 'step "root-view"', lines, reached))
+                                      args=(program.stderr, "App library loaded", lines, reached))
             reader.start()
-            check(reached.wait(120) and lines and 'step "root-view"' in lines[-1],
+            check(reached.wait(120) and lines and "App library loaded" in lines[-1],
+                  "the installed program did not load its App library:\n" + "".join(lines))
+            check(any('step "root-view"' in line for line in lines),
                   "the installed program did not reach its root view:\n" + "".join(lines))
             log = "".join(lines)
             check("could not be created" not in log and "could not be loaded" not in log,
@@ -204,8 +223,8 @@ def check_run(build, app_id):
             for path in mapped:
                 check(not path.startswith((os.path.realpath(build) + "/", os.path.realpath(source) + "/")),
                       "the installed program reads %s" % path)
-            check(any(path.startswith(os.path.realpath(prefix) + "/" + LIBDIR + "/") for path in mapped),
-                  "the installed program did not load its installed libraries")
+            check(os.path.realpath(os.path.join(prefix, LIBDIR, "libKestrumApp.so")) in mapped,
+                  "the installed program did not load its installed App library")
             print("window %s of process %d, %d files mapped, none from the build" % (window, program.pid, len(mapped)))
         finally:
             if program.poll() is None:

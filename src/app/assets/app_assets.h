@@ -267,7 +267,6 @@ enum class AssetFolder { Svg, Png, Lottie, Video };
 // properties of the singleton `AppAssets` (`AppAssets.searchIcon.path`).
 class AppAssets : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(AppAssets)
 
 #define KESTRUM_APP_ASSET_PROPERTY(name, folder, file) Q_PROPERTY(kestrum::AppAssetBuilder name READ name CONSTANT)

@@ -160,7 +160,6 @@ enum class FileTypeKnowledge {
 // and the fit (cover).
 struct FileTypeIcon {
     Q_GADGET
-    QML_VALUE_TYPE(fileTypeIcon)
     Q_PROPERTY(QString path READ path CONSTANT)
     Q_PROPERTY(qreal width MEMBER width CONSTANT)
     Q_PROPERTY(qreal height MEMBER height CONSTANT)
@@ -203,8 +202,6 @@ struct FileTypeKnowledgeX {
 // an AssetBuilder.
 class FileTypeIcons : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 public:
     using QObject::QObject;
 

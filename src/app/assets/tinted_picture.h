@@ -20,7 +20,6 @@ namespace kestrum {
 // renderer. Used by AssetBuilder when a colour is given.
 class TintedPicture : public QQuickItem {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     // Image.FillMode: Stretch, PreserveAspectFit, PreserveAspectCrop or Pad.

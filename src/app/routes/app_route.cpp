@@ -1,5 +1,6 @@
 #include "app/routes/app_route.h"
 
+#include "app/app_library.h"
 #include "app/device_type_detector.h"
 #include "app/routes/route_registry.h"
 #include "core/coro.h"
@@ -56,6 +57,12 @@ RoutePage AppRoute::emptyPage()
 RoutePage AppRoute::getScreen(const QString &routeName, const QVariant &arguments)
 {
     const FeatureRoute *route = RouteRegistry::find(routeName);
+    // The screens' routes come with the App library, which the root view
+    // loads right after the first frame; a route asked for before then
+    // (the splash moving on while the window is not yet on screen) loads
+    // it here.
+    if (!route && AppLibrary::load())
+        route = RouteRegistry::find(routeName);
     if (!route)
         return emptyPage();
     const bool desktop = DeviceTypeDetector::instance().isDesktop();

@@ -35,7 +35,6 @@ Q_SIGNALS:
 // of the request base reads; the QML navigator (AppNavigator) only shows it.
 class AppRoute : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(AppRoute)
     Q_PROPERTY(QString currentRoute READ currentRoute NOTIFY currentRouteChanged)
     Q_PROPERTY(int depth READ depth NOTIFY stackChanged)

@@ -11,7 +11,6 @@ namespace kestrum {
 // shown in its title bar.
 struct WebViewDataModel {
     Q_GADGET
-    QML_VALUE_TYPE(webViewDataModel)
     Q_PROPERTY(QString url MEMBER url)
     Q_PROPERTY(QString title MEMBER title)
 public:

@@ -14,7 +14,6 @@ namespace kestrum {
 // answers after that is dropped.
 class SplashProvider : public core::Notifier<SplashUIModel> {
     Q_OBJECT
-    QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(SplashProvider)
     Q_PROPERTY(kestrum::SplashUIModel state READ state NOTIFY stateChanged)
 public:

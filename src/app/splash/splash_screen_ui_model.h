@@ -9,7 +9,6 @@ namespace kestrum {
 // The state of the splash screen's start routing.
 struct SplashScreenUIModel {
     Q_GADGET
-    QML_VALUE_TYPE(splashScreenUIModel)
     Q_PROPERTY(QString route MEMBER route)
 public:
     QString route; // where the splash went; empty while it decides

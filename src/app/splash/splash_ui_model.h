@@ -10,7 +10,6 @@ namespace kestrum {
 // The state of the splash screen's profile refresh.
 struct SplashUIModel {
     Q_GADGET
-    QML_VALUE_TYPE(splashUIModel)
     Q_PROPERTY(bool isLoading MEMBER isLoading)
 public:
     bool isLoading = false; // the profile request runs

@@ -10,7 +10,6 @@ namespace kestrum {
 // Tells the views that the theme changed; it holds no state of its own.
 class AppThemeProvider : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(AppThemeProvider)
 public:
     explicit AppThemeProvider(core::Container &) {}

@@ -12,7 +12,6 @@ namespace kestrum {
 
 struct InAppState {
     Q_GADGET
-    QML_VALUE_TYPE(inAppState)
     Q_PROPERTY(bool isFirstTimeOpenApp MEMBER isFirstTimeOpenApp)
 public:
     bool isFirstTimeOpenApp = true;
@@ -30,7 +29,6 @@ public:
 // screen clears it when its drawer opens.
 class InAppProvider : public core::Notifier<InAppState> {
     Q_OBJECT
-    QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(InAppProvider)
     Q_PROPERTY(kestrum::InAppState state READ state NOTIFY stateChanged)
 public:

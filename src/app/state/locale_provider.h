@@ -14,7 +14,6 @@ namespace kestrum {
 // one is stored) and drives the text catalogues through LocaleController.
 class LocaleProvider : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(LocaleProvider)
     // The id of the language: 1 English, 2 Korean.
     Q_PROPERTY(int appLocale READ appLocaleValue NOTIFY localeChanged)

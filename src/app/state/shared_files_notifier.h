@@ -14,7 +14,6 @@ namespace kestrum {
 // home screen to take them.
 class SharedFilesNotifier : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(SharedFilesNotifier)
     // The file paths, in delivery order.
     Q_PROPERTY(QStringList paths READ paths NOTIFY stateChanged)

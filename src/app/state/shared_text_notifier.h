@@ -14,7 +14,6 @@ namespace kestrum {
 // waiting for the home screen to take it.
 class SharedTextNotifier : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(SharedTextNotifier)
     Q_PROPERTY(QString text READ text NOTIFY stateChanged)
     Q_PROPERTY(bool hasText READ hasText NOTIFY stateChanged)

@@ -11,7 +11,6 @@ namespace kestrum {
 // The dictation language, stored by id; `system` follows the platform.
 class VoiceLanguageProvider : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(VoiceLanguageProvider)
     Q_PROPERTY(int voiceLanguage READ voiceLanguageValue NOTIFY voiceLanguageChanged)
     Q_PROPERTY(QString resolvedSpeechLocaleId READ resolvedSpeechLocaleId NOTIFY voiceLanguageChanged)

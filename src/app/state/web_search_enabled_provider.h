@@ -11,7 +11,6 @@ namespace kestrum {
 // and chat screens. Off at start.
 class WebSearchEnabledProvider : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(WebSearchEnabledProvider)
     Q_PROPERTY(bool state READ state WRITE setState NOTIFY stateChanged)
 public:

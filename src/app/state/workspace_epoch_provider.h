@@ -12,7 +12,6 @@ namespace kestrum {
 // drop an outcome that arrives after a switch.
 class WorkspaceEpochProvider : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(WorkspaceEpochProvider)
     Q_PROPERTY(int state READ state NOTIFY stateChanged)
 public:

@@ -42,7 +42,6 @@ class SecretStore;
 // on signed out) instead of showing a silent sign-out.
 class CacheAuth : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(CacheAuth)
     Q_PROPERTY(bool isLogged READ isLogged NOTIFY authChanged)
     Q_PROPERTY(QString email READ getEmail NOTIFY authChanged)

@@ -11,7 +11,6 @@ namespace kestrum {
 // The share permission picked for a user or group.
 namespace PermissionTypes {
 Q_NAMESPACE
-QML_NAMED_ELEMENT(PermissionType)
 
 enum class Value { Viewer, Editor };
 Q_ENUM_NS(Value)
@@ -23,7 +22,6 @@ using PermissionType = PermissionTypes::Value;
 // list and may change `permission` afterwards.
 struct AddingItem {
     Q_GADGET
-    QML_VALUE_TYPE(addingItem)
     Q_PROPERTY(QString id MEMBER id)
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString email MEMBER email)

@@ -13,7 +13,6 @@ namespace kestrum {
 // names).
 struct AppColors {
     Q_GADGET
-    QML_VALUE_TYPE(appColors)
     Q_PROPERTY(QColor white READ white CONSTANT)
     Q_PROPERTY(QColor transparent READ transparent CONSTANT)
     Q_PROPERTY(QColor gray50 READ gray50 CONSTANT)

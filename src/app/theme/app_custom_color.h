@@ -14,7 +14,6 @@ namespace kestrum {
 // one. Colours are ARGB.
 struct AppCustomColor {
     Q_GADGET
-    QML_VALUE_TYPE(appCustomColor)
 public:
     static constexpr int kSlotCount = 54;
     std::array<QRgb, kSlotCount> colors{};

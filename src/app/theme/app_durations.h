@@ -9,7 +9,6 @@ namespace kestrum {
 // (`duration: Theme.durations.dialogEnter`).
 struct AppDurations {
     Q_GADGET
-    QML_VALUE_TYPE(appDurations)
     // A general dialog's entry: its fade and its growth to full size.
     Q_PROPERTY(int dialogEnter READ dialogEnter CONSTANT)
     // The dimming of the other bars while one is under the pointer.

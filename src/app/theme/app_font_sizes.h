@@ -12,7 +12,6 @@ namespace kestrum {
 // folder).
 struct AppFontSizes {
     Q_GADGET
-    QML_VALUE_TYPE(appFontSizes)
     Q_PROPERTY(int px9 READ px9 CONSTANT)
     Q_PROPERTY(int px10 READ px10 CONSTANT)
     Q_PROPERTY(int px11 READ px11 CONSTANT)

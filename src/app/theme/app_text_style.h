@@ -14,7 +14,6 @@ namespace kestrum {
 // Text.FixedHeight line spacing).
 struct AppTextStyle {
     Q_GADGET
-    QML_VALUE_TYPE(appTextStyle)
     Q_PROPERTY(QString fontFamily MEMBER fontFamily)
     Q_PROPERTY(qreal fontSize MEMBER fontSize)
     Q_PROPERTY(int fontWeight MEMBER fontWeight)

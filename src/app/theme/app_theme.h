@@ -32,7 +32,6 @@ struct MaterialSwatch {
 // changes.
 struct AppThemeData {
     Q_GADGET
-    QML_VALUE_TYPE(appThemeData)
     Q_PROPERTY(QColor seedColor MEMBER seedColor)
     Q_PROPERTY(bool lightBrightness MEMBER lightBrightness)
     Q_PROPERTY(bool useMaterial3 MEMBER useMaterial3)

@@ -17,7 +17,6 @@ namespace kestrum {
 // and the box closes it (the view reports that with `removeTooltip`).
 class TagColorWidgetState : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     // The item's tags: records with a `name`, maps with "name", or texts.
     Q_PROPERTY(QVariant tags READ tags WRITE setTags NOTIFY tagsChanged)
     Q_PROPERTY(QStringList names READ names NOTIFY tagsChanged)

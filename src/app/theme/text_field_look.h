@@ -13,7 +13,6 @@ namespace kestrum {
 // error text and height. The view only shows these values.
 class TextFieldLook : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     Q_PROPERTY(kestrum::TextFieldStates::Value fieldState READ fieldState WRITE setFieldState NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText WRITE setErrorText NOTIFY changed)
     // The box height; a negative value means none was given (48).

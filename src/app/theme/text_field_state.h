@@ -8,7 +8,6 @@ namespace kestrum {
 // The states a text field is shown in, set by the screen that owns it.
 namespace TextFieldStates {
 Q_NAMESPACE
-QML_NAMED_ELEMENT(TextFieldState)
 
 enum class Value { Normal, Focused, Error, Disabled };
 Q_ENUM_NS(Value)

@@ -19,7 +19,6 @@ namespace kestrum {
 // the window.
 class Theme : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(Theme)
 
     Q_PROPERTY(kestrum::AppTextStyle text12Regular READ text12Regular CONSTANT)

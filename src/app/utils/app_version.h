@@ -18,7 +18,6 @@ namespace kestrum {
 // `updateRequired` is true.
 class AppVersion : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(AppVersion)
     Q_PROPERTY(bool updateRequired READ updateRequired NOTIFY updateRequiredChanged)
 public:

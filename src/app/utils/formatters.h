@@ -17,8 +17,6 @@ class Container;
 // missing value comes as undefined or null.
 class Formatters : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 public:
     using QObject::QObject;
 

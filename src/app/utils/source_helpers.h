@@ -22,7 +22,6 @@ namespace kestrum {
 // optional tint (invalid: the picture's own colours).
 struct SourceIcon {
     Q_GADGET
-    QML_VALUE_TYPE(sourceIcon)
     Q_PROPERTY(QString path MEMBER path CONSTANT)
     Q_PROPERTY(qreal size MEMBER size CONSTANT)
     Q_PROPERTY(QColor tint MEMBER tint CONSTANT)

@@ -10,7 +10,6 @@ namespace kestrum {
 // How full the workspace's storage is, as the storage bar shows it.
 struct StorageDisplayInfo {
     Q_GADGET
-    QML_VALUE_TYPE(storageDisplayInfo)
     Q_PROPERTY(QString usedText MEMBER usedText CONSTANT)
     Q_PROPERTY(QString limitText MEMBER limitText CONSTANT)
     Q_PROPERTY(double percentage MEMBER percentage CONSTANT)

@@ -12,7 +12,7 @@
 namespace kestrum {
 
 // QML hands `path` to an AssetBuilder; `url` is where the path is loaded
-// from. The App library registers it with QML (app/qml_foreign_types.h).
+// from. The App library registers it with QML (widgets/qml_foreign_types.h).
 struct AppAssetBuilder {
     Q_GADGET
     Q_PROPERTY(QString path MEMBER path CONSTANT)

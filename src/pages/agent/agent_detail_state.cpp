@@ -20,7 +20,7 @@ namespace kestrum {
 
 namespace {
 
-using UI = AgentDetailUIModel;
+using DetailUI = AgentDetailUIModel;
 
 std::unique_ptr<KeyedRowListModel> detailMemberRows()
 {
@@ -37,7 +37,7 @@ QString capitalised(const QString &word)
 } // namespace
 
 AgentDetailState::AgentDetailState(QObject *parent)
-    : core::Notifier<AgentDetailUIModel>(core::Scope::Workspace, UI::getDefault(), parent)
+    : core::Notifier<AgentDetailUIModel>(core::Scope::Workspace, DetailUI::getDefault(), parent)
     , m_members(detailMemberRows())
 {
     connect(this, &core::NotifierBase::stateChanged, this, &AgentDetailState::rebuild);
@@ -80,7 +80,7 @@ void AgentDetailState::setAgent(const QVariant &agent)
     if (!agent.canConvert<models::AgentDataResponse>())
         return;
     const auto record = agent.value<models::AgentDataResponse>();
-    update([&record](UI &next) { next.agent = record; });
+    update([&record](DetailUI &next) { next.agent = record; });
     loadMembers();
 }
 
@@ -146,7 +146,7 @@ void AgentDetailState::selectTab(int index)
 {
     if (index == state().selectedTab || index < 0 || index > 1)
         return;
-    update([index](UI &next) { next.selectedTab = index; });
+    update([index](DetailUI &next) { next.selectedTab = index; });
 }
 
 void AgentDetailState::loadMembers()
@@ -161,7 +161,7 @@ void AgentDetailState::startChat()
         return;
     if (state().agent->status != QLatin1String("active"))
         return;
-    update([](UI &next) { next.chatStarted = true; });
+    update([](DetailUI &next) { next.chatStarted = true; });
     PendingMessageModel message;
     message.agent = std::make_shared<const models::AgentResponse>(agent::agentResponseFromDetail(*state().agent));
     m_container->get<PendingChatProvider>().set(std::move(message));
@@ -173,7 +173,7 @@ void AgentDetailState::editSaved()
 {
     if (!m_agents || !state().agent)
         return;
-    update([](UI &next) { next.changed = true; });
+    update([](DetailUI &next) { next.changed = true; });
     run(refetch(state().agent->id), [] {});
 }
 
@@ -183,7 +183,7 @@ QCoro::Task<void> AgentDetailState::refetch(QString agentId)
     if (!answer || !*answer || !(*answer)->data)
         co_return; // the old record stays
     const models::AgentDataResponse record = *(*answer)->data;
-    update([&record](UI &next) { next.agent = record; });
+    update([&record](DetailUI &next) { next.agent = record; });
 }
 
 void AgentDetailState::deleteAgent()

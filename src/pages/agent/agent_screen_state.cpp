@@ -17,7 +17,7 @@ namespace kestrum {
 
 namespace {
 
-using UI = AgentScreenUIModel;
+using ScreenUI = AgentScreenUIModel;
 
 std::unique_ptr<KeyedRowListModel> agentCardRows()
 {
@@ -35,7 +35,7 @@ E clampedChoice(int value, E last)
 } // namespace
 
 AgentScreenState::AgentScreenState(QObject *parent)
-    : core::Notifier<AgentScreenUIModel>(core::Scope::Workspace, UI::getDefault(), parent)
+    : core::Notifier<AgentScreenUIModel>(core::Scope::Workspace, ScreenUI::getDefault(), parent)
     , m_cards(agentCardRows())
 {
     connect(this, &core::NotifierBase::stateChanged, this, &AgentScreenState::rebuild);
@@ -200,14 +200,14 @@ void AgentScreenState::setSearchText(const QString &text)
 {
     if (text == state().searchText)
         return;
-    update([&text](UI &next) { next.searchText = text; });
+    update([&text](ScreenUI &next) { next.searchText = text; });
     if (m_searchTimer)
         m_searchTimer->start(kSearchDelayMs);
 }
 
 void AgentScreenState::applyFilters(int status, int role, int sort)
 {
-    update([&](UI &next) {
+    update([&](ScreenUI &next) {
         next.filters.status = clampedChoice(status, agent::AgentStatusFilter::inactive);
         next.filters.role = clampedChoice(role, agent::AgentRoleFilter::member);
         next.filters.sort = clampedChoice(sort, agent::AgentSortOption::nameZA);
@@ -218,8 +218,8 @@ void AgentScreenState::nearEnd()
 {
     if (!m_agents || state().isFetchingMore || !agents().state().hasMoreData)
         return;
-    update([](UI &next) { next.isFetchingMore = true; });
-    run(loadMore(), [] {}, [this](const QString &) { update([](UI &next) { next.isFetchingMore = false; }); });
+    update([](ScreenUI &next) { next.isFetchingMore = true; });
+    run(loadMore(), [] {}, [this](const QString &) { update([](ScreenUI &next) { next.isFetchingMore = false; }); });
 }
 
 QCoro::Task<void> AgentScreenState::loadMore()
@@ -227,7 +227,7 @@ QCoro::Task<void> AgentScreenState::loadMore()
     const bool loaded = co_await guarded(agents().loadMore());
     if (!loaded)
         co_return;
-    update([](UI &next) { next.isFetchingMore = false; });
+    update([](ScreenUI &next) { next.isFetchingMore = false; });
 }
 
 void AgentScreenState::refresh()
@@ -240,7 +240,7 @@ void AgentScreenState::created()
 {
     if (m_searchTimer)
         m_searchTimer->stop();
-    update([](UI &next) { next.searchText.clear(); });
+    update([](ScreenUI &next) { next.searchText.clear(); });
     Q_EMIT searchCleared();
     if (m_agents)
         run(agents().fetchAgentList({}), [] {});
@@ -252,9 +252,9 @@ void AgentScreenState::toggleStatus(const QString &agentId, bool active)
 {
     if (!m_agents || state().togglingIds.contains(agentId))
         return;
-    update([&agentId](UI &next) { next.togglingIds.append(agentId); });
+    update([&agentId](ScreenUI &next) { next.togglingIds.append(agentId); });
     run(toggle(agentId, active), [] {}, [this, agentId](const QString &) {
-        update([&agentId](UI &next) { next.togglingIds.removeAll(agentId); });
+        update([&agentId](ScreenUI &next) { next.togglingIds.removeAll(agentId); });
     });
 }
 
@@ -267,7 +267,7 @@ QCoro::Task<void> AgentScreenState::toggle(QString agentId, bool active)
         co_return;
     if (*updated)
         agents().updateAgentStatus(agentId, active ? QStringLiteral("active") : QStringLiteral("inactive"));
-    update([&agentId](UI &next) { next.togglingIds.removeAll(agentId); });
+    update([&agentId](ScreenUI &next) { next.togglingIds.removeAll(agentId); });
     if (!*updated)
         m_container->get<ToastHelper>().showError(S::current().agent_form_toast_update_failed());
 }
@@ -306,12 +306,12 @@ void AgentScreenState::openDetail(const QString &agentId)
     const auto agent = agentById(agentId);
     if (!agent || state().isNavigating)
         return;
-    update([](UI &next) { next.isNavigating = true; });
+    update([](ScreenUI &next) { next.isNavigating = true; });
     if (agent->myRole == QLatin1String("viewer")) {
         Q_EMIT detailReady(QVariant::fromValue(*agent));
         return;
     }
-    run(showDetail(agentId), [] {}, [this](const QString &) { update([](UI &next) { next.isNavigating = false; }); });
+    run(showDetail(agentId), [] {}, [this](const QString &) { update([](ScreenUI &next) { next.isNavigating = false; }); });
 }
 
 QCoro::Task<void> AgentScreenState::showDetail(QString agentId)
@@ -324,7 +324,7 @@ QCoro::Task<void> AgentScreenState::showDetail(QString agentId)
         m_container->get<ToastHelper>().showError(S::current().agent_form_toast_detail_failed());
         if (agent)
             run(agents().refresh(keyword()), [] {});
-        update([](UI &next) { next.isNavigating = false; });
+        update([](ScreenUI &next) { next.isNavigating = false; });
         co_return;
     }
     Q_EMIT detailReady(QVariant::fromValue(*agent));
@@ -332,7 +332,7 @@ QCoro::Task<void> AgentScreenState::showDetail(QString agentId)
 
 void AgentScreenState::detailClosed(bool changed)
 {
-    update([](UI &next) { next.isNavigating = false; });
+    update([](ScreenUI &next) { next.isNavigating = false; });
     if (changed)
         refresh();
 }
