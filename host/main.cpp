@@ -24,9 +24,8 @@ int main(int argc, char **argv)
     QGuiApplication::setQuitOnLastWindowClosed(true);
     // The window belongs to the installed desktop entry (its application id
     // on Wayland; on X11 the entry's StartupWMClass names the class
-    // "Kestrum", from the application name) and shows the application's icon.
+    // "Kestrum", from the application name).
     QGuiApplication::setDesktopFileName(kestrum::platform::kApplicationId);
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/app/svg/varnhold_icon.svg")));
 
     // One instance per user: a second launch hands its files and addresses
     // to the running one and ends.
@@ -39,6 +38,14 @@ int main(int argc, char **argv)
     // The layout decides the window's size, so it is decided first. The
     // window shows once its root view exists (appMain).
     MainWindow window(kestrum::WindowFrame::of(kestrum::decideDeviceType()));
+    // The window shows the application's icon (to the window list and the
+    // title bar) from right after its first frame: drawn from its SVG, the
+    // icon loads the SVG icon engine and library, which that frame does
+    // without.
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [] { QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/app/svg/varnhold_icon.svg"))); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     QObject::connect(intake.get(), &LinuxSharedContentIntake::activationRequested, &window, [&window] {
         window.raise();
         window.requestActivate();
