@@ -9,9 +9,9 @@ import Kestrum.Start
 // frame the start calls makeShell: it loads the App library, then makes the
 // navigator, which takes that page over and shows every later route, the
 // dialogs and the toasts (AppShell, which imports the library's module).
-// Over them, the keyring notice, also the library's. What is over the navigator has text: it is made
-// once the fonts are registered (Theme.fontsRegistered), which the start
-// also does after the first frame.
+// Over them, the keyring notice, also the library's. What is over the
+// navigator has text: it is made once the fonts are registered
+// (Theme.fontsRegistered), which the start also does after the first frame.
 Item {
     id: root
     objectName: "appRoot"
