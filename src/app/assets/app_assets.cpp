@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 
 #include <array>
 
@@ -63,21 +64,24 @@ QLatin1StringView extension(AssetFolder folder)
     return {};
 }
 
-// The paths are worked out once; getters hand out copies (shared text).
-const QStringList &paths()
+// Each path is worked out the first time it is asked for: the splash asks
+// for one before the first frame, and working out all of them took 1.5
+// million instructions there. Getters hand out copies (shared text); image
+// providers ask from their own threads.
+QString pathAt(int index)
 {
-    static const QStringList all = [] {
-        QStringList result;
-        result.reserve(kAssetCount);
-        for (const Entry &entry : kEntries) {
-            const QString file = *entry.file ? QString::fromLatin1(entry.file)
-                                             : AppAssets::snakeCase(QString::fromLatin1(entry.getter));
-            result << QStringLiteral("assets/app/") + folderName(entry.folder) + QLatin1Char('/') + file
-                    + extension(entry.folder);
-        }
-        return result;
-    }();
-    return all;
+    static QMutex mutex;
+    static std::array<QString, kAssetCount> made;
+    const QMutexLocker lock(&mutex);
+    QString &path = made[index];
+    if (path.isNull()) {
+        const Entry &entry = kEntries[index];
+        const QString file = *entry.file ? QString::fromLatin1(entry.file)
+                                         : AppAssets::snakeCase(QString::fromLatin1(entry.getter));
+        path = QStringLiteral("assets/app/") + folderName(entry.folder) + QLatin1Char('/') + file
+               + extension(entry.folder);
+    }
+    return path;
 }
 
 const QLatin1StringView kFontFamily("Pretendard");
@@ -110,13 +114,17 @@ std::unique_ptr<AppAssets> AppAssets::origin()
 }
 
 #define KESTRUM_APP_ASSET_DEFINITION(name, folder, file) \
-    AppAssetBuilder AppAssets::name() const { return AppAssetBuilder{paths()[k_##name]}; }
+    AppAssetBuilder AppAssets::name() const { return AppAssetBuilder{pathAt(k_##name)}; }
 KESTRUM_APP_ASSET_LIST(KESTRUM_APP_ASSET_DEFINITION)
 #undef KESTRUM_APP_ASSET_DEFINITION
 
 QStringList AppAssets::allPaths()
 {
-    return paths();
+    QStringList all;
+    all.reserve(kAssetCount);
+    for (int index = 0; index < kAssetCount; ++index)
+        all << pathAt(index);
+    return all;
 }
 
 QString AppAssets::snakeCase(QStringView name)
