@@ -32,7 +32,7 @@ set(KESTRUM_ICON_SVG "${CMAKE_SOURCE_DIR}/assets/own/marks/kestrum_mark.svg")
 # The libraries are the program's own: a private folder, not the system's.
 set(KESTRUM_INSTALL_LIBDIR "${CMAKE_INSTALL_LIBDIR}/kestrum")
 file(RELATIVE_PATH KESTRUM_BIN_TO_LIB "/${CMAKE_INSTALL_BINDIR}" "/${KESTRUM_INSTALL_LIBDIR}")
-set(KESTRUM_INSTALLED_LIBRARIES KestrumCore KestrumOs KestrumRecords KestrumServices AppBase App KestrumStart KestrumMedia KestrumZip)
+set(KESTRUM_INSTALLED_LIBRARIES KestrumCore KestrumOs KestrumRecords KestrumServices AppBase App KestrumStart KestrumMedia KestrumKeyring KestrumSqlite KestrumZip)
 set_target_properties(kestrum PROPERTIES INSTALL_RPATH "$ORIGIN/${KESTRUM_BIN_TO_LIB}")
 # Each library finds the ones it links beside itself (a run path is not
 # inherited by what the program's libraries load).

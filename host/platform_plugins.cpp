@@ -9,7 +9,7 @@
 #include "os/quick_file_picker.h"
 #include "os/loopback_google_sign_in.h"
 #include "os/image_cache_database.h"
-#include "os/keychain_secret_store.h"
+#include "os/keyring_module.h"
 #include "os/quick_image_picker.h"
 #include "os/media_playback.h"
 #include "os/multimedia_camera.h"
@@ -57,8 +57,9 @@ void registerPlatformPlugins(PlatformServices &services, std::unique_ptr<SharedC
     services.add(std::make_unique<ImageCacheDatabase>());
     services.add(std::make_unique<DragAndDrop>());
     // Services of the desktop that the macOS list reaches through others.
-    // The access token goes to the Secret Service (GNOME Keyring, KWallet).
-    services.add<SecretStore>(std::make_unique<KeychainSecretStore>(QStringLiteral("Kestrum")));
+    // The access token goes to the Secret Service (GNOME Keyring, KWallet),
+    // through the keyring module, loaded with the store's first operation.
+    services.add<SecretStore>(keyring::secretStore(QStringLiteral("Kestrum")));
     services.add(sharedContent ? std::move(sharedContent) : std::make_unique<SharedContentIntake>());
     services.add(std::make_unique<QuickImagePicker>());
     services.add(std::make_unique<MultimediaCamera>());

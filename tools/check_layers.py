@@ -17,7 +17,7 @@
   composes the destinations and may load them; a control that several of
   them show lives in platforms/desktop/widgets/.
 
-  core, generated  <  os, models  <  services, upload, media  <  app, zip  <  widgets  <  pages  <  platforms  <  start
+  core, generated  <  os, models  <  services, upload, media, keyring  <  app, sqlite, zip  <  widgets  <  pages  <  platforms  <  start
 
 The linker already refuses calls that go up between the layer libraries; this
 also covers headers, the layers inside the App library and its QML.
@@ -26,15 +26,18 @@ also covers headers, the layers inside the App library and its QML.
   check_layers.py --self-test"""
 import os, re, sys
 
-RANK = {'core': 0, 'generated': 0, 'os': 1, 'models': 1, 'services': 2, 'upload': 2, 'media': 2,
-        'app': 3, 'zip': 3, 'widgets': 4, 'pages': 5, 'platforms': 6, 'start': 7}
+RANK = {'core': 0, 'generated': 0, 'os': 1, 'models': 1, 'services': 2, 'upload': 2, 'media': 2, 'keyring': 2,
+        'app': 3, 'sqlite': 3, 'zip': 3, 'widgets': 4, 'pages': 5, 'platforms': 6, 'start': 7}
 # Same-rank folders that still may not see each other.
 APART = {('os', 'models'), ('models', 'os'),
          ('media', 'services'), ('services', 'media'), ('media', 'upload'), ('upload', 'media'),
          ('media', 'models')}
-APART |= {('zip', 'app')}
-# The media and ZIP modules are loaded, never linked: nothing includes them.
-APART |= {(layer, module) for module in ('media', 'zip') for layer in RANK if layer != module}
+# The keyring module stands where the media module does: on the os layer.
+APART |= {('keyring', other) for other in ('services', 'upload', 'media', 'models')}
+APART |= {('zip', 'app'), ('sqlite', 'app')}
+# The media, keyring, SQLite and ZIP modules are loaded, never linked:
+# nothing includes them.
+APART |= {(layer, module) for module in ('media', 'keyring', 'sqlite', 'zip') for layer in RANK if layer != module}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 # The desktop frame: the shell's destinations and the route views, each a

@@ -1,12 +1,12 @@
 #include "os/image_cache_database.h"
 
-#include <QSqlDatabase>
+#include "os/sqlite_module.h"
 
 namespace kestrum::platform {
 
 bool ImageCacheDatabase::isAvailable() const
 {
-    return QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
+    return sqlite::available();
 }
 
 } // namespace kestrum::platform

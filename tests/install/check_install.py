@@ -26,7 +26,7 @@ import threading
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
 LIBRARIES = ("libKestrumCore.so", "libKestrumOs.so", "libKestrumRecords.so", "libKestrumServices.so",
              "libKestrumAppBase.so", "libKestrumApp.so", "libKestrumStart.so", "libKestrumMedia.so",
-             "libKestrumZip.so")
+             "libKestrumKeyring.so", "libKestrumSqlite.so", "libKestrumZip.so")
 LIBDIR = "lib/kestrum"
 
 
@@ -127,20 +127,21 @@ def check_files(build, app_id):
             needed[os.path.basename(name)] = re.findall(r"\(NEEDED\)\s+Shared library: \[(.*)\]", dynamic)
 
         # The program's own libraries, as the loader maps them before main:
-        # the App library and the media and ZIP modules are loaded later, by
-        # the program itself, and so is QuaZip, which only the ZIP module
-        # links.
+        # the App library and the media, keyring, SQLite and ZIP modules are
+        # loaded later, by the program itself, and so are qtkeychain, Qt's
+        # SQL module and QuaZip, which only these modules link.
         mapped, waiting = set(), ["kestrum"]
         while waiting:
             for library in needed.get(waiting.pop(), []):
                 if library in LIBRARIES and library not in mapped:
                     mapped.add(library)
                     waiting.append(library)
-        for library in ("libKestrumApp.so", "libKestrumMedia.so", "libKestrumZip.so"):
+        for library in ("libKestrumApp.so", "libKestrumMedia.so", "libKestrumKeyring.so", "libKestrumSqlite.so",
+                        "libKestrumZip.so"):
             check(library not in mapped, "the program links %s, which loads after the first frame" % library)
         for library in ["kestrum"] + sorted(mapped):
-            quazip = [name for name in needed.get(library, []) if name.startswith("libquazip")]
-            check(not quazip, "%s links %s, which loads with the first office file" % (library, ", ".join(quazip)))
+            later = [name for name in needed.get(library, []) if name.startswith(("libquazip", "libqt6keychain", "libQt6Sql"))]
+            check(not later, "%s links %s, which loads with its module" % (library, ", ".join(later)))
         check("libKestrumStart.so" in mapped and "libKestrumAppBase.so" in mapped,
               "the program does not link the start module and the app layer")
 

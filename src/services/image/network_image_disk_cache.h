@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace kestrum {
@@ -21,6 +21,10 @@ namespace kestrum {
 // when the cache opens or when a write finds it out, and a fresh index
 // removes the entry files it does not know. Use one instance
 // from one thread (the SQLite connection belongs to it).
+//
+// The index and the files are kept by the SQLite module (src/sqlite/),
+// loaded with the first cache: Qt's SQL module is not mapped before the
+// first frame. Without the module nothing is cached, as without an index.
 class NetworkImageDiskCache {
 public:
     static constexpr qint64 kDefaultMaxBytes = 200LL * 1024 * 1024;
@@ -37,8 +41,22 @@ public:
     NetworkImageDiskCache(const NetworkImageDiskCache &) = delete;
     NetworkImageDiskCache &operator=(const NetworkImageDiskCache &) = delete;
 
+    // What the module keeps: the index and the entry files of one folder.
+    class Store {
+    public:
+        virtual ~Store() = default;
+        virtual bool isOpen() const = 0;
+        virtual std::optional<QByteArray> read(const QString &url) = 0;
+        virtual bool write(const QString &url, const QByteArray &bytes) = 0;
+        virtual void remove(const QString &url) = 0;
+        virtual void clear() = 0;
+        virtual bool contains(const QString &url) = 0;
+        virtual qint64 totalBytes() = 0;
+        virtual int count() = 0;
+    };
+
     // Whether the index could be opened; without it nothing is cached.
-    bool isOpen() const { return m_open; }
+    bool isOpen() const { return m_store && m_store->isOpen(); }
 
     std::optional<QByteArray> read(const QString &url);
     // Stores `bytes` for `url` (replacing an older entry). An entry larger
@@ -54,26 +72,9 @@ public:
     QString folder() const { return m_folder; }
 
 private:
-    enum class Index { Usable, Bad, Unavailable };
-
-    void open();
-    Index openIndex();
-    // Removes the index and opens a new, empty one.
-    Index startAfresh();
-    void removeUnknownFiles();
-    void evictToFit();
-    QString fileFor(const QString &url) const;
-    static QString keyFor(const QString &url);
-    static QString shownAddress(const QString &url);
-    qint64 nextUse();
-
     QString m_folder;
     qint64 m_maxBytes;
-    QString m_connection;
-    QSqlDatabase m_db;
-    bool m_open = false;
-    bool m_retryingWrite = false;
-    qint64 m_lastUse = 0;
+    std::unique_ptr<Store> m_store;
 };
 
 } // namespace kestrum

@@ -6,7 +6,8 @@
 #include "core/container.h"
 #include "harness/sign_in_fixtures.h"
 #include "harness/test_registry.h"
-#include "os/keychain_secret_store.h"
+#include "keyring/keychain_secret_store.h"
+#include "os/keyring_module.h"
 #include "os/platform_services.h"
 #include "os/preference_store.h"
 
@@ -366,6 +367,19 @@ private Q_SLOTS:
         QCOMPARE(QCoro::waitFor(store->remove(key)), SecretStatus::NotFound);
         // Unlocking what is not locked asks nothing.
         QCOMPARE(QCoro::waitFor(store->unlock(key)), SecretStatus::Ok);
+    }
+
+    // The program's store loads the keyring module with its first operation
+    // and reaches the same entries through it.
+    void theProgramsStoreGoesThroughItsModule()
+    {
+        const QString key = QStringLiteral("through-the-module");
+        auto store = platform::keyring::secretStore(kService);
+        QCOMPARE(QCoro::waitFor(store->write(key, QStringLiteral("secret"))), SecretStatus::Ok);
+        QCOMPARE(QCoro::waitFor(makeStore()->read(key)).secret, QStringLiteral("secret"));
+        QCOMPARE(QCoro::waitFor(store->read(key)).secret, QStringLiteral("secret"));
+        QCOMPARE(QCoro::waitFor(store->remove(key)), SecretStatus::Ok);
+        QCOMPARE(itemsUnder(key), std::make_pair(0, 0));
     }
 
     void aLockedKeyringIsDeniedNotAbsent()

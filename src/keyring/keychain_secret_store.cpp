@@ -1,4 +1,4 @@
-#include "os/keychain_secret_store.h"
+#include "keyring/keychain_secret_store.h"
 
 #include "core/logging.h"
 
