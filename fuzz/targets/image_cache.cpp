@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 namespace kestrum::fuzz {
@@ -48,15 +49,25 @@ struct Model {
         if (bytes.size() > cap)
             return false;
         entries.insert(url, Entry{bytes, ++clock});
-        while (total() > cap) {
-            auto oldest = entries.begin();
-            for (auto it = entries.begin(); it != entries.end(); ++it) {
-                if (it->use < oldest->use)
-                    oldest = it;
-            }
-            entries.erase(oldest);
-        }
+        evict();
         return true;
+    }
+    // The pass of a stored write and of an opening: from the least recently
+    // used on, an entry goes while the total is over the cap, and so does one
+    // whose file is gone (it no longer tells when it was stored).
+    void evict()
+    {
+        QStringList order = entries.keys();
+        std::sort(order.begin(), order.end(),
+                  [this](const QString &a, const QString &b) { return entries[a].use < entries[b].use; });
+        qint64 sum = total();
+        for (const QString &url : order) {
+            const Entry &entry = entries[url];
+            if (sum <= cap && entry.hasFile)
+                continue;
+            sum -= entry.bytes.size();
+            entries.remove(url);
+        }
     }
     std::optional<QByteArray> read(const QString &url)
     {
@@ -186,6 +197,7 @@ void imageCache(QByteArrayView input)
         cache = std::make_unique<NetworkImageDiskCache>(folder, model.cap);
         check(cache->isOpen(), "the cache did not reopen");
         model.strayFiles = 0;
+        model.evict();
     };
 
     for (int step = 0; step < 64 && !program.atEnd(); ++step) {
