@@ -1,33 +1,14 @@
 #include "os/keyring_module.h"
 
-#include "core/logging.h"
 #include "os/library_folder.h"
 
 #include <QCoro/QCoroTask>
-#include <QLibrary>
 
 namespace kestrum::platform::keyring {
 
 namespace {
 
 using Make = SecretStore *(*)(const QString &);
-
-// The module's entry, loading it on the first call (once: a module that
-// failed to load is not tried again).
-Make entry()
-{
-    static const Make make = [] {
-        // The module sits in the folder of this library.
-        auto *module = new QLibrary(libraryFolderOf(reinterpret_cast<const void *>(&entry))
-                                    + QStringLiteral("/KestrumKeyring"));
-        if (!module->load()) {
-            qCWarning(lcApp).noquote() << "the keyring module could not be loaded:" << module->errorString();
-            return Make(nullptr);
-        }
-        return reinterpret_cast<Make>(module->resolve("kestrumKeyringSecretStore"));
-    }();
-    return make;
-}
 
 class ModuleSecretStore : public SecretStore {
 public:
@@ -52,7 +33,8 @@ private:
     SecretStore &store()
     {
         if (!m_store) {
-            const Make make = entry();
+            const auto make =
+                reinterpret_cast<Make>(moduleEntry(QStringLiteral("KestrumKeyring"), "kestrumKeyringSecretStore"));
             m_store.reset(make ? make(m_service) : new SecretStore);
         }
         return *m_store;

@@ -1,10 +1,7 @@
 #include "services/file_preview/office/office_archive.h"
 
-#include "core/logging.h"
 #include "os/library_folder.h"
 #include "services/file_preview/office/office_error.h"
-
-#include <QLibrary>
 
 #if defined(KESTRUM_ZIP_READER_LINKED)
 // Compiled into the program itself (the fuzz targets): no module to load.
@@ -18,24 +15,12 @@ namespace {
 
 using Open = OfficeArchive::Reader *(*)(const QByteArray &, const ArchiveLimits &);
 
-// The ZIP module's entry, loading the module on the first call (once: a
-// module that failed to load is not tried again).
 Open zipReader()
 {
 #if defined(KESTRUM_ZIP_READER_LINKED)
     return &kestrumZipOpen;
 #else
-    static const Open open = [] {
-        // The module sits in the folder of this library.
-        auto *module = new QLibrary(platform::libraryFolderOf(reinterpret_cast<const void *>(&zipReader))
-                                    + QStringLiteral("/KestrumZip"));
-        if (!module->load()) {
-            qCWarning(lcApp).noquote() << "the ZIP module could not be loaded:" << module->errorString();
-            return Open(nullptr);
-        }
-        return reinterpret_cast<Open>(module->resolve("kestrumZipOpen"));
-    }();
-    return open;
+    return reinterpret_cast<Open>(platform::moduleEntry(QStringLiteral("KestrumZip"), "kestrumZipOpen"));
 #endif
 }
 
