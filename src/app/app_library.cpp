@@ -1,5 +1,6 @@
 #include "app/app_library.h"
 
+#include "core/engine_hooks.h"
 #include "core/logging.h"
 #include "os/library_folder.h"
 
@@ -18,6 +19,9 @@ bool AppLibrary::load()
         }
         // Kept for the session: the QLibrary going does not unload it.
         qCDebug(lcStartup) << "App library loaded";
+        // Its image providers go into the engine the first frame already
+        // has, before its first view asks for a picture.
+        core::runPendingEngineHooks();
         return true;
     }();
     return loaded;

@@ -1,8 +1,10 @@
 #include "core/container.h"
 #include "core/container_bindings.h"
+#include "core/engine_hooks.h"
 #include "core/notifier.h"
 #include "harness/test_registry.h"
 
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -165,6 +167,34 @@ private Q_SLOTS:
         Container later;
         QCOMPARE(later.get<Greeter>().greet(), QStringLiteral("good morning"));
         QVERIFY(!addContainerBinding("test_greeter", [](Container &) {}));
+    }
+
+    // A library loaded after an engine exists (the App library, right after
+    // the first frame) adds hooks that engine never had: once the load is
+    // done they run on every engine still there, once each, and on every
+    // engine attached later. (Without it, the first frame's engine had no
+    // network picture provider.)
+    void hooksAddedLaterRunOnTheEnginesThatExist()
+    {
+        static QList<QQmlEngine *> hooked;
+        hooked.clear();
+        Container container;
+        QQmlEngine earlier;
+        container.attach(&earlier);
+        auto gone = std::make_unique<QQmlEngine>();
+        container.attach(gone.get());
+        gone.reset();
+
+        QVERIFY(addEngineHook([](QQmlEngine &engine, Container &) { hooked.append(&engine); }));
+        QVERIFY(hooked.isEmpty()); // not while the library is still loading
+        runPendingEngineHooks();
+        QCOMPARE(hooked, QList<QQmlEngine *>{&earlier});
+        runPendingEngineHooks();
+        QCOMPARE(hooked.size(), 1);
+
+        QQmlEngine later;
+        container.attach(&later);
+        QCOMPARE(hooked, (QList<QQmlEngine *>{&earlier, &later}));
     }
 
     // Each container holds its own profile and device type: the development
