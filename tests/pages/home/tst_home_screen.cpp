@@ -109,6 +109,25 @@ bool homeSettled(testing::SignedInApp &app)
     return QTest::qWaitFor([&] { return app.app().navigatorSettled(); }, 10000);
 }
 
+// The sign-in screen called `screenName` has come in: the page transition
+// and its entrance have ended, so what a person presses stands still. The
+// entrance waits a moment before it moves, so two still frames alone do
+// not tell.
+bool signInEntered(testing::SignedInApp &app, const QString &screenName)
+{
+    return QTest::qWaitFor(
+        [&] {
+            if (!app.app().navigatorSettled())
+                return false;
+            QQuickItem *screen = app.find(screenName);
+            const auto entrances = screen ? screen->findChildren<QObject *>(QStringLiteral("signInEntrance")) : QList<QObject *>();
+            return !entrances.isEmpty() && std::all_of(entrances.begin(), entrances.end(), [](QObject *entrance) {
+                return entrance->property("finished").toBool();
+            });
+        },
+        10000);
+}
+
 // The screen views that reached the analytics sink, in order.
 QStringList homeScreenViews(const platform::FakeAnalyticsSink &sink)
 {
@@ -388,25 +407,16 @@ private Q_SLOTS:
 
         // Signing in again on the phone's screens: her own workspace, its
         // list as the service keeps it, nothing open, nothing searched.
-        QVERIFY(homeSettled(app));
         // The form has come in and stands still, as a person sees it before
         // typing.
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                QQuickItem *screen = app.find(QStringLiteral("signInScreen"));
-                const auto entrances = screen ? screen->findChildren<QObject *>(QStringLiteral("signInEntrance")) : QList<QObject *>();
-                return !entrances.isEmpty() && std::all_of(entrances.begin(), entrances.end(), [](QObject *entrance) {
-                    return entrance->property("finished").toBool();
-                });
-            },
-            10000));
+        QVERIFY(signInEntered(app, QStringLiteral("signInScreen")));
         QQuickItem *address = app.find(QStringLiteral("emailField"));
         QVERIFY(address);
         QVERIFY(app.click(address->findChild<QQuickItem *>(QStringLiteral("textFieldInput"))));
         testing::typeText(app.window(), QStringLiteral("minji.kim@kestrum-labs.example"));
         QVERIFY(app.click(QStringLiteral("emailSignInButton")));
         QVERIFY(app.waitFor(QStringLiteral("otpDigit0")));
-        QVERIFY(homeSettled(app));
+        QVERIFY(signInEntered(app, QStringLiteral("signInOTPScreen")));
         QVERIFY(app.click(QStringLiteral("otpDigit0")));
         testing::typeText(app.window(), QStringLiteral("246810"));
         QVERIFY(app.click(QStringLiteral("otpContinueButton")));
