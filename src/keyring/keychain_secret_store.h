@@ -8,9 +8,9 @@
 namespace kestrum::platform {
 
 // The secret store of the Linux desktop: the Secret Service (GNOME Keyring,
-// KWallet) through qtkeychain, in the keyring module (os/keyring_module.h). Every job has a time-out (a store that never
-// answers must not hang the caller), and the plain-text fallback of
-// qtkeychain stays off. A write may wait for the person: the keyring asks
+// KWallet) through qtkeychain, in the keyring module (os/keyring_module.h).
+// Every job has a time-out (a store that never answers must not hang the
+// caller), and the plain-text fallback of qtkeychain stays off. A write may wait for the person: the keyring asks
 // for the password of a new keyring (the first use on a machine) or to
 // unlock a locked one, so it gets the prompt's time, not a job's.
 // qtkeychain reports an entry in a locked keyring as "not found" when read and
