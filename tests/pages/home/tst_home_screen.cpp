@@ -399,9 +399,9 @@ private Q_SLOTS:
         QVERIFY(app.waitFor(QStringLiteral("workspaceSheetLogOut")));
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(app.click(QStringLiteral("workspaceSheetLogOut")));
-        QTRY_VERIFY(!app.find(QStringLiteral("workspaceSheetHeader"))); // the sheet goes, the question stays
-        QVERIFY(app.waitFor(QStringLiteral("dialogPrimary")));
-        QVERIFY(app.click(QStringLiteral("dialogPrimary")));
+        QVERIFY(app.waitFor(QStringLiteral("logoutConfirmDialog")));
+        QVERIFY(app.find(QStringLiteral("workspaceSheetHeader"))); // the question stands over the sheet
+        QVERIFY(app.click(QStringLiteral("settingDialogPrimary")));
         QVERIFY(app.waitFor(QStringLiteral("signInScreen")));
         QVERIFY(!app.container().get<CacheAuth>().isLogged());
 

@@ -10,7 +10,7 @@ import Kestrum
 // workspaces itself and asks for them again when it opens; whoever opens it
 // only makes it and calls open(). A choice, an accepted invitation or a new
 // workspace reopens the home in that workspace; a refused invitation is
-// told and the sheet stays.
+// told and the sheet stays. "Log out" asks over the sheet.
 BottomSheet {
     id: root
 
@@ -24,6 +24,12 @@ BottomSheet {
         id: sheetState
         objectName: "workspaceSheetState"
         onCloseRequested: root.close()
+    }
+
+    // Made when asked, over the sheet, which stays open under it.
+    Component {
+        id: logoutQuestion
+        LogoutConfirmDialog {}
     }
 
     Flickable {
@@ -246,7 +252,14 @@ BottomSheet {
                 height: 48 * Theme.hUnit
                 text: qsTrId("workspace_bottom_sheet_log_out")
                 Accessible.name: qsTrId("workspace_bottom_sheet_log_out")
-                onClicked: sheetState.signOut()
+                onClicked: {
+                    const question = logoutQuestion.createObject(logOut) as LogoutConfirmDialog;
+                    question.finished.connect(answer => {
+                        sheetState.answerSignOut(answer);
+                        question.destroy();
+                    });
+                    question.open();
+                }
 
                 contentItem: AppText {
                     text: logOut.text

@@ -13,7 +13,6 @@
 #include "pages/home/chat/chat_provider.h"
 #include "pages/profile/providers/profile_provider.h"
 #include "pages/setting/providers/general_setting_provider.h"
-#include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
@@ -152,23 +151,11 @@ void WorkspaceSheetState::createWorkspace()
     run(create(), [] {});
 }
 
-void WorkspaceSheetState::signOut()
+void WorkspaceSheetState::answerSignOut(const QVariant &answer)
 {
-    if (!container())
+    if (!container() || answer.typeId() != QMetaType::Bool || !answer.toBool())
         return;
-    core::Container &c = *container();
-    // The question stands over the window, so the sheet goes first; the
-    // answer then acts on the app, whatever became of the sheet.
-    Q_EMIT closeRequested();
-    const S &s = S::current();
-    DialogHost &dialogs = c.get<DialogHost>();
-    dialogs.showAppDialog(
-        s.setting_members_popup_logout_title(), QString(), s.setting_members_popup_logout_btn(), s.btn_cancel(), true,
-        [&c](int id) {
-            c.get<DialogHost>().close(id, true);
-            endSession(c);
-        },
-        [&c](int id) { c.get<DialogHost>().close(id, false); });
+    endSession(*container());
 }
 
 void WorkspaceSheetState::endSession(core::Container &c)
@@ -182,6 +169,7 @@ void WorkspaceSheetState::endSession(core::Container &c)
     c.get<ChatProvider>().clearMessages();
     c.get<InAppProvider>().setIsFirstTimeOpenApp(true);
     qCInfo(lcApp) << "signed out from the workspace sheet";
+    Q_EMIT closeRequested();
     c.get<AppRoute>().navigateWithFade(AppRoute::kSignIn);
 }
 

@@ -7,8 +7,9 @@
 // makes it current (a switch resets every workspace list) and opens "/home"
 // anew; accepting an invitation does the same once the service accepted it,
 // while a refused invitation is told and the sheet stays; creating a
-// workspace does the same as a choice; signing out closes the sheet and
-// asks, and a yes ends the session and opens "/sign-in". Made by the sheet.
+// workspace does the same as a choice; "Log out" asks over the sheet, and
+// only a yes ends the session, closes the sheet and opens "/sign-in" (a no
+// or a dismissed question leaves the sheet as it was). Made by the sheet.
 
 #include "core/notifier.h"
 #include "pages/auth/join_workspace/providers/workspace_switch_state.h"
@@ -17,6 +18,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <qqmlintegration.h>
 
 namespace kestrum {
@@ -81,9 +83,9 @@ public:
     Q_INVOKABLE void choose(int row);
     // Creates a workspace, or, at the limit, only says so.
     Q_INVOKABLE void createWorkspace();
-    // Closes the sheet and asks; a yes signs out.
-    Q_INVOKABLE void signOut();
-
+    // The log-out question was answered: true signs out, anything else
+    // (false, or nothing when it was dismissed) changes nothing.
+    Q_INVOKABLE void answerSignOut(const QVariant &answer);
 
 Q_SIGNALS:
     void listsChanged();
@@ -96,7 +98,7 @@ protected:
 private:
     void watch();
     void requestClose() override { Q_EMIT closeRequested(); }
-    static void endSession(core::Container &c);
+    void endSession(core::Container &c);
 };
 
 } // namespace kestrum
