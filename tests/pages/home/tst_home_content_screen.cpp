@@ -284,6 +284,72 @@ private Q_SLOTS:
         QCOMPARE(HomeContentState::quickActionPrompt(action), prompt);
     }
 
+    // The slide show's steps also go by a swipe, by their dots and by the
+    // arrow keys; its buttons follow the step shown. Looked at mid-way in
+    // both languages.
+    void slideShowSwipes_data()
+    {
+        kestrum::testing::addLocaleRows();
+    }
+    void slideShowSwipes()
+    {
+        QFETCH(QString, locale);
+        ContentFixture f;
+        QVERIFY(f.settle());
+        f.app().setLocale(locale);
+        QQuickItem *task = nullptr;
+        QTRY_VERIFY((task = [&]() -> QQuickItem * {
+            for (QQuickItem *row : testing::itemsNamed(f.content(), QStringLiteral("homeGuideTask")))
+                if (row->isVisible() && !row->property("checked").toBool())
+                    return row;
+            return nullptr;
+        }()));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.tap(task));
+        QQuickItem *overlay = f.window().contentItem();
+        QQuickItem *pager = nullptr;
+        QTRY_VERIFY((pager = testing::firstVisible(overlay, QStringLiteral("homeTutorialPager"))));
+        const int steps = f.state()->property("modalSteps").toList().size();
+        QVERIFY(steps >= 3);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const auto previousEnabled = [&] {
+            return testing::firstVisible(overlay, QStringLiteral("homeTutorialPrevious"))->isEnabled();
+        };
+        QCOMPARE(pager->property("currentIndex").toInt(), 0);
+        QVERIFY(!previousEnabled());
+
+        // A swipe to the left shows the next step.
+        const QPointF middle = pager->mapToScene(QPointF(pager->width() / 2, pager->height() / 2));
+        const auto swipe = [&](int dx) {
+            const QPoint from = (middle - QPointF(dx / 2, 0)).toPoint();
+            (void)testing::dragByTouch(f.window(), f.app().clock(), from, from + QPoint(dx, 0), 10, 16);
+        };
+        swipe(-280);
+        QTRY_COMPARE(pager->property("currentIndex").toInt(), 1);
+        QVERIFY(previousEnabled());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("home-content-tutorial-swiped-handheld-") + locale.left(2))
+                     .isEmpty());
+
+        // The last dot goes to the last step, where the call to action
+        // stands for the next button.
+        const QList<QQuickItem *> dots = testing::itemsNamed(overlay, QStringLiteral("homeTutorialDot"));
+        QCOMPARE(dots.size(), steps);
+        testing::tapByTouch(f.window(), testing::centreOf(dots.last()));
+        QTRY_COMPARE(pager->property("currentIndex").toInt(), steps - 1);
+        QTRY_VERIFY(testing::firstVisible(overlay, QStringLiteral("homeTutorialCta")));
+        QVERIFY(!testing::firstVisible(overlay, QStringLiteral("homeTutorialNext")));
+
+        // The arrow keys on the pager, and a swipe back to the right.
+        pager->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&f.window(), Qt::Key_Left);
+        QCOMPARE(pager->property("currentIndex").toInt(), steps - 2);
+        QTRY_VERIFY(testing::firstVisible(overlay, QStringLiteral("homeTutorialNext")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        swipe(280);
+        QTRY_COMPARE(pager->property("currentIndex").toInt(), steps - 3);
+    }
+
     // An open task opens its slide show and counts as done at once; the
     // slide show pages to its call to action, which closes it.
     void taskOpensItsSlideShowAndCounts()

@@ -315,9 +315,13 @@ Item {
         anchors.fill: parent
         focus: true
         onPageChanged: index => root.pages = root.pages.concat([index])
-        Rectangle { color: Theme.colors.gray100 }
-        Rectangle { color: Theme.colors.blue50 }
-        Rectangle { color: Theme.colors.green50 }
+        model: [Theme.colors.gray100, Theme.colors.blue50, Theme.colors.green50]
+        delegate: Rectangle {
+            required property color modelData
+            width: ListView.view.width
+            height: ListView.view.height
+            color: modelData
+        }
     }
 }
 )");
@@ -337,9 +341,7 @@ Item {
         // under way would take the page back to where it snaps.
         auto *view = scene.find<QQuickItem>(QStringLiteral("slidePagerView"));
         QVERIFY(view);
-        auto *list = view->property("contentItem").value<QQuickItem *>();
-        QVERIFY(list);
-        QTRY_VERIFY(!list->property("moving").toBool());
+        QTRY_VERIFY(!view->property("moving").toBool());
         QVERIFY(testing::waitUntilStill(scene.window()));
         scene.window().grabWindow();
         const QList<QQuickItem *> dots = testing::itemsNamed(pager, QStringLiteral("slidePagerDot"));

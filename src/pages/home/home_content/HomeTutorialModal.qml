@@ -12,7 +12,7 @@ Popup {
 
     property HomeContentState contentState
     readonly property var steps: root.contentState ? root.contentState.modalSteps : []
-    property int page: 0
+    property alias page: pager.currentIndex
 
     objectName: "homeTutorialModal"
     parent: Overlay.overlay
@@ -79,64 +79,67 @@ Popup {
             }
         }
 
-        Column {
+        // One step per page: a swipe, the arrow keys, the dots and the
+        // buttons below move between them.
+        SlidePager {
+            id: pager
+            objectName: "homeTutorialPager"
             width: parent.width
-            spacing: 8 * Theme.hUnit
-            Repeater {
-                model: root.steps
-                delegate: Column {
-                    id: step
-                    required property var modelData
-                    required property int index
-                    visible: step.index === root.page
+            // As tall as the step it shows.
+            height: pager.currentItem ? pager.currentItem.implicitHeight : 0
+            showsDots: false
+            accessibleName: root.contentState ? root.contentState.modalTitle : ""
+            model: root.steps
+            delegate: Column {
+                id: step
+                required property var modelData
+                width: pager.width
+                spacing: 8 * Theme.hUnit
+                Image {
+                    id: picture
                     width: parent.width
-                    spacing: 8 * Theme.hUnit
-                    Image {
-                        id: picture
-                        width: parent.width
-                        height: 180 * Theme.hUnit
-                        fillMode: Image.PreserveAspectFit
-                        source: AppAssets.urlOf(step.modelData.imagePath)
-                        // A missing illustration: an image icon with the step's title.
-                        Rectangle {
-                            anchors.fill: parent
-                            visible: picture.status !== Image.Ready
-                            radius: 12 * Theme.wUnit
-                            color: Theme.colors.gray100
-                            Column {
-                                anchors.centerIn: parent
-                                spacing: 8 * Theme.hUnit
-                                AssetBuilder {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    width: 32 * Theme.wUnit
-                                    height: 32 * Theme.wUnit
-                                    path: AppAssets.imageIcon.path
-                                    color: Theme.colors.gray400
-                                }
-                                AppText {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    text: step.modelData.title
-                                    textStyle: Theme.text12Medium
-                                    color: Theme.colors.gray500
-                                }
+                    height: 180 * Theme.hUnit
+                    fillMode: Image.PreserveAspectFit
+                    source: AppAssets.urlOf(step.modelData.imagePath)
+                    // A missing illustration: an image icon with the step's title.
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: picture.status !== Image.Ready
+                        radius: 12 * Theme.wUnit
+                        color: Theme.colors.gray100
+                        Column {
+                            anchors.centerIn: parent
+                            spacing: 8 * Theme.hUnit
+                            AssetBuilder {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: 32 * Theme.wUnit
+                                height: 32 * Theme.wUnit
+                                path: AppAssets.imageIcon.path
+                                color: Theme.colors.gray400
+                            }
+                            AppText {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: step.modelData.title
+                                textStyle: Theme.text12Medium
+                                color: Theme.colors.gray500
                             }
                         }
                     }
-                    AppText {
-                        objectName: "homeTutorialStepTitle"
-                        width: parent.width
-                        text: step.modelData.title
-                        textStyle: Theme.text16SemiBold
-                        color: Theme.colors.gray900
-                        wrapMode: Text.Wrap
-                    }
-                    AppText {
-                        width: parent.width
-                        text: step.modelData.description
-                        textStyle: Theme.text14Regular
-                        color: Theme.colors.gray600
-                        wrapMode: Text.Wrap
-                    }
+                }
+                AppText {
+                    objectName: "homeTutorialStepTitle"
+                    width: parent.width
+                    text: step.modelData.title
+                    textStyle: Theme.text16SemiBold
+                    color: Theme.colors.gray900
+                    wrapMode: Text.Wrap
+                }
+                AppText {
+                    width: parent.width
+                    text: step.modelData.description
+                    textStyle: Theme.text14Regular
+                    color: Theme.colors.gray600
+                    wrapMode: Text.Wrap
                 }
             }
         }
