@@ -163,7 +163,6 @@ QCoro::Task<QList<QUrl>> QuickFileDialog::exec(Request request)
 
     DialogOutcome outcome(dialog);
     QMetaObject::invokeMethod(dialog, "open");
-    Q_EMIT dialogOpened(dialog);
     if (!outcome.isDone())
         co_await qCoro(&outcome, &DialogOutcome::finished);
     const bool accepted = outcome.wasAccepted();

@@ -54,10 +54,6 @@ public:
     // The dialog on screen, or null.
     QObject *currentDialog() const { return m_dialog; }
 
-Q_SIGNALS:
-    // A dialog was opened (tests answer it through currentDialog()).
-    void dialogOpened(QObject *dialog);
-
 private:
     QObject *prepareDialog(const Request &request);
     QObject *dialogOfKind(bool folder);

@@ -13,7 +13,6 @@
 #include "app/splash/splash_provider.h"
 #include "app/splash/splash_screen_ui_model.h"
 #include "app/splash/splash_ui_model.h"
-#include "app/state/app_theme_provider.h"
 #include "app/state/in_app_provider.h"
 #include "app/state/locale_provider.h"
 #include "app/state/shared_files_notifier.h"
@@ -150,13 +149,6 @@ struct WebSearchEnabledProviderForeign {
     Q_GADGET
     QML_FOREIGN(kestrum::WebSearchEnabledProvider)
     QML_NAMED_ELEMENT(WebSearchEnabledProvider)
-    QML_SINGLETON
-};
-
-struct AppThemeProviderForeign {
-    Q_GADGET
-    QML_FOREIGN(kestrum::AppThemeProvider)
-    QML_NAMED_ELEMENT(AppThemeProvider)
     QML_SINGLETON
 };
 

@@ -138,7 +138,6 @@ void AppRoute::routeLeft(int entryId)
         Q_EMIT left->left();
         left->deleteLater();
     }
-    Q_EMIT entryRemoved(entryId);
 }
 
 void AppRoute::navigateWithFade(const QString &routeName, const QVariant &arguments)

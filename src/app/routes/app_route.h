@@ -121,8 +121,6 @@ public:
 Q_SIGNALS:
     void currentRouteChanged();
     void stackChanged();
-    // A route left the stack (popped, replaced or cleared away).
-    void entryRemoved(int entryId);
 
     // Commands to the QML navigator.
     void navigatorPush(const QUrl &source, const QVariantMap &properties, int transition);

@@ -1,41 +1,18 @@
-// The handheld tab bar and pull to refresh at 390 x 844, driven by touch
-// and keys.
+// Moving between the handheld tabs, and pull to refresh at 390 x 844,
+// driven by touch.
 
 #include "handheld_touch.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/scene.h"
-#include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "widgets/handheld/handheld_controls.h"
 
-#include <QAccessible>
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace kestrum;
 
 namespace {
-
-const QByteArray kTabBarScene = R"(
-import QtQuick
-import Kestrum
-Item {
-    id: root
-    anchors.fill: parent
-    property var selections: []
-    BottomTabBar {
-        objectName: "tabs"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        safeAreaBottom: 20 * Theme.hUnit
-        tabs: [{icon: AppAssets.homeIcon.path, label: "Home"}, {icon: AppAssets.chatIcon.path, label: "Chats"},
-               {icon: AppAssets.folderIcon.path, label: "Drive"}, {icon: AppAssets.settingIcon.path, label: "Settings"}]
-        onTabSelected: index => root.selections = root.selections.concat([index])
-    }
-}
-)";
 
 const QByteArray kListScene = R"(
 import QtQuick
@@ -69,78 +46,11 @@ Item {
 }
 )";
 
-QPoint centreOf(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
 } // namespace
 
 class TestHandheldLists : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // Four even tabs above the safe area; a tap selects one, once.
-    void tapSelectsATab()
-    {
-        testing::Scene scene({.size = QSize(390, 844), .deviceType = DeviceType::Mobile});
-        QQuickItem *root = scene.load(kTabBarScene);
-        QVERIFY2(root, qPrintable(scene.errors()));
-        QQuickItem *bar = scene.find(QStringLiteral("tabs"));
-        QCOMPARE(bar->height(), 56.0 + 20);
-        QCOMPARE(bar->mapToScene(QPointF(0, 0)).y(), 844.0 - 76);
-        scene.window().grabWindow();
-        const QList<QQuickItem *> tabs = testing::itemsNamed(bar, QStringLiteral("bottomTab"));
-        QCOMPARE(tabs.size(), 4);
-        QCOMPARE(tabs.at(2)->width(), 390.0 / 4);
-        QCOMPARE(tabs.at(2)->height(), 56.0);
-        QVERIFY(testing::waitUntilStill(scene.window()));
-        QVERIFY(!testing::grabScreenshot(scene.window(), QStringLiteral("bottom-tab-bar-handheld-en")).isEmpty());
-
-        testing::tapByTouch(scene.window(), centreOf(tabs.at(2)));
-        QTRY_COMPARE(bar->property("currentIndex").toInt(), 2);
-        QCOMPARE(root->property("selections").toList(), QVariantList{2});
-        // The selected tab's label takes the dark colour, the others stay light.
-        const QList<QQuickItem *> labels = testing::itemsNamed(bar, QStringLiteral("bottomTabLabel"));
-        QCOMPARE(labels.at(2)->property("color").value<QColor>(), HandheldControls::tabColor(true));
-        QCOMPARE(labels.at(0)->property("color").value<QColor>(), HandheldControls::tabColor(false));
-        // A tap in the safe area under the tabs selects nothing.
-        testing::tapByTouch(scene.window(), QPoint(20, 844 - 5));
-        testing::drainEvents();
-        QCOMPARE(root->property("selections").toList(), QVariantList{2});
-        // The mouse selects too.
-        QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, centreOf(tabs.at(0)));
-        QCOMPARE(root->property("selections").toList(), (QVariantList{2, 0}));
-    }
-
-    // The arrow keys move between the tabs (round at the ends), Return and
-    // Space select; a screen reader hears page tabs named by their labels.
-    void keysMoveAndSelect()
-    {
-        testing::Scene scene({.size = QSize(390, 844), .deviceType = DeviceType::Mobile});
-        QQuickItem *root = scene.load(kTabBarScene);
-        QVERIFY2(root, qPrintable(scene.errors()));
-        QQuickItem *bar = scene.find(QStringLiteral("tabs"));
-        scene.window().grabWindow();
-        const QList<QQuickItem *> tabs = testing::itemsNamed(bar, QStringLiteral("bottomTab"));
-        QCOMPARE(tabs.size(), 4);
-        tabs.at(0)->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(&scene.window(), Qt::Key_Right);
-        QVERIFY(tabs.at(1)->hasActiveFocus());
-        QTest::keyClick(&scene.window(), Qt::Key_Return);
-        QCOMPARE(bar->property("currentIndex").toInt(), 1);
-        QTest::keyClick(&scene.window(), Qt::Key_Left);
-        QTest::keyClick(&scene.window(), Qt::Key_Left);
-        QVERIFY(tabs.at(3)->hasActiveFocus());
-        QTest::keyClick(&scene.window(), Qt::Key_Space);
-        QCOMPARE(bar->property("currentIndex").toInt(), 3);
-        QCOMPARE(root->property("selections").toList(), (QVariantList{1, 3}));
-
-        QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(tabs.at(1));
-        QVERIFY(tab);
-        QCOMPARE(tab->role(), QAccessible::PageTab);
-        QCOMPARE(tab->text(QAccessible::Name), QStringLiteral("Chats"));
-    }
-
     void stepIndex_data()
     {
         QTest::addColumn<int>("index");

@@ -26,7 +26,7 @@ Item {
     anchors.fill: parent
     property int closings: 0
     property real contentHeight: 400
-    BottomTabBar {
+    HomeNavBar {
         objectName: "tabs"
         anchors.left: parent.left
         anchors.right: parent.right

@@ -68,7 +68,6 @@ QCoro::Task<void> SignInScreenProvider::runEmailSignIn(QString email)
     const auto sent = co_await guarded(sendEmailMagicLink(email));
     if (!sent || !*sent || !signInShown())
         co_return;
-    Q_EMIT codeSent(email);
     m_container.get<AppRoute>().pushNamed(AppRoute::kSignInOtp, QVariantMap{{QStringLiteral("email"), email}});
 }
 
@@ -98,7 +97,6 @@ QCoro::Task<void> SignInScreenProvider::runGoogleSignIn()
     }
     if (!m_container.isDesktop())
         m_container.get<AnalyticsService>().logLogin(QStringLiteral("google"));
-    Q_EMIT googleSignedIn();
     m_container.get<AppRoute>().pushNamed(AppRoute::kJoinWorkspace);
 }
 

@@ -92,11 +92,6 @@ public:
     // Stores a sign-in that carries an access token; false otherwise.
     bool cacheAccessTokenAndInfo(const models::VerifyEmailResponse &answer);
 
-Q_SIGNALS:
-    // A code went to `email`.
-    void codeSent(const QString &email);
-    void googleSignedIn();
-
 private:
     QCoro::Task<void> runEmailSignIn(QString email);
     QCoro::Task<void> runGoogleSignIn();
