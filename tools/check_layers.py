@@ -15,7 +15,11 @@
   destination's QML names no "../" path; platforms/desktop/pages/ holds only
   destinations and route views. The shell (platforms/desktop/navigation/)
   composes the destinations and may load them; a control that several of
-  them show lives in platforms/desktop/widgets/.
+  them show lives in platforms/desktop/widgets/;
+- every QML file is placed: a route or another C++ string names it (the
+  root view, the shell), or a placed QML file uses its type or names it
+  (a Loader's source, a component made by its address). A file that only
+  unplaced files use is unplaced too.
 
   core, generated  <  os, models  <  services, upload, media, keyring  <  app, sqlite, zip  <  widgets  <  pages  <  platforms  <  start
 
@@ -50,6 +54,13 @@ ROUTE_VIEWS = {'auth'}
 # way down to pages/; the check reports an entry it no longer finds.
 KNOWN_CROSSINGS = set()
 QML_MODULE_URL = 'qrc:/Kestrum/'
+# The first frame's module lives in start/ under the address of Kestrum.Start.
+START_MODULE_PATH = ('Start/', 'start/')
+# QML files nothing places yet, each with the reason it stays; the check
+# reports an entry that is placed by now or gone.
+KNOWN_UNPLACED = {
+    'widgets/sources/AgentCitationWidget.qml': 'the agent answer\'s sources line, being placed in the answers',
+}
 
 # Where state awaits only through ScopedState, and what it must not write
 # instead: each a pattern and the way to do it.
@@ -185,13 +196,7 @@ def layer_of(rel):
 def problems_of(src, known=KNOWN_CROSSINGS):
     """Every problem with the layers of the source tree `src`."""
     problems = []
-    sources = []
-    for folder, _, files in os.walk(src):
-        for name in sorted(files):
-            path = os.path.join(folder, name)
-            rel = os.path.relpath(path, src)
-            if layer_of(rel) and name.endswith(('.h', '.cpp', '.qml')):
-                sources.append((rel, open(path, encoding='utf-8', errors='replace').read()))
+    sources = read_sources(src)
 
     # A type another layer registers on its behalf (QML_FOREIGN) is of the
     # layer that declares it.
@@ -268,8 +273,85 @@ def problems_of(src, known=KNOWN_CROSSINGS):
     return problems
 
 
+def read_sources(src):
+    """(path from src/, text) of every C++ and QML file of the layers."""
+    sources = []
+    for folder, _, files in os.walk(src):
+        for name in sorted(files):
+            path = os.path.join(folder, name)
+            rel = os.path.relpath(path, src)
+            if layer_of(rel) and name.endswith(('.h', '.cpp', '.qml')):
+                sources.append((rel, open(path, encoding='utf-8', errors='replace').read()))
+    return sources
+
+
+def cpp_strings(text):
+    """Every string literal of C++ `text`, comments left out."""
+    found = []
+    for m in re.finditer(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])\'|//[^\n]*|/\*.*?\*/', text, flags=re.S):
+        if m.group(0).startswith('"'):
+            found.append(m.group(0)[1:-1])
+    return found
+
+
+def qml_files_named(rel, strings, qml):
+    """The QML files of `qml` that the strings of `rel` name: by module
+    address, from rel's folder or from src/ (a route's view)."""
+    named = set()
+    for string in strings:
+        if not string.endswith('.qml'):
+            continue
+        candidates = [os.path.join(os.path.dirname(rel), string), string]
+        if string.startswith(QML_MODULE_URL):
+            candidates.append(string[len(QML_MODULE_URL):])
+        for candidate in candidates:
+            candidate = os.path.normpath(candidate).replace(os.sep, '/')
+            if candidate.startswith(START_MODULE_PATH[0]):
+                candidate = START_MODULE_PATH[1] + candidate[len(START_MODULE_PATH[0]):]
+            if candidate in qml and candidate != rel:
+                named.add(candidate)
+    return named
+
+
+def placement_problems(src, known=KNOWN_UNPLACED):
+    """The QML files of `src` that nothing places, and stale exceptions."""
+    sources = read_sources(src)
+    qml = {rel.replace(os.sep, '/') for rel, _ in sources if rel.endswith('.qml')}
+    by_type = {}
+    for rel in qml:
+        by_type.setdefault(os.path.basename(rel)[:-4], set()).add(rel)
+    reaches = {rel: set() for rel in qml}
+    placed = set()
+    for rel, text in sources:
+        rel = rel.replace(os.sep, '/')
+        if rel.endswith('.qml'):
+            own = os.path.basename(rel)[:-4]
+            for name in qml_type_uses(text):
+                if name != own:
+                    reaches[rel] |= by_type.get(name, set())
+            reaches[rel] |= qml_files_named(rel, [string for _, string in qml_strings(text)], qml)
+        else:
+            placed |= qml_files_named(rel, cpp_strings(text), qml)
+    waiting = list(placed)
+    while waiting:
+        for target in reaches[waiting.pop()] - placed:
+            placed.add(target)
+            waiting.append(target)
+    problems = []
+    for rel in sorted(qml - placed):
+        if rel not in known:
+            problems.append(f'{rel}: nothing places it (no route, Loader, component address or placed view uses it): '
+                            f'use it where a screen needs it, or remove it')
+    for rel in sorted(known):
+        if rel not in qml:
+            problems.append(f'{rel}: is gone: delete it from KNOWN_UNPLACED')
+        elif rel in placed:
+            problems.append(f'{rel}: is placed now: delete it from KNOWN_UNPLACED')
+    return problems
+
+
 def main(src):
-    problems = problems_of(src)
+    problems = problems_of(src) + placement_problems(src)
     for line in problems:
         print(line)
     print(f'{len(problems)} problem(s) with the layers' if problems else 'layers hold')
@@ -326,6 +408,7 @@ class Plain : public QObject {
     if qml_type_uses(qml) & {'Hidden', 'Quoted', 'Enum'} or not qml_type_uses(qml) >= {'Item', 'look', 'Row', 'Thing', 'Theme'}:
         failures.append(f'QML uses: {sorted(qml_type_uses(qml))}')
     failures += desktop_frame_failures()
+    failures += placement_failures()
     for line in failures:
         print(line)
     print(f'{len(failures)} rule(s) failed' if failures else 'rules hold')
@@ -392,6 +475,53 @@ def desktop_frame_failures():
         failures.append('a "../" path under a destination passed')
     if not any(line.startswith(P + 'home/home_rows.cpp: no longer reaches') for line in problems):
         failures.append('a crossing no longer found stayed quiet')
+    return failures
+
+
+def placement_failures():
+    """The placement rule against a small tree: (file, text, refused)."""
+    import tempfile
+    samples = [
+        # A route names the screen; the screen uses a control by type and
+        # loads a panel by path, the panel a sheet by its module address.
+        ('pages/auth/auth_routes.cpp', '// "pages/auth/Old.qml" was a route\n'
+         'const Route r{"/sign-in", "pages/auth/SignInScreen.qml"};\n', False),
+        ('pages/auth/SignInScreen.qml', 'Item {\n    CodeField {}\n    Loader { source: "SignInPanel.qml" }\n}\n', False),
+        ('widgets/commons/CodeField.qml', 'Item {}\n', False),
+        ('pages/auth/SignInPanel.qml', 'Item {\n    property var sheet: "qrc:/Kestrum/widgets/handheld/Sheet.qml"\n}\n',
+         False),
+        ('widgets/handheld/Sheet.qml', 'Item {}\n', False),
+        # The first frame's module by its own address.
+        ('start/start_module.cpp', 'QUrl u("qrc:/Kestrum/Start/AppRoot.qml");\n', False),
+        ('start/AppRoot.qml', 'Item {}\n', False),
+        # Nothing places these: one named only in a comment, one used only
+        # by itself, and a control only an unplaced view uses.
+        ('pages/auth/Old.qml', 'Item {\n    // Old {} was recursive\n}\n', True),
+        ('widgets/commons/Lonely.qml', 'Item {\n    Lonely {}\n}\n', True),
+        ('pages/auth/Unused.qml', 'Item {\n    OnlyThere {}\n}\n', True),
+        ('widgets/commons/OnlyThere.qml', 'Item {}\n', True),
+        # A known exception passes while it is unplaced.
+        ('widgets/sources/Waiting.qml', 'Item {}\n', False),
+        # One that is placed by now, and one that is gone, are reported.
+        ('widgets/sources/Arrived.qml', 'Item {}\n', True),
+        ('pages/auth/JoinScreen.qml', 'Item {\n    Arrived {}\n}\n', False),
+        ('pages/auth/more_routes.cpp', 'const Route r{"/join", "pages/auth/JoinScreen.qml"};\n', False),
+    ]
+    known = {'widgets/sources/Waiting.qml': 'on its way', 'widgets/sources/Arrived.qml': 'on its way',
+             'widgets/sources/Gone.qml': 'on its way'}
+    with tempfile.TemporaryDirectory() as src:
+        for rel, text, _ in samples:
+            os.makedirs(os.path.dirname(os.path.join(src, rel)), exist_ok=True)
+            with open(os.path.join(src, rel), 'w', encoding='utf-8') as out:
+                out.write(text)
+        problems = placement_problems(src, known)
+    refused = {line.split(':')[0] for line in problems}
+    failures = [f'{"missed" if should else "refused"} placement: {rel}'
+                for rel, _, should in samples if (rel in refused) != should]
+    if not any(line.startswith('widgets/sources/Gone.qml: is gone') for line in problems):
+        failures.append('a known unplaced file that is gone stayed quiet')
+    if not any(line.startswith('widgets/sources/Arrived.qml: is placed now') for line in problems):
+        failures.append('a known unplaced file that is placed stayed quiet')
     return failures
 
 
