@@ -80,20 +80,9 @@ Item {
             Accessible.focusable: true
             Accessible.focused: blockList.activeFocus
 
-            function holds(item: Item): bool {
-                for (let up = item ? item.parent : null; up; up = up.parent) {
-                    if (up === blockList)
-                        return true;
-                }
-                return false;
-            }
             function enterText() {
-                let target = blockList.lastEditor && blockList.holds(blockList.lastEditor) ? blockList.lastEditor : null;
-                for (let i = 0; !target && i < blockList.count; ++i) {
-                    const block = blockList.itemAtIndex(i) as HandheldCanvasTextBlock;
-                    if (block)
-                        target = block.editor;
-                }
+                const target = FocusTools.isAncestorOf(blockList, blockList.lastEditor)
+                    ? blockList.lastEditor : (FocusTools.rowWith(blockList, "editor") as HandheldCanvasTextBlock)?.editor;
                 target?.forceActiveFocus(Qt.OtherFocusReason);
             }
 

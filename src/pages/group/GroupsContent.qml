@@ -31,17 +31,10 @@ Rectangle {
     property int openSheets: 0
     property Item returnFocus: null
 
-    function holds(item: Item): bool {
-        for (let up = item; up; up = up.parent) {
-            if (up === root)
-                return true;
-        }
-        return false;
-    }
     function openSheet(component: Component, properties: var): BottomSheet {
         const sheet = component.createObject(root, properties ?? {}) as BottomSheet;
         const focused = root.Window.activeFocusItem;
-        if (root.openSheets === 0 && root.holds(focused))
+        if (root.openSheets === 0 && FocusTools.holds(root, focused))
             root.returnFocus = focused;
         root.openSheets += 1;
         sheet.closed.connect(() => {
@@ -49,8 +42,8 @@ Rectangle {
                 return; // the page went first
             root.openSheets -= 1;
             // A confirmation over the page keeps the keys it took.
-            if (root.openSheets === 0 && DialogHost.count === 0 && root.returnFocus && root.returnFocus.visible)
-                root.returnFocus.forceActiveFocus();
+            if (root.openSheets === 0 && DialogHost.count === 0)
+                FocusTools.handBack(root.returnFocus);
         });
         sheet.closed.connect(sheet.destroy);
         sheet.open();

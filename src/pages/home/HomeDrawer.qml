@@ -62,14 +62,7 @@ Item {
     // list when the row is gone (a deleted conversation). The row is looked
     // up again: the one that opened the menu may have been made anew.
     function giveFocusBack(conversationId: string) {
-        for (let i = 0; i < list.count; ++i) {
-            const row = list.itemAtIndex(i);
-            if (row && row.conversationId === conversationId) {
-                row.forceActiveFocus(Qt.OtherFocusReason);
-                return;
-            }
-        }
-        list.forceActiveFocus(Qt.OtherFocusReason);
+        (FocusTools.rowWhere(list, "conversationId", conversationId) ?? list).forceActiveFocus(Qt.OtherFocusReason);
     }
 
     HomeAnimatedSearchBar {

@@ -57,18 +57,8 @@ ClickableItem {
     // The item the keyboard reaches comes into view in the list or page
     // that scrolls it.
     onActiveFocusChanged: {
-        if (!root.activeFocus)
-            return;
-        for (let up = root.parent; up; up = up.parent) {
-            if (up instanceof Flickable) {
-                const top = root.mapToItem(up.contentItem, 0, 0).y;
-                if (top < up.contentY)
-                    up.contentY = top;
-                else if (top + root.height > up.contentY + up.height)
-                    up.contentY = Math.min(top, top + root.height - up.height);
-                return;
-            }
-        }
+        if (root.activeFocus)
+            FocusTools.scrollIntoView(root);
     }
 
     Keys.onPressed: event => {

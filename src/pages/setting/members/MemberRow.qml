@@ -195,15 +195,7 @@ Item {
                     y: picker.height
                     // The current role has the keyboard as the menu opens;
                     // the arrows go from there.
-                    onOpened: {
-                        for (let i = 0; i < roleMenu.count; ++i) {
-                            const option = roleMenu.itemAt(i) as MenuItem;
-                            if (option && option.checked) {
-                                option.forceActiveFocus(Qt.TabFocusReason);
-                                return;
-                            }
-                        }
-                    }
+                    onOpened: FocusTools.rowWhere(roleMenu, "checked", true)?.forceActiveFocus(Qt.TabFocusReason)
                     Repeater {
                         model: root.row.pickerItems
                         delegate: AppMenuItem {

@@ -138,8 +138,7 @@ Rectangle {
     function giveFocusBack() {
         if (renameDialog.visible || deleteDialog.visible || canvasMenu.visible)
             return;
-        if (root.focusBeforeMenu && root.focusBeforeMenu.visible)
-            root.focusBeforeMenu.forceActiveFocus(Qt.OtherFocusReason);
+        FocusTools.handBack(root.focusBeforeMenu);
         root.focusBeforeMenu = null;
     }
 

@@ -31,24 +31,16 @@ Item {
         target: root.Window.window
         function onActiveFocusItemChanged() {
             const item = root.Window.activeFocusItem;
-            if (!root.anyOpen && item && !root.inPopup(item))
+            if (!root.anyOpen && item && !FocusTools.holds(root.Overlay.overlay, item))
                 root.lastFocus = item;
         }
-    }
-    function inPopup(item: Item): bool {
-        for (let up = item; up; up = up.parent) {
-            if (up === Overlay.overlay)
-                return true;
-        }
-        return false;
     }
     onAnyOpenChanged: {
         if (root.anyOpen) {
             root.focusBefore = root.lastFocus;
             return;
         }
-        if (root.focusBefore && root.focusBefore.visible)
-            root.focusBefore.forceActiveFocus(Qt.OtherFocusReason);
+        FocusTools.handBack(root.focusBefore);
         root.focusBefore = null;
     }
 

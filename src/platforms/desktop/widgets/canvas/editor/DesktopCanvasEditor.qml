@@ -52,7 +52,7 @@ Rectangle {
             if (!item || editorController.linkDialogOpen)
                 return;
             root.lastFocus = item;
-            if (item instanceof TextEdit && root.holdsInList(item))
+            if (item instanceof TextEdit && FocusTools.isAncestorOf(blockList, item))
                 blockList.lastEditor = item;
         }
     }
@@ -64,14 +64,6 @@ Rectangle {
     onLinkDialogOpenChanged: {
         if (root.linkDialogOpen)
             root.focusBeforeDialog = root.lastFocus;
-    }
-
-    function holdsInList(item: Item): bool {
-        for (let up = item ? item.parent : null; up; up = up.parent) {
-            if (up === blockList)
-                return true;
-        }
-        return false;
     }
 
     ListView {
@@ -91,14 +83,9 @@ Rectangle {
         Accessible.focused: blockList.activeFocus
 
         function enterText() {
-            let target = blockList.lastEditor && root.holdsInList(blockList.lastEditor) ? blockList.lastEditor : null;
-            for (let i = 0; !target && i < blockList.count; ++i) {
-                const block = blockList.itemAtIndex(i);
-                if (block && block.editor)
-                    target = block.editor;
-            }
-            if (target)
-                target.forceActiveFocus(Qt.OtherFocusReason);
+            const target = FocusTools.isAncestorOf(blockList, blockList.lastEditor)
+                ? blockList.lastEditor : (FocusTools.rowWith(blockList, "editor") as CanvasTextBlock)?.editor;
+            target?.forceActiveFocus(Qt.OtherFocusReason);
         }
 
         Keys.onPressed: event => {
@@ -215,8 +202,7 @@ Rectangle {
     CanvasLinkDialog {
         controller: editorController
         onClosed: {
-            if (root.focusBeforeDialog && root.focusBeforeDialog.visible)
-                root.focusBeforeDialog.forceActiveFocus(Qt.OtherFocusReason);
+            FocusTools.handBack(root.focusBeforeDialog);
             root.focusBeforeDialog = null;
         }
     }
