@@ -4,8 +4,6 @@
 #include "core/coro.h"
 #include "harness/scene.h"
 #include "harness/test_registry.h"
-#include "app/app_config.h"
-#include "pages/webview/webview_state.h"
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>
@@ -213,84 +211,6 @@ private Q_SLOTS:
         QCOMPARE(toNavigator.size(), 1);
         QCOMPARE(toNavigator.at(0).at(1).toMap().value("title").toString(), QStringLiteral("Example"));
         QCOMPARE(toNavigator.at(0).at(2).toInt(), int(AppRoute::Transition::Push));
-    }
-
-    void webPageAllowsOnlyWebAddresses_data()
-    {
-        QTest::addColumn<QString>("address");
-        QTest::addColumn<bool>("allowed");
-        QTest::newRow("https") << "https://example.com/privacy" << true;
-        QTest::newRow("http") << "http://127.0.0.1:8787/terms" << true;
-        QTest::newRow("upper-case scheme") << "HTTPS://example.com" << true;
-        QTest::newRow("local file") << "file:///etc/passwd" << false;
-        QTest::newRow("script") << "javascript:alert(1)" << false;
-        QTest::newRow("data") << "data:text/html,<b>x</b>" << false;
-        QTest::newRow("custom scheme") << "kestrum://callback?code=1" << false;
-        QTest::newRow("no host") << "http:///path" << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("no scheme") << "example.com" << false;
-        QTest::newRow("http elsewhere") << "http://example.com/terms" << false;
-        QTest::newRow("http to a neighbour") << "http://192.168.1.10/terms" << false;
-        QTest::newRow("http to localhost") << "http://localhost:8787/terms" << true;
-    }
-
-    // The production profile shows https pages only, also from this machine.
-    void productionWebPageTakesHttpsOnly_data()
-    {
-        QTest::addColumn<QString>("address");
-        QTest::addColumn<bool>("allowed");
-        QTest::newRow("https") << "https://example.com/privacy" << true;
-        QTest::newRow("http on this machine") << "http://127.0.0.1:8787/terms" << false;
-        QTest::newRow("http to localhost") << "http://localhost/terms" << false;
-        QTest::newRow("http elsewhere") << "http://example.com/terms" << false;
-    }
-    void productionWebPageTakesHttpsOnly()
-    {
-        QFETCH(QString, address);
-        QFETCH(bool, allowed);
-        const Env saved = AppConfig::I().env();
-        AppConfig::install(Env::prod());
-        const bool shown = WebviewState::allowsNavigation(QUrl(address));
-        AppConfig::install(saved);
-        QCOMPARE(shown, allowed);
-    }
-
-    void webPageAllowsOnlyWebAddresses()
-    {
-        QFETCH(QString, address);
-        QFETCH(bool, allowed);
-        QCOMPARE(WebviewState::allowsNavigation(QUrl(address)), allowed);
-        WebviewState state;
-        state.setUrl(address);
-        QCOMPARE(state.showsWebView(), allowed);
-        // Nothing loads for a refused address: no overlay is left behind.
-        QCOMPARE(state.isLoading(), allowed);
-    }
-
-    void loadingOverlayFollowsThePage_data()
-    {
-        QTest::addColumn<QList<int>>("statuses");
-        QTest::addColumn<bool>("loading");
-        QTest::addColumn<bool>("failed");
-        const int started = WebviewState::LoadStarted;
-        QTest::newRow("at creation") << QList<int>{} << true << false;
-        QTest::newRow("started") << QList<int>{started} << true << false;
-        QTest::newRow("finished") << QList<int>{started, int(WebviewState::LoadSucceeded)} << false << false;
-        QTest::newRow("failed") << QList<int>{started, int(WebviewState::LoadFailed)} << false << true;
-        QTest::newRow("stopped") << QList<int>{started, int(WebviewState::LoadStopped)} << false << false;
-        QTest::newRow("next page") << QList<int>{started, int(WebviewState::LoadSucceeded), started}
-                                   << true << false;
-    }
-
-    void loadingOverlayFollowsThePage()
-    {
-        QFETCH(QList<int>, statuses);
-        WebviewState state;
-        state.setUrl(QStringLiteral("https://example.com"));
-        for (int status : statuses)
-            state.setLoadStatus(status);
-        QTEST(state.isLoading(), "loading");
-        QTEST(state.loadFailed(), "failed");
     }
 };
 

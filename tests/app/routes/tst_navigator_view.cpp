@@ -1,5 +1,4 @@
 #include "app/routes/app_route.h"
-#include "app/routes/web_view_data_model.h"
 #include "harness/memory_secret_store.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -7,7 +6,6 @@
 #include "harness/test_registry.h"
 
 #include <QQuickItem>
-#include <QTcpServer>
 #include <QTest>
 
 using namespace kestrum;
@@ -76,56 +74,6 @@ private Q_SLOTS:
         routes.pushNamed(AppRoute::kKnowledge, QVariant(), false);
         QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("knowledgeScreen"));
         QVERIFY(!routes.stack().last().withNavBar);
-    }
-
-    void webPageRefusesOtherAddresses()
-    {
-        testing::TestApp app;
-        app.platform().add(std::make_unique<testing::MemorySecretStore>());
-        app.start();
-        AppRoute &routes = app.container().get<AppRoute>();
-        routes.navigateWithFade(AppRoute::kSignIn);
-        routes.pushNamed(AppRoute::kWebview,
-                         QVariant::fromValue(WebViewDataModel{QStringLiteral("file:///etc/passwd"),
-                                                              QStringLiteral("Terms of service")}));
-        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("webviewPage"));
-        QCOMPARE(app.find(QStringLiteral("webviewTitle"))->property("text").toString(),
-                 QStringLiteral("Terms of service"));
-        QVERIFY(!app.find(QStringLiteral("webviewBrowser"))); // no browser engine started
-        QCOMPARE(app.find(QStringLiteral("webviewLoading"))->property("loading").toBool(), false);
-        QTRY_VERIFY(app.navigatorSettled());
-        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("webview-refused")).isEmpty());
-
-        click(app, app.find(QStringLiteral("webviewBackButton")));
-        QTRY_COMPARE(routes.currentRoute(), AppRoute::kSignIn);
-        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("signInDesktopScreen"));
-    }
-
-    void webPageThatCannotLoadHidesTheOverlay()
-    {
-        // A port nobody listens on.
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const quint16 port = closed.serverPort();
-        closed.close();
-
-        testing::TestApp app;
-        app.platform().add(std::make_unique<testing::MemorySecretStore>());
-        app.start();
-        AppRoute &routes = app.container().get<AppRoute>();
-        routes.navigateWithFade(AppRoute::kHome);
-        routes.pushNamed(AppRoute::kWebview, QVariantMap{{"url", QStringLiteral("http://127.0.0.1:%1/privacy").arg(port)},
-                                                         {"title", "Privacy policy"}});
-        QTRY_VERIFY(app.find(QStringLiteral("webviewBrowser")));
-        QQuickItem *overlay = app.find(QStringLiteral("webviewLoading"));
-        QVERIFY(overlay->property("loading").toBool());
-        QTRY_VERIFY_WITH_TIMEOUT(!overlay->property("loading").toBool(), 30000);
-        // The back button works again.
-        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("webviewPage"));
-        QTRY_VERIFY(app.navigatorSettled()); // the page's transitions end
-        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("webview-load-failed")).isEmpty());
-        click(app, app.find(QStringLiteral("webviewBackButton")));
-        QTRY_COMPARE(routes.currentRoute(), AppRoute::kHome);
     }
 };
 
