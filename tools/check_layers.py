@@ -415,9 +415,19 @@ class Plain : public QObject {
     return 1 if failures else 0
 
 
+def problems_of_tree(samples, check):
+    """What `check` finds in a temporary tree of the samples (file, text, _)."""
+    import tempfile
+    with tempfile.TemporaryDirectory() as src:
+        for rel, text, _ in samples:
+            os.makedirs(os.path.dirname(os.path.join(src, rel)), exist_ok=True)
+            with open(os.path.join(src, rel), 'w', encoding='utf-8') as out:
+                out.write(text)
+        return check(src)
+
+
 def desktop_frame_failures():
     """The desktop frame's rules against a small tree: (file, text, refused)."""
-    import tempfile
     P = DESKTOP_PAGES
     header = 'class %s : public QObject {\n    Q_OBJECT\n    QML_ELEMENT\n};\n'
     samples = [
@@ -461,12 +471,7 @@ def desktop_frame_failures():
     ]
     known = {(P + 'home/home_state.cpp', P + 'knowledge/drive_state.h'),
              (P + 'home/home_rows.cpp', P + 'knowledge/drive_state.h')}
-    with tempfile.TemporaryDirectory() as src:
-        for rel, text, _ in samples:
-            os.makedirs(os.path.dirname(os.path.join(src, rel)), exist_ok=True)
-            with open(os.path.join(src, rel), 'w', encoding='utf-8') as out:
-                out.write(text)
-        problems = problems_of(src, known)
+    problems = problems_of_tree(samples, lambda src: problems_of(src, known))
     refused = {line.split(':')[0] for line in problems}
     failures = [f'{"missed" if should else "refused"}: {rel}'
                 for rel, _, should in samples if (rel in refused or any(
@@ -480,7 +485,6 @@ def desktop_frame_failures():
 
 def placement_failures():
     """The placement rule against a small tree: (file, text, refused)."""
-    import tempfile
     samples = [
         # A route names the screen; the screen uses a control by type and
         # loads a panel by path, the panel a sheet by its module address.
@@ -509,12 +513,7 @@ def placement_failures():
     ]
     known = {'widgets/sources/Waiting.qml': 'on its way', 'widgets/sources/Arrived.qml': 'on its way',
              'widgets/sources/Gone.qml': 'on its way'}
-    with tempfile.TemporaryDirectory() as src:
-        for rel, text, _ in samples:
-            os.makedirs(os.path.dirname(os.path.join(src, rel)), exist_ok=True)
-            with open(os.path.join(src, rel), 'w', encoding='utf-8') as out:
-                out.write(text)
-        problems = placement_problems(src, known)
+    problems = problems_of_tree(samples, lambda src: placement_problems(src, known))
     refused = {line.split(':')[0] for line in problems}
     failures = [f'{"missed" if should else "refused"} placement: {rel}'
                 for rel, _, should in samples if (rel in refused) != should]

@@ -56,4 +56,10 @@ bool TestApp::navigatorSettled() const
     return navigator && !navigator->property("busy").toBool();
 }
 
+QQuickItem *TestApp::shownPage() const
+{
+    auto *navigator = find(QStringLiteral("appNavigator"));
+    return navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
+}
+
 } // namespace kestrum::testing

@@ -37,6 +37,8 @@ public:
     // Whether the navigator has ended its transitions (a push, a pop, a
     // fade between routes).
     bool navigatorSettled() const;
+    // The page the navigator shows on top.
+    QQuickItem *shownPage() const;
 
     // The first item below the root view with this objectName.
     template <class T = QQuickItem>

@@ -23,7 +23,10 @@ bool FocusTools::holds(const QQuickItem *container, const QQuickItem *item)
     return container && (item == container || isAncestorOf(container, item));
 }
 
-QQuickItem *FocusTools::rowAt(QObject *view, int index)
+namespace {
+
+// The row `index` of a list view, a repeater or a container.
+QQuickItem *rowAt(QObject *view, int index)
 {
     // A list view's rows by index; `itemAt(x, y)` is another thing there.
     const QMetaObject *meta = view->metaObject();
@@ -36,7 +39,9 @@ QQuickItem *FocusTools::rowAt(QObject *view, int index)
     return row;
 }
 
-QQuickItem *FocusTools::rowWhere(QObject *view, const QString &property, const QVariant &value)
+// The first row of `view` whose `property` passes `wanted`.
+template <class Wanted>
+QQuickItem *firstRow(QObject *view, const QString &property, Wanted wanted)
 {
     if (!view)
         return nullptr;
@@ -44,27 +49,22 @@ QQuickItem *FocusTools::rowWhere(QObject *view, const QString &property, const Q
     const int count = view->property("count").toInt();
     for (int i = 0; i < count; ++i) {
         QQuickItem *row = rowAt(view, i);
-        if (row && row->property(name.constData()) == value)
+        if (row && wanted(row->property(name.constData())))
             return row;
     }
     return nullptr;
 }
 
+} // namespace
+
+QQuickItem *FocusTools::rowWhere(QObject *view, const QString &property, const QVariant &value)
+{
+    return firstRow(view, property, [&value](const QVariant &held) { return held == value; });
+}
+
 QQuickItem *FocusTools::rowWith(QObject *view, const QString &property)
 {
-    if (!view)
-        return nullptr;
-    const QByteArray name = property.toUtf8();
-    const int count = view->property("count").toInt();
-    for (int i = 0; i < count; ++i) {
-        QQuickItem *row = rowAt(view, i);
-        if (!row)
-            continue;
-        const QVariant held = row->property(name.constData());
-        if (held.isValid() && !held.isNull())
-            return row;
-    }
-    return nullptr;
+    return firstRow(view, property, [](const QVariant &held) { return held.isValid() && !held.isNull(); });
 }
 
 void FocusTools::scrollIntoView(QQuickItem *item)

@@ -45,9 +45,6 @@ public:
     // Qt::FocusReason); the item that took it, or null.
     Q_INVOKABLE static QQuickItem *handBack(QQuickItem *opener, QQuickItem *fallback = nullptr,
                                             int reason = Qt::OtherFocusReason);
-
-private:
-    static QQuickItem *rowAt(QObject *view, int index);
 };
 
 } // namespace kestrum

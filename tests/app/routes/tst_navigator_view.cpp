@@ -19,13 +19,6 @@ QProcessEnvironment handheld()
     return environment;
 }
 
-// The item the navigator shows on top.
-QQuickItem *shownPage(testing::TestApp &app)
-{
-    auto *navigator = app.find(QStringLiteral("appNavigator"));
-    return navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
-}
-
 void click(testing::TestApp &app, QQuickItem *item)
 {
     QVERIFY(testing::clickItem(app.window(), item));
@@ -42,24 +35,24 @@ private Q_SLOTS:
         app.platform().add(std::make_unique<testing::MemorySecretStore>());
         app.start();
         AppRoute &routes = app.container().get<AppRoute>();
-        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("splashScreen"));
+        QTRY_COMPARE(app.shownPage()->objectName(), QStringLiteral("splashScreen"));
 
         routes.navigateWithFade(AppRoute::kSignIn);
-        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("signInDesktopScreen"));
+        QTRY_COMPARE(app.shownPage()->objectName(), QStringLiteral("signInDesktopScreen"));
         routes.pushNamed(AppRoute::kSignInOtp, QVariantMap{{"email", "mina@example.com"}});
-        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("signInOTPDesktopScreen"));
-        QCOMPARE(shownPage(app)->property("email").toString(), QStringLiteral("mina@example.com"));
+        QTRY_COMPARE(app.shownPage()->objectName(), QStringLiteral("signInOTPDesktopScreen"));
+        QCOMPARE(app.shownPage()->property("email").toString(), QStringLiteral("mina@example.com"));
         QTRY_VERIFY(app.navigatorSettled());
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("route-placeholder-otp")).isEmpty());
 
         QVERIFY(routes.pop());
-        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("signInDesktopScreen"));
+        QTRY_COMPARE(app.shownPage()->objectName(), QStringLiteral("signInDesktopScreen"));
         QCOMPARE(routes.currentRoute(), AppRoute::kSignIn);
 
         routes.pushNamed(QStringLiteral("/no-such-route"));
-        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("emptyRoutePage"));
+        QTRY_COMPARE(app.shownPage()->objectName(), QStringLiteral("emptyRoutePage"));
         routes.clearToSignIn();
-        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("signInDesktopScreen"));
+        QTRY_COMPARE(app.shownPage()->objectName(), QStringLiteral("signInDesktopScreen"));
         QTRY_COMPARE(app.find(QStringLiteral("appNavigator"))->property("depth").toInt(), 1);
     }
 
@@ -70,9 +63,9 @@ private Q_SLOTS:
         app.start();
         AppRoute &routes = app.container().get<AppRoute>();
         routes.navigateWithFade(AppRoute::kHome);
-        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("homeScreen"));
+        QTRY_COMPARE(app.shownPage()->objectName(), QStringLiteral("homeScreen"));
         routes.pushNamed(AppRoute::kKnowledge, QVariant(), false);
-        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("knowledgeScreen"));
+        QTRY_COMPARE(app.shownPage()->objectName(), QStringLiteral("knowledgeScreen"));
         QVERIFY(!routes.stack().last().withNavBar);
     }
 };

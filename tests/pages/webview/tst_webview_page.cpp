@@ -21,13 +21,6 @@ using namespace kestrum;
 
 namespace {
 
-// The item the navigator shows on top.
-QQuickItem *shownPage(testing::TestApp &app)
-{
-    auto *navigator = app.find(QStringLiteral("appNavigator"));
-    return navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
-}
-
 void click(testing::TestApp &app, QQuickItem *item)
 {
     QVERIFY(testing::clickItem(app.window(), item));
@@ -126,7 +119,7 @@ private Q_SLOTS:
         routes.pushNamed(AppRoute::kWebview,
                          QVariant::fromValue(WebViewDataModel{QStringLiteral("file:///etc/passwd"),
                                                               QStringLiteral("Terms of service")}));
-        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("webviewPage"));
+        QTRY_COMPARE(app.shownPage()->objectName(), QStringLiteral("webviewPage"));
         QCOMPARE(app.find(QStringLiteral("webviewTitle"))->property("text").toString(),
                  QStringLiteral("Terms of service"));
         QVERIFY(!app.find(QStringLiteral("webviewBrowser"))); // no browser engine started
@@ -136,7 +129,7 @@ private Q_SLOTS:
 
         click(app, app.find(QStringLiteral("webviewBackButton")));
         QTRY_COMPARE(routes.currentRoute(), AppRoute::kSignIn);
-        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("signInDesktopScreen"));
+        QTRY_COMPARE(app.shownPage()->objectName(), QStringLiteral("signInDesktopScreen"));
     }
 
     void webPageThatCannotLoadHidesTheOverlay()
@@ -159,7 +152,7 @@ private Q_SLOTS:
         QVERIFY(overlay->property("loading").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!overlay->property("loading").toBool(), 30000);
         // The back button works again.
-        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("webviewPage"));
+        QTRY_COMPARE(app.shownPage()->objectName(), QStringLiteral("webviewPage"));
         QTRY_VERIFY(app.navigatorSettled()); // the page's transitions end
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("webview-load-failed")).isEmpty());
         click(app, app.find(QStringLiteral("webviewBackButton")));
