@@ -70,8 +70,9 @@ DesktopDangerZoneState::DesktopDangerZoneState(core::Container &container)
 
 void DesktopDangerZoneState::resetState()
 {
-    DangerZoneState::resetState();
     m_look = DesktopDangerZoneLook();
+    DangerZoneState::resetState();
+    Q_EMIT stateChanged();
 }
 
 QString DesktopDangerZoneState::failureText(danger_zone::Step step, const QString &message) const
