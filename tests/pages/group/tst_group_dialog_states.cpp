@@ -3,6 +3,7 @@
 // the tag dialog's trimmed names and refusals.
 
 #include "harness/api_test_env.h"
+#include "harness/handheld_settings.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
 #include "pages/group/create_group_dialog_state.h"
@@ -11,7 +12,6 @@
 #include "pages/knowledge/group_list_notifier.h"
 #include "pages/knowledge/tag_list_notifier.h"
 #include "pages/setting/tag/update_tag_dialog_state.h"
-#include "widgets/commons/toast_helper.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -36,16 +36,8 @@ class TestGroupDialogStates : public QObject {
 
     core::Container &c() { return m_env->container(); }
     GroupListNotifier &groups() { return c().get<GroupListNotifier>(); }
-    QString lastToast()
-    {
-        const ToastHelper &toasts = c().get<ToastHelper>();
-        return toasts.count() ? toasts.messageAt(toasts.count() - 1) : QString();
-    }
-    bool lastToastIsError()
-    {
-        const ToastHelper &toasts = c().get<ToastHelper>();
-        return toasts.count() && toasts.kindAt(toasts.count() - 1) == ToastHelper::Error;
-    }
+    QString lastToast() { return testing::lastToast(c()); }
+    bool lastToastIsError() { return testing::lastToastIsError(c()); }
     // Searches and picks one member in a dialog with a member search.
     template <class Dialog>
     bool pick(Dialog &dialog, const QString &search, const QString &id)

@@ -3,12 +3,11 @@
 // a list that fails to load, each from either layout, so that an outcome
 // one layout forgets to tell fails here.
 
+#include "harness/handheld_settings.h"
 #include "harness/quick_items.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "pages/setting/setting_page_type.h"
-#include "widgets/commons/toast_helper.h"
-#include "widgets/handheld/handheld_touch.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -38,11 +37,7 @@ public:
             return click(QStringLiteral("settingMenuItem_%1").arg(int(SettingPageType::Groups)))
                    && waitFor(QStringLiteral("desktopGroupsContent"));
         }
-        if (!waitFor(QStringLiteral("homeScreen")) || !QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000))
-            return false;
-        const auto tabs = testing::itemsNamed(window().contentItem(), QStringLiteral("bottomTab"));
-        return tabs.size() == 5 && tap(tabs.at(2)) && waitFor(QStringLiteral("settingMenuItem_groups"))
-               && tap(find(QStringLiteral("settingMenuItem_groups"))) && waitFor(QStringLiteral("groupsContent"));
+        return testing::openHandheldSettingsPage(*this, QStringLiteral("groups")) && waitFor(QStringLiteral("groupsContent"));
     }
     QQuickItem *row(const QString &groupId)
     {
@@ -60,27 +55,10 @@ public:
         return click(QStringLiteral("groupRowOptions_") + groupId) && waitFor(QStringLiteral("groupOptionsRemove"))
                && click(QStringLiteral("groupOptionsRemove"));
     }
-    QString lastToast()
-    {
-        const ToastHelper &toasts = container().get<ToastHelper>();
-        return toasts.count() ? toasts.messageAt(toasts.count() - 1) : QString();
-    }
-    bool lastToastIsError()
-    {
-        const ToastHelper &toasts = container().get<ToastHelper>();
-        return toasts.count() && toasts.kindAt(toasts.count() - 1) == ToastHelper::Error;
-    }
+    QString lastToast() { return testing::lastToast(container()); }
+    bool lastToastIsError() { return testing::lastToastIsError(container()); }
 
 private:
-    bool tap(QQuickItem *item)
-    {
-        if (!item || !item->isVisible())
-            return false;
-        window().grabWindow();
-        testing::tapByTouch(window(), testing::centreOf(item));
-        return true;
-    }
-
     bool m_handheld;
 };
 

@@ -3,12 +3,12 @@
 // outcome one layout forgets to tell fails here.
 
 #include "app/storage/cache_auth.h"
+#include "harness/handheld_settings.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "pages/setting/setting_page_type.h"
-#include "widgets/handheld/handheld_touch.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -34,11 +34,7 @@ public:
             if (!waitFor(QStringLiteral("homeScreen")) || !QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000))
                 return false;
             const auto tabs = testing::itemsNamed(window().contentItem(), QStringLiteral("bottomTab"));
-            if (tabs.size() != 5)
-                return false;
-            window().grabWindow();
-            testing::tapByTouch(window(), testing::centreOf(tabs.at(4)));
-            return waitFor(QStringLiteral("profileScreen"));
+            return tabs.size() == 5 && testing::tapItem(window(), tabs.at(4)) && waitFor(QStringLiteral("profileScreen"));
         }
         if (!openDestination(QStringLiteral("settings"), QStringLiteral("desktopDangerZone")))
             return false;

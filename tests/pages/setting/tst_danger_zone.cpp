@@ -5,6 +5,7 @@
 
 #include "app/storage/cache_auth.h"
 #include "harness/api_test_env.h"
+#include "harness/handheld_settings.h"
 #include "harness/quick_items.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
@@ -12,7 +13,6 @@
 #include "pages/setting/general/danger_zone_state.h"
 #include "pages/setting/general/owner_candidate_list_model.h"
 #include "pages/setting/providers/general_setting_provider.h"
-#include "widgets/handheld/handheld_touch.h"
 
 #include <QAbstractItemModelTester>
 #include <QQuickItem>
@@ -59,11 +59,7 @@ public:
     {
         if (!m_handheld)
             return openDestination(QStringLiteral("settings"), QStringLiteral("desktopDangerZone"));
-        if (!waitFor(QStringLiteral("homeScreen")) || !QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000))
-            return false;
-        const auto tabs = testing::itemsNamed(window().contentItem(), QStringLiteral("bottomTab"));
-        return tabs.size() == 5 && tap(tabs.at(2)) && waitFor(QStringLiteral("settingMenuItem_general"))
-               && tap(find(QStringLiteral("settingMenuItem_general"))) && waitFor(leaveButton())
+        return testing::openHandheldSettingsPage(*this, QStringLiteral("general")) && waitFor(leaveButton())
                && testing::waitUntilStill(window());
     }
     QString leaveButton() const { return m_handheld ? QStringLiteral("dangerLeaveWorkspace") : QStringLiteral("dangerZoneButton"); }
@@ -80,26 +76,9 @@ public:
         const QString screen = m_handheld ? QStringLiteral("joinWorkspaceScreen") : QStringLiteral("desktopJoinWorkspaceScreen");
         return QTest::qWaitFor([this, screen] { return find(screen) && app().navigatorSettled(); }, 10000);
     }
-    QStringList toasts()
-    {
-        QStringList texts;
-        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), QStringLiteral("toastMessage"))) {
-            if (item->isVisible())
-                texts.append(item->property("text").toString());
-        }
-        return texts;
-    }
+    QStringList toasts() { return testing::toastsOnShow(window()); }
 
 private:
-    bool tap(QQuickItem *item)
-    {
-        if (!item || !item->isVisible())
-            return false;
-        window().grabWindow();
-        testing::tapByTouch(window(), testing::centreOf(item));
-        return true;
-    }
-
     bool m_handheld;
 };
 

@@ -4,12 +4,12 @@
 
 #include "app/storage/cache_auth.h"
 #include "harness/api_test_env.h"
+#include "harness/handheld_settings.h"
 #include "harness/quick_items.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "pages/setting/members/members_provider.h"
 #include "pages/setting/setting_page_type.h"
-#include "widgets/handheld/handheld_touch.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -39,12 +39,7 @@ public:
     bool openMembers()
     {
         if (m_handheld) {
-            if (!waitFor(QStringLiteral("homeScreen")) || !QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000))
-                return false;
-            const auto tabs = testing::itemsNamed(window().contentItem(), QStringLiteral("bottomTab"));
-            if (tabs.size() != 5 || !tap(tabs.at(2)) || !waitFor(QStringLiteral("settingMenuItem_members")))
-                return false;
-            if (!tap(find(QStringLiteral("settingMenuItem_members"))))
+            if (!testing::openHandheldSettingsPage(*this, QStringLiteral("members")))
                 return false;
         } else {
             if (!openDestination(QStringLiteral("settings"), QStringLiteral("desktopSettingsContent")))
@@ -77,26 +72,9 @@ public:
         }
         return false;
     }
-    // The texts of the toasts on show.
-    QStringList toasts()
-    {
-        QStringList texts;
-        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), QStringLiteral("toastMessage"))) {
-            if (item->isVisible())
-                texts.append(item->property("text").toString());
-        }
-        return texts;
-    }
+    QStringList toasts() { return testing::toastsOnShow(window()); }
 
 private:
-    bool tap(QQuickItem *item)
-    {
-        if (!item || !item->isVisible())
-            return false;
-        window().grabWindow();
-        testing::tapByTouch(window(), testing::centreOf(item));
-        return true;
-    }
     QQuickItem *part(const QString &id, const QString &name)
     {
         QQuickItem *row = find(QStringLiteral("memberRow_") + id);

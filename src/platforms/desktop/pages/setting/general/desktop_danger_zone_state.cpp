@@ -156,30 +156,18 @@ QString DesktopDangerZoneState::deleteCardMembers() const
     return QString::number(state().target.totalMember.value_or(0)) + QStringLiteral(" members");
 }
 
-QString DesktopDangerZoneState::noticeTitle() const
+std::pair<QString, QString> DesktopDangerZoneState::notice() const
 {
     switch (m_look.notice) {
     case DesktopDangerZoneLook::Notice::Left:
-        return QStringLiteral("You have left the workspace");
+        return {QStringLiteral("You have left the workspace"), QStringLiteral("You no longer have access to this workspace")};
     case DesktopDangerZoneLook::Notice::Deleted:
-        return QStringLiteral("Your workspace is deleted");
+        return {QStringLiteral("Your workspace is deleted"),
+                QStringLiteral("All members' access to the \n workspace has been revoked")};
     case DesktopDangerZoneLook::Notice::None:
         break;
     }
-    return QString();
-}
-
-QString DesktopDangerZoneState::noticeMessage() const
-{
-    switch (m_look.notice) {
-    case DesktopDangerZoneLook::Notice::Left:
-        return QStringLiteral("You no longer have access to this workspace");
-    case DesktopDangerZoneLook::Notice::Deleted:
-        return QStringLiteral("All members' access to the \n workspace has been revoked");
-    case DesktopDangerZoneLook::Notice::None:
-        break;
-    }
-    return QString();
+    return {};
 }
 
 void DesktopDangerZoneState::act()

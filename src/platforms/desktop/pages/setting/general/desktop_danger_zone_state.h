@@ -15,6 +15,7 @@
 #include <qqmlintegration.h>
 
 #include <optional>
+#include <utility>
 
 namespace kestrum {
 
@@ -94,8 +95,8 @@ public:
     bool deleteConfirmOpen() const { return m_look.deleteConfirmOpen; }
     QString deleteCardMembers() const;
     bool noticeOpen() const { return m_look.notice != DesktopDangerZoneLook::Notice::None; }
-    QString noticeTitle() const;
-    QString noticeMessage() const;
+    QString noticeTitle() const { return notice().first; }
+    QString noticeMessage() const { return notice().second; }
     bool noticeNearBlack() const { return m_look.notice == DesktopDangerZoneLook::Notice::Deleted; }
 
     // The section's button: the flow of the person's role.
@@ -121,6 +122,8 @@ protected:
 
 private:
     qint64 memberCount() const;
+    // The notice's title and message.
+    std::pair<QString, QString> notice() const;
     void loadMemberCount();
     template <class Change>
     void look(Change &&change)
