@@ -39,6 +39,22 @@ QStringList toastsOnShow(QQuickWindow &window)
     return texts;
 }
 
+void addLayoutRows(const char *variant)
+{
+    QTest::addColumn<DeviceType>("deviceType");
+    if (!variant) {
+        QTest::newRow("desktop") << DeviceType::Desktop;
+        QTest::newRow("handheld") << DeviceType::Mobile;
+        return;
+    }
+    QTest::addColumn<bool>(variant);
+    for (const bool with : {false, true}) {
+        const QByteArray suffix = with ? QByteArray(", ") + variant : QByteArray();
+        QTest::newRow("desktop" + suffix) << DeviceType::Desktop << with;
+        QTest::newRow("handheld" + suffix) << DeviceType::Mobile << with;
+    }
+}
+
 QString lastToast(core::Container &container)
 {
     const ToastHelper &toasts = container.get<ToastHelper>();

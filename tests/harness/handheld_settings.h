@@ -26,6 +26,10 @@ bool tapItem(QQuickWindow &window, QQuickItem *item);
 bool openHandheldSettingsPage(SignedInApp &app, const QString &page);
 // The texts of the toasts on show, oldest first.
 QStringList toastsOnShow(QQuickWindow &window);
+// A test's rows for both layouts: the column "deviceType", one row each;
+// with `variant`, also a bool column of that name, the rows once without
+// and once with it.
+void addLayoutRows(const char *variant = nullptr);
 // The text of the last toast, and whether it tells a failure.
 QString lastToast(core::Container &container);
 bool lastToastIsError(core::Container &container);

@@ -62,13 +62,6 @@ private:
     bool m_handheld;
 };
 
-void addLayouts()
-{
-    QTest::addColumn<DeviceType>("deviceType");
-    QTest::newRow("desktop") << DeviceType::Desktop;
-    QTest::newRow("handheld") << DeviceType::Mobile;
-}
-
 } // namespace groups_page
 
 class TestGroupsPage : public QObject {
@@ -76,12 +69,7 @@ class TestGroupsPage : public QObject {
 private Q_SLOTS:
     void deletesAGroup_data()
     {
-        QTest::addColumn<DeviceType>("deviceType");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("desktop") << DeviceType::Desktop << false;
-        QTest::newRow("handheld") << DeviceType::Mobile << false;
-        QTest::newRow("desktop, refused") << DeviceType::Desktop << true;
-        QTest::newRow("handheld, refused") << DeviceType::Mobile << true;
+        testing::addLayoutRows("refused");
     }
     // Confirmed, the group goes and its deletion is told; refused by the
     // service, the group stays and the refusal is told.
@@ -110,7 +98,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.row(groups_page::kEngineering));
     }
 
-    void aFailedLoadIsTold_data() { groups_page::addLayouts(); }
+    void aFailedLoadIsTold_data() { testing::addLayoutRows(); }
     // A list that fails to load says so, over the empty page.
     void aFailedLoadIsTold()
     {

@@ -145,12 +145,7 @@ private Q_SLOTS:
 
     void memberLeavesFromEitherLayout_data()
     {
-        QTest::addColumn<DeviceType>("deviceType");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("desktop") << DeviceType::Desktop << false;
-        QTest::newRow("handheld") << DeviceType::Mobile << false;
-        QTest::newRow("desktop, refused") << DeviceType::Desktop << true;
-        QTest::newRow("handheld, refused") << DeviceType::Mobile << true;
+        testing::addLayoutRows("refused");
     }
     // The leave names the workspace shown and ends with its notice, then
     // the workspace choice; a leave the service refuses is told, shows no

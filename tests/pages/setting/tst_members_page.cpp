@@ -101,9 +101,7 @@ class TestMembersPage : public QObject {
 private Q_SLOTS:
     void changesFromEitherLayout_data()
     {
-        QTest::addColumn<DeviceType>("deviceType");
-        QTest::newRow("desktop") << DeviceType::Desktop;
-        QTest::newRow("handheld") << DeviceType::Mobile;
+        testing::addLayoutRows();
     }
     // An admin removes a member after the question: the row goes, the
     // removal is told and the counts follow. Then they lower their own

@@ -40,20 +40,17 @@ QString nameOr(const models::OrgInviteResponse &workspace, const QString &fallba
 DesktopDangerZoneState::DesktopDangerZoneState(QObject *parent)
     : DangerZoneState(parent)
 {
-    connect(this, &DangerZoneState::left, this, [this] {
-        look([](DesktopDangerZoneLook &next) { next.notice = DesktopDangerZoneLook::Notice::Left; });
-    });
-    connect(this, &DangerZoneState::deleted, this, [this] {
-        look([](DesktopDangerZoneLook &next) {
-            next.deleteOrLeaveOpen = false;
-            next.deleteConfirmOpen = false;
-            next.notice = DesktopDangerZoneLook::Notice::Deleted;
-        });
-    });
+    showsOutcomes();
 }
 
 DesktopDangerZoneState::DesktopDangerZoneState(core::Container &container)
     : DangerZoneState(container)
+{
+    showsOutcomes();
+    started();
+}
+
+void DesktopDangerZoneState::showsOutcomes()
 {
     connect(this, &DangerZoneState::left, this, [this] {
         look([](DesktopDangerZoneLook &next) { next.notice = DesktopDangerZoneLook::Notice::Left; });
@@ -65,7 +62,6 @@ DesktopDangerZoneState::DesktopDangerZoneState(core::Container &container)
             next.notice = DesktopDangerZoneLook::Notice::Deleted;
         });
     });
-    started();
 }
 
 void DesktopDangerZoneState::resetState()

@@ -121,6 +121,8 @@ protected:
     QString failureText(danger_zone::Step step, const QString &message) const override;
 
 private:
+    // A leave or a delete ends with its notice.
+    void showsOutcomes();
     qint64 memberCount() const;
     // The notice's title and message.
     std::pair<QString, QString> notice() const;
