@@ -14,6 +14,7 @@ come from tempfile and are the only thing removed.
 """
 
 import configparser
+import json
 import os
 import re
 import shutil
@@ -242,6 +243,29 @@ def check_run(build, app_id):
                     program.wait()
 
 
+def font_families(path):
+    """The family a font file gives for itself: its typographic family (name
+    id 16), else its family (name id 1)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    count = int.from_bytes(data[4:6], "big")
+    families = {1: set(), 16: set()}
+    for i in range(count):
+        entry = data[12 + 16 * i:28 + 16 * i]
+        if entry[:4] != b"name":
+            continue
+        table = int.from_bytes(entry[8:12], "big")
+        records = int.from_bytes(data[table + 2:table + 4], "big")
+        strings = table + int.from_bytes(data[table + 4:table + 6], "big")
+        for r in range(records):
+            record = data[table + 6 + 12 * r:table + 18 + 12 * r]
+            platform, name_id = int.from_bytes(record[0:2], "big"), int.from_bytes(record[6:8], "big")
+            length, offset = int.from_bytes(record[8:10], "big"), int.from_bytes(record[10:12], "big")
+            if name_id in families and platform == 3:
+                families[name_id].add(data[strings + offset:strings + offset + length].decode("utf-16-be"))
+    return families[16] or families[1]
+
+
 def deb_fields(deb, *names):
     return run([tool("dpkg-deb"), "--field", deb] + list(names))
 
@@ -363,6 +387,22 @@ def check_package(build, app_id):
         for runtime in ("qml6-module-qtquick-controls", "qml6-module-qtwebengine", "qt6-qpa-plugins",
                         "libqt6sql6-sqlite", "fonts-noto-color-emoji"):
             check(runtime in depends, "the package does not depend on %s" % runtime)
+
+        # The copyright file names every front-end package compiled in and
+        # every font family the app carries.
+        with open(os.path.join(root, "usr/share/doc/kestrum/copyright"), encoding="utf-8") as f:
+            copyright_text = " ".join(f.read().split())
+        with open(os.path.join(source, "assets/package.json"), encoding="utf-8") as f:
+            bundled = json.load(f)["dependencies"]
+        for name in bundled:
+            check("npm package %s" % name in copyright_text, "the copyright file does not name the npm package %s" % name)
+        fonts = os.path.join(build, "src/app_resources/fonts")
+        families = set()
+        for name in os.listdir(fonts):
+            families |= font_families(os.path.join(fonts, name))
+        for family in sorted(families):
+            check(family in copyright_text, "the copyright file does not name the font %s" % family)
+        print("the copyright file names %s and the fonts %s" % (", ".join(sorted(bundled)), ", ".join(sorted(families))))
 
         # On a Debian with nothing installed, apt finds every dependency
         # (read from this machine's package lists, when it has them).
