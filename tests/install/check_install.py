@@ -7,10 +7,14 @@
                                             installed program (under an X server: xvfb-run);
                                             with the build folder and checkout hidden (a mount
                                             namespace, where allowed): its window shows
-    check_install.py package BUILD APP_ID   build the Debian package and read it back
+    check_install.py release TREE SOURCE    configure TREE with the release preset (the
+                                            configuration the README has packagers build)
+                                            and build what an installation holds
+    check_install.py package BUILD APP_ID   build the Debian package of BUILD (such a
+                                            release tree) and read it back
 
-Every step reuses the built tree: nothing is compiled. Temporary folders
-come from tempfile and are the only thing removed.
+Only `release` compiles; the other steps reuse a built tree. Temporary
+folders come from tempfile and are the only thing removed.
 """
 
 import configparser
@@ -71,7 +75,7 @@ def expected_files(app_id):
     files = ["bin/kestrum"]
     files += ["%s/%s" % (LIBDIR, lib) for lib in LIBRARIES]
     files += ["share/applications/%s.desktop" % app_id, "share/metainfo/%s.metainfo.xml" % app_id,
-              "share/icons/hicolor/scalable/apps/%s.svg" % app_id,
+              "share/icons/hicolor/scalable/apps/%s.svg" % app_id, "share/man/man1/kestrum.1.gz",
               "share/doc/kestrum/copyright", "share/doc/kestrum/changelog.gz"]
     files += ["share/icons/hicolor/%dx%d/apps/%s.png" % (s, s, app_id) for s in ICON_SIZES]
     return files
@@ -243,6 +247,14 @@ def check_run(build, app_id):
                     program.wait()
 
 
+def build_release(tree, source):
+    """The release preset's installation, built into `tree` (benchmarks left out)."""
+    jobs = os.environ.get("KESTRUM_RELEASE_JOBS") or str(len(os.sched_getaffinity(0)))
+    run(["cmake", "-S", source, "-B", tree, "--preset", "release", "-DKESTRUM_BUILD_BENCH=OFF"])
+    run(["cmake", "--build", tree, "--target", "kestrum_installation", "-j", jobs])
+    print("the release installation is built in %s" % tree)
+
+
 def font_families(path):
     """The family a font file gives for itself: its typographic family (name
     id 16), else its family (name id 1)."""
@@ -385,8 +397,19 @@ def check_package(build, app_id):
                   % (module, ", ".join(sorted(owners)) or "no package"))
         print("%d QML modules imported, each brought by a dependency" % len(modules))
         for runtime in ("qml6-module-qtquick-controls", "qml6-module-qtwebengine", "qt6-qpa-plugins",
-                        "libqt6sql6-sqlite", "fonts-noto-color-emoji"):
+                        "libqt6sql6-sqlite", "fonts-noto-color-emoji", "desktop-file-utils"):
             check(runtime in depends, "the package does not depend on %s" % runtime)
+
+        # The desktop finds the handler of kestrum: addresses through the MIME
+        # cache that desktop-file-utils (a dependency, by its trigger on the
+        # entries' folder) writes: written from the package's entries, the
+        # cache names Kestrum's.
+        applications = os.path.join(root, "usr/share/applications")
+        run([tool("update-desktop-database"), applications])
+        with open(os.path.join(applications, "mimeinfo.cache"), encoding="utf-8") as f:
+            cache = f.read()
+        check(re.search(r"^x-scheme-handler/kestrum=%s\.desktop;" % re.escape(app_id), cache, re.M),
+              "the MIME cache does not name the entry for kestrum: addresses:\n" + cache)
 
         # The copyright file names every front-end package compiled in and
         # every font family the app carries.
@@ -417,19 +440,20 @@ def check_package(build, app_id):
         else:
             print("no package lists: the installation on an empty system is not simulated")
 
-        result = subprocess.run([lintian, "--fail-on", "error", "--tag-display-limit", "0", deb],
+        # Neither errors nor warnings (lintian's notes, "I:", may stay).
+        result = subprocess.run([lintian, "--fail-on", "error,warning", "--tag-display-limit", "0", deb],
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        check(result.returncode == 0 and not re.search(r"^E: ", result.stdout, re.M), "lintian:\n" + result.stdout)
+        check(result.returncode == 0 and not re.search(r"^[EW]: ", result.stdout, re.M), "lintian:\n" + result.stdout)
         print(result.stdout)
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[1] not in ("files", "run", "package"):
+    if len(sys.argv) != 4 or sys.argv[1] not in ("files", "run", "release", "package"):
         print(__doc__, file=sys.stderr)
         return 2
     command, build, app_id = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3]
     try:
-        {"files": check_files, "run": check_run, "package": check_package}[command](build, app_id)
+        {"files": check_files, "run": check_run, "release": build_release, "package": check_package}[command](build, app_id)
     except Failure as failure:
         print("FAIL: %s" % failure, file=sys.stderr)
         return 1
