@@ -101,11 +101,12 @@ install(FILES "${KESTRUM_PACKAGING_OUT}/kestrum.1.gz" DESTINATION "${CMAKE_INSTA
 # The Debian package. Its dependencies are those of the shared libraries the
 # program and its libraries link (dpkg-shlibdeps) and, named here, what Qt
 # loads at run time: the QML modules the interface imports (the browser
-# engine's with the first web view), the platform and SQLite plug-ins and
-# the emoji font; and desktop-file-utils, whose trigger writes the desktop's
+# engine's with the first web view), the platform plug-ins (X11 and Wayland,
+# the phone shells' display), the SQLite plug-in and the emoji font; and
+# desktop-file-utils, whose trigger writes the desktop's
 # MIME cache, through which the desktop finds the entry that opens kestrum:
 # addresses. Recommended: the desktop's file chooser, a Secret Service for
-# the access token, xdg-mime for the scheme's default handler, Wayland.
+# the access token, xdg-mime for the scheme's default handler.
 #
 # The package has no maintainer scripts: its libraries are its own, found by
 # run path, so the loader's cache is no business of it. (CPack's own
@@ -138,8 +139,8 @@ set(KESTRUM_RUNTIME_DEPENDS
     qml6-module-qtquick-shapes qml6-module-qtquick-dialogs qml6-module-qtquick-pdf qml6-module-qtmultimedia
     qml6-module-qt-labs-qmlmodels qml6-module-qt-labs-lottieqt qml6-module-qt-labs-folderlistmodel
     qml6-module-qtwebengine
-    qt6-qpa-plugins libqt6sql6-sqlite fonts-noto-color-emoji desktop-file-utils)
+    qt6-qpa-plugins qt6-wayland libqt6sql6-sqlite fonts-noto-color-emoji desktop-file-utils)
 list(JOIN KESTRUM_RUNTIME_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-xdgdesktopportal-platformtheme | qt6-gtk-platformtheme, gnome-keyring | kwalletmanager, xdg-utils, qt6-wayland")
+    "qt6-xdgdesktopportal-platformtheme | qt6-gtk-platformtheme, gnome-keyring | kwalletmanager, xdg-utils")
 include(CPack)

@@ -396,7 +396,7 @@ def check_package(build, app_id):
             check(owners & depends, "the interface imports %s (%s), which no dependency brings"
                   % (module, ", ".join(sorted(owners)) or "no package"))
         print("%d QML modules imported, each brought by a dependency" % len(modules))
-        for runtime in ("qml6-module-qtquick-controls", "qml6-module-qtwebengine", "qt6-qpa-plugins",
+        for runtime in ("qml6-module-qtquick-controls", "qml6-module-qtwebengine", "qt6-qpa-plugins", "qt6-wayland",
                         "libqt6sql6-sqlite", "fonts-noto-color-emoji", "desktop-file-utils"):
             check(runtime in depends, "the package does not depend on %s" % runtime)
 
