@@ -258,7 +258,8 @@ std::unique_ptr<KeychainSecretStore> makeStore()
 }
 
 // gnome-keyring on a private bus, with a new login keyring made and unlocked
-// with kPassword; with an X display, its own prompter asks there.
+// with kPassword; with an X display, its own prompter asks there. While it
+// runs, this process's session bus is that one.
 class RealKeyring {
 public:
     // False, with the reason, where gnome-keyring cannot start.
@@ -272,13 +273,13 @@ public:
             return false;
         }
         if (m_bus.start(daemon + QStringLiteral(" --foreground --unlock --components=secrets"), kPassword, why, display)
-            && m_bus.waitForOwner(kSecrets, why))
+            && m_bus.waitForOwner(kSecrets, why)) {
+            m_scope = std::make_unique<BusAddressScope>(m_bus.address().toUtf8());
             return true;
+        }
         *why = QStringLiteral("gnome-keyring could not start: ") + *why;
         return false;
     }
-
-    QString address() const { return m_bus.address(); }
 
     QDBusMessage callService(const QString &method, const QVariantList &arguments,
                              const QString &interface = kServiceInterface)
@@ -340,6 +341,7 @@ public:
 
 private:
     PrivateBus m_bus;
+    std::unique_ptr<BusAddressScope> m_scope;
 };
 
 // A virtual X server of its own (Xvfb) for the keyring's prompter, driven as
@@ -462,7 +464,6 @@ class TestKeychainSecretStore : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<RealKeyring> m_keyring;
-    std::unique_ptr<BusAddressScope> m_scope;
 
     std::pair<int, int> itemsUnder(const QString &key) { return m_keyring->itemsUnder(key); }
     bool lockKeyring() { return m_keyring->lock(); }
@@ -477,14 +478,9 @@ private Q_SLOTS:
             m_keyring.reset();
             QSKIP(qPrintable(why));
         }
-        m_scope = std::make_unique<BusAddressScope>(m_keyring->address().toUtf8());
     }
 
-    void cleanupTestCase()
-    {
-        m_scope.reset();
-        m_keyring.reset();
-    }
+    void cleanupTestCase() { m_keyring.reset(); }
 
     void init()
     {
@@ -656,7 +652,6 @@ class TestLockedKeyringAtStart : public QObject {
 private:
     std::unique_ptr<VirtualDisplay> m_display;
     std::unique_ptr<RealKeyring> m_keyring;
-    std::unique_ptr<BusAddressScope> m_scope;
 
 private Q_SLOTS:
     void initTestCase()
@@ -670,12 +665,10 @@ private Q_SLOTS:
             m_keyring.reset();
             QSKIP(qPrintable(why));
         }
-        m_scope = std::make_unique<BusAddressScope>(m_keyring->address().toUtf8());
     }
 
     void cleanupTestCase()
     {
-        m_scope.reset();
         m_keyring.reset();
         m_display.reset();
     }
