@@ -165,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(table.numberFormat(2), QStringLiteral("yyyy-mm-dd"));
         QCOMPARE(table.numberFormat(0), std::nullopt);
         QCOMPARE(table.numberFormat(5), std::nullopt);
-        QCOMPARE(table.styleFor(5)->fill, std::nullopt);
+        QCOMPARE(table.styleFor(5), std::nullopt); // a theme fill is no colour of its own
         QCOMPARE(XlsxStyleTable::parse(std::nullopt).numberFormat(0), std::nullopt);
     }
 
