@@ -113,7 +113,8 @@ void canvasPasses(QByteArrayView input);
 // empty; preparing prepared code changes nothing.
 void codeTokens(QByteArrayView input);
 // Workbooks as snapshots and through the typed reader: cells and merges
-// inside their sheets, within the cell cap, the same result every time.
+// inside their sheets, within the cell cap, the same result every time; a
+// formula filled down shows in each cell it reaches as it reads moved there.
 void xlsxSheet(QByteArrayView input);
 // Presentations: slides, six-digit colours, ordered gradients, pictures
 // within the budget.
