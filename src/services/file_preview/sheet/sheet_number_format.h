@@ -23,7 +23,10 @@ DateSystem dateSystemOf(const QString &date1904Attribute);
 // grouping, a leading currency symbol (the one the code names), negatives in
 // parentheses, percentages,
 // and dates and times from date serial numbers. Fractions, exponents,
-// colours, conditions and text sections are not rendered.
+// colours, conditions and text sections are not rendered. Literal text (a
+// quoted run, a character behind a backslash) shows in dates and times as
+// written; of a number's, only a dollar sign outside quotes shows, as the
+// currency.
 class SheetNumberFormat {
 public:
     // Throws office::OfficeError (Format) where serialToDateUtc fails.
