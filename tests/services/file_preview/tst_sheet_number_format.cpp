@@ -67,6 +67,15 @@ private Q_SLOTS:
         row("escaped letter", qint64(45356), "yyyy\\y", "2024y");
         row("escaped apostrophe", qint64(45356), "yy\\'", "24'");
         row("quoted am/pm is text", 45292.75, "h \"am/pm\"", "18 am/pm");
+        // Literal text between two fields shows as written, however it is
+        // written and however many pieces it comes in.
+        row("letters between fields", 45292.75, "h:mm UTC", "18:00 UTC");
+        row("literals side by side", qint64(45292), "yyyy\"-\"\\-\"\"mm", "2024--01");
+        row("empty literal", qint64(45292), "yyyy-mm-dd\"\"", "2024-01-01");
+        row("backslash at the end", qint64(45292), "yyyy\\", "2024");
+        row("apostrophes", qint64(45292), "yyyy\"'s\"' \\''", "2024's' ''");
+        row("two markers side by side", 45292.75, "AM/PM\"\"AM/PM", "PMPM");
+        row("two markers, escaped blank", 45292.25, "AM/PM\\ AM/PM", "AM AM");
         row("escaped dollar", 1234.5, "\\$#,##0.00", "$1,234.50");
         row("escaped dollar, negative section", -1234.5, "\\$#,##0.00;[Red]\\-\\$#,##0.00", "-$1,234.50");
         row("escaped minus is no dollar", 1234.5, "\\-#,##0.00", "1,234.50");

@@ -303,7 +303,7 @@ bool SheetNumberFormat::isDatePattern(const QString &code)
     return containsAny(own, QLatin1String("mM")) && !own.contains(u'#') && !own.contains(u'0');
 }
 
-QString SheetNumberFormat::excelDateToIcu(const QString &code)
+QStringList SheetNumberFormat::excelDateToIcu(const QString &code)
 {
     // The code's pieces without the bracketed runs: what stands on either
     // side of one reads as one run.
@@ -318,11 +318,27 @@ QString SheetNumberFormat::excelDateToIcu(const QString &code)
     }
     const QString own = codeText(pieces).toLower();
     const bool twelveHour = own.contains(QLatin1String("am/pm")) || own.contains(QLatin1String("a/p"));
-    QString out;
+    QStringList patterns{QString()};
+    // Text between two fields is gathered and quoted as one run: two quoted
+    // runs side by side would read as an apostrophe between them.
+    QString literal;
+    QChar lastField;
+    auto field = [&](const QString &token) {
+        if (!literal.isEmpty()) {
+            patterns.back() += quotedLiteral(literal);
+            literal.clear();
+            lastField = QChar();
+        }
+        // Two fields of one letter side by side would read as one field.
+        if (token.front() == lastField)
+            patterns.append(QString());
+        patterns.back() += token;
+        lastField = token.front();
+    };
     bool afterHour = false;
     for (const CodePiece &piece : pieces) {
         if (piece.kind == CodePiece::Kind::Literal) {
-            out += quotedLiteral(piece.text);
+            literal += piece.text;
             continue;
         }
         const QString &text = piece.text;
@@ -330,31 +346,29 @@ QString SheetNumberFormat::excelDateToIcu(const QString &code)
             const QChar c = text[i];
             const char16_t letter = c.toLower().unicode();
             if (letter == 'a' && QStringView(text).sliced(i).startsWith(u"am/pm", Qt::CaseInsensitive)) {
-                out += u'a';
+                field(QStringLiteral("a"));
                 i += 5;
             } else if (letter == 'y' || letter == 'm' || letter == 'd' || letter == 'h' || letter == 's') {
                 qsizetype end = i + 1;
                 while (end < text.size() && text[end].toLower() == letter)
                     ++end;
-                out += mapDateToken(letter, int(qMin<qsizetype>(end - i, 1000)), afterHour, twelveHour);
+                field(mapDateToken(letter, int(qMin<qsizetype>(end - i, 1000)), afterHour, twelveHour));
                 if (letter == 'h')
                     afterHour = true;
                 else if (letter == 'y' || letter == 'd')
                     afterHour = false;
                 i = end;
-            } else if ((letter >= 'a' && letter <= 'z')) {
-                out += u'\'' + QString(c) + u'\'';
-                ++i;
-            } else if (c == u'\'') {
-                out += QLatin1String("''");
-                ++i;
             } else {
-                out += c;
+                // Other letters (the A and P of "A/P" among them), digits,
+                // blanks and punctuation print as written.
+                literal += c;
                 ++i;
             }
         }
     }
-    return out;
+    if (!literal.isEmpty())
+        patterns.back() += quotedLiteral(literal);
+    return patterns;
 }
 
 std::optional<QString> SheetNumberFormat::formatDateLdml(qint64 msecsUtc, const QString &pattern)
@@ -455,9 +469,14 @@ QString SheetNumberFormat::format(const CellValue &value, const std::optional<QS
     const double number = std::holds_alternative<qint64>(value) ? double(std::get<qint64>(value)) : std::get<double>(value);
     if (isDatePattern(trimmed)) {
         const qint64 instant = serialToDateUtc(number, system);
-        if (std::optional<QString> text = formatDateLdml(instant, excelDateToIcu(trimmed)))
-            return *text;
-        return *formatDateLdml(instant, QStringLiteral("yyyy-MM-dd"));
+        QString text;
+        for (const QString &pattern : excelDateToIcu(trimmed)) {
+            const std::optional<QString> piece = formatDateLdml(instant, pattern);
+            if (!piece)
+                return *formatDateLdml(instant, QStringLiteral("yyyy-MM-dd"));
+            text += *piece;
+        }
+        return text;
     }
     if (!std::isfinite(number))
         return {};

@@ -3,6 +3,7 @@
 #include "services/file_preview/sheet/sheet_snapshot.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -41,8 +42,11 @@ public:
     static qint64 serialToDateUtc(double serial, DateSystem system = DateSystem::from1900);
     // Whether a format code formats numbers as dates or times.
     static bool isDatePattern(const QString &code);
-    // The date pattern (Unicode LDML) of a date format code.
-    static QString excelDateToIcu(const QString &code);
+    // The date patterns (Unicode LDML) of a date format code, to be
+    // formatted one after another: a pattern ends where two fields of one
+    // letter would run together (two AM/PM markers side by side), which one
+    // pattern cannot write.
+    static QStringList excelDateToIcu(const QString &code);
     // An instant (milliseconds since 1970 UTC) in an LDML date pattern, in
     // the current display language; none for a pattern letter it does not
     // know.
