@@ -122,7 +122,9 @@ void pptx(QByteArrayView input);
 // The text outline of a presentation without places: slide parts numbered
 // in order, no blank or broken text pieces, the same every time.
 void pptxOutline(QByteArrayView input);
-// Number format codes: only date codes fail, and only out of the date range.
+// Number format codes: only date codes fail, and only out of the date range;
+// the code read again by the grammar is a date alike, a date shows the code's
+// text as written between its fields, a number as that reading says.
 void numberFormats(QByteArrayView input);
 // Worksheet and shared-string parts through our tokenizer and through
 // QXmlStreamReader: the same events, the same strings, the same refusals.

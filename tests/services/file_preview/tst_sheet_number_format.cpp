@@ -67,6 +67,7 @@ private Q_SLOTS:
         row("escaped letter", qint64(45356), "yyyy\\y", "2024y");
         row("escaped apostrophe", qint64(45356), "yy\\'", "24'");
         row("quoted am/pm is text", 45292.75, "h \"am/pm\"", "18 am/pm");
+        row("a marker split by a literal is text", 45292.75, "h a\"x\"/p", "18 ax/p");
         // Literal text between two fields shows as written, however it is
         // written and however many pieces it comes in.
         row("letters between fields", 45292.75, "h:mm UTC", "18:00 UTC");

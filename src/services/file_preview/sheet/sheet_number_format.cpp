@@ -316,8 +316,12 @@ QStringList SheetNumberFormat::excelDateToIcu(const QString &code)
         else
             pieces.push_back(std::move(piece));
     }
-    const QString own = codeText(pieces).toLower();
-    const bool twelveHour = own.contains(QLatin1String("am/pm")) || own.contains(QLatin1String("a/p"));
+    // A marker split by a literal (a"x"/p) is text, not a marker.
+    bool twelveHour = false;
+    for (const CodePiece &piece : pieces) {
+        const QString own = piece.kind == CodePiece::Kind::Code ? piece.text.toLower() : QString();
+        twelveHour = twelveHour || own.contains(QLatin1String("am/pm")) || own.contains(QLatin1String("a/p"));
+    }
     QStringList patterns{QString()};
     // Text between two fields is gathered and quoted as one run: two quoted
     // runs side by side would read as an apostrophe between them.
