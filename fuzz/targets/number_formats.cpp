@@ -196,6 +196,10 @@ void checkDateText(const sheet::CellValue &value, const QString &code)
         texts.back() += piece.text;
         inText = true;
     }
+    // A code is read trimmed: white space that the brackets stood before
+    // would go from the marked code alone.
+    if (marked.trimmed() != marked)
+        return;
     const QStringList around = sheet::SheetNumberFormat::format(value, marked).split(mark);
     check(around.size() == texts.size() + 1, "the fields of " + marked.toStdString() + " show marks of their own");
     QString expected = around.front();
