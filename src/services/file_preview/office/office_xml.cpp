@@ -17,24 +17,110 @@ namespace {
     throw OfficeError(kind, message);
 }
 
-// The next token of a part handed to `reader` in pieces from `fed` on: a
-// reader given one large part copies what is left over and over, and holds
-// the whole of it again, decoded.
-QXmlStreamReader::TokenType readPiecewise(QXmlStreamReader &reader, QByteArrayView bytes, qsizetype &fed)
+// The next token of a part handed to `reader` in pieces: a reader given one
+// large part copies what is left over and over, and holds the whole of it
+// again, decoded.
+QXmlStreamReader::TokenType readPiecewise(QXmlStreamReader &reader, detail::PartFeeder &feeder)
 {
     constexpr qsizetype kPiece = 64 * 1024;
     for (;;) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token != QXmlStreamReader::Invalid || reader.error() != QXmlStreamReader::PrematureEndOfDocumentError
-            || fed >= bytes.size())
+            || feeder.done())
             return token;
-        const qsizetype end = qMin(bytes.size(), fed + kPiece);
-        reader.addData(bytes.sliced(fed, end - fed).toByteArray());
-        fed = end;
+        reader.addData(feeder.next(kPiece));
     }
 }
 
+// The end of the comment at `at` (one past its "-->"); -1 when it is not
+// well formed ("--" inside, a control character, no end).
+qsizetype commentEnd(QByteArrayView bytes, qsizetype at)
+{
+    for (qsizetype i = at + 4; i + 1 < bytes.size(); ++i) {
+        const uchar c = uchar(bytes[i]);
+        if (c == '-' && bytes[i + 1] == '-')
+            return i + 2 < bytes.size() && bytes[i + 2] == '>' ? i + 3 : -1;
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            return -1;
+    }
+    return -1;
+}
+
 } // namespace
+
+namespace detail {
+
+QByteArray PartFeeder::next(qsizetype size)
+{
+    QByteArray piece;
+    while (piece.size() < size && at < bytes.size()) {
+        if (at >= passUntil && !findRun(piece))
+            continue;
+        const qsizetype end = whole ? passUntil : qMin(passUntil, at + (size - piece.size()));
+        piece.append(bytes.sliced(at, end - at));
+        at = end;
+    }
+    return piece;
+}
+
+bool PartFeeder::findRun(QByteArray &piece)
+{
+    whole = false;
+    const qsizetype lt = raw ? -1 : bytes.indexOf('<', at);
+    if (lt != at) {
+        // Text up to the next markup, or everything after a declaration.
+        passUntil = lt < 0 ? bytes.size() : lt;
+        return true;
+    }
+    const QByteArrayView rest = bytes.sliced(at);
+    const auto through = [&](qsizetype from, QByteArrayView close) {
+        const qsizetype found = bytes.indexOf(close, from);
+        passUntil = found < 0 ? bytes.size() : found + close.size();
+    };
+    if (rest.startsWith("<!--")) {
+        // A comment goes as an empty one: the reader would hold it whole.
+        const qsizetype end = commentEnd(bytes, at);
+        if (end < 0) {
+            raw = true;
+            passUntil = bytes.size();
+            return true;
+        }
+        piece.append("<!---->");
+        at = end;
+        passUntil = at;
+        return false;
+    }
+    if (rest.startsWith("<![CDATA[")) {
+        through(at + 9, "]]>");
+        whole = true;
+    } else if (rest.startsWith("<?")) {
+        through(at + 2, "?>");
+        whole = true;
+    } else if (rest.startsWith("<!")) {
+        // A declaration, which the reader refuses.
+        raw = true;
+        passUntil = bytes.size();
+    } else {
+        // A tag, up to its ">" outside the quotes of its values.
+        char quote = 0;
+        qsizetype i = at + 1;
+        for (; i < bytes.size(); ++i) {
+            const char c = bytes[i];
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                break;
+            }
+        }
+        passUntil = qMin(i + 1, bytes.size());
+    }
+    return true;
+}
+
+} // namespace detail
 
 XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
 {
@@ -47,12 +133,10 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
         fail(OfficeError::Kind::Encoding, QStringLiteral("the part is not valid UTF-8"));
 
     XmlDocument doc;
-    // Reserved, not touched: what is never written takes no memory, and the
-    // tables never move while they fill. A character of text takes at least
-    // a byte of the part, an attribute at least five (` a=""`).
-    doc.m_text.reserve(bytes.size());
-    doc.m_nodes.reserve(size_t(qMin<qsizetype>(bytes.size() / 3 + 16, limits.maxNodes)));
-    doc.m_attributes.reserve(size_t(bytes.size() / 5 + 16));
+    // The tables grow as the parse goes, nothing reserved ahead by the part's
+    // size: a part that inflates to megabytes of comments or white space, or
+    // that is refused at its first character, holds next to nothing, and what
+    // it costs is a small multiple of what the tree keeps.
     // Element and attribute names repeat a great deal: one copy of each.
     QHash<QStringView, int> names;
     auto intern = [&](QStringView name) {
@@ -76,7 +160,7 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
     reader.setEntityExpansionLimit(1024);
     // Text first fixes the encoding to UTF-8, whatever the part declares.
     reader.addData(QString());
-    qsizetype fed = 0;
+    detail::PartFeeder feeder{bytes};
     // The open elements and, for each, its last child so far.
     std::vector<int> open;
     std::vector<int> lastChild;
@@ -96,7 +180,7 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
         return index;
     };
     for (;;) {
-        const QXmlStreamReader::TokenType token = readPiecewise(reader, bytes, fed);
+        const QXmlStreamReader::TokenType token = readPiecewise(reader, feeder);
         if (token == QXmlStreamReader::Invalid || reader.atEnd())
             break;
         switch (token) {
@@ -327,6 +411,7 @@ QByteArray utf8Part(const QByteArray &bytes, bool lenient)
 XmlStream::XmlStream(const QByteArray &utf8, XmlLimits limits)
     : m_reader(std::make_unique<QXmlStreamReader>())
     , m_bytes(utf8)
+    , m_feeder{m_bytes}
     , m_limits(limits)
 {
     m_reader->setNamespaceProcessing(true);
@@ -337,7 +422,7 @@ XmlStream::XmlStream(const QByteArray &utf8, XmlLimits limits)
 
 int XmlStream::readNext()
 {
-    return readPiecewise(*m_reader, m_bytes, m_fed);
+    return readPiecewise(*m_reader, m_feeder);
 }
 
 XmlStream::~XmlStream() = default;
