@@ -4,12 +4,12 @@
 // Each case runs in a process of its own, so that one's memory does not
 // stand in the other's baseline:
 //
-//   ./build/bench/bin/office_memory comment     a 30 MB comment in a short document
-//   ./build/bench/bin/office_memory refused     a 30 MB part refused at its first character
-//   ./build/bench/bin/office_memory blanks      30 MB of white space between two paragraphs
-//   ./build/bench/bin/office_memory cdata       a 30 MB CDATA section (the part holds what it says)
-//   ./build/bench/bin/office_memory attribute   a 30 MB attribute value (the part holds what it says)
-//   ./build/bench/bin/office_memory paragraphs  30 MB of paragraphs (the part holds what it says)
+//   ./build/dev/bin/office_memory comment     a 30 MB comment in a short document
+//   ./build/dev/bin/office_memory refused     a 30 MB part refused at its first character
+//   ./build/dev/bin/office_memory blanks      30 MB of white space between two paragraphs
+//   ./build/dev/bin/office_memory cdata       a 30 MB CDATA section (the part holds what it says)
+//   ./build/dev/bin/office_memory attribute   a 30 MB attribute value (the part holds what it says)
+//   ./build/dev/bin/office_memory paragraphs  30 MB of paragraphs (the part holds what it says)
 //
 // With "convert" after the case, the whole Word page is made from the
 // package (the part read again by the converter) in place of the parse.

@@ -46,6 +46,107 @@ qsizetype commentEnd(QByteArrayView bytes, qsizetype at)
     return -1;
 }
 
+// One run of a part, from a place where text or markup starts: a run of
+// text, a comment, a CDATA section, a processing instruction, a tag, or a
+// declaration or a broken comment (the reader refuses both; what follows is
+// not looked at).
+struct Run {
+    enum class Kind { Text, Comment, Section, Instruction, Tag, Other } kind;
+    qsizetype end;      // one past the run
+    int equals = 0;     // a tag: the "=" outside its quotes
+};
+
+Run runAt(QByteArrayView bytes, qsizetype at)
+{
+    const qsizetype lt = bytes.indexOf('<', at);
+    if (lt != at)
+        return {Run::Kind::Text, lt < 0 ? bytes.size() : lt};
+    const QByteArrayView rest = bytes.sliced(at);
+    const auto through = [&](Run::Kind kind, qsizetype from, QByteArrayView close) {
+        const qsizetype found = bytes.indexOf(close, from);
+        return Run{kind, found < 0 ? bytes.size() : found + close.size()};
+    };
+    if (rest.startsWith("<!--")) {
+        const qsizetype end = commentEnd(bytes, at);
+        return end < 0 ? Run{Run::Kind::Other, bytes.size()} : Run{Run::Kind::Comment, end};
+    }
+    if (rest.startsWith("<![CDATA["))
+        return through(Run::Kind::Section, at + 9, "]]>");
+    if (rest.startsWith("<?"))
+        return through(Run::Kind::Instruction, at + 2, "?>");
+    if (rest.startsWith("<!"))
+        return {Run::Kind::Other, bytes.size()};
+    // A tag, up to its ">" outside the quotes of its values.
+    Run run{Run::Kind::Tag, bytes.size()};
+    char quote = 0;
+    for (qsizetype i = at + 1; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '=') {
+            ++run.equals;
+        } else if (c == '>') {
+            run.end = i + 1;
+            break;
+        }
+    }
+    return run;
+}
+
+// What a part's tree will hold at most, counted from its runs before the
+// reader reads it, so that its tables are made once at their size: a table
+// that grows moves what it holds and leaves the memory it moved from
+// behind. Text and elements count inside the root only; comments and
+// instructions not at all; the count stops where the part goes wrong. A
+// part of megabytes of comments, or one refused at its first character,
+// counts next to nothing.
+struct PartSize {
+    qsizetype nodes = 1;
+    qsizetype attributes = 0;
+    qsizetype text = 0; // characters: at most a byte of the part each
+};
+
+PartSize sizeOfPart(QByteArrayView bytes)
+{
+    PartSize size;
+    qsizetype depth = 0;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const Run run = runAt(bytes, at);
+        switch (run.kind) {
+        case Run::Kind::Text:
+        case Run::Kind::Section:
+            if (depth > 0) {
+                ++size.nodes;
+                size.text += run.end - at;
+            }
+            break;
+        case Run::Kind::Tag:
+            if (run.end - at < 3)
+                return size;
+            if (bytes[at + 1] == '/') {
+                --depth;
+            } else {
+                ++size.nodes;
+                size.attributes += run.equals;
+                size.text += run.end - at;
+                if (bytes[run.end - 2] != '/')
+                    ++depth;
+            }
+            break;
+        case Run::Kind::Comment:
+        case Run::Kind::Instruction:
+            break;
+        case Run::Kind::Other:
+            return size;
+        }
+        at = run.end;
+    }
+    return size;
+}
+
 } // namespace
 
 namespace detail {
@@ -54,70 +155,23 @@ QByteArray PartFeeder::next(qsizetype size)
 {
     QByteArray piece;
     while (piece.size() < size && at < bytes.size()) {
-        if (at >= passUntil && !findRun(piece))
-            continue;
+        if (at >= passUntil) {
+            const Run run = raw ? Run{Run::Kind::Other, bytes.size()} : runAt(bytes, at);
+            if (run.kind == Run::Kind::Comment) {
+                // A comment goes as an empty one: the reader would hold it whole.
+                piece.append("<!---->");
+                at = passUntil = run.end;
+                continue;
+            }
+            raw = run.kind == Run::Kind::Other;
+            whole = run.kind == Run::Kind::Section || run.kind == Run::Kind::Instruction;
+            passUntil = run.end;
+        }
         const qsizetype end = whole ? passUntil : qMin(passUntil, at + (size - piece.size()));
         piece.append(bytes.sliced(at, end - at));
         at = end;
     }
     return piece;
-}
-
-bool PartFeeder::findRun(QByteArray &piece)
-{
-    whole = false;
-    const qsizetype lt = raw ? -1 : bytes.indexOf('<', at);
-    if (lt != at) {
-        // Text up to the next markup, or everything after a declaration.
-        passUntil = lt < 0 ? bytes.size() : lt;
-        return true;
-    }
-    const QByteArrayView rest = bytes.sliced(at);
-    const auto through = [&](qsizetype from, QByteArrayView close) {
-        const qsizetype found = bytes.indexOf(close, from);
-        passUntil = found < 0 ? bytes.size() : found + close.size();
-    };
-    if (rest.startsWith("<!--")) {
-        // A comment goes as an empty one: the reader would hold it whole.
-        const qsizetype end = commentEnd(bytes, at);
-        if (end < 0) {
-            raw = true;
-            passUntil = bytes.size();
-            return true;
-        }
-        piece.append("<!---->");
-        at = end;
-        passUntil = at;
-        return false;
-    }
-    if (rest.startsWith("<![CDATA[")) {
-        through(at + 9, "]]>");
-        whole = true;
-    } else if (rest.startsWith("<?")) {
-        through(at + 2, "?>");
-        whole = true;
-    } else if (rest.startsWith("<!")) {
-        // A declaration, which the reader refuses.
-        raw = true;
-        passUntil = bytes.size();
-    } else {
-        // A tag, up to its ">" outside the quotes of its values.
-        char quote = 0;
-        qsizetype i = at + 1;
-        for (; i < bytes.size(); ++i) {
-            const char c = bytes[i];
-            if (quote) {
-                if (c == quote)
-                    quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '>') {
-                break;
-            }
-        }
-        passUntil = qMin(i + 1, bytes.size());
-    }
-    return true;
 }
 
 } // namespace detail
@@ -133,10 +187,12 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
         fail(OfficeError::Kind::Encoding, QStringLiteral("the part is not valid UTF-8"));
 
     XmlDocument doc;
-    // The tables grow as the parse goes, nothing reserved ahead by the part's
-    // size: a part that inflates to megabytes of comments or white space, or
-    // that is refused at its first character, holds next to nothing, and what
-    // it costs is a small multiple of what the tree keeps.
+    // Made at the size the part's runs give (sizeOfPart), never by the
+    // part's own size; they grow as the parse goes where that falls short.
+    const PartSize size = sizeOfPart(bytes);
+    doc.m_text.reserve(size.text);
+    doc.m_nodes.reserve(qMin<qsizetype>(size.nodes, limits.maxNodes));
+    doc.m_attributes.reserve(size.attributes);
     // Element and attribute names repeat a great deal: one copy of each.
     QHash<QStringView, int> names;
     auto intern = [&](QStringView name) {

@@ -40,11 +40,6 @@ struct PartFeeder {
     // The next piece: at most `size` bytes, or more to end a run that goes
     // whole; at least one.
     QByteArray next(qsizetype size);
-
-private:
-    // Finds the run at `at`; false when it was a comment, handed over
-    // (empty) into `piece`.
-    bool findRun(QByteArray &piece);
 };
 
 } // namespace detail
@@ -116,8 +111,9 @@ private:
 // declaration; nesting and node count are capped. Errors are OfficeError:
 // Encoding, Xml, or Limit. The part is read in pieces, never decoded whole:
 // besides the bytes, the tree holds its texts once (two bytes a character)
-// and 20 bytes a node and an attribute, in tables that grow as the parse
-// goes (never more than twice what they hold).
+// and 20 bytes a node and an attribute, in tables made at the size the
+// part's markup gives (comments and what lies outside the root not
+// counted), never by the part's own size.
 class XmlDocument {
 public:
     static XmlDocument parse(const QByteArray &utf8, XmlLimits limits = {});
