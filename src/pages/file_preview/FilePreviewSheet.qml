@@ -74,6 +74,7 @@ BottomSheet {
 
     FilePreviewSheetState {
         id: sheetState
+        objectName: "filePreviewState"
         onCloseRequested: root.close()
     }
 

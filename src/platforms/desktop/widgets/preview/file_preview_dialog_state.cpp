@@ -292,7 +292,7 @@ void FilePreviewDialogState::setUp(const QString &path)
             QString page;
             try {
                 office::OfficeArchive archive(readCachedCopy(path));
-                page = docx::wrapInDocxDocumentShell(docx::convertDocxToHtml(archive));
+                page = docx::convertDocxToHtml(archive);
             } catch (const std::exception &error) {
                 qCDebug(lcState) << "Error rendering DOCX:" << error.what();
                 page = failedDocumentPage(QString::fromUtf8(error.what()));
