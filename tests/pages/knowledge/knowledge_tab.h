@@ -28,9 +28,9 @@ namespace kestrum::testing {
 class KnowledgeTab : public SignedInApp {
 public:
     explicit KnowledgeTab(const QString &locale = {}, const QString &workspace = kStudioWorkspace,
-                          const QString &workspaceName = QStringLiteral("Workspace"))
-        : SignedInApp({.deviceType = DeviceType::Mobile, .workspace = workspace, .workspaceName = workspaceName,
-                       .locale = locale})
+                          const QString &workspaceName = QStringLiteral("Workspace"),
+                          DeviceType device = DeviceType::Mobile)
+        : SignedInApp({.deviceType = device, .workspace = workspace, .workspaceName = workspaceName, .locale = locale})
     {
     }
 
