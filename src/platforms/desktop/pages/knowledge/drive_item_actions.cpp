@@ -250,7 +250,7 @@ DriveViewer DriveItemActions::viewer() const
 
 bool DriveItemActions::inFolder() const
 {
-    return m_screen && m_screen->state().currentFolderId.has_value();
+    return m_screen && m_screen->currentFolderId().has_value();
 }
 
 void DriveItemActions::refreshFolders(const std::optional<QString> &refreshChildrenOf, const QStringList &removedIds,
@@ -403,7 +403,7 @@ void DriveItemActions::chooseMenuEntry(const QString &action)
 
 void DriveItemActions::openCurrentFolderMenu(const QRectF &anchor, const QSizeF &window)
 {
-    if (!m_screen || !container() || !m_screen->state().currentFolderId)
+    if (!m_screen || !container() || !m_screen->currentFolderId())
         return;
     const DriveViewer person = viewer();
     const bool isMember = container()->get<CacheAuth>()
@@ -422,7 +422,7 @@ void DriveItemActions::openCurrentFolderMenu(const QRectF &anchor, const QSizeF 
         input.showCreateSubfolder = true;
         entries = file_context_menu::itemEntries(input);
     } else {
-        const auto &crumbs = m_screen->state().breadcrumb;
+        const FolderBreadcrumb crumbs = m_screen->breadcrumb();
         if (crumbs.isEmpty())
             return;
         const FolderBreadcrumbFolder &crumb = crumbs.constLast();
@@ -498,11 +498,11 @@ void DriveItemActions::chooseOpenFolderEntry(const QString &action)
 
 std::optional<models::KnowledgeDataResponse> DriveItemActions::openFolderItem() const
 {
-    if (!m_screen || !m_screen->state().currentFolderId)
+    if (!m_screen || !m_screen->currentFolderId())
         return std::nullopt;
     if (auto folder = m_screen->getCurrentFolderFile())
         return folder;
-    const auto &crumbs = m_screen->state().breadcrumb;
+    const FolderBreadcrumb crumbs = m_screen->breadcrumb();
     if (crumbs.isEmpty())
         return std::nullopt;
     models::KnowledgeDataResponse folder;
@@ -538,7 +538,7 @@ void DriveItemActions::handleCurrentFolderShare()
             return;
         if (!itemId.isEmpty())
             KnowledgeProvider::fileList(*container()).updateFileInList(itemId, false, std::nullopt, std::nullopt, shared);
-        const auto &crumbs = m_screen->state().breadcrumb;
+        const FolderBreadcrumb crumbs = m_screen->breadcrumb();
         refreshFolders(crumbs.size() >= 2 ? std::optional<QString>(crumbs.at(crumbs.size() - 2).id) : std::nullopt, {},
                        true);
     });
@@ -880,10 +880,11 @@ void DriveItemActions::onAddFolder(bool fromFolderPanel)
 {
     if (!m_screen)
         return;
-    const auto &screenState = m_screen->state();
-    if (!fromFolderPanel && screenState.currentFolderId) {
-        const QString name = screenState.breadcrumb.isEmpty() ? QString() : screenState.breadcrumb.constLast().folderName;
-        showCreateFolderModal(screenState.currentFolderId, true,
+    const std::optional<QString> openFolder = m_screen->currentFolderId();
+    if (!fromFolderPanel && openFolder) {
+        const FolderBreadcrumb path = m_screen->breadcrumb();
+        const QString name = path.isEmpty() ? QString() : path.constLast().folderName;
+        showCreateFolderModal(openFolder, true,
                               name.isEmpty() ? std::nullopt : std::optional<QString>(name));
         return;
     }
@@ -921,8 +922,8 @@ void DriveItemActions::onAddSubfolder(const QString &parentFolderId)
 void DriveItemActions::showCreateFolderModal(const std::optional<QString> &parentFolderId, bool locked,
                                              const std::optional<QString> &lockedName)
 {
-    if (m_screen && parentFolderId && parentFolderId == m_screen->state().currentFolderId
-        && m_screen->state().breadcrumb.size() >= kMaxDepth) {
+    if (m_screen && parentFolderId && parentFolderId == m_screen->currentFolderId()
+        && m_screen->breadcrumb().size() >= kMaxDepth) {
         run(showGating(gateMaxDepth), [](std::optional<bool>) {});
         return;
     }
@@ -1116,23 +1117,16 @@ QCoro::Task<void> DriveItemActions::rename(int dialogId)
     } else if (m_screen) {
         if (dialog.renamesOpenFolder) {
             knowledge.updateFileInList(dialog.itemId, false, newName);
-            m_screen->update([&](DesktopKnowledgeScreenUIModel &next) {
-                if (!next.breadcrumb.isEmpty()) {
-                    // The path keeps the folder's item: it carries the new name too.
-                    next.breadcrumb.last().folderName = newName;
-                    if (next.breadcrumb.last().folderFile)
-                        next.breadcrumb.last().folderFile->originalFilename = newName;
-                }
-            });
+            m_screen->renameOpenFolder(newName);
             run(FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, kFolderPageSize),
                 [] {});
-            const auto &crumbs = m_screen->state().breadcrumb;
+            const FolderBreadcrumb crumbs = m_screen->breadcrumb();
             refreshFolders(crumbs.size() >= 2 ? std::optional<QString>(crumbs.at(crumbs.size() - 2).id) : std::nullopt,
                            {}, true);
         } else {
             knowledge.updateFileInList(dialog.itemId, inFolder(), newName);
             if (renamedIsFolder && renamedFolderId)
-                refreshFolders(m_screen->state().currentFolderId, {}, true);
+                refreshFolders(m_screen->currentFolderId(), {}, true);
         }
         if (stillOpen)
             container()->get<ToastHelper>().showSuccess(S::current().toastRenameCompleted(),
@@ -1409,7 +1403,7 @@ void DriveItemActions::openMoveDialog(const QList<models::KnowledgeDataResponse>
     // Handed-over items: a file's holding folder is where it is now.
     dialog.folderId = handedOver ? (items.size() == 1 && !items.constFirst().isFolder() ? items.constFirst().folderId
                                                                                          : std::nullopt)
-                                 : m_screen->state().currentFolderId;
+                                 : m_screen->currentFolderId();
     dialog.leavesOpenFolder = leavesOpenFolder;
     dialog.handedOver = handedOver;
     update([&](DriveItemActionsUIModel &next) { next.moveDialog = dialog; });
@@ -1568,10 +1562,7 @@ void DriveItemActions::afterMove(const MoveDialog &dialog)
         m_screen->onBreadcrumbTap(-1);
     } else if (bulk && wasInFolder) {
         // The root list as last loaded: no request.
-        m_screen->update([](DesktopKnowledgeScreenUIModel &next) {
-            next.currentFolderId.reset();
-            next.breadcrumb.clear();
-        });
+        m_screen->showTopLevelAsLoaded();
     }
     run(FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, kFolderPageSize), [] {});
 }

@@ -7,6 +7,7 @@
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/test_registry.h"
+#include "pages/knowledge/folder_navigation.h"
 #include "harness/wait_for_task.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
@@ -277,12 +278,11 @@ private Q_SLOTS:
     {
         QFETCH(int, depth);
         QFETCH(bool, refused);
-        m_screen->update([&](DesktopKnowledgeScreenUIModel &next) {
-            next.currentFolderId = QStringLiteral("deep");
-            for (int i = 0; i < depth; ++i)
-                next.breadcrumb.append(FolderBreadcrumbFolder{QStringLiteral("f%1").arg(i), QStringLiteral("Level %1").arg(i), {}, {}, {}, {}});
-            next.breadcrumb.last().id = QStringLiteral("deep");
-        });
+        FolderBreadcrumb path;
+        for (int i = 0; i < depth; ++i)
+            path.append(FolderBreadcrumbFolder{QStringLiteral("f%1").arg(i), QStringLiteral("Level %1").arg(i), {}, {}, {}, {}});
+        path.last().id = QStringLiteral("deep");
+        m_env->container().get<FolderNavigationNotifier>().setPath(path);
         m_actions->onAddFolder(false);
         QCOMPARE(m_actions->nameDialogOpen(), !refused);
         if (refused) {
