@@ -78,23 +78,18 @@ void FilePreviewSheetState::clearViewers()
     setView(FilePreviewSheetView());
 }
 
-void FilePreviewSheetState::setUp(const QString &path)
+void FilePreviewSheetState::setUp(const QString &path, PreviewViewer viewer)
 {
     const QString &name = request().fileName;
-    switch (chooseViewer(name, false)) {
+    switch (viewer) {
     case PreviewViewer::Unsupported:
     case PreviewViewer::SlideImages:
         showUnsupported();
         return;
     case PreviewViewer::Video:
-        showBody(QStringLiteral("video"));
-        return;
     case PreviewViewer::Audio:
-        showBody(QStringLiteral("audio"));
-        return;
     case PreviewViewer::Pdf:
-        showBody(QStringLiteral("pdf"));
-        return;
+        return; // shown alike by both layouts
     case PreviewViewer::Image: {
         FilePreviewSheetView view = m_view;
         view.zoomable = isNativePreviewImage(name);

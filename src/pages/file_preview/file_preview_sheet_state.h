@@ -68,7 +68,7 @@ public:
     Q_INVOKABLE static double zoomed(double scale, int steps);
 
 protected:
-    void setUp(const QString &path) override;
+    void setUp(const QString &path, PreviewViewer viewer) override;
     void clearViewers() override;
 
 private:

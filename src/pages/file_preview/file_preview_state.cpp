@@ -177,8 +177,22 @@ void FilePreviewState::prepare(const QString &path)
         return;
     }
     m_localPath = path;
+    const PreviewViewer viewer = chooseViewer(m_request.fileName, !m_request.slides.isEmpty());
+    switch (viewer) {
+    case PreviewViewer::Video:
+        showBody(QStringLiteral("video"));
+        return;
+    case PreviewViewer::Audio:
+        showBody(QStringLiteral("audio"));
+        return;
+    case PreviewViewer::Pdf:
+        showBody(QStringLiteral("pdf"));
+        return;
+    default:
+        break;
+    }
     try {
-        setUp(path);
+        setUp(path, viewer);
     } catch (const std::exception &error) {
         qCDebug(lcState) << "Error initializing viewer:" << error.what();
         showError(kPreviewSetUpFailed);

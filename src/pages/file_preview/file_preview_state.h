@@ -14,6 +14,7 @@
 
 #include "core/notifier.h"
 #include "pages/file_preview/locked_page.h"
+#include "pages/file_preview/preview_rules.h"
 
 #include <QObject>
 #include <QString>
@@ -143,10 +144,14 @@ protected:
     FilePreviewState(FilePreviewRules rules, QObject *parent);
     FilePreviewState(FilePreviewRules rules, core::Container &container, QObject *parent);
 
-    // The face's viewer for the cached copy at `path` (which exists): one
-    // of showBody, showPage, showUnsupported or showError. A thrown error
-    // shows the set-up failure.
-    virtual void setUp(const QString &path) { Q_UNUSED(path) showUnsupported(); }
+    // The face's viewer `viewer` for the cached copy at `path` (which
+    // exists): one of showBody, showPage, showUnsupported or showError. A
+    // clip, a recording and a PDF are shown alike by both (their bodies
+    // "video", "audio" and "pdf"). A thrown error shows the set-up failure.
+    virtual void setUp(const QString &path, PreviewViewer viewer)
+    {
+        Q_UNUSED(path) Q_UNUSED(viewer) showUnsupported();
+    }
     // A new attempt, a failure or a reset: the face's viewers let go of
     // what they show.
     virtual void clearViewers() {}

@@ -34,23 +34,7 @@ public:
     }
     bool phone() { return container().deviceType() == DeviceType::Mobile; }
 
-    // Moves three of Minji's own files to the trash, as the drive does.
-    QStringList trashThreeFiles()
-    {
-        api::KnowledgeApi api(container());
-        models::ListKnowledgeRequest request;
-        request.take = 100;
-        models::DeleteFileRequest deleting;
-        QStringList names;
-        for (const models::KnowledgeDataResponse &item : run(api.getListKnowledge(request)).data) {
-            if (item.mimeType != u"folder" && item.ownerId == kMinjiId && item.canDelete && names.size() < 3) {
-                deleting.documentIds << item.documentId;
-                names << item.originalFilename;
-            }
-        }
-        run(api.deleteFileKnowledge(deleting));
-        return names;
-    }
+    QStringList trashThreeFiles() { return trashOwnFiles(container(), 3); }
     // The layout's trash, opened as a person opens it, its rows in.
     bool openTrash()
     {

@@ -111,22 +111,17 @@ void FilePreviewDialogState::clearViewers()
     m_pager.setSlides({});
 }
 
-void FilePreviewDialogState::setUp(const QString &path)
+void FilePreviewDialogState::setUp(const QString &path, PreviewViewer viewer)
 {
     const QString &name = request().fileName;
-    switch (chooseViewer(name, !request().slides.isEmpty())) {
+    switch (viewer) {
     case PreviewViewer::Unsupported:
         showUnsupported();
         return;
     case PreviewViewer::Video:
-        showBody(QStringLiteral("video"));
-        return;
     case PreviewViewer::Audio:
-        showBody(QStringLiteral("audio"));
-        return;
     case PreviewViewer::Pdf:
-        showBody(QStringLiteral("pdf"));
-        return;
+        return; // shown alike by both layouts
     case PreviewViewer::Image: {
         QImageReader reader(path);
         showBody(reader.canRead() ? QStringLiteral("image") : QStringLiteral("unsupported"));

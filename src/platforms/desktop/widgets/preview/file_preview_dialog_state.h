@@ -79,7 +79,7 @@ public:
     Q_INVOKABLE void saveToDownloads();
 
 protected:
-    void setUp(const QString &path) override;
+    void setUp(const QString &path, PreviewViewer viewer) override;
     void clearViewers() override;
 
 private:
