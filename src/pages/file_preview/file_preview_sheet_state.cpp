@@ -64,18 +64,10 @@ QString FilePreviewSheetState::unsupportedIcon() const
     return categoryIcon(state().fileName);
 }
 
-void FilePreviewSheetState::setView(FilePreviewSheetView view)
-{
-    if (view == m_view)
-        return;
-    m_view = std::move(view);
-    Q_EMIT stateChanged();
-}
-
 void FilePreviewSheetState::clearViewers()
 {
     m_sheetPages.clear();
-    setView(FilePreviewSheetView());
+    changeView(m_view, FilePreviewSheetView());
 }
 
 void FilePreviewSheetState::setUp(const QString &path, PreviewViewer viewer)
@@ -93,7 +85,7 @@ void FilePreviewSheetState::setUp(const QString &path, PreviewViewer viewer)
     case PreviewViewer::Image: {
         FilePreviewSheetView view = m_view;
         view.zoomable = isNativePreviewImage(name);
-        setView(std::move(view));
+        changeView(m_view, std::move(view));
         showBody(QStringLiteral("image"));
         return;
     }
@@ -167,7 +159,7 @@ void FilePreviewSheetState::showCode(const QString &path)
     }
     view.codeIsBlank = text.trimmed().isEmpty();
     view.codeLanguage = codeLanguageLabel(name);
-    setView(std::move(view));
+    changeView(m_view, std::move(view));
     showBody(QStringLiteral("code"));
 }
 
@@ -175,7 +167,7 @@ void FilePreviewSheetState::showPageAt(const QString &html, int width)
 {
     FilePreviewSheetView view = m_view;
     view.pageWidth = width;
-    setView(std::move(view));
+    changeView(m_view, std::move(view));
     showPage(html);
 }
 
@@ -190,7 +182,7 @@ void FilePreviewSheetState::showSheets(const QStringList &names, const QStringLi
     view.sheetNames = names;
     view.currentSheet = 0;
     view.pageWidth = 0;
-    setView(std::move(view));
+    changeView(m_view, std::move(view));
     showPageUrl(urls.value(0));
 }
 
@@ -201,7 +193,7 @@ void FilePreviewSheetState::showSheet(int index)
         return;
     FilePreviewSheetView view = m_view;
     view.currentSheet = index;
-    setView(std::move(view));
+    changeView(m_view, std::move(view));
     showPageUrl(m_sheetPages.at(index));
 }
 

@@ -75,7 +75,6 @@ private:
     void showCode(const QString &path);
     void showSheets(const QStringList &names, const QStringList &pages);
     void showPageAt(const QString &html, int width);
-    void setView(FilePreviewSheetView view);
 
     FilePreviewSheetView m_view;
     QList<QUrl> m_sheetPages;

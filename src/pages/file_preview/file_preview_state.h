@@ -163,6 +163,16 @@ protected:
     // web view under its cover.
     void showPage(const QString &html, const QString &name = QStringLiteral("page"));
     void showPageUrl(const QUrl &pageUrl);
+    // A face's own view record `view` becomes `next`; its watchers hear it
+    // as a change of the state.
+    template <class View>
+    void changeView(View &view, View next)
+    {
+        if (next == view)
+            return;
+        view = std::move(next);
+        Q_EMIT stateChanged();
+    }
     // The address of a file too large to preview, for its download.
     QUrl tooLargeAddress() const { return m_tooLargeAddress; }
 

@@ -94,17 +94,9 @@ QString FilePreviewDialogState::unsupportedMessage() const
                             : QStringLiteral("This file type cannot be previewed.");
 }
 
-void FilePreviewDialogState::setView(FilePreviewDialogView view)
-{
-    if (view == m_view)
-        return;
-    m_view = std::move(view);
-    Q_EMIT stateChanged();
-}
-
 void FilePreviewDialogState::clearViewers()
 {
-    setView(FilePreviewDialogView());
+    changeView(m_view, FilePreviewDialogView());
     m_workbook.clear();
     m_deck.setDeck(nullptr);
     m_outline.setRows({});
@@ -130,7 +122,7 @@ void FilePreviewDialogState::setUp(const QString &path, PreviewViewer viewer)
     case PreviewViewer::Markdown: {
         FilePreviewDialogView view;
         view.markdownContent = QString::fromUtf8(readCachedCopy(path));
-        setView(std::move(view));
+        changeView(m_view, std::move(view));
         showBody(QStringLiteral("markdown"));
         return;
     }
@@ -139,7 +131,7 @@ void FilePreviewDialogState::setUp(const QString &path, PreviewViewer viewer)
         view.textContent = QString::fromUtf8(readCachedCopy(path));
         view.codeLanguage = codeLanguage(name);
         view.lineNumbers = view.codeLanguage.isEmpty() ? QString() : lineNumbers(view.textContent);
-        setView(std::move(view));
+        changeView(m_view, std::move(view));
         showBody(QStringLiteral("text"));
         return;
     }
@@ -206,7 +198,7 @@ void FilePreviewDialogState::showDocumentPage(const QString &html)
 {
     FilePreviewDialogView view;
     view.pageHtml = html;
-    setView(std::move(view));
+    changeView(m_view, std::move(view));
     showPage(html);
 }
 

@@ -87,7 +87,6 @@ private:
     // Downloads `address` into `target` as it arrives (no preview, no cap).
     QCoro::Task<bool> downloadTo(QUrl address, QString target);
     void showDocumentPage(const QString &html);
-    void setView(FilePreviewDialogView view);
 
     FilePreviewDialogView m_view;
     core::Lane m_saveLane;
