@@ -13,6 +13,7 @@
 #include "harness/test_registry.h"
 #include "pages/knowledge/knowledge_tab.h"
 #include "standin/server.h"
+#include "widgets/handheld/handheld_touch.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -46,6 +47,17 @@ public:
                && click(QStringLiteral("knowledgeMenuEntry_") + key);
     }
     bool still() { return testing::waitUntilStill(window(), {QStringLiteral("pullToRefreshSpinner")}); }
+    // A finger's tap on the item called `name`, once the screen is still.
+    bool tap(const QString &name)
+    {
+        if (!waitFor(name) || !still())
+            return false;
+        QQuickItem *item = find(name);
+        if (!item || !item->isEnabled())
+            return false;
+        testing::tapByTouch(window(), testing::centreOf(item));
+        return true;
+    }
     bool gone(const QString &name)
     {
         return QTest::qWaitFor([&] { return !find(name); }, 10000);
@@ -229,6 +241,30 @@ private Q_SLOTS:
         QTest::mouseClick(&f.window(), Qt::LeftButton, {}, mark->mapToScene(QPointF(mark->width() / 2, mark->height() / 2)).toPoint());
         testing::drainEvents();
         QVERIFY(!f.find(QStringLiteral("duplicateReviewPage")));
+    }
+
+    // "Review duplicates" on the drive's report leads to the review, which
+    // stays; leaving it shows the drive again.
+    void reportLeadsToReview()
+    {
+        AnalysisTab f(QStringLiteral("en_US"));
+        QVERIFY(f.open());
+        QVERIFY(f.tap(QStringLiteral("knowledgeMenuButton")));
+        QVERIFY(f.tap(QStringLiteral("knowledgeMenuEntry_analyze")));
+        QVERIFY(f.tap(QStringLiteral("analyzeScopeConfirm")));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeReportPage")));
+        QVERIFY(f.runUntil([&] { return f.find(QStringLiteral("analyzeReportReview")) != nullptr; }));
+        QVERIFY(f.tap(QStringLiteral("analyzeReportReview")));
+        QVERIFY(f.gone(QStringLiteral("analyzeReportPage")));
+        QVERIFY(f.waitFor(QStringLiteral("duplicateReviewPage")));
+        QVERIFY(f.still());
+        testing::drainEvents();
+        QVERIFY(f.find(QStringLiteral("duplicateReviewPage")));
+        QTRY_VERIFY(f.find(QStringLiteral("analyzeClusterCard")));
+        QVERIFY(f.tap(QStringLiteral("duplicateReviewBack")));
+        QVERIFY(f.gone(QStringLiteral("duplicateReviewPage")));
+        QVERIFY(f.find(QStringLiteral("knowledgeBrowserPage")));
+        QVERIFY(!f.find(QStringLiteral("analyzeReportPage")));
     }
 
     // The review shows the groups of the latest drive analysis and approves
