@@ -84,8 +84,14 @@ void AgentScreenState::onReset()
         m_searchTimer->stop();
     if (!m_agents)
         return;
+    // A sign-out resets too: nobody's list is asked for then.
     QMetaObject::invokeMethod(
-        this, [this] { run(agents().fetchAgentList({}), [] {}); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (m_container && m_container->get<CacheAuth>().isLogged())
+                run(agents().fetchAgentList({}), [] {});
+        },
+        Qt::QueuedConnection);
 }
 
 AgentProvider &AgentScreenState::agents() const
