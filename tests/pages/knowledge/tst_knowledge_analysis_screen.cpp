@@ -244,7 +244,8 @@ private Q_SLOTS:
     }
 
     // "Review duplicates" on the drive's report leads to the review, which
-    // stays; leaving it shows the drive again.
+    // stays; there a group is resolved keeping one more file, and leaving the
+    // review shows the drive again.
     void reportLeadsToReview()
     {
         AnalysisTab f(QStringLiteral("en_US"));
@@ -261,6 +262,29 @@ private Q_SLOTS:
         testing::drainEvents();
         QVERIFY(f.find(QStringLiteral("duplicateReviewPage")));
         QTRY_VERIFY(f.find(QStringLiteral("analyzeClusterCard")));
+
+        // In the review a group's files change their marks, and the group is
+        // resolved after its confirmation: the cards follow without a fault.
+        QVERIFY(f.still());
+        QQuickItem *card = f.shown(QStringLiteral("analyzeClusterCard")).value(0);
+        QVERIFY(card);
+        const QString resolved = card->property("clusterId").toString();
+        QQuickItem *other = nullptr;
+        for (QQuickItem *file : testing::itemsNamed(card, QStringLiteral("analyzeClusterFile"))) {
+            if (!other && file->isVisible() && !file->property("kept").toBool())
+                other = file;
+        }
+        QVERIFY(other);
+        const QString otherId = other->property("fileId").toString();
+        testing::tapByTouch(f.window(), testing::centreOf(other));
+        QTRY_VERIFY(f.withProperty(QStringLiteral("analyzeClusterFile"), "fileId", otherId)->property("kept").toBool());
+        QVERIFY(f.still());
+        testing::tapByTouch(f.window(), testing::centreOf(testing::itemsNamed(card, QStringLiteral("analyzeClusterResolve")).value(0)));
+        QVERIFY(f.tap(QStringLiteral("analyzeResolveConfirmButton")));
+        QVERIFY(f.gone(QStringLiteral("analyzeResolveConfirmButton")));
+        QTRY_COMPARE(f.standin().requests("POST", QStringLiteral("/v1/knowledge/analyze/clusters/:id/resolve")).size(), 1);
+        QTRY_VERIFY(!f.find(QStringLiteral("duplicateReviewBlocking")));
+        QTRY_VERIFY(!f.withProperty(QStringLiteral("analyzeClusterCard"), "clusterId", resolved));
         QVERIFY(f.tap(QStringLiteral("duplicateReviewBack")));
         QVERIFY(f.gone(QStringLiteral("duplicateReviewPage")));
         QVERIFY(f.find(QStringLiteral("knowledgeBrowserPage")));
