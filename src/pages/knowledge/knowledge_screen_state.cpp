@@ -1179,6 +1179,8 @@ void KnowledgeScreenState::actOnItem(const models::KnowledgeDataResponse &item, 
         run(tagLater(item.id), [] {});
     } else if (action == u"delete") {
         askToDelete({item});
+    } else if (action == u"analyze" && item.folderId) {
+        Q_EMIT folderReportRequested(*item.folderId, item.originalFilename);
     }
 }
 

@@ -287,6 +287,8 @@ Q_SIGNALS:
     // shown ("" at the drive's root); and opens the duplicate review.
     void analyzeRequested(const QString &currentFolderId, const QString &currentFolderName);
     void reviewRequested();
+    // A folder's action sheet analyses that folder.
+    void folderReportRequested(const QString &folderId, const QString &folderName);
 
 protected:
     void started() override;
