@@ -26,6 +26,7 @@ FocusScope {
         onShareRequested: (ids, title) => shareSheet.share(ids, title)
         onTrashRequested: stack.push(trashPage, {}, () => screenState.trashClosed())
         onUploadRequested: uploadSheet.open()
+        onProcessingFailureShown: (itemId, title, detail) => errorDialog.show(itemId, title, detail)
     }
 
     KnowledgeUploadState {
@@ -68,6 +69,11 @@ FocusScope {
         initialItem: KnowledgeBrowserPage {
             screenState: screenState
         }
+    }
+
+    KnowledgeErrorDialog {
+        id: errorDialog
+        onRetried: itemId => screenState.retryProcessing(itemId)
     }
 
     KnowledgeTagSheet {

@@ -252,6 +252,9 @@ QString KnowledgeScreenState::emptyKind() const
 {
     if (m_rows->count() > 0 || listLoading() || !showsControls())
         return QString();
+    // Nothing shared says so whatever the filters.
+    if (state().isSharedWithMe)
+        return QStringLiteral("shared");
     return filtersActive() ? QStringLiteral("noMatch") : QStringLiteral("empty");
 }
 
@@ -262,6 +265,8 @@ QString KnowledgeScreenState::emptyTitle() const
         return S::current().empty_no_results();
     if (kind.isEmpty())
         return QString();
+    if (kind == u"shared")
+        return S::current().empty_no_shared_items();
     if (state().showAllResults)
         return S::current().empty_no_search_results();
     if (isInFolder())
@@ -271,9 +276,16 @@ QString KnowledgeScreenState::emptyTitle() const
 
 QString KnowledgeScreenState::emptyMessage() const
 {
+    if (emptyKind() == u"shared")
+        return S::current().empty_items_appear_here();
     if (emptyKind() != u"empty" || state().showAllResults)
         return QString();
     return S::current().label_knowledge_empty_state();
+}
+
+QString KnowledgeScreenState::emptyIcon() const
+{
+    return emptyKind() == u"shared" ? AppAssets::init().shareIcon().path : QString();
 }
 
 QString KnowledgeScreenState::sortLabel() const
@@ -461,6 +473,13 @@ QVariantList KnowledgeScreenState::filterTags() const
 bool KnowledgeScreenState::filterTagsLoading() const
 {
     return container() && container()->get<TagListNotifier>().state().isLoading;
+}
+
+QString KnowledgeScreenState::filterTagsEmptyText() const
+{
+    if (!container() || filterTagsLoading() || !container()->get<TagListNotifier>().state().tags.isEmpty())
+        return QString();
+    return S::current().no_tags_available();
 }
 
 bool KnowledgeScreenState::filterCanApply() const
@@ -1117,15 +1136,20 @@ void KnowledgeScreenState::tapStatus(const QString &id)
     if (status != DocumentStatus::failed)
         return;
     const QString memo = item->document && item->document->memo ? *item->document->memo : QStringLiteral("Chunking failed");
+    Q_EMIT processingFailureShown(id, S::current().status_chunk_failed_title(),
+                                  S::current().error_type_label() + QStringLiteral(" : ") + memo);
+}
+
+void KnowledgeScreenState::retryProcessing(const QString &id)
+{
+    if (!container())
+        return;
+    const auto *item = itemById(id);
+    if (!item)
+        return;
     const QStringList documents{item->documentId};
     const std::optional<QString> folder = container()->get<FolderNavigationNotifier>().state().currentFolderId();
-    auto retry = whileAlive([this, documents, folder](int) {
-        run(KnowledgeProvider::fileList(*container()).retryChunking(documents, folder), [] {});
-    });
-    run(container()->get<DialogHost>().showConfirmation(
-            S::current().status_chunk_failed_title(), S::current().error_type_label() + QStringLiteral(" : ") + memo,
-            S::current().btn_retry(), S::current().btn_cancel(), std::move(retry)),
-        [](const QVariant &) {});
+    run(KnowledgeProvider::fileList(*container()).retryChunking(documents, folder), [] {});
 }
 
 void KnowledgeScreenState::openSheet(const QString &id)

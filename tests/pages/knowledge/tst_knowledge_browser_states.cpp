@@ -1,0 +1,155 @@
+// States of the phone's knowledge browser a person meets through the
+// knowledge tab, by touch: the shared-with-me list with nothing shared
+// (pulled to refresh), the tag filter of a workspace without tags, and the
+// error dialog of a file whose processing failed (Try Again asks for it
+// once more, Cancel and a tap beside it do not). Grabbed in both languages.
+
+#include "generated/l10n.h"
+#include "harness/event_loop.h"
+#include "harness/locale_scope.h"
+#include "harness/screenshot.h"
+#include "harness/test_registry.h"
+#include "pages/knowledge/knowledge_tab.h"
+#include "standin/server.h"
+#include "widgets/handheld/handheld_touch.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+class BrowserTab : public testing::KnowledgeTab {
+public:
+    explicit BrowserTab(const QString &locale)
+        : KnowledgeTab(locale)
+        , m_lang(locale.left(2))
+    {
+    }
+
+    bool still() { return testing::waitUntilStill(window(), {QStringLiteral("pullToRefreshSpinner")}); }
+    bool tap(QQuickItem *item)
+    {
+        if (!item || !still() || !item->isEnabled())
+            return false;
+        testing::tapByTouch(window(), testing::centreOf(item));
+        return true;
+    }
+    bool tap(const QString &name) { return waitFor(name) && tap(find(name)); }
+    void grab(const QString &what)
+    {
+        (void)still();
+        testing::grabScreenshot(window(), QStringLiteral("knowledge-%1-handheld-%2").arg(what, m_lang));
+    }
+
+private:
+    QString m_lang;
+};
+
+} // namespace
+
+class TestKnowledgeBrowserStates : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Nothing shared with Minji: the share picture, "No shared items" and
+    // where such items will appear; a pull asks again.
+    void sharedWithMeEmpty_data() { testing::addLocaleRows(); }
+    void sharedWithMeEmpty()
+    {
+        QFETCH(QString, locale);
+        BrowserTab f(locale);
+        for (standin::Json &item : standin::drive::items(f.standin()))
+            item["isKnowledgeShared"] = false;
+        QVERIFY(f.open());
+        QVERIFY(f.tap(QStringLiteral("knowledgeMenuButton")));
+        QVERIFY(f.tap(QStringLiteral("knowledgeMenuEntry_shared")));
+        QVERIFY(f.waitFor(QStringLiteral("knowledgeEmptyIcon")));
+        QCOMPARE(f.textOf(QStringLiteral("knowledgeEmptyTitle")), S::current().empty_no_shared_items());
+        QCOMPARE(f.screen()->emptyMessage(), S::current().empty_items_appear_here());
+        f.grab(QStringLiteral("shared-empty"));
+
+        const QString path = QStringLiteral("/v1/knowledge/shared-with-me");
+        const qsizetype asked = f.standin().requests("GET", path).size();
+        QQuickItem *list = f.find(QStringLiteral("knowledgeList"));
+        const QPoint from = testing::centreOf(list) - QPoint(0, list->height() / 4);
+        QTest::touchEvent(&f.window(), testing::touchScreen()).press(0, from, &f.window());
+        for (int i = 1; i <= 10; ++i)
+            QVERIFY(testing::moveByTouch(f.window(), from + QPoint(0, 30 * i)));
+        QTest::touchEvent(&f.window(), testing::touchScreen()).release(0, from + QPoint(0, 300), &f.window());
+        QTRY_VERIFY(f.standin().requests("GET", path).size() > asked);
+        QTRY_VERIFY(f.find(QStringLiteral("knowledgeEmptyIcon")));
+    }
+
+    // A workspace without tags: the filter's tag section says so.
+    void tagFilterWithoutTags_data() { testing::addLocaleRows(); }
+    void tagFilterWithoutTags()
+    {
+        QFETCH(QString, locale);
+        BrowserTab f(locale);
+        standin::Json &tags = standin::drive::tags(f.standin());
+        for (auto it = tags.begin(); it != tags.end();) {
+            if (it->value("orgId", "") == testing::kStudioWorkspace.toStdString())
+                it = tags.erase(it);
+            else
+                ++it;
+        }
+        QVERIFY(f.open());
+        QVERIFY(f.tap(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(f.waitFor(QStringLiteral("knowledgeFilterEmpty")));
+        QCOMPARE(f.textOf(QStringLiteral("knowledgeFilterEmpty")), S::current().no_tags_available());
+        QVERIFY(f.find(QStringLiteral("knowledgeFilterApply"))->height() >= 40);
+        testing::scrollIntoView(f.find(QStringLiteral("knowledgeFilterScroll")), f.find(QStringLiteral("knowledgeFilterEmpty")));
+        f.grab(QStringLiteral("filter-no-tags"));
+    }
+
+    // A failed file's status opens the error dialog: a tap beside it and
+    // Cancel leave it be; Try Again closes it and asks for processing again.
+    void failedStatusErrorDialog_data() { testing::addLocaleRows(); }
+    void failedStatusErrorDialog()
+    {
+        QFETCH(QString, locale);
+        BrowserTab f(locale);
+        // A file of the top level, the newest, whose processing failed.
+        QString failed;
+        for (standin::Json &item : standin::drive::items(f.standin())) {
+            if (failed.isEmpty() && item.value("orgId", "") == testing::kStudioWorkspace.toStdString()
+                && item.value("folderId", standin::Json()).is_null() && item.value("mimeType", "") != "folder"
+                && item.value("ragFlag", false)) {
+                failed = QString::fromStdString(item.value("id", ""));
+                item["status"] = "failed";
+                item["document"]["memo"] = "The file could not be read.";
+                item["sourceCreatedAt"] = "2030-01-01T00:00:00.000Z";
+            }
+        }
+        QVERIFY(!failed.isEmpty());
+        QVERIFY(f.open());
+        QTRY_VERIFY(f.row(failed));
+        QQuickItem *chip = testing::itemsNamed(f.row(failed), QStringLiteral("knowledgeStatusChip")).value(0);
+        QVERIFY(f.tap(chip));
+        QVERIFY(f.waitFor(QStringLiteral("knowledgeErrorDetail")));
+        QCOMPARE(f.textOf(QStringLiteral("knowledgeErrorTitle")), S::current().status_chunk_failed_title());
+        QCOMPARE(f.textOf(QStringLiteral("knowledgeErrorDetail")),
+                 S::current().error_type_label() + QStringLiteral(" : The file could not be read."));
+        QCOMPARE(f.textOf(QStringLiteral("knowledgeErrorRetry")), S::current().btn_try_again());
+        f.grab(QStringLiteral("error-dialog"));
+
+        const QString retry = QStringLiteral("/v1/documents/retry-rag");
+        testing::tapByTouch(f.window(), QPoint(195, 60));
+        QVERIFY(f.still());
+        QVERIFY(f.find(QStringLiteral("knowledgeErrorDetail")));
+        QVERIFY(f.tap(QStringLiteral("knowledgeErrorCancel")));
+        QTRY_VERIFY(!f.find(QStringLiteral("knowledgeErrorDetail")));
+        QVERIFY(f.standin().requests("POST", retry).isEmpty());
+
+        QVERIFY(f.tap(chip));
+        QVERIFY(f.tap(QStringLiteral("knowledgeErrorRetry")));
+        QTRY_VERIFY(!f.find(QStringLiteral("knowledgeErrorDetail")));
+        QTRY_COMPARE(f.standin().requests("POST", retry).size(), 1);
+        QVERIFY(f.standin().requests("POST", retry).first().body.contains(
+            f.drive().value(failed).documentId.toUtf8()));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestKnowledgeBrowserStates)
+#include "tst_knowledge_browser_states.moc"
