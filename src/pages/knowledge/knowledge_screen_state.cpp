@@ -340,13 +340,23 @@ QVariantList KnowledgeScreenState::selectionActions() const
         int(selection.selectedIds.size()), !selection.viewerOrEditorItems.isEmpty(), selectedShownItems());
     const AppAssets &assets = AppAssets::init();
     const S &texts = S::current();
-    return {entryMap(QStringLiteral("build"), texts.btn_build_ai_knowledges(), assets.aiReadyIcon().path, true),
-            entryMap(QStringLiteral("move"), texts.btn_move_to(), assets.folderIcon().path, allowed.canMove),
-            entryMap(QStringLiteral("rename"), texts.btn_rename(), assets.renameIcon().path, allowed.canRename),
-            entryMap(QStringLiteral("share"), texts.btn_share(), assets.shareIcon().path, allowed.canShare),
-            entryMap(QStringLiteral("tag"), texts.label_tag(), assets.editTagIcon().path, allowed.canTag),
-            entryMap(QStringLiteral("download"), texts.btn_download(), assets.downloadIcon().path, true),
-            entryMap(QStringLiteral("delete"), texts.btn_delete(), assets.trashIcon().path, allowed.canDelete, true)};
+    // Each icon at its own size; download and delete keep their colours.
+    const auto action = [](QVariantMap entry, qreal size, bool ownColours = false) {
+        entry.insert(QStringLiteral("iconSize"), size);
+        entry.insert(QStringLiteral("ownColours"), ownColours);
+        return entry;
+    };
+    return {action(entryMap(QStringLiteral("build"), texts.btn_build_ai_knowledges(), assets.aiBuildKnowledgeIcon().path,
+                            true),
+                   20),
+            action(entryMap(QStringLiteral("move"), texts.btn_move_to(), assets.moveFileIcon().path, allowed.canMove), 16),
+            action(entryMap(QStringLiteral("rename"), texts.btn_rename(), assets.renameIcon().path, allowed.canRename), 14),
+            action(entryMap(QStringLiteral("share"), texts.btn_share(), assets.shareIcon().path, allowed.canShare), 18),
+            action(entryMap(QStringLiteral("tag"), texts.label_tag(), assets.tagTitleIcon().path, allowed.canTag), 16),
+            action(entryMap(QStringLiteral("download"), texts.btn_download(), assets.downloadIcon().path, true), 16, true),
+            action(entryMap(QStringLiteral("delete"), texts.btn_delete(), assets.moveTrashIcon().path, allowed.canDelete,
+                            true),
+                   18, true)};
 }
 
 QString KnowledgeScreenState::sheetTitle() const

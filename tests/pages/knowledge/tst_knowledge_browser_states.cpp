@@ -37,6 +37,17 @@ public:
         return true;
     }
     bool tap(const QString &name) { return waitFor(name) && tap(find(name)); }
+    // A finger held on a row until the selection starts.
+    bool holdByTouch(QQuickItem *item)
+    {
+        if (!item || !still())
+            return false;
+        const QPoint at = item->mapToScene(QPointF(item->width() / 3, item->height() / 2)).toPoint();
+        QTest::touchEvent(&window(), testing::touchScreen()).press(0, at, &window());
+        const bool held = QTest::qWaitFor([this] { return screen()->isSelectionMode(); }, 5000);
+        QTest::touchEvent(&window(), testing::touchScreen()).release(0, at, &window());
+        return held;
+    }
     void grab(const QString &what)
     {
         (void)still();
@@ -101,6 +112,50 @@ private Q_SLOTS:
         QVERIFY(f.find(QStringLiteral("knowledgeFilterApply"))->height() >= 40);
         testing::scrollIntoView(f.find(QStringLiteral("knowledgeFilterScroll")), f.find(QStringLiteral("knowledgeFilterEmpty")));
         f.grab(QStringLiteral("filter-no-tags"));
+    }
+
+    // The selection bar: seven actions, each with its own icon and a
+    // finger's room, side by side within the window and clear of the
+    // count; rename and tag no longer look alike.
+    void selectionBarTargets_data() { testing::addLocaleRows(); }
+    void selectionBarTargets()
+    {
+        QFETCH(QString, locale);
+        BrowserTab f(locale);
+        QVERIFY(f.open());
+        QVERIFY(f.scrollUntil([&] { return f.madeRows(false, 2, true).size() == 2; }));
+        const QStringList files = f.madeRows(false, 2, true);
+        QVERIFY(f.holdByTouch(f.row(files.at(0))));
+        QVERIFY(f.tap(f.row(files.at(1))));
+        QTRY_COMPARE(f.textOf(QStringLiteral("knowledgeSelectionCount")), S::current().label_items_selected_count(2));
+        QVERIFY(f.still());
+
+        const QStringList keys{u"build"_qs, u"move"_qs, u"rename"_qs, u"share"_qs, u"tag"_qs, u"download"_qs, u"delete"_qs};
+        const QStringList icons{u"ai_build_knowledge"_qs, u"move_file_icon"_qs, u"rename_icon"_qs, u"share_icon"_qs,
+                                u"tag_title_icon"_qs, u"download_icon"_qs, u"move_trash_icon"_qs};
+        QQuickItem *count = f.find(QStringLiteral("knowledgeSelectionCount"));
+        QRectF previous = f.find(QStringLiteral("knowledgeSelectionClose"))->mapRectToScene(
+            QRectF(0, 0, f.find(QStringLiteral("knowledgeSelectionClose"))->width(),
+                   f.find(QStringLiteral("knowledgeSelectionClose"))->height()));
+        QVERIFY(previous.width() >= 40 && previous.height() >= 40);
+        const QRectF countArea = count->mapRectToScene(QRectF(0, 0, count->width(), count->height()));
+        QVERIFY(count->property("truncated").toBool() == false);
+        for (int i = 0; i < keys.size(); ++i) {
+            QQuickItem *action = f.find(QStringLiteral("knowledgeSelectionAction_") + keys.at(i));
+            QVERIFY2(action, qPrintable(keys.at(i)));
+            const QRectF area = action->mapRectToScene(QRectF(0, 0, action->width(), action->height()));
+            QVERIFY2(area.width() >= 40 && area.height() >= 40, qPrintable(keys.at(i)));
+            QVERIFY2(area.left() >= previous.right() - 0.5 && area.left() >= countArea.right(), qPrintable(keys.at(i)));
+            QVERIFY(area.right() <= f.window().width());
+            previous = area;
+            QString path;
+            for (QQuickItem *icon : testing::itemsNamed(action, QStringLiteral("knowledgeSelectionActionIcon"))) {
+                if (icon->isVisible())
+                    path = icon->property("path").toString();
+            }
+            QVERIFY2(path.contains(icons.at(i)), qPrintable(path));
+        }
+        f.grab(QStringLiteral("selection"));
     }
 
     // A failed file's status opens the error dialog: a tap beside it and
