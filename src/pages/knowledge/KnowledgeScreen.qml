@@ -22,7 +22,7 @@ FocusScope {
             }, result => screenState.moveFinished(result));
         }
         onTagsRequested: (itemIds, tags, subtitle, bulk) => tagSheet.edit(itemIds, tags, subtitle, bulk)
-        onRenameRequested: (itemId, name) => folderDialog.rename(itemId, name)
+        onRenameRequested: (itemId, name, selected) => folderDialog.rename(itemId, name, selected)
         onShareRequested: (ids, title) => shareSheet.share(ids, title)
         onTrashRequested: stack.push(trashPage, {}, () => screenState.trashClosed())
         onUploadRequested: uploadSheet.open()

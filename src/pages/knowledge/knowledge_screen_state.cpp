@@ -1206,7 +1206,8 @@ void KnowledgeScreenState::actOnItem(const models::KnowledgeDataResponse &item, 
     } else if (action == u"download") {
         run(download({item}, false), [] {});
     } else if (action == u"rename") {
-        Q_EMIT renameRequested(item.id, item.originalFilename);
+        Q_EMIT renameRequested(item.id, item.originalFilename,
+                               folder_name::stemLength(item.originalFilename, item.isFolder()));
     } else if (action == u"share") {
         askToShare({item});
     } else if (action == u"tag") {
@@ -1266,9 +1267,9 @@ void KnowledgeScreenState::saveRename(const QString &itemId, const QString &text
         Q_EMIT renameFinished(false, problem);
         return;
     }
-    const QString name = item->isFolder() ? text.trimmed()
-                                          : folder_name::withOriginalExtension(text.trimmed(), item->originalFilename);
-    run(rename(*item, name), [] {});
+    // Saved as typed: blanks count, and a file keeps the extension only as
+    // the field does (the rename selects the name before it).
+    run(rename(*item, text), [] {});
 }
 
 QCoro::Task<void> KnowledgeScreenState::rename(models::KnowledgeDataResponse item, QString name)
@@ -1381,7 +1382,9 @@ void KnowledgeScreenState::actOnSelection(const QString &action)
             run(download(items, true), [] {});
     } else if (action == u"rename") {
         if (items.size() == 1)
-            Q_EMIT renameRequested(items.constFirst().id, items.constFirst().originalFilename);
+            Q_EMIT renameRequested(items.constFirst().id, items.constFirst().originalFilename,
+                                   folder_name::stemLength(items.constFirst().originalFilename,
+                                                           items.constFirst().isFolder()));
     } else if (action == u"tag") {
         askForTags(items);
     } else if (action == u"share") {

@@ -286,8 +286,10 @@ Q_SIGNALS:
     void shareRequested(const QStringList &ids, const QString &title);
     // The screen pushes the trash.
     void trashRequested();
-    // The screen opens the rename sheet for the item with its name now.
-    void renameRequested(const QString &itemId, const QString &name);
+    // The screen opens the rename sheet for the item with its name now, the
+    // first `selected` characters of it selected (a file's name before its
+    // extension, a folder's whole name).
+    void renameRequested(const QString &itemId, const QString &name, int selected);
     // The rename went through (the sheet closes), or failed with `message`.
     void renameFinished(bool saved, const QString &message);
     // The home screen's upload flow for the shown folder.

@@ -268,9 +268,10 @@ private Q_SLOTS:
         QVERIFY(std::any_of(after.cbegin(), after.cend(), [&fresh](const auto &tag) { return tag.id == fresh->id; }));
     }
 
-    // An item's action sheet opens the rename dialog with its name: a name
-    // that may not be saved says why and sends nothing; a good one is saved
-    // with the file's extension and the row shows it.
+    // An item's action sheet opens the rename dialog with its name, the part
+    // before the extension selected: a name that may not be saved says why
+    // and sends nothing; a good one is saved with the file's extension, as
+    // the field holds it, and the row shows it.
     void renameAnItemFromItsSheet()
     {
         KnowledgeTab tab;
@@ -289,7 +290,10 @@ private Q_SLOTS:
         QTRY_VERIFY(tab.find(QStringLiteral("addFolderField"))->hasActiveFocus());
         QVERIFY(testing::waitUntilStill(window));
 
-        // The name was selected: typing replaces it.
+        // The name before the extension was selected: typing replaces it.
+        const QString extension = oldName.mid(oldName.lastIndexOf(u'.'));
+        QCOMPARE(tab.find(QStringLiteral("addFolderField"))->property("selectedText").toString(),
+                 oldName.left(oldName.size() - extension.size()));
         tab.standin().clearRequests();
         testing::typeText(window, QStringLiteral("Q3/plan"));
         QTRY_VERIFY(!tab.textOf(QStringLiteral("addFolderProblem")).isEmpty());
@@ -297,19 +301,19 @@ private Q_SLOTS:
         QVERIFY(!testing::firstVisible(window.contentItem(), QStringLiteral("addFolderSave"))->isEnabled());
         QTest::keyClick(&window, Qt::Key_Return);
         QVERIFY(tab.find(QStringLiteral("addFolderField")));
-        QCOMPARE(tab.textOf(QStringLiteral("addFolderField")), u"Q3/plan"_qs);
+        QCOMPARE(tab.textOf(QStringLiteral("addFolderField")), u"Q3/plan"_qs + extension);
         const auto &sent = tab.standin().requests();
         QVERIFY(std::none_of(sent.cbegin(), sent.cend(), [](const auto &request) { return request.method == "PATCH"; }));
 
         QVERIFY(tab.click(QStringLiteral("addFolderField")));
         QTRY_VERIFY(tab.find(QStringLiteral("addFolderField"))->hasActiveFocus());
-        QTest::keyClick(&window, Qt::Key_End);
-        for (int i = 0; i < 5; ++i)
-            QTest::keyClick(&window, Qt::Key_Backspace);
-        testing::typeText(window, QStringLiteral(" plan"));
+        QTest::keyClick(&window, Qt::Key_Home);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(&window, Qt::Key_Right);
+        QTest::keyClick(&window, Qt::Key_Backspace);
+        testing::typeText(window, QStringLiteral(" "));
         QTRY_VERIFY(!tab.find(QStringLiteral("addFolderProblem")));
         QVERIFY(tab.click(QStringLiteral("addFolderSave")));
-        const QString extension = oldName.mid(oldName.lastIndexOf(u'.'));
         const QString saved = QStringLiteral("Q3 plan") + extension;
         QTRY_VERIFY(!tab.find(QStringLiteral("addFolderField")));
         QTRY_VERIFY(tab.lastToasts().contains(S::current().toastRenameCompleted()));
