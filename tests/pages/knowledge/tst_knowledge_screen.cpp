@@ -540,6 +540,19 @@ private Q_SLOTS:
         QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFileSheetTitle")));
         QVERIFY(testing::waitUntilStill(window));
         QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-tags-handheld-") + suffix).isEmpty());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeTagSheetCurrentTitle")));
+
+        // A file's rename, its name before the extension selected.
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(testing::itemsNamed(tab.row(file), QStringLiteral("knowledgeItemMore")).value(0)));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheetEntry_rename")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeFileSheetEntry_rename")));
+        QVERIFY(tab.waitFor(QStringLiteral("addFolderField")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("addFolderField"))->property("selectedText").toString().isEmpty());
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-rename-file-handheld-") + suffix).isEmpty());
     }
 };
 
