@@ -9,7 +9,9 @@
 #include "harness/locale_scope.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
+#include "app/theme/app_colors.h"
 #include "pages/knowledge/knowledge_tab.h"
+#include "pages/knowledge/tag_list_notifier.h"
 #include "standin/server.h"
 #include "widgets/handheld/handheld_touch.h"
 
@@ -156,6 +158,76 @@ private Q_SLOTS:
             QVERIFY2(path.contains(icons.at(i)), qPrintable(path));
         }
         f.grab(QStringLiteral("selection"));
+    }
+
+    // The tag sheet's add control slides in the page that creates a tag: a
+    // name of blanks only can not be created; a name is sent without the
+    // blanks around it, and back on the first page the new tag is offered.
+    void createATagFromTheTagSheet_data() { testing::addLocaleRows(); }
+    void createATagFromTheTagSheet()
+    {
+        QFETCH(QString, locale);
+        BrowserTab f(locale);
+        QVERIFY(f.open());
+        QVERIFY(f.scrollUntil([&] { return !f.madeRows(false, 1, true).isEmpty(); }));
+        const QString file = f.madeRows(false, 1, true).first();
+        QVERIFY(f.tap(testing::itemsNamed(f.row(file), QStringLiteral("knowledgeItemMore")).value(0)));
+        QVERIFY(f.tap(QStringLiteral("knowledgeFileSheetEntry_tag")));
+        QVERIFY(f.clock().advanceUntil([&f] { return f.find(QStringLiteral("knowledgeTagSheetCurrentTitle")); }));
+        QTRY_VERIFY(!f.container().get<TagListNotifier>().state().isLoading);
+
+        // The add control stands beside the search field, on its line.
+        const auto sceneArea = [](QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+        QQuickItem *add = f.find(QStringLiteral("knowledgeTagCreate"));
+        const QRectF searchArea = sceneArea(f.find(QStringLiteral("knowledgeTagSearchBox")));
+        const QRectF addArea = sceneArea(add);
+        QVERIFY(addArea.left() > searchArea.right());
+        QVERIFY(qAbs(addArea.center().y() - searchArea.center().y()) < 2);
+        QVERIFY(f.tap(add));
+        QVERIFY(f.still());
+        QQuickItem *title = f.find(QStringLiteral("knowledgeTagCreateTitle"));
+        QVERIFY(title);
+        QVERIFY(title->mapToScene(QPointF(0, 0)).x() >= 0 && title->mapToScene(QPointF(0, 0)).x() < 100);
+        QQuickItem *create = testing::firstVisible(f.window().contentItem(), QStringLiteral("knowledgeTagCreateConfirm"));
+        QTRY_VERIFY(f.find(QStringLiteral("knowledgeTagNameField"))->hasActiveFocus());
+        testing::typeText(f.window(), QStringLiteral("   "));
+        QTRY_VERIFY(f.find(QStringLiteral("knowledgeTagNameBox"))->property("border").value<QObject *>()->property("color")
+                    == AppColors::red600());
+        testing::tapByTouch(f.window(), testing::centreOf(create));
+        testing::drainEvents();
+        const QString tags = QStringLiteral("/v1/knowledge/tags");
+        QVERIFY(f.standin().requests("POST", tags).isEmpty());
+        testing::typeText(f.window(), QStringLiteral("Launch 2030  "));
+        f.grab(QStringLiteral("tag-create"));
+        QVERIFY(f.tap(create));
+        QTRY_COMPARE(f.standin().requests("POST", tags).size(), 1);
+        QCOMPARE(f.standin().requests("POST", tags).first().json()["name"], standin::Json("Launch 2030"));
+        QVERIFY(f.clock().advanceUntil(
+            [&f] { return f.lastToasts().contains(S::current().toast_tag_created_success()); }));
+        QVERIFY(f.still());
+        std::optional<models::TagData> made;
+        for (const models::TagData &tag : f.container().get<TagListNotifier>().state().tags) {
+            if (tag.name == u"Launch 2030")
+                made = tag;
+        }
+        QVERIFY(made);
+        QTRY_VERIFY(f.find(QStringLiteral("knowledgeTagAvailable_") + made->id));
+        QVERIFY(f.find(QStringLiteral("knowledgeTagSheetCurrentTitle")));
+        QCOMPARE(f.find(QStringLiteral("knowledgeTagNameField"))->property("text").toString(), QString());
+
+        // The same name again: the service refuses it, the page says why
+        // and keeps the name for another try.
+        QVERIFY(f.tap(add));
+        QVERIFY(f.still());
+        QTRY_VERIFY(f.find(QStringLiteral("knowledgeTagNameField"))->hasActiveFocus());
+        testing::typeText(f.window(), QStringLiteral("Launch 2030"));
+        QVERIFY(f.tap(create));
+        QVERIFY(f.clock().advanceUntil([&f] { return f.lastToasts().contains(S::current().error_tag_exists()); }));
+        QTRY_COMPARE(f.standin().requests("POST", tags).size(), 2);
+        QVERIFY(f.still());
+        QCOMPARE(f.find(QStringLiteral("knowledgeTagNameField"))->property("text").toString(), QStringLiteral("Launch 2030"));
+        QVERIFY(title->mapToScene(QPointF(0, 0)).x() >= 0 && title->mapToScene(QPointF(0, 0)).x() < 100);
+        QVERIFY(create->isEnabled());
     }
 
     // A failed file's status opens the error dialog: a tap beside it and
