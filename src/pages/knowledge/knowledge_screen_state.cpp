@@ -1481,8 +1481,12 @@ QCoro::Task<void> KnowledgeScreenState::download(QList<models::KnowledgeDataResp
     if (!outcome || !*outcome)
         co_return;
     if (!(*outcome)->succeeded) {
-        if (!progress.overlayShown())
-            c.get<ToastHelper>().showError(S::current().error_download_failed());
+        if (!progress.overlayShown()) {
+            // The shared list's selection says it in its own words.
+            const bool sharedSelection = endSelection && state().isSharedWithMe;
+            c.get<ToastHelper>().showError(sharedSelection ? S::current().toast_download_failed()
+                                                           : S::current().error_download_failed());
+        }
         co_return;
     }
     if (endSelection)
