@@ -47,6 +47,15 @@ QString rowName(KnowledgeTab &tab, const QString &id)
     return {};
 }
 
+// The rename dialog of the row `id`, opened from its action sheet.
+bool openRename(KnowledgeTab &tab, const QString &id)
+{
+    return testing::waitUntilStill(tab.window())
+        && tab.click(testing::itemsNamed(tab.row(id), QStringLiteral("knowledgeItemMore")).value(0))
+        && tab.waitFor(QStringLiteral("knowledgeFileSheetEntry_rename")) && testing::waitUntilStill(tab.window())
+        && tab.click(QStringLiteral("knowledgeFileSheetEntry_rename")) && tab.waitFor(QStringLiteral("addFolderField"));
+}
+
 } // namespace
 
 class TestKnowledgeScreen : public QObject {
@@ -280,12 +289,7 @@ private Q_SLOTS:
         QVERIFY(tab.scrollUntil([&tab] { return !tab.madeRows(false, 1, true).isEmpty(); }));
         const QString file = tab.madeRows(false, 1, true).first();
         const QString oldName = rowName(tab, file);
-        QVERIFY(testing::waitUntilStill(window));
-        QVERIFY(tab.click(testing::itemsNamed(tab.row(file), QStringLiteral("knowledgeItemMore")).value(0)));
-        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheetEntry_rename")));
-        QVERIFY(testing::waitUntilStill(window));
-        QVERIFY(tab.click(QStringLiteral("knowledgeFileSheetEntry_rename")));
-        QVERIFY(tab.waitFor(QStringLiteral("addFolderField")));
+        QVERIFY(openRename(tab, file));
         QTRY_COMPARE(tab.textOf(QStringLiteral("addFolderField")), oldName);
         QTRY_VERIFY(tab.find(QStringLiteral("addFolderField"))->hasActiveFocus());
         QVERIFY(testing::waitUntilStill(window));
@@ -544,12 +548,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeTagSheetCurrentTitle")));
 
         // A file's rename, its name before the extension selected.
-        QVERIFY(testing::waitUntilStill(window));
-        QVERIFY(tab.click(testing::itemsNamed(tab.row(file), QStringLiteral("knowledgeItemMore")).value(0)));
-        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheetEntry_rename")));
-        QVERIFY(testing::waitUntilStill(window));
-        QVERIFY(tab.click(QStringLiteral("knowledgeFileSheetEntry_rename")));
-        QVERIFY(tab.waitFor(QStringLiteral("addFolderField")));
+        QVERIFY(openRename(tab, file));
         QTRY_VERIFY(!tab.find(QStringLiteral("addFolderField"))->property("selectedText").toString().isEmpty());
         QVERIFY(testing::waitUntilStill(window));
         QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-rename-file-handheld-") + suffix).isEmpty());

@@ -44,6 +44,15 @@ public:
         QTest::mouseRelease(&window(), Qt::LeftButton, {}, at);
         return held;
     }
+    // The stand-in gives the group `group` viewer access to `files`.
+    void shareWithGroup(const QStringList &files, const char *group)
+    {
+        for (standin::Json &item : standin::drive::items(standin())) {
+            if (files.contains(QString::fromStdString(item.value("id", ""))))
+                standin::drive::permissionsOf(item).push_back(
+                    standin::drive::permission(standin(), "viewer", "group", group));
+        }
+    }
     // Selects two of Minji's files by a long press and a tap.
     bool selectTwo(QStringList &files)
     {
@@ -388,11 +397,7 @@ private Q_SLOTS:
         QVERIFY(tab.open());
         QStringList files;
         QVERIFY(tab.selectTwo(files));
-        for (standin::Json &item : standin::drive::items(tab.standin())) {
-            if (files.contains(QString::fromStdString(item.value("id", ""))))
-                standin::drive::permissionsOf(item).push_back(
-                    standin::drive::permission(tab.standin(), "viewer", "group", "grp_s1"));
-        }
+        tab.shareWithGroup(files, "grp_s1");
         // The line as the catalogue words it for the number it holds.
         const auto counted = [](QQuickItem *row) {
             const QString line = row ? row->property("subtitle").toString() : QString();
@@ -423,11 +428,7 @@ private Q_SLOTS:
         QVERIFY(tab.open());
         QStringList files;
         QVERIFY(tab.selectTwo(files));
-        for (standin::Json &item : standin::drive::items(tab.standin())) {
-            if (files.contains(QString::fromStdString(item.value("id", ""))))
-                standin::drive::permissionsOf(item).push_back(
-                    standin::drive::permission(tab.standin(), "viewer", "group", "grp_s2"));
-        }
+        tab.shareWithGroup(files, "grp_s2");
         QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_share")));
         QVERIFY(tab.waitFor(QStringLiteral("sharePermission_grp_s2")));
         QVERIFY(testing::waitUntilStill(tab.window()));
