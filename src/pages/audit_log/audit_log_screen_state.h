@@ -2,13 +2,14 @@
 
 // The handheld audit log of the settings tab: the overview of actions per
 // resource type, and the activity log with its search, resource filter and
-// date range, paged as it scrolls. The entries, the distribution and the
-// requests belong to AuditLogProvider; this holds the page's own query and
-// works out what the rows, cards and headers show.
+// date range, paged as it scrolls. The entries, the distribution, the
+// log's choices and the requests belong to AuditLogProvider, by the phone's
+// rules (20 entries a page appended as the list scrolls, a search asked for
+// a second after the last change, loads under the app's overlay); this
+// works out what the rows, cards and headers show, in the phone's texts.
 
-#include "core/debouncer.h"
 #include "core/notifier.h"
-#include "pages/audit_log/date_range_utils.h"
+#include "pages/audit_log/audit_log_ui_model.h"
 #include "widgets/commons/keyed_row_list_model.h"
 
 #include <QDateTime>
@@ -17,27 +18,17 @@
 #include <QVariant>
 #include <qqmlintegration.h>
 
-#include <memory>
-#include <optional>
 
 namespace kestrum {
 
 class AuditLogProvider;
-struct AuditLogQuery;
 
 namespace models {
 struct ResourceDistribution;
 }
 
+// The page keeps nothing of its own: its choices are the log's.
 struct AuditLogScreenModel {
-    // The activity log's query: the text as typed, a resource type (never
-    // "all") and a date range.
-    QString searchText;
-    std::optional<QString> resourceType;
-    std::optional<DateTimeRange> range;
-    // The last next page failed: the rows stay, with the error under them.
-    bool moreFailed = false;
-
     static AuditLogScreenModel getDefault() { return {}; }
     bool operator==(const AuditLogScreenModel &) const = default;
 };
@@ -83,7 +74,6 @@ public:
 
     explicit AuditLogScreenState(QObject *parent = nullptr);
     explicit AuditLogScreenState(core::Container &container);
-    ~AuditLogScreenState() override;
 
     QVariantList menuEntries() const;
 
@@ -95,13 +85,13 @@ public:
 
     QAbstractItemModel *activityRows() { return &m_rows; }
     QString recentTitle() const;
-    QString searchText() const { return state().searchText; }
-    bool hasDateRange() const { return state().range.has_value(); }
+    QString searchText() const;
+    bool hasDateRange() const;
     QString dateButtonText() const;
     QVariant rangeStart() const;
     QVariant rangeEnd() const;
-    QString resourceType() const { return state().resourceType.value_or(QString()); }
-    bool filterActive() const { return state().resourceType.has_value(); }
+    QString resourceType() const;
+    bool filterActive() const;
     bool showsActivityError() const;
     QString activityError() const;
     bool showsActivityEmpty() const;
@@ -139,8 +129,6 @@ public:
     static QString shareText(double percent);
     // "42 actions · 5 types".
     static QString summaryText(qint64 actions, qint64 types);
-    // The query sent for the page's choices.
-    AuditLogQuery query() const;
 
 Q_SIGNALS:
     void viewChanged();
@@ -150,16 +138,15 @@ protected:
 
 private:
     AuditLogProvider *provider() const;
+    const AuditLogFilters *filters() const;
     QDateTime now() const;
     void refresh();
     void refreshCards();
     void refreshRows();
-    void loadMore();
     QVariantMap cardOf(const models::ResourceDistribution &resource, qint64 total) const;
 
     KeyedRowListModel m_cards;
     KeyedRowListModel m_rows;
-    std::unique_ptr<core::Debouncer> m_search;
 };
 
 } // namespace kestrum
