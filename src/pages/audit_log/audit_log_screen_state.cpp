@@ -17,6 +17,8 @@ namespace kestrum {
 namespace {
 
 const QByteArrayList kCardRoles{"key", "index", "resourceType", "label", "icon", "iconSize", "share", "summary"};
+const QByteArrayList kMenuRoles{"key", "page", "title", "subtitle", "icon"};
+const QByteArrayList kOptionRoles{"key", "value", "label", "icon", "iconSize"};
 const QByteArrayList kRowRoles{"key",          "actionName", "details",      "resourceIcon", "resourceIconSize",
                                "resourceLabel", "avatar",     "letter",       "dayText",      "timeText",
                                "last"};
@@ -39,6 +41,8 @@ AuditLogScreenState::AuditLogScreenState(QObject *parent)
     : core::Notifier<AuditLogScreenModel>(core::Scope::Workspace, AuditLogScreenModel::getDefault(), parent)
     , m_cards(kCardRoles)
     , m_rows(kRowRoles)
+    , m_menu(kMenuRoles)
+    , m_filterOptions(kOptionRoles)
 {
 }
 
@@ -46,6 +50,8 @@ AuditLogScreenState::AuditLogScreenState(core::Container &container)
     : core::Notifier<AuditLogScreenModel>(container, core::Scope::Workspace)
     , m_cards(kCardRoles)
     , m_rows(kRowRoles)
+    , m_menu(kMenuRoles)
+    , m_filterOptions(kOptionRoles)
 {
     started();
 }
@@ -77,22 +83,36 @@ void AuditLogScreenState::started()
 
 void AuditLogScreenState::refresh()
 {
+    refreshChoices();
     refreshCards();
     refreshRows();
     Q_EMIT viewChanged();
 }
 
-QVariantList AuditLogScreenState::menuEntries() const
+void AuditLogScreenState::refreshChoices()
 {
     const AppAssets &assets = AppAssets::init();
     const auto entry = [](AuditLogPageType page, const QString &key, const QString &icon) {
-        return QVariantMap{{QStringLiteral("page"), key},
+        return QVariantMap{{QStringLiteral("key"), key},
+                           {QStringLiteral("page"), key},
                            {QStringLiteral("title"), AuditLogPageTypes::getTitle(page)},
                            {QStringLiteral("subtitle"), AuditLogPageTypes::getSubtitle(page)},
                            {QStringLiteral("icon"), icon}};
     };
-    return {entry(AuditLogPageType::overview, QStringLiteral("overview"), assets.overviewIcon().path),
-            entry(AuditLogPageType::activityLogs, QStringLiteral("activityLogs"), assets.clockIcon().path)};
+    m_menu.show({entry(AuditLogPageType::overview, QStringLiteral("overview"), assets.overviewIcon().path),
+                 entry(AuditLogPageType::activityLogs, QStringLiteral("activityLogs"), assets.clockIcon().path)});
+
+    QList<QVariantMap> options;
+    for (const ResourceTypeOption &option : AuditLogConstants::getResourceTypesList()) {
+        const bool all = option.value == QLatin1String("all");
+        const ResourceTypeConfig config = ResourceTypeConfigs::getConfig(option.value, DeviceType::Mobile);
+        options.append({{QStringLiteral("key"), option.value},
+                        {QStringLiteral("value"), option.value},
+                        {QStringLiteral("label"), option.label},
+                        {QStringLiteral("icon"), all ? AppAssets::init().allFilterIcon().path : config.iconPath},
+                        {QStringLiteral("iconSize"), all ? 16 : config.iconSize}});
+    }
+    m_filterOptions.show(std::move(options));
 }
 
 // Overview ------------------------------------------------------------------
@@ -265,20 +285,6 @@ QString AuditLogScreenState::emptyHint() const
 bool AuditLogScreenState::isLoadingMore() const
 {
     return provider() && provider()->state().isLoadingMore;
-}
-
-QVariantList AuditLogScreenState::filterOptions() const
-{
-    QVariantList options;
-    for (const ResourceTypeOption &option : AuditLogConstants::getResourceTypesList()) {
-        const bool all = option.value == QLatin1String("all");
-        const ResourceTypeConfig config = ResourceTypeConfigs::getConfig(option.value, DeviceType::Mobile);
-        options.append(QVariantMap{{QStringLiteral("value"), option.value},
-                                   {QStringLiteral("label"), option.label},
-                                   {QStringLiteral("icon"), all ? AppAssets::init().allFilterIcon().path : config.iconPath},
-                                   {QStringLiteral("iconSize"), all ? 16 : config.iconSize}});
-    }
-    return options;
 }
 
 void AuditLogScreenState::refreshRows()

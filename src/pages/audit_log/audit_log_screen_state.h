@@ -40,8 +40,8 @@ class AuditLogScreenState : public core::Notifier<AuditLogScreenModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
-    // The menu's two entries: {page, title, subtitle, icon}.
-    Q_PROPERTY(QVariantList menuEntries READ menuEntries CONSTANT)
+    // The menu's two entries: page, title, subtitle, icon.
+    Q_PROPERTY(QAbstractItemModel *menuEntries READ menuEntries CONSTANT)
     // Overview.
     Q_PROPERTY(QString overviewTotalText READ overviewTotalText NOTIFY viewChanged)
     Q_PROPERTY(QAbstractItemModel *resourceCards READ resourceCards CONSTANT)
@@ -64,8 +64,8 @@ class AuditLogScreenState : public core::Notifier<AuditLogScreenModel> {
     Q_PROPERTY(QString emptyHint READ emptyHint NOTIFY viewChanged)
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY viewChanged)
     Q_PROPERTY(bool showsMoreError READ showsMoreError NOTIFY viewChanged)
-    // The filter sheet's options: {value, label, icon}, "all" first.
-    Q_PROPERTY(QVariantList filterOptions READ filterOptions NOTIFY viewChanged)
+    // The filter sheet's options: value, label, icon, iconSize; "all" first.
+    Q_PROPERTY(QAbstractItemModel *filterOptions READ filterOptions CONSTANT)
 public:
     // The activity log asks again a second after the last change of its
     // search text, and for the next page 100 pixels before the list's end.
@@ -75,7 +75,7 @@ public:
     explicit AuditLogScreenState(QObject *parent = nullptr);
     explicit AuditLogScreenState(core::Container &container);
 
-    QVariantList menuEntries() const;
+    QAbstractItemModel *menuEntries() { return &m_menu; }
 
     QString overviewTotalText() const;
     QAbstractItemModel *resourceCards() { return &m_cards; }
@@ -98,7 +98,7 @@ public:
     QString emptyHint() const;
     bool isLoadingMore() const;
     bool showsMoreError() const;
-    QVariantList filterOptions() const;
+    QAbstractItemModel *filterOptions() { return &m_filterOptions; }
 
     // The overview shown anew, or its Retry: the distribution under the
     // app's loading overlay.
@@ -143,10 +143,14 @@ private:
     void refresh();
     void refreshCards();
     void refreshRows();
+    // The menu's and the filter sheet's rows, in the interface language.
+    void refreshChoices();
     QVariantMap cardOf(const models::ResourceDistribution &resource, qint64 total) const;
 
     KeyedRowListModel m_cards;
     KeyedRowListModel m_rows;
+    KeyedRowListModel m_menu;
+    KeyedRowListModel m_filterOptions;
 };
 
 } // namespace kestrum

@@ -14,6 +14,8 @@ constexpr ConnectorsScreenState::Rules kDesktopRules{.layout = ConnectedConnecto
                                                       .logsEvents = false,
                                                       .driveFromNotice = false};
 
+const QByteArrayList kMenuRoles{"key", "value", "label", "icon", "destructive"};
+
 // The menu's values, in the order of its actions.
 const QStringList kMenuValues{QStringLiteral("connected_channels"), QStringLiteral("manage_drives"),
                               QStringLiteral("disconnect")};
@@ -38,12 +40,14 @@ QString disconnectMessage(ConnectorType type)
 
 DesktopAIConnectorScreenState::DesktopAIConnectorScreenState(QObject *parent)
     : ConnectorsScreenState(kDesktopRules, parent)
+    , m_menu(kMenuRoles)
 {
     tellOutcomes();
 }
 
 DesktopAIConnectorScreenState::DesktopAIConnectorScreenState(core::Container &container)
     : ConnectorsScreenState(kDesktopRules, container)
+    , m_menu(kMenuRoles)
 {
     tellOutcomes();
     started();
@@ -51,6 +55,8 @@ DesktopAIConnectorScreenState::DesktopAIConnectorScreenState(core::Container &co
 
 void DesktopAIConnectorScreenState::tellOutcomes()
 {
+    // The open menu follows its row's connector.
+    connect(this, &ConnectorsScreenState::connectorsChanged, this, &DesktopAIConnectorScreenState::showMenu);
     connect(this, &ConnectorsScreenState::connectRefused, this,
             [this] { changeDialogs([](Dialogs &dialogs) { dialogs.permissionShown = true; }); });
     connect(this, &ConnectorsScreenState::disconnectConfirmationAsked, this, [this](const QString &id) {
@@ -120,10 +126,17 @@ QVariantList DesktopAIConnectorScreenState::menuEntriesFor(const ConnectedConnec
     return entries;
 }
 
-QVariantList DesktopAIConnectorScreenState::menuEntries() const
+void DesktopAIConnectorScreenState::showMenu()
 {
-    const ConnectedConnectorData *connector = connectorById(m_dialogs.menuConnectorId);
-    return connector ? menuEntriesFor(*connector, isMember()) : QVariantList();
+    QList<QVariantMap> rows;
+    if (const ConnectedConnectorData *connector = connectorById(m_dialogs.menuConnectorId)) {
+        for (const QVariant &entry : menuEntriesFor(*connector, isMember())) {
+            QVariantMap row = entry.toMap();
+            row.insert(QStringLiteral("key"), row.value(QStringLiteral("value")));
+            rows.append(std::move(row));
+        }
+    }
+    m_menu.show(std::move(rows));
 }
 
 void DesktopAIConnectorScreenState::closePermissionDialog()

@@ -7,6 +7,7 @@
 // row's menu.
 
 #include "pages/setting/ai_connectors/connectors_screen_state.h"
+#include "widgets/commons/keyed_row_list_model.h"
 
 #include <QObject>
 #include <QString>
@@ -24,7 +25,8 @@ class DesktopAIConnectorScreenState : public kestrum::connectors::ConnectorsScre
     QML_ELEMENT
     Q_PROPERTY(bool showsSkeleton READ showsSkeleton NOTIFY connectorsChanged)
     Q_PROPERTY(bool showsReloadFailure READ showsReloadFailure NOTIFY connectorsChanged)
-    Q_PROPERTY(QVariantList menuEntries READ menuEntries NOTIFY dialogsChanged)
+    // The open menu's entries: value, label, icon, destructive.
+    Q_PROPERTY(QAbstractItemModel *menuEntries READ menuEntries CONSTANT)
     Q_PROPERTY(bool permissionDialogShown READ permissionDialogShown NOTIFY dialogsChanged)
     Q_PROPERTY(QVariantMap confirmDisconnect READ confirmDisconnect NOTIFY dialogsChanged)
     Q_PROPERTY(QVariantMap disconnected READ disconnected NOTIFY dialogsChanged)
@@ -39,7 +41,7 @@ public:
 
     bool showsSkeleton() const;
     bool showsReloadFailure() const { return reloadFailed(); }
-    QVariantList menuEntries() const;
+    QAbstractItemModel *menuEntries() { return &m_menu; }
     bool permissionDialogShown() const { return m_dialogs.permissionShown; }
     QVariantMap confirmDisconnect() const { return m_dialogs.confirmDisconnect; }
     QVariantMap disconnected() const { return m_dialogs.disconnected; }
@@ -89,11 +91,15 @@ private:
         if (next == m_dialogs)
             return;
         m_dialogs = std::move(next);
+        showMenu();
         Q_EMIT dialogsChanged();
     }
     void tellOutcomes();
+    // The menu's rows for the row it belongs to.
+    void showMenu();
 
     Dialogs m_dialogs;
+    KeyedRowListModel m_menu;
 };
 
 } // namespace kestrum::connectors
