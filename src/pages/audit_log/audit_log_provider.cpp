@@ -219,6 +219,9 @@ void AuditLogProvider::reloadActivity()
 
 void AuditLogProvider::showPage(int page)
 {
+    // The page asked for carries the search as typed: a search still to
+    // come would only take the person back to page 1.
+    m_search->cancel();
     update([page](AuditLogUIModel &model) { model.shownPage = page; });
     runShown(fetchAuditLogs(query(), page, m_rules.pageSize, false));
 }

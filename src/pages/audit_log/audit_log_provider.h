@@ -95,7 +95,8 @@ public:
     void setDateRange(std::optional<DateTimeRange> range, const QString &preset = QString());
     // Page 1 for the choices (a search still to come is asked for with it).
     void reloadActivity();
-    // Numbered pages: one of them, and their count for `totalEntries`.
+    // Numbered pages: one of them (with the search as typed so far), and
+    // their count for `totalEntries`.
     void showPage(int page);
     static int pageCount(qint64 totalEntries, qint64 pageSize);
     qint64 totalEntries() const;
