@@ -12,6 +12,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace kestrum;
 
 namespace {
@@ -42,9 +44,18 @@ public:
         return tabs.size() == 5 && click(tabs.at(2)) && waitFor(QStringLiteral("settingMenuItem_auditLog"))
             && click(QStringLiteral("settingMenuItem_auditLog")) && waitFor(QStringLiteral("auditLogMenuItem_activityLogs"))
             && testing::waitUntilStill(window()) && click(QStringLiteral("auditLogMenuItem_activityLogs"))
-            && waitFor(QStringLiteral("auditLogActivityItem"));
+            && waitFor(QStringLiteral("auditLogActivityItem")) && overlayGone();
     }
     QList<standin::Request> logRequests() { return standin().requests("GET", kAuditLogs); }
+    // The app's loading overlay takes no clicks (the phone's loads show it).
+    bool overlayGone()
+    {
+        return QTest::qWaitFor([this] {
+            const auto blockers = testing::itemsNamed(window().contentItem(), QStringLiteral("appLoadingBlocker"));
+            return std::none_of(blockers.cbegin(), blockers.cend(),
+                                [](QQuickItem *item) { return item->isVisible() && item->isEnabled(); });
+        }, 10000);
+    }
 
 private:
     DeviceType m_device;
@@ -98,6 +109,7 @@ private Q_SLOTS:
         f.clock().advance(searchDelayMs);
         QTRY_COMPARE(f.logRequests().size(), 3);
         QVERIFY(f.waitFor(error));
+        QVERIFY(f.overlayGone());
         QVERIFY(f.click(retry));
         QTRY_COMPARE(f.logRequests().size(), 4);
         QCOMPARE(f.logRequests().last().queryValue(QStringLiteral("keyword")), QStringLiteral("Uplo"));
