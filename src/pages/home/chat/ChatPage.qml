@@ -76,6 +76,7 @@ Rectangle {
         id: contentState
         objectName: "chatPageContentState"
         sendsClassic: true
+        tellsAddedSources: true
         composer: composer
         onPromptFocusRequested: input.focusPrompt()
         // The service named the conversation started from the prompt: it is

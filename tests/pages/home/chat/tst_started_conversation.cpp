@@ -2,7 +2,10 @@
 // 390 x 844, by touch and by keyboard: once the service has named it, its
 // header shows the answer's title, its more menu renames and deletes it and
 // its canvas button lists its canvas, and the drawer marks it; reopened
-// from the drawer, it is the same conversation in every one of these.
+// from the drawer, it is the same conversation in every one of these. An
+// agent answer's sources are the compact line of overlapping icons and the
+// word "Sources", which opens the sources sheet; a source added from there
+// to the prompt is told as added, then as already added.
 
 #include "generated/l10n.h"
 #include "harness/event_loop.h"
@@ -76,8 +79,8 @@ public:
     // Brings the keyboard to `item` with Tab, as a person walks to it.
     bool tabTo(QQuickItem *item)
     {
-        for (int i = 0; item && i < 80 && !item->hasActiveFocus(); ++i)
-            QTest::keyClick(&window(), Qt::Key_Tab);
+        for (int i = 0; item && i < 80 && !item->hasActiveFocus(); ++i) {
+            QTest::keyClick(&window(), Qt::Key_Tab);        }
         return item && item->hasActiveFocus();
     }
     // A press of `item` in the row's way: a finger's tap, or Tab to it and
@@ -312,6 +315,61 @@ private Q_SLOTS:
         QVERIFY(f.openDrawer());
         testing::drainEvents();
         QVERIFY(!f.drawerRow(id));
+    }
+
+    void sourcesLineAndAddedFiles_data()
+    {
+        startedThenReopened_data();
+    }
+
+    void sourcesLineAndAddedFiles()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, input);
+        const QString lang = locale.left(2);
+        StartedChat f(locale, Input(input));
+
+        QVERIFY(f.start(QStringLiteral("tour")));
+        QVERIFY(f.chat().settle([&] { return f.chat().answer(0) && f.chat().content() && !f.chat().content()->isBusy()
+                                             && f.chat().answer(0)->statusWord() == QLatin1String("complete"); }));
+        agentview::AgentBubbleState *answer = f.chat().answer(0);
+        QVERIFY(answer->citationCount() > 0);
+
+        // At most three icons, 14 apart, then the fixed word; no count.
+        QQuickItem *line = f.chat().inAnswer(0, QStringLiteral("agentSources"));
+        QVERIFY(line);
+        const int icons = int(std::min(3, answer->citationCount()));
+        QCOMPARE(answer->citationLine()->stackWidth(), icons * 14 + 6);
+        QStringList words;
+        for (QQuickItem *child : line->findChildren<QQuickItem *>()) {
+            const QString text = child->property("text").toString();
+            if (child->isVisible() && !text.isEmpty())
+                words << text;
+        }
+        QCOMPARE(words, QStringList{QStringLiteral("Sources")});
+        QCOMPARE(line->property("accessibleName").toString(), answer->sourcesText());
+        f.chat().scrollTo(line);
+        QVERIFY(f.grab(QStringLiteral("phone-agent-sources-line-") + lang));
+
+        // Pressed, it opens the answer's sources.
+        QVERIFY(f.press(line));
+        QVERIFY(f.app().waitFor(QStringLiteral("sourceSheetPanel")));
+        QVERIFY(f.chat().settle([&] { return f.app().find(QStringLiteral("sourceAddToChat")) != nullptr
+                                             && testing::waitUntilStill(f.window(), {}, 200); }));
+
+        // A source added to the prompt is told (the sheet goes); the same
+        // one again is already there.
+        QVERIFY(f.press(QStringLiteral("sourceAddToChat")));
+        QTRY_VERIFY(f.toastShown(S::current().toast_file_added_to_chat()));
+        QVERIFY(f.chat().settle([&] { return f.chat().promptFiles() == 1 && !f.app().find(QStringLiteral("sourceSheetPanel")); }));
+        QVERIFY(f.grab(QStringLiteral("phone-agent-source-added-") + lang));
+        QVERIFY(f.press(f.chat().inAnswer(0, QStringLiteral("agentSources"))));
+        QVERIFY(f.chat().settle([&] { return f.app().find(QStringLiteral("sourceAddToChat")) != nullptr
+                                             && testing::waitUntilStill(f.window(), {}, 200); }));
+        QVERIFY(f.press(QStringLiteral("sourceAddToChat")));
+        QTRY_VERIFY(f.toastShown(S::current().toast_file_already_added_to_chat()));
+        testing::drainEvents();
+        QCOMPARE(f.chat().promptFiles(), 1);
     }
 };
 
