@@ -22,8 +22,6 @@
 #include <QString>
 #include <qqmlintegration.h>
 
-#include <utility>
-
 namespace kestrum {
 
 struct ChatSelectionUIModel {
@@ -119,18 +117,6 @@ protected:
     void started() override { attach(); }
     void onReset() override;
     QString workspaceId() const;
-    // Replaces the layout's own view record `view` by a copy `change` edits,
-    // and tells the watchers when it differs.
-    template <class View, class Change>
-    void changeView(View &view, Change &&change)
-    {
-        View next = view;
-        std::forward<Change>(change)(next);
-        if (next == view)
-            return;
-        view = std::move(next);
-        Q_EMIT stateChanged();
-    }
     // The search field's text as typed.
     const QString &searchText() const { return m_search.text(); }
 
