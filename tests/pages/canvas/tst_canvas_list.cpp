@@ -1,0 +1,123 @@
+// The canvas list through both layouts' real screens: a burst of typing in
+// the search field asks once, half a second after the last key, with the
+// spinner turning meanwhile; the clear button brings the whole list at
+// once; the new-canvas button makes one blank canvas, which opens.
+
+#include "harness/event_loop.h"
+#include "harness/quick_items.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "pages/canvas/canvas_list_state.h"
+#include "standin/server.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+const QString kCanvasList = QStringLiteral("/v2/canvas/knowledge/list");
+const QString kCanvasSave = QStringLiteral("/v2/canvas/save");
+
+class Layout {
+public:
+    explicit Layout(DeviceType type)
+        : m_app({.deviceType = type, .locale = QStringLiteral("en_US")})
+        , m_mobile(type == DeviceType::Mobile)
+    {
+    }
+
+    testing::SignedInApp &app() { return m_app; }
+
+    bool open()
+    {
+        if (!m_mobile)
+            return m_app.openDestination(QStringLiteral("canvas"), QStringLiteral("desktopCanvasScreen"))
+                   && m_app.waitFor(QStringLiteral("canvasSearchField"));
+        if (!m_app.waitFor(QStringLiteral("chatMenuButton")) || !QTest::qWaitFor([&] { return m_app.app().navigatorSettled(); }, 10000))
+            return false;
+        return m_app.click(QStringLiteral("chatMenuButton")) && m_app.waitFor(QStringLiteral("drawerCanvasShortcut"))
+               && testing::waitUntilStill(m_app.window()) && m_app.click(QStringLiteral("drawerCanvasShortcut"))
+               && m_app.waitFor(QStringLiteral("canvasSearchField"));
+    }
+    CanvasListState *list()
+    {
+        QQuickItem *screen = m_app.find(m_mobile ? QStringLiteral("canvasListPage") : QStringLiteral("desktopCanvasScreen"));
+        return screen ? screen->findChild<CanvasListState *>() : nullptr;
+    }
+    // The canvas the layout opened: the desktop's selection, the phone's
+    // canvas page.
+    QString opened()
+    {
+        if (!m_mobile)
+            return list() ? list()->property("selectedCanvasId").toString() : QString();
+        QQuickItem *page = m_app.find(QStringLiteral("canvasPage"));
+        return page ? page->property("canvasId").toString() : QString();
+    }
+
+private:
+    testing::SignedInApp m_app;
+    bool m_mobile;
+};
+
+} // namespace
+
+class TestCanvasList : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void searchClearAndCreate_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::newRow("desktop") << DeviceType::Desktop;
+        QTest::newRow("handheld") << DeviceType::Mobile;
+    }
+
+    void searchClearAndCreate()
+    {
+        QFETCH(DeviceType, deviceType);
+        Layout f(deviceType);
+        QVERIFY(f.open());
+        CanvasListState *list = f.list();
+        QVERIFY(list);
+        standin::Server &standin = f.app().standin();
+        QTRY_VERIFY(!standin.requests("GET", kCanvasList).isEmpty());
+        testing::drainEvents();
+
+        // One request for the last text, the spinner turning until it answers.
+        const qsizetype before = standin.requests("GET", kCanvasList).size();
+        QVERIFY(testing::waitUntilStill(f.app().window()));
+        QQuickItem *field = f.app().find(QStringLiteral("canvasSearchField"));
+        QVERIFY(f.app().click(field));
+        QTRY_VERIFY(field->hasActiveFocus());
+        testing::typeText(f.app().window(), QStringLiteral("pl"));
+        f.app().clock().advance(300);
+        testing::typeText(f.app().window(), QStringLiteral("an"));
+        QVERIFY(list->searching());
+        QTRY_VERIFY(f.app().find(QStringLiteral("canvasSearchSpinner")));
+        f.app().clock().advance(CanvasListState::kSearchDelayMs - 1);
+        testing::drainEvents();
+        QCOMPARE(standin.requests("GET", kCanvasList).size(), before);
+        f.app().clock().advance(1);
+        QTRY_COMPARE(standin.requests("GET", kCanvasList).size(), before + 1);
+        QCOMPARE(standin.requests("GET", kCanvasList).constLast().queryValue(QStringLiteral("keyword")), QStringLiteral("plan"));
+        QTRY_VERIFY(!list->searching());
+
+        // Cleared: the whole list at once.
+        QVERIFY(f.app().click(QStringLiteral("canvasSearchClear")));
+        QTRY_COMPARE(standin.requests("GET", kCanvasList).size(), before + 2);
+        QCOMPARE(standin.requests("GET", kCanvasList).constLast().queryValue(QStringLiteral("keyword")), QString());
+        QCOMPARE(list->searchText(), QString());
+
+        // A new blank canvas, made once and opened.
+        QVERIFY(f.app().click(QStringLiteral("canvasNewButton")));
+        QTRY_COMPARE(standin.requests("POST", kCanvasSave).size(), 1);
+        QTRY_VERIFY(!f.opened().isEmpty());
+        const standin::Json &made = standin.data()[QStringLiteral("canvas")]["canvases"].back();
+        QCOMPARE(f.opened(), QString::fromStdString(made.value("externalCanvasId", "")));
+        QVERIFY(!list->creating());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestCanvasList)
+#include "tst_canvas_list.moc"
