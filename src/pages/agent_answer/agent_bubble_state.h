@@ -165,8 +165,6 @@ Q_SIGNALS:
     void sourcesRequested(const QString &highlightDocId, int highlightNumber);
     // An exported file to preview: its name, address and slide pictures.
     void exportPreviewReady(const QString &fileName, const QString &address, const QStringList &slides);
-    void exportSaved(const QString &path);
-    void exportAdded(const QString &exportId);
     // A file action failed; the text is for people.
     void exportFailed(const QString &message);
     // A candidate's file to preview, with its address.
