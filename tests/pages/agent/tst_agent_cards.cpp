@@ -6,6 +6,7 @@
 
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
@@ -78,9 +79,7 @@ class TestAgentCards : public QObject {
 private Q_SLOTS:
     void searchSwitchAndDelete_data()
     {
-        QTest::addColumn<DeviceType>("deviceType");
-        QTest::newRow("desktop") << DeviceType::Desktop;
-        QTest::newRow("handheld") << DeviceType::Mobile;
+        testing::addDeviceTypeRows();
     }
 
     void searchSwitchAndDelete()

@@ -4,6 +4,7 @@
 // once; the new-canvas button makes one blank canvas, which opens.
 
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
@@ -68,9 +69,7 @@ class TestCanvasList : public QObject {
 private Q_SLOTS:
     void searchClearAndCreate_data()
     {
-        QTest::addColumn<DeviceType>("deviceType");
-        QTest::newRow("desktop") << DeviceType::Desktop;
-        QTest::newRow("handheld") << DeviceType::Mobile;
+        testing::addDeviceTypeRows();
     }
 
     void searchClearAndCreate()

@@ -6,6 +6,7 @@
 // the delete leaving the chat on a new conversation.
 
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
@@ -98,9 +99,7 @@ class TestChatSelection : public QObject {
 private Q_SLOTS:
     void startedConversation_data()
     {
-        QTest::addColumn<DeviceType>("deviceType");
-        QTest::newRow("desktop") << DeviceType::Desktop;
-        QTest::newRow("handheld") << DeviceType::Mobile;
+        testing::addDeviceTypeRows();
     }
 
     void startedConversation()
