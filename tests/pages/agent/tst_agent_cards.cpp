@@ -8,7 +8,7 @@
 #include "harness/event_loop.h"
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
-#include "harness/signed_in_app.h"
+#include "harness/layout_app.h"
 #include "harness/test_registry.h"
 #include "pages/agent/agent_cards_state.h"
 #include "standin/server.h"
@@ -24,37 +24,34 @@ namespace {
 const QString kCardsList = QStringLiteral("/v1/agent");
 const QString kCardsItem = QStringLiteral("/v1/agent/:id");
 
-class Layout {
+class Layout : public testing::LayoutApp {
 public:
+    // Signed in with the service's own id of Minji: her agents' cards
+    // offer her their switch.
     explicit Layout(DeviceType type)
-        // Signed in with the service's own id of Minji: her agents' cards
-        // offer her their switch.
-        : m_app({.deviceType = type, .locale = QStringLiteral("en_US"), .userId = testing::kMinjiId})
-        , m_mobile(type == DeviceType::Mobile)
+        : LayoutApp(type, {.userId = testing::kMinjiId})
     {
     }
-
-    testing::SignedInApp &app() { return m_app; }
 
     bool open()
     {
-        if (!m_mobile)
-            return m_app.openDestination(QStringLiteral("agents"), QStringLiteral("desktopAgentScreen"))
-                   && m_app.waitFor(QStringLiteral("desktopAgentCard"));
-        if (!m_app.waitFor(QStringLiteral("homeScreen")) || !QTest::qWaitFor([&] { return m_app.app().navigatorSettled(); }, 10000))
+        if (!mobile())
+            return app().openDestination(QStringLiteral("agents"), QStringLiteral("desktopAgentScreen"))
+                   && app().waitFor(QStringLiteral("desktopAgentCard"));
+        if (!app().waitFor(QStringLiteral("homeScreen")) || !QTest::qWaitFor([&] { return app().app().navigatorSettled(); }, 10000))
             return false;
-        const auto tabs = testing::itemsNamed(m_app.window().contentItem(), QStringLiteral("bottomTab"));
-        return tabs.size() >= 4 && m_app.click(tabs.at(3)) && m_app.waitFor(QStringLiteral("agentCard"));
+        const auto tabs = testing::itemsNamed(app().window().contentItem(), QStringLiteral("bottomTab"));
+        return tabs.size() >= 4 && app().click(tabs.at(3)) && app().waitFor(QStringLiteral("agentCard"));
     }
     AgentCardsState *cards()
     {
-        QQuickItem *screen = m_app.find(m_mobile ? QStringLiteral("agentScreen") : QStringLiteral("desktopAgentScreen"));
+        QQuickItem *screen = app().find(mobile() ? QStringLiteral("agentScreen") : QStringLiteral("desktopAgentScreen"));
         return screen ? screen->findChild<AgentCardsState *>() : nullptr;
     }
     QQuickItem *card(const QString &agentId)
     {
-        const QString name = m_mobile ? QStringLiteral("agentCard") : QStringLiteral("desktopAgentCard");
-        for (QQuickItem *card : testing::itemsNamed(m_app.window().contentItem(), name)) {
+        const QString name = mobile() ? QStringLiteral("agentCard") : QStringLiteral("desktopAgentCard");
+        for (QQuickItem *card : testing::itemsNamed(app().window().contentItem(), name)) {
             if (card->isVisible() && card->property("agentId").toString() == agentId)
                 return card;
         }
@@ -65,11 +62,8 @@ public:
         QQuickItem *found = card(agentId);
         return found ? testing::firstVisible(found, name) : nullptr;
     }
-    QString deleteControl() const { return m_mobile ? QStringLiteral("agentDeleteButton") : QStringLiteral("agentDeleteIcon"); }
+    QString deleteControl() const { return mobile() ? QStringLiteral("agentDeleteButton") : QStringLiteral("agentDeleteIcon"); }
 
-private:
-    testing::SignedInApp m_app;
-    bool m_mobile;
 };
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "harness/event_loop.h"
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
-#include "harness/signed_in_app.h"
+#include "harness/layout_app.h"
 #include "harness/test_registry.h"
 #include "pages/canvas/canvas_list_state.h"
 #include "standin/server.h"
@@ -21,45 +21,36 @@ namespace {
 const QString kCanvasList = QStringLiteral("/v2/canvas/knowledge/list");
 const QString kCanvasSave = QStringLiteral("/v2/canvas/save");
 
-class Layout {
+class Layout : public testing::LayoutApp {
 public:
-    explicit Layout(DeviceType type)
-        : m_app({.deviceType = type, .locale = QStringLiteral("en_US")})
-        , m_mobile(type == DeviceType::Mobile)
-    {
-    }
-
-    testing::SignedInApp &app() { return m_app; }
+    using LayoutApp::LayoutApp;
 
     bool open()
     {
-        if (!m_mobile)
-            return m_app.openDestination(QStringLiteral("canvas"), QStringLiteral("desktopCanvasScreen"))
-                   && m_app.waitFor(QStringLiteral("canvasSearchField"));
-        if (!m_app.waitFor(QStringLiteral("chatMenuButton")) || !QTest::qWaitFor([&] { return m_app.app().navigatorSettled(); }, 10000))
+        if (!mobile())
+            return app().openDestination(QStringLiteral("canvas"), QStringLiteral("desktopCanvasScreen"))
+                   && app().waitFor(QStringLiteral("canvasSearchField"));
+        if (!app().waitFor(QStringLiteral("chatMenuButton")) || !QTest::qWaitFor([&] { return app().app().navigatorSettled(); }, 10000))
             return false;
-        return m_app.click(QStringLiteral("chatMenuButton")) && m_app.waitFor(QStringLiteral("drawerCanvasShortcut"))
-               && testing::waitUntilStill(m_app.window()) && m_app.click(QStringLiteral("drawerCanvasShortcut"))
-               && m_app.waitFor(QStringLiteral("canvasSearchField"));
+        return app().click(QStringLiteral("chatMenuButton")) && app().waitFor(QStringLiteral("drawerCanvasShortcut"))
+               && testing::waitUntilStill(app().window()) && app().click(QStringLiteral("drawerCanvasShortcut"))
+               && app().waitFor(QStringLiteral("canvasSearchField"));
     }
     CanvasListState *list()
     {
-        QQuickItem *screen = m_app.find(m_mobile ? QStringLiteral("canvasListPage") : QStringLiteral("desktopCanvasScreen"));
+        QQuickItem *screen = app().find(mobile() ? QStringLiteral("canvasListPage") : QStringLiteral("desktopCanvasScreen"));
         return screen ? screen->findChild<CanvasListState *>() : nullptr;
     }
     // The canvas the layout opened: the desktop's selection, the phone's
     // canvas page.
     QString opened()
     {
-        if (!m_mobile)
+        if (!mobile())
             return list() ? list()->property("selectedCanvasId").toString() : QString();
-        QQuickItem *page = m_app.find(QStringLiteral("canvasPage"));
+        QQuickItem *page = app().find(QStringLiteral("canvasPage"));
         return page ? page->property("canvasId").toString() : QString();
     }
 
-private:
-    testing::SignedInApp m_app;
-    bool m_mobile;
 };
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "harness/event_loop.h"
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
-#include "harness/signed_in_app.h"
+#include "harness/layout_app.h"
 #include "harness/test_registry.h"
 #include "pages/home/chat/chat_content_state.h"
 #include "pages/home/chat_selection_state.h"
@@ -26,32 +26,26 @@ namespace {
 
 const QString kListPath = QStringLiteral("/v1/conversation");
 
-class Layout {
+class Layout : public testing::LayoutApp {
 public:
-    explicit Layout(DeviceType type)
-        : m_app({.deviceType = type, .locale = QStringLiteral("en_US")})
-        , m_mobile(type == DeviceType::Mobile)
-    {
-    }
+    using LayoutApp::LayoutApp;
 
-    testing::SignedInApp &app() { return m_app; }
-
-    bool settle(const std::function<bool()> &done) { return m_app.clock().advanceUntil(done, 32, 20000); }
+    bool settle(const std::function<bool()> &done) { return app().clock().advanceUntil(done, 32, 20000); }
 
     // The layout's face of the selection and its chat content.
     ChatSelectionState *selection()
     {
-        if (m_mobile) {
-            QQuickItem *home = m_app.find(QStringLiteral("homeScreen"));
+        if (mobile()) {
+            QQuickItem *home = app().find(QStringLiteral("homeScreen"));
             return home ? home->findChild<ChatSelectionState *>(QStringLiteral("homeScreenState")) : nullptr;
         }
-        QQuickItem *screen = m_app.find(QStringLiteral("desktopChatScreen"));
+        QQuickItem *screen = app().find(QStringLiteral("desktopChatScreen"));
         return screen ? screen->property("screenState").value<ChatSelectionState *>() : nullptr;
     }
     ChatContentState *content()
     {
-        QQuickItem *view = m_app.find(m_mobile ? QStringLiteral("chatPage") : QStringLiteral("desktopChatContent"));
-        return view ? view->findChild<ChatContentState *>(m_mobile ? QStringLiteral("chatPageContentState")
+        QQuickItem *view = app().find(mobile() ? QStringLiteral("chatPage") : QStringLiteral("desktopChatContent"));
+        return view ? view->findChild<ChatContentState *>(mobile() ? QStringLiteral("chatPageContentState")
                                                                    : QStringLiteral("chatContentState"))
                     : nullptr;
     }
@@ -60,36 +54,33 @@ public:
     // sends it with Return.
     bool ask(const QString &prompt)
     {
-        const QString fieldName = m_mobile ? QStringLiteral("homeContentPrompt") : QStringLiteral("composerField");
-        if (!m_mobile && !m_app.openDestination(QStringLiteral("chat"), QStringLiteral("desktopChatScreen")))
+        const QString fieldName = mobile() ? QStringLiteral("homeContentPrompt") : QStringLiteral("composerField");
+        if (!mobile() && !app().openDestination(QStringLiteral("chat"), QStringLiteral("desktopChatScreen")))
             return false;
-        if (!m_app.waitFor(fieldName) || !settle([&] { return content() && selection(); }))
+        if (!app().waitFor(fieldName) || !settle([&] { return content() && selection(); }))
             return false;
         // The prompt is taken once the workspace's AI use is known.
-        if (m_mobile && !settle([&] {
-                QQuickItem *send = m_app.find(QStringLiteral("homeContentSend"));
+        if (mobile() && !settle([&] {
+                QQuickItem *send = app().find(QStringLiteral("homeContentSend"));
                 return send && send->isEnabled();
             }))
             return false;
-        (void)testing::waitUntilStill(m_app.window());
-        if (!m_app.click(fieldName))
+        (void)testing::waitUntilStill(app().window());
+        if (!app().click(fieldName))
             return false;
-        testing::typeText(m_app.window(), prompt);
-        QTest::keyClick(&m_app.window(), Qt::Key_Return);
+        testing::typeText(app().window(), prompt);
+        QTest::keyClick(&app().window(), Qt::Key_Return);
         return true;
     }
 
     bool toastShown(const QString &text)
     {
-        const QList<QQuickItem *> toasts = testing::itemsNamed(m_app.window().contentItem(), QStringLiteral("toastMessage"));
+        const QList<QQuickItem *> toasts = testing::itemsNamed(app().window().contentItem(), QStringLiteral("toastMessage"));
         return std::any_of(toasts.cbegin(), toasts.cend(), [&](QQuickItem *toast) {
             return toast->isVisible() && toast->property("text").toString() == text;
         });
     }
 
-private:
-    testing::SignedInApp m_app;
-    bool m_mobile;
 };
 
 } // namespace
