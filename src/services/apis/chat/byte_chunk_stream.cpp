@@ -45,6 +45,8 @@ struct ByteChunkStream::State {
     std::optional<NetworkFailure> transportFailure() const
     {
         QNetworkReply *reply = watched.reply();
+        if (Api::redirectRefused(reply))
+            return NetworkFailure(NetworkFailure::Kind::RedirectRefused);
         const QNetworkReply::NetworkError error = reply->error();
         if (error == QNetworkReply::NoError)
             return std::nullopt;
