@@ -74,7 +74,9 @@ PictureSourcePolicy::PictureSourcePolicy(core::Container &container)
 QList<QUrl> PictureSourcePolicy::ownBasesOf(const Env &env)
 {
     QList<QUrl> bases;
-    for (const QString &base : {env.apiBaseUrlV1, env.webBaseUrl, env.storageBaseUrl, env.faviconBaseUrl}) {
+    // The favicon service is not the service's: its icons come as favicons
+    // (asked by host alone), never as pictures that content names.
+    for (const QString &base : {env.apiBaseUrlV1, env.webBaseUrl, env.storageBaseUrl}) {
         const QUrl url(base);
         if (url.isValid() && !url.host().isEmpty() && isWebScheme(url.scheme().toLower()))
             bases.append(url);
