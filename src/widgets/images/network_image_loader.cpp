@@ -6,6 +6,7 @@
 #include "os/standard_dirs.h"
 #include "services/image/image_download.h"
 #include "services/image/network_image_disk_cache.h"
+#include "services/image/picture_source_policy.h"
 
 #include <QBuffer>
 #include <QCoro/QCoroTask>
@@ -152,7 +153,19 @@ void NetworkImageLoader::lookedUp(const Asked &asked, const QByteArray &bytes, b
 void NetworkImageLoader::fetch(const Asked &asked)
 {
     ++m_networkFetches;
-    run(downloadImage(m_manager, QUrl(asked.url), kMaxDownloadBytes, kTimeoutMs, m_container.clock()),
+    // Every redirect is asked as the first address was; the favicon
+    // service's own redirects (to where it keeps its icons) only never go
+    // from https to plain http.
+    const std::shared_ptr<PictureSourcePolicy::Rules> rules = m_container.get<PictureSourcePolicy>().rules();
+    ImageHopRule allowed;
+    if (asked.purpose == Purpose::Favicon) {
+        allowed = [first = QUrl(asked.url)](const QUrl &hop) {
+            return hop == first || hop.scheme().compare(u"https", Qt::CaseInsensitive) == 0;
+        };
+    } else {
+        allowed = [rules](const QUrl &hop) { return rules->verdict(hop) == PictureSourcePolicy::Verdict::Loads; };
+    }
+    run(downloadImage(m_manager, QUrl(asked.url), kMaxDownloadBytes, kTimeoutMs, m_container.clock(), allowed),
         [this, asked, session = m_session](ImageDownload download) { downloaded(asked, download, session); },
         [this, key = asked.key()](const QString &message) { fail(key, message); });
 }

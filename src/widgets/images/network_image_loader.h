@@ -60,8 +60,10 @@ private:
 // neither a slow disk nor a huge or broken picture stalls the interface.
 // Downloads deliver only while the loader exists; nothing resets it.
 //
-// A favicon is the favicon service's, asked by host only
-// (FaviconImageProvider).
+// A redirect is followed only to where the PictureSourcePolicy lets a
+// picture load at once (the service's own addresses, or one the person
+// asked for). A favicon is the favicon service's, asked by host only
+// (FaviconImageProvider); its redirects are followed over https.
 class NetworkImageLoader : public QObject, public core::ScopedState {
     Q_OBJECT
 public:
