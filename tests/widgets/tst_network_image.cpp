@@ -297,6 +297,7 @@ private Q_SLOTS:
     {
         testing::StandinFixture standin;
         testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
         NetworkImageLoader &loader = window.container().get<NetworkImageLoader>();
         const QString url = standin.url(u"/images/member-1.png"_qs).toString();
 
@@ -318,6 +319,7 @@ private Q_SLOTS:
     {
         testing::StandinFixture standin;
         testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
         NetworkImageLoader &loader = window.container().get<NetworkImageLoader>();
         const QString url = standin.url(u"/images/member-1.png"_qs).toString();
         QVERIFY(load(loader, url).error.isEmpty());
@@ -337,6 +339,7 @@ private Q_SLOTS:
     {
         testing::StandinFixture standin;
         testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
         QQuickItem *root = window.load(R"(
 import QtQuick
 import Kestrum
@@ -382,6 +385,7 @@ BaseCachedNetworkImage { width: 64; height: 64 }
     {
         testing::StandinFixture standin;
         testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
         NetworkImageLoader &loader = window.container().get<NetworkImageLoader>();
         const QString url = standin.url(u"/images/shared.png"_qs).toString();
         QList<NetworkImageResponse *> responses;
@@ -409,6 +413,9 @@ BaseCachedNetworkImage { width: 64; height: 64 }
     {
         QTest::addColumn<QString>("address"); // a path of the stand-in, or "elsewhere:<scheme>"
         QTest::addColumn<bool>("loads");
+        QTest::newRow("the service") << u"/images/member-1.png"_qs << true;
+        QTest::newRow("another port, http") << u"elsewhere:http"_qs << false;
+        QTest::newRow("another port, https") << u"elsewhere:https"_qs << false;
         QTest::newRow("moved within the service") << u"/moved/within"_qs << true;
         QTest::newRow("moved to another port") << u"/moved/elsewhere"_qs << false;
     }
@@ -454,6 +461,7 @@ BaseCachedNetworkImage { width: 64; height: 64 }
         QFETCH(bool, reachesTheNetwork);
         testing::StandinFixture standin;
         testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
         NetworkImageLoader &loader = window.container().get<NetworkImageLoader>();
         const QString url = address.startsWith(u'/') ? standin.url(address).toString() : address;
         const Requested result = load(loader, url);
@@ -519,6 +527,7 @@ BaseCachedNetworkImage {
     {
         testing::StandinFixture standin;
         testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
         QQuickItem *root = window.load(R"(
 import QtQuick
 import Kestrum
@@ -538,6 +547,7 @@ BaseCachedNetworkImage {
     {
         testing::StandinFixture standin;
         testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
         QQuickItem *root = window.load(R"(
 import QtQuick
 import Kestrum

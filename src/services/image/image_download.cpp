@@ -22,6 +22,8 @@ QCoro::Task<ImageDownload> downloadImage(QNetworkAccessManager &manager, QUrl ur
 {
     if (!isRemoteImageUrl(url))
         co_return ImageDownload{{}, QStringLiteral("not an http or https address")};
+    if (!allowed || !allowed(url))
+        co_return ImageDownload{{}, QStringLiteral("this picture is not loaded from its address")};
     QNetworkRequest request(url);
     // Every hop is asked the same as the first one.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
@@ -30,7 +32,7 @@ QCoro::Task<ImageDownload> downloadImage(QNetworkAccessManager &manager, QUrl ur
     core::WatchedReply watched(manager.get(request), core::ReplyLimits::all(quiet), clock);
     QNetworkReply *reply = watched.reply();
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, allowed](const QUrl &target) {
-        if (isRemoteImageUrl(target) && (!allowed || allowed(target))) {
+        if (isRemoteImageUrl(target) && allowed(target)) {
             Q_EMIT reply->redirectAllowed();
             return;
         }

@@ -36,7 +36,7 @@ using ImageHopRule = std::function<bool(const QUrl &)>;
 
 // Fetches `url` with `manager`: at most `maxBytes` (a longer answer is cut
 // off and fails), following at most five redirects, each only when `allowed`
-// takes its address. It
+// takes its address (`url` itself too: nothing goes out otherwise). It
 // fails when nothing moves for `timeoutMs` or the whole answer takes a
 // second longer than that; the time comes from `clock`.
 QCoro::Task<ImageDownload> downloadImage(QNetworkAccessManager &manager, QUrl url, qint64 maxBytes, int timeoutMs,

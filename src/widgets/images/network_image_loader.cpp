@@ -118,8 +118,9 @@ bool NetworkImageLoader::mayAsk(const QUrl &url, Purpose purpose) const
 {
     if (!isRemoteImageUrl(url))
         return false;
-    Q_UNUSED(purpose)
-    return true;
+    // A favicon's address was made from the favicon service and a host.
+    return purpose == Purpose::Favicon
+        || m_container.get<PictureSourcePolicy>().verdict(url) == PictureSourcePolicy::Verdict::Loads;
 }
 
 void NetworkImageLoader::start(NetworkImageResponse *response, const Asked &asked, const QSize &requestedSize)

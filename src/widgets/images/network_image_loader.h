@@ -60,10 +60,12 @@ private:
 // neither a slow disk nor a huge or broken picture stalls the interface.
 // Downloads deliver only while the loader exists; nothing resets it.
 //
-// A redirect is followed only to where the PictureSourcePolicy lets a
-// picture load at once (the service's own addresses, or one the person
-// asked for). A favicon is the favicon service's, asked by host only
-// (FaviconImageProvider); its redirects are followed over https.
+// A picture loads only from where the PictureSourcePolicy lets it load at
+// once (the service's own addresses, or one the person asked for), and a
+// redirect is followed only to such an address: a picture that a record or
+// an answer names from anywhere else is never asked for. A favicon is the
+// favicon service's, asked by host only (FaviconImageProvider); its
+// redirects are followed over https.
 class NetworkImageLoader : public QObject, public core::ScopedState {
     Q_OBJECT
 public:
