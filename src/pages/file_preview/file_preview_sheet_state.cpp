@@ -92,6 +92,7 @@ void FilePreviewSheetState::open(const QVariantMap &request)
     next.documentId = request.value(QStringLiteral("documentId")).toString();
     next.storagePath = request.value(QStringLiteral("storagePath")).toString();
     next.addsToChat = request.value(QStringLiteral("addsToChat"), true).toBool();
+    next.fileSize = request.value(QStringLiteral("fileSize")).toLongLong();
     open(std::move(next));
 }
 
@@ -158,7 +159,10 @@ QCoro::Task<void> FilePreviewSheetState::load()
         const double fraction = std::clamp(double(received) / double(total), 0.0, 1.0);
         update([fraction](FilePreviewSheetUIModel &model) { model.downloadProgress = fraction; });
     });
-    const qint64 maxBytes = previewByteLimit(chooseViewer(m_request.fileName, false));
+    // No more than the viewer shows, nor more than the file is listed with.
+    qint64 maxBytes = previewByteLimit(chooseViewer(m_request.fileName, false));
+    if (m_request.fileSize > 0)
+        maxBytes = std::min(maxBytes, m_request.fileSize);
     auto fetched = co_await guarded(
         m_loadLane, fetchPreviewFile(cache, key, m_request.fileName, downloadAddress(*container(), fileUrl), progress, maxBytes));
     if (!fetched)

@@ -92,6 +92,9 @@ public:
         QString documentId;
         QString storagePath; // asks for a signed address of the stored file
         bool addsToChat = true;
+        // The size the file is listed with, in bytes; 0 when unknown. A
+        // file that turns out larger is not previewed.
+        qint64 fileSize = 0;
     };
 
     explicit FilePreviewSheetState(QObject *parent = nullptr);
