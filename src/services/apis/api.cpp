@@ -172,7 +172,7 @@ QCoro::Task<Api::Exchange> Api::exchange(ApiRequest request)
     bool overLimit = false;
     QMetaObject::Connection taking;
     if (QNetworkReply *reply = watched.reply()) {
-        reply->setReadBufferSize(kReadBufferBytes);
+        core::limitReadAhead(reply, kReadBufferBytes);
         taking = QObject::connect(reply, &QNetworkReply::readyRead, reply,
                                   [reply, &body, &overLimit, canceller = watched.canceller()] {
             if (overLimit)
