@@ -1,6 +1,7 @@
 #include "app/storage/cache_auth.h"
 
 #include "app/storage/cache_folders.h"
+#include "app/storage/cache_preferences.h"
 #include "app/storage/preference_values.h"
 #include "app/storage/signal_wait.h"
 #include "core/coro.h"
@@ -332,6 +333,8 @@ void CacheAuth::logout()
         for (const QString &key : {kSavedKey, kOriginalWorkspaceKey, kUserInfoKey, kServiceOriginKey})
             m_preferences->remove(key);
         platform::writePreferences(*m_preferences);
+        m_container.get<CachePreferences>().removeStartingWith(kSelectedAgentKeyPrefix);
+        m_preferences->sync();
     }
     enqueueSecret([this] { return deleteToken(); });
     if (m_keyringNotice == KeyringNotice::LockedAtStart)

@@ -80,6 +80,10 @@ public:
     static inline const QString kTokenDeletionPendingKey = QStringLiteral("CacheAuth_tokenDeletionPending");
     // The one entry of the secret store: the access token.
     static inline const QString kAccessTokenEntry = QStringLiteral("CacheAuth_accessToken");
+    // Before the workspace's identifier: the agent a person last chose in a
+    // workspace (the handheld prompt's); the person's own, so a sign-out
+    // removes them all.
+    static inline const QString kSelectedAgentKeyPrefix = QStringLiteral("selected_agent_");
     // The origin of the service that issued the stored sign-in
     // ("https://api.example:443").
     static inline const QString kServiceOriginKey = QStringLiteral("CacheAuth_serviceOrigin");

@@ -509,6 +509,10 @@ private Q_SLOTS:
         QCOMPARE(testing::fileMode(store.path()), 0600);
         QCOMPARE(testing::fileMode(QFileInfo(store.path()).absolutePath()), 0700);
 
+        // The agent the person last chose in a workspace.
+        QVERIFY(QCoro::waitFor(store.container->get<CachePreferences>().saveText(
+            CacheAuth::kSelectedAgentKeyPrefix + QStringLiteral("org-1"), QStringLiteral("agent-hr"))));
+
         auth.logout();
         store.settle();
 
@@ -517,7 +521,7 @@ private Q_SLOTS:
         const QSettings file(store.path(), QSettings::IniFormat);
         const QStringList keys = file.allKeys();
         for (const QString &key : {CacheAuth::kSavedKey, CacheAuth::kOriginalWorkspaceKey, CacheAuth::kUserInfoKey,
-                                   FilePreviewCache::kIndexKey})
+                                   FilePreviewCache::kIndexKey, CacheAuth::kSelectedAgentKeyPrefix + QStringLiteral("org-1")})
             QVERIFY2(!keys.contains(key), qPrintable(key));
         QCOMPARE(file.value(CacheAuth::kAppLocaleKey).toInt(), 2);
         QVERIFY(!store.fileBytes().contains("mina") && !store.fileBytes().contains("org-1"));
