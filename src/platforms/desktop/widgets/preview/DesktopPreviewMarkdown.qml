@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Kestrum
 
-// A markdown file drawn as selectable rich text on white. Links go to the
-// state, which opens only http, https and mailto in the browser.
+// A markdown file drawn as selectable rich text on white, raw HTML shown as
+// text (PreviewMarkdown). Links go to the state, which opens only http,
+// https and mailto in the browser.
 Rectangle {
     id: root
     objectName: "filePreviewMarkdown"
@@ -12,6 +13,7 @@ Rectangle {
     required property FilePreviewDialogState dialogState
 
     color: Theme.colors.white
+    onTextChanged: PreviewMarkdown.show(content.textDocument, root.text)
 
     Flickable {
         id: flick
@@ -28,11 +30,11 @@ Rectangle {
             readOnly: true
             selectByMouse: true
             wrapMode: TextEdit.Wrap
-            textFormat: TextEdit.MarkdownText
-            text: root.text
+            textFormat: TextEdit.RichText
             font.pixelSize: Theme.fontSizes.px16
             color: Theme.colors.gray900
             onLinkActivated: link => root.dialogState.openLink(link)
+            Component.onCompleted: PreviewMarkdown.show(content.textDocument, root.text)
         }
     }
 }
