@@ -65,19 +65,14 @@ int main(int argc, char **argv)
     resetPeak();
     QElapsedTimer clock;
     clock.start();
+    const QVariantMap request{{QStringLiteral("fileName"), QStringLiteral("report.pdf")},
+                              {QStringLiteral("fileUrl"), address},
+                              {QStringLiteral("fileSize"), kListedBytes}};
     if (desktop) {
         dialog = std::make_unique<FilePreviewDialogState>(env.container());
-        FilePreviewDialogState::Request request;
-        request.fileName = QStringLiteral("report.pdf");
-        request.fileUrl = address;
-        request.fileSize = kListedBytes;
         dialog->open(request);
     } else {
         sheet = std::make_unique<FilePreviewSheetState>(env.container());
-        FilePreviewSheetState::Request request;
-        request.fileName = QStringLiteral("report.pdf");
-        request.fileUrl = address;
-        request.fileSize = kListedBytes;
         sheet->open(request);
     }
     const auto settled = [&] {

@@ -104,6 +104,18 @@ QQuickItem *named(QQuickItem *root, const QString &name)
     return root->findChild<QQuickItem *>(name);
 }
 
+// A drag with the pointer from `press` to `end`, in ten steps.
+void dragSelect(QQuickWindow &window, QPoint press, QPoint end)
+{
+    QTest::mousePress(&window, Qt::LeftButton, {}, press);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(&window, press + (end - press) * step / 10);
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, end);
+    QCoreApplication::processEvents();
+}
+
 QString kinds(const rendering::AnswerBlockModel &model)
 {
     QStringList names;
@@ -418,13 +430,7 @@ private Q_SLOTS:
         const QPoint press = items.at(0)->mapToScene(QPointF(1, items.at(0)->height() / 2)).toPoint();
         const QPoint end = items.at(2)->mapToScene(QPointF(780, items.at(2)->height() / 2)).toPoint();
 
-        QTest::mousePress(&window.window(), Qt::LeftButton, {}, press);
-        for (int step = 1; step <= 10; ++step) {
-            QTest::mouseMove(&window.window(), press + (end - press) * step / 10);
-            QCoreApplication::processEvents();
-        }
-        QTest::mouseRelease(&window.window(), Qt::LeftButton, {}, end);
-        QCoreApplication::processEvents();
+        dragSelect(window.window(), press, end);
         QCOMPARE(items.at(1)->property("selectedText").toString(), u"Second line."_qs);
         QTest::keySequence(&window.window(), QKeySequence::Copy);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"First words [1].\n\nSecond line.\n\nThird part [2] ends."_qs);
@@ -463,13 +469,7 @@ private Q_SLOTS:
 
         const QPoint press = items.at(0)->mapToScene(QPointF(1, 4)).toPoint();
         const QPoint end = items.at(1)->mapToScene(QPointF(780, items.at(1)->height() - 4)).toPoint();
-        QTest::mousePress(&window.window(), Qt::LeftButton, {}, press);
-        for (int step = 1; step <= 10; ++step) {
-            QTest::mouseMove(&window.window(), press + (end - press) * step / 10);
-            QCoreApplication::processEvents();
-        }
-        QTest::mouseRelease(&window.window(), Qt::LeftButton, {}, end);
-        QCoreApplication::processEvents();
+        dragSelect(window.window(), press, end);
         QTest::keySequence(&window.window(), QKeySequence::Copy);
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY2(copied.size() > rendering::kParagraphPieceChars, qPrintable(QString::number(copied.size())));
