@@ -13,7 +13,6 @@ Rectangle {
     required property FilePreviewDialogState dialogState
 
     color: Theme.colors.white
-    onTextChanged: PreviewMarkdown.show(content.textDocument, root.text)
 
     Flickable {
         id: flick
@@ -31,10 +30,10 @@ Rectangle {
             selectByMouse: true
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.RichText
+            text: PreviewMarkdown.html(root.text)
             font.pixelSize: Theme.fontSizes.px16
             color: Theme.colors.gray900
             onLinkActivated: link => root.dialogState.openLink(link)
-            Component.onCompleted: PreviewMarkdown.show(content.textDocument, root.text)
         }
     }
 }

@@ -1,16 +1,18 @@
 #include "platforms/desktop/widgets/preview/preview_markdown.h"
 
-#include <QQuickTextDocument>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace kestrum::preview {
 
-void PreviewMarkdown::show(QQuickTextDocument *document, const QString &markdown)
+QString PreviewMarkdown::html(const QString &markdown)
 {
-    if (!document || !document->textDocument())
-        return;
-    document->textDocument()->setMarkdown(
-        markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub | QTextDocument::MarkdownNoHTML));
+    QTextDocument document;
+    document.setMarkdown(markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub
+                                                                   | QTextDocument::MarkdownNoHTML));
+    // The text item's own font and colour stand for the body's.
+    static const QRegularExpression bodyStyle(QStringLiteral("<body style=\"[^\"]*\">"));
+    return document.toHtml().replace(bodyStyle, QStringLiteral("<body>"));
 }
 
 } // namespace kestrum::preview

@@ -4,8 +4,6 @@
 #include <QString>
 #include <qqmlintegration.h>
 
-class QQuickTextDocument;
-
 namespace kestrum::preview {
 
 // A markdown file as the desktop preview draws it: the GitHub dialect with
@@ -19,8 +17,8 @@ class PreviewMarkdown : public QObject {
 public:
     using QObject::QObject;
 
-    // Puts `markdown` into the document of a text item.
-    Q_INVOKABLE static void show(QQuickTextDocument *document, const QString &markdown);
+    // `markdown` as the rich text of a text item.
+    Q_INVOKABLE static QString html(const QString &markdown);
 };
 
 } // namespace kestrum::preview
