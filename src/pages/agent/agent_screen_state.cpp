@@ -1,5 +1,6 @@
 #include "pages/agent/agent_screen_state.h"
 
+#include "app/storage/cache_auth.h"
 #include "app/theme/app_colors.h"
 #include "core/container.h"
 #include "generated/l10n.h"
@@ -52,7 +53,7 @@ void AgentScreenState::onReset()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (m_container && m_container->get<CacheAuth>().isLogged())
+            if (container() && container()->get<CacheAuth>().isLogged())
                 run(agents().fetchAgentList({}), [] {});
         },
         Qt::QueuedConnection);
