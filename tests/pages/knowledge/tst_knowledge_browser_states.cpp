@@ -228,6 +228,18 @@ private Q_SLOTS:
         QCOMPARE(f.find(QStringLiteral("knowledgeTagNameField"))->property("text").toString(), QStringLiteral("Launch 2030"));
         QVERIFY(title->mapToScene(QPointF(0, 0)).x() >= 0 && title->mapToScene(QPointF(0, 0)).x() < 100);
         QVERIFY(create->isEnabled());
+
+        // Left from the create page, the sheet opens again on its tags.
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.find(QStringLiteral("knowledgeTagSheetCurrentTitle")));
+        QVERIFY(f.still());
+        QVERIFY(f.tap(testing::itemsNamed(f.row(file), QStringLiteral("knowledgeItemMore")).value(0)));
+        QVERIFY(f.tap(QStringLiteral("knowledgeFileSheetEntry_tag")));
+        QVERIFY(f.clock().advanceUntil([&f] { return f.find(QStringLiteral("knowledgeTagSheetCurrentTitle")); }));
+        QVERIFY(f.still());
+        const qreal manageX = f.find(QStringLiteral("knowledgeTagSheetCurrentTitle"))->mapToScene(QPointF(0, 0)).x();
+        QVERIFY(manageX >= 0 && manageX < 100);
+        QTRY_VERIFY(f.find(QStringLiteral("knowledgeTagAvailable_") + made->id));
     }
 
     // A failed file's status opens the error dialog: a tap beside it and
