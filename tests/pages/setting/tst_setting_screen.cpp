@@ -312,6 +312,44 @@ private Q_SLOTS:
         f.look(QStringLiteral("connectors-connected"));
     }
 
+    // Each back key leaves a settings page as it leaves a pushed page: the
+    // audit log's sub-page first, then the page itself.
+    void backKeysGoBack_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Back") << int(Qt::Key_Back) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier);
+    }
+    void backKeysGoBack()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        PhoneSettings f(QStringLiteral("en_US"));
+        QVERIFY(f.openSettings());
+        const QString manage = f.textOf(QStringLiteral("settingTitle"));
+        const auto back = [&] { QTest::keyClick(&f.window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)); };
+        QVERIFY(f.openPage(QStringLiteral("members"), QStringLiteral("membersTabContent")));
+        back();
+        QTRY_VERIFY(!f.find(QStringLiteral("membersTabContent")));
+        QCOMPARE(f.textOf(QStringLiteral("settingTitle")), manage);
+
+        QVERIFY(f.openPage(QStringLiteral("auditLog"), QStringLiteral("auditLogMenuItem_overview")));
+        QVERIFY(f.tap(f.find(QStringLiteral("auditLogMenuItem_overview"))));
+        QTRY_COMPARE(f.textOf(QStringLiteral("settingTitle")), S::current().audit_log_page_overview_title());
+        back();
+        QTRY_COMPARE(f.textOf(QStringLiteral("settingTitle")), S::current().setting_audit_log());
+        QVERIFY(f.find(QStringLiteral("auditLogMenu")));
+        back();
+        QTRY_VERIFY(!f.find(QStringLiteral("auditLogContent")));
+        QCOMPARE(f.textOf(QStringLiteral("settingTitle")), manage);
+        // On the menu a back key changes nothing.
+        back();
+        testing::drainEvents();
+        QVERIFY(f.find(QStringLiteral("settingMenuItem_general")));
+    }
+
     // The owner's leave: the stand-in refuses the hand-over, so no leave is
     // sent and the page says why.
     void refusedHandOverSendsNoLeave_data() { addLocales(); }
