@@ -191,7 +191,7 @@ private Q_SLOTS:
         member.id = QStringLiteral("usr_row");
         member.name = QStringLiteral("Row");
         member.userRole = role;
-        const MemberRowView row = member_row::make(member, member_row::inputsFor(member, self ? *member.id : QString("usr_me"), manage));
+        const MemberRowView row = member_row::make(member, member_row::inputsFor(member, {self ? *member.id : QString("usr_me"), manage}));
         QTEST(row.removable, "removable");
         QTEST(row.showsRolePicker, "picker");
         QVERIFY(!row.menuItems.contains(S::current().member_row_remove()) || row.removable);

@@ -212,6 +212,8 @@ Item {
                                 required property var modelData
                                 required property int index
                                 objectName: "memberRowGroupEntry_" + groupEntry.index
+                                // The desktop lists the named groups only.
+                                visible: groupEntry.modelData.named
                                 width: groupColumn.width - 24
                                 height: 52
                                 Rectangle {
