@@ -68,6 +68,27 @@ QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
     return found;
 }
 
+QStringList shownTexts(QQuickWindow &window)
+{
+    QStringList texts;
+    walk(window.contentItem(), [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return Step::Over;
+        for (const QMetaObject *type = item->metaObject(); type; type = type->superClass()) {
+            const QByteArray name = type->className();
+            if (name != "QQuickText" && name != "QQuickTextEdit" && name != "QQuickTextInput")
+                continue;
+            const QString text = item->property("text").toString();
+            if (!text.trimmed().isEmpty())
+                texts << text;
+            break;
+        }
+        return Step::Into;
+    });
+    texts.sort();
+    return texts;
+}
+
 QQuickItem *firstVisible(QQuickItem *root, const QString &objectName)
 {
     // A hidden item hides everything under it, so its subtree is passed over.

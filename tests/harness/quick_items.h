@@ -63,6 +63,11 @@ bool waitUntilStill(QQuickWindow &window, const QStringList &ignoring = {}, int 
 // hover grace, a close delay), so a test waits for the delay itself.
 bool timersIdle(const QObject *root);
 
+// The texts on the window: of every shown text item (a label, a field's text
+// or its placeholder) that is not see-through, those scrolled out of view
+// included, sorted.
+QStringList shownTexts(QQuickWindow &window);
+
 // Where the popup (menu, dropdown, dialog) that shows `item` lies, in the
 // window's coordinates: the rectangle of its item in the overlay.
 QRectF popupRect(QQuickItem *item);

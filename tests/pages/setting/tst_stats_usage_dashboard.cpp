@@ -384,7 +384,7 @@ private Q_SLOTS:
         QVERIFY(f.clickShown(QStringLiteral("statsUsageModelChip")));
         QVERIFY(f.waitFor(QStringLiteral("multiSelectSheet")));
         const qsizetype before = f.standin().requests().size();
-        f.container().get<CacheAuth>().saveOriginalWorkspace(workspaceRecord(testing::kStudioWorkspace, QStringLiteral("Studio")));
+        f.container().get<CacheAuth>().saveOriginalWorkspace(testing::workspaceRecord(testing::kStudioWorkspace, QStringLiteral("Studio")));
 
         QTRY_VERIFY(!f.shown(QStringLiteral("multiSelectSheet")));
         QTRY_VERIFY(f.usage());
@@ -607,7 +607,7 @@ private Q_SLOTS:
     void waitsForAWorkspace()
     {
         testing::ApiTestEnv env({.fakeClock = true});
-        env.auth().saveOriginalWorkspace(workspaceRecord(std::nullopt));
+        env.auth().saveOriginalWorkspace(testing::workspaceRecord(std::nullopt));
         const qsizetype before = env.standin().requests().size();
         StatsUsageDashboardState state(env.container());
         QVERIFY(!state.noWorkspace());
@@ -617,7 +617,7 @@ private Q_SLOTS:
         QCOMPARE(state.logStatus(), QStringLiteral("error"));
         QCOMPARE(state.chartStatus(), QStringLiteral("error"));
 
-        env.auth().saveOriginalWorkspace(workspaceRecord(testing::kLabsWorkspace));
+        env.auth().saveOriginalWorkspace(testing::workspaceRecord(testing::kLabsWorkspace));
         QVERIFY(env.settle([&] { return !state.noWorkspace() && state.logStatus() == u"rows"; }));
         bool asked = false;
         for (qsizetype i = before; i < env.standin().requests().size(); ++i) {
