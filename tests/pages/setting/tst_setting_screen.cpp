@@ -271,6 +271,11 @@ private Q_SLOTS:
             QTRY_VERIFY(f.find(QStringLiteral("memberRow_") + address));
         }
         f.look(QStringLiteral("invite-sheet"));
+        // Each address shows whole.
+        for (const QString &address : invitees) {
+            QQuickItem *email = testing::firstVisible(f.find(QStringLiteral("memberRow_") + address), QStringLiteral("memberRowEmail"));
+            QVERIFY(email && !email->property("truncated").toBool());
+        }
         const qsizetype invitesBefore = f.standin().requests("POST", kPhoneSendInvite).size();
         QVERIFY(f.click(QStringLiteral("addMembersSend")));
         QVERIFY(f.waitFor(QStringLiteral("sendInvitationsDialog")));

@@ -111,12 +111,13 @@ Item {
                     objectName: "memberRowEmail"
                     width: parent.width
                     visible: text !== ""
-                    text: root.row.emailLine
+                    text: root.row.emailShown
                     textStyle: Theme.text12Regular
                     font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
                     color: Theme.colors.gray500
                     elide: Text.ElideRight
-                    maximumLineCount: 1
+                    wrapMode: Text.Wrap
+                    maximumLineCount: root.row.emailLines
                 }
             }
         }

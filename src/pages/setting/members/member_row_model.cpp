@@ -71,6 +71,8 @@ MemberRowView make(const models::MembersResponse &member, const MemberRowInputs 
     row.showsName = !name.isEmpty() && !member.temporary();
     row.nameLine = self ? name + QLatin1Char(' ') + s.member_row_you_indicator() : name;
     row.emailLine = email;
+    row.emailLines = inputs.isInviteMode && !row.showsName ? 2 : 1;
+    row.emailShown = row.emailLines > 1 ? QString(email).replace(QLatin1Char('@'), QStringLiteral("@\u200B")) : email;
 
     if (member.isTemporary.value_or(false)) {
         row.avatarKind = MemberRowView::PendingIcon;

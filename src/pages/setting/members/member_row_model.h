@@ -21,6 +21,8 @@ struct MemberRowView {
     Q_PROPERTY(bool showsName MEMBER showsName)
     Q_PROPERTY(QString nameLine MEMBER nameLine)
     Q_PROPERTY(QString emailLine MEMBER emailLine)
+    Q_PROPERTY(int emailLines MEMBER emailLines)
+    Q_PROPERTY(QString emailShown MEMBER emailShown)
     Q_PROPERTY(QString problem MEMBER problem)
     Q_PROPERTY(bool showsPendingIcon READ showsPendingIcon)
     Q_PROPERTY(bool showsNonUser READ showsNonUser)
@@ -59,6 +61,10 @@ public:
     bool showsName = false;
     QString nameLine;
     QString emailLine;
+    // The lines the e-mail may take: two for an invite-list entry without a
+    // name, whose address is all it shows; it then breaks after its "@".
+    int emailLines = 1;
+    QString emailShown;
     QString problem; // an invite-list entry that could not be sent says why
     int avatarKind = Initial;
     QString avatarUrl;

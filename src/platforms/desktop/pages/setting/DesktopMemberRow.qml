@@ -118,11 +118,12 @@ Item {
                     objectName: "memberRowEmail"
                     width: parent.width
                     visible: text !== ""
-                    text: root.row.emailLine
+                    text: root.row.emailShown
                     textStyle: Theme.text12Regular
                     color: Theme.colors.gray500
                     elide: Text.ElideRight
-                    maximumLineCount: 1
+                    wrapMode: Text.Wrap
+                    maximumLineCount: root.row.emailLines
                 }
                 AppText {
                     objectName: "memberRowProblem"
