@@ -281,6 +281,44 @@ private Q_SLOTS:
         QTRY_VERIFY(!picker->dialog().currentDialog());
     }
 
+    // A file's Download asks where to save it in a dialog whose buttons say
+    // "Save" and "Cancel" in the interface language (Qt's drawn dialog, no
+    // desktop portal).
+    void downloadDialogSaysSave_data() { kestrum::testing::addLocaleRows(); }
+    void downloadDialogSaysSave()
+    {
+        QFETCH(QString, locale);
+        platform::QuickFilePicker *picker = nullptr;
+        ActionsFixture f(locale, testing::kStudioWorkspace, QStringLiteral("Workspace"),
+                         [&picker](platform::PlatformServices &services) {
+                             picker = &services.add(std::make_unique<platform::QuickFilePicker>());
+                         });
+        QVERIFY(f.openDrive());
+        picker->dialog().setWindowProvider([&f] { return &f.window(); });
+        const auto files = f.ownFiles(1);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(f.click(f.shownRow(files.first().id), {}, Qt::RightButton));
+        QVERIFY(f.chooseInMenu(QStringLiteral("download")));
+        QTRY_VERIFY(picker->dialog().currentDialog());
+        QObject *dialog = picker->dialog().currentDialog();
+        QCOMPARE(dialog->property("fileMode").toInt(), 2); // a save
+        QStringList buttons;
+        QTRY_VERIFY([&] {
+            buttons.clear();
+            for (QQuickItem *item : f.window().findChildren<QQuickItem *>()) {
+                if (item->inherits("QQuickAbstractButton") && item->isVisible())
+                    buttons << item->property("text").toString();
+            }
+            return buttons.contains(S::current().btn_save());
+        }());
+        QVERIFY(buttons.contains(S::current().btn_cancel()));
+        QVERIFY(!buttons.contains(S::current().btn_open()));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-save-dialog-") + locale.left(2)).isEmpty());
+        QMetaObject::invokeMethod(dialog, "reject");
+        QTRY_VERIFY(!picker->dialog().currentDialog());
+    }
+
     // The files picked for "Upload files" all go up, each its own upload.
     void uploadTakesEveryPickedFile()
     {
