@@ -131,6 +131,44 @@ private Q_SLOTS:
         QVERIFY(f.find(QStringLiteral("memberRow_") + testing::kSoraId));
     }
 
+    // A tap that opens a sheet or hands the keyboard back draws no focus
+    // ring; the first key draws it where the keyboard is. Inviting someone
+    // shows the page's toast and nothing else.
+    void ringsWaitForTheKeyboard()
+    {
+        PhoneMembers f(QStringLiteral("en_US"), QStringLiteral("owner"));
+        QVERIFY(f.openMembers());
+        const auto ringShown = [&f] { return testing::firstVisible(f.window().contentItem(), QStringLiteral("focusRing")) != nullptr; };
+        QVERIFY(f.tap(f.find(QStringLiteral("membersInviteButton"))));
+        QVERIFY(f.waitFor(QStringLiteral("addMembersField")));
+        QTRY_VERIFY(f.find(QStringLiteral("addMembersField"))->hasActiveFocus());
+        testing::typeText(f.window(), QStringLiteral("new.one@orbit.example"));
+        f.clock().advance(1000);
+        QTRY_VERIFY(f.find(QStringLiteral("addMembersAdd"))->isEnabled());
+        QVERIFY(f.tap(f.find(QStringLiteral("addMembersAdd"))));
+        QTRY_VERIFY(f.find(QStringLiteral("memberRow_new.one@orbit.example")));
+        QVERIFY(f.tap(f.find(QStringLiteral("addMembersSend"))));
+        QVERIFY(f.waitFor(QStringLiteral("sendInvitationsDialog")));
+        QVERIFY(f.tap(f.find(QStringLiteral("settingDialogPrimary"))));
+        QTRY_VERIFY(!f.find(QStringLiteral("addMembersField")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QTRY_VERIFY(f.find(QStringLiteral("membersInviteButton"))->hasActiveFocus());
+        QVERIFY(!ringShown());
+        QCOMPARE(testing::toastsOnShow(f.window()), QStringList{S::current().setting_members_toast_invitation_sent()});
+        f.look(QStringLiteral("invited"));
+
+        // The workspace sheet, opened by a tap, takes the keyboard ringless.
+        QVERIFY(f.tap(f.find(QStringLiteral("settingWorkspaceSelector"))));
+        QVERIFY(f.waitFor(QStringLiteral("bottomSheetPanel")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.window().activeFocusItem());
+        QVERIFY(!ringShown());
+        f.look(QStringLiteral("sheet-by-touch"));
+        QTest::keyClick(&f.window(), Qt::Key_Tab);
+        QTRY_VERIFY(ringShown());
+        f.look(QStringLiteral("sheet-by-keyboard"));
+    }
+
     // A row's role menu and its Remove menu open inside the window, clear
     // of its right edge.
     void menusInsideTheWindow()

@@ -200,7 +200,6 @@ Item {
                     y: groupOpener.height
                     width: 240 * Theme.wUnit
                     margins: 8 * Theme.wUnit
-                    onOpened: FocusTools.rowWhere(groupMenu, "objectName", "memberRowGroupEntry")?.forceActiveFocus(Qt.TabFocusReason)
                     AppText {
                         objectName: "memberRowGroupMenuTitle"
                         width: groupMenu.availableWidth
