@@ -52,6 +52,19 @@ protected:
     // screen makes of a provider's list). A state that keeps texts it built
     // from nothing it watches builds them again here.
     virtual void languageChanged() { Q_EMIT stateChanged(); }
+    // A layout's state over a shared one keeps its own view record (panel
+    // open, row hovered) beside the shared record: `change` edits a copy,
+    // which replaces `view` and tells the watchers when it differs.
+    template <class View, class Change>
+    void changeView(View &view, Change &&change)
+    {
+        View next = view;
+        std::forward<Change>(change)(next);
+        if (next == view)
+            return;
+        view = std::move(next);
+        Q_EMIT stateChanged();
+    }
     void reportFailure(const QString &message) override { Q_EMIT failed(message); }
 
 private:

@@ -397,10 +397,17 @@ public:
         QString window;
         if (!QTest::qWaitFor([&] { return !(window = promptWindow()).isEmpty(); }, 15000))
             return false;
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QString::fromUtf8(password)});
-        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        return true;
+        // A prompt that has just mapped may not take keys yet, and what was
+        // typed then is lost: type again until the prompt goes away.
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+            xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+            xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QString::fromUtf8(password)});
+            xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+            if (QTest::qWaitFor([&] { return promptWindow() != window; }, 5000))
+                return true;
+        }
+        return false;
     }
 
 private:
@@ -723,7 +730,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(m_keyring->askToUnlock());
         }
-        QVERIFY2(m_display->answerPrompt(kPassword), "the keyring's prompt did not show");
+        QVERIFY2(m_display->answerPrompt(kPassword), "the keyring's prompt did not show or did not take the password");
         QTRY_COMPARE_WITH_TIMEOUT(routes.currentRoute(), AppRoute::kHome, 15000);
         QTRY_VERIFY(!notice->isVisible());
         QTRY_VERIFY(!standin->requests("GET", QStringLiteral("/v1/auth/me")).isEmpty());
