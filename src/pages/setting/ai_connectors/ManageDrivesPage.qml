@@ -43,6 +43,7 @@ Popup {
     ManageDrivesState {
         id: drives
         isLoggedIn: root.loggedIn
+        catalogueTexts: true
         onFinished: saved => {
             root.ended = true;
             root.close();
