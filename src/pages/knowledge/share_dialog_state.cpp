@@ -22,8 +22,10 @@ namespace kestrum {
 
 namespace share_dialog {
 
-QString groupLine(qint64 memberCount)
+QString groupLine(qint64 memberCount, bool catalogue)
 {
+    if (catalogue)
+        return S::current().label_group_member_count(memberCount);
     return QStringLiteral("Group \u2022 ") + QString::number(memberCount) + QStringLiteral(" people");
 }
 
@@ -229,7 +231,7 @@ void ShareDialogState::refreshRows()
         if (kind == ShareEntityType::organization)
             subtitle = S::current().entity_organization();
         else if (kind == ShareEntityType::group)
-            subtitle = groupLine(entry.members.size());
+            subtitle = groupLine(entry.members.size(), m_catalogueTexts);
         QVariantList members;
         for (const auto &member : entry.members) {
             members.append(QVariantMap{{QStringLiteral("name"), member.name},
@@ -302,7 +304,7 @@ void ShareDialogState::refreshResults()
         rows.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("group:") + group.id},
                                 {QStringLiteral("entryId"), group.id},
                                 {QStringLiteral("name"), group.name},
-                                {QStringLiteral("subtitle"), groupLine(group.memberCount)},
+                                {QStringLiteral("subtitle"), groupLine(group.memberCount, m_catalogueTexts)},
                                 {QStringLiteral("avatar"), QString()},
                                 {QStringLiteral("hasAvatar"), false},
                                 {QStringLiteral("initial"), QString()},
@@ -421,7 +423,7 @@ void ShareDialogState::pick(const QString &id)
         if (group.id == id) {
             item.id = group.id;
             item.name = group.name;
-            item.email = groupLine(group.memberCount);
+            item.email = groupLine(group.memberCount, m_catalogueTexts);
             item.isGroup = true;
             item.memberCount = int(group.memberCount);
             found = true;

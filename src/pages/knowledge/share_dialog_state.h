@@ -201,8 +201,8 @@ private:
 };
 
 namespace share_dialog {
-// "Group • 3 people".
-QString groupLine(qint64 memberCount);
+// "Group • 3 people"; with `catalogue`, in the interface language.
+QString groupLine(qint64 memberCount, bool catalogue = false);
 // The first character of a name in upper case; empty for an empty name.
 QString initialOf(const QString &name);
 } // namespace share_dialog

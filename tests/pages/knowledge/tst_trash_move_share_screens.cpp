@@ -375,10 +375,13 @@ private Q_SLOTS:
     }
 
     // A tap beside the search closes its results; a removed share folds
-    // away and the removal names both files.
+    // away and the removal names both files. A group says how many it
+    // holds in the interface language, shared and found alike.
+    void aRemovedShareFoldsAway_data() { screens_data(); }
     void aRemovedShareFoldsAway()
     {
-        Tab tab;
+        QFETCH(QString, locale);
+        Tab tab(locale);
         QVERIFY(tab.open());
         QStringList files;
         QVERIFY(tab.selectTwo(files));
@@ -395,6 +398,12 @@ private Q_SLOTS:
         testing::typeText(tab.window(), QStringLiteral("Client"));
         QVERIFY(tab.clock().advanceUntil([&tab] { return tab.find(QStringLiteral("shareResult_grp_s2")) != nullptr; }));
         QVERIFY(testing::waitUntilStill(tab.window()));
+        const QString oneMember = S::current().label_group_member_count(1);
+        QCOMPARE(tab.find(QStringLiteral("shareResult_grp_s2"))->property("subtitle").toString(), oneMember);
+        QCOMPARE(tab.find(QStringLiteral("sharePermission_grp_s2"))->property("subtitle").toString(), oneMember);
+        QVERIFY(!testing::grabScreenshot(tab.window(), QStringLiteral("share-group-found-handheld-")
+                                                            + (locale.isEmpty() ? QStringLiteral("en") : QStringLiteral("ko")))
+                     .isEmpty());
         QVERIFY(tab.click(QStringLiteral("shareSheetTitle")));
         QTRY_VERIFY(!tab.find(QStringLiteral("shareResult_grp_s2")));
         QVERIFY(!tab.find(QStringLiteral("shareSearchField"))->hasActiveFocus());
