@@ -82,6 +82,25 @@ public:
 
 };
 
+// The drive of Studio with Qt's own drawn file dialog (no desktop portal).
+struct DriveWithDrawnDialog {
+    platform::QuickFilePicker *picker = nullptr;
+    ActionsFixture f;
+    explicit DriveWithDrawnDialog(const QString &locale)
+        : f(locale, testing::kStudioWorkspace, QStringLiteral("Workspace"), [this](platform::PlatformServices &services) {
+            picker = &services.add(std::make_unique<platform::QuickFilePicker>());
+        })
+    {
+    }
+    bool open()
+    {
+        if (!f.openDrive())
+            return false;
+        picker->dialog().setWindowProvider([this] { return &f.window(); });
+        return true;
+    }
+};
+
 
 } // namespace
 
@@ -245,13 +264,10 @@ private Q_SLOTS:
     void uploadDialogTakesSeveralFiles()
     {
         QFETCH(QString, locale);
-        platform::QuickFilePicker *picker = nullptr;
-        ActionsFixture f(locale, testing::kStudioWorkspace, QStringLiteral("Workspace"),
-                         [&picker](platform::PlatformServices &services) {
-                             picker = &services.add(std::make_unique<platform::QuickFilePicker>());
-                         });
-        QVERIFY(f.openDrive());
-        picker->dialog().setWindowProvider([&f] { return &f.window(); });
+        DriveWithDrawnDialog drive(locale);
+        QVERIFY(drive.open());
+        ActionsFixture &f = drive.f;
+        platform::QuickFilePicker *picker = drive.picker;
         QVERIFY(f.click(f.find(QStringLiteral("desktopNewButton"))));
         QTRY_VERIFY(f.find(QStringLiteral("desktopNewUploadFiles")));
         QVERIFY(f.click(f.find(QStringLiteral("desktopNewUploadFiles"))));
@@ -281,13 +297,10 @@ private Q_SLOTS:
     void downloadDialogSaysSave()
     {
         QFETCH(QString, locale);
-        platform::QuickFilePicker *picker = nullptr;
-        ActionsFixture f(locale, testing::kStudioWorkspace, QStringLiteral("Workspace"),
-                         [&picker](platform::PlatformServices &services) {
-                             picker = &services.add(std::make_unique<platform::QuickFilePicker>());
-                         });
-        QVERIFY(f.openDrive());
-        picker->dialog().setWindowProvider([&f] { return &f.window(); });
+        DriveWithDrawnDialog drive(locale);
+        QVERIFY(drive.open());
+        ActionsFixture &f = drive.f;
+        platform::QuickFilePicker *picker = drive.picker;
         const auto files = f.ownFiles(1);
         QCOMPARE(files.size(), 1);
         QVERIFY(f.click(f.shownRow(files.first().id), {}, Qt::RightButton));
