@@ -851,6 +851,7 @@ private Q_SLOTS:
         QVERIFY(f.clickWhenShown(QStringLiteral("connectorMenu_drives")));
         QVERIFY(f.waitFor(QStringLiteral("manageDrivesError")));
         QCOMPARE(f.textOf(QStringLiteral("manageDrivesError")), s.connector_error_failed_to_load_drives());
+        QVERIFY(f.find(QStringLiteral("manageDrivesErrorIcon"))->isVisible());
         f.look(QStringLiteral("manage-drives-failed"));
         QVERIFY(f.tap(f.find(QStringLiteral("manageDrivesRetry"))));
         QVERIFY(f.waitFor(QStringLiteral("driveRow_drv-marketing")));

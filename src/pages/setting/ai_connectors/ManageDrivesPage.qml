@@ -127,6 +127,15 @@ Popup {
                     size: 28 * Theme.wUnit
                     color: Theme.colors.gray800
                 }
+                AssetBuilder {
+                    objectName: "manageDrivesErrorIcon"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: !drives.isLoading && drives.error !== ""
+                    width: 32 * Theme.wUnit
+                    height: 32 * Theme.wUnit
+                    path: AppAssets.alertCircleIcon.path
+                    color: Theme.colors.red600
+                }
                 AppText {
                     objectName: "manageDrivesError"
                     width: rows.width
