@@ -81,7 +81,7 @@ Rectangle {
         onPromptFocusRequested: input.focusPrompt()
         // The service named the conversation started from the prompt: it is
         // listed, selected and opened like one chosen in the drawer.
-        onConversationCreated: id => root.homeState?.newConversationStarted(id)
+        onConversationCreated: (id, agentId) => root.homeState?.newConversationStarted(id, agentId)
         onStreamingCompleted: id => root.homeState?.streamingCompleted(id)
         onCanvasAttachmentOpened: (canvasId, title) => root.openCanvas(canvasId, title, false)
         onAnswerTitleFound: (conversationId, title) => {
