@@ -371,8 +371,17 @@ static void registerAgentRoutes(Server &server)
         Json detail = conversations[id];
         const qint64 page = paging::number(request, QStringLiteral("page"), 1);
         const qint64 take = paging::number(request, QStringLiteral("take"), 0);
-        if (take > 0)
-            detail["messages"] = paging::slice(detail["messages"], page, take);
+        // Pages count from the newest messages; each page is oldest first.
+        if (take > 0) {
+            const Json &all = detail["messages"];
+            const qint64 total = qint64(all.size());
+            const qint64 end = std::max<qint64>(0, total - (page - 1) * take);
+            const qint64 begin = std::max<qint64>(0, end - take);
+            Json shown = Json::array();
+            for (qint64 i = begin; i < end; ++i)
+                shown.push_back(all[size_t(i)]);
+            detail["messages"] = shown;
+        }
         return Response::json({{"data", detail}, {"status", true}});
     });
 
