@@ -15,6 +15,7 @@
 #include "pages/composer/composer_state.h"
 #include "pages/home/chat/chat_content_state.h"
 #include "pages/home/chat/chat_canvas_state.h"
+#include "widgets/sources/agent_citations.h"
 #include "platforms/desktop/pages/chat/chat_screen_state.h"
 #include "platforms/desktop/pages/chat/conversation_list_model.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
@@ -139,7 +140,18 @@ private Q_SLOTS:
         QVERIFY(first->reasoningText().contains(QLatin1String("leave policy")));
         QCOMPARE(first->toolRows().size(), 1);
         QVERIFY(first->citationCount() > 0);
-        QVERIFY(f.item(QStringLiteral("agentSources"))->isVisible());
+        // The sources line: at most three icons, 14 apart, then the fixed
+        // word, with no count.
+        QQuickItem *sourcesLine = f.item(QStringLiteral("agentSources"));
+        QVERIFY(sourcesLine->isVisible());
+        QCOMPARE(first->citationLine()->stackWidth(), int(std::min(3, first->citationCount())) * 14 + 6);
+        QStringList words;
+        for (QQuickItem *child : sourcesLine->findChildren<QQuickItem *>()) {
+            if (child->isVisible() && !child->property("text").toString().isEmpty())
+                words << child->property("text").toString();
+        }
+        QCOMPARE(words, QStringList{QStringLiteral("Sources")});
+        QCOMPARE(sourcesLine->property("accessibleName").toString(), first->sourcesText());
         QTRY_VERIFY(f.item(QStringLiteral("codeText")));
         QVERIFY(f.item(QStringLiteral("codeText"))->property("text").toString().contains(QLatin1String("remaining_leave")));
         // The new conversation heads the panel, selected, with its title.
