@@ -262,7 +262,7 @@ private Q_SLOTS:
         QStringList exports;
         for (const QVariant &card : answer->exportCards())
             exports << card.toMap().value(u"view"_qs).toString() + u':' + card.toMap().value(u"title"_qs).toString();
-        QCOMPARE(exports, (QStringList{u"simple:2025-매출-요약.xlsx"_qs, u"slides:quarterly-review.pptx"_qs, u"placeholder:memo.pdf"_qs}));
+        QCOMPARE(exports, (QStringList{u"simple:2025-매출-요약.xlsx"_qs, u"slides:quarterly-review.pptx"_qs, u"failed:memo.pdf"_qs}));
         QCOMPARE(answer->parts().exports.first().documentId, u"doc-fx-9"_qs);
         QCOMPARE(textOf(scene.shownNamed(1, QStringLiteral("slidePagination"))), u"1 of 2"_qs);
         answer->showSlide(u"fx-blk-deck"_qs, 1);

@@ -47,7 +47,7 @@ struct Look {
     QStringList tools; // tool rows' titles, code runs left out
     int citations = 0;
     bool canvas = false;
-    QStringList files; // the titles of ready export cards
+    QStringList files; // the titles of the export cards of files made
     bool followUps = false;
     bool filenameQuestion = false;
     bool operator==(const Look &) const = default;
@@ -90,7 +90,7 @@ Look lookOf(agentview::AgentBubbleState &bubble)
     look.citations = bubble.citationCount();
     look.canvas = bubble.hasCanvas();
     for (const QVariant &card : bubble.exportCards()) {
-        if (card.toMap().value(u"view"_qs) != u"placeholder"_qs)
+        if (card.toMap().value(u"view"_qs) != u"failed"_qs)
             look.files << card.toMap().value(u"title"_qs).toString();
     }
     look.followUps = bubble.showFollowUps();
