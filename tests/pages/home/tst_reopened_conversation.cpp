@@ -9,6 +9,7 @@
 // is reached by the wheel and PageUp on the desktop, by swipes on the
 // phone.
 
+#include "generated/l10n.h"
 #include "harness/event_loop.h"
 #include "harness/layout_app.h"
 #include "harness/locale_scope.h"
@@ -368,6 +369,56 @@ private Q_SLOTS:
         }
         QVERIFY(f.atTop());
         QVERIFY(f.grab(u"reopened-conversation-start-"_qs + face));
+    }
+
+    // A stored conversation without a message, opened from the phone's
+    // drawer, is no blank page.
+    void emptyConversationOnThePhone_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void emptyConversationOnThePhone()
+    {
+        QFETCH(QString, locale);
+        Reopening f(DeviceType::Mobile, locale);
+        QVERIFY(f.app().waitFor(QStringLiteral("homeContentPrompt")));
+        (void)testing::waitUntilStill(f.window());
+        QVERIFY(f.press(QStringLiteral("chatMenuButton")));
+        QQuickItem *row = nullptr;
+        QVERIFY(f.settle([&] {
+            for (QQuickItem *candidate : testing::itemsNamed(f.window().contentItem(), QStringLiteral("drawerConversationRow"))) {
+                if (candidate->isVisible() && candidate->property("conversationId").toString() == u"conv-103"_qs)
+                    row = candidate;
+            }
+            return row != nullptr;
+        }));
+        (void)testing::waitUntilStill(f.window());
+        QVERIFY(f.press(row));
+        QVERIFY(f.settle([&] { return f.content() && f.content()->conversationId() == u"conv-103"_qs && !f.content()->isResolving(); }));
+        // The home's greeting, by the person's name, stands over the input.
+        QQuickItem *greeting = nullptr;
+        QVERIFY(f.settle([&] { return (greeting = testing::firstVisible(f.window().contentItem(), u"chatEmptyConversation"_qs)); }));
+        QCOMPARE(greeting->property("text").toString(), S::current().text_welcome_user(f.content()->greetingName()));
+        QVERIFY(!f.content()->greetingName().isEmpty());
+        QVERIFY(testing::firstVisible(f.window().contentItem(), u"chatPageInput"_qs));
+        QVERIFY(f.grab(u"phone-empty-conversation-"_qs + locale.left(2)));
+
+        // A conversation with messages shows them, not the greeting.
+        QVERIFY(f.press(QStringLiteral("chatMenuButton")));
+        row = nullptr;
+        QVERIFY(f.settle([&] {
+            for (QQuickItem *candidate : testing::itemsNamed(f.window().contentItem(), QStringLiteral("drawerConversationRow"))) {
+                if (candidate->isVisible() && candidate->property("conversationId").toString() == u"conv-101"_qs)
+                    row = candidate;
+            }
+            return row != nullptr;
+        }));
+        (void)testing::waitUntilStill(f.window());
+        QVERIFY(f.press(row));
+        QVERIFY(f.settle([&] { return f.content()->conversationId() == u"conv-101"_qs && !f.content()->isResolving()
+                                      && !testing::firstVisible(f.window().contentItem(), u"chatEmptyConversation"_qs); }));
     }
 };
 
