@@ -249,9 +249,9 @@ public:
         });
     }
 
-    // Opens the conversation from the list: the panel's row, or the
-    // drawer's.
-    bool reopen(const QString &id)
+    // Presses the conversation's row in the list: the panel's, or the
+    // drawer's once it has opened.
+    bool pressRow(const QString &id)
     {
         const QString rowName = mobile() ? QStringLiteral("drawerConversationRow") : QStringLiteral("conversationItem");
         if (mobile() && !press(QStringLiteral("chatMenuButton")))
@@ -267,7 +267,13 @@ public:
         if (!listed)
             return false;
         (void)testing::waitUntilStill(window());
-        if (!press(row))
+        return press(row);
+    }
+
+    // Opens the conversation from the list and waits for its messages.
+    bool reopen(const QString &id)
+    {
+        if (!pressRow(id))
             return false;
         return settle([&] {
             return content() && content()->conversationId() == id && content()->isAgentMode()
@@ -385,17 +391,7 @@ private Q_SLOTS:
         Reopening f(DeviceType::Mobile, locale);
         QVERIFY(f.app().waitFor(QStringLiteral("homeContentPrompt")));
         (void)testing::waitUntilStill(f.window());
-        QVERIFY(f.press(QStringLiteral("chatMenuButton")));
-        QQuickItem *row = nullptr;
-        QVERIFY(f.settle([&] {
-            for (QQuickItem *candidate : testing::itemsNamed(f.window().contentItem(), QStringLiteral("drawerConversationRow"))) {
-                if (candidate->isVisible() && candidate->property("conversationId").toString() == u"conv-103"_qs)
-                    row = candidate;
-            }
-            return row != nullptr;
-        }));
-        (void)testing::waitUntilStill(f.window());
-        QVERIFY(f.press(row));
+        QVERIFY(f.pressRow(u"conv-103"_qs));
         QVERIFY(f.settle([&] { return f.content() && f.content()->conversationId() == u"conv-103"_qs && !f.content()->isResolving(); }));
         // The home's greeting, by the person's name, stands over the input.
         QQuickItem *greeting = nullptr;
@@ -406,17 +402,7 @@ private Q_SLOTS:
         QVERIFY(f.grab(u"phone-empty-conversation-"_qs + locale.left(2)));
 
         // A conversation with messages shows them, not the greeting.
-        QVERIFY(f.press(QStringLiteral("chatMenuButton")));
-        row = nullptr;
-        QVERIFY(f.settle([&] {
-            for (QQuickItem *candidate : testing::itemsNamed(f.window().contentItem(), QStringLiteral("drawerConversationRow"))) {
-                if (candidate->isVisible() && candidate->property("conversationId").toString() == u"conv-101"_qs)
-                    row = candidate;
-            }
-            return row != nullptr;
-        }));
-        (void)testing::waitUntilStill(f.window());
-        QVERIFY(f.press(row));
+        QVERIFY(f.pressRow(u"conv-101"_qs));
         QVERIFY(f.settle([&] { return f.content()->conversationId() == u"conv-101"_qs && !f.content()->isResolving()
                                       && !testing::firstVisible(f.window().contentItem(), u"chatEmptyConversation"_qs); }));
     }

@@ -74,6 +74,23 @@ public:
         return found;
     }
 
+    // Switches to `locale` and opens the chat from the sidebar, as a click
+    // does once the shell is laid out; true once the screen has come in.
+    bool enterChat(const QString &locale)
+    {
+        container().get<LocaleController>().setLocale(locale);
+        if (!QTest::qWaitFor([&] { return item(QStringLiteral("sidebarItem_chat")) != nullptr; }, 10000)
+            || !QTest::qWaitFor([&] { return !root()->property("busy").toBool(); }, 10000))
+            return false;
+        testing::drainEvents();
+        (void)window().grabWindow(); // the shell is laid out where it will be clicked
+        click(item(QStringLiteral("sidebarItem_chat")));
+        return QTest::qWaitFor([&] {
+            QQuickItem *screen = item(QStringLiteral("desktopChatScreen"));
+            return content() && screen && screen->opacity() == 1;
+        }, 10000);
+    }
+
     // Puts a prompt into the composer's field and presses Enter.
     void ask(const QString &prompt)
     {
@@ -241,16 +258,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         ChatFixture f;
-        f.container().get<LocaleController>().setLocale(locale);
-        QVERIFY(QTest::qWaitFor([&] { return f.item(QStringLiteral("sidebarItem_chat")) != nullptr; }, 10000));
-        QTRY_VERIFY(!f.root()->property("busy").toBool());
-        testing::drainEvents();
-        (void)f.window().grabWindow(); // the shell is laid out where it will be clicked
-        f.click(f.item(QStringLiteral("sidebarItem_chat")));
-        QVERIFY(QTest::qWaitFor([&] {
-            QQuickItem *screen = f.item(QStringLiteral("desktopChatScreen"));
-            return f.content() && screen && screen->opacity() == 1;
-        }, 10000));
+        QVERIFY(f.enterChat(locale));
         f.ask(QStringLiteral("Write a canvas draft"));
         QVERIFY(f.settle([&] { return f.answers().size() == 1 && f.answers().constFirst()->statusWord() == QLatin1String("complete"); }));
         QTRY_VERIFY(f.item(QStringLiteral("canvasOpen")) && f.item(QStringLiteral("canvasOpen"))->isVisible());
@@ -302,13 +310,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         ChatFixture f;
-        f.container().get<LocaleController>().setLocale(locale);
-        QVERIFY(QTest::qWaitFor([&] { return f.item(QStringLiteral("sidebarItem_chat")) != nullptr; }, 10000));
-        QTRY_VERIFY(!f.root()->property("busy").toBool());
-        testing::drainEvents();
-        (void)f.window().grabWindow();
-        f.click(f.item(QStringLiteral("sidebarItem_chat")));
-        QTRY_VERIFY(f.content() && f.content()->showsWelcome() && f.item(QStringLiteral("desktopChatScreen"))->opacity() == 1);
+        QVERIFY(f.enterChat(locale));
+        QVERIFY(f.content()->showsWelcome());
         f.ask(QStringLiteral("every block"));
         QVERIFY(f.settle([&] { return f.answers().size() == 1 && f.answers().constFirst()->statusWord() == QLatin1String("complete"); }));
         QTRY_VERIFY(f.item(QStringLiteral("filenameCard")) && f.item(QStringLiteral("filenameCard"))->isVisible());
