@@ -316,7 +316,14 @@ private Q_SLOTS:
         QVERIFY(f.settle([&] { return f.answers().size() == 1 && f.answers().constFirst()->statusWord() == QLatin1String("complete"); }));
         QTRY_VERIFY(f.item(QStringLiteral("filenameCard")) && f.item(QStringLiteral("filenameCard"))->isVisible());
         QQuickItem *card = f.item(QStringLiteral("filenameCard"));
+        // The answer's end, where it has come to rest: nothing keeps loading.
         QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *failed = testing::itemsNamed(f.root(), QStringLiteral("fileExportFailed")).value(0);
+        QVERIFY(failed && failed->isVisible());
+        QCOMPARE(testing::firstVisible(failed, QStringLiteral("fileExportType"))->property("text").toString(),
+                 S::current().error_export_failed());
+        QVERIFY(!testing::firstVisible(failed, QStringLiteral("fileExportDownload")));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-export-failed-") + locale.left(2)).isEmpty());
         const QList<QQuickItem *> rows = testing::itemsNamed(card, QStringLiteral("candidateRow"));
         QCOMPARE(rows.size(), 3);
         int badges = 0;
@@ -355,12 +362,6 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-filename-rows-") + locale.left(2)).isEmpty());
 
-        QQuickItem *failed = testing::itemsNamed(f.root(), QStringLiteral("fileExportFailed")).value(0);
-        QVERIFY(failed);
-        QCOMPARE(testing::firstVisible(failed, QStringLiteral("fileExportType"))->property("text").toString(),
-                 S::current().error_export_failed());
-        QVERIFY(!testing::firstVisible(failed, QStringLiteral("fileExportDownload")));
-        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-export-failed-") + locale.left(2)).isEmpty());
     }
 
     // An answer with a table, the card over a resting badge, then another
