@@ -255,7 +255,9 @@ void DesktopAgentScreenState::refresh()
         const QString avatar = text(agent.avatar);
         const QString description = text(agent.description);
         const bool active = isActiveStatus(agent.status);
-        cards.append({{QStringLiteral("key"), agent.id},
+        // A card is keyed by its place on the page: turning the page changes
+        // the cards in place instead of replacing them.
+        cards.append({{QStringLiteral("key"), QString::number(cards.size())},
                       {QStringLiteral("agentId"), agent.id},
                       {QStringLiteral("name"), agent.name},
                       {QStringLiteral("modelName"), modelNameOf(agent.model)},
