@@ -10,6 +10,7 @@
 #   share/applications/<id>.desktop                the launcher's entry, also the kestrum: scheme's handler
 #   share/icons/hicolor/{scalable,NxN}/apps/<id>.* the application icon
 #   share/metainfo/<id>.metainfo.xml               what a software centre shows
+#   share/man/man1/kestrum.1.gz                    the manual page
 #   share/doc/kestrum/                             copyright and changelog
 #
 # Every rule is of the component "kestrum": the package is made of it, and
@@ -37,6 +38,11 @@ set_target_properties(kestrum PROPERTIES INSTALL_RPATH "$ORIGIN/${KESTRUM_BIN_TO
 # Each library finds the ones it links beside itself (a run path is not
 # inherited by what the program's libraries load).
 set_target_properties(${KESTRUM_INSTALLED_LIBRARIES} PROPERTIES INSTALL_RPATH "$ORIGIN")
+# Each one names the C library it runs on, also where optimised code calls
+# none of its functions (Qt's link options drop unneeded libraries).
+foreach(target IN ITEMS kestrum ${KESTRUM_INSTALLED_LIBRARIES})
+    target_link_options(${target} PRIVATE "LINKER:--push-state,--no-as-needed,-lc,--pop-state")
+endforeach()
 install(TARGETS kestrum RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT kestrum)
 install(TARGETS ${KESTRUM_INSTALLED_LIBRARIES} LIBRARY DESTINATION "${KESTRUM_INSTALL_LIBDIR}" COMPONENT kestrum)
 
@@ -46,9 +52,11 @@ configure_file("${CMAKE_SOURCE_DIR}/packaging/linux/kestrum.desktop.in"
 configure_file("${CMAKE_SOURCE_DIR}/packaging/linux/kestrum.metainfo.xml.in"
     "${KESTRUM_PACKAGING_OUT}/${KESTRUM_APP_ID}.metainfo.xml" @ONLY)
 configure_file("${CMAKE_SOURCE_DIR}/packaging/debian/changelog" "${KESTRUM_PACKAGING_OUT}/changelog" @ONLY)
+configure_file("${CMAKE_SOURCE_DIR}/packaging/linux/kestrum.1.in" "${KESTRUM_PACKAGING_OUT}/kestrum.1" @ONLY)
 
 # The icon theme's fixed sizes are drawn from the scalable icon at build time
-# by a small Qt program; the changelog is compressed as Debian keeps it.
+# by a small Qt program; the changelog and the manual page are compressed as
+# Debian keeps them.
 add_executable(kestrum-render-icon "${CMAKE_SOURCE_DIR}/tools/render_icon/render_icon.cpp")
 target_link_libraries(kestrum-render-icon PRIVATE Qt6::Gui Qt6::Svg)
 set(KESTRUM_ICON_PNGS)
@@ -64,15 +72,21 @@ foreach(size IN LISTS KESTRUM_ICON_SIZES)
     install(FILES "${png}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps" COMPONENT kestrum)
 endforeach()
 find_program(GZIP_PROGRAM gzip REQUIRED)
-add_custom_command(OUTPUT "${KESTRUM_PACKAGING_OUT}/changelog.gz"
-    COMMAND ${GZIP_PROGRAM} -n -9 -c "${KESTRUM_PACKAGING_OUT}/changelog" > "${KESTRUM_PACKAGING_OUT}/changelog.gz"
-    DEPENDS "${KESTRUM_PACKAGING_OUT}/changelog"
-    COMMENT "Compressing the changelog"
-    VERBATIM)
+foreach(document IN ITEMS changelog kestrum.1)
+    add_custom_command(OUTPUT "${KESTRUM_PACKAGING_OUT}/${document}.gz"
+        COMMAND ${GZIP_PROGRAM} -n -9 -c "${KESTRUM_PACKAGING_OUT}/${document}" > "${KESTRUM_PACKAGING_OUT}/${document}.gz"
+        DEPENDS "${KESTRUM_PACKAGING_OUT}/${document}"
+        COMMENT "Compressing ${document}"
+        VERBATIM)
+endforeach()
 # Built with the program, so that what it installs is there after any build
 # of it.
-add_custom_target(kestrum_install_files DEPENDS ${KESTRUM_ICON_PNGS} "${KESTRUM_PACKAGING_OUT}/changelog.gz")
+add_custom_target(kestrum_install_files
+    DEPENDS ${KESTRUM_ICON_PNGS} "${KESTRUM_PACKAGING_OUT}/changelog.gz" "${KESTRUM_PACKAGING_OUT}/kestrum.1.gz")
 add_dependencies(kestrum kestrum_install_files)
+# Everything an installation holds, the modules nothing links among them.
+add_custom_target(kestrum_installation)
+add_dependencies(kestrum_installation kestrum ${KESTRUM_INSTALLED_LIBRARIES})
 
 install(FILES "${KESTRUM_ICON_SVG}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
     RENAME "${KESTRUM_APP_ID}.svg" COMPONENT kestrum)
@@ -82,13 +96,23 @@ install(FILES "${KESTRUM_PACKAGING_OUT}/${KESTRUM_APP_ID}.metainfo.xml" DESTINAT
     COMPONENT kestrum)
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/debian/copyright" "${KESTRUM_PACKAGING_OUT}/changelog.gz"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/kestrum" COMPONENT kestrum)
+install(FILES "${KESTRUM_PACKAGING_OUT}/kestrum.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT kestrum)
 
 # The Debian package. Its dependencies are those of the shared libraries the
 # program and its libraries link (dpkg-shlibdeps) and, named here, what Qt
 # loads at run time: the QML modules the interface imports (the browser
-# engine's with the first web view), the platform and SQLite plug-ins and
-# the emoji font. Recommended: the desktop's file chooser, a Secret Service
-# for the access token, xdg-mime for the scheme's default handler, Wayland.
+# engine's with the first web view), the platform plug-ins (X11 and Wayland,
+# the phone shells' display), the SQLite plug-in and the emoji font; and
+# desktop-file-utils, whose trigger writes the desktop's
+# MIME cache, through which the desktop finds the entry that opens kestrum:
+# addresses. Recommended: the desktop's file chooser, a Secret Service for
+# the access token, xdg-mime for the scheme's default handler.
+#
+# The package has no maintainer scripts: its libraries are its own, found by
+# run path, so the loader's cache is no business of it. (CPack's own
+# dependency step would add ldconfig calls for any library under /usr/lib:
+# packaging/debian/shlibdeps.cmake runs dpkg-shlibdeps on the staged files
+# instead.)
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "kestrum")
 set(CPACK_PACKAGE_VENDOR "The Kestrum developers")
@@ -107,16 +131,16 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Kestrum signs in to a hosted AI workspace 
 which answer from the workspace's knowledge base with citations, reasoning
 and tool steps. It also manages the workspace's knowledge files, canvases,
 agents and members.")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# dpkg-shlibdeps finds the package's own libraries by their run path.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_SOURCE_DIR}/packaging/debian/shlibdeps.cmake")
 set(KESTRUM_RUNTIME_DEPENDS
     qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window
     qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-layouts
     qml6-module-qtquick-shapes qml6-module-qtquick-dialogs qml6-module-qtquick-pdf qml6-module-qtmultimedia
     qml6-module-qt-labs-qmlmodels qml6-module-qt-labs-lottieqt qml6-module-qt-labs-folderlistmodel
     qml6-module-qtwebengine
-    qt6-qpa-plugins libqt6sql6-sqlite fonts-noto-color-emoji)
+    qt6-qpa-plugins qt6-wayland libqt6sql6-sqlite fonts-noto-color-emoji desktop-file-utils)
 list(JOIN KESTRUM_RUNTIME_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-xdgdesktopportal-platformtheme | qt6-gtk-platformtheme, gnome-keyring | kwalletmanager, xdg-utils, qt6-wayland")
+    "qt6-xdgdesktopportal-platformtheme | qt6-gtk-platformtheme, gnome-keyring | kwalletmanager, xdg-utils")
 include(CPack)

@@ -6543,6 +6543,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>No eligible members to transfer ownership.</source>
         <translation>No eligible members to transfer ownership.</translation>
     </message>
+    <message id="profile_error_update_name">
+        <source>Failed to update name. Please try again.</source>
+        <translation>Failed to update name. Please try again.</translation>
+    </message>
     <message id="profile_error_upload_image">
         <source>Failed to upload image. Please try again.</source>
         <translation>Failed to upload image. Please try again.</translation>

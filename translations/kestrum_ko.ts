@@ -6531,6 +6531,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>No eligible members to transfer ownership.</source>
         <translation>소유권을 이전할 수 있는 적격 멤버가 없습니다.</translation>
     </message>
+    <message id="profile_error_update_name">
+        <source>Failed to update name. Please try again.</source>
+        <translation>이름을 변경하지 못했습니다. 다시 시도해 주세요.</translation>
+    </message>
     <message id="profile_error_upload_image">
         <source>Failed to upload image. Please try again.</source>
         <translation>이미지 업로드에 실패했습니다. 다시 시도해 주세요.</translation>

@@ -1570,6 +1570,7 @@ enum Index : int {
     k_profile_error_load_member_counts,
     k_profile_error_load_members,
     k_profile_error_no_eligible_members,
+    k_profile_error_update_name,
     k_profile_error_upload_image,
     k_profile_hint_enter_name,
     k_profile_label_account,
@@ -3912,6 +3913,7 @@ constexpr S::Message kMessages[] = {
     {"profile_error_load_member_counts", u"Failed to load member counts.", ""},
     {"profile_error_load_members", u"Failed to load members.", ""},
     {"profile_error_no_eligible_members", u"No eligible members to transfer ownership.", ""},
+    {"profile_error_update_name", u"Failed to update name. Please try again.", ""},
     {"profile_error_upload_image", u"Failed to upload image. Please try again.", ""},
     {"profile_hint_enter_name", u"Enter your name", ""},
     {"profile_label_account", u"Account", ""},
@@ -7823,6 +7825,8 @@ QString S::profile_error_load_members() const
 { return lookup(k_profile_error_load_members); }
 QString S::profile_error_no_eligible_members() const
 { return lookup(k_profile_error_no_eligible_members); }
+QString S::profile_error_update_name() const
+{ return lookup(k_profile_error_update_name); }
 QString S::profile_error_upload_image() const
 { return lookup(k_profile_error_upload_image); }
 QString S::profile_hint_enter_name() const

@@ -1608,6 +1608,7 @@ public:
     QString profile_error_load_member_counts() const;
     QString profile_error_load_members() const;
     QString profile_error_no_eligible_members() const;
+    QString profile_error_update_name() const;
     QString profile_error_upload_image() const;
     QString profile_hint_enter_name() const;
     QString profile_label_account() const;

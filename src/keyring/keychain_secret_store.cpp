@@ -87,6 +87,15 @@ QCoro::Task<SecretReadResult> KeychainSecretStore::readEntry(QString key)
 {
     if (const SecretStatus reach = co_await m_bus.probe(); reach != SecretStatus::Ok)
         co_return SecretReadResult{reach, QString()};
+    // A read never asks for the keyring's password: the keyring library
+    // would show the unlock prompt and wait for it. An entry that sits only
+    // in a locked keyring is `Denied` at once; the person unlocks it when
+    // they choose (unlock(), or the keyring's own ways).
+    const SecretServiceLookup before = co_await m_bus.lookUp(key);
+    if (before.status == SecretStatus::Ok && before.unlocked.isEmpty() && !before.locked.isEmpty()) {
+        qCInfo(lcApp) << "secret store: the entry is in a locked keyring";
+        co_return SecretReadResult{SecretStatus::Denied, QString()};
+    }
     auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(key);
     const JobOutcome outcome = co_await runJob(job, m_timeout);
@@ -94,7 +103,7 @@ QCoro::Task<SecretReadResult> KeychainSecretStore::readEntry(QString key)
     if (status == SecretStatus::Ok)
         co_return SecretReadResult{status, outcome.text};
     if (status == SecretStatus::NotFound) {
-        // A locked entry reads as "not found" (its unlock failed or was refused).
+        // A locked entry reads as "not found" (locked again meanwhile).
         const SecretServiceLookup lookup = co_await m_bus.lookUp(key);
         if (lookup.status == SecretStatus::Ok && !lookup.locked.isEmpty()) {
             qCWarning(lcApp) << "secret store: reading failed: the keyring is locked";
@@ -102,6 +111,11 @@ QCoro::Task<SecretReadResult> KeychainSecretStore::readEntry(QString key)
         }
     }
     co_return SecretReadResult{status, QString()};
+}
+
+void KeychainSecretStore::watchLocks(std::function<void()> onChange)
+{
+    m_bus.watchCollections(std::move(onChange));
 }
 
 QCoro::Task<SecretStatus> KeychainSecretStore::writeEntry(QString key, QString secret)

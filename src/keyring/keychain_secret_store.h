@@ -14,9 +14,10 @@ namespace kestrum::platform {
 // for the password of a new keyring (the first use on a machine) or to
 // unlock a locked one, so it gets the prompt's time, not a job's.
 // qtkeychain reports an entry in a locked keyring as "not found" when read and
-// "deleted" when deleted (the entry stays); the Secret Service itself is asked
-// whether the entry is locked, so that a locked keyring reads as `Denied` and
-// a delete is only `Ok` once the entry is gone.
+// "deleted" when deleted (the entry stays), and where the keyring can prompt,
+// its read waits for the unlock prompt; the Secret Service itself is asked
+// whether the entry is locked, so that a locked keyring reads as `Denied` at
+// once, without a prompt, and a delete is only `Ok` once the entry is gone.
 class KeychainSecretStore : public SecretStore {
 public:
     explicit KeychainSecretStore(QString service,
@@ -25,6 +26,7 @@ public:
 
     QString name() const override { return QStringLiteral("secret store (Secret Service)"); }
     bool isAvailable() const override { return true; }
+    void watchLocks(std::function<void()> onChange) override;
 
 protected:
     QCoro::Task<SecretReadResult> readEntry(QString key) override;

@@ -19,6 +19,8 @@ public:
 
     QString name() const override { return QStringLiteral("secret store (Secret Service)"); }
     bool isAvailable() const override { return true; }
+    // Watching needs the module: it loads now if it has not yet.
+    void watchLocks(std::function<void()> onChange) override { store().watchLocks(std::move(onChange)); }
 
 protected:
     QCoro::Task<SecretReadResult> readEntry(QString key) override { co_return co_await store().read(std::move(key)); }

@@ -97,6 +97,25 @@ Q_SIGNALS:
     void ended();
 };
 
+// Hears the Secret Service's CollectionChanged signal.
+class SecretServiceWatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit SecretServiceWatcher(std::function<void()> onChange)
+        : m_onChange(std::move(onChange))
+    {
+    }
+
+public Q_SLOTS:
+    void onCollectionChanged(const QDBusObjectPath &)
+    {
+        m_onChange();
+    }
+
+private:
+    std::function<void()> m_onChange;
+};
+
 SecretServiceBus::SecretServiceBus(QString service, std::chrono::milliseconds timeout)
     : m_service(std::move(service))
     , m_timeout(timeout)
@@ -107,8 +126,30 @@ SecretServiceBus::SecretServiceBus(QString service, std::chrono::milliseconds ti
 
 SecretServiceBus::~SecretServiceBus()
 {
+    m_watcher.reset();
     if (m_connected)
         QDBusConnection::disconnectFromBus(m_connectionName);
+}
+
+void SecretServiceBus::watchCollections(std::function<void()> onChange)
+{
+    const QString signal = QStringLiteral("CollectionChanged");
+    if (m_watcher) {
+        QDBusConnection(m_connectionName)
+            .disconnect(kSecrets, kServicePath, kServiceInterface, signal, m_watcher.get(),
+                        SLOT(onCollectionChanged(QDBusObjectPath)));
+        // It may be the watcher whose call is running now.
+        m_watcher.release()->deleteLater();
+    }
+    if (!onChange || !connect())
+        return;
+    m_watcher = std::make_unique<SecretServiceWatcher>(std::move(onChange));
+    if (!QDBusConnection(m_connectionName)
+             .connect(kSecrets, kServicePath, kServiceInterface, signal, m_watcher.get(),
+                      SLOT(onCollectionChanged(QDBusObjectPath)))) {
+        qCWarning(lcApp) << "secret store: the keyring's changes cannot be followed";
+        m_watcher.reset();
+    }
 }
 
 bool SecretServiceBus::connect()

@@ -6,8 +6,12 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 
 namespace kestrum::platform {
+
+class SecretServiceWatcher;
 
 // What the Secret Service holds under one key of our entries.
 struct SecretServiceLookup {
@@ -42,6 +46,10 @@ public:
     // `TimedOut` when the prompt got no answer within `promptTimeout` (it is
     // then dismissed).
     QCoro::Task<SecretStatus> unlock(QString key, std::chrono::milliseconds promptTimeout);
+    // Calls `onChange` whenever the Secret Service says a collection changed
+    // (locked, unlocked, its items), from whoever changed it; an empty
+    // function stops listening.
+    void watchCollections(std::function<void()> onChange);
 
 private:
     bool connect();
@@ -50,6 +58,7 @@ private:
     std::chrono::milliseconds m_timeout;
     QString m_connectionName;
     bool m_connected = false;
+    std::unique_ptr<SecretServiceWatcher> m_watcher;
 };
 
 } // namespace kestrum::platform

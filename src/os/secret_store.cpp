@@ -160,6 +160,8 @@ QCoro::Task<SecretStatus> SecretStore::unlockEntry(QString)
     co_return SecretStatus::Unavailable;
 }
 
+void SecretStore::watchLocks(std::function<void()>) {}
+
 const char *SecretStore::describe(SecretStatus status)
 {
     switch (status) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace QCoro {
@@ -58,6 +59,12 @@ public:
     // would go), through the desktop's own prompt. `Ok` once it is unlocked;
     // `Denied` when the person refused or no prompt could be shown.
     QCoro::Task<SecretStatus> unlock(QString key);
+
+    // From now on `onChange` is called, on this thread, whenever a keyring of
+    // the store may have been locked or unlocked from outside (the keyring's
+    // own prompt, another program); an empty function stops it. Stores that
+    // cannot tell never call it.
+    virtual void watchLocks(std::function<void()> onChange);
 
     // A short English name of a status for the log (never the secret).
     static const char *describe(SecretStatus status);

@@ -277,7 +277,8 @@ private Q_SLOTS:
         QTest::newRow("prompt attach sheet")
             << steps({"click promptPlusButton", "wait promptAttachFiles", "key Escape", "gone promptAttachFiles"});
         QTest::newRow("answer")
-            << steps({"click homeContentPrompt", "type Summarize the leave policy", "click homeContentSend", "settle agentCopy"});
+            << steps({"click homeContentPrompt", "type Summarize the leave policy", "click homeContentSend", "settle agentCopy",
+                      "click chatCloseButton", "wait homeContentPrompt"});
     }
     KESTRUM_IDLE_ROWS(chat)
 

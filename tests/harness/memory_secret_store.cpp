@@ -34,6 +34,13 @@ void MemorySecretStore::holdDeletes(bool held)
         Q_EMIT m_gate.opened();
 }
 
+void MemorySecretStore::unlockElsewhere()
+{
+    m_locked = false;
+    if (m_onChange)
+        m_onChange();
+}
+
 QCoro::Task<void> MemorySecretStore::waitWhile(bool MemorySecretStore::*held)
 {
     while (this->*held)

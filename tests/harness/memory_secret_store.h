@@ -41,6 +41,10 @@ public:
     bool isLocked() const { return m_locked; }
     // Whether the person grants an unlock when asked (else `Denied`).
     void setUnlockGranted(bool granted) { m_unlockGranted = granted; }
+    // The store is unlocked from outside (the keyring's own prompt): the
+    // watcher hears of it.
+    void unlockElsewhere();
+    void watchLocks(std::function<void()> onChange) override { m_onChange = std::move(onChange); }
 
     QHash<QString, QString> &entries() { return m_entries; }
     // "read <key>", "write <key>", "remove <key>", "unlock <key>", in the
@@ -66,6 +70,7 @@ private:
     bool m_deletesHeld = false;
     bool m_locked = false;
     bool m_unlockGranted = true;
+    std::function<void()> m_onChange;
     SecretStoreGate m_gate;
 };
 

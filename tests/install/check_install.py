@@ -7,13 +7,18 @@
                                             installed program (under an X server: xvfb-run);
                                             with the build folder and checkout hidden (a mount
                                             namespace, where allowed): its window shows
-    check_install.py package BUILD APP_ID   build the Debian package and read it back
+    check_install.py release TREE SOURCE    configure TREE with the release preset (the
+                                            configuration the README has packagers build)
+                                            and build what an installation holds
+    check_install.py package BUILD APP_ID   build the Debian package of BUILD (such a
+                                            release tree) and read it back
 
-Every step reuses the built tree: nothing is compiled. Temporary folders
-come from tempfile and are the only thing removed.
+Only `release` compiles; the other steps reuse a built tree. Temporary
+folders come from tempfile and are the only thing removed.
 """
 
 import configparser
+import json
 import os
 import re
 import shutil
@@ -70,7 +75,7 @@ def expected_files(app_id):
     files = ["bin/kestrum"]
     files += ["%s/%s" % (LIBDIR, lib) for lib in LIBRARIES]
     files += ["share/applications/%s.desktop" % app_id, "share/metainfo/%s.metainfo.xml" % app_id,
-              "share/icons/hicolor/scalable/apps/%s.svg" % app_id,
+              "share/icons/hicolor/scalable/apps/%s.svg" % app_id, "share/man/man1/kestrum.1.gz",
               "share/doc/kestrum/copyright", "share/doc/kestrum/changelog.gz"]
     files += ["share/icons/hicolor/%dx%d/apps/%s.png" % (s, s, app_id) for s in ICON_SIZES]
     return files
@@ -242,6 +247,37 @@ def check_run(build, app_id):
                     program.wait()
 
 
+def build_release(tree, source):
+    """The release preset's installation, built into `tree` (benchmarks left out)."""
+    jobs = os.environ.get("KESTRUM_RELEASE_JOBS") or str(len(os.sched_getaffinity(0)))
+    run(["cmake", "-S", source, "-B", tree, "--preset", "release", "-DKESTRUM_BUILD_BENCH=OFF"])
+    run(["cmake", "--build", tree, "--target", "kestrum_installation", "-j", jobs])
+    print("the release installation is built in %s" % tree)
+
+
+def font_families(path):
+    """The family a font file gives for itself: its typographic family (name
+    id 16), else its family (name id 1)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    count = int.from_bytes(data[4:6], "big")
+    families = {1: set(), 16: set()}
+    for i in range(count):
+        entry = data[12 + 16 * i:28 + 16 * i]
+        if entry[:4] != b"name":
+            continue
+        table = int.from_bytes(entry[8:12], "big")
+        records = int.from_bytes(data[table + 2:table + 4], "big")
+        strings = table + int.from_bytes(data[table + 4:table + 6], "big")
+        for r in range(records):
+            record = data[table + 6 + 12 * r:table + 18 + 12 * r]
+            platform, name_id = int.from_bytes(record[0:2], "big"), int.from_bytes(record[6:8], "big")
+            length, offset = int.from_bytes(record[8:10], "big"), int.from_bytes(record[10:12], "big")
+            if name_id in families and platform == 3:
+                families[name_id].add(data[strings + offset:strings + offset + length].decode("utf-16-be"))
+    return families[16] or families[1]
+
+
 def deb_fields(deb, *names):
     return run([tool("dpkg-deb"), "--field", deb] + list(names))
 
@@ -360,9 +396,36 @@ def check_package(build, app_id):
             check(owners & depends, "the interface imports %s (%s), which no dependency brings"
                   % (module, ", ".join(sorted(owners)) or "no package"))
         print("%d QML modules imported, each brought by a dependency" % len(modules))
-        for runtime in ("qml6-module-qtquick-controls", "qml6-module-qtwebengine", "qt6-qpa-plugins",
-                        "libqt6sql6-sqlite", "fonts-noto-color-emoji"):
+        for runtime in ("qml6-module-qtquick-controls", "qml6-module-qtwebengine", "qt6-qpa-plugins", "qt6-wayland",
+                        "libqt6sql6-sqlite", "fonts-noto-color-emoji", "desktop-file-utils"):
             check(runtime in depends, "the package does not depend on %s" % runtime)
+
+        # The desktop finds the handler of kestrum: addresses through the MIME
+        # cache that desktop-file-utils (a dependency, by its trigger on the
+        # entries' folder) writes: written from the package's entries, the
+        # cache names Kestrum's.
+        applications = os.path.join(root, "usr/share/applications")
+        run([tool("update-desktop-database"), applications])
+        with open(os.path.join(applications, "mimeinfo.cache"), encoding="utf-8") as f:
+            cache = f.read()
+        check(re.search(r"^x-scheme-handler/kestrum=%s\.desktop;" % re.escape(app_id), cache, re.M),
+              "the MIME cache does not name the entry for kestrum: addresses:\n" + cache)
+
+        # The copyright file names every front-end package compiled in and
+        # every font family the app carries.
+        with open(os.path.join(root, "usr/share/doc/kestrum/copyright"), encoding="utf-8") as f:
+            copyright_text = " ".join(f.read().split())
+        with open(os.path.join(source, "assets/package.json"), encoding="utf-8") as f:
+            bundled = json.load(f)["dependencies"]
+        for name in bundled:
+            check("npm package %s" % name in copyright_text, "the copyright file does not name the npm package %s" % name)
+        fonts = os.path.join(build, "src/app_resources/fonts")
+        families = set()
+        for name in os.listdir(fonts):
+            families |= font_families(os.path.join(fonts, name))
+        for family in sorted(families):
+            check(family in copyright_text, "the copyright file does not name the font %s" % family)
+        print("the copyright file names %s and the fonts %s" % (", ".join(sorted(bundled)), ", ".join(sorted(families))))
 
         # On a Debian with nothing installed, apt finds every dependency
         # (read from this machine's package lists, when it has them).
@@ -377,19 +440,20 @@ def check_package(build, app_id):
         else:
             print("no package lists: the installation on an empty system is not simulated")
 
-        result = subprocess.run([lintian, "--fail-on", "error", "--tag-display-limit", "0", deb],
+        # Neither errors nor warnings (lintian's notes, "I:", may stay).
+        result = subprocess.run([lintian, "--fail-on", "error,warning", "--tag-display-limit", "0", deb],
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        check(result.returncode == 0 and not re.search(r"^E: ", result.stdout, re.M), "lintian:\n" + result.stdout)
+        check(result.returncode == 0 and not re.search(r"^[EW]: ", result.stdout, re.M), "lintian:\n" + result.stdout)
         print(result.stdout)
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[1] not in ("files", "run", "package"):
+    if len(sys.argv) != 4 or sys.argv[1] not in ("files", "run", "release", "package"):
         print(__doc__, file=sys.stderr)
         return 2
     command, build, app_id = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3]
     try:
-        {"files": check_files, "run": check_run, "package": check_package}[command](build, app_id)
+        {"files": check_files, "run": check_run, "release": build_release, "package": check_package}[command](build, app_id)
     except Failure as failure:
         print("FAIL: %s" % failure, file=sys.stderr)
         return 1

@@ -436,7 +436,18 @@ void CacheAuth::setKeyringNotice(KeyringNotice notice)
 {
     if (m_keyringNotice == notice)
         return;
+    const bool wasLocked = m_keyringNotice == KeyringNotice::LockedAtStart;
     m_keyringNotice = notice;
+    // While the stored sign-in waits for a locked keyring, an unlock from
+    // outside (the keyring's own prompt, the desktop's login) counts as the
+    // person's answer.
+    if (notice == KeyringNotice::LockedAtStart)
+        secretStore().watchLocks([self = QPointer<CacheAuth>(this)] {
+            if (self)
+                self->keyringChanged();
+        });
+    else if (wasLocked)
+        secretStore().watchLocks({});
     Q_EMIT keyringNoticeChanged();
 }
 
@@ -505,6 +516,12 @@ QCoro::Task<void> CacheAuth::unlockAndReadToken()
         qCWarning(lcApp) << "the keyring stays locked:" << platform::SecretStore::describe(unlocked);
         co_return;
     }
+    co_await readTokenOnceUnlocked(revision, true);
+}
+
+QCoro::Task<void> CacheAuth::readTokenOnceUnlocked(quint64 revision, bool unlockedHere)
+{
+    core::AliveGuard alive(this);
     if (m_tokenDeletionPending) {
         // A signed-out token still in the entry goes first.
         enqueueSecret([this] { return deleteToken(); });
@@ -517,11 +534,40 @@ QCoro::Task<void> CacheAuth::unlockAndReadToken()
         co_return; // a sign-in, a sign-out or the person's choice came first
     if (stored.ok())
         setAuth(m_auth.withAccessToken(stored.secret));
-    else
+    else if (unlockedHere || stored.status != SecretStatus::Denied)
         qCWarning(lcApp) << "the access token could not be read after unlocking:"
                          << platform::SecretStore::describe(stored.status);
     if (stored.status != SecretStatus::Denied)
         setKeyringNotice(KeyringNotice::None);
+}
+
+void CacheAuth::keyringChanged()
+{
+    // The notice's own unlock reads the token when it ends.
+    if (m_keyringNotice != KeyringNotice::LockedAtStart || m_keyringBusy)
+        return;
+    if (m_keyringChecking) {
+        m_keyringRecheck = true;
+        return;
+    }
+    core::spawn(readTokenUnlockedElsewhere(), "keyring changed");
+}
+
+QCoro::Task<void> CacheAuth::readTokenUnlockedElsewhere()
+{
+    core::AliveGuard alive(this);
+    m_keyringChecking = true;
+    do {
+        m_keyringRecheck = false;
+        const quint64 revision = m_authRevision;
+        co_await settled();
+        if (!alive)
+            co_return;
+        co_await readTokenOnceUnlocked(revision, false);
+        if (!alive)
+            co_return;
+    } while (m_keyringRecheck && m_keyringNotice == KeyringNotice::LockedAtStart);
+    m_keyringChecking = false;
 }
 
 void CacheAuth::dismissKeyringNotice()

@@ -39,7 +39,8 @@ class SecretStore;
 // (the desktop's prompt); failing that it says so and deletes the token at
 // the next start, before that token can be read again. A stored sign-in
 // whose token sits in a locked keyring waits for the person (unlock, or go
-// on signed out) instead of showing a silent sign-out.
+// on signed out) instead of showing a silent sign-out; unlocked from outside
+// meanwhile, it goes on signed in.
 class CacheAuth : public QObject {
     Q_OBJECT
     KESTRUM_CONTAINER_SINGLETON(CacheAuth)
@@ -184,6 +185,10 @@ private:
     QCoro::Task<void> storeToken(QString token);
     QCoro::Task<void> deleteToken();
     QCoro::Task<void> unlockAndReadToken();
+    QCoro::Task<void> readTokenOnceUnlocked(quint64 revision, bool unlockedHere);
+    // The secret store's keyrings changed from outside while the notice waits.
+    void keyringChanged();
+    QCoro::Task<void> readTokenUnlockedElsewhere();
     QCoro::Task<void> moveTokenOutOfPreferences(QString token, quint64 revision);
 
     core::Container &m_container;
@@ -203,6 +208,10 @@ private:
     bool m_draining = false;
     KeyringNotice m_keyringNotice = KeyringNotice::None;
     bool m_keyringBusy = false;
+    // A look at the keyring after a change from outside runs; another
+    // change came meanwhile.
+    bool m_keyringChecking = false;
+    bool m_keyringRecheck = false;
     bool m_tokenDeletionPending = false;
     bool m_leftTokenRetried = false;
 };

@@ -12,8 +12,8 @@ Clickable {
     property string sheetTitle
     property string chosenLabel
     property int chosenValue
-    // {value, label, icon}
-    property var options: []
+    // The options, each with its "value", "label" and "icon".
+    property QtObject options: null
 
     signal chosen(int value)
 
@@ -88,32 +88,34 @@ Clickable {
                     keyNavigationEnabled: true
                     delegate: Clickable {
                         id: entry
-                        required property var modelData
+                        required property int value
+                        required property string label
+                        required property string icon
                         required property int index
-                        objectName: "option_" + entry.modelData.value
+                        objectName: "option_" + entry.value
                         width: options.width
                         height: 48 * Theme.hUnit
-                        text: entry.modelData.label
+                        text: entry.label
                         checkable: true
-                        checked: entry.modelData.value === root.chosenValue
+                        checked: entry.value === root.chosenValue
                         onClicked: {
-                            root.chosen(entry.modelData.value);
+                            root.chosen(entry.value);
                             sheet.close();
                         }
                         AssetBuilder {
                             id: optionIcon
                             x: 16 * Theme.wUnit
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: (entry.modelData.icon ?? "") !== ""
+                            visible: entry.icon !== ""
                             width: visible ? 20 * Theme.wUnit : 0
                             height: 20 * Theme.wUnit
-                            path: entry.modelData.icon ?? ""
+                            path: entry.icon
                         }
                         HandheldText {
                             anchors.left: optionIcon.right
                             anchors.leftMargin: 12 * Theme.wUnit
                             anchors.verticalCenter: parent.verticalCenter
-                            text: entry.modelData.label
+                            text: entry.label
                             textStyle: Theme.text14Medium
                             color: Theme.colors.gray900
                         }

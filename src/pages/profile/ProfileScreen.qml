@@ -16,6 +16,7 @@ Rectangle {
     ProfileScreenState {
         id: screen
         objectName: "profileScreenState"
+        onNameFocusWanted: nameField.focusField()
     }
     DeleteAccountProvider {
         id: deletion

@@ -5,14 +5,12 @@
 #include "app/routes/web_view_data_model.h"
 #include "app/state/locale_provider.h"
 #include "app/state/voice_language_provider.h"
-#include "app/storage/cache_auth.h"
 #include "core/container.h"
 #include "core/logging.h"
 #include "generated/l10n.h"
-#include "pages/profile/profile_identity.h"
 #include "pages/profile/providers/profile_provider.h"
-#include "services/image/workspace_image_service.h"
 #include "widgets/commons/dialog_host.h"
+#include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/toast_helper.h"
 #include "widgets/commons/url_launcher_utils.h"
 
@@ -57,86 +55,104 @@ QString voiceLanguageName(VoiceLanguage language)
 
 QVariantMap option(int value, const QString &label, const QString &icon = QString())
 {
-    return {{QStringLiteral("value"), value}, {QStringLiteral("label"), label}, {QStringLiteral("icon"), icon}};
+    return {{QStringLiteral("key"), QString::number(value)},
+            {QStringLiteral("value"), value},
+            {QStringLiteral("label"), label},
+            {QStringLiteral("icon"), icon}};
 }
 
-// The label of the first option holding `value`, else the first option's.
-QString labelOf(const QVariantList &options, int value)
-{
-    for (const QVariant &entry : options) {
-        const QVariantMap map = entry.toMap();
-        if (map.value(QStringLiteral("value")).toInt() == value)
-            return map.value(QStringLiteral("label")).toString();
-    }
-    return options.isEmpty() ? QString() : options.constFirst().toMap().value(QStringLiteral("label")).toString();
-}
-
-} // namespace
-
-ProfileScreenState::ProfileScreenState(QObject *parent)
-    : core::Notifier<ProfileScreenUIModel>(core::Scope::User, ProfileScreenUIModel::getDefault(), parent)
-{
-}
-
-ProfileScreenState::ProfileScreenState(core::Container &container)
-    : core::Notifier<ProfileScreenUIModel>(container, core::Scope::User)
-{
-    started();
-}
-
-void ProfileScreenState::started()
-{
-    core::Container *c = container();
-    if (!c)
-        return;
-    connect(&c->get<CacheAuth>(), &CacheAuth::authChanged, this, &ProfileScreenState::identityChanged);
-    connect(&c->get<CacheAuth>(), &CacheAuth::userInfoChanged, this, &ProfileScreenState::identityChanged);
-    connect(&c->get<ProfileProvider>(), &core::NotifierBase::stateChanged, this, &ProfileScreenState::identityChanged);
-    connect(&c->get<LocaleProvider>(), &LocaleProvider::localeChanged, this, &ProfileScreenState::languageChanged);
-    connect(&c->get<VoiceLanguageProvider>(), &VoiceLanguageProvider::voiceLanguageChanged, this,
-            &ProfileScreenState::languageChanged);
-    update([&](ProfileScreenUIModel &next) { next.nameText = userName(); });
-    Q_EMIT identityChanged();
-    Q_EMIT languageChanged();
-}
-
-std::optional<QString> ProfileScreenState::validateName(const QString &text)
-{
-    const QString name = text.trimmed();
-    if (name.isEmpty())
-        return S::current().profile_validation_name_empty();
-    if (name.size() > kNameMax)
-        return S::current().profile_validation_name_length();
-    return std::nullopt;
-}
-
-QString ProfileScreenState::userName() const
-{
-    return profile_identity::userName(container());
-}
-
-QString ProfileScreenState::email() const
-{
-    return profile_identity::email(container());
-}
-
-QString ProfileScreenState::avatar() const
-{
-    return container() ? container()->get<ProfileProvider>().state().userAvatar.trimmed() : QString();
-}
-
-QString ProfileScreenState::initial() const
-{
-    const QString name = userName();
-    return name.isEmpty() ? QStringLiteral("U") : name.left(1).toUpper();
-}
-
-QVariantList ProfileScreenState::languageOptions() const
+QList<QVariantMap> languageRows()
 {
     const S &s = S::current();
     const AppAssets &assets = AppAssets::init();
     return {option(int(AppLocaLe::en), s.profile_language_english(), assets.enLanguageIcon().path),
             option(int(AppLocaLe::kr), s.profile_language_korean(), assets.koLanguageIcon().path)};
+}
+
+QList<QVariantMap> voiceLanguageRows()
+{
+    QList<QVariantMap> rows;
+    for (const VoiceLanguage &language : VoiceLanguage::values())
+        rows.append(option(language.value(), voiceLanguageName(language)));
+    return rows;
+}
+
+// The label of the first option holding `value`, else the first option's.
+QString labelOf(const QList<QVariantMap> &options, int value)
+{
+    for (const QVariantMap &entry : options) {
+        if (entry.value(QStringLiteral("value")).toInt() == value)
+            return entry.value(QStringLiteral("label")).toString();
+    }
+    return options.isEmpty() ? QString() : options.constFirst().value(QStringLiteral("label")).toString();
+}
+
+const QByteArrayList kOptionRoles{"key", "value", "label", "icon"};
+
+} // namespace
+
+ProfileScreenState::ProfileScreenState(QObject *parent)
+    : ProfilePageState({.nameMax = kNameMax, .pictureOfProfile = true}, parent)
+    , m_languages(std::make_unique<KeyedRowListModel>(kOptionRoles))
+    , m_voiceLanguages(std::make_unique<KeyedRowListModel>(kOptionRoles))
+{
+    connect(this, &ProfilePageState::pictureChanged, this, &ProfileScreenState::tell);
+    connect(this, &ProfilePageState::languageChanged, this, &ProfileScreenState::refreshOptions);
+    refreshOptions();
+}
+
+ProfileScreenState::ProfileScreenState(core::Container &container)
+    : ProfilePageState({.nameMax = kNameMax, .pictureOfProfile = true}, container)
+    , m_languages(std::make_unique<KeyedRowListModel>(kOptionRoles))
+    , m_voiceLanguages(std::make_unique<KeyedRowListModel>(kOptionRoles))
+{
+    connect(this, &ProfilePageState::pictureChanged, this, &ProfileScreenState::tell);
+    connect(this, &ProfilePageState::languageChanged, this, &ProfileScreenState::refreshOptions);
+    refreshOptions();
+    started();
+}
+
+ProfileScreenState::~ProfileScreenState() = default;
+
+void ProfileScreenState::started()
+{
+    if (core::Container *c = container())
+        connect(&c->get<VoiceLanguageProvider>(), &VoiceLanguageProvider::voiceLanguageChanged, this,
+                &ProfileScreenState::languageChanged);
+    ProfilePageState::started();
+}
+
+QString ProfileScreenState::nameProblemText(NameProblem problem) const
+{
+    const S &s = S::current();
+    return problem == NameProblem::Empty ? s.profile_validation_name_empty() : s.profile_validation_name_length();
+}
+
+QString ProfileScreenState::nameRefusedText() const
+{
+    return S::current().profile_error_update_name();
+}
+
+void ProfileScreenState::tell(const PictureChange &change)
+{
+    if (!container() || change.succeeded)
+        return;
+    const S &s = S::current();
+    if (change.kind == PictureChange::Kind::Upload)
+        run(container()->get<DialogHost>().showError(s.error_upload_image_failed(), s.dialog_error_title()), [] {});
+    else
+        container()->get<ToastHelper>().showError(s.error_remove_image_failed());
+}
+
+void ProfileScreenState::refreshOptions()
+{
+    m_languages->show(languageRows());
+    m_voiceLanguages->show(voiceLanguageRows());
+}
+
+QAbstractItemModel *ProfileScreenState::languageOptions() const
+{
+    return m_languages.get();
 }
 
 int ProfileScreenState::languageValue() const
@@ -146,15 +162,12 @@ int ProfileScreenState::languageValue() const
 
 QString ProfileScreenState::languageLabel() const
 {
-    return labelOf(languageOptions(), languageValue());
+    return labelOf(languageRows(), languageValue());
 }
 
-QVariantList ProfileScreenState::voiceLanguageOptions() const
+QAbstractItemModel *ProfileScreenState::voiceLanguageOptions() const
 {
-    QVariantList options;
-    for (const VoiceLanguage &language : VoiceLanguage::values())
-        options.append(option(language.value(), voiceLanguageName(language)));
-    return options;
+    return m_voiceLanguages.get();
 }
 
 int ProfileScreenState::voiceLanguageValue() const
@@ -164,83 +177,7 @@ int ProfileScreenState::voiceLanguageValue() const
 
 QString ProfileScreenState::voiceLanguageLabel() const
 {
-    return labelOf(voiceLanguageOptions(), voiceLanguageValue());
-}
-
-void ProfileScreenState::setNameText(const QString &text)
-{
-    update([&](ProfileScreenUIModel &next) {
-        next.nameText = text;
-        next.nameError = validateName(text);
-    });
-}
-
-void ProfileScreenState::startEdit()
-{
-    update([&](ProfileScreenUIModel &next) {
-        next.nameText = userName();
-        next.nameError.reset();
-        next.editing = true;
-    });
-}
-
-bool ProfileScreenState::saveEdit()
-{
-    const QString name = state().nameText.trimmed();
-    if (const auto error = validateName(name)) {
-        update([&](ProfileScreenUIModel &next) { next.nameError = error; });
-        return false;
-    }
-    update([](ProfileScreenUIModel &next) {
-        next.editing = false;
-        next.nameError.reset();
-    });
-    // On success the stored name, and with it the one shown, is the new one.
-    if (container())
-        run(container()->get<ProfileProvider>().editProfile(name), [](bool) {});
-    return true;
-}
-
-void ProfileScreenState::cancelEdit()
-{
-    update([&](ProfileScreenUIModel &next) {
-        next.editing = false;
-        next.nameText = userName();
-        next.nameError.reset();
-    });
-}
-
-void ProfileScreenState::uploadImage()
-{
-    if (!container())
-        return;
-    run(container()->get<WorkspaceImageService>().pickFromGallery(), [this](const std::optional<QFileInfo> &picked) {
-        if (!picked)
-            return; // cancelled
-        run(container()->get<ProfileProvider>().uploadImageUser(picked->absoluteFilePath()), [this](bool uploaded) {
-            if (uploaded)
-                return;
-            const S &s = S::current();
-            run(container()->get<DialogHost>().showError(s.error_upload_image_failed(), s.dialog_error_title()), [] {});
-        });
-    });
-}
-
-void ProfileScreenState::removeImage()
-{
-    if (!container() || !hasAvatar())
-        return;
-    // The picture stays until the service has let it go.
-    run(container()->get<ProfileProvider>().clearProfileImage(), [this](bool removed) {
-        if (!removed)
-            container()->get<ToastHelper>().showError(S::current().error_remove_image_failed());
-    });
-}
-
-void ProfileScreenState::chooseLanguage(int value)
-{
-    if (container())
-        container()->get<LocaleProvider>().changeLocale(value);
+    return labelOf(voiceLanguageRows(), voiceLanguageValue());
 }
 
 void ProfileScreenState::chooseVoiceLanguage(int value)

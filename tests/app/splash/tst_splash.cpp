@@ -297,7 +297,9 @@ private Q_SLOTS:
     }
 
     // A stored sign-in whose token sits in a locked keyring: the splash
-    // stays and the notice says so; the person's answer decides the route.
+    // stays and the notice says so; the person's answer decides the route,
+    // and so does an unlock from outside (no button: the keyring's own
+    // prompt).
     void aLockedKeyringAtStartWaitsForThePerson_data()
     {
         QTest::addColumn<QString>("button");
@@ -305,6 +307,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("profileRequests");
         QTest::newRow("unlock") << "keyringNoticeUnlock" << "/home" << 2; // the splash's and the home's
         QTest::newRow("continue signed out") << "keyringNoticeDismiss" << "/sign-in" << 0;
+        QTest::newRow("unlocked elsewhere") << "" << "/home" << 2;
     }
 
     void aLockedKeyringAtStartWaitsForThePerson()
@@ -331,17 +334,21 @@ private Q_SLOTS:
         testing::drainEvents();
         QCOMPARE(routes.routeNames(), QStringList{AppRoute::kSplashScreen}); // no silent sign-out
         QCOMPARE(standin->requests().size(), 0);
-        if (route == AppRoute::kHome) {
+        if (button == QLatin1String("keyringNoticeUnlock")) {
             QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("keyring-locked-at-start")).isEmpty());
             testing::LocaleScope korean(app.container(), QStringLiteral("ko_KR"));
             QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("keyring-locked-at-start-ko")).isEmpty());
             korean.restore();
         }
 
-        QQuickItem *clicked = app.find(button);
-        QVERIFY(clicked);
-        QTest::mouseClick(&app.window(), Qt::LeftButton, {},
-                          clicked->mapToScene(QPointF(clicked->width() / 2, clicked->height() / 2)).toPoint());
+        if (button.isEmpty()) {
+            secrets.unlockElsewhere();
+        } else {
+            QQuickItem *clicked = app.find(button);
+            QVERIFY(clicked);
+            QTest::mouseClick(&app.window(), Qt::LeftButton, {},
+                              clicked->mapToScene(QPointF(clicked->width() / 2, clicked->height() / 2)).toPoint());
+        }
         QTRY_COMPARE(routes.currentRoute(), route);
         QTRY_VERIFY(!notice->isVisible());
         QTRY_COMPARE(standin->requests("GET", QStringLiteral("/v1/auth/me")).size(), profileRequests);

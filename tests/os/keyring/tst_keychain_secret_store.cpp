@@ -2,9 +2,14 @@
 // session bus of its own, in a throw-away home. Skipped, with the reason,
 // where gnome-keyring cannot start. The other tests use the in-memory store.
 
+#include "app/routes/app_route.h"
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
+#include "generated/l10n.h"
+#include "harness/event_loop.h"
 #include "harness/sign_in_fixtures.h"
+#include "harness/standin_fixture.h"
+#include "harness/test_app.h"
 #include "harness/test_registry.h"
 #include "keyring/keychain_secret_store.h"
 #include "os/keyring_module.h"
@@ -24,6 +29,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QQuickItem>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,7 +59,10 @@ constexpr auto kStartLimit = 10s;
 
 // A session bus that starts nothing by itself: no service is activatable,
 // so gnome-keyring's prompter never starts and "no Secret Service" is real.
-const char kBusConfig[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+// With `serviceDir`, what that folder names can start (the prompter).
+QByteArray busConfig(const QString &serviceDir = QString())
+{
+    QByteArray config = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
@@ -63,8 +73,11 @@ const char kBusConfig[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-B
     <allow eavesdrop="true"/>
     <allow own="*"/>
   </policy>
-</busconfig>
 )";
+    if (!serviceDir.isEmpty())
+        config += "  <servicedir>" + serviceDir.toUtf8() + "</servicedir>\n";
+    return config + "</busconfig>\n";
+}
 
 // The secret of gnome-keyring's master-password call: (session, parameters, value, content type).
 struct PlainSecret {
@@ -103,15 +116,28 @@ public:
     ~PrivateBus() { stop(); }
 
     // False, with the reason, when the bus or the program did not start in time.
-    bool start(const QString &program, const QByteArray &input, QString *why)
+    // With `display`, gnome-keyring's prompter can start on the bus and shows
+    // its windows on that X display.
+    bool start(const QString &program, const QByteArray &input, QString *why, const QString &display = QString())
     {
         const QString runSession = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
         if (runSession.isEmpty()) {
             *why = QStringLiteral("dbus-run-session is not installed");
             return false;
         }
+        QString serviceDir;
+        if (!display.isEmpty()) {
+            const QString prompter = QStandardPaths::locate(
+                QStandardPaths::GenericDataLocation, QStringLiteral("dbus-1/services/org.gnome.keyring.SystemPrompter.service"));
+            serviceDir = m_home.filePath(QStringLiteral("services"));
+            if (prompter.isEmpty() || !QDir().mkpath(serviceDir)
+                || !QFile::copy(prompter, serviceDir + QStringLiteral("/org.gnome.keyring.SystemPrompter.service"))) {
+                *why = QStringLiteral("gnome-keyring's prompter is not installed (gcr)");
+                return false;
+            }
+        }
         QFile config(m_home.filePath(QStringLiteral("bus.conf")));
-        if (!m_home.isValid() || !config.open(QIODevice::WriteOnly) || config.write(kBusConfig) < 0) {
+        if (!m_home.isValid() || !config.open(QIODevice::WriteOnly) || config.write(busConfig(serviceDir)) < 0) {
             *why = QStringLiteral("no temporary folder for the bus");
             return false;
         }
@@ -126,6 +152,10 @@ public:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.filePath(QStringLiteral("run")));
+        if (!display.isEmpty()) {
+            environment.insert(QStringLiteral("DISPLAY"), display);
+            environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1")); // no accessibility bus
+        }
         m_process.setProcessEnvironment(environment);
         // The bus address and the program's pid (exec keeps it) come first.
         m_process.start(runSession, {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--"),
@@ -227,6 +257,169 @@ std::unique_ptr<KeychainSecretStore> makeStore()
     return std::make_unique<KeychainSecretStore>(kService, 5s, 5s);
 }
 
+// gnome-keyring on a private bus, with a new login keyring made and unlocked
+// with kPassword; with an X display, its own prompter asks there. While it
+// runs, this process's session bus is that one.
+class RealKeyring {
+public:
+    // False, with the reason, where gnome-keyring cannot start.
+    bool start(QString *why, const QString &display = QString())
+    {
+        qDBusRegisterMetaType<QMap<QString, QString>>();
+        qDBusRegisterMetaType<PlainSecret>();
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
+        if (daemon.isEmpty()) {
+            *why = QStringLiteral("gnome-keyring-daemon is not installed: no real keyring to test against");
+            return false;
+        }
+        if (m_bus.start(daemon + QStringLiteral(" --foreground --unlock --components=secrets"), kPassword, why, display)
+            && m_bus.waitForOwner(kSecrets, why)) {
+            m_scope = std::make_unique<BusAddressScope>(m_bus.address().toUtf8());
+            return true;
+        }
+        *why = QStringLiteral("gnome-keyring could not start: ") + *why;
+        return false;
+    }
+
+    QDBusMessage callService(const QString &method, const QVariantList &arguments,
+                             const QString &interface = kServiceInterface)
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(kSecrets, kServicePath, interface, method);
+        message.setArguments(arguments);
+        return m_bus.bus().call(message, QDBus::Block, 5000);
+    }
+
+    // The entries under `key`: {unlocked, locked}.
+    std::pair<int, int> itemsUnder(const QString &key)
+    {
+        const QDBusMessage reply = callService(
+            QStringLiteral("SearchItems"),
+            {QVariant::fromValue(QMap<QString, QString>{{QStringLiteral("server"), kService}, {QStringLiteral("user"), key}})});
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            return {-1, -1};
+        return {int(qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(0)).size()),
+                int(qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(1)).size())};
+    }
+
+    bool lock()
+    {
+        const QDBusMessage reply =
+            callService(QStringLiteral("Lock"), {QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(kLogin)})});
+        return reply.type() == QDBusMessage::ReplyMessage;
+    }
+
+    // Unlocks the login keyring with its password, as the desktop's prompt
+    // would once the person typed it.
+    bool unlockWithPassword()
+    {
+        const QDBusMessage session =
+            callService(QStringLiteral("OpenSession"), {QStringLiteral("plain"), QVariant::fromValue(QDBusVariant(QString()))});
+        if (session.type() != QDBusMessage::ReplyMessage || session.arguments().size() < 2)
+            return false;
+        const PlainSecret master{qdbus_cast<QDBusObjectPath>(session.arguments().at(1)), QByteArray(), kPassword,
+                                 QStringLiteral("text/plain")};
+        const QDBusMessage reply =
+            callService(QStringLiteral("UnlockWithMasterPassword"), {QVariant::fromValue(QDBusObjectPath(kLogin)), QVariant::fromValue(master)},
+                        QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"));
+        return reply.type() == QDBusMessage::ReplyMessage;
+    }
+
+    // Another program asks to unlock the login keyring: the keyring shows
+    // its own prompt.
+    bool askToUnlock()
+    {
+        const QDBusMessage reply =
+            callService(QStringLiteral("Unlock"), {QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(kLogin)})});
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() < 2)
+            return false;
+        const QString prompt = qdbus_cast<QDBusObjectPath>(reply.arguments().at(1)).path();
+        QDBusMessage show = QDBusMessage::createMethodCall(kSecrets, prompt, QStringLiteral("org.freedesktop.Secret.Prompt"),
+                                                           QStringLiteral("Prompt"));
+        show << QString();
+        return m_bus.bus().call(show, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
+    }
+
+private:
+    PrivateBus m_bus;
+    std::unique_ptr<BusAddressScope> m_scope;
+};
+
+// A virtual X server of its own (Xvfb) for the keyring's prompter, driven as
+// a person would with xdotool.
+class VirtualDisplay {
+public:
+    ~VirtualDisplay()
+    {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            if (!m_server.waitForFinished(5000))
+                m_server.kill();
+            m_server.waitForFinished(2000);
+        }
+    }
+
+    bool start(QString *why)
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        m_xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        if (xvfb.isEmpty() || m_xdotool.isEmpty()) {
+            *why = QStringLiteral("Xvfb and xdotool are needed for the keyring's prompter");
+            return false;
+        }
+        // The server writes the number of the display it took.
+        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                              QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        const QDeadlineTimer deadline(kStartLimit);
+        while (!m_server.canReadLine() && m_server.state() != QProcess::NotRunning && !deadline.hasExpired())
+            m_server.waitForReadyRead(100);
+        const QString number = QString::fromUtf8(m_server.readLine()).trimmed();
+        if (number.isEmpty()) {
+            *why = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(m_server.readAllStandardError()).left(400);
+            return false;
+        }
+        m_name = QLatin1Char(':') + number;
+        return true;
+    }
+
+    QString name() const { return m_name; }
+
+    // The prompter's window, when one shows.
+    QString promptWindow() const
+    {
+        return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"),
+                        QStringLiteral("gcr-prompter")})
+            .section(QLatin1Char('\n'), 0, 0);
+    }
+
+    // Waits for the prompter's window and types the password into it.
+    bool answerPrompt(const QByteArray &password) const
+    {
+        QString window;
+        if (!QTest::qWaitFor([&] { return !(window = promptWindow()).isEmpty(); }, 15000))
+            return false;
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QString::fromUtf8(password)});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+        return true;
+    }
+
+private:
+    QString xdotool(const QStringList &arguments) const
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_name);
+        tool.setProcessEnvironment(environment);
+        tool.start(m_xdotool, arguments);
+        tool.waitForFinished(10000);
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    QProcess m_server;
+    QString m_xdotool;
+    QString m_name;
+};
+
 } // namespace
 
 // Where no Secret Service can be reached, every operation says so. These run
@@ -270,76 +463,24 @@ KESTRUM_REGISTER_TEST(TestSecretStoreWithoutService)
 class TestKeychainSecretStore : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<PrivateBus> m_keyring;
-    std::unique_ptr<BusAddressScope> m_scope;
+    std::unique_ptr<RealKeyring> m_keyring;
 
-    QDBusMessage callService(const QString &method, const QVariantList &arguments,
-                             const QString &interface = kServiceInterface)
-    {
-        QDBusMessage message = QDBusMessage::createMethodCall(kSecrets, kServicePath, interface, method);
-        message.setArguments(arguments);
-        return m_keyring->bus().call(message, QDBus::Block, 5000);
-    }
-
-    // The entries under `key`: {unlocked, locked}.
-    std::pair<int, int> itemsUnder(const QString &key)
-    {
-        const QDBusMessage reply = callService(
-            QStringLiteral("SearchItems"),
-            {QVariant::fromValue(QMap<QString, QString>{{QStringLiteral("server"), kService}, {QStringLiteral("user"), key}})});
-        if (reply.type() != QDBusMessage::ReplyMessage)
-            return {-1, -1};
-        return {int(qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(0)).size()),
-                int(qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(1)).size())};
-    }
-
-    bool lockKeyring()
-    {
-        const QDBusMessage reply =
-            callService(QStringLiteral("Lock"), {QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(kLogin)})});
-        return reply.type() == QDBusMessage::ReplyMessage;
-    }
-
-    // Unlocks the login keyring with its password, as the desktop's prompt
-    // would once the person typed it.
-    bool unlockKeyring()
-    {
-        const QDBusMessage session =
-            callService(QStringLiteral("OpenSession"), {QStringLiteral("plain"), QVariant::fromValue(QDBusVariant(QString()))});
-        if (session.type() != QDBusMessage::ReplyMessage || session.arguments().size() < 2)
-            return false;
-        const PlainSecret master{qdbus_cast<QDBusObjectPath>(session.arguments().at(1)), QByteArray(), kPassword,
-                                 QStringLiteral("text/plain")};
-        const QDBusMessage reply =
-            callService(QStringLiteral("UnlockWithMasterPassword"), {QVariant::fromValue(QDBusObjectPath(kLogin)), QVariant::fromValue(master)},
-                        QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"));
-        return reply.type() == QDBusMessage::ReplyMessage;
-    }
+    std::pair<int, int> itemsUnder(const QString &key) { return m_keyring->itemsUnder(key); }
+    bool lockKeyring() { return m_keyring->lock(); }
+    bool unlockKeyring() { return m_keyring->unlockWithPassword(); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        qDBusRegisterMetaType<QMap<QString, QString>>();
-        qDBusRegisterMetaType<PlainSecret>();
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
-        if (daemon.isEmpty())
-            QSKIP("gnome-keyring-daemon is not installed: no real keyring to test against");
-        m_keyring = std::make_unique<PrivateBus>();
+        m_keyring = std::make_unique<RealKeyring>();
         QString why;
-        // A new login keyring, created and unlocked with the password on stdin.
-        if (!m_keyring->start(daemon + QStringLiteral(" --foreground --unlock --components=secrets"), kPassword, &why)
-            || !m_keyring->waitForOwner(kSecrets, &why)) {
+        if (!m_keyring->start(&why)) {
             m_keyring.reset();
-            QSKIP(qPrintable(QStringLiteral("gnome-keyring could not start: ") + why));
+            QSKIP(qPrintable(why));
         }
-        m_scope = std::make_unique<BusAddressScope>(m_keyring->address().toUtf8());
     }
 
-    void cleanupTestCase()
-    {
-        m_scope.reset();
-        m_keyring.reset();
-    }
+    void cleanupTestCase() { m_keyring.reset(); }
 
     void init()
     {
@@ -498,4 +639,100 @@ private Q_SLOTS:
 };
 
 KESTRUM_REGISTER_TEST(TestKeychainSecretStore)
+
+// The whole start with a real gnome-keyring that is locked, and its own
+// prompter asking on a virtual display: a person signed in before (the
+// token in the keyring) comes back. The window shows at once with the
+// keyring notice and nothing asks for the password before the person does;
+// once the keyring is unlocked, by the notice's button or by the keyring's
+// own prompt (another program asked), the stored sign-in is read and the
+// home opens with it.
+class TestLockedKeyringAtStart : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<VirtualDisplay> m_display;
+    std::unique_ptr<RealKeyring> m_keyring;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString why;
+        m_display = std::make_unique<VirtualDisplay>();
+        if (!m_display->start(&why))
+            QSKIP(qPrintable(why));
+        m_keyring = std::make_unique<RealKeyring>();
+        if (!m_keyring->start(&why, m_display->name())) {
+            m_keyring.reset();
+            QSKIP(qPrintable(why));
+        }
+    }
+
+    void cleanupTestCase()
+    {
+        m_keyring.reset();
+        m_display.reset();
+    }
+
+    void theStoredSignInComesBackOnceUnlocked_data()
+    {
+        QTest::addColumn<bool>("byTheNotice");
+        QTest::newRow("the notice's button") << true;
+        QTest::newRow("the keyring's own prompt") << false;
+    }
+
+    void theStoredSignInComesBackOnceUnlocked()
+    {
+        QFETCH(bool, byTheNotice);
+        const QString token = QStringLiteral("standin-access-minji");
+        QVERIFY(m_keyring->unlockWithPassword());
+        auto writer = makeStore();
+        QCOMPARE(QCoro::waitFor(writer->write(CacheAuth::kAccessTokenEntry, token)), SecretStatus::Ok);
+
+        testing::StandinFixture standin;
+        testing::TestApp app;
+        testing::StandinEnvScope env(standin, app.container());
+        // The prompt waits for the person (here xdotool) as long as it needs.
+        app.platform().add<platform::SecretStore>(std::make_unique<KeychainSecretStore>(kService, 5s, 30s));
+        {
+            QSettings preferences(app.preferencesPath(), QSettings::IniFormat);
+            preferences.setValue(CacheAuth::kSavedKey, models::verifyEmailResponseToStoredJson(testing::signInRecord(
+                                                           token, QStringLiteral("minji.kim@kestrum-labs.example"))));
+            preferences.setValue(CacheAuth::kOriginalWorkspaceKey,
+                                 models::orgInviteResponseToJson(testing::workspaceRecord(
+                                     QStringLiteral("org_01HX40A1KL"), QStringLiteral("Kestrum Labs"))));
+        }
+        QVERIFY(m_keyring->lock());
+
+        app.start();
+        QQuickItem *notice = app.find(QStringLiteral("keyringNotice"));
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(app.find(QStringLiteral("keyringNoticeText"))->property("text").toString(),
+                 S::current().keyring_locked_message());
+        QVERIFY2(m_display->promptWindow().isEmpty(), "the keyring asks for its password before the person does");
+        AppRoute &routes = app.container().get<AppRoute>();
+        app.clock().advance(3000);
+        testing::drainEvents();
+        QCOMPARE(routes.routeNames(), QStringList{AppRoute::kSplashScreen});
+
+        if (byTheNotice) {
+            QQuickItem *unlock = app.find(QStringLiteral("keyringNoticeUnlock"));
+            QVERIFY(unlock);
+            QTest::mouseClick(&app.window(), Qt::LeftButton, {},
+                              unlock->mapToScene(QPointF(unlock->width() / 2, unlock->height() / 2)).toPoint());
+        } else {
+            QVERIFY(m_keyring->askToUnlock());
+        }
+        QVERIFY2(m_display->answerPrompt(kPassword), "the keyring's prompt did not show");
+        QTRY_COMPARE_WITH_TIMEOUT(routes.currentRoute(), AppRoute::kHome, 15000);
+        QTRY_VERIFY(!notice->isVisible());
+        QTRY_VERIFY(!standin->requests("GET", QStringLiteral("/v1/auth/me")).isEmpty());
+        QCOMPARE(standin->requests("GET", QStringLiteral("/v1/auth/me")).first().header("Authorization"),
+                 QByteArray("Bearer ") + token.toUtf8());
+        QCOMPARE(m_keyring->itemsUnder(CacheAuth::kAccessTokenEntry), std::make_pair(1, 0));
+        QCOMPARE(QCoro::waitFor(writer->remove(CacheAuth::kAccessTokenEntry)), SecretStatus::Ok);
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestLockedKeyringAtStart)
 #include "tst_keychain_secret_store.moc"

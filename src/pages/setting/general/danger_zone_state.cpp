@@ -27,19 +27,6 @@ Flow flowFor(const std::optional<QString> &role, std::optional<qint64> totalMemb
     return totalMember.value_or(0) == 1 ? Flow::Delete : Flow::LeaveOrDelete;
 }
 
-QString actionLabel(Flow flow)
-{
-    switch (flow) {
-    case Flow::Leave:
-        return QStringLiteral("Leave workspace");
-    case Flow::Delete:
-        return QStringLiteral("Delete workspace");
-    case Flow::LeaveOrDelete:
-        break;
-    }
-    return QStringLiteral("Leave or delete workspace");
-}
-
 bool emailMatches(const QString &typed, const QString &email)
 {
     // Without an address nothing may confirm a deletion.
@@ -59,39 +46,7 @@ models::PageRequest membersPage()
     return page;
 }
 
-models::OrgInviteResponse shownWorkspace(core::Container *container)
-{
-    return container ? container->get<GeneralSettingProvider>().state().workspace : models::OrgInviteResponse();
-}
-
-QString selfId(core::Container *container)
-{
-    if (!container)
-        return QString();
-    const auto user = container->get<CacheAuth>().user();
-    return user ? user->id.value_or(QString()) : QString();
-}
-
-QString showCandidates(OwnerCandidateListModel &candidates, const QList<models::MembersResponse> &members,
-                       const QString &self)
-{
-    const QList<models::MembersResponse> eligible = OwnerCandidateListModel::eligible(members, self);
-    const QString first = eligible.isEmpty() ? QString() : eligible.constFirst().id.value_or(QString());
-    candidates.setCandidates(eligible, first);
-    return first;
-}
-
 } // namespace danger_zone
-
-namespace {
-
-QString nameOr(const models::OrgInviteResponse &workspace, const QString &fallback)
-{
-    const QString name = workspace.name.value_or(QString());
-    return name.isEmpty() ? fallback : name;
-}
-
-} // namespace
 
 DangerZoneState::DangerZoneState(QObject *parent)
     : core::Notifier<DangerZoneModel>(core::Scope::Workspace, DangerZoneModel::getDefault(), parent)
@@ -103,7 +58,6 @@ DangerZoneState::DangerZoneState(core::Container &container)
     : core::Notifier<DangerZoneModel>(container, core::Scope::Workspace)
     , m_candidates(new OwnerCandidateListModel(this))
 {
-    started();
 }
 
 DangerZoneState::~DangerZoneState() = default;
@@ -115,8 +69,7 @@ void DangerZoneState::started()
         return;
     m_membersApi = std::make_unique<api::MembersApi>(*c);
     m_organizationApi = std::make_unique<api::OrganizationApi>(*c);
-    connect(&c->get<GeneralSettingProvider>(), &core::NotifierBase::stateChanged, this,
-            &DangerZoneState::workspaceChanged);
+    connect(&c->get<GeneralSettingProvider>(), &core::NotifierBase::stateChanged, this, &DangerZoneState::workspaceChanged);
     Q_EMIT workspaceChanged();
 }
 
@@ -128,86 +81,32 @@ void DangerZoneState::resetState()
 
 models::OrgInviteResponse DangerZoneState::shownWorkspace() const
 {
-    return danger_zone::shownWorkspace(container());
+    return container() ? container()->get<GeneralSettingProvider>().state().workspace : models::OrgInviteResponse();
+}
+
+QString DangerZoneState::accountEmail() const
+{
+    return container() ? container()->get<CacheAuth>().getEmail() : QString();
 }
 
 QString DangerZoneState::selfId() const
 {
-    return danger_zone::selfId(container());
+    if (!container())
+        return QString();
+    const auto user = container()->get<CacheAuth>().user();
+    return user ? user->id.value_or(QString()) : QString();
 }
 
-QString DangerZoneState::actionLabel() const
+danger_zone::Flow DangerZoneState::flow() const
 {
     const models::OrgInviteResponse workspace = shownWorkspace();
-    return danger_zone::actionLabel(danger_zone::flowFor(workspace.userRole, workspace.totalMember));
+    return danger_zone::flowFor(workspace.userRole, workspace.totalMember);
 }
 
 QString DangerZoneState::targetName() const
 {
-    return nameOr(state().target, QStringLiteral("Workspace"));
-}
-
-QString DangerZoneState::leaveQuestionTitle() const
-{
-    return QStringLiteral("Are you sure you want to leave the '%1'?").arg(targetName());
-}
-
-QString DangerZoneState::deleteOrLeaveText() const
-{
-    return QStringLiteral("You can delete %1 immediately or transfer its ownership to another member.\n"
-                          "If you reassign the owner role, ownership of your files in %1 will be transferred to "
-                          "the new workspace owner.")
-        .arg(nameOr(state().target, QStringLiteral("the workspace")));
-}
-
-qint64 DangerZoneState::memberCount() const
-{
-    return state().memberCount.value_or(state().target.totalMember.value_or(0));
-}
-
-QString DangerZoneState::memberCountText() const
-{
-    const qint64 count = memberCount();
-    return QString::number(count) + (count == 1 ? QStringLiteral(" member") : QStringLiteral(" members"));
-}
-
-QString DangerZoneState::ownerLine() const
-{
-    const DangerZoneModel &s = state();
-    if (s.action != QLatin1String("leave") || !s.confirmedOwner)
-        return QString();
-    return QStringLiteral("Owner: ") + s.confirmedOwner->email.value_or(QString());
-}
-
-QString DangerZoneState::menuLabel() const
-{
-    return canLeave() && state().action == QLatin1String("leave") ? QStringLiteral("Leave") : QStringLiteral("Delete");
-}
-
-QString DangerZoneState::mainButtonLabel() const
-{
-    return mainButtonDanger() ? QStringLiteral("Confirm and Leave") : QStringLiteral("Next");
-}
-
-bool DangerZoneState::mainButtonDanger() const
-{
-    return state().action == QLatin1String("leave") && state().confirmedOwner.has_value();
-}
-
-bool DangerZoneState::noCandidates() const
-{
-    return state().candidatesLoaded && !state().loadingCandidates && m_candidates->count() == 0;
-}
-
-bool DangerZoneState::canConfirmOwner() const
-{
-    const DangerZoneModel &s = state();
-    return s.candidatesLoaded && !s.loadingCandidates && m_candidates->find(s.pendingId).has_value();
-}
-
-QString DangerZoneState::deleteCardMembers() const
-{
-    return QString::number(state().target.totalMember.value_or(0)) + QStringLiteral(" members");
+    const QString name = state().target.name.value_or(QString());
+    return name.isEmpty() ? QStringLiteral("Workspace") : name;
 }
 
 bool DangerZoneState::emailMatches() const
@@ -220,141 +119,71 @@ QString DangerZoneState::ghostText() const
     return emailMatches() ? QString() : danger_zone::remainingPlaceholder(state().typedEmail, state().email);
 }
 
-bool DangerZoneState::showClear() const
+bool DangerZoneState::showsClear() const
 {
     return !state().typedEmail.isEmpty() && !emailMatches();
 }
 
-QString DangerZoneState::noticeTitle() const
-{
-    switch (state().notice) {
-    case DangerZoneModel::Notice::Left:
-        return QStringLiteral("You have left the workspace");
-    case DangerZoneModel::Notice::Deleted:
-        return QStringLiteral("Your workspace is deleted");
-    case DangerZoneModel::Notice::None:
-        break;
-    }
-    return QString();
-}
-
-QString DangerZoneState::noticeMessage() const
-{
-    switch (state().notice) {
-    case DangerZoneModel::Notice::Left:
-        return QStringLiteral("You no longer have access to this workspace");
-    case DangerZoneModel::Notice::Deleted:
-        return QStringLiteral("All members' access to the \n workspace has been revoked");
-    case DangerZoneModel::Notice::None:
-        break;
-    }
-    return QString();
-}
-
-void DangerZoneState::act()
+bool DangerZoneState::startFlow()
 {
     if (!container() || state().busy)
-        return;
+        return false;
     const models::OrgInviteResponse workspace = shownWorkspace();
-    const QString email = container()->get<CacheAuth>().getEmail();
-    const QString id = workspace.id.value_or(QString());
-    const danger_zone::Flow flow = danger_zone::flowFor(workspace.userRole, workspace.totalMember);
-    if (id.isEmpty() || email.trimmed().isEmpty())
-        return;
+    const QString email = accountEmail();
+    if (workspace.id.value_or(QString()).isEmpty() || email.trimmed().isEmpty())
+        return false;
+    m_members.take();
+    m_candidates->setCandidates({}, QString());
     DangerZoneModel next = DangerZoneModel::getDefault();
     next.target = workspace;
     next.email = email;
-    switch (flow) {
-    case danger_zone::Flow::Leave:
-        next.leaveQuestionOpen = true;
-        break;
-    case danger_zone::Flow::Delete:
-        next.deleteConfirmOpen = true;
-        break;
-    case danger_zone::Flow::LeaveOrDelete:
-        next.deleteOrLeaveOpen = true;
-        break;
-    }
-    m_count.take();
-    m_members.take();
-    m_candidates->setCandidates({}, QString());
     setState(std::move(next));
-    if (flow == danger_zone::Flow::LeaveOrDelete)
-        loadMemberCount();
+    return true;
 }
 
-void DangerZoneState::answerLeaveQuestion(bool leaveIt)
+QCoro::Task<models::ListMembersResponse> DangerZoneState::listMembers()
 {
-    if (!state().leaveQuestionOpen)
-        return;
-    update([](DangerZoneModel &next) { next.leaveQuestionOpen = false; });
-    if (leaveIt)
-        run(leave(state().target, state().email), [] {});
+    const QString id = state().target.id.value_or(QString());
+    const models::PageRequest page = danger_zone::membersPage();
+    return m_membersApi->listMembersOf(id, page);
 }
 
-void DangerZoneState::closeDeleteOrLeave()
+void DangerZoneState::loadCandidates()
 {
-    if (!state().deleteOrLeaveOpen)
+    if (state().target.id.value_or(QString()).isEmpty() || !m_membersApi)
         return;
-    m_count.take();
-    m_members.take();
+    m_candidates->setCandidates({}, QString());
     update([](DangerZoneModel &next) {
-        next.deleteOrLeaveOpen = false;
-        next.deleteConfirmOpen = false;
-        next.loadingCandidates = false;
+        next.loadingCandidates = true;
+        next.candidatesLoaded = false;
+        next.candidatesFailed = false;
+        next.pickedId.clear();
+        next.errorText.clear();
     });
+    run(m_members, listMembers(),
+        [this](const models::ListMembersResponse &answer) {
+            const QList<models::MembersResponse> eligible = OwnerCandidateListModel::eligible(answer.data, selfId());
+            const QString first = eligible.isEmpty() ? QString() : eligible.constFirst().id.value_or(QString());
+            m_candidates->setCandidates(eligible, first);
+            update([&](DangerZoneModel &next) {
+                next.pickedId = first;
+                next.loadingCandidates = false;
+                next.candidatesLoaded = true;
+            });
+        },
+        [this](const QString &message) {
+            update([](DangerZoneModel &next) {
+                next.loadingCandidates = false;
+                next.candidatesFailed = true;
+            });
+            showFailure(danger_zone::Step::Candidates, message);
+        });
 }
 
-void DangerZoneState::chooseAction(const QString &value)
+void DangerZoneState::dropCandidates()
 {
-    if (value == QLatin1String("changeOwner")) {
-        if (!canChangeOwner())
-            return;
-        update([](DangerZoneModel &next) {
-            next.action = QStringLiteral("leave");
-            next.changeOwnerStep = true;
-        });
-        loadCandidates();
-    } else if (value == QLatin1String("leave")) {
-        if (canLeave())
-            update([](DangerZoneModel &next) { next.action = QStringLiteral("leave"); });
-    } else if (value == QLatin1String("delete")) {
-        update([](DangerZoneModel &next) {
-            next.action = QStringLiteral("delete");
-            next.confirmedOwner.reset();
-        });
-    }
-}
-
-void DangerZoneState::next()
-{
-    const DangerZoneModel &s = state();
-    if (!s.deleteOrLeaveOpen || s.busy)
-        return;
-    if (s.action == QLatin1String("delete")) {
-        update([](DangerZoneModel &next) {
-            next.deleteConfirmOpen = true;
-            next.typedEmail.clear();
-        });
-        return;
-    }
-    if (!s.confirmedOwner) {
-        update([](DangerZoneModel &next) { next.changeOwnerStep = true; });
-        loadCandidates();
-        return;
-    }
-    const QString ownerId = s.confirmedOwner->id.value_or(QString());
-    if (ownerId.isEmpty())
-        return;
-    const models::OrgInviteResponse workspace = s.target;
-    const QString email = s.email;
-    update([](DangerZoneModel &next) { next.deleteOrLeaveOpen = false; });
-    run(handOverAndLeave(workspace, email, ownerId), [] {});
-}
-
-void DangerZoneState::backToMain()
-{
-    update([](DangerZoneModel &next) { next.changeOwnerStep = false; });
+    m_members.take();
+    update([](DangerZoneModel &next) { next.loadingCandidates = false; });
 }
 
 void DangerZoneState::pickCandidate(const QString &memberId)
@@ -362,18 +191,7 @@ void DangerZoneState::pickCandidate(const QString &memberId)
     if (!m_candidates->find(memberId))
         return;
     m_candidates->setPicked(memberId);
-    update([&](DangerZoneModel &next) { next.pendingId = memberId; });
-}
-
-void DangerZoneState::confirmOwner()
-{
-    if (!canConfirmOwner())
-        return;
-    const auto owner = m_candidates->find(state().pendingId);
-    update([&](DangerZoneModel &next) {
-        next.confirmedOwner = owner;
-        next.changeOwnerStep = false;
-    });
+    update([&](DangerZoneModel &next) { next.pickedId = memberId; });
 }
 
 void DangerZoneState::setTypedEmail(const QString &text)
@@ -381,78 +199,37 @@ void DangerZoneState::setTypedEmail(const QString &text)
     update([&](DangerZoneModel &next) { next.typedEmail = text; });
 }
 
-void DangerZoneState::confirmDelete()
+void DangerZoneState::goToWorkspaceChoice()
 {
-    if (!state().deleteConfirmOpen || state().busy || !emailMatches())
+    if (container())
+        container()->get<AppRoute>().navigateWithFade(AppRoute::kJoinWorkspace, QVariantMap());
+}
+
+void DangerZoneState::leave()
+{
+    if (!container() || state().busy || state().target.id.value_or(QString()).isEmpty() || state().email.isEmpty())
         return;
-    update([](DangerZoneModel &next) {
-        next.deleteConfirmOpen = false;
-        next.typedEmail.clear();
-    });
-    run(deleteWorkspace(state().target), [] {});
+    run(leaveTask(state().target, state().email), [] {});
 }
 
-void DangerZoneState::closeDeleteConfirm()
+void DangerZoneState::handOverAndLeave(const QString &ownerId)
 {
-    update([](DangerZoneModel &next) {
-        next.deleteConfirmOpen = false;
-        next.typedEmail.clear();
-    });
-}
-
-void DangerZoneState::closeNotice()
-{
-    if (!noticeOpen() || !container())
+    if (!container() || state().busy || ownerId.isEmpty() || state().target.id.value_or(QString()).isEmpty())
         return;
-    update([](DangerZoneModel &next) { next.notice = DangerZoneModel::Notice::None; });
-    container()->get<AppRoute>().navigateWithFade(AppRoute::kJoinWorkspace, QVariantMap());
+    run(handOverTask(state().target, state().email, ownerId), [] {});
 }
 
-void DangerZoneState::loadMemberCount()
+void DangerZoneState::deleteWorkspace()
 {
-    const QString id = state().target.id.value_or(QString());
-    if (id.isEmpty() || !m_membersApi)
+    if (!m_organizationApi || state().busy || !emailMatches())
         return;
-    const models::PageRequest page = danger_zone::membersPage();
-    // A failed count keeps the workspace record's total.
-    run(m_count, m_membersApi->listMembersOf(id, page),
-        [this](const models::ListMembersResponse &answer) {
-            const qint64 count = answer.data.size();
-            update([&](DangerZoneModel &next) { next.memberCount = count; });
-        },
-        [](const QString &message) { qCWarning(lcDangerZone) << "member count failed:" << message; });
+    run(deleteTask(state().target), [] {});
 }
 
-void DangerZoneState::loadCandidates()
+void DangerZoneState::showFailure(danger_zone::Step step, const QString &message)
 {
-    const QString id = state().target.id.value_or(QString());
-    if (id.isEmpty() || !m_membersApi)
-        return;
-    update([](DangerZoneModel &next) {
-        next.loadingCandidates = true;
-        next.candidatesLoaded = false;
-        next.errorText.clear();
-    });
-    const models::PageRequest page = danger_zone::membersPage();
-    run(m_members, m_membersApi->listMembersOf(id, page),
-        [this](const models::ListMembersResponse &answer) {
-            const QString first = danger_zone::showCandidates(*m_candidates, answer.data, selfId());
-            update([&](DangerZoneModel &next) {
-                next.pendingId = first;
-                next.loadingCandidates = false;
-                next.candidatesLoaded = true;
-            });
-        },
-        [this](const QString &message) {
-            update([](DangerZoneModel &next) { next.loadingCandidates = false; });
-            showFailure(QStringLiteral("Could not load the members of the workspace."), message);
-        });
-}
-
-void DangerZoneState::showFailure(const QString &what, const QString &message)
-{
-    qCWarning(lcDangerZone) << what << message;
-    const QString text = message.isEmpty() ? what : QStringLiteral("%1 %2").arg(what, message);
+    const QString text = failureText(step, message);
+    qCWarning(lcDangerZone) << text << message;
     update([&](DangerZoneModel &next) {
         next.busy = false;
         next.errorText = text;
@@ -461,28 +238,23 @@ void DangerZoneState::showFailure(const QString &what, const QString &message)
         container()->get<ToastHelper>().showError(text);
 }
 
-QCoro::Task<void> DangerZoneState::leave(models::OrgInviteResponse workspace, QString email)
+QCoro::Task<void> DangerZoneState::leaveTask(models::OrgInviteResponse workspace, QString email)
 {
     update([](DangerZoneModel &next) {
         next.busy = true;
         next.errorText.clear();
     });
     const QString id = workspace.id.value_or(QString());
-    core::FailureHandler onFailure = [this](const QString &message) {
-        showFailure(QStringLiteral("Could not leave the workspace."), message);
-    };
+    core::FailureHandler onFailure = [this](const QString &message) { showFailure(danger_zone::Step::Leave, message); };
     QCoro::Task<void> request = container()->get<OrganizationProvider>().leaveWorkspace(email, id);
-    const bool left = co_await guarded(m_flow, std::move(request), onFailure);
-    if (!left)
+    const bool done = co_await guarded(m_flow, std::move(request), onFailure);
+    if (!done)
         co_return;
-    update([](DangerZoneModel &next) {
-        next.busy = false;
-        next.notice = DangerZoneModel::Notice::Left;
-    });
+    update([](DangerZoneModel &next) { next.busy = false; });
+    Q_EMIT left();
 }
 
-QCoro::Task<void> DangerZoneState::handOverAndLeave(models::OrgInviteResponse workspace, QString email,
-                                                           QString ownerId)
+QCoro::Task<void> DangerZoneState::handOverTask(models::OrgInviteResponse workspace, QString email, QString ownerId)
 {
     update([](DangerZoneModel &next) {
         next.busy = true;
@@ -490,35 +262,27 @@ QCoro::Task<void> DangerZoneState::handOverAndLeave(models::OrgInviteResponse wo
     });
     const QString id = workspace.id.value_or(QString());
     // Without a successor the owner stays: a failed hand-over ends the flow.
-    core::FailureHandler onFailure = [this](const QString &message) {
-        showFailure(QStringLiteral("Could not hand over the workspace, so you have not left it."), message);
-    };
+    core::FailureHandler onFailure = [this](const QString &message) { showFailure(danger_zone::Step::HandOver, message); };
     QCoro::Task<void> handOver = container()->get<OrganizationProvider>().changeOwner(id, ownerId);
     const bool handed = co_await guarded(m_flow, std::move(handOver), onFailure);
     if (!handed)
         co_return;
-    co_await leave(std::move(workspace), std::move(email));
+    co_await leaveTask(std::move(workspace), std::move(email));
 }
 
-QCoro::Task<void> DangerZoneState::deleteWorkspace(models::OrgInviteResponse workspace)
+QCoro::Task<void> DangerZoneState::deleteTask(models::OrgInviteResponse workspace)
 {
     update([](DangerZoneModel &next) {
         next.busy = true;
         next.errorText.clear();
     });
-    core::FailureHandler onFailure = [this](const QString &message) {
-        showFailure(QStringLiteral("Could not delete the workspace."), message);
-    };
+    core::FailureHandler onFailure = [this](const QString &message) { showFailure(danger_zone::Step::Delete, message); };
     QCoro::Task<void> request = m_organizationApi->deleteWorkspace(workspace.id.value_or(QString()));
-    const bool deleted = co_await guarded(m_flow, std::move(request), onFailure);
-    if (!deleted)
+    const bool done = co_await guarded(m_flow, std::move(request), onFailure);
+    if (!done)
         co_return;
-    update([](DangerZoneModel &next) {
-        next.busy = false;
-        next.deleteOrLeaveOpen = false;
-        next.deleteConfirmOpen = false;
-        next.notice = DangerZoneModel::Notice::Deleted;
-    });
+    update([](DangerZoneModel &next) { next.busy = false; });
+    Q_EMIT deleted();
 }
 
 } // namespace kestrum

@@ -142,12 +142,12 @@ FocusScope {
             Repeater {
                 model: tab.tabEntries
                 delegate: MemberTabItem {
-                    required property var modelData
-                    objectName: "membersTab" + modelData.tab
+                    id: tabItem
+                    required property int value
+                    objectName: "membersTab" + tabItem.value
                     height: tabs.height
-                    label: modelData.label
-                    selected: tab.selectedTab === modelData.tab
-                    onClicked: tab.selectTab(modelData.tab)
+                    selected: tab.selectedTab === tabItem.value
+                    onClicked: tab.selectTab(tabItem.value)
                 }
             }
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The desktop add-members dialog: the address being typed with its
+// The add-members dialog of both layouts: the address being typed with its
 // automatic check, and the invite list of AddMembersNotifier as rows.
 
 #include "core/debouncer.h"

@@ -197,7 +197,6 @@ QCoro::Task<void> TagsContentState::remove(QString tagId, QString name)
     const auto deleted = co_await guarded(tags()->deleteTag(tagId));
     if (!deleted)
         co_return;
-    Q_EMIT deletionEnded(tagId);
     if (!*deleted) {
         const std::optional<QString> error = tags()->state().error;
         container()->get<ToastHelper>().showError(error && !error->isEmpty() ? *error : S::current().error_tag_delete_failed());

@@ -73,8 +73,6 @@ public:
 
 Q_SIGNALS:
     void tagsChanged();
-    // A confirmed deletion has its answer (deleted or not).
-    void deletionEnded(const QString &tagId);
     // The deletion was called off at its confirmation: the tag's options
     // come back.
     void deletionCancelled(const QString &tagId, const QString &name);

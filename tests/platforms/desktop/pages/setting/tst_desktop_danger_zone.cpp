@@ -1,7 +1,6 @@
-// The danger zone of the desktop general page: the action by role, the
-// e-mail confirmation, who may take a workspace over, leaving and deleting
-// over HTTP against the stand-in with a failure at every step, and the
-// flows through the real shell to the workspace choice.
+// The danger zone of the desktop general page: the action by role, leaving
+// and deleting over HTTP against the stand-in with a failure at every step,
+// and the flows through the real shell to the workspace choice.
 
 #include "app/storage/cache_auth.h"
 #include "generated/locale_controller.h"
@@ -14,13 +13,12 @@
 #include "harness/test_registry.h"
 #include "models/remote/auth_response/org_invite_response.h"
 #include "os/fake_image_picker.h"
-#include "pages/setting/general/danger_zone_state.h"
+#include "platforms/desktop/pages/setting/general/desktop_danger_zone_state.h"
 #include "pages/setting/general/owner_candidate_list_model.h"
 #include "pages/setting/providers/general_setting_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "services/apis/members/members_api.h"
 
-#include <QAbstractItemModelTester>
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
@@ -37,21 +35,6 @@ const QString kChangeOwnerPath = QStringLiteral("/v1/organization/change-owner")
 const QString kDeletePath = QStringLiteral("/v1/organization");
 const QString kMembersPath = QStringLiteral("/v1/organization/list-member");
 const QString kSoraEmail = QStringLiteral("sora.lee@kestrum-labs.example");
-
-models::MembersResponse memberOf(const QString &id, const QString &role, bool invited = false,
-                                 const QString &status = QString())
-{
-    models::MembersResponse member;
-    if (!id.isEmpty())
-        member.id = id;
-    member.name = id;
-    member.userRole = role;
-    if (invited)
-        member.otps = QList<models::OtpResponse>{models::OtpResponse()};
-    if (!status.isEmpty())
-        member.membershipStatus = status;
-    return member;
-}
 
 QCoro::Task<void> listMembersInto(api::MembersApi *members, QString workspaceId, QStringList *out, bool *done)
 {
@@ -86,7 +69,7 @@ public:
         workspace.totalMember = total;
         auth.saveOriginalWorkspace(workspace, false);
         env.container().get<GeneralSettingProvider>().updateWorkspace(workspace);
-        zone = std::make_unique<DangerZoneState>(env.container());
+        zone = std::make_unique<DesktopDangerZoneState>(env.container());
     }
 
     standin::Server &standin() { return env.standin(); }
@@ -104,7 +87,7 @@ public:
     }
 
     testing::ApiTestEnv env;
-    std::unique_ptr<DangerZoneState> zone;
+    std::unique_ptr<DesktopDangerZoneState> zone;
 };
 
 } // namespace
@@ -138,68 +121,12 @@ private Q_SLOTS:
         QCOMPARE(danger_zone::actionLabel(danger_zone::flowFor(roleText, count)), label);
     }
 
-    void emailConfirmation_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("email");
-        QTest::addColumn<bool>("matches");
-        QTest::addColumn<QString>("ghost");
-        QTest::newRow("same") << "minji@labs.example" << "minji@labs.example" << true << "";
-        QTest::newRow("blanks around") << "  minji@labs.example " << "minji@labs.example" << true << "";
-        QTest::newRow("other case") << "Minji@labs.example" << "minji@labs.example" << false << "";
-        QTest::newRow("half typed") << "minji@" << "minji@labs.example" << false << "labs.example";
-        QTest::newRow("nothing typed") << "" << "minji@labs.example" << false << "minji@labs.example";
-        QTest::newRow("longer") << "minji@labs.example.org" << "minji@labs.example" << false << "";
-        // Without an address nothing confirms a deletion.
-        QTest::newRow("no address") << "" << "" << false << "";
-    }
-    void emailConfirmation()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, email);
-        QFETCH(bool, matches);
-        QFETCH(QString, ghost);
-        QCOMPARE(danger_zone::emailMatches(typed, email), matches);
-        if (!matches && !typed.isEmpty() && typed.size() < email.size() && typed == email.left(typed.size()))
-            QCOMPARE(danger_zone::remainingPlaceholder(typed, email), ghost);
-        if (typed.size() >= email.size())
-            QVERIFY(danger_zone::remainingPlaceholder(typed, email).isEmpty());
-    }
-
-    // Only joined members other than the person and other than an owner
-    // may take a workspace over, in the order listed.
-    void ownerCandidates()
-    {
-        const QList<models::MembersResponse> members{
-            memberOf(QStringLiteral("me"), QStringLiteral("admin")),
-            memberOf(QStringLiteral("boss"), QStringLiteral(" Owner ")),
-            memberOf(QStringLiteral("invited"), QStringLiteral("member"), true),
-            memberOf(QStringLiteral("pending"), QStringLiteral("member"), false, QStringLiteral("PENDING")),
-            memberOf(QString(), QStringLiteral("member")),
-            memberOf(QStringLiteral("b"), QStringLiteral("member")),
-            memberOf(QStringLiteral("a"), QStringLiteral("admin")),
-        };
-        const QList<models::MembersResponse> kept = OwnerCandidateListModel::eligible(members, QStringLiteral("me"));
-        QCOMPARE(kept.size(), 2);
-        QCOMPARE(kept.at(0).id.value_or(QString()), QStringLiteral("b"));
-        QCOMPARE(kept.at(1).id.value_or(QString()), QStringLiteral("a"));
-        QCOMPARE(OwnerCandidateListModel::roleText(QStringLiteral("admin")), QStringLiteral("Admin"));
-        QVERIFY(OwnerCandidateListModel::roleText(std::nullopt).isEmpty());
-
-        OwnerCandidateListModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.setCandidates(kept, QStringLiteral("b"));
-        model.setPicked(QStringLiteral("a"));
-        QCOMPARE(model.data(model.index(0), OwnerCandidateListModel::PickedRole).toBool(), false);
-        QCOMPARE(model.data(model.index(1), OwnerCandidateListModel::PickedRole).toBool(), true);
-    }
-
     // A member leaves after the question; the request carries the shown
     // workspace's identifier and the account e-mail, and the notice follows.
     void memberLeaves()
     {
         ZoneEnv z(testing::kStudioWorkspace, QStringLiteral("member"), 2);
-        DangerZoneState &zone = *z.zone;
+        DesktopDangerZoneState &zone = *z.zone;
         QCOMPARE(zone.actionLabel(), QStringLiteral("Leave workspace"));
         zone.act();
         QVERIFY(zone.leaveQuestionOpen());
@@ -231,7 +158,7 @@ private Q_SLOTS:
     void ownerHandsOverAndLeaves()
     {
         ZoneEnv z(testing::kLabsWorkspace, QStringLiteral("owner"), 3);
-        DangerZoneState &zone = *z.zone;
+        DesktopDangerZoneState &zone = *z.zone;
         // Another workspace is current in the stored sign-in: the members
         // request still names the shown one, and the stored one stays.
         auto &auth = z.env.container().get<CacheAuth>();
@@ -301,14 +228,14 @@ private Q_SLOTS:
     void ownerDeletes()
     {
         ZoneEnv z(testing::kLabsWorkspace, QStringLiteral("owner"), 1);
-        DangerZoneState &zone = *z.zone;
+        DesktopDangerZoneState &zone = *z.zone;
         QCOMPARE(zone.actionLabel(), QStringLiteral("Delete workspace"));
         zone.act();
         QVERIFY(zone.deleteConfirmOpen());
         QCOMPARE(zone.deleteCardMembers(), QStringLiteral("1 members"));
         zone.setTypedEmail(testing::kMinjiEmail.left(6));
         QCOMPARE(zone.ghostText(), testing::kMinjiEmail.mid(6));
-        QVERIFY(zone.showClear());
+        QVERIFY(zone.showsClear());
         zone.setTypedEmail(testing::kMinjiEmail.toUpper());
         zone.confirmDelete();
         QVERIFY(zone.deleteConfirmOpen());
@@ -354,7 +281,7 @@ private Q_SLOTS:
         const bool member = flow == QLatin1String("member");
         ZoneEnv z(member ? testing::kStudioWorkspace : testing::kLabsWorkspace,
                   member ? QStringLiteral("member") : QStringLiteral("owner"), flow == QLatin1String("delete") ? 1 : 3);
-        DangerZoneState &zone = *z.zone;
+        DesktopDangerZoneState &zone = *z.zone;
         const QStringList before = z.membersOf(member ? testing::kStudioWorkspace : testing::kLabsWorkspace);
         zone.act();
         if (flow == QLatin1String("handOver") || flow == QLatin1String("choiceDelete"))
@@ -407,7 +334,7 @@ private Q_SLOTS:
     void noOneToTakeOver()
     {
         ZoneEnv z(testing::kLabsWorkspace, QStringLiteral("owner"), 3);
-        DangerZoneState &zone = *z.zone;
+        DesktopDangerZoneState &zone = *z.zone;
         zone.act();
         QTRY_COMPARE(zone.memberCountText(), QStringLiteral("5 members"));
         // Only owners and invitations come back.

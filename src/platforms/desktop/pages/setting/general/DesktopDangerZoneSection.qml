@@ -11,7 +11,7 @@ Column {
 
     spacing: 16
 
-    DangerZoneState {
+    DesktopDangerZoneState {
         id: zone
         objectName: "desktopDangerZoneState"
     }

@@ -10,7 +10,7 @@ import Kestrum
 Popup {
     id: root
 
-    required property DangerZoneState zone
+    required property DesktopDangerZoneState zone
 
     parent: Overlay.overlay
     visible: root.zone.deleteOrLeaveOpen

@@ -10,7 +10,7 @@ import Kestrum
 Popup {
     id: root
 
-    required property DangerZoneState zone
+    required property DesktopDangerZoneState zone
 
     parent: Overlay.overlay
     visible: root.zone.deleteConfirmOpen
@@ -129,13 +129,13 @@ Popup {
                 text: root.zone.typedEmail
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 font.pixelSize: Theme.fontSizes.px14
-                color: root.zone.showClear ? Theme.colors.red600 : Theme.colors.gray900
+                color: root.zone.showsClear ? Theme.colors.red600 : Theme.colors.gray900
                 onTextEdited: root.zone.setTypedEmail(emailField.text)
                 background: Rectangle {
                     radius: 8
                     color: Theme.colors.white
                     border.width: emailField.activeFocus && !root.zone.emailMatches ? 2 : 1
-                    border.color: (emailField.activeFocus && !root.zone.emailMatches) || root.zone.showClear
+                    border.color: (emailField.activeFocus && !root.zone.emailMatches) || root.zone.showsClear
                                   ? Theme.colors.red600 : Theme.colors.gray300
                 }
                 TextMetrics {
@@ -159,7 +159,7 @@ Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 20
                     height: 20
-                    visible: root.zone.showClear
+                    visible: root.zone.showsClear
                     AssetBuilder {
                         anchors.fill: parent
                         path: AppAssets.closeIcon.path

@@ -1,0 +1,118 @@
+// The groups page of both layouts through the real shell: a group deleted
+// from its options after the question, a deletion the service refuses, and
+// a list that fails to load, each from either layout, so that an outcome
+// one layout forgets to tell fails here.
+
+#include "harness/handheld_settings.h"
+#include "harness/quick_items.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "pages/setting/setting_page_type.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace groups_page {
+
+const QString kPageGroups = QStringLiteral("/v1/permissions/groups");
+const QString kPageGroup = QStringLiteral("/v1/permissions/groups/:id");
+const QString kEngineering = QStringLiteral("grp_01");
+
+class GroupsOnEither : public testing::SignedInApp {
+public:
+    explicit GroupsOnEither(DeviceType type)
+        : SignedInApp({.deviceType = type, .locale = QStringLiteral("en_US")})
+        , m_handheld(type == DeviceType::Mobile)
+    {
+    }
+
+    // The groups page, as a person reaches it.
+    bool openGroups()
+    {
+        if (!m_handheld) {
+            if (!openDestination(QStringLiteral("settings"), QStringLiteral("desktopSettingsContent")))
+                return false;
+            return click(QStringLiteral("settingMenuItem_%1").arg(int(SettingPageType::Groups)))
+                   && waitFor(QStringLiteral("desktopGroupsContent"));
+        }
+        return testing::openHandheldSettingsPage(*this, QStringLiteral("groups")) && waitFor(QStringLiteral("groupsContent"));
+    }
+    QQuickItem *row(const QString &groupId)
+    {
+        return find((m_handheld ? QStringLiteral("groupItem_") : QStringLiteral("groupRow_")) + groupId);
+    }
+    // The group's Delete, from its options.
+    bool chooseDelete(const QString &groupId)
+    {
+        if (!testing::waitUntilStill(window()))
+            return false;
+        if (m_handheld)
+            return click(testing::firstVisible(row(groupId), QStringLiteral("groupItemOptions")))
+                   && waitFor(QStringLiteral("groupOptionsSheetContent")) && testing::waitUntilStill(window())
+                   && click(QStringLiteral("groupOptionDelete"));
+        return click(QStringLiteral("groupRowOptions_") + groupId) && waitFor(QStringLiteral("groupOptionsRemove"))
+               && click(QStringLiteral("groupOptionsRemove"));
+    }
+    QString lastToast() { return testing::lastToast(container()); }
+    bool lastToastIsError() { return testing::lastToastIsError(container()); }
+
+private:
+    bool m_handheld;
+};
+
+} // namespace groups_page
+
+class TestGroupsPage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void deletesAGroup_data()
+    {
+        testing::addLayoutRows("refused");
+    }
+    // Confirmed, the group goes and its deletion is told; refused by the
+    // service, the group stays and the refusal is told.
+    void deletesAGroup()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(bool, refused);
+        groups_page::GroupsOnEither f(deviceType);
+        QVERIFY(f.openGroups());
+        QTRY_VERIFY(f.row(groups_page::kEngineering));
+        if (refused)
+            f.standin().faults().failWith("DELETE", groups_page::kPageGroup, 500, R"({"statusCode":500,"message":"Something broke"})");
+        QVERIFY(f.chooseDelete(groups_page::kEngineering));
+        QTRY_COMPARE(f.textOf(QStringLiteral("dialogTitle")), QStringLiteral("Delete this group?"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(QStringLiteral("dialogPrimary")));
+        QTRY_COMPARE(f.standin().requests("DELETE", groups_page::kPageGroup).size(), 1);
+        if (refused) {
+            QTRY_VERIFY(f.lastToastIsError());
+            QCOMPARE(f.lastToast(), QStringLiteral("Something went wrong. Please try again."));
+            QVERIFY(f.row(groups_page::kEngineering));
+            return;
+        }
+        QTRY_COMPARE(f.lastToast(), QStringLiteral("Group deleted successfully"));
+        QVERIFY(!f.lastToastIsError());
+        QTRY_VERIFY(!f.row(groups_page::kEngineering));
+    }
+
+    void aFailedLoadIsTold_data() { testing::addLayoutRows(); }
+    // A list that fails to load says so, over the empty page.
+    void aFailedLoadIsTold()
+    {
+        QFETCH(DeviceType, deviceType);
+        groups_page::GroupsOnEither f(deviceType);
+        f.standin().faults().failWith("GET", groups_page::kPageGroups, 500, R"({"statusCode":500,"message":"Something broke"})",
+                                      standin::FaultSwitches::kAlways);
+        QVERIFY(f.openGroups());
+        QTRY_VERIFY(f.lastToastIsError());
+        QCOMPARE(f.lastToast(), QStringLiteral("Something went wrong. Please try again."));
+        QVERIFY(!f.row(groups_page::kEngineering));
+        f.standin().faults().clear();
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestGroupsPage)
+#include "tst_groups_page.moc"
