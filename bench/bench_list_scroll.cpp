@@ -5,6 +5,8 @@
 // synchronisation and rendering on the interface thread). Pictures load and
 // decode on worker threads, so frames never wait for them.
 //
+// The rows are the app's: on the white list, each an opaque white fill.
+//
 // Beside each pass, in the same run and measured the same way, the yardstick
 // (BM_PlainScrollFirstPass, BM_PlainScrollWarm): the same 500 rows as a
 // plain ListView in a window of the same size, a rectangle and a text per
@@ -44,10 +46,15 @@ ListView {
     required property string imageBase
     width: 1366; height: 768
     model: 500
-    delegate: Item {
+    // Each row draws its own opaque fill, as the app's list rows do: the
+    // software renderer then takes a row's pieces as within the row, where
+    // every piece of a transparent row joins the frame's changed region on
+    // its own (half the frame's work when every row moves).
+    delegate: Rectangle {
         id: row
         required property int index
         width: list.width; height: 64
+        color: Theme.colors.white
         Row {
             x: 16; anchors.verticalCenter: parent.verticalCenter; spacing: 12
             MemberAvatar {
