@@ -493,7 +493,10 @@ public:
             return false;
         }
         const std::size_t count = std::size_t((payload(at) >> 32) & 0xFF'FFFF);
-        if (count > 1 && (count <= KeyTable::kMaxKeys ? repeatsInTable(at, close) : repeatsSorted(at, close)))
+        if (count > 1
+            && (count <= kMostPaired                ? repeatsByPairs(at, close)
+                    : count <= KeyTable::kMaxKeys ? repeatsInTable(at, close)
+                                                  : repeatsSorted(at, close)))
             return true;
         for (std::size_t member = at + 1; member < close; member = after(member + 1)) {
             if (repeats(member + 1))
@@ -513,6 +516,25 @@ private:
         return tag == '[' || tag == '{' ? std::size_t(word & 0xFFFF'FFFFu) : at + 1 + std::size_t(number);
     }
     const std::uint8_t *key(std::size_t at) const { return m_strings + payload(at); }
+
+    // A small object (an owner, a tag, a permission) has its keys compared
+    // pair by pair: a few length words, where the table would hash each key.
+    static constexpr std::size_t kMostPaired = 8;
+    bool repeatsByPairs(std::size_t at, std::size_t close) const
+    {
+        std::array<const std::uint8_t *, kMostPaired> keys;
+        std::size_t count = 0;
+        for (std::size_t member = at + 1; member < close; member = after(member + 1)) {
+            const std::uint8_t *text = key(member);
+            const std::uint32_t length = word32(text);
+            for (std::size_t i = 0; i < count; ++i) {
+                if (word32(keys[i]) == length && sameBytes(keys[i] + 4, text + 4, length))
+                    return true;
+            }
+            keys[count++] = text;
+        }
+        return false;
+    }
 
     bool repeatsInTable(std::size_t at, std::size_t close)
     {
