@@ -216,17 +216,6 @@ struct Scene {
 
 Scene *scene = nullptr;
 
-void scrollFrames(benchmark::State &state, QQuickWindow &window, QQuickItem &view, qreal step)
-{
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const double ms = bench::scrollAndRender(window, view, step);
-        frames.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-    }
-    bench::reportFrameTimes(state, frames);
-}
-
 // From `change` (which makes `model` change) to the window's next frame,
 // timed from the model's first change.
 double changeToFrame(QQuickWindow &window, QAbstractItemModel &model, const std::function<void()> &change)
@@ -292,37 +281,37 @@ BENCHMARK(BM_PlainPageTurn)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 
 void BM_AgentsGridStep(benchmark::State &state)
 {
-    scrollFrames(state, scene->desktop.window, *scene->grid, 48);
+    bench::scrollFrames(state, scene->desktop.window, *scene->grid, 48);
 }
 BENCHMARK(BM_AgentsGridStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_PlainGridStep(benchmark::State &state)
 {
-    scrollFrames(state, scene->plainWindow, *scene->plainGrid, 48);
+    bench::scrollFrames(state, scene->plainWindow, *scene->plainGrid, 48);
 }
 BENCHMARK(BM_PlainGridStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_PhoneAgentsStep(benchmark::State &state)
 {
-    scrollFrames(state, scene->phone.window, *scene->list, 48);
+    bench::scrollFrames(state, scene->phone.window, *scene->list, 48);
 }
 BENCHMARK(BM_PhoneAgentsStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 void BM_PhonePlainStep(benchmark::State &state)
 {
-    scrollFrames(state, scene->phonePlainWindow, *scene->plainList, 48);
+    bench::scrollFrames(state, scene->phonePlainWindow, *scene->plainList, 48);
 }
 BENCHMARK(BM_PhonePlainStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 void BM_PhoneAgentsFling(benchmark::State &state)
 {
-    scrollFrames(state, scene->phone.window, *scene->list, 320);
+    bench::scrollFrames(state, scene->phone.window, *scene->list, 320);
 }
 BENCHMARK(BM_PhoneAgentsFling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 void BM_PhonePlainFling(benchmark::State &state)
 {
-    scrollFrames(state, scene->phonePlainWindow, *scene->plainList, 320);
+    bench::scrollFrames(state, scene->phonePlainWindow, *scene->plainList, 320);
 }
 BENCHMARK(BM_PhonePlainFling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
 

@@ -19,8 +19,9 @@
 // (bench/knowledge_list_reader.js): JSON.parse alone (beside the decoding),
 // and JSON.parse with the items made typed records appended page by page to
 // the folder's list with a row each (beside the decoding and paging in).
-// Node measures its own passes after warming up and reports the median;
-// skipped when node is not installed.
+// Node measures its own passes after warming up and reports the median; it
+// runs three times (a process of its own, it is the figure a busy machine
+// moves most); skipped when node is not installed.
 //
 //   ./build/ci/bin/bench_knowledge_list
 
@@ -334,7 +335,7 @@ void BM_JavascriptFolderPages(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kItems);
     state.SetBytesProcessed(state.iterations() * totalBytes());
 }
-BENCHMARK(BM_JavascriptFolderPages)->Arg(0)->Arg(1)->ArgName("records")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JavascriptFolderPages)->Arg(0)->Arg(1)->ArgName("records")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

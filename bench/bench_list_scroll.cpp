@@ -155,29 +155,16 @@ struct Scene {
 
 Scene *scene = nullptr;
 
-// Scrolls `view` of `window` by 48 pixels a frame (wrapping at the end), one
-// frame an iteration; each frame's work as the iteration time.
-void scrollFrames(benchmark::State &state, QQuickWindow &window, QQuickItem &view)
-{
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const double ms = kestrum::bench::scrollAndRender(window, view, 48);
-        frames.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-    }
-    kestrum::bench::reportFrameTimes(state, frames);
-}
-
 // The first pass: rows are made and their pictures requested while scrolling.
 void BM_ScrollFirstPass(benchmark::State &state)
 {
-    scrollFrames(state, scene->window, *scene->list);
+    kestrum::bench::scrollFrames(state, scene->window, *scene->list, 48);
 }
 BENCHMARK(BM_ScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_PlainScrollFirstPass(benchmark::State &state)
 {
-    scrollFrames(state, scene->plainWindow, *scene->plainList);
+    kestrum::bench::scrollFrames(state, scene->plainWindow, *scene->plainList, 48);
 }
 BENCHMARK(BM_PlainScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
@@ -186,13 +173,13 @@ void BM_ScrollWarm(benchmark::State &state)
 {
     // Let the pictures of the first pass arrive.
     QTest::qWait(3000);
-    scrollFrames(state, scene->window, *scene->list);
+    kestrum::bench::scrollFrames(state, scene->window, *scene->list, 48);
 }
 BENCHMARK(BM_ScrollWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 void BM_PlainScrollWarm(benchmark::State &state)
 {
-    scrollFrames(state, scene->plainWindow, *scene->plainList);
+    kestrum::bench::scrollFrames(state, scene->plainWindow, *scene->plainList, 48);
 }
 BENCHMARK(BM_PlainScrollWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
 
