@@ -217,9 +217,8 @@ void BM_DecodeAndApplyFolderPages(benchmark::State &state)
         inserted = std::make_unique<QSignalSpy>(rows.get(), &QAbstractItemModel::rowsInserted);
         state.ResumeTiming();
         for (int page = 1; page <= kPages; ++page) {
-            const models::ListKnowledgeResponse answer =
-                models::listKnowledgeResponseFromJson(json::BodyText(bodies[page - 1]));
-            provider.applyListAnswer(pageLoad(page), answer.data);
+            models::ListKnowledgeResponse answer = models::listKnowledgeResponseFromJson(json::BodyText(bodies[page - 1]));
+            provider.applyListAnswer(pageLoad(page), std::move(answer.data));
         }
         state.PauseTiming();
         whole = whole && rows->count() == kItems && provider.state().currentPageInFolder == kPages;
