@@ -196,15 +196,10 @@ struct Scene {
     static QQuickItem *show(QQmlEngine &engine, const QByteArray &qml, QStringListModel &names, QQuickWindow &into,
                             QSize size)
     {
-        QQmlComponent component(&engine);
-        component.setData(qml, QUrl(QStringLiteral("qrc:/bench/Plain.qml")));
-        QObject *object = component.createWithInitialProperties({{QStringLiteral("names"), QVariant::fromValue(&names)}});
-        auto *view = qobject_cast<QQuickItem *>(object);
-        if (!view) {
-            qWarning() << component.errorString();
-            delete object;
+        QQuickItem *view = bench::makeView(engine, qml, QStringLiteral("qrc:/bench/Plain.qml"),
+                                           {{QStringLiteral("names"), QVariant::fromValue(&names)}});
+        if (!view)
             return nullptr;
-        }
         into.resize(size);
         view->setParentItem(into.contentItem());
         into.show();

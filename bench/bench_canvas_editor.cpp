@@ -109,15 +109,9 @@ struct Editor {
 
     bool make(QQmlEngine &engine, const QByteArray &qml, const QVariantMap &properties, QSize size, const QString &block)
     {
-        QQmlComponent component(&engine);
-        component.setData(qml, QUrl(QStringLiteral("qrc:/bench/Editor.qml")));
-        QObject *object = component.createWithInitialProperties(properties);
-        view = qobject_cast<QQuickItem *>(object);
-        if (!view) {
-            qWarning() << component.errorString();
-            delete object;
+        view = kestrum::bench::makeView(engine, qml, QStringLiteral("qrc:/bench/Editor.qml"), properties);
+        if (!view)
             return false;
-        }
         window.resize(size);
         view->setParentItem(window.contentItem());
         window.show();

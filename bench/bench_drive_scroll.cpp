@@ -211,15 +211,9 @@ struct Scene {
 
     QQuickItem *showPhone(const QByteArray &qml, const QString &url, QQuickWindow &into, const QVariantMap &properties)
     {
-        QQmlComponent component(&engine);
-        component.setData(qml, QUrl(url));
-        QObject *object = component.createWithInitialProperties(properties);
-        auto *view = qobject_cast<QQuickItem *>(object);
-        if (!view) {
-            qWarning() << component.errorString();
-            delete object;
+        QQuickItem *view = bench::makeView(engine, qml, url, properties);
+        if (!view)
             return nullptr;
-        }
         into.resize(390, 844);
         view->setParentItem(into.contentItem());
         into.show();
@@ -230,16 +224,10 @@ struct Scene {
 
     QQuickItem *show(const QByteArray &qml, const QString &url, QQuickWindow &into)
     {
-        QQmlComponent component(&engine);
-        component.setData(qml, QUrl(url));
-        QObject *object = component.createWithInitialProperties(
-            {{QStringLiteral("screenState"), QVariant::fromValue(screen.get())}});
-        auto *view = qobject_cast<QQuickItem *>(object);
-        if (!view) {
-            qWarning() << component.errorString();
-            delete object;
+        QQuickItem *view =
+            bench::makeView(engine, qml, url, {{QStringLiteral("screenState"), QVariant::fromValue(screen.get())}});
+        if (!view)
             return nullptr;
-        }
         // The rows once the state is there for them.
         view->setProperty("rows", QVariant::fromValue(rows.get()));
         into.resize(1100, 700);

@@ -11,6 +11,7 @@
 #include "harness/memory_secret_store.h"
 #include "harness/sign_in_fixtures.h"
 #include "harness/standin_fixture.h"
+#include "offscreen_app.h"
 #include "os/platform_services.h"
 
 #include <QQmlComponent>
@@ -58,15 +59,9 @@ struct SignedInFace {
     // `qml` made with `properties`, in the window; null when it did not load.
     QQuickItem *make(const QByteArray &qml, const QVariantMap &properties = {})
     {
-        QQmlComponent component(&engine);
-        component.setData(qml, QUrl(QStringLiteral("qrc:/bench/View.qml")));
-        QObject *object = component.createWithInitialProperties(properties);
-        auto *view = qobject_cast<QQuickItem *>(object);
-        if (!view) {
-            qWarning() << component.errorString();
-            delete object;
+        QQuickItem *view = makeView(engine, qml, QStringLiteral("qrc:/bench/View.qml"), properties);
+        if (!view)
             return nullptr;
-        }
         view->setParentItem(window.contentItem());
         return view;
     }
