@@ -390,7 +390,8 @@ private Q_SLOTS:
         QCOMPARE(resend->property("text").toString(), after36);
     }
 
-    // A new account confirms its age and goes home.
+    // A new account confirms its age and goes home, in the workspace the
+    // service made for it.
     void newAccountConfirmsAge_data() { addLayouts(); }
     void newAccountConfirmsAge()
     {
@@ -412,7 +413,8 @@ private Q_SLOTS:
         run.click(run.inShown(QStringLiteral("confirmAgeButton")));
         QTRY_COMPARE(run.routes().currentRoute(), AppRoute::kHome);
         QCOMPARE(run.auth().getEmail(), QStringLiteral("newcomer@example.com"));
-        QVERIFY(run.auth().xOrgId().isEmpty()); // a new account has no workspace yet
+        QVERIFY(!run.auth().xOrgId().isEmpty());
+        QCOMPARE(run.auth().originalWorkspace().nameText(), QStringLiteral("newcomer's workspace"));
         run.checkStored(run.auth().auth().data->token->accessToken.value_or(QString()));
     }
 
