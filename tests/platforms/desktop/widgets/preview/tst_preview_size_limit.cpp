@@ -65,7 +65,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(desktop ? !dialog.state().isLoading : body() != QLatin1String("loading"), 30000);
         QCOMPARE(body(), QStringLiteral("unsupported"));
         if (desktop)
-            QCOMPARE(dialog.state().unsupportedTitle, QStringLiteral("File Too Large to Preview"));
+            QCOMPARE(dialog.unsupportedTitle(), QStringLiteral("File Too Large to Preview"));
         QTRY_COMPARE(storage.floodsRunning(), 0);
         QVERIFY2(storage.floodedBytes() < kMostRead, qPrintable(QString::number(storage.floodedBytes())));
         // Nothing of it is kept.
