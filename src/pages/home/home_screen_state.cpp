@@ -7,7 +7,6 @@
 #include "pages/agent/providers/agent_provider.h"
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/conversation_title_rules.h"
-#include "pages/home/drawer_conversation_list_model.h"
 #include "pages/home/home_provider.h"
 #include "pages/home/providers/page_index_provider.h"
 #include "pages/home/providers/pending_conversation_open_provider.h"
@@ -53,10 +52,9 @@ void HomeScreenState::started()
 
 void HomeScreenState::attach()
 {
-    if (m_rows || !container())
+    if (m_homeAttached || !container())
         return;
-    HomeProvider &home = container()->get<HomeProvider>();
-    m_rows = new DrawerConversationListModel(home, container()->clock(), this);
+    m_homeAttached = true;
     connect(&container()->get<InAppProvider>(), &InAppProvider::stateChanged, this, &HomeScreenState::listChanged);
     PageIndexProvider &pages = container()->get<PageIndexProvider>();
     m_shownTab = pages.state().currentPageIndex;
@@ -72,7 +70,6 @@ void HomeScreenState::attach()
     PendingConversationOpenProvider &opens = container()->get<PendingConversationOpenProvider>();
     connect(&opens, &PendingConversationOpenProvider::stateChanged, this, &HomeScreenState::takePendingConversation);
     takePendingConversation();
-    Q_EMIT conversationsChanged();
     Q_EMIT barChanged();
     Q_EMIT accountChanged();
 }
@@ -257,8 +254,8 @@ void HomeScreenState::menuClosed()
 
 QString HomeScreenState::markedTitle(const QString &title, const QString &query)
 {
-    return conversation_title::marked(title, query, QStringLiteral("<span style=\"font-weight:800\">"),
-                                      QStringLiteral("</span>"));
+    // Styled text knows no weights but bold: the heaviest face there is.
+    return conversation_title::marked(title, query, QStringLiteral("<b>"), QStringLiteral("</b>"));
 }
 
 QPointF HomeScreenState::menuPosition(const QRectF &row, const QSizeF &size, const QSizeF &window, qreal edge,

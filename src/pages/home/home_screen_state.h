@@ -24,11 +24,7 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
-Q_MOC_INCLUDE("pages/home/drawer_conversation_list_model.h")
-
 namespace kestrum {
-
-class DrawerConversationListModel;
 
 // What only the drawer shows.
 struct HomeScreenView {
@@ -58,7 +54,6 @@ class HomeScreenState : public kestrum::ChatSelectionState {
     // reads them (name, avatar): "U" for a person without a name.
     Q_PROPERTY(QString workspaceName READ workspaceName NOTIFY accountChanged)
     Q_PROPERTY(QVariantMap person READ person NOTIFY accountChanged)
-    Q_PROPERTY(kestrum::DrawerConversationListModel *conversations READ conversations NOTIFY conversationsChanged)
 public:
     static constexpr int kPageSize = 20;
 
@@ -75,7 +70,6 @@ public:
     bool showsBottomBar() const;
     QString workspaceName() const;
     QVariantMap person() const;
-    DrawerConversationListModel *conversations() const { return m_rows; }
 
     // The drawer opened: the first page without keyword, whatever the field
     // holds; then the first-time flag goes, also when the load failed.
@@ -91,7 +85,7 @@ public:
     Q_INVOKABLE void menuOpened(const QString &conversationId);
     Q_INVOKABLE void menuClosed();
 
-    // A title with the search's matches marked as rich text.
+    // A title with the search's matches in bold, as styled text.
     Q_INVOKABLE static QString markedTitle(const QString &title, const QString &query);
     // Where the conversation menu of `size` goes for the row `row` in a
     // window of `window`: centred on the row, `edge` from the sides, `gap`
@@ -103,7 +97,6 @@ public:
 Q_SIGNALS:
     void barChanged();
     void accountChanged();
-    void conversationsChanged();
 
 protected:
     void started() override;
@@ -120,7 +113,7 @@ private:
     QCoro::Task<void> runDrawerLoad();
 
     HomeScreenView m_view;
-    DrawerConversationListModel *m_rows = nullptr;
+    bool m_homeAttached = false;
     int m_shownTab = 0;
     // The tabs shown since the home opened: a tab's first visit makes its page,
     // which loads its own list.

@@ -152,7 +152,7 @@ QQuickItem *homeSheetRowNamed(testing::SignedInApp &app, const QString &name)
     return nullptr;
 }
 
-// Kestrum Labs' conversations, in the service's order (all of one date section).
+// Kestrum Labs' conversations, in the service's order.
 const QStringList kHomeDrawerTitles{QStringLiteral("3분기 매출 보고서 요약"), QStringLiteral("Onboarding checklist for new hires"),
                                     QStringLiteral("Untitled Conversation"), QStringLiteral("신제품 출시 계획 (long thread)")};
 
@@ -306,7 +306,7 @@ private Q_SLOTS:
         QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
         const standin::Request firstPage = app.standin().requests().last();
         QCOMPARE(firstPage.queryValue(QStringLiteral("take")), QStringLiteral("20"));
-        QVERIFY(!testing::itemsNamed(app.window().contentItem(), QStringLiteral("drawerSectionLabel")).isEmpty());
+        QVERIFY(app.find(QStringLiteral("drawerRecentsLabel")));
 
         // Escape closes it; a swipe from the left edge does not open it, the
         // menu button does.
@@ -566,6 +566,34 @@ private Q_SLOTS:
         QVERIFY(app.find(QStringLiteral("drawerRecentsLabel")));
     }
 
+    // A search's matches are drawn in bold in each row's title: the marked
+    // title takes more room than the same title drawn plainly.
+    void searchMatchesAreDrawnBold()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        const auto titleWidth = [&](const QString &title) {
+            QQuickItem *row = homeRowTitled(app, title);
+            QQuickItem *text = row ? testing::firstVisible(row, QStringLiteral("drawerConversationTitle")) : nullptr;
+            return text ? text->implicitWidth() : -1.0;
+        };
+        const QString onboarding = kHomeDrawerTitles.at(1);
+        const qreal plain = titleWidth(onboarding);
+        QVERIFY(plain > 0);
+
+        QVERIFY(app.click(QStringLiteral("drawerSearchButton")));
+        QVERIFY(app.waitFor(QStringLiteral("drawerSearchField")));
+        QTRY_VERIFY(app.find(QStringLiteral("drawerSearchField"))->hasActiveFocus());
+        testing::typeText(app.window(), QStringLiteral("ON"));
+        app.clock().advance(500);
+        QTRY_COMPARE(homeRowTitles(app), (QStringList{onboarding, kHomeDrawerTitles.at(3)}));
+        // "On" and "on" of "Onboarding checklist for new hires".
+        QTRY_VERIFY2(titleWidth(onboarding) > plain + 1, qPrintable(QString::number(titleWidth(onboarding))));
+    }
+
     // The rename dialog checks the title as it is typed: required, at most
     // 100 characters once trimmed; Return with a refused title does nothing.
     void renameDialogChecksTheTitle()
@@ -715,18 +743,25 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("home-handheld-") + suffix).isEmpty());
 
-        // On the day of the newest conversation the drawer shows three sections.
-        app.clock().setNow(QDateTime(QDate(2025, 10, 2), QTime(12, 0), Qt::UTC));
+        // One list under "Recents", in the service's order.
         QVERIFY(homeOpenDrawerByMenu(app));
         QTRY_COMPARE(homeRowTitles(app).size(), 4);
-        QCOMPARE(homeRowTitles(app).mid(0, 3), (QStringList{kHomeDrawerTitles.at(3), kHomeDrawerTitles.at(0),
-                                                            kHomeDrawerTitles.at(1)}));
-        QStringList sections;
-        for (QQuickItem *label : testing::itemsNamed(app.window().contentItem(), QStringLiteral("drawerSectionLabel")))
-            sections.append(label->property("text").toString());
-        QCOMPARE(sections.size(), 3);
+        QCOMPARE(homeRowTitles(app).mid(0, 2), kHomeDrawerTitles.mid(0, 2));
+        QVERIFY(app.find(QStringLiteral("drawerRecentsLabel")));
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("home-drawer-handheld-") + suffix).isEmpty());
+
+        // A search, its matches in bold.
+        QVERIFY(app.click(QStringLiteral("drawerSearchButton")));
+        QVERIFY(app.waitFor(QStringLiteral("drawerSearchField")));
+        QTRY_VERIFY(app.find(QStringLiteral("drawerSearchField"))->hasActiveFocus());
+        testing::typeText(app.window(), QStringLiteral("on"));
+        app.clock().advance(500);
+        QTRY_COMPARE(homeRowTitles(app), (QStringList{kHomeDrawerTitles.at(1), kHomeDrawerTitles.at(3)}));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("home-drawer-search-handheld-") + suffix).isEmpty());
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("drawerSearchField")));
         QTest::keyClick(&app.window(), Qt::Key_Escape);
         QTRY_VERIFY(homeDrawerClosed(app));
 
