@@ -31,6 +31,14 @@ Rectangle {
     HomeScreenState {
         id: homeState
         objectName: "homeScreenState"
+        onCreateTagRequested: {
+            const sheet = createTagSheet.createObject(root) as BottomSheet;
+            sheet.closed.connect(() => {
+                homeState.tagSheetClosed();
+                sheet.destroy();
+            });
+            sheet.open();
+        }
     }
 
     Item {
@@ -63,7 +71,14 @@ Rectangle {
                     target: page.item
                     property: "homeState"
                     value: homeState
-                    when: page.index === 0 && page.status === Loader.Ready
+                    when: page.index === PageIndexProvider.Chat && page.status === Loader.Ready
+                }
+                // The settings tab opens the page another screen asked for.
+                Binding {
+                    target: page.item
+                    property: "initialPage"
+                    value: homeState.settingsStartPage
+                    when: page.index === PageIndexProvider.Settings && page.status === Loader.Ready
                 }
 
                 Connections {
@@ -134,6 +149,12 @@ Rectangle {
         id: workspaceSheet
 
         WorkspaceBottomSheet {}
+    }
+
+    Component {
+        id: createTagSheet
+
+        UpdateTagBottomSheet {}
     }
 
     // Every tab's file previews open here.

@@ -12,6 +12,7 @@
 #include "pages/home/providers/pending_conversation_open_provider.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/tag_list_notifier.h"
 #include "services/analytics/analytics_service.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -250,6 +251,27 @@ void HomeScreenState::menuOpened(const QString &conversationId)
 void HomeScreenState::menuClosed()
 {
     changeView(m_view, [](HomeScreenView &next) { next.menuConversationId.clear(); });
+}
+
+void HomeScreenState::openSettingsPage(const QString &page)
+{
+    if (!container() || page.isEmpty())
+        return;
+    changeView(m_view, [&](HomeScreenView &next) { next.settingsStartPage = page; });
+    container()->get<PageIndexProvider>().navigateToPage(PageIndexProvider::Settings);
+    const bool tags = page == QLatin1String("tags");
+    run(container()->clock().sleep(tags ? kTagsPageHoldMs : kSettingsPageHoldMs), [this, page, tags] {
+        if (m_view.settingsStartPage == page)
+            changeView(m_view, [](HomeScreenView &next) { next.settingsStartPage.clear(); });
+        if (tags)
+            Q_EMIT createTagRequested();
+    });
+}
+
+void HomeScreenState::tagSheetClosed()
+{
+    if (container())
+        run(container()->get<TagListNotifier>().refresh(), [] {});
 }
 
 QString HomeScreenState::markedTitle(const QString &title, const QString &query)

@@ -9,6 +9,12 @@
 // the knowledge filters dropped when its tab is left by the bar. The list
 // itself is the shared HomeProvider list, shown through `conversations`.
 //
+// Another screen's request for a settings page (the
+// members, the connectors, the tags) switches to the settings tab and names
+// the page it opens on for a moment (`settingsStartPage`), so the same
+// request again is again a change; the tags page then offers the sheet
+// that creates a tag.
+//
 // A refused rename or delete shows the failure and its dialog stays open
 // for another try. Workspace state: a workspace switch or a sign-out
 // forgets the selection, the search and the open menu.
@@ -32,6 +38,8 @@ struct HomeScreenView {
     QString menuConversationId;
     // The drawer's bar shows the search field.
     bool searchMode = false;
+    // The page the settings tab opens on ("" none).
+    QString settingsStartPage;
 
     bool operator==(const HomeScreenView &) const = default;
 };
@@ -42,6 +50,7 @@ class HomeScreenState : public kestrum::ChatSelectionState {
     QML_ELEMENT
     Q_PROPERTY(QString menuConversationId READ menuConversationId NOTIFY stateChanged)
     Q_PROPERTY(bool searchMode READ searchMode NOTIFY stateChanged)
+    Q_PROPERTY(QString settingsStartPage READ settingsStartPage NOTIFY stateChanged)
     // The placeholder bars: the first load of the drawer runs.
     Q_PROPERTY(bool showsPlaceholders READ showsPlaceholders NOTIFY listChanged)
     Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY listChanged)
@@ -56,6 +65,10 @@ class HomeScreenState : public kestrum::ChatSelectionState {
     Q_PROPERTY(QVariantMap person READ person NOTIFY accountChanged)
 public:
     static constexpr int kPageSize = 20;
+    // How long a settings page stays named after its request: the tags
+    // page's is longer, its create sheet follows when it ends.
+    static constexpr int kSettingsPageHoldMs = 500;
+    static constexpr int kTagsPageHoldMs = 600;
 
     explicit HomeScreenState(QObject *parent = nullptr);
     explicit HomeScreenState(core::Container &container, QObject *parent = nullptr);
@@ -63,6 +76,7 @@ public:
 
     QString menuConversationId() const { return m_view.menuConversationId; }
     bool searchMode() const { return m_view.searchMode; }
+    QString settingsStartPage() const { return m_view.settingsStartPage; }
     bool showsPlaceholders() const;
     bool showsEmpty() const;
     bool showsSearchEmpty() const { return showsEmpty() && !searchQuery().isEmpty(); }
@@ -84,6 +98,11 @@ public:
     Q_INVOKABLE void chooseTab(int index);
     Q_INVOKABLE void menuOpened(const QString &conversationId);
     Q_INVOKABLE void menuClosed();
+    // The settings tab on one of its pages ("members", "aiConnectors",
+    // "tags"); for the tags page the create sheet follows.
+    Q_INVOKABLE void openSettingsPage(const QString &page);
+    // The create sheet asked for with the tags page closed: the tags load again.
+    Q_INVOKABLE void tagSheetClosed();
 
     // A title with the search's matches in bold, as styled text.
     Q_INVOKABLE static QString markedTitle(const QString &title, const QString &query);
@@ -97,6 +116,8 @@ public:
 Q_SIGNALS:
     void barChanged();
     void accountChanged();
+    // The tags page is open: the sheet that creates a tag shows over it.
+    void createTagRequested();
 
 protected:
     void started() override;

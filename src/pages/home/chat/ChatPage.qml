@@ -327,7 +327,7 @@ Rectangle {
         }
         onKnowledgeRequested: upload => upload ? PageIndexProvider.navigateToKnowledgeUpload()
                                                : PageIndexProvider.navigateToKnowledge()
-        onSettingsRequested: PageIndexProvider.navigateToPage(PageIndexProvider.Settings)
+        onSettingsRequested: page => root.homeState.openSettingsPage(page)
     }
 
     // A canvas of the conversation opens over the page.

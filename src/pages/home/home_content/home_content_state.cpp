@@ -429,7 +429,7 @@ void HomeContentState::modalAction()
             Q_EMIT settingsRequested(QStringLiteral("tags"));
         break;
     case TutorialKinds::IntegratedConnection:
-        Q_EMIT settingsRequested(QStringLiteral("connectors"));
+        Q_EMIT settingsRequested(QStringLiteral("aiConnectors"));
         break;
     case TutorialKinds::UseCases:
     case TutorialKinds::None:

@@ -1,0 +1,189 @@
+// Where the phone home's getting-started section leads, through the real
+// shell at 390 x 844, by touch and by keys: a tutorial's call to action opens
+// the settings page it names (the tags page with its create sheet, the
+// connectors), and does so again the next time.
+
+#include "harness/event_loop.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "pages/home/home_screen_state.h"
+#include "pages/tutorial/tutorial_notifier.h"
+#include "standin/server.h"
+#include "widgets/handheld/handheld_touch.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+class HomeTutorials {
+public:
+    explicit HomeTutorials(const QString &locale = {})
+        : m_app({.deviceType = DeviceType::Mobile, .locale = locale})
+    {
+    }
+
+    testing::SignedInApp &app() { return m_app; }
+    QQuickWindow &window() { return m_app.window(); }
+    QQuickItem *overlay() { return m_app.window().contentItem(); }
+    QQuickItem *content() { return m_app.find(QStringLiteral("chatHomeContent")); }
+
+    // The home content shown with its guide loaded and still.
+    bool open()
+    {
+        if (!m_app.waitFor(QStringLiteral("chatHomeContent"))
+            || !QTest::qWaitFor([this] { return m_app.app().navigatorSettled(); }, 10000))
+            return false;
+        TutorialNotifier &tutorials = m_app.container().get<TutorialNotifier>();
+        if (!QTest::qWaitFor([&] { return tutorials.state().hasData() && !tutorials.state().isLoading; }, 10000))
+            return false;
+        // The entrance has played.
+        m_app.clock().advance(1000);
+        return testing::waitUntilStill(window());
+    }
+
+    // The guide's task of the tutorial `key`.
+    QQuickItem *task(const QString &key)
+    {
+        for (QQuickItem *row : testing::itemsNamed(content(), QStringLiteral("homeGuideTask"))) {
+            if (row->isVisible() && row->property("key").toString() == key)
+                return row;
+        }
+        return nullptr;
+    }
+
+    // A person's press on `item`: a finger's tap once it is in view, or
+    // the keys (the focus on it, Return).
+    bool press(QQuickItem *item, bool byTouch)
+    {
+        if (!item)
+            return false;
+        if (QQuickItem *page = testing::firstVisible(content(), QStringLiteral("homeContentPage")))
+            testing::scrollIntoView(page, item);
+        if (!testing::waitUntilStill(window()))
+            return false;
+        if (byTouch) {
+            testing::tapByTouch(window(), testing::centreOf(item));
+        } else {
+            item->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(&window(), Qt::Key_Return);
+        }
+        return true;
+    }
+
+    // The slide show of the tutorial `key` opened from its task and paged to its call
+    // to action, which is pressed.
+    bool runTutorial(const QString &key, bool byTouch)
+    {
+        if (!press(task(key), byTouch))
+            return false;
+        QQuickItem *pager = nullptr;
+        if (!QTest::qWaitFor([&] { return (pager = testing::firstVisible(overlay(), QStringLiteral("homeTutorialPager"))); },
+                             5000)
+            || !testing::waitUntilStill(window()))
+            return false;
+        if (byTouch) {
+            while (QQuickItem *next = testing::firstVisible(overlay(), QStringLiteral("homeTutorialNext"))) {
+                testing::tapByTouch(window(), testing::centreOf(next));
+                if (!testing::waitUntilStill(window()))
+                    return false;
+            }
+        } else {
+            pager->forceActiveFocus(Qt::TabFocusReason);
+            for (int i = 0; i < 5; ++i)
+                QTest::keyClick(&window(), Qt::Key_Right);
+        }
+        QQuickItem *cta = nullptr;
+        if (!QTest::qWaitFor([&] { return (cta = testing::firstVisible(overlay(), QStringLiteral("homeTutorialCta"))); },
+                             5000)
+            || !testing::waitUntilStill(window()))
+            return false;
+        if (byTouch) {
+            testing::tapByTouch(window(), testing::centreOf(cta));
+        } else {
+            // Tab goes along the footer to the call to action.
+            for (int i = 0; i < 10 && !cta->hasActiveFocus(); ++i)
+                QTest::keyClick(&window(), Qt::Key_Tab);
+            if (!cta->hasActiveFocus())
+                return false;
+            QTest::keyClick(&window(), Qt::Key_Return);
+        }
+        return QTest::qWaitFor([&] { return !testing::firstVisible(overlay(), QStringLiteral("homeTutorialPager")); }, 5000);
+    }
+
+    // Back on the chat tab by its bar.
+    bool home()
+    {
+        const auto tabs = testing::itemsNamed(overlay(), QStringLiteral("bottomTab"));
+        if (tabs.isEmpty() || !m_app.click(tabs.first()))
+            return false;
+        return m_app.waitFor(QStringLiteral("chatHomeContent")) && testing::waitUntilStill(window());
+    }
+
+    int requests(const QByteArray &method, const QString &path)
+    {
+        return int(m_app.standin().requests(method, path).size());
+    }
+
+private:
+    testing::SignedInApp m_app;
+};
+
+} // namespace
+
+class TestHomeTutorialActions : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The tags tutorial of an owner leads to the settings' tags page, and
+    // the sheet that creates a tag comes over it a moment later; closed, it
+    // loads the tags again. The integration tutorial leads to the
+    // connectors page. Each a second time too, after going home.
+    void callsToActionOpenTheirSettingsPage_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("createSheet");
+        QTest::addColumn<bool>("byTouch");
+        QTest::newRow("tags, touch") << "add-tags" << "tagsContent" << true << true;
+        QTest::newRow("tags, keys") << "add-tags" << "tagsContent" << true << false;
+        QTest::newRow("connectors, touch") << "integrated-connection" << "aiConnectorsTabContent" << false << true;
+        QTest::newRow("connectors, keys") << "integrated-connection" << "aiConnectorsTabContent" << false << false;
+    }
+    void callsToActionOpenTheirSettingsPage()
+    {
+        QFETCH(QString, task);
+        QFETCH(QString, page);
+        QFETCH(bool, createSheet);
+        QFETCH(bool, byTouch);
+        HomeTutorials f;
+        QVERIFY(f.open());
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY2(f.runTutorial(task, byTouch), qPrintable(task));
+            QVERIFY(f.app().waitFor(QStringLiteral("settingScreen")));
+            QVERIFY(f.app().waitFor(page));
+            if (createSheet) {
+                QVERIFY(!f.app().find(QStringLiteral("updateTagSheetContent")));
+                f.app().clock().advance(HomeScreenState::kTagsPageHoldMs);
+                QVERIFY(f.app().waitFor(QStringLiteral("tagNameField")));
+                QTRY_COMPARE(f.app().textOf(QStringLiteral("sheetTitle")), QStringLiteral("Create Tag"));
+                const int loads = f.requests("GET", QStringLiteral("/v1/knowledge/tags"));
+                QVERIFY(testing::waitUntilStill(f.window()));
+                QTest::keyClick(&f.window(), Qt::Key_Escape);
+                QTRY_VERIFY(!f.app().find(QStringLiteral("tagNameField")));
+                QTRY_VERIFY(f.requests("GET", QStringLiteral("/v1/knowledge/tags")) > loads);
+            } else {
+                f.app().clock().advance(HomeScreenState::kSettingsPageHoldMs);
+                testing::drainEvents();
+                QVERIFY(!f.app().find(QStringLiteral("updateTagSheetContent")));
+            }
+            QVERIFY(f.home());
+        }
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestHomeTutorialActions)
+#include "tst_home_tutorial_actions.moc"
