@@ -13,10 +13,13 @@
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/tag_list_notifier.h"
+#include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
+#include "pages/setting/members/members_provider.h"
 #include "services/analytics/analytics_service.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -49,6 +52,21 @@ void HomeScreenState::started()
     // The tab the home opens on is a screen view of its own.
     if (container())
         container()->get<AnalyticsService>().logScreen(PageIndexProvider::screenName(m_shownTab));
+    // Before the first frame, what the home's sheets read of the workspace.
+    QTimer::singleShot(0, this, &HomeScreenState::loadWorkspaceData);
+}
+
+void HomeScreenState::loadWorkspaceData()
+{
+    if (!container())
+        return;
+    core::Container &c = *container();
+    run(c.get<connectors::AIConnectorsProvider>().loadConnectors(), [] {});
+    MembersProvider &members = c.get<MembersProvider>();
+    const models::PageRequest firstPage{1, MembersProvider::kFirstPageSize};
+    run(members.getMembers(firstPage), [] {});
+    run(members.countMembers(), [] {});
+    run(members.getRoles(), [] {});
 }
 
 void HomeScreenState::attach()

@@ -9,7 +9,9 @@
 // the knowledge filters dropped when its tab is left by the bar. The list
 // itself is the shared HomeProvider list, shown through `conversations`.
 //
-// Another screen's request for a settings page (the
+// Once the home is made it loads what its sheets and the prompt read from
+// the workspace: the connectors, the first page of members, their count
+// and the roles. Another screen's request for a settings page (the
 // members, the connectors, the tags) switches to the settings tab and names
 // the page it opens on for a moment (`settingsStartPage`), so the same
 // request again is again a change; the tags page then offers the sheet
@@ -132,6 +134,7 @@ private:
     // Opens the conversation another screen handed over, if any.
     void takePendingConversation();
     QCoro::Task<void> runDrawerLoad();
+    void loadWorkspaceData();
 
     HomeScreenView m_view;
     bool m_homeAttached = false;

@@ -257,6 +257,23 @@ private Q_SLOTS:
         QCOMPARE(homeRequestsTo(app, "GET", agentList), agentLoads + 2);
     }
 
+    // Once the home is made, it loads what its sheets and prompt read of the
+    // workspace: the connectors, the first page of 20 members, their count
+    // and the roles, each once.
+    void homeLoadsTheWorkspacesConnectorsAndMembers()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+        QVERIFY(homeSettled(app));
+        QTRY_COMPARE(homeRequestsTo(app, "GET", QStringLiteral("/v1/connector/list")), 1);
+        QTRY_COMPARE(homeRequestsTo(app, "GET", QStringLiteral("/v1/organization/list-member")), 1);
+        QTRY_COMPARE(homeRequestsTo(app, "GET", QStringLiteral("/v1/organization/count-member")), 1);
+        QTRY_COMPARE(homeRequestsTo(app, "GET", QStringLiteral("/v1/organization/list-role")), 1);
+        const standin::Request members = app.standin().requests("GET", QStringLiteral("/v1/organization/list-member")).first();
+        QCOMPARE(members.queryValue(QStringLiteral("page")), QStringLiteral("1"));
+        QCOMPARE(members.queryValue(QStringLiteral("take")), QStringLiteral("20"));
+    }
+
     // Coming back to the chat tab by the bar shows its home content, not the
     // conversation left open there.
     void homeTabShowsTheHomeContentAgain()
