@@ -1,14 +1,17 @@
 // Where the phone home's getting-started section leads, through the real
 // shell at 390 x 844, by touch and by keys: a tutorial's call to action opens
 // the settings page it names (the tags page with its create sheet, the
-// connectors), and does so again the next time.
+// connectors), and does so again the next time; the completion card's next
+// steps lead to the prompt, the drive and the members page.
 
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "pages/home/home_screen_state.h"
+#include "pages/home/providers/page_index_provider.h"
 #include "pages/tutorial/tutorial_notifier.h"
 #include "standin/server.h"
 #include "widgets/handheld/handheld_touch.h"
@@ -124,6 +127,13 @@ public:
         return m_app.waitFor(QStringLiteral("chatHomeContent")) && testing::waitUntilStill(window());
     }
 
+    // Every tutorial done elsewhere: the home shows the completion card.
+    bool complete()
+    {
+        m_app.container().get<TutorialNotifier>().skipAll();
+        return m_app.waitFor(QStringLiteral("homeTutorialComplete")) && testing::waitUntilStill(window());
+    }
+
     int requests(const QByteArray &method, const QString &path)
     {
         return int(m_app.standin().requests(method, path).size());
@@ -182,6 +192,64 @@ private Q_SLOTS:
             }
             QVERIFY(f.home());
         }
+    }
+
+    // The completion card's next steps, each by its button: "Start AI chat"
+    // gives the prompt the focus, "Open" the drive, "View" the settings'
+    // members page; each again after going home.
+    void completionCardLeadsToTheNextSteps_data()
+    {
+        QTest::addColumn<bool>("byTouch");
+        QTest::newRow("touch") << true;
+        QTest::newRow("keys") << false;
+    }
+    void completionCardLeadsToTheNextSteps()
+    {
+        QFETCH(bool, byTouch);
+        HomeTutorials f;
+        QVERIFY(f.open());
+        QVERIFY(f.complete());
+        QVERIFY(testing::firstVisible(f.content(), QStringLiteral("homeTutorialCompleteCheck")));
+        QCOMPARE(testing::itemsNamed(f.content(), QStringLiteral("homeTutorialAction")).size(), 3);
+        const auto button = [&](const char *step) {
+            return testing::firstVisible(f.content(), QStringLiteral("homeTutorialActionButton_") + QLatin1String(step));
+        };
+        const auto prompt = [&] { return testing::firstVisible(f.content(), QStringLiteral("homeContentPrompt")); };
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(f.press(button("chat"), byTouch));
+            QTRY_VERIFY(prompt() && prompt()->hasActiveFocus());
+            QCOMPARE(f.app().container().get<PageIndexProvider>().state().currentPageIndex, int(PageIndexProvider::Chat));
+
+            QVERIFY(f.press(button("knowledge"), byTouch));
+            QVERIFY(f.app().waitFor(QStringLiteral("knowledgeScreen")));
+            QCOMPARE(f.app().container().get<PageIndexProvider>().state().currentPageIndex, int(PageIndexProvider::Knowledge));
+            QVERIFY(f.home());
+
+            QVERIFY(f.press(button("members"), byTouch));
+            QVERIFY(f.app().waitFor(QStringLiteral("settingScreen")));
+            QVERIFY(f.app().waitFor(QStringLiteral("membersTabContent")));
+            f.app().clock().advance(HomeScreenState::kSettingsPageHoldMs);
+            QVERIFY(f.home());
+        }
+    }
+
+    // The completion card in English and Korean.
+    void completionCardLooksRight_data()
+    {
+        testing::addLocaleRows();
+    }
+    void completionCardLooksRight()
+    {
+        QFETCH(QString, locale);
+        HomeTutorials f(locale);
+        QVERIFY(f.open());
+        QVERIFY(f.complete());
+        QQuickItem *card = testing::firstVisible(f.content(), QStringLiteral("homeTutorialComplete"));
+        QVERIFY(card);
+        testing::scrollIntoView(testing::firstVisible(f.content(), QStringLiteral("homeContentPage")), card);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("home-tutorial-complete-handheld-") + locale.left(2))
+                     .isEmpty());
     }
 };
 

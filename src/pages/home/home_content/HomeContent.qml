@@ -144,6 +144,17 @@ Item {
                 contentState: homeContentState
                 showSkip: !(root.firstLoad && !root.hasItems)
                 showClose: !(root.firstLoad && !root.hasItems) && !(homeContentState.selectedTab === "All" && !root.hasItems)
+                onNextStepChosen: step => {
+                    if (step === "chat") {
+                        root.focusPrompt();
+                        return;
+                    }
+                    promptBlock.unfocusPrompt();
+                    if (step === "knowledge")
+                        root.knowledgeRequested(false);
+                    else
+                        root.settingsRequested("members");
+                }
             }
 
             Column {
