@@ -12,6 +12,7 @@
 #include "pages/home/providers/pending_conversation_open_provider.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/selection_mode.h"
 #include "pages/knowledge/tag_list_notifier.h"
 #include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
 #include "pages/setting/members/members_provider.h"
@@ -77,9 +78,9 @@ void HomeScreenState::attach()
     connect(&container()->get<InAppProvider>(), &InAppProvider::stateChanged, this, &HomeScreenState::listChanged);
     PageIndexProvider &pages = container()->get<PageIndexProvider>();
     m_shownTab = pages.state().currentPageIndex;
-    connect(&pages, &PageIndexProvider::stateChanged, this, &HomeScreenState::barChanged);
     connect(&pages, &PageIndexProvider::stateChanged, this, &HomeScreenState::tabChanged);
-    connect(this, &HomeScreenState::stateChanged, this, &HomeScreenState::barChanged);
+    connect(&container()->get<SelectionModeNotifier>(), &SelectionModeNotifier::stateChanged, this,
+            &HomeScreenState::barChanged);
     CacheAuth &auth = container()->get<CacheAuth>();
     connect(&auth, &CacheAuth::originalWorkspaceChanged, this, &HomeScreenState::accountChanged);
     connect(&auth, &CacheAuth::authChanged, this, &HomeScreenState::accountChanged);
@@ -138,11 +139,9 @@ bool HomeScreenState::isGlobalLoading() const
     return container() && container()->get<HomeProvider>().state().isGlobalLoading;
 }
 
-bool HomeScreenState::showsBottomBar() const
+bool HomeScreenState::barSlidAway() const
 {
-    const bool onChat = !container() || container()->get<PageIndexProvider>().state().currentPageIndex
-                                             == PageIndexProvider::Chat;
-    return !onChat || !hasSelection();
+    return container() && container()->get<SelectionModeNotifier>().state().isSelectionMode;
 }
 
 void HomeScreenState::tabChanged()

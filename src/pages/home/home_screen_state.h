@@ -58,9 +58,10 @@ class HomeScreenState : public kestrum::ChatSelectionState {
     Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY listChanged)
     Q_PROPERTY(bool showsSearchEmpty READ showsSearchEmpty NOTIFY listChanged)
     Q_PROPERTY(bool isGlobalLoading READ isGlobalLoading NOTIFY listChanged)
-    // The bar under the tabs: left out while the chat tab shows an open
-    // conversation, which takes the whole height.
-    Q_PROPERTY(bool showsBottomBar READ showsBottomBar NOTIFY barChanged)
+    // The bar under the tabs slides away while the drive's list selects.
+    // (It is left out while the chat tab's conversation holds messages: the
+    // chat page knows those.)
+    Q_PROPERTY(bool barSlidAway READ barSlidAway NOTIFY barChanged)
     // The current workspace's name, and the signed-in person as the avatar
     // reads them (name, avatar): "U" for a person without a name.
     Q_PROPERTY(QString workspaceName READ workspaceName NOTIFY accountChanged)
@@ -83,7 +84,7 @@ public:
     bool showsEmpty() const;
     bool showsSearchEmpty() const { return showsEmpty() && !searchQuery().isEmpty(); }
     bool isGlobalLoading() const;
-    bool showsBottomBar() const;
+    bool barSlidAway() const;
     QString workspaceName() const;
     QVariantMap person() const;
 

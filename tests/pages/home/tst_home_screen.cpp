@@ -5,6 +5,7 @@
 
 #include "app/storage/cache_auth.h"
 #include "core/json.h"
+#include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -581,6 +582,78 @@ private Q_SLOTS:
         QVERIFY(!app.find(QStringLiteral("drawerEmpty")));
         QTRY_VERIFY(!app.find(QStringLiteral("drawerSearchField")));
         QVERIFY(app.find(QStringLiteral("drawerRecentsLabel")));
+    }
+
+    // While the chat tab's conversation holds messages the bar is left out,
+    // already before the service has named a conversation started from the
+    // prompt; closing the conversation brings it back.
+    void barLeavesWhileTheChatHoldsMessages()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("chatHomeContent")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(app.waitFor(QStringLiteral("homeNavBar")));
+        const QString chat = QStringLiteral("/v1/agent/:id/chat");
+        app.standin().faults().delay("POST", chat, 3000);
+        QQuickItem *prompt = app.find(QStringLiteral("homeContentPrompt"));
+        QVERIFY(prompt);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::tapByTouch(app.window(), testing::centreOf(prompt));
+        QTRY_VERIFY(prompt->hasActiveFocus());
+        testing::typeText(app.window(), QStringLiteral("Summarise the launch plan"));
+        QTRY_VERIFY(app.find(QStringLiteral("homeContentSend")) && app.find(QStringLiteral("homeContentSend"))->isEnabled());
+        QVERIFY(app.click(QStringLiteral("homeContentSend")));
+        QVERIFY(app.waitFor(QStringLiteral("chatConversation")));
+        QTRY_VERIFY(!app.find(QStringLiteral("homeNavBar")));
+        // The answer has not come: the conversation has no id yet.
+        QCOMPARE(app.textOf(QStringLiteral("chatConversationTitle")), QStringLiteral("New Conversation"));
+        QVERIFY(app.standin().requests("POST", chat).size() <= 1);
+
+        QVERIFY(app.clock().advanceUntil([&] { return app.textOf(QStringLiteral("chatConversationTitle")) != QStringLiteral("New Conversation"); }, 32, 15000));
+        QVERIFY(!app.find(QStringLiteral("homeNavBar")));
+        QVERIFY(app.click(QStringLiteral("chatCloseButton")));
+        QVERIFY(app.waitFor(QStringLiteral("chatHomeContent")));
+        QVERIFY(app.waitFor(QStringLiteral("homeNavBar")));
+    }
+
+    // The drive's selection mode slides the bar down out of sight, where it
+    // takes no taps; leaving the selection slides it back.
+    void barSlidesAwayWhileTheDriveSelects()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .workspace = testing::kStudioWorkspace});
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(app.click(tabAt(app, 1)));
+        QVERIFY(app.waitFor(QStringLiteral("knowledgeScreen")));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = app.find(QStringLiteral("knowledgeItemRow"))));
+        QQuickItem *bar = app.find(QStringLiteral("homeNavBar"));
+        QVERIFY(bar);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        const qreal shownTop = bar->mapToScene(QPointF(0, 0)).y();
+        QCOMPARE(shownTop + bar->height(), qreal(app.window().height()));
+        QQuickItem *list = app.find(QStringLiteral("knowledgeList"));
+        QVERIFY(list);
+        const qreal listBottom = list->mapToScene(QPointF(0, list->height())).y();
+
+        // A finger held on a row selects it.
+        const QPoint at = row->mapToScene(QPointF(row->width() / 3, row->height() / 2)).toPoint();
+        QTest::touchEvent(&app.window(), testing::touchScreen()).press(0, at, &app.window());
+        QTRY_VERIFY(app.find(QStringLiteral("knowledgeSelectionCount")));
+        QTest::touchEvent(&app.window(), testing::touchScreen()).release(0, at, &app.window());
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QCOMPARE(bar->mapToScene(QPointF(0, 0)).y(), qreal(app.window().height()));
+        QVERIFY(!bar->isEnabled());
+        // The drive's list reaches down where the bar was.
+        QVERIFY(list->mapToScene(QPointF(0, list->height())).y() > listBottom + 1);
+
+        QVERIFY(app.click(QStringLiteral("knowledgeSelectionClose")));
+        QTRY_VERIFY(!app.find(QStringLiteral("knowledgeSelectionCount")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QCOMPARE(bar->mapToScene(QPointF(0, 0)).y(), shownTop);
+        QVERIFY(bar->isEnabled());
+        QVERIFY(app.click(tabAt(app, 3)));
+        QVERIFY(app.waitFor(QStringLiteral("agentScreen")));
     }
 
     // A search's matches are drawn in bold in each row's title: the marked
