@@ -59,6 +59,12 @@ void ChatSelectionState::onReset()
     m_search.forget();
 }
 
+void ChatSelectionState::forgetSearch()
+{
+    m_search.forget();
+    showSearch(QString(), false);
+}
+
 QString ChatSelectionState::workspaceId() const
 {
     return container() ? container()->get<CacheAuth>().xOrgId() : QString();

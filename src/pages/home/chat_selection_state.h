@@ -128,6 +128,8 @@ protected:
     QString workspaceId() const;
     // The search field's text as typed.
     const QString &searchText() const { return m_search.text(); }
+    // The search goes without a load of its own: no text, no query, none waiting.
+    void forgetSearch();
 
     // What the layout does besides: a row was chosen; a new conversation
     // starts (the selection is cleared already); the selected conversation

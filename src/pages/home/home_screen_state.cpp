@@ -99,6 +99,7 @@ void HomeScreenState::resetState()
     m_view = {};
     ChatSelectionState::resetState();
     Q_EMIT stateChanged();
+    Q_EMIT searchForgotten();
 }
 
 void HomeScreenState::tell(Outcome outcome)
@@ -201,6 +202,11 @@ QVariantMap HomeScreenState::person() const
 
 void HomeScreenState::drawerOpened()
 {
+    if (m_view.searchMode || !searchText().isEmpty() || !searchQuery().isEmpty()) {
+        changeView(m_view, [](HomeScreenView &next) { next.searchMode = false; });
+        forgetSearch();
+        Q_EMIT searchForgotten();
+    }
     run(runDrawerLoad(), [] {});
 }
 

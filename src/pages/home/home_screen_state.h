@@ -88,8 +88,9 @@ public:
     QString workspaceName() const;
     QVariantMap person() const;
 
-    // The drawer opened: the first page without keyword, whatever the field
-    // holds; then the first-time flag goes, also when the load failed.
+    // The drawer opened: the first page without keyword, and so no search
+    // left in the field (`searchForgotten`); then the first-time flag goes,
+    // also when the load failed.
     Q_INVOKABLE void drawerOpened();
     // The search button: the bar shows the field.
     Q_INVOKABLE void enterSearch();
@@ -119,6 +120,8 @@ public:
 Q_SIGNALS:
     void barChanged();
     void accountChanged();
+    // The search is gone (the drawer opened anew, a reset): the field empties.
+    void searchForgotten();
     // The tags page is open: the sheet that creates a tag shows over it.
     void createTagRequested();
 

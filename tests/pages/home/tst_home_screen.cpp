@@ -584,6 +584,58 @@ private Q_SLOTS:
         QVERIFY(app.find(QStringLiteral("drawerRecentsLabel")));
     }
 
+    // A search left in the field when the drawer closed (here by its new-chat
+    // button) is gone when it opens again: the field is empty, as the list
+    // shows every conversation, by touch and by keys.
+    void reopenedDrawerForgetsItsSearch_data()
+    {
+        QTest::addColumn<bool>("byTouch");
+        QTest::newRow("touch") << true;
+        QTest::newRow("keys") << false;
+    }
+    void reopenedDrawerForgetsItsSearch()
+    {
+        QFETCH(bool, byTouch);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        QVERIFY(app.click(QStringLiteral("drawerSearchButton")));
+        QVERIFY(app.waitFor(QStringLiteral("drawerSearchField")));
+        QTRY_VERIFY(app.find(QStringLiteral("drawerSearchField"))->hasActiveFocus());
+        testing::typeText(app.window(), QStringLiteral("on"));
+        app.clock().advance(500);
+        QTRY_COMPARE(homeRowTitles(app), (QStringList{kHomeDrawerTitles.at(1), kHomeDrawerTitles.at(3)}));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QQuickItem *newChat = app.find(QStringLiteral("drawerNewChat"));
+        QVERIFY(newChat);
+        if (byTouch) {
+            testing::tapByTouch(app.window(), testing::centreOf(newChat));
+        } else {
+            newChat->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(&app.window(), Qt::Key_Space);
+        }
+        QTRY_VERIFY(homeDrawerClosed(app));
+
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        QVERIFY(!app.find(QStringLiteral("drawerSearchField")));
+        QVERIFY(app.find(QStringLiteral("drawerRecentsLabel")));
+        QQuickItem *field = homeDrawerOf(app)->findChild<QQuickItem *>(QStringLiteral("drawerSearchField"));
+        QVERIFY(field);
+        QCOMPARE(field->property("text").toString(), QString());
+        // No title is marked any more.
+        for (QQuickItem *title : testing::itemsNamed(app.window().contentItem(), QStringLiteral("drawerConversationTitle")))
+            QVERIFY2(!title->property("text").toString().contains(u'<'), qPrintable(title->property("text").toString()));
+        // Searching again starts from the empty field.
+        QVERIFY(app.click(QStringLiteral("drawerSearchButton")));
+        QTRY_VERIFY(field->hasActiveFocus());
+        testing::typeText(app.window(), QStringLiteral("3"));
+        app.clock().advance(500);
+        QTRY_COMPARE(homeRowTitles(app), (QStringList{kHomeDrawerTitles.at(0)}));
+    }
+
     // While the chat tab's conversation holds messages the bar is left out,
     // already before the service has named a conversation started from the
     // prompt; closing the conversation brings it back.
