@@ -2,8 +2,10 @@
 // shell at 390 x 844, by touch and by keys: a tutorial's call to action opens
 // the settings page it names (the tags page with its create sheet, the
 // connectors), and does so again the next time; the completion card's next
-// steps lead to the prompt, the drive and the members page.
+// steps lead to the prompt, the drive and the members page; sharing opens the
+// latest canvas with its share sheet, or the popup for a workspace without.
 
+#include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
@@ -25,8 +27,8 @@ namespace {
 
 class HomeTutorials {
 public:
-    explicit HomeTutorials(const QString &locale = {})
-        : m_app({.deviceType = DeviceType::Mobile, .locale = locale})
+    explicit HomeTutorials(const QString &locale = {}, const QString &workspace = QStringLiteral("org_01HX40A1KL"))
+        : m_app({.deviceType = DeviceType::Mobile, .workspace = workspace, .locale = locale})
     {
     }
 
@@ -231,6 +233,101 @@ private Q_SLOTS:
             f.app().clock().advance(HomeScreenState::kSettingsPageHoldMs);
             QVERIFY(f.home());
         }
+    }
+
+    // "Share Your Canvas" opens the workspace's latest canvas with its
+    // share sheet over it; back leads home.
+    void shareOpensTheLatestCanvasWithItsSheet_data()
+    {
+        QTest::addColumn<bool>("byTouch");
+        QTest::newRow("touch") << true;
+        QTest::newRow("keys") << false;
+    }
+    void shareOpensTheLatestCanvasWithItsSheet()
+    {
+        QFETCH(bool, byTouch);
+        HomeTutorials f;
+        QVERIFY(f.open());
+        QVERIFY(f.runTutorial(QStringLiteral("collaborate-team"), byTouch));
+        QTRY_COMPARE(f.requests("GET", QStringLiteral("/v1/home/latest-canvas")), 1);
+        QVERIFY(f.app().waitFor(QStringLiteral("canvasPage")));
+        QVERIFY(f.app().waitFor(QStringLiteral("shareFileSheetContent")));
+        QVERIFY(!testing::firstVisible(f.overlay(), QStringLiteral("homeNoCanvasPopup")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.app().find(QStringLiteral("shareFileSheetContent")));
+    }
+
+    // In a workspace without a canvas the popup offers three ways, each
+    // closing it first: "Create canvas" gives the prompt the focus, "Upload
+    // files" opens the drive with its upload offered, "Skip this step"
+    // leaves the home as it was. The backdrop closes it too.
+    void noCanvasPopupOffersThreeWays_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("byTouch");
+        QTest::newRow("create, touch") << "noCanvasCreate" << true;
+        QTest::newRow("create, keys") << "noCanvasCreate" << false;
+        QTest::newRow("upload, touch") << "noCanvasUpload" << true;
+        QTest::newRow("skip, keys") << "noCanvasSkip" << false;
+        QTest::newRow("backdrop") << "" << true;
+    }
+    void noCanvasPopupOffersThreeWays()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, byTouch);
+        HomeTutorials f({}, testing::kStudioWorkspace);
+        QVERIFY(f.open());
+        QVERIFY(f.runTutorial(QStringLiteral("collaborate-team"), byTouch));
+        QQuickItem *popup = nullptr;
+        QTRY_VERIFY((popup = testing::firstVisible(f.overlay(), QStringLiteral("homeNoCanvasPopup"))));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!f.app().find(QStringLiteral("canvasPage")));
+        if (button.isEmpty()) {
+            testing::tapByTouch(f.window(), QPoint(20, 20));
+        } else {
+            QQuickItem *pressed = testing::firstVisible(popup, button);
+            QVERIFY(pressed);
+            if (byTouch) {
+                testing::tapByTouch(f.window(), testing::centreOf(pressed));
+            } else {
+                pressed->forceActiveFocus(Qt::TabFocusReason);
+                QTest::keyClick(&f.window(), Qt::Key_Return);
+            }
+        }
+        QTRY_VERIFY(!testing::firstVisible(f.overlay(), QStringLiteral("homeNoCanvasPopup")));
+        PageIndexProvider &pages = f.app().container().get<PageIndexProvider>();
+        if (button == u"noCanvasUpload") {
+            QVERIFY(f.app().waitFor(QStringLiteral("knowledgeScreen")));
+            QCOMPARE(pages.state().currentPageIndex, int(PageIndexProvider::Knowledge));
+            QVERIFY(f.app().clock().advanceUntil([&] { return f.app().find(QStringLiteral("driveUploadQuestion")) != nullptr; }));
+            return;
+        }
+        QCOMPARE(pages.state().currentPageIndex, int(PageIndexProvider::Chat));
+        QQuickItem *prompt = testing::firstVisible(f.content(), QStringLiteral("homeContentPrompt"));
+        QVERIFY(prompt);
+        if (button == u"noCanvasCreate") {
+            QTRY_VERIFY(prompt->hasActiveFocus());
+        } else {
+            testing::drainEvents();
+            QVERIFY(!prompt->hasActiveFocus());
+        }
+    }
+
+    // The popup in English and Korean: its texts are the same fixed English.
+    void noCanvasPopupLooksRight_data()
+    {
+        testing::addLocaleRows();
+    }
+    void noCanvasPopupLooksRight()
+    {
+        QFETCH(QString, locale);
+        HomeTutorials f(locale, testing::kStudioWorkspace);
+        QVERIFY(f.open());
+        QVERIFY(f.runTutorial(QStringLiteral("collaborate-team"), true));
+        QTRY_VERIFY(testing::firstVisible(f.overlay(), QStringLiteral("homeNoCanvasPopup")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("home-no-canvas-handheld-") + locale.left(2)).isEmpty());
     }
 
     // The completion card in English and Korean.
