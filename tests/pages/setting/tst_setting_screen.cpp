@@ -197,6 +197,96 @@ private Q_SLOTS:
         QVERIFY(!row.menuItems.contains(S::current().member_row_remove()) || row.removable);
     }
 
+    // The groups cell counts every membership that has a group, one without
+    // a name too (its badge is "?"); only an owner's or admin's cell opens
+    // the list.
+    void rowGroups_data()
+    {
+        QTest::addColumn<QStringList>("names"); // "-": a membership without a group
+        QTest::addColumn<bool>("manage");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QStringList>("badges");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("none") << QStringList{} << true << "None" << QStringList{} << false;
+        QTest::newRow("no group in it") << QStringList{"-"} << true << "None" << QStringList{} << false;
+        QTest::newRow("one") << QStringList{"design"} << true << "1 Group" << QStringList{"D"} << true;
+        QTest::newRow("nameless counts") << QStringList{"Ops", ""} << true << "2 Groups" << QStringList{"O", "?"} << true;
+        QTest::newRow("same name twice") << QStringList{"Ops", "Ops", "-"} << true << "2 Groups" << QStringList{"O", "O"}
+                                         << true;
+        QTest::newRow("a member's view") << QStringList{"Ops"} << false << "1 Group" << QStringList{"O"} << false;
+    }
+    void rowGroups()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(bool, manage);
+        models::MembersResponse member;
+        member.id = QStringLiteral("usr_row");
+        member.name = QStringLiteral("Row");
+        member.userRole = QStringLiteral("member");
+        QList<models::GroupMembershipResponse> memberships;
+        for (const QString &name : names) {
+            models::GroupMembershipResponse membership;
+            if (name != u"-")
+                membership.group = models::GroupResponse{name, std::nullopt, QStringLiteral("grp_") + name};
+            memberships.append(membership);
+        }
+        member.groupMemberships = memberships;
+        const MemberRowView row = member_row::make(member, member_row::inputsFor(member, QStringLiteral("usr_me"), manage));
+        QTEST(row.groupsLabel, "label");
+        QStringList badges;
+        for (const QVariant &group : row.groups)
+            badges.append(group.toMap().value(QStringLiteral("badge")).toString());
+        QTEST(badges, "badges");
+        QTEST(row.opensGroups, "opens");
+    }
+
+    // An owner taps a member's groups cell: the list under "Assigned Groups"
+    // opens, and a group chosen in it opens that group's page; by touch
+    // and by keys.
+    void groupsCellOpensTheGroupPage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("byTouch");
+        QTest::newRow("touch, en") << "en_US" << true;
+        QTest::newRow("keys, ko") << "ko_KR" << false;
+    }
+    void groupsCellOpensTheGroupPage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, byTouch);
+        PhoneSettings f(locale);
+        QVERIFY(f.openSettings());
+        QVERIFY(f.openPage(QStringLiteral("members"), QStringLiteral("memberRow_usr_01HX3KA7QF")));
+        QQuickItem *row = f.find(QStringLiteral("memberRow_usr_01HX3KA7QF"));
+        QTRY_COMPARE(testing::firstVisible(row, QStringLiteral("memberRowGroups"))->property("text").toString(),
+                     S::current().member_row_group_singular(QStringLiteral("1")));
+        QQuickItem *cell = testing::firstVisible(row, QStringLiteral("memberRowGroupsButton"));
+        QVERIFY(cell);
+        if (byTouch) {
+            QVERIFY(f.tap(cell));
+        } else {
+            cell->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(&f.window(), Qt::Key_Return);
+        }
+        QVERIFY(f.waitFor(QStringLiteral("memberRowGroupEntry_0")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        f.look(QStringLiteral("member-groups"));
+        QQuickItem *entry = f.find(QStringLiteral("memberRowGroupEntry_0"));
+        QCOMPARE(entry->property("text").toString(), QStringLiteral("Engineering"));
+        if (byTouch) {
+            QVERIFY(f.tap(entry));
+        } else {
+            QTRY_VERIFY(entry->hasActiveFocus());
+            QTest::keyClick(&f.window(), Qt::Key_Return);
+        }
+        QVERIFY(f.waitFor(QStringLiteral("groupDetailPage")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("groupDetailName")), QStringLiteral("Engineering"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(QStringLiteral("groupDetailBack")));
+        QTRY_VERIFY(!f.find(QStringLiteral("groupDetailPage")));
+        QVERIFY(f.find(QStringLiteral("membersTabContent")));
+    }
+
     void menuNamesItsPages()
     {
         QCOMPARE(setting_pages::screenName(QStringLiteral("members")), QStringLiteral("Settings_members"));

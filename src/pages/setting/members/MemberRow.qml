@@ -7,7 +7,7 @@ import Kestrum
 // One handheld line of a member table: avatar, name and e-mail, the
 // AI-access switch, the groups (left out when `compact`) and the role, as a
 // picker where it may change, with a menu holding Remove where the row may
-// go. It changes nothing itself; its choices go out as signals. In the
+// go. For an owner or admin the groups cell opens the member's groups. It changes nothing itself; its choices go out as signals. In the
 // add-members sheet (`compact`) a close mark in front drops the entry.
 Item {
     id: root
@@ -18,6 +18,8 @@ Item {
     signal toggledAi(bool value)
     signal roleChosen(string label)
     signal removeTapped
+    // A group of the member's was chosen in the cell's list.
+    signal groupChosen(string groupId, string name)
 
     objectName: "memberRow_" + root.row.key
     height: 56 * Theme.hUnit
@@ -139,15 +141,130 @@ Item {
             width: 58 * Theme.wUnit
             height: parent.height
             visible: !root.compact
-            AppText {
-                objectName: "memberRowGroups"
-                anchors.fill: parent
-                verticalAlignment: Text.AlignVCenter
+            Row {
+                id: groupTrigger
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2 * Theme.wUnit
+                AppText {
+                    objectName: "memberRowGroups"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, groupTrigger.width - (groupArrow.visible ? groupArrow.width + groupTrigger.spacing : 0))
+                    text: root.row.groupsLabel
+                    textStyle: Theme.text12Regular
+                    font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                    color: root.row.hasGroupButton ? Theme.colors.gray700 : Theme.colors.gray400
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                AssetBuilder {
+                    id: groupArrow
+                    visible: root.row.opensGroups
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 12 * Theme.wUnit
+                    height: 12 * Theme.wUnit
+                    path: AppAssets.arrowDownIcon.path
+                    color: Theme.colors.gray500
+                }
+            }
+            Clickable {
+                id: groupOpener
+                objectName: "memberRowGroupsButton"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                height: 40 * Theme.hUnit
+                visible: root.row.opensGroups
                 text: root.row.groupsLabel
-                textStyle: Theme.text12Regular
-                font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
-                color: root.row.groups.length > 0 ? Theme.colors.gray700 : Theme.colors.gray400
-                elide: Text.ElideRight
+                accessibleDescription: root.row.emailLine
+                hasMenu: true
+                onClicked: groupMenu.open()
+                onMenuRequested: groupMenu.open()
+            }
+            Menu {
+                id: groupMenu
+                objectName: "memberRowGroupMenu"
+                y: groupOpener.y + groupOpener.height
+                width: 220 * Theme.wUnit
+                // Kept clear of the window's edges.
+                margins: 16 * Theme.wUnit
+                // The first group has the keyboard as the menu opens.
+                onOpened: FocusTools.rowWhere(groupMenu, "isGroup", true)?.forceActiveFocus(Qt.TabFocusReason)
+                MenuItem {
+                    enabled: false
+                    height: 32 * Theme.hUnit
+                    contentItem: AppText {
+                        text: qsTrId("member_row_assigned_groups")
+                        textStyle: Theme.text12SemiBold
+                        font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                        color: Theme.colors.gray500
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: null
+                }
+                MenuSeparator {
+                    contentItem: Rectangle {
+                        implicitHeight: 1
+                        color: Theme.colors.gray200
+                    }
+                }
+                Repeater {
+                    model: root.row.groups
+                    delegate: MenuItem {
+                        id: groupEntry
+                        required property var modelData
+                        required property int index
+                        readonly property bool isGroup: true
+                        objectName: "memberRowGroupEntry_" + groupEntry.index
+                        text: groupEntry.modelData.name
+                        height: 48 * Theme.hUnit
+                        Accessible.name: groupEntry.modelData.name !== "" ? groupEntry.modelData.name : "?"
+                        Accessible.description: groupEntry.modelData.description
+                        onTriggered: root.groupChosen(groupEntry.modelData.id, groupEntry.modelData.name)
+                        contentItem: Row {
+                            spacing: 8 * Theme.wUnit
+                            Rectangle {
+                                objectName: "memberRowGroupBadge"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 24 * Theme.wUnit
+                                height: 24 * Theme.wUnit
+                                radius: width / 2
+                                color: Theme.colors.gray100
+                                AppText {
+                                    anchors.centerIn: parent
+                                    text: groupEntry.modelData.badge
+                                    textStyle: Theme.text12SemiBold
+                                    font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                                    color: Theme.colors.gray700
+                                }
+                            }
+                            Column {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: groupMenu.width - 24 * Theme.wUnit - 8 * Theme.wUnit - groupEntry.leftPadding - groupEntry.rightPadding
+                                AppText {
+                                    width: parent.width
+                                    text: groupEntry.modelData.name
+                                    textStyle: Theme.text14Medium
+                                    font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                                    color: Theme.colors.gray900
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
+                                AppText {
+                                    width: parent.width
+                                    visible: text !== ""
+                                    text: groupEntry.modelData.description
+                                    textStyle: Theme.text12Regular
+                                    font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                                    color: Theme.colors.gray500
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
+                            }
+                        }
+                    }
+                }
             }
         }
 

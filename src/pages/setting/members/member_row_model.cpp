@@ -39,6 +39,7 @@ MemberRowInputs inputsFor(const models::MembersResponse &member, const QString &
     inputs.isPendingInvite = member.isInvitee();
     inputs.usingAi = member.hasAiAccess();
     inputs.canManage = canManage && !inputs.isPendingInvite;
+    inputs.viewerManages = canManage;
     const UserRole role = UserRoleX::fromValue(member.userRole.value_or(QString()));
     const bool isSelf = !member.idText().isEmpty() && member.idText() == selfId;
     inputs.canEditRole = inputs.isPendingInvite ? canManage
@@ -74,19 +75,25 @@ MemberRowView make(const models::MembersResponse &member, const MemberRowInputs 
     }
 
     row.showsGroups = !inputs.isInviteMode;
-    QSet<QString> names;
+    // Every membership with a group counts, one without a name too (its
+    // badge shows "?").
     for (const models::GroupMembershipResponse &membership : member.groupMemberships.value_or(QList<models::GroupMembershipResponse>())) {
-        row.hasGroupButton = true;
-        if (!membership.group || membership.group->name.value_or(QString()).isEmpty())
+        if (!membership.group)
             continue;
-        names.insert(*membership.group->name);
-        row.groups.append(QVariantMap{{QStringLiteral("name"), *membership.group->name},
-                                      {QStringLiteral("description"), membership.group->description.value_or(QString())}});
+        const QString groupName = membership.group->name.value_or(QString());
+        const QString trimmed = groupName.trimmed();
+        row.groups.append(QVariantMap{{QStringLiteral("id"), membership.group->id.value_or(QString())},
+                                      {QStringLiteral("name"), groupName},
+                                      {QStringLiteral("description"), membership.group->description.value_or(QString())},
+                                      {QStringLiteral("badge"), trimmed.isEmpty() ? QStringLiteral("?") : upperFirst(trimmed)}});
     }
-    if (names.size() == 1)
-        row.groupsLabel = s.member_row_group_singular(QString::number(names.size()));
-    else if (names.size() > 1)
-        row.groupsLabel = s.member_row_group_plural(QString::number(names.size()));
+    row.hasGroupButton = !row.groups.isEmpty();
+    // A viewer who is a plain member sees the count only.
+    row.opensGroups = row.hasGroupButton && inputs.viewerManages;
+    if (row.groups.size() == 1)
+        row.groupsLabel = s.member_row_group_singular(QString::number(row.groups.size()));
+    else if (row.groups.size() > 1)
+        row.groupsLabel = s.member_row_group_plural(QString::number(row.groups.size()));
     else
         row.groupsLabel = s.member_row_no_groups();
 

@@ -30,6 +30,7 @@ struct MemberRowView {
     Q_PROPERTY(QString initial MEMBER initial)
     Q_PROPERTY(bool showsGroups MEMBER showsGroups)
     Q_PROPERTY(bool hasGroupButton MEMBER hasGroupButton)
+    Q_PROPERTY(bool opensGroups MEMBER opensGroups)
     Q_PROPERTY(QString groupsLabel MEMBER groupsLabel)
     Q_PROPERTY(QVariantList groups MEMBER groups)
     Q_PROPERTY(bool usingAi MEMBER usingAi)
@@ -63,8 +64,9 @@ public:
     QString initial;
     bool showsGroups = true; // the Group column (not in invite mode)
     bool hasGroupButton = false;
+    bool opensGroups = false; // the group list opens from the cell
     QString groupsLabel;
-    QVariantList groups; // {name, description} of each group
+    QVariantList groups; // {id, name, description, badge} of each group
     bool usingAi = false;
     bool aiEnabled = false;
     bool hasRoleMenu = false;
@@ -100,6 +102,8 @@ struct MemberRowInputs {
     QString selfId; // the signed-in user's id
     bool usingAi = false;
     bool canManage = false;
+    // The viewer is an owner or an admin (whatever the row).
+    bool viewerManages = false;
     bool canEditRole = false;
     bool isPendingInvite = false;
     bool isInviteMode = false;
