@@ -43,11 +43,11 @@ Rectangle {
     width: 1366; height: 768
     color: "white"
     property alias answer: answer
-    property alias sources: sources
+    property alias sources: line
     Column {
         x: 283; y: 24
         AnswerView { id: answer; width: 800 }
-        AgentCitationWidget { id: sources }
+        AgentCitationWidget { line: AgentCitationLine { id: line } }
     }
 }
 )";
@@ -151,7 +151,7 @@ private Q_SLOTS:
         scene.container().setEnv(env);
         QQuickItem *root = scene.load(kCitedAnswerView);
         QVERIFY2(root, qPrintable(scene.errors()));
-        root->property("sources").value<QQuickItem *>()->setProperty(
+        root->property("sources").value<QObject *>()->setProperty(
             "citations", QVariantList{QVariantMap{
                              {QStringLiteral("url"), QStringLiteral("https://www.news.example/a?session=CONVERSATION-SECRET")}}});
         auto *state = root->property("answer").value<QQuickItem *>()->property("viewState").value<AnswerViewState *>();

@@ -4,6 +4,7 @@
 
 #include "app/routes/app_route.h"
 #include "app/storage/cache_auth.h"
+#include "core/web_origin.h"
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "harness/event_loop.h"
@@ -704,6 +705,8 @@ private Q_SLOTS:
             QSettings preferences(app.preferencesPath(), QSettings::IniFormat);
             preferences.setValue(CacheAuth::kSavedKey, models::verifyEmailResponseToStoredJson(testing::signInRecord(
                                                            token, QStringLiteral("minji.kim@kestrum-labs.example"))));
+            // Issued by the stand-in.
+            preferences.setValue(CacheAuth::kServiceOriginKey, core::originOf(standin.baseUrl()));
             preferences.setValue(CacheAuth::kOriginalWorkspaceKey,
                                  models::orgInviteResponseToJson(testing::workspaceRecord(
                                      QStringLiteral("org_01HX40A1KL"), QStringLiteral("Kestrum Labs"))));
