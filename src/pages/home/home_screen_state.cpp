@@ -1,6 +1,8 @@
 #include "pages/home/home_screen_state.h"
 
 #include "app/state/in_app_provider.h"
+#include "app/state/shared_files_notifier.h"
+#include "app/state/shared_text_notifier.h"
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
 #include "generated/l10n.h"
@@ -68,6 +70,24 @@ void HomeScreenState::loadWorkspaceData()
     run(members.getMembers(firstPage), [] {});
     run(members.countMembers(), [] {});
     run(members.getRoles(), [] {});
+    // Files or text another application shared bring the chat tab, whose
+    // prompt takes them.
+    SharedFilesNotifier &files = c.get<SharedFilesNotifier>();
+    SharedTextNotifier &text = c.get<SharedTextNotifier>();
+    connect(&files, &SharedFilesNotifier::stateChanged, this, &HomeScreenState::showSharedContent, Qt::UniqueConnection);
+    connect(&text, &SharedTextNotifier::stateChanged, this, &HomeScreenState::showSharedContent, Qt::UniqueConnection);
+    showSharedContent();
+}
+
+void HomeScreenState::showSharedContent()
+{
+    if (!container())
+        return;
+    core::Container &c = *container();
+    const bool waiting = !c.get<SharedFilesNotifier>().state().isEmpty() || !c.get<SharedTextNotifier>().text().isEmpty();
+    PageIndexProvider &pages = c.get<PageIndexProvider>();
+    if (waiting && pages.state().currentPageIndex != PageIndexProvider::Chat)
+        pages.navigateToHome();
 }
 
 void HomeScreenState::attach()

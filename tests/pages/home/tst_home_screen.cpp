@@ -3,6 +3,7 @@
 // opens, renames and deletes conversations; the workspace sheet switches
 // workspace and signs out.
 
+#include "app/state/shared_text_notifier.h"
 #include "app/storage/cache_auth.h"
 #include "core/json.h"
 #include "harness/api_test_env.h"
@@ -13,6 +14,7 @@
 #include "harness/test_registry.h"
 #include "os/fake_analytics_sink.h"
 #include "os/platform_services.h"
+#include "pages/home/providers/page_index_provider.h"
 #include "services/analytics/analytics_service.h"
 #include "standin/server.h"
 #include "widgets/handheld/handheld_touch.h"
@@ -706,6 +708,23 @@ private Q_SLOTS:
         QVERIFY(bar->isEnabled());
         QVERIFY(app.click(tabAt(app, 3)));
         QVERIFY(app.waitFor(QStringLiteral("agentScreen")));
+    }
+
+    // Text another application shares while another tab shows brings the
+    // chat tab, whose prompt takes it.
+    void sharedTextBringsTheChatTab()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("chatHomeContent")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(app.click(tabAt(app, 2)));
+        QVERIFY(app.waitFor(QStringLiteral("settingScreen")));
+        const QString shared = QStringLiteral("https://example.com/report");
+        app.container().get<SharedTextNotifier>().setState(shared);
+        QTRY_COMPARE(app.container().get<PageIndexProvider>().state().currentPageIndex, int(PageIndexProvider::Chat));
+        QVERIFY(app.waitFor(QStringLiteral("chatHomeContent")));
+        QVERIFY(app.clock().advanceUntil([&] { return app.textOf(QStringLiteral("homeContentPrompt")) == shared; }));
+        QVERIFY(!app.container().get<SharedTextNotifier>().hasText());
     }
 
     // A search's matches are drawn in bold in each row's title: the marked
