@@ -7,7 +7,7 @@ import Kestrum
 // One handheld line of a member table: avatar, name and e-mail, the
 // AI-access switch, the groups (left out when `compact`) and the role, as a
 // picker where it may change, with a menu holding Remove where the row may
-// go. For an owner or admin the groups cell opens the member's groups. It changes nothing itself; its choices go out as signals. In the
+// go. It changes nothing itself; its choices go out as signals. In the
 // add-members sheet (`compact`) a close mark in front drops the entry.
 Item {
     id: root
@@ -18,7 +18,7 @@ Item {
     signal toggledAi(bool value)
     signal roleChosen(string label)
     signal removeTapped
-    // A group of the member's was chosen in the cell's list.
+    // A group of the member's was chosen: its page is asked for.
     signal groupChosen(string groupId, string name)
 
     objectName: "memberRow_" + root.row.key
@@ -111,12 +111,13 @@ Item {
                     objectName: "memberRowEmail"
                     width: parent.width
                     visible: text !== ""
-                    text: root.row.emailLine
+                    text: root.row.emailShown
                     textStyle: Theme.text12Regular
                     font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
                     color: Theme.colors.gray500
                     elide: Text.ElideRight
-                    maximumLineCount: 1
+                    wrapMode: Text.Wrap
+                    maximumLineCount: root.row.emailLines
                 }
             }
         }
@@ -141,125 +142,136 @@ Item {
             width: 58 * Theme.wUnit
             height: parent.height
             visible: !root.compact
-            Row {
-                id: groupTrigger
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 2 * Theme.wUnit
-                AppText {
-                    objectName: "memberRowGroups"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, groupTrigger.width - (groupArrow.visible ? groupArrow.width + groupTrigger.spacing : 0))
-                    text: root.row.groupsLabel
-                    textStyle: Theme.text12Regular
-                    font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
-                    color: root.row.hasGroupButton ? Theme.colors.gray700 : Theme.colors.gray400
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                }
-                AssetBuilder {
-                    id: groupArrow
-                    visible: root.row.opensGroups
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 12 * Theme.wUnit
-                    height: 12 * Theme.wUnit
-                    path: AppAssets.arrowDownIcon.path
-                    color: Theme.colors.gray500
-                }
+            AppText {
+                objectName: "memberRowGroups"
+                anchors.fill: parent
+                visible: !root.row.opensGroups
+                verticalAlignment: Text.AlignVCenter
+                text: root.row.handheldGroupsLabel
+                textStyle: Theme.text12Regular
+                font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                color: root.row.groups.length > 0 ? Theme.colors.gray700 : Theme.colors.gray400
+                elide: Text.ElideRight
             }
             Clickable {
                 id: groupOpener
-                objectName: "memberRowGroupsButton"
+                objectName: "memberRowGroups"
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                height: 40 * Theme.hUnit
+                height: 32 * Theme.hUnit
                 visible: root.row.opensGroups
-                text: root.row.groupsLabel
-                accessibleDescription: root.row.emailLine
+                text: root.row.handheldGroupsLabel
+                accessibleRole: Accessible.ButtonMenu
                 hasMenu: true
                 onClicked: groupMenu.open()
                 onMenuRequested: groupMenu.open()
-            }
-            Menu {
-                id: groupMenu
-                objectName: "memberRowGroupMenu"
-                y: groupOpener.y + groupOpener.height
-                width: 220 * Theme.wUnit
-                // Kept clear of the window's edges.
-                margins: 16 * Theme.wUnit
-                // The first group has the keyboard as the menu opens.
-                onOpened: FocusTools.rowWhere(groupMenu, "isGroup", true)?.forceActiveFocus(Qt.TabFocusReason)
-                MenuItem {
-                    enabled: false
-                    height: 32 * Theme.hUnit
-                    contentItem: AppText {
+
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    spacing: 2 * Theme.wUnit
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, parent.width - groupArrow.width - parent.spacing)
+                        text: root.row.handheldGroupsLabel
+                        textStyle: Theme.text12Regular
+                        font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                        color: Theme.colors.gray700
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    AssetBuilder {
+                        id: groupArrow
+                        objectName: "memberRowGroupsArrow"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 12 * Theme.wUnit
+                        height: 12 * Theme.wUnit
+                        path: AppAssets.arrowDownIcon.path
+                        color: Theme.colors.gray500
+                    }
+                }
+
+                // The member's groups under a title nobody chooses; a group
+                // leads to its page once the menu has gone.
+                Menu {
+                    id: groupMenu
+                    x: groupOpener.width - groupMenu.width
+                    y: groupOpener.height
+                    width: 240 * Theme.wUnit
+                    margins: 8 * Theme.wUnit
+                    AppText {
+                        objectName: "memberRowGroupMenuTitle"
+                        width: groupMenu.availableWidth
+                        leftPadding: 12 * Theme.wUnit
+                        topPadding: 8 * Theme.hUnit
+                        bottomPadding: 8 * Theme.hUnit
                         text: qsTrId("member_row_assigned_groups")
-                        textStyle: Theme.text12SemiBold
+                        textStyle: Theme.text12Medium
                         font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
                         color: Theme.colors.gray500
-                        verticalAlignment: Text.AlignVCenter
                     }
-                    background: null
-                }
-                MenuSeparator {
-                    contentItem: Rectangle {
-                        implicitHeight: 1
+                    Rectangle {
+                        width: groupMenu.availableWidth
+                        height: 1
                         color: Theme.colors.gray200
                     }
-                }
-                Repeater {
-                    model: root.row.groups
-                    delegate: MenuItem {
-                        id: groupEntry
-                        required property var modelData
-                        required property int index
-                        readonly property bool isGroup: true
-                        objectName: "memberRowGroupEntry_" + groupEntry.index
-                        text: groupEntry.modelData.name
-                        height: 48 * Theme.hUnit
-                        Accessible.name: groupEntry.modelData.name !== "" ? groupEntry.modelData.name : "?"
-                        Accessible.description: groupEntry.modelData.description
-                        onTriggered: root.groupChosen(groupEntry.modelData.id, groupEntry.modelData.name)
-                        contentItem: Row {
-                            spacing: 8 * Theme.wUnit
-                            Rectangle {
-                                objectName: "memberRowGroupBadge"
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 24 * Theme.wUnit
-                                height: 24 * Theme.wUnit
-                                radius: width / 2
-                                color: Theme.colors.gray100
-                                AppText {
-                                    anchors.centerIn: parent
-                                    text: groupEntry.modelData.badge
-                                    textStyle: Theme.text12SemiBold
-                                    font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
-                                    color: Theme.colors.gray700
+                    Repeater {
+                        model: root.row.groups
+                        delegate: AppMenuItem {
+                            id: groupEntry
+                            required property var modelData
+                            objectName: "memberRowGroupEntry"
+                            width: groupMenu.availableWidth
+                            height: 48 * Theme.hUnit
+                            text: groupEntry.modelData.spoken
+                            Accessible.description: groupEntry.modelData.description
+                            onTriggered: Qt.callLater(root.groupChosen, groupEntry.modelData.id, groupEntry.modelData.name)
+                            contentItem: Item {
+                                Rectangle {
+                                    id: badge
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 28 * Theme.wUnit
+                                    height: 28 * Theme.wUnit
+                                    radius: width / 2
+                                    color: Theme.colors.gray100
+                                    AppText {
+                                        objectName: "memberRowGroupBadge_" + groupEntry.modelData.id
+                                        anchors.centerIn: parent
+                                        text: groupEntry.modelData.badge
+                                        textStyle: Theme.text12Bold
+                                        font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                                        color: Theme.colors.gray700
+                                        Accessible.ignored: true
+                                    }
                                 }
-                            }
-                            Column {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: groupMenu.width - 24 * Theme.wUnit - 8 * Theme.wUnit - groupEntry.leftPadding - groupEntry.rightPadding
-                                AppText {
-                                    width: parent.width
-                                    text: groupEntry.modelData.name
-                                    textStyle: Theme.text14Medium
-                                    font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
-                                    color: Theme.colors.gray900
-                                    elide: Text.ElideRight
-                                    maximumLineCount: 1
-                                }
-                                AppText {
-                                    width: parent.width
-                                    visible: text !== ""
-                                    text: groupEntry.modelData.description
-                                    textStyle: Theme.text12Regular
-                                    font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
-                                    color: Theme.colors.gray500
-                                    elide: Text.ElideRight
-                                    maximumLineCount: 1
+                                Column {
+                                    anchors.left: badge.right
+                                    anchors.leftMargin: 10 * Theme.wUnit
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    AppText {
+                                        width: parent.width
+                                        visible: text !== ""
+                                        text: groupEntry.modelData.name
+                                        textStyle: Theme.text14Medium
+                                        font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                                        color: Theme.colors.gray900
+                                        Accessible.ignored: true
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 1
+                                    }
+                                    AppText {
+                                        width: parent.width
+                                        visible: text !== ""
+                                        text: groupEntry.modelData.description
+                                        textStyle: Theme.text12Regular
+                                        font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                                        color: Theme.colors.gray500
+                                        Accessible.ignored: true
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 1
+                                    }
                                 }
                             }
                         }
@@ -310,6 +322,8 @@ Item {
                     id: roleMenu
                     objectName: "memberRowRoleMenu"
                     y: picker.height
+                    // Kept clear of the window's edges.
+                    margins: 8 * Theme.wUnit
                     // The current role has the keyboard as the menu opens;
                     // the arrows go from there.
                     onOpened: FocusTools.rowWhere(roleMenu, "checked", true)?.forceActiveFocus(Qt.TabFocusReason)
@@ -359,7 +373,10 @@ Item {
                 }
                 Menu {
                     id: moreMenu
+                    // Under the button, its right edge at the button's.
+                    x: more.width - moreMenu.width
                     y: more.height
+                    margins: 8 * Theme.wUnit
                     AppMenuItem {
                         objectName: "memberRowRemove"
                         text: qsTrId("member_row_remove")

@@ -12,6 +12,9 @@ FocusScope {
 
     objectName: "membersTabContent"
 
+    // A group of a row's was chosen: the settings show its page.
+    signal groupRequested(string groupId, string name)
+
     MembersTabState {
         id: tab
     }
@@ -34,43 +37,6 @@ FocusScope {
 
     TapHandler {
         onTapped: if (search.activeFocus) root.forceActiveFocus()
-    }
-
-    // A group chosen in a row's groups cell: its page fades in over the
-    // whole window; back closes it.
-    function openGroup(groupId: string, name: string) {
-        groupLayer.open();
-        groupStack.push(groupPage, {groupId: groupId, groupName: name}, () => groupLayer.close());
-    }
-    Component {
-        id: groupPage
-        GroupDetailPage {}
-    }
-    Popup {
-        id: groupLayer
-        objectName: "membersGroupLayer"
-        parent: Overlay.overlay
-        x: 0
-        y: 0
-        width: parent ? parent.width : 0
-        height: parent ? parent.height : 0
-        modal: true
-        focus: true
-        padding: 0
-        closePolicy: Popup.NoAutoClose
-        background: Rectangle { color: Theme.colors.white }
-        enter: Transition {
-            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300 }
-        }
-        exit: Transition {
-            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 300 }
-        }
-        HandheldPageStack {
-            id: groupStack
-            anchors.fill: parent
-            focus: true
-            initialItem: Item {}
-        }
     }
 
     Item {
@@ -310,7 +276,7 @@ FocusScope {
                     onToggledAi: value => tab.toggleAi(entry.row.key, value)
                     onRoleChosen: label => tab.chooseRole(entry.row.key, label)
                     onRemoveTapped: tab.remove(entry.row.key)
-                    onGroupChosen: (groupId, name) => root.openGroup(groupId, name)
+                    onGroupChosen: (groupId, name) => root.groupRequested(groupId, name)
                 }
             }
         }
