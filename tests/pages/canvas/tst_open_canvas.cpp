@@ -1,19 +1,30 @@
 // The open canvas through both layouts' real screens: a canvas chosen from
 // the list opens with its stored text, what is typed goes out once, the
 // layout's wait after the last key, renaming from the menu names it on the
-// service and on screen, and the canvas opened again shows what was saved.
+// service and on screen, and the canvas opened again shows what was saved;
+// a download tells where it ended: "File saved" with its check, nothing
+// when the save dialog was cancelled, the reason when it failed, also
+// through the save dialog drawn in the window, answered with a typed name.
 
 #include "harness/event_loop.h"
 #include "harness/layout_app.h"
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/test_registry.h"
+#include "generated/l10n.h"
+#include "harness/screenshot.h"
+#include "os/fake_file_picker.h"
+#include "os/quick_file_picker.h"
 #include "pages/canvas/canvas_auto_saver.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
 #include "standin/server.h"
+#include "widgets/commons/toast_helper.h"
 #include "widgets/handheld/handheld_touch.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QQuickTextDocument>
 #include <QTest>
 #include <QTextDocument>
@@ -33,7 +44,20 @@ const QStringList kLoops{QStringLiteral("canvasSavingIcon"), QStringLiteral("can
 
 class CanvasFlow : public testing::LayoutApp {
 public:
-    using LayoutApp::LayoutApp;
+    // With the save dialog drawn in the window, or one that answers at once.
+    explicit CanvasFlow(DeviceType type, bool drawnDialogs = false, const QString &locale = {})
+        : LayoutApp(type, {.locale = locale})
+    {
+        if (drawnDialogs) {
+            dialogs = &SignedInApp::app().platform().add(std::make_unique<platform::QuickFilePicker>());
+            dialogs->dialog().setWindowProvider([this] { return &window(); });
+        } else {
+            picker = &SignedInApp::app().platform().add(std::make_unique<platform::FakeFilePicker>());
+        }
+    }
+
+    platform::FakeFilePicker *picker = nullptr;
+    platform::QuickFilePicker *dialogs = nullptr;
 
     QQuickItem *shown(const QString &name)
     {
@@ -126,6 +150,47 @@ public:
             return press(QStringLiteral("canvasMoreButtonArea")) && press(QStringLiteral("canvasMenuRename"));
         return press(QStringLiteral("canvasMoreButton")) && press(QStringLiteral("canvasMenu_changeName"));
     }
+    // Downloads the canvas as a PDF from the header's menu or the app bar's.
+    bool downloadPdf()
+    {
+        if (!mobile())
+            return press(QStringLiteral("canvasDownloadButtonArea")) && press(QStringLiteral("canvasDownloadOption_pdf"));
+        return press(QStringLiteral("canvasMoreButton")) && press(QStringLiteral("canvasMenu_download"))
+            && press(QStringLiteral("downloadOption_pdf"));
+    }
+    // The toasts showing, top to bottom: their texts, and whether each
+    // carries its icon.
+    QStringList toasts()
+    {
+        (void)window().grabWindow();
+        QStringList shownToasts;
+        for (QQuickItem *toast : testing::itemsNamed(window().contentItem(), QStringLiteral("toast"))) {
+            if (!toast->isVisible() || toast->opacity() <= 0)
+                continue;
+            const QQuickItem *message = testing::firstVisible(toast, QStringLiteral("toastMessage"));
+            const QQuickItem *icon = testing::firstVisible(toast, QStringLiteral("toastIcon"));
+            shownToasts << (message ? message->property("text").toString() : QString()) + (icon ? u" ✓"_qs : QString());
+        }
+        return shownToasts;
+    }
+    // A button of the save dialog drawn in the window, by its text.
+    QQuickItem *dialogButton(const QStringList &texts)
+    {
+        (void)window().grabWindow();
+        for (QQuickItem *item : window().findChildren<QQuickItem *>()) {
+            if (item->inherits("QQuickAbstractButton") && item->isVisible() && item->isEnabled()
+                && texts.contains(item->property("text").toString()))
+                return item;
+        }
+        return nullptr;
+    }
+    // Lets the toasts go.
+    bool toastsGone()
+    {
+        clock().advance(2 * ToastHelper::kLifetimeMs);
+        return QTest::qWaitFor([this] { return toasts().isEmpty(); }, 5000);
+    }
+
     // Leaves the canvas for the list: back on the handheld, another canvas
     // on the desktop.
     bool leaveCanvas()
@@ -195,6 +260,101 @@ private Q_SLOTS:
         f.clock().advance(5 * f.saveDelay());
         testing::drainEvents();
         QCOMPARE(f.saves(), before + 1);
+    }
+
+
+    void downloadTellsWhereItEnded_data()
+    {
+        testing::addDeviceTypeRows();
+    }
+
+    void downloadTellsWhereItEnded()
+    {
+        QFETCH(DeviceType, deviceType);
+        using namespace open_canvas;
+        CanvasFlow f(deviceType);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("notes.pdf"));
+        QVERIFY(f.openList());
+        QVERIFY(f.openCanvas());
+        QVERIFY(f.toastsGone());
+
+        // Saved where the person chose: said so, with the check.
+        f.picker->savePaths << QUrl::fromLocalFile(path);
+        QVERIFY(f.downloadPdf());
+        QTRY_VERIFY(QFile::exists(path));
+        QTRY_COMPARE(f.toasts(), QStringList{u"File saved ✓"_qs});
+        QCOMPARE(f.picker->saveRequests.size(), 1);
+        QVERIFY(f.toastsGone());
+
+        // The save dialog cancelled: nothing to say.
+        QVERIFY(f.downloadPdf());
+        QTRY_COMPARE(f.picker->saveRequests.size(), 2);
+        testing::drainEvents();
+        QVERIFY(testing::waitUntilStill(f.window(), open_canvas::kLoops, 15000));
+        QCOMPARE(f.toasts(), QStringList());
+
+        // The export refused: why, and no save dialog.
+        f.standin().faults().failWith("POST", QStringLiteral("/v1/canvas/:id/export"), 404, R"({"message":"not here"})");
+        QVERIFY(f.downloadPdf());
+        QTRY_COMPARE(f.toasts(), QStringList{QStringLiteral("Canvas not found")});
+        QCOMPARE(f.picker->saveRequests.size(), 2);
+    }
+
+    // Through the save dialog drawn in the window, as a person answers it:
+    // a folder chosen, a name typed, the dialog's accept button; then once
+    // more, closed with its Cancel button.
+    void downloadThroughTheSaveDialog_data()
+    {
+        testing::addLayoutAndLocaleRows();
+    }
+
+    void downloadThroughTheSaveDialog()
+    {
+        QFETCH(bool, desktop);
+        QFETCH(QString, locale);
+        using namespace open_canvas;
+        CanvasFlow f(desktop ? DeviceType::Desktop : DeviceType::Mobile, true, locale);
+        // The desktop canvas says it in English, the handheld one in the
+        // interface language.
+        const QString saved = desktop ? QStringLiteral("File saved") : S::current().canvas_download_success();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(f.openList());
+        QVERIFY(f.openCanvas());
+        QVERIFY(f.toastsGone());
+
+        QVERIFY(f.downloadPdf());
+        QTRY_VERIFY(f.dialogs->dialog().currentDialog());
+        QObject *dialog = f.dialogs->dialog().currentDialog();
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("Save pdf file"));
+        dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+        QTRY_VERIFY(f.shown(QStringLiteral("fileNameTextField")));
+        QQuickItem *name = f.shown(QStringLiteral("fileNameTextField"));
+        QVERIFY(f.press(name));
+        QTRY_VERIFY(name->hasActiveFocus());
+        QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
+        testing::typeText(f.window(), QStringLiteral("minutes.pdf"));
+        QTRY_COMPARE(name->property("text").toString(), QStringLiteral("minutes.pdf"));
+
+        QVERIFY(f.press(f.dialogButton({QStringLiteral("Save"), QStringLiteral("Open")})));
+        QTRY_VERIFY(QFile::exists(folder.filePath(QStringLiteral("minutes.pdf"))));
+        QTRY_COMPARE(f.toasts(), QStringList{saved + u" ✓"_qs});
+        QVERIFY(testing::waitUntilStill(f.window(), open_canvas::kLoops, 15000));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("canvas-file-saved-%1-%2")
+                                                         .arg(desktop ? u"desktop"_qs : u"handheld"_qs, locale.left(2)))
+                     .isEmpty());
+        QVERIFY(f.toastsGone());
+
+        QVERIFY(f.downloadPdf());
+        QTRY_VERIFY(f.dialogs->dialog().currentDialog());
+        QVERIFY(f.press(f.dialogButton({QStringLiteral("Cancel")})));
+        QTRY_VERIFY(!f.dialogs->dialog().currentDialog());
+        testing::drainEvents();
+        QVERIFY(testing::waitUntilStill(f.window(), open_canvas::kLoops, 15000));
+        QCOMPARE(f.toasts(), QStringList());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("minutes.pdf")});
     }
 };
 
