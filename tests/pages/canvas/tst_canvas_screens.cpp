@@ -389,11 +389,14 @@ private Q_SLOTS:
                     || marked.charFormat().background().color().alpha() == 0);
         QCOMPARE(f.editor()->markdownContent(), text);
 
-        // Again, and this time the answer takes the passage's place; the text
-        // before it stays.
-        QVERIFY(f.tap(heading));
+        // Again, in a list item, and this time the answer takes the
+        // passage's place inside the item: the list and the text before the
+        // passage stay.
+        QQuickItem *item = f.blockReading(QStringLiteral("Beta blockers: none"));
+        QVERIFY(item);
+        QVERIFY(f.tap(item));
         f.key(Qt::Key_End);
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 4; ++i)
             f.key(Qt::Key_Left, Qt::ShiftModifier);
         QTRY_VERIFY(f.editor()->hasSelection());
         QVERIFY(f.tap(QStringLiteral("toolbarRefine")));
@@ -404,16 +407,24 @@ private Q_SLOTS:
         QTRY_VERIFY(f.shown(QStringLiteral("refineReplace")) && f.shown(QStringLiteral("refineReplace"))->isEnabled());
         const Json sent = f.standin().requests("POST", QStringLiteral("/v1/chat/completion")).constLast().json();
         QCOMPARE(QString::fromStdString(sent.value("tool_selected", "")), QStringLiteral("shorten"));
-        QVERIFY(QString::fromStdString(sent.value("message", "")).contains(QStringLiteral("notes")));
+        QVERIFY(QString::fromStdString(sent.value("message", "")).contains(QStringLiteral("none")));
         QVERIFY(f.tap(QStringLiteral("refineReplace")));
         QTRY_VERIFY(!f.shown(QStringLiteral("canvasRefineContent")));
-        QTRY_VERIFY(f.blockReading(QStringLiteral("Sales rose 12%.")));
-        QVERIFY(f.blockReading(QStringLiteral("Weekly sync ")));
+        QTRY_VERIFY(f.blockReading(QStringLiteral("Beta blockers: Sales rose 12%.")));
+        QVERIFY(f.blockReading(QStringLiteral("Weekly sync notes")));
         f.clock().advance(1000);
         QTRY_COMPARE(f.saves(), before + 1);
-        const QString stored = QString::fromStdString(f.canvas("Weekly sync notes")->value("content", ""));
-        QVERIFY2(stored.contains(QStringLiteral("Sales rose 12%.")), qPrintable(stored));
+        QString stored = QString::fromStdString(f.canvas("Weekly sync notes")->value("content", ""));
+        QVERIFY2(stored.contains(QStringLiteral("* Beta blockers: Sales rose 12%.\n* Next review: Friday")), qPrintable(stored));
         QVERIFY2(!stored.contains(QStringLiteral("330066FF"), Qt::CaseInsensitive), qPrintable(stored));
+
+        // Undo brings the passage back, and that is saved too.
+        QVERIFY(f.tap(QStringLiteral("toolbarUndo")));
+        QTRY_VERIFY(f.blockReading(QStringLiteral("Beta blockers: none")));
+        f.clock().advance(1000);
+        QTRY_COMPARE(f.saves(), before + 2);
+        stored = QString::fromStdString(f.canvas("Weekly sync notes")->value("content", ""));
+        QVERIFY2(stored.contains(QStringLiteral("* Beta blockers: none\n* Next review: Friday")), qPrintable(stored));
     }
 
     // The passage already has a background of the person's own: the mark

@@ -305,6 +305,77 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.find(QStringLiteral("addToKnowledgeCurrent")));
     }
 
+    // A refine answer replacing a passage of a list item or a quote lands
+    // inside it: the block keeps its kind and its marks, on screen and in
+    // what is saved, and undo brings the passage back.
+    void refineReplacesInsideItsBlock_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<int>("passage");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("quote") << "Owner: Minji" << 5 << "> Owner: 분기 매출이 12% 증가했습니다.";
+        QTest::newRow("numbered item with its underline") << "Reach 200 pilot teams" << 15
+                                                          << "1. Reach <u>분기 매출이 12% 증가했습니다.</u>";
+    }
+    void refineReplacesInsideItsBlock()
+    {
+        QFETCH(QString, block);
+        QFETCH(int, passage);
+        QFETCH(QString, saved);
+        CanvasShell f;
+        QVERIFY(f.openCanvas());
+        QQuickItem *launch = nullptr;
+        for (QQuickItem *item : f.shown(QStringLiteral("canvasListItem"))) {
+            const QQuickItem *title = testing::firstVisible(item, QStringLiteral("canvasListItemTitle"));
+            if (title && title->property("text").toString() == QStringLiteral("Launch plan one-pager"))
+                launch = item;
+        }
+        QVERIFY(f.click(launch));
+        QVERIFY(f.showsCanvas());
+        const auto blockReading = [&](const QString &text) -> QQuickItem * {
+            for (QQuickItem *item : f.shown(QStringLiteral("canvasBlockEditor"))) {
+                auto *document = item->property("textDocument").value<QQuickTextDocument *>();
+                if (document && document->textDocument()->toRawText() == text)
+                    return item;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(blockReading(block));
+        QQuickItem *editing = blockReading(block);
+        QVERIFY(f.click(editing));
+        QTRY_VERIFY(editing->hasActiveFocus());
+        QTest::keyClick(&f.window(), Qt::Key_End);
+        for (int i = 0; i < passage; ++i)
+            QTest::keyClick(&f.window(), Qt::Key_Left, Qt::ShiftModifier);
+        QTRY_VERIFY(f.content()->editor()->property("hasSelection").toBool());
+        const QString before = f.content()->markdown();
+
+        QVERIFY(f.click(QStringLiteral("canvasRefine")));
+        QTRY_VERIFY(f.find(QStringLiteral("refineMenuItem_translate")));
+        QQuickItem *translate = f.find(QStringLiteral("refineMenuItem_translate"));
+        QTest::mouseMove(&f.window(), translate->mapToScene({20, translate->height() / 2}).toPoint());
+        QTRY_VERIFY(f.find(QStringLiteral("refineLanguage_korean")));
+        QQuickItem *korean = f.find(QStringLiteral("refineLanguage_korean"));
+        QTest::mouseMove(&f.window(), korean->mapToScene({10, korean->height() / 2}).toPoint());
+        QVERIFY(f.click(korean));
+        QTRY_VERIFY(f.find(QStringLiteral("refineInsertChevron")) && f.find(QStringLiteral("refineInsertChevron"))->isEnabled());
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
+        QVERIFY(f.click(QStringLiteral("refineInsertChevron")));
+        QTRY_VERIFY(f.find(QStringLiteral("refineReplace")));
+        QVERIFY(f.click(QStringLiteral("refineReplace")));
+        QTRY_VERIFY(!f.find(QStringLiteral("refineDialog")));
+        QTRY_VERIFY2(f.content()->markdown().contains(saved), qPrintable(f.content()->markdown()));
+        // The rest of the canvas as it was: the list still counts from 1.
+        QVERIFY(f.content()->markdown().contains(QStringLiteral("1. Ship the beta on")));
+        QVERIFY(f.content()->markdown().contains(QStringLiteral("> Owner:")));
+        f.screenshot(QStringLiteral("desktop-canvas-refine-replaced-%1").arg(QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0)));
+        f.clock().advance(2000);
+        QTRY_VERIFY(QString::fromStdString(f.canvas(f.content()->canvasId().toStdString())->value("content", "")).contains(saved));
+
+        QVERIFY(f.click(QStringLiteral("canvasUndo")));
+        QTRY_COMPARE(f.content()->markdown(), before);
+    }
+
     // The AI refine and the canvas chat act on the canvas the destination
     // shows: a paragraph translated and replaced, then the chat opened from
     // the header and its answer inserted.
