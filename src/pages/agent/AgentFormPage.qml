@@ -333,10 +333,17 @@ PushedPage {
                         color: Theme.colors.white
                         border.color: instructionsField.activeFocus ? Theme.colors.gray400 : Theme.colors.gray200
                     }
-                    ScrollView {
+                    Flickable {
+                        id: instructionsBox
                         anchors.fill: parent
                         anchors.rightMargin: 40 * Theme.wUnit
-                        TextArea {
+                        clip: true
+                        contentHeight: instructionsField.implicitHeight
+                        // A swipe in the box moves its own text while there
+                        // is more of it; else, and at its end, the form.
+                        interactive: contentHeight > height
+                        boundsBehavior: Flickable.StopAtBounds
+                        TextArea.flickable: TextArea {
                             id: instructionsField
                             objectName: "agentInstructionsField"
                             text: root.view.instructions ?? ""
@@ -346,8 +353,15 @@ PushedPage {
                             font.pixelSize: 14 * Theme.spUnit
                             wrapMode: TextEdit.Wrap
                             background: null
+                            // A finger's drag scrolls; a mouse over the box selects.
+                            selectByMouse: instructionsMouse.hovered
                             Accessible.name: qsTrId("agent_form_section_instructions")
                             onTextChanged: if (text !== (root.view.instructions ?? "")) form.setInstructions(text)
+
+                            HoverHandler {
+                                id: instructionsMouse
+                                acceptedDevices: PointerDevice.Mouse
+                            }
                         }
                     }
                     Clickable {

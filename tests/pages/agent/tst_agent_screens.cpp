@@ -12,6 +12,7 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "widgets/handheld/handheld_touch.h"
 #include "standin/request.h"
 
 #include <QPointer>
@@ -257,6 +258,67 @@ private Q_SLOTS:
     // Removing a member from the share sheet asks first: the question shows
     // over the open sheet and its button takes the tap, which removes the
     // member while the sheet stays open.
+    // A finger that lands in one of the form's text boxes and swipes up
+    // scrolls the form, as it does anywhere else on it; a box holding more
+    // than it shows scrolls its own text first.
+    void aSwipeInATextBoxScrollsTheForm_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("longText");
+        QTest::newRow("beside the boxes") << "agentTemplateButton" << false;
+        QTest::newRow("description") << "agentDescriptionField" << false;
+        QTest::newRow("instructions") << "agentInstructionsField" << false;
+        QTest::newRow("instructions longer than the box") << "agentInstructionsField" << true;
+    }
+    void aSwipeInATextBoxScrollsTheForm()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, longText);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = QStringLiteral("en_US"), .userId = testing::kMinjiId});
+        QVERIFY(openAgentsTab(app));
+        QVERIFY(app.click(QStringLiteral("agentCreateButton")));
+        QVERIFY(app.waitFor(QStringLiteral("agentFormPage")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QQuickItem *scroll = app.find(QStringLiteral("agentFormScroll"));
+        QVERIFY(scroll);
+        QQuickItem *field = app.find(box);
+        if (box == QStringLiteral("agentDescriptionField"))
+            field = inside(app, field, QStringLiteral("agentFieldInput"));
+        QVERIFY(field);
+        if (longText) {
+            QStringList lines;
+            for (int i = 1; i <= 30; ++i)
+                lines << QStringLiteral("Line %1 of what the agent does.").arg(i);
+            testing::scrollIntoView(scroll, field);
+            QVERIFY(typeInto(app, field, lines.join(u' ')));
+            scroll->forceActiveFocus();
+        }
+        // The box in the lower half of the screen, room to swipe up.
+        const auto y = [](QQuickItem *view) { return view->property("contentY").toReal(); };
+        QQuickItem *content = scroll->property("contentItem").value<QQuickItem *>();
+        scroll->setProperty("contentY", std::max(0.0, field->mapToItem(content, QPointF()).y() - scroll->height() / 2));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        const qreal before = y(scroll);
+        const QPoint from = testing::centreOf(field);
+        QVERIFY(testing::dragByTouch(app.window(), app.clock(), from, from - QPoint(0, 240), 12, 16));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        if (!longText) {
+            QVERIFY2(y(scroll) > before + 100, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(y(scroll))));
+        } else {
+            // The box's own text moved; swiped again once it is at its end,
+            // the form moves.
+            QQuickItem *inner = field->parentItem()->parentItem(); // the box's own scrolling view
+            QVERIFY(inner);
+            QTRY_VERIFY(y(inner) > 0);
+            for (int i = 0; i < 6 && y(scroll) <= before + 100; ++i) {
+                QVERIFY(testing::dragByTouch(app.window(), app.clock(), from, from - QPoint(0, 240), 12, 16));
+                QVERIFY(testing::waitUntilStill(app.window()));
+            }
+            QVERIFY(y(inner) >= inner->property("contentHeight").toReal() - inner->height() - 1);
+            QVERIFY(y(scroll) > before + 100);
+        }
+    }
+
     void removalAskedOverTheShareSheet()
     {
         testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = QStringLiteral("en_US"), .userId = testing::kMinjiId});
