@@ -614,6 +614,39 @@ private Q_SLOTS:
         QVERIFY(QString::fromStdString(f.canvas("Weekly sync notes")->value("content", "")).contains(QStringLiteral("!?")));
     }
 
+    // The rename dialog's messages are in the interface language.
+    void renameMessagesInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("required");
+        QTest::addColumn<QString>("tooLong");
+        QTest::newRow("en") << "en_US" << "This is required field" << "Up to 100 characters";
+        QTest::newRow("ko") << "ko_KR" << "필수 입력 항목입니다" << "최대 100자";
+    }
+    void renameMessagesInTheInterfaceLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, required);
+        QFETCH(QString, tooLong);
+        Phone f(locale);
+        QVERIFY(f.openList());
+        QVERIFY(f.openCanvas(QStringLiteral("Weekly sync notes")));
+        QVERIFY(f.chooseFromMenu(QStringLiteral("changeName")));
+        QVERIFY(f.waitFor(QStringLiteral("renameCanvasField")));
+        QTRY_VERIFY(f.shown(QStringLiteral("renameCanvasField"))->hasActiveFocus());
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        f.key(Qt::Key_Space);
+        QTRY_COMPARE(f.textOf(QStringLiteral("renameCanvasError")), required);
+        f.screenshot(QStringLiteral("canvas-rename-required-handheld-") + locale.left(2));
+        testing::typeText(f.window(), QString(101, u'x'));
+        QTRY_COMPARE(f.textOf(QStringLiteral("renameCanvasError")), tooLong);
+        QVERIFY(!f.shown(QStringLiteral("renameCanvasOk"))->isEnabled());
+        f.key(Qt::Key_Backspace);
+        f.key(Qt::Key_Backspace);
+        QTRY_VERIFY(!f.shown(QStringLiteral("renameCanvasError")));
+        QVERIFY(f.shown(QStringLiteral("renameCanvasOk"))->isEnabled());
+    }
+
     // The name is checked as it is typed; a rename the service refuses says
     // so over the screen, the dialog stepping out of the way.
     void aRefusedRenameKeepsTheDialog()
