@@ -614,6 +614,85 @@ private Q_SLOTS:
         QVERIFY(QString::fromStdString(f.canvas("Weekly sync notes")->value("content", "")).contains(QStringLiteral("!?")));
     }
 
+    // The add-to-knowledge sheet starts at "Knowledge", checked; "Add new
+    // folder" makes a folder there through the phone's create-folder
+    // dialog, which the sheet then chooses (the root row loses its check,
+    // a tap gives it back, the folder row chooses it again), and the
+    // canvas goes into it.
+    void addsIntoAFolderMadeFromTheSheet_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("root");
+        QTest::newRow("en") << "en_US" << "Knowledge";
+        QTest::newRow("ko") << "ko_KR" << "지식";
+    }
+    void addsIntoAFolderMadeFromTheSheet()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, root);
+        Phone f(locale);
+        QVERIFY(f.openList());
+        QVERIFY(f.openCanvas(QStringLiteral("Weekly sync notes")));
+        QVERIFY(f.chooseFromMenu(QStringLiteral("addKnowledge")));
+        QVERIFY(f.waitFor(QStringLiteral("addToKnowledgeCurrent")));
+        QQuickItem *top = f.shown(QStringLiteral("addToKnowledgeCurrent"));
+        QCOMPARE(top->property("text").toString(), root);
+        QVERIFY(top->property("checked").toBool());
+        QVERIFY(f.waitFor(QStringLiteral("addToKnowledgeAddFolder")));
+        f.screenshot(QStringLiteral("canvas-add-knowledge-root-handheld-") + locale.left(2));
+
+        QVERIFY(f.tap(QStringLiteral("addToKnowledgeAddFolder")));
+        QVERIFY(f.waitFor(QStringLiteral("addFolderField")));
+        QTRY_VERIFY(f.shown(QStringLiteral("addFolderField"))->hasActiveFocus());
+        testing::typeText(f.window(), QStringLiteral("Roadmap drafts"));
+        QTRY_VERIFY(f.shown(QStringLiteral("addFolderSave")) && f.shown(QStringLiteral("addFolderSave"))->isEnabled());
+        QVERIFY(f.tap(QStringLiteral("addFolderSave")));
+        QTRY_VERIFY(!f.shown(QStringLiteral("addFolderField")));
+        const auto folderNamed = [&f](const QString &name) -> QQuickItem * {
+            for (QQuickItem *row : f.allShown(QStringLiteral("addToKnowledgeFolder"))) {
+                if (row->property("name").toString() == name)
+                    return row;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY2(folderNamed(QStringLiteral("Roadmap drafts")), qPrintable([&f] {
+            QStringList names;
+            for (QQuickItem *row : f.allShown(QStringLiteral("addToKnowledgeFolder")))
+                names << row->property("name").toString();
+            return names.join(u',');
+        }()));
+        QTRY_VERIFY(folderNamed(QStringLiteral("Roadmap drafts"))->property("checked").toBool());
+        QVERIFY(!top->property("checked").toBool());
+        // The row draws its folder's name.
+        const auto draws = [](QQuickItem *row, const QString &text) {
+            QList<QQuickItem *> items{row};
+            while (!items.isEmpty()) {
+                QQuickItem *item = items.takeFirst();
+                if (item->inherits("QQuickText") && item->isVisible() && item->property("text").toString() == text)
+                    return true;
+                items << item->childItems();
+            }
+            return false;
+        };
+        QVERIFY(draws(folderNamed(QStringLiteral("Roadmap drafts")), QStringLiteral("Roadmap drafts")));
+        QVERIFY(draws(top, root));
+        const QString folderId = folderNamed(QStringLiteral("Roadmap drafts"))->property("folderId").toString();
+        QVERIFY(!folderId.isEmpty());
+        f.screenshot(QStringLiteral("canvas-add-knowledge-new-folder-handheld-") + locale.left(2));
+        QVERIFY(f.tap(top));
+        QTRY_VERIFY(top->property("checked").toBool());
+        QVERIFY(!folderNamed(QStringLiteral("Roadmap drafts"))->property("checked").toBool());
+
+        // Into the folder: its row on top, checked, and Add puts it there.
+        QVERIFY(f.tap(folderNamed(QStringLiteral("Roadmap drafts"))));
+        QTRY_COMPARE(f.shown(QStringLiteral("addToKnowledgeCurrent"))->property("text").toString(), QStringLiteral("Roadmap drafts"));
+        QVERIFY(f.shown(QStringLiteral("addToKnowledgeCurrent"))->property("checked").toBool());
+        QTRY_VERIFY(f.shown(QStringLiteral("addToKnowledgeAdd")) && f.shown(QStringLiteral("addToKnowledgeAdd"))->isEnabled());
+        QVERIFY(f.tap(QStringLiteral("addToKnowledgeAdd")));
+        QTRY_VERIFY(f.canvas("Weekly sync notes")->value("addedToKnowledge", false));
+        QCOMPARE(QString::fromStdString(f.canvas("Weekly sync notes")->value("folderId", "")), folderId);
+    }
+
     // The rename dialog's messages are in the interface language.
     void renameMessagesInTheInterfaceLanguage_data()
     {
