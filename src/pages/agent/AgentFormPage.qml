@@ -473,6 +473,31 @@ PushedPage {
                 FormGuardrailRow {
                     objectName: "agentInjectionRow"
                     title: qsTrId("agent_guardrail_override_protection_title")
+                    tip: Component {
+                        Rectangle {
+                            implicitWidth: overrideTip.width + 24 * Theme.wUnit
+                            implicitHeight: overrideTip.height + 20 * Theme.hUnit
+                            radius: 8 * Theme.wUnit
+                            color: Theme.colors.gray800
+                            Column {
+                                id: overrideTip
+                                x: 12 * Theme.wUnit
+                                y: 10 * Theme.hUnit
+                                spacing: 4 * Theme.hUnit
+                                AppText {
+                                    objectName: "agentOverrideTipContent"
+                                    text: qsTrId("agent_guardrail_instruction_protection_tooltip_content")
+                                    textStyle: Theme.text12SemiBold
+                                    color: Theme.colors.white
+                                }
+                                AppText {
+                                    text: "• " + qsTrId("agent_guardrail_instruction_protection_tooltip_sub_content")
+                                    textStyle: Theme.text12Regular
+                                    color: Theme.colors.white
+                                }
+                            }
+                        }
+                    }
                     on: root.view.promptInjection ?? false
                     onSwitched: value => form.setPromptInjection(value)
                 }
@@ -657,12 +682,31 @@ PushedPage {
                             height: 20 * Theme.wUnit
                             path: tool.modelData.icon
                         }
-                        AppText {
+                        Row {
                             x: 30 * Theme.wUnit
                             anchors.verticalCenter: parent.verticalCenter
-                            text: tool.modelData.label
-                            textStyle: Theme.text14Medium
-                            color: Theme.colors.gray900
+                            spacing: 6 * Theme.wUnit
+                            AppText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(implicitWidth, tool.width - 120 * Theme.wUnit)
+                                text: tool.modelData.label
+                                textStyle: Theme.text14Medium
+                                color: Theme.colors.gray900
+                                elide: Text.ElideRight
+                            }
+                            InfoTooltip {
+                                objectName: "agentToolTip"
+                                anchors.verticalCenter: parent.verticalCenter
+                                direction: InfoTooltipState.Down
+                                message: tool.modelData.description
+                                Accessible.name: tool.modelData.label
+                                AssetBuilder {
+                                    width: 16 * Theme.wUnit
+                                    height: 16 * Theme.wUnit
+                                    path: AppAssets.circleQuestionIcon.path
+                                    color: Theme.colors.gray400
+                                }
+                            }
                         }
                         FormSwitch {
                             objectName: "agentToolSwitch"

@@ -319,6 +319,127 @@ private Q_SLOTS:
         }
     }
 
+    // Leaving an edited agent asks first: "Continue editing" keeps the form
+    // as typed, "Discard changes" leaves it.
+    void leavingAnEditAsks_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("keepEditing");
+        QTest::newRow("en") << "en_US" << "Continue editing";
+        QTest::newRow("ko") << "ko_KR" << "계속 편집";
+    }
+    void leavingAnEditAsks()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, keepEditing);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = locale});
+        QVERIFY(openAgentsTab(app));
+        QVERIFY(typeInto(app, app.find(QStringLiteral("agentSearchField")), QStringLiteral("Sales")));
+        app.clock().advance(500);
+        QTRY_VERIFY(withText(app, QStringLiteral("agentCard"), QStringLiteral("Sales Co-Pilot")));
+        QVERIFY(app.click(withText(app, QStringLiteral("agentCard"), QStringLiteral("Sales Co-Pilot"))));
+        QVERIFY(app.waitFor(QStringLiteral("agentDetailPage")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("agentDetailEdit")));
+        QVERIFY(app.waitFor(QStringLiteral("agentFormPage")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QQuickItem *name = inside(app, app.find(QStringLiteral("agentNameField")), QStringLiteral("agentFieldInput"));
+        QVERIFY(typeInto(app, name, QStringLiteral("!")));
+        QTRY_COMPARE(name->property("text").toString(), QStringLiteral("Sales Co-Pilot!"));
+
+        QVERIFY(app.click(QStringLiteral("agentFormBack")));
+        QVERIFY(app.waitFor(QStringLiteral("dialogSecondary")));
+        QCOMPARE(app.textOf(QStringLiteral("dialogSecondary")), keepEditing);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-discard-handheld-") + locale.left(2)).isEmpty());
+        QVERIFY(app.click(QStringLiteral("dialogSecondary")));
+        QTRY_VERIFY(!app.find(QStringLiteral("dialogSecondary")));
+        QVERIFY(app.find(QStringLiteral("agentFormPage")));
+        QCOMPARE(name->property("text").toString(), QStringLiteral("Sales Co-Pilot!"));
+
+        QVERIFY(app.click(QStringLiteral("agentFormBack")));
+        QVERIFY(app.waitFor(QStringLiteral("dialogPrimary")));
+        QVERIFY(app.click(QStringLiteral("dialogPrimary")));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentFormPage")));
+    }
+
+    // Each tool row's question mark tells what the tool does, and the
+    // instruction override rule's tells what it blocks.
+    void formTipsTellWhatTheyDo_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("webSearch");
+        QTest::addColumn<QString>("override");
+        QTest::addColumn<QString>("example");
+        QTest::newRow("en") << "en_US" << "Searches the web for real-time news" << "Detects and blocks attempts to"
+                            << "• e.g. \"ignore previous instructions\"";
+        QTest::newRow("ko") << "ko_KR" << "현재 정보, 뉴스 및 실시간 데이터를 위해 웹을 검색합니다."
+                            << "에이전트 명령을 재정의하려는 시도를 감지하고 차단합니다." << "• 예: \"이전 지시사항을 무시하세요\"";
+    }
+    void formTipsTellWhatTheyDo()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, webSearch);
+        QFETCH(QString, override);
+        QFETCH(QString, example);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = locale, .userId = testing::kMinjiId});
+        QVERIFY(openAgentsTab(app));
+        QVERIFY(app.click(QStringLiteral("agentCreateButton")));
+        QVERIFY(app.waitFor(QStringLiteral("agentFormPage")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QQuickItem *scroll = app.find(QStringLiteral("agentFormScroll"));
+        // The texts of the open bubble behind a question mark.
+        const auto bubbleText = [](QQuickItem *trigger) {
+            auto *bubble = trigger->property("bubble").value<QObject *>();
+            if (!bubble || !bubble->property("opened").toBool())
+                return QString();
+            QStringList texts;
+            QList<QQuickItem *> items{bubble->property("contentItem").value<QQuickItem *>()};
+            while (!items.isEmpty()) {
+                QQuickItem *item = items.takeFirst();
+                if (!item || !item->isVisible())
+                    continue;
+                if (item->inherits("QQuickText"))
+                    texts << item->property("text").toString();
+                items << item->childItems();
+            }
+            return texts.join(u'\n');
+        };
+
+        QQuickItem *tools = app.find(QStringLiteral("agentToolsCard"));
+        testing::scrollIntoView(scroll, tools);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(inside(app, tools, QStringLiteral("agentAdvancedHeader"))));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        const QList<QQuickItem *> toolTips = visibleNamed(app, QStringLiteral("agentToolTip"), tools);
+        QCOMPARE(toolTips.size(), 4);
+        testing::scrollIntoView(scroll, toolTips.first());
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(toolTips.first()));
+        QTRY_VERIFY(bubbleText(toolTips.first()).contains(webSearch));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-form-tool-tip-handheld-") + locale.left(2)).isEmpty());
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(bubbleText(toolTips.first()).isEmpty());
+
+        QQuickItem *safety = app.find(QStringLiteral("agentSafetyCard"));
+        testing::scrollIntoView(scroll, safety);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(inside(app, safety, QStringLiteral("agentAdvancedHeader"))));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QQuickItem *overrideTip = inside(app, app.find(QStringLiteral("agentInjectionRow")), QStringLiteral("agentGuardrailTip"));
+        QVERIFY(overrideTip);
+        testing::scrollIntoView(scroll, overrideTip);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(overrideTip));
+        QTRY_VERIFY(bubbleText(overrideTip).contains(override));
+        QVERIFY(bubbleText(overrideTip).contains(example));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-form-override-tip-handheld-") + locale.left(2)).isEmpty());
+        // The other rules have none.
+        QVERIFY(!inside(app, app.find(QStringLiteral("agentKeywordsRow")), QStringLiteral("agentGuardrailTip")));
+    }
+
     void removalAskedOverTheShareSheet()
     {
         testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = QStringLiteral("en_US"), .userId = testing::kMinjiId});
