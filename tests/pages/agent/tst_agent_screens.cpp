@@ -440,6 +440,48 @@ private Q_SLOTS:
         QVERIFY(!inside(app, app.find(QStringLiteral("agentKeywordsRow")), QStringLiteral("agentGuardrailTip")));
     }
 
+    // The avatar sheet offers a photo from the device on its card ("Choose
+    // file", the types and size it takes) above the sixteen AI themes; the
+    // theme chosen is framed when the sheet opens again.
+    void avatarSheetOffersAPhotoAndThemes_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("chooseFile");
+        QTest::addColumn<QString>("fileTypes");
+        QTest::newRow("en") << "en_US" << "Choose file" << "JPG, PNG, WebP · Max 5MB";
+        QTest::newRow("ko") << "ko_KR" << "파일 선택" << "JPG, PNG, WebP · 최대 5MB";
+    }
+    void avatarSheetOffersAPhotoAndThemes()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, chooseFile);
+        QFETCH(QString, fileTypes);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = locale, .userId = testing::kMinjiId});
+        QVERIFY(openAgentsTab(app));
+        QVERIFY(app.click(QStringLiteral("agentCreateButton")));
+        QVERIFY(app.waitFor(QStringLiteral("agentFormPage")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("agentAvatarButton")));
+        QVERIFY(app.waitFor(QStringLiteral("agentAvatarPhoto")));
+        QCOMPARE(app.textOf(QStringLiteral("agentAvatarChooseFile")), chooseFile);
+        QCOMPARE(app.textOf(QStringLiteral("agentAvatarFileTypes")), fileTypes);
+        QCOMPARE(visibleNamed(app, QStringLiteral("agentAvatarTheme")).size(), 16);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-avatar-sheet-handheld-") + locale.left(2)).isEmpty());
+        QQuickItem *theme = visibleNamed(app, QStringLiteral("agentAvatarTheme")).at(3);
+        QVERIFY(!theme->property("chosen").toBool());
+        QVERIFY(app.click(theme));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentAvatarPhoto")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("agentAvatarButton")));
+        QVERIFY(app.waitFor(QStringLiteral("agentAvatarPhoto")));
+        QTRY_VERIFY(visibleNamed(app, QStringLiteral("agentAvatarTheme")).at(3)->property("chosen").toBool());
+        QVERIFY(!visibleNamed(app, QStringLiteral("agentAvatarTheme")).at(2)->property("chosen").toBool());
+        // The card closes the sheet for the device's picture chooser.
+        QVERIFY(app.click(QStringLiteral("agentAvatarPhoto")));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentAvatarPhoto")));
+    }
+
     void removalAskedOverTheShareSheet()
     {
         testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = QStringLiteral("en_US"), .userId = testing::kMinjiId});
