@@ -77,6 +77,13 @@ bool openAgentsTab(testing::SignedInApp &app)
     return app.waitFor(QStringLiteral("agentListPage")) && app.waitFor(QStringLiteral("agentCard"));
 }
 
+// The agents tab, then the create page's empty form, settled.
+bool openNewAgentForm(testing::SignedInApp &app)
+{
+    return openAgentsTab(app) && app.click(QStringLiteral("agentCreateButton"))
+        && app.waitFor(QStringLiteral("agentFormPage")) && testing::waitUntilStill(app.window());
+}
+
 // Clicks a field and types into it.
 bool typeInto(testing::SignedInApp &app, QQuickItem *field, const QString &text)
 {
@@ -275,10 +282,7 @@ private Q_SLOTS:
         QFETCH(QString, box);
         QFETCH(bool, longText);
         testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = QStringLiteral("en_US"), .userId = testing::kMinjiId});
-        QVERIFY(openAgentsTab(app));
-        QVERIFY(app.click(QStringLiteral("agentCreateButton")));
-        QVERIFY(app.waitFor(QStringLiteral("agentFormPage")));
-        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(openNewAgentForm(app));
         QQuickItem *scroll = app.find(QStringLiteral("agentFormScroll"));
         QVERIFY(scroll);
         QQuickItem *field = app.find(box);
@@ -383,10 +387,7 @@ private Q_SLOTS:
         QFETCH(QString, override);
         QFETCH(QString, example);
         testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = locale, .userId = testing::kMinjiId});
-        QVERIFY(openAgentsTab(app));
-        QVERIFY(app.click(QStringLiteral("agentCreateButton")));
-        QVERIFY(app.waitFor(QStringLiteral("agentFormPage")));
-        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(openNewAgentForm(app));
         QQuickItem *scroll = app.find(QStringLiteral("agentFormScroll"));
         // The texts of the open bubble behind a question mark.
         const auto bubbleText = [](QQuickItem *trigger) {
@@ -457,10 +458,7 @@ private Q_SLOTS:
         QFETCH(QString, chooseFile);
         QFETCH(QString, fileTypes);
         testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = locale, .userId = testing::kMinjiId});
-        QVERIFY(openAgentsTab(app));
-        QVERIFY(app.click(QStringLiteral("agentCreateButton")));
-        QVERIFY(app.waitFor(QStringLiteral("agentFormPage")));
-        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(openNewAgentForm(app));
         QVERIFY(app.click(QStringLiteral("agentAvatarButton")));
         QVERIFY(app.waitFor(QStringLiteral("agentAvatarPhoto")));
         QCOMPARE(app.textOf(QStringLiteral("agentAvatarChooseFile")), chooseFile);
