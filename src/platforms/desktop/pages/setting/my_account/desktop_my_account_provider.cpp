@@ -9,18 +9,18 @@
 namespace kestrum {
 
 namespace {
-constexpr ProfilePageState::Look kDesktop{.nameMax = DesktopGeneralContentState::kFieldMaxLength - 1,
+constexpr ProfilePageState::Look kDesktopAccount{.nameMax = DesktopGeneralContentState::kFieldMaxLength - 1,
                                           .pictureOfProfile = false};
 } // namespace
 
 DesktopMyAccountProvider::DesktopMyAccountProvider(QObject *parent)
-    : ProfilePageState(kDesktop, parent)
+    : ProfilePageState(kDesktopAccount, parent)
 {
     connect(this, &ProfilePageState::pictureChanged, this, &DesktopMyAccountProvider::tell);
 }
 
 DesktopMyAccountProvider::DesktopMyAccountProvider(core::Container &container)
-    : ProfilePageState(kDesktop, container)
+    : ProfilePageState(kDesktopAccount, container)
 {
     connect(this, &ProfilePageState::pictureChanged, this, &DesktopMyAccountProvider::tell);
     started();
