@@ -12,6 +12,7 @@
 #include "pages/knowledge/knowledge_enums.h"
 #include "services/apis/api_timeouts.h"
 #include "services/file_preview/docx/docx_html_converter.h"
+#include "services/file_preview/office/html_text.h"
 #include "services/file_preview/office/office_archive.h"
 #include "services/file_preview/sheet/csv_snapshot.h"
 #include "services/file_preview/sheet/xlsx_snapshot.h"
@@ -39,10 +40,10 @@ const QString kSheetUnavailable = QStringLiteral("Preview unavailable");
 QString failedDocumentPage(const QString &message)
 {
     QString escaped = message.toHtmlEscaped();
-    return QStringLiteral("<html><body style=\"font-family:sans-serif;text-align:center;padding-top:48px\">"
+    return QStringLiteral("<html><body style=\"font-family:%1;text-align:center;padding-top:48px\">"
                           "<div style=\"color:#dc2626;font-size:16px\">Failed to load document</div>"
-                          "<div style=\"color:#dc2626;font-size:12px;margin-top:8px\">%1</div></body></html>")
-        .arg(escaped);
+                          "<div style=\"color:#dc2626;font-size:12px;margin-top:8px\">%2</div></body></html>")
+        .arg(office::pageFontStack(), escaped);
 }
 
 } // namespace
