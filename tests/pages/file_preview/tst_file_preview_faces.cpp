@@ -18,12 +18,15 @@
 #include "routes/demo_files.h"
 #include "standin/object_storage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 using namespace kestrum;
 using namespace kestrum::testing;
@@ -200,6 +203,77 @@ private Q_SLOTS:
         QCOMPARE(page.count(QStringLiteral("<!DOCTYPE html>")), 1);
         QCOMPARE(page.count(QStringLiteral("<html")), 1);
         QCOMPARE(page.count(QStringLiteral("</body>")), 1);
+    }
+
+    void demoClipPlays_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("desktop, en") << DeviceType::Desktop << "en_US";
+        QTest::newRow("desktop, ko") << DeviceType::Desktop << "ko_KR";
+        QTest::newRow("phone, en") << DeviceType::Mobile << "en_US";
+        QTest::newRow("phone, ko") << DeviceType::Mobile << "ko_KR";
+    }
+    // The demo's clip, played: its frames show the six colour bands with
+    // the bar sweeping over them, the elapsed time follows the playback,
+    // and a click on the seek bar moves both.
+    void demoClipPlays()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(QString, locale);
+        const bool phone = deviceType == DeviceType::Mobile;
+        Shell shell(deviceType, locale);
+        addPreviewDocument(shell.standin(), QStringLiteral("doc-clip"), QStringLiteral("Launch teaser.avi"),
+                           standin::demo_files::clip());
+        QVERIFY(shell.atHome());
+        shell.container().get<preview::FilePreviewLauncher>().showChatFile(QStringLiteral("doc-clip"),
+                                                                           QStringLiteral("Launch teaser.avi"));
+        const QString prefix = phone ? QStringLiteral("previewMedia") : QStringLiteral("filePreview");
+        const QString play = phone ? QStringLiteral("previewVideoPlay") : QStringLiteral("filePreviewPlay");
+        const QString output = phone ? QStringLiteral("previewVideoOutput") : QStringLiteral("filePreviewVideoOutput");
+        QVERIFY(shell.waitFor(play));
+        QTRY_COMPARE(shell.textOf(prefix + QStringLiteral("Duration")), QStringLiteral("00:06"));
+        QVERIFY(testing::waitUntilStill(shell.window()));
+        QCOMPARE(shell.textOf(prefix + QStringLiteral("Position")), QStringLiteral("00:00"));
+
+        auto *sink = shell.find(output)->property("videoSink").value<QVideoSink *>();
+        QVERIFY(sink);
+        QVERIFY(shell.click(play));
+        // Past two seconds: the time says so, and the slider stands where it says.
+        QTRY_VERIFY_WITH_TIMEOUT(shell.textOf(prefix + QStringLiteral("Position")) == QLatin1String("00:02"), 10000);
+        QQuickItem *seek = shell.find(prefix + QStringLiteral("Seek"));
+        QVERIFY(seek->property("value").toDouble() >= 2000);
+        const QImage frame = sink->videoFrame().toImage();
+        QVERIFY(!frame.isNull());
+        // Each band's colour in its own sixth, above the darker bottom row
+        // (the bar stands elsewhere in one of them at most).
+        const QColor bands[] = {QColor(0x43, 0x38, 0xCA), QColor(0x63, 0x66, 0xF1), QColor(0x22, 0xC5, 0x5E),
+                                QColor(0xF5, 0x9E, 0x0B), QColor(0xEF, 0x44, 0x44), QColor(0x0E, 0xA5, 0xE9)};
+        int matching = 0;
+        for (int band = 0; band < 6; ++band) {
+            const QColor seen = frame.pixelColor((2 * band + 1) * frame.width() / 12, frame.height() / 3);
+            const QColor wanted = bands[band];
+            if (std::abs(seen.red() - wanted.red()) + std::abs(seen.green() - wanted.green())
+                    + std::abs(seen.blue() - wanted.blue()) < 24)
+                ++matching;
+        }
+        QVERIFY2(matching >= 5, qPrintable(QString::number(matching)));
+        // The window's grab cannot hold the frame (the software scene graph
+        // draws no video): the frame is kept beside it.
+        const QString shots = qEnvironmentVariable("KESTRUM_SCREENSHOT_DIR");
+        if (!shots.isEmpty() && !phone && locale == u"en_US")
+            frame.scaled(frame.size() * 3).save(QDir(shots).filePath(QStringLiteral("preview-clip-frame.png")));
+        QVERIFY(!grabScreenshot(shell.window(), QStringLiteral("preview-clip-%1-%2")
+                                                    .arg(phone ? QStringLiteral("handheld") : QStringLiteral("desktop"),
+                                                         locale.left(2)))
+                     .isEmpty());
+
+        // Paused, then a click at three quarters of the bar: 4.5 seconds.
+        QVERIFY(shell.click(play));
+        (void)shell.window().grabWindow();
+        const QPointF at = seek->mapToScene(QPointF(seek->width() * 0.75, seek->height() / 2));
+        QTest::mouseClick(&shell.window(), Qt::LeftButton, {}, at.toPoint());
+        QTRY_COMPARE(shell.textOf(prefix + QStringLiteral("Position")), QStringLiteral("00:04"));
     }
 
     void koreanTextIsDrawn_data()
