@@ -8,7 +8,8 @@ Rectangle {
     id: root
     objectName: "filePreviewMarkdown"
 
-    required property string text
+    // The file's markdown as rich text, spaced and styled by the state.
+    required property string html
     required property FilePreviewDialogState dialogState
 
     color: Theme.colors.white
@@ -28,8 +29,8 @@ Rectangle {
             readOnly: true
             selectByMouse: true
             wrapMode: TextEdit.Wrap
-            textFormat: TextEdit.MarkdownText
-            text: root.text
+            textFormat: TextEdit.RichText
+            text: root.html
             font.pixelSize: Theme.fontSizes.px16
             color: Theme.colors.gray900
             onLinkActivated: link => root.dialogState.openLink(link)

@@ -254,6 +254,9 @@ private Q_SLOTS:
         QCOMPARE(testing::centreOf(f.find(QStringLiteral("analyzeScopeConfirmButton"))), confirmAt);
         QTest::mouseClick(&f.window(), Qt::LeftButton, {}, atFolder);
         QTRY_VERIFY(f.find(QStringLiteral("analyzeScopeFolderList")));
+        // The cards' descriptions show whole.
+        for (QQuickItem *text : testing::itemsNamed(f.window().contentItem(), QStringLiteral("analyzeScopeCardDescription")))
+            QVERIFY2(!text->property("truncated").toBool(), qPrintable(text->property("text").toString()));
         // Closed and opened again, it is centred anew.
         QTest::keyClick(&f.window(), Qt::Key_Escape);
         QTRY_VERIFY(!f.find(QStringLiteral("analyzeScopeFolderCard")));

@@ -3,6 +3,7 @@
 // sheet with merged cells and tabs, a deck and a code file, and the other
 // viewers and status views; each looked at in English and Korean.
 
+#include "app/theme/app_colors.h"
 #include "generated/locale_controller.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
@@ -27,7 +28,12 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QQuickTextDocument>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 
 using namespace kestrum;
 using namespace kestrum::testing;
@@ -272,6 +278,8 @@ private Q_SLOTS:
             {"Office floor plan.png", "filePreviewImage", "image"},
             {"Launch teaser.avi", "filePreviewVideo", "video"},
             {"budget_check.py", "filePreviewText", "code"},
+            {"Onboarding guide.md", "filePreviewMarkdown", "markdown"},
+            {"팀 연락처.csv", "sheetWorkbookView", "csv"},
             // The old binary Word format: offered for download, never a failed page.
             {"Minutes 2019.doc", "filePreviewUnsupported", "legacy-word"},
         };
@@ -288,6 +296,21 @@ private Q_SLOTS:
                 auto *grid = qobject_cast<preview::SheetGridItem *>(shown(app.window(), QStringLiteral("sheetGrid")));
                 QVERIFY(grid);
                 QCOMPARE(grid->workbook()->sheetNames(), QStringList({QStringLiteral("예산"), QStringLiteral("Notes")}));
+            }
+            if (QByteArray(c.shot) == "markdown") {
+                // Blocks stand apart, and the code block lies on its grey panel.
+                auto *text = shown(app.window(), QStringLiteral("filePreviewMarkdownText"));
+                QTextDocument *document = text->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+                qreal spaced = 0;
+                bool panel = false;
+                for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                    spaced = std::max(spaced, block.blockFormat().bottomMargin());
+                    if (QTextTable *table = QTextCursor(block).currentTable())
+                        panel = panel || table->cellAt(0, 0).format().background().color() == AppColors::gray100()
+                            || table->format().background().color() == AppColors::gray100();
+                }
+                QVERIFY(spaced >= 12);
+                QVERIFY(panel);
             }
             QVERIFY(waitUntilStill(app.window(), kLooping));
             QVERIFY(!grabScreenshot(app.window(), QStringLiteral("demo-drive-%1-desktop-%2").arg(QString::fromUtf8(c.shot), lang)).isEmpty());
