@@ -1,4 +1,7 @@
 pragma ComponentBehavior: Bound
+// The tag menu's height follows its list, so its parts are made at once
+// rather than deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Kestrum
