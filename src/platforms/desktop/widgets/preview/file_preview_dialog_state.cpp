@@ -23,6 +23,7 @@
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -211,6 +212,8 @@ void FilePreviewDialogState::setUp(const QString &path, PreviewViewer viewer)
             showUnsupported();
             return;
         }
+        if (chooseViewer(name, false) == PreviewViewer::Csv)
+            preview::fitColumnsToTexts(*workbook, QGuiApplication::font());
         m_workbook.setWorkbook(std::move(workbook));
         showBody(QStringLiteral("sheet"));
         return;

@@ -23,6 +23,8 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QQuickItem>
@@ -296,6 +298,22 @@ private Q_SLOTS:
                 auto *grid = qobject_cast<preview::SheetGridItem *>(shown(app.window(), QStringLiteral("sheetGrid")));
                 QVERIFY(grid);
                 QCOMPARE(grid->workbook()->sheetNames(), QStringList({QStringLiteral("예산"), QStringLiteral("Notes")}));
+            }
+            if (QByteArray(c.shot) == "csv") {
+                // A CSV keeps no widths: each column is as wide as its longest
+                // text, so no address or role is cut.
+                auto *grid = qobject_cast<preview::SheetGridItem *>(shown(app.window(), QStringLiteral("sheetGrid")));
+                QVERIFY(grid);
+                QFont font = QGuiApplication::font();
+                font.setPixelSize(12);
+                for (const auto &[text, col] : {std::pair{QStringLiteral("alex.morgan@studio-haneul.example"), 3},
+                                                std::pair{QStringLiteral("Backend engineer"), 2}}) {
+                    const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
+                    QVERIFY2(grid->cellBox(1, col).width() >= advance + 8,
+                             qPrintable(QStringLiteral("%1: %2 < %3").arg(text).arg(grid->cellBox(1, col).width()).arg(advance + 8)));
+                }
+                // Columns without long texts keep the usual width.
+                QCOMPARE(grid->cellBox(1, 4).width(), preview::SheetGeometry::kDefaultColumnWidth);
             }
             if (QByteArray(c.shot) == "markdown") {
                 // Blocks stand apart, and the code block lies on its grey panel.
