@@ -180,6 +180,7 @@ BottomSheet {
             x: 20 * Theme.wUnit
             width: root.width - 40 * Theme.wUnit
             text: qsTrId("btn_apply_filter")
+            size: AppButtons.Xl
             kind: root.screenState.filterCanApply ? AppButtons.Primary : AppButtons.Disabled
             enabled: root.screenState.filterCanApply
             onClicked: {

@@ -27,17 +27,19 @@ Rectangle {
         }
     }
 
+    // Every control takes a finger over 40 of height; the actions share
+    // the row's width without gaps between them.
     Row {
-        x: 12 * Theme.wUnit
+        x: 8 * Theme.wUnit
         y: 40 * Theme.hUnit
         height: 44 * Theme.hUnit
-        spacing: 8 * Theme.wUnit
+        spacing: 4 * Theme.wUnit
 
         Clickable {
             objectName: "knowledgeSelectionClose"
             anchors.verticalCenter: parent.verticalCenter
-            width: 32 * Theme.wUnit
-            height: 32 * Theme.hUnit
+            width: 40 * Theme.wUnit
+            height: 40 * Theme.hUnit
             text: qsTrId("button_close")
             onClicked: root.screenState.exitSelection()
             AssetBuilder {
@@ -61,10 +63,10 @@ Rectangle {
 
     Row {
         anchors.right: parent.right
-        anchors.rightMargin: 12 * Theme.wUnit
+        anchors.rightMargin: 8 * Theme.wUnit
         y: 40 * Theme.hUnit
         height: 44 * Theme.hUnit
-        spacing: 4 * Theme.wUnit
+        spacing: 0
 
         Repeater {
             model: root.screenState.selectionChoices
@@ -75,9 +77,9 @@ Rectangle {
                 required property string icon
                 required property bool allowed
                 objectName: "knowledgeSelectionAction_" + action.key
-                y: 6 * Theme.hUnit
-                width: 32 * Theme.wUnit
-                height: 32 * Theme.hUnit
+                y: 2 * Theme.hUnit
+                width: 36 * Theme.wUnit
+                height: 40 * Theme.hUnit
                 text: action.label
                 enabled: action.allowed
                 onClicked: root.screenState.chooseSelectionAction(action.key)

@@ -332,7 +332,7 @@ QVariantList KnowledgeScreenState::selectionActions() const
             entryMap(QStringLiteral("move"), texts.btn_move_to(), assets.folderIcon().path, allowed.canMove),
             entryMap(QStringLiteral("rename"), texts.btn_rename(), assets.renameIcon().path, allowed.canRename),
             entryMap(QStringLiteral("share"), texts.btn_share(), assets.shareIcon().path, allowed.canShare),
-            entryMap(QStringLiteral("tag"), texts.label_tag(), assets.editTagIcon().path, allowed.canTag),
+            entryMap(QStringLiteral("tag"), texts.label_tag(), assets.tagTitleIcon().path, allowed.canTag),
             entryMap(QStringLiteral("download"), texts.btn_download(), assets.downloadIcon().path, true),
             entryMap(QStringLiteral("delete"), texts.btn_delete(), assets.trashIcon().path, allowed.canDelete, true)};
 }

@@ -149,6 +149,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         kind: AppButtons.Secondary
                         size: AppButtons.Sm
+                        touchHeight: 40 * Theme.hUnit
                         text: screen.hasAvatar ? qsTrId("profile_btn_change") : qsTrId("profile_btn_upload")
                         onClicked: screen.uploadImage()
                     }
@@ -193,6 +194,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             kind: AppButtons.Secondary
                             size: AppButtons.Sm
+                            touchHeight: 40 * Theme.hUnit
                             text: qsTrId("profile_btn_change")
                             onClicked: {
                                 screen.startEdit();
@@ -333,6 +335,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             kind: AppButtons.Secondary
                             size: AppButtons.Sm
+                            touchHeight: 40 * Theme.hUnit
                             borderColor: Theme.colors.red600
                             labelColor: Theme.colors.red600
                             text: qsTrId("profile_btn_delete")
