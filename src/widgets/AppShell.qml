@@ -54,6 +54,10 @@ Item {
         contentItem: DialogLayer {}
     }
 
+    // The phone's file chooser, where the platform has no dialog of its
+    // own: a page over the whole window.
+    FileChooserPage {}
+
     // The toasts stand above everything the window shows: the screens, the
     // keyring notice the root view holds, and every popup, sheet and dialog
     // with its barrier. They take no input, so what lies under them keeps
