@@ -217,7 +217,7 @@ QCoro::Task<void> AgentChatSession::run(Prompt prompt, QString messageId, quint6
                 break;
         }
         const AgentMessageModel *message = m_controller.message(messageId);
-        if (!m_endedByEvent && (received > kMaxAnswerBytes || (message && message->text.size() > kMaxAnswerChars))) {
+        if (!m_endedByEvent && (received >= kMaxAnswerBytes || (message && message->text.size() > kMaxAnswerChars))) {
             capped = true;
             capText(messageId);
         }
@@ -227,6 +227,8 @@ QCoro::Task<void> AgentChatSession::run(Prompt prompt, QString messageId, quint6
         while (std::optional<QByteArray> chunk = co_await result.answerBytes.next()) {
             if (!alive || !isCurrent(serial))
                 co_return;
+            // No byte past the cap is read into the answer.
+            chunk->truncate(std::min<qint64>(chunk->size(), kMaxAnswerBytes - received));
             received += chunk->size();
             const AgentStreamReader::Step step = reader.feed(*chunk);
             apply(step);

@@ -17,11 +17,12 @@
 //   - an "error" event: error with the event's text; reading stops there;
 //   - the service refuses the prompt (an error status): error with the
 //     service's message; a failed connection: error with its text;
-//   - the stream closes without the end line, breaks off, or carries bytes
+//   - the stream closes without the end line, breaks off, stays silent for
+//     the idle limit of streams (api::kStreamIdleLimit), or carries bytes
 //     that are not UTF-8: incomplete, with the text that arrived;
-//   - the answer passes kMaxAnswerBytes on the wire or its text passes
+//   - the answer reaches kMaxAnswerBytes on the wire or its text passes
 //     kMaxAnswerChars: reading stops, incomplete, with the text up to the
-//     cap;
+//     cap (the bytes past it are never read into the answer);
 //   - cancel: complete, with the text that had arrived.
 
 #include "services/apis/agent/agent_api.h"

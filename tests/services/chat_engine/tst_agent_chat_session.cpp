@@ -4,9 +4,11 @@
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/fake_clock.h"
+#include "harness/flood_proxy.h"
 #include "harness/test_registry.h"
 #include "services/chat_engine/agent_chat_session.h"
 
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -219,6 +221,54 @@ private Q_SLOTS:
         const qsizetype events = last().text.size() / pieceChars;
         if (expectedChars < 0)
             QVERIFY2(changes.size() < events / 20, qPrintable(QStringLiteral("%1 changes for %2 events").arg(changes.size()).arg(events)));
+    }
+
+    // However fast the service writes, the answer is read no further than
+    // its cap: a proxy on a thread of its own floods it, and what the proxy
+    // wrote is what the client took (and what waits in the system's
+    // buffers). A line that never ends is not held past the cap either.
+    void floodIsReadNoFurtherThanItsCap_data()
+    {
+        QTest::addColumn<QByteArray>("piece");
+        const QByteArray event = standin::sseData(Json{{"type", "text"}, {"content", std::string(64, 'a')}});
+        QTest::newRow("text events") << event.repeated(64 * 1024 / event.size());
+        QTest::newRow("one line without end") << QByteArray(64 * 1024, 'a').prepend("data: {\"type\":\"text\",\"content\":\"");
+    }
+    void floodIsReadNoFurtherThanItsCap()
+    {
+        QFETCH(QByteArray, piece);
+        FloodProxy proxy(m_env->standin().baseUrl(), {.floodPath = QStringLiteral("/v1/agent/"), .floodVerb = "POST",
+                                                      .piece = piece});
+        QProcessEnvironment service;
+        service.insert(QStringLiteral("KESTRUM_API_BASE"), proxy.baseUrl().toString());
+        m_env->container().setEnv(m_env->container().env().withOverrides(service));
+        answer();
+        QCOMPARE(last().status, MessageStatus::incomplete);
+        QVERIFY(last().text.size() <= AgentChatSession::kMaxAnswerChars);
+        QTRY_COMPARE(proxy.floodsRunning(), 0);
+        QVERIFY2(proxy.floodedBytes() < AgentChatSession::kMaxAnswerBytes + 8 * 1024 * 1024,
+                 qPrintable(QString::number(proxy.floodedBytes())));
+    }
+
+    // A stream that stays silent for the idle limit ends as one that broke
+    // off: with the text that came, incomplete.
+    void silentStreamEndsAsBrokenOff()
+    {
+        agentData()["answer"] = Json::array({textEvent("첫 조각 "), textEvent("끝")});
+        agentData()["streamOptions"] = Json{{"holdAfter", 1}};
+        QSignalSpy ended(m_session.get(), &AgentChatSession::streamEnded);
+        QVERIFY(m_session->send(kAgent, prompt()));
+        QVERIFY(m_env->settle([&] { return m_session->displayText(last().id) == QStringLiteral("첫 조각 "); }));
+        m_clock->advance(std::chrono::milliseconds(api::kStreamIdleLimit).count() - 1000);
+        drainEvents();
+        QVERIFY(ended.isEmpty());
+        QCOMPARE(last().status, MessageStatus::streaming);
+        m_clock->advance(2000);
+        QTRY_COMPARE(ended.size(), 1);
+        m_clock->advance(1000);
+        QCOMPARE(last().status, MessageStatus::incomplete);
+        QCOMPARE(last().text, QStringLiteral("첫 조각 "));
+        QTRY_COMPARE(m_env->standin().streams().last().state, standin::StreamRecord::State::ClientGone);
     }
 
     void cancelKeepsTheText()

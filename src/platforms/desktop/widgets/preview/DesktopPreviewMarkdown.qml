@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Kestrum
 
-// A markdown file drawn as selectable rich text on white. Links go to the
-// state, which opens only http, https and mailto in the browser.
+// A markdown file drawn as selectable rich text on white, raw HTML shown as
+// text (PreviewMarkdown). Links go to the state, which opens only http,
+// https and mailto in the browser.
 Rectangle {
     id: root
     objectName: "filePreviewMarkdown"

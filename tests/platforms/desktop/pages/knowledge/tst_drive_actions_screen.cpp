@@ -415,7 +415,7 @@ private Q_SLOTS:
         QVERIFY(f.chooseInMenu(QStringLiteral("rename")));
         QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameField")) && f.find(QStringLiteral("desktopFolderNameField"))->hasActiveFocus());
         QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(&f.window(), Qt::Key_Space);
+        QTest::keyClick(&f.window(), Qt::Key_Backspace);
         QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameError")));
         shot(QStringLiteral("rename"));
         QTest::keyClick(&f.window(), Qt::Key_Escape);
