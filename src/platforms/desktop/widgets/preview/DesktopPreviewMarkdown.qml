@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Kestrum
 
-// A markdown file drawn as selectable rich text on white, raw HTML shown as
-// text (PreviewMarkdown). Links go to the state, which opens only http,
-// https and mailto in the browser.
+// A markdown file drawn as selectable rich text on white, made once by the
+// state: raw HTML shown as text, blocks spaced, code on a grey panel. Links
+// go to the state, which opens only http, https and mailto in the browser.
 Rectangle {
     id: root
     objectName: "filePreviewMarkdown"
