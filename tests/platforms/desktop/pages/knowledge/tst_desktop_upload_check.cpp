@@ -364,13 +364,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         SignedInApp app({.size = QSize(1366, 768), .locale = locale});
-        auto find = [&](const QString &name) -> QQuickItem * {
-            for (QQuickItem *item : itemsNamed(app.window().contentItem(), name)) {
-                if (item->isVisible())
-                    return item;
-            }
-            return nullptr;
-        };
+        const auto find = [&app](const QString &name) { return app.find(name); };
         QVERIFY(app.openDestination(QStringLiteral("drive")));
         QTRY_VERIFY(find(QStringLiteral("desktopKnowledgeContent")));
         auto *screen = find(QStringLiteral("desktopKnowledgeContent"))->findChild<DesktopKnowledgeScreenState *>();
