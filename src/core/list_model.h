@@ -12,7 +12,8 @@ namespace kestrum::core {
 // The non-template half of every list model: a QAbstractListModel that is
 // also scoped state, so resets reach it like any notifier (its rows go at
 // sign-out or at a workspace switch, and answers of earlier requests are
-// dropped), with the signals QML binds to.
+// dropped), with the signals QML binds to. A change of the interface
+// language reaches it too (`languageChanged`).
 class ListModelBase : public QAbstractListModel, public ScopedState {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
@@ -31,6 +32,11 @@ Q_SIGNALS:
 
 protected:
     void reportFailure(const QString &message) override { Q_EMIT failed(message); }
+    // The interface language changed: every row and property is read
+    // again, so texts `roleData` builds follow. A model whose rows keep texts
+    // they were built with is built again by its owner, which hears of the
+    // change as every notifier does.
+    virtual void languageChanged();
 };
 
 // A list model over rows of type Row (a record, or a small struct of one).
@@ -72,6 +78,7 @@ public:
     void replaceRows(int first, int count, QList<Row> rows)
     {
         Q_ASSERT(first >= 0 && count >= 0 && first + count <= m_rows.size());
+        const qsizetype added = rows.size();
         if (count > 0) {
             beginRemoveRows(QModelIndex(), first, first + count - 1);
             m_rows.remove(first, count);
@@ -79,11 +86,16 @@ public:
         }
         if (!rows.isEmpty()) {
             beginInsertRows(QModelIndex(), first, first + int(rows.size()) - 1);
-            for (qsizetype i = 0; i < rows.size(); ++i)
-                m_rows.insert(first + i, std::move(rows[i]));
+            if (first == m_rows.size()) {
+                // A page at the end: moved in at once, the list growing once.
+                m_rows.append(std::move(rows));
+            } else {
+                for (qsizetype i = 0; i < rows.size(); ++i)
+                    m_rows.insert(first + i, std::move(rows[i]));
+            }
             endInsertRows();
         }
-        if (count != rows.size())
+        if (count != added)
             Q_EMIT countChanged();
     }
 

@@ -18,6 +18,8 @@ Rectangle {
         objectName: "otpCodeEntry"
         email: root.email
         desktop: false
+        // Covered by the screens after it, it neither ticks nor watches.
+        shown: root.visible
     }
 
     MouseArea {

@@ -65,11 +65,12 @@ public:
     // Where canvas events go besides the messages; may be null.
     void setCanvasSink(CanvasEventSink *sink) { m_handler.setCanvasSink(sink); }
 
-    // Replaces the messages by a stored conversation. Refused (false) while
-    // an answer runs.
+    // Replaces the messages by a stored conversation, as it shows (see
+    // agent_history.h). Refused (false) while an answer runs.
     bool seed(std::optional<QString> conversationId, const QList<AgentMessageModel> &history);
     // Puts an older page of the stored conversation before the messages
-    // shown, which stay as they are (answers streamed since included).
+    // shown, which stay as they are (answers streamed since included); an
+    // answer among them may gain the resolved source the older page tells.
     void prependHistory(const QList<AgentMessageModel> &older);
     // Sends a prompt to an agent. The request's conversation is the one
     // this session knows when the request names none. False (and nothing

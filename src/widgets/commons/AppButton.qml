@@ -24,21 +24,14 @@ AbstractButton {
     readonly property buttonLook look: AppButtons.lookOf(root.kind, root.size, root.backgroundColor,
                                                          root.borderColor, root.labelColor)
 
-    // A small button on the phone takes a finger over at least this height,
-    // drawn at its own size in the middle of it.
-    property real touchHeight: 0
-    readonly property real drawnInset: Math.max(0, (root.height - root.look.height) / 2)
-
     enabled: AppButtons.reactsToPress(root.kind, root.loading)
     focusPolicy: Qt.StrongFocus
-    implicitHeight: Math.max(root.look.height, root.touchHeight)
+    implicitHeight: root.look.height
     implicitWidth: root.fullWidth && root.parent ? root.parent.width : label.implicitWidth + 2 * root.look.horizontalPadding
     leftPadding: root.look.horizontalPadding
     rightPadding: root.look.horizontalPadding
-    topInset: root.touchHeight > 0 ? root.drawnInset : 0
-    bottomInset: root.touchHeight > 0 ? root.drawnInset : 0
-    topPadding: root.look.verticalPadding + root.topInset
-    bottomPadding: root.look.verticalPadding + root.bottomInset
+    topPadding: root.look.verticalPadding
+    bottomPadding: root.look.verticalPadding
 
     // Named by its label even where no screen reader was running when it was made.
     Accessible.role: Accessible.Button
@@ -69,7 +62,7 @@ AbstractButton {
             color: Theme.colors.transparent
             border.color: Theme.colors.blue500
             border.width: 2
-            visible: root.visualFocus
+            visible: root.visualFocus && FocusTools.keyboardInUse
         }
     }
 

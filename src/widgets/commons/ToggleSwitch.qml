@@ -43,7 +43,7 @@ AbstractButton {
             color: Theme.colors.transparent
             border.color: root.look.focusColor
             border.width: 2
-            visible: root.visualFocus
+            visible: root.visualFocus && FocusTools.keyboardInUse
         }
     }
 

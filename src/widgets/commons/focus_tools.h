@@ -12,13 +12,19 @@ namespace kestrum {
 // Where the keyboard is and where it goes next, for the views: whether an
 // item lies inside another, a row of a list found by what it holds, a
 // focused item brought into its list's view, and the keyboard handed back
-// to what opened a menu, a sheet or a dialog once it closes.
+// to what opened a menu, a sheet or a dialog once it closes; and whether
+// the keyboard is in use, which a focus ring waits for.
 class FocusTools : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // A key was pressed since the last press of a pointer: the item that
+    // holds the keyboard shows its ring (InputModality).
+    Q_PROPERTY(bool keyboardInUse READ keyboardInUse NOTIFY keyboardInUseChanged)
 public:
-    using QObject::QObject;
+    explicit FocusTools(QObject *parent = nullptr);
+
+    static bool keyboardInUse();
 
     // `item` lies inside `ancestor`: the visual parents of `item` reach it.
     // No item is its own ancestor.
@@ -45,6 +51,9 @@ public:
     // Qt::FocusReason); the item that took it, or null.
     Q_INVOKABLE static QQuickItem *handBack(QQuickItem *opener, QQuickItem *fallback = nullptr,
                                             int reason = Qt::OtherFocusReason);
+
+Q_SIGNALS:
+    void keyboardInUseChanged();
 };
 
 } // namespace kestrum

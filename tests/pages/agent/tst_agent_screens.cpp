@@ -85,10 +85,16 @@ bool typeInto(testing::SignedInApp &app, QQuickItem *field, const QString &text)
     return true;
 }
 
+// The names of the cards shown, from the top of the list down (a list that
+// reuses its cards keeps them in no order of their own).
 QStringList shownCardNames(testing::SignedInApp &app)
 {
+    QList<QQuickItem *> cards = visibleNamed(app, QStringLiteral("agentCard"));
+    std::stable_sort(cards.begin(), cards.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
     QStringList names;
-    for (QQuickItem *card : visibleNamed(app, QStringLiteral("agentCard")))
+    for (QQuickItem *card : cards)
         names.append(card->property("text").toString());
     return names;
 }

@@ -356,6 +356,50 @@ private Q_SLOTS:
         const auto sent = m_env->standin().requests("POST", kChat);
         QCOMPARE(sent.first().json()["conversationId"], Json("aconv-1"));
     }
+
+    // The stored history shows without the suggestions and file questions
+    // of its turns; an older page put before it leaves the messages shown
+    // as they are (the canvas card stays where it shows), and the answer
+    // to a file confirmed against the older page's question gets that file.
+    void historyShownAndAnOlderPage()
+    {
+        const auto message = [](bool user, const char *id, const char *metadata) {
+            AgentMessageModel made = user ? AgentMessageModel::user(QString(), std::nullopt, QDateTime())
+                                          : AgentMessageModel::assistantStub(QDateTime(), MessageStatus::complete);
+            made.id = QString::fromLatin1(id);
+            made.setMetadata(json::parse(QByteArray(metadata)));
+            return made;
+        };
+        const AgentMessageModel prompt = message(true, "u2", R"({"documentIds":["doc-52"]})");
+        const AgentMessageModel answer =
+            message(false, "a2", R"({"canvas":{"id":"cv-1"},"followUpQuestions":["Next?"]})");
+        QVERIFY(m_session->seed(QStringLiteral("aconv-1"), {prompt, answer}));
+        const auto keys = [&](const QString &id) {
+            const AgentMessageModel *held = m_session->controller().message(id);
+            QStringList found;
+            if (held && held->metadata) {
+                for (const auto &item : held->metadata->items())
+                    found << QString::fromStdString(item.key());
+            }
+            found.sort();
+            return found;
+        };
+        QCOMPARE(keys(u"a2"_qs), QStringList{u"canvas"_qs});
+
+        const AgentMessageModel question = message(
+            false, "a1",
+            R"({"canvas":{"id":"cv-1"},"filenameResolution":{"candidates":[{"doc_id":"doc-52","file_name":"Q3.xlsx"}]}})");
+        m_session->prependHistory({message(true, "u1", "null"), question, prompt, answer});
+        QStringList order;
+        for (const AgentMessageModel &held : m_session->controller().messages())
+            order << held.id;
+        QCOMPARE(order, (QStringList{u"u1"_qs, u"a1"_qs, u"u2"_qs, u"a2"_qs}));
+        QCOMPARE(keys(u"a1"_qs), QStringList{});
+        QCOMPARE(keys(u"a2"_qs), (QStringList{u"canvas"_qs, u"resolvedSource"_qs}));
+        QCOMPARE(m_session->controller().getCanvasOwner(u"cv-1"_qs), u"a2"_qs);
+        const Json resolved = *m_session->controller().message(u"a2"_qs)->metadataValue("resolvedSource");
+        QCOMPARE(resolved, Json({{"fileName", "Q3.xlsx"}, {"docId", "doc-52"}}));
+    }
 };
 
 KESTRUM_REGISTER_TEST(TestAgentChatSession)
