@@ -2,8 +2,8 @@
 // close and seven actions, the filter sheets' "Apply Filter" and the
 // profile's Upload / Change / Delete each take a finger over 40 of height,
 // each action draws its own icon (rename and tag told apart), the actions
-// stay on the bar beside the count, and a tap at a target's lower edge,
-// outside what it draws, still presses it.
+// stay on the bar beside the count, and a tap at a target's lower edge
+// still presses it.
 
 #include "generated/l10n.h"
 #include "harness/locale_scope.h"
@@ -106,7 +106,7 @@ private Q_SLOTS:
             QQuickItem *button = app.find(QString::fromLatin1(name));
             QVERIFY2(button && sceneBox(button).height() >= 40, name);
         }
-        // A thumb just below the drawn "Change" still starts editing the name.
+        // A thumb at the lower edge of "Change" starts editing the name.
         tapByTouch(app.window(), nearBottom(app.find(QStringLiteral("profileChangeName"))));
         QVERIFY(app.waitFor(QStringLiteral("profileNameField")));
     }
