@@ -3,6 +3,12 @@
 <TS version="2.1" language="ko_KR" sourcelanguage="en_US">
 <context>
     <name></name>
+    <message id="a11y_agent_active_switch">
+        <source>Active: %1</source>
+        <extracomment>%1: the agent&apos;s name</extracomment>
+        <translation>활성: %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
     <message id="a11y_canvas_content">
         <source>Canvas content</source>
         <translation>캔버스 내용</translation>
@@ -94,6 +100,12 @@
     <message id="a11y_undo">
         <source>Undo</source>
         <translation>실행 취소</translation>
+    </message>
+    <message id="a11y_using_ai_for">
+        <source>Using AI: %1</source>
+        <extracomment>%1: the member&apos;s name</extracomment>
+        <translation>AI 사용: %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
     </message>
     <message id="a11y_voice_input">
         <source>Voice input</source>

@@ -6,6 +6,7 @@ namespace kestrum {
 
 namespace {
 enum Index : int {
+    k_a11y_agent_active_switch,
     k_a11y_canvas_content,
     k_a11y_canvas_text,
     k_a11y_chat_mode,
@@ -29,6 +30,7 @@ enum Index : int {
     k_a11y_send_prompt,
     k_a11y_stop_answer,
     k_a11y_undo,
+    k_a11y_using_ai_for,
     k_a11y_voice_input,
     k_access_organization,
     k_access_restricted,
@@ -2349,6 +2351,7 @@ enum Index : int {
 };
 
 constexpr S::Message kMessages[] = {
+    {"a11y_agent_active_switch", u"Active: %1", "text"},
     {"a11y_canvas_content", u"Canvas content", ""},
     {"a11y_canvas_text", u"Canvas text", ""},
     {"a11y_chat_mode", u"Chat", ""},
@@ -2372,6 +2375,7 @@ constexpr S::Message kMessages[] = {
     {"a11y_send_prompt", u"Send", ""},
     {"a11y_stop_answer", u"Stop", ""},
     {"a11y_undo", u"Undo", ""},
+    {"a11y_using_ai_for", u"Using AI: %1", "text"},
     {"a11y_voice_input", u"Voice input", ""},
     {"access_organization", u"Organization", ""},
     {"access_restricted", u"Restricted", ""},
@@ -4697,6 +4701,8 @@ std::span<const S::Message> S::messages()
     return kMessages;
 }
 
+QString S::a11y_agent_active_switch(const QString &arg1) const
+{ return lookup(k_a11y_agent_active_switch, arg1); }
 QString S::a11y_canvas_content() const
 { return lookup(k_a11y_canvas_content); }
 QString S::a11y_canvas_text() const
@@ -4743,6 +4749,8 @@ QString S::a11y_stop_answer() const
 { return lookup(k_a11y_stop_answer); }
 QString S::a11y_undo() const
 { return lookup(k_a11y_undo); }
+QString S::a11y_using_ai_for(const QString &arg1) const
+{ return lookup(k_a11y_using_ai_for, arg1); }
 QString S::a11y_voice_input() const
 { return lookup(k_a11y_voice_input); }
 QString S::access_organization() const

@@ -44,6 +44,7 @@ public:
     static const S &load(const QString &localeName);
     static const S &load(const QLocale &locale);
 
+    QString a11y_agent_active_switch(const QString &arg1) const;
     QString a11y_canvas_content() const;
     QString a11y_canvas_text() const;
     QString a11y_chat_mode() const;
@@ -67,6 +68,7 @@ public:
     QString a11y_send_prompt() const;
     QString a11y_stop_answer() const;
     QString a11y_undo() const;
+    QString a11y_using_ai_for(const QString &arg1) const;
     QString a11y_voice_input() const;
     QString access_organization() const;
     QString access_restricted() const;

@@ -90,6 +90,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 value: root.enabled_
                 switchStyle: ToggleSwitches.Blue
+                Accessible.name: root.title
                 onToggled: newValue => root.switched(newValue)
             }
             Item {

@@ -143,6 +143,7 @@ Rectangle {
                     value: root.isActive
                     switchStyle: ToggleSwitches.Blue
                     interactive: !root.isToggling
+                    Accessible.name: Tr.format(qsTrId("a11y_agent_active_switch"), [root.name])
                     onToggled: newValue => root.toggleStatus(newValue)
                 }
             }

@@ -59,6 +59,7 @@ Item {
         value: root.value
         switchStyle: ToggleSwitches.Blue
         interactive: !root.disabled
+        Accessible.name: root.label
         onToggled: newValue => root.switched(newValue)
     }
 }
