@@ -10,6 +10,7 @@
 #include "harness/api_test_env.h"
 #include "harness/memory_secret_store.h"
 #include "harness/quick_items.h"
+#include "harness/scene.h"
 #include "harness/sign_in_fixtures.h"
 #include "harness/signed_in_app.h"
 #include "harness/standin_fixture.h"
@@ -54,13 +55,13 @@ QMap<QString, QSet<QString>> knownGaps()
 // and a gap that no longer occurs both fail, each named.
 void compareWithKnown(const QString &screen, const testing::AccessibleTreeReport &report)
 {
-    const QSet<QString> found = QSet<QString>(report.unnamed.begin(), report.unnamed.end())
+    const QSet<QString> found = QSet<QString>(report.faults.begin(), report.faults.end())
         | QSet<QString>(report.unreachable.begin(), report.unreachable.end());
     qInfo().noquote() << QStringLiteral("%1: %2 interactive items, %3 without an accessible name, %4 out of Tab's "
                                         "reach, %5 texts a screen reader cannot read")
                              .arg(screen)
                              .arg(report.interactive)
-                             .arg(report.unnamed.size())
+                             .arg(report.faults.size())
                              .arg(report.unreachable.size())
                              .arg(report.unreadTexts);
     const QSet<QString> known = knownGaps().value(screen);
@@ -105,6 +106,63 @@ class TestAccessibleTree : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { testing::activateScreenReader(); }
+
+    // The check itself: what it finds on a few controls, each in a scene
+    // of its own. `fault` is the end of the one fault it reports (none
+    // when empty).
+    void checkReadsEachControlsOwnNode_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("named clickable") << QByteArray(R"(Clickable { width: 80; height: 30; text: "Open" })") << QString();
+        QTest::newRow("clickable without a name")
+            << QByteArray(R"(Clickable { width: 80; height: 30 })") << QStringLiteral("no accessible name of its own");
+        QTest::newRow("pointer area without a node")
+            << QByteArray(R"(Rectangle { width: 80; height: 30; MouseArea { anchors.fill: parent } })")
+            << QStringLiteral("no accessible node of its own");
+        // An icon's pointer area inside a named row is not the row.
+        QTest::newRow("name of the row around it")
+            << QByteArray(R"(Rectangle { width: 200; height: 30; activeFocusOnTab: true
+                             Accessible.role: Accessible.Button; Accessible.name: "Report.pdf"
+                             MouseArea { x: 170; width: 30; height: 30 } })")
+            << QStringLiteral("no accessible node of its own");
+        QTest::newRow("field named by its label")
+            << QByteArray(R"(Rectangle { width: 200; height: 30; Accessible.role: Accessible.EditableText
+                             Accessible.name: "Name"; TextInput { anchors.fill: parent } })")
+            << QString();
+        QTest::newRow("field inside a named row")
+            << QByteArray(R"(Rectangle { width: 200; height: 30; Accessible.role: Accessible.Button
+                             Accessible.name: "Report.pdf"; TextInput { anchors.fill: parent } })")
+            << QStringLiteral("no accessible node of its own");
+        QTest::newRow("switch")
+            << QByteArray(R"(ToggleSwitch { value: true; Accessible.name: "Using AI" })") << QString();
+        QTest::newRow("switch without a name")
+            << QByteArray(R"(ToggleSwitch { value: true })") << QStringLiteral("no accessible name of its own");
+        QTest::newRow("check box without its state")
+            << QByteArray(R"(Clickable { width: 80; height: 30; text: "Web"; accessibleRole: Accessible.CheckBox
+                             Accessible.checkable: false })")
+            << QStringLiteral("no checked state");
+        QTest::newRow("chip that says it is on but does not tell")
+            << QByteArray(R"(Clickable { width: 80; height: 30; text: "Web"; checkable: true; checked: true
+                             Accessible.checked: false })")
+            << QStringLiteral("no checked state");
+    }
+    void checkReadsEachControlsOwnNode()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QString, fault);
+        testing::Scene scene({.size = QSize(320, 120)});
+        QQuickItem *root = scene.load("import QtQuick\nimport Kestrum\nItem { width: 300; height: 100\n" + qml + "\n}\n");
+        QVERIFY2(root, qPrintable(scene.errors()));
+        const testing::AccessibleTreeReport report = testing::checkAccessibleTree(scene.window());
+        QCOMPARE(report.interactive, 1);
+        if (fault.isEmpty()) {
+            QVERIFY2(report.faults.isEmpty(), qPrintable(report.faults.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(report.faults.size(), 1);
+            QVERIFY2(report.faults.constFirst().endsWith(fault), qPrintable(report.faults.constFirst()));
+        }
+    }
 
     // The routes before the home: the sign-in screen, where the splash
     // sends a person nobody signed in yet, and the workspace chooser.
