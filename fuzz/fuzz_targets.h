@@ -113,7 +113,8 @@ void canvasPasses(QByteArrayView input);
 // empty; preparing prepared code changes nothing.
 void codeTokens(QByteArrayView input);
 // Workbooks as snapshots and through the typed reader: cells and merges
-// inside their sheets, within the cell cap, the same result every time.
+// inside their sheets, within the cell cap, the same result every time; a
+// formula filled down shows in each cell it reaches as it reads moved there.
 void xlsxSheet(QByteArrayView input);
 // Presentations: slides, six-digit colours, ordered gradients, pictures
 // within the budget.
@@ -121,7 +122,9 @@ void pptx(QByteArrayView input);
 // The text outline of a presentation without places: slide parts numbered
 // in order, no blank or broken text pieces, the same every time.
 void pptxOutline(QByteArrayView input);
-// Number format codes: only date codes fail, and only out of the date range.
+// Number format codes: only date codes fail, and only out of the date range;
+// the code read again by the grammar is a date alike, a date shows the code's
+// text as written between its fields, a number as that reading says.
 void numberFormats(QByteArrayView input);
 // Worksheet and shared-string parts through our tokenizer and through
 // QXmlStreamReader: the same events, the same strings, the same refusals.

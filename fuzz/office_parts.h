@@ -1,11 +1,13 @@
 #pragma once
 
 // The office fuzz targets take a package's parts as one input, split at
-// "\n--part--\n", and store them in a ZIP package under the names given.
+// "\n--part--\n", and store them in a ZIP package under the names given
+// (or build the parts themselves).
 
 #include <QBuffer>
 #include <QByteArrayView>
 #include <QList>
+#include <QPair>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
@@ -14,6 +16,23 @@
 #include <initializer_list>
 
 namespace kestrum::fuzz {
+
+// A ZIP package of the parts given, by name.
+inline QByteArray packageOf(const QList<QPair<QString, QByteArray>> &parts)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QuaZip zip(&buffer);
+    zip.open(QuaZip::mdCreate);
+    for (const auto &[name, part] : parts) {
+        QuaZipFile file(&zip);
+        file.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, 0);
+        file.write(part);
+        file.close();
+    }
+    zip.close();
+    return bytes;
+}
 
 inline QByteArray packageOfParts(QByteArrayView input, std::initializer_list<const char *> names)
 {
@@ -28,19 +47,11 @@ inline QByteArray packageOfParts(QByteArrayView input, std::initializer_list<con
         rest = rest.mid(at + separator.size());
     }
     parts.append(rest);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QuaZip zip(&buffer);
-    zip.open(QuaZip::mdCreate);
+    QList<QPair<QString, QByteArray>> named;
     auto name = names.begin();
-    for (const QByteArray &part : std::as_const(parts)) {
-        QuaZipFile file(&zip);
-        file.open(QIODevice::WriteOnly, QuaZipNewInfo(QString::fromLatin1(*name++)), nullptr, 0, 0);
-        file.write(part);
-        file.close();
-    }
-    zip.close();
-    return bytes;
+    for (const QByteArray &part : std::as_const(parts))
+        named.append({QString::fromLatin1(*name++), part});
+    return packageOf(named);
 }
 
 } // namespace kestrum::fuzz

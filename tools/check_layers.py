@@ -58,9 +58,7 @@ QML_MODULE_URL = 'qrc:/Kestrum/'
 START_MODULE_PATH = ('Start/', 'start/')
 # QML files nothing places yet, each with the reason it stays; the check
 # reports an entry that is placed by now or gone.
-KNOWN_UNPLACED = {
-    'widgets/sources/AgentCitationWidget.qml': 'the agent answer\'s sources line, being placed in the answers',
-}
+KNOWN_UNPLACED = {}
 
 # Where state awaits only through ScopedState, and what it must not write
 # instead: each a pattern and the way to do it.

@@ -6,11 +6,13 @@
 #include "services/canvas_doc/canvas_preprocess.h"
 #include "services/canvas_doc/document.h"
 
+#include <functional>
+
 namespace kestrum::fuzz {
 
-// Canvas texts: any text reads, links only to web and mail addresses (or
-// none named); what was read, written and read again is a document that
-// writing and reading leave as it is. The same bytes as a document typed in
+// Canvas texts: any text reads, links and pictures only to web and mail
+// addresses (or none named); what was read, written and read again is a
+// document that writing and reading leave as it is. The same bytes as a document typed in
 // the editor: its first save loses nothing a person sees, apart from the
 // classes left (lossLeft).
 void canvasMarkup(QByteArrayView input)
@@ -33,6 +35,15 @@ void canvasMarkup(QByteArrayView input)
             check(!href.isValid() || !canvas::canvas_passes::linkSchemeRefused(href.toString()), "a link to a refused scheme");
         }
     }
+    const std::function<void(const QList<canvas::Node> &)> pictures = [&](const QList<canvas::Node> &nodes) {
+        for (const canvas::Node &node : nodes) {
+            if (node.type == canvas::block::image)
+                check(!canvas::canvas_passes::linkSchemeRefused(node.attributes.value(QStringLiteral("url")).toString()),
+                      "a picture at a refused scheme");
+            pictures(node.children);
+        }
+    };
+    pictures(first.blocks());
     const QString written = ColorFormatHelper::documentToMarkdownWithColors(first);
     const canvas::Document second = ColorFormatHelper::parseCanvasContent(written);
     const QString again = ColorFormatHelper::documentToMarkdownWithColors(second);

@@ -22,7 +22,9 @@ QString outcome(const QByteArray &utf8, xlsx::XmlTokenizer tokenizer)
         events.cell = [&](const xlsx::RawCell &c) {
             out += QStringLiteral("c|") + QString::number(c.hasRef) + c.ref + u'|' + QString::number(c.hasStyle) + c.style + u'|' + c.type + u'|'
                 + QString::number(c.hasValue) + c.value + u'|' + QString::number(c.hasFormula) + c.formula + u'|'
-                + QString::number(c.hasInline) + c.inlineText + u'\n';
+                + QString::number(c.hasInline) + c.inlineText
+                + (c.formulaShared || !c.formulaIndex.isEmpty() ? QStringLiteral("|si ") + QString::number(c.formulaShared) + c.formulaIndex : QString())
+                + u'\n';
         };
         events.mergeCell = [&](const QString &ref) { out += QStringLiteral("m|") + ref + u'\n'; };
         events.column = [&](const QString &min, const QString &max, const QString &width) {

@@ -45,6 +45,19 @@ Q_SIGNALS:
 protected:
     // A QML-made state knows its container: start work here.
     virtual void started() {}
+    // A layout's state over a shared one keeps its own view record (panel
+    // open, row hovered) beside the shared record: `change` edits a copy,
+    // which replaces `view` and tells the watchers when it differs.
+    template <class View, class Change>
+    void changeView(View &view, Change &&change)
+    {
+        View next = view;
+        std::forward<Change>(change)(next);
+        if (next == view)
+            return;
+        view = std::move(next);
+        Q_EMIT stateChanged();
+    }
     void reportFailure(const QString &message) override { Q_EMIT failed(message); }
 
 private:

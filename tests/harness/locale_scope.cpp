@@ -34,6 +34,13 @@ void addLocaleRows()
     QTest::newRow("ko") << QStringLiteral("ko_KR");
 }
 
+void addDeviceTypeRows()
+{
+    QTest::addColumn<DeviceType>("deviceType");
+    QTest::newRow("desktop") << DeviceType::Desktop;
+    QTest::newRow("handheld") << DeviceType::Mobile;
+}
+
 void addLayoutAndLocaleRows()
 {
     QTest::addColumn<bool>("desktop");

@@ -31,6 +31,9 @@ private:
 // The rows of a test run once in English and once in Korean: a "locale"
 // column holding "en_US" and "ko_KR", in a `_data()` function.
 void addLocaleRows();
+// The rows of a test run once on each layout: a "deviceType" column
+// holding DeviceType::Desktop and DeviceType::Mobile.
+void addDeviceTypeRows();
 // The same on both layouts: a "desktop" column (true for the desktop, false
 // for the handheld) beside the "locale" column, four rows.
 void addLayoutAndLocaleRows();

@@ -10,7 +10,7 @@ Clickable {
 
     required property string agentId
     required property string name
-    required property string modelLabel
+    required property string modelName
     required property color dotColor
     required property bool isActive
     required property string statusText
@@ -101,7 +101,7 @@ Clickable {
                         }
                         AppText {
                             objectName: "agentModelLabel"
-                            text: root.modelLabel
+                            text: root.modelName
                             textStyle: Theme.text12Medium
                             color: Theme.colors.gray700
                         }

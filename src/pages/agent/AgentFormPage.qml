@@ -195,7 +195,8 @@ PushedPage {
             FormCard {
                 objectName: "agentIdentitySection"
 
-                SectionHeader {
+                FormSectionHeader {
+                    tipWidth: 0.9 * root.width
                     title: qsTrId("agent_form_section_identity")
                     whatItDoes: qsTrId("agent_info_identity_what_it_does")
                     bestUsage: qsTrId("agent_info_identity_best_usage")
@@ -260,7 +261,7 @@ PushedPage {
                     }
                 }
 
-                CountedField {
+                FormCountedField {
                     objectName: "agentNameField"
                     label: qsTrId("agent_form_field_name_label")
                     guidance: qsTrId("agent_form_field_name_description")
@@ -272,7 +273,7 @@ PushedPage {
                     onEdited: text => form.setName(text)
                 }
 
-                CountedField {
+                FormCountedField {
                     objectName: "agentDescriptionField"
                     label: qsTrId("agent_form_field_desc_label")
                     guidance: qsTrId("agent_form_field_desc_description")
@@ -290,7 +291,8 @@ PushedPage {
             FormCard {
                 objectName: "agentInstructionsSection"
 
-                SectionHeader {
+                FormSectionHeader {
+                    tipWidth: 0.9 * root.width
                     title: qsTrId("agent_form_section_instructions")
                     subtitle: qsTrId("agent_form_section_instructions_subtitle")
                     whatItDoes: qsTrId("agent_info_instructions_what_it_does")
@@ -313,7 +315,7 @@ PushedPage {
                     }
                 }
 
-                DropdownButton {
+                FormDropdownButton {
                     objectName: "agentTemplateButton"
                     label: root.view.templateLabel ?? ""
                     onClicked: optionSheet.openWith(qsTrId("agent_form_quick_templates_select_label"),
@@ -389,7 +391,8 @@ PushedPage {
             FormCard {
                 objectName: "agentAiBrainSection"
 
-                SectionHeader {
+                FormSectionHeader {
+                    tipWidth: 0.9 * root.width
                     title: qsTrId("agent_form_section_ai_brain")
                     subtitle: qsTrId("agent_form_section_ai_brain_subtitle")
                     whatItDoes: qsTrId("agent_info_ai_brain_what_it_does")
@@ -402,7 +405,7 @@ PushedPage {
                     textStyle: Theme.text14SemiBold
                     color: Theme.colors.gray900
                 }
-                SettingRow {
+                FormSettingRow {
                     objectName: "agentModelRow"
                     label: root.view.modelName ?? ""
                     dotColor: root.view.modelDot ?? Theme.colors.gray400
@@ -425,7 +428,7 @@ PushedPage {
                     color: Theme.colors.gray500
                     wrapMode: Text.WordWrap
                 }
-                SettingRow {
+                FormSettingRow {
                     objectName: "agentStyleRow"
                     label: root.view.styleName ?? ""
                     icon: root.view.styleIcon ?? ""
@@ -444,7 +447,7 @@ PushedPage {
             }
 
             // Safety
-            AdvancedCard {
+            FormAdvancedCard {
                 objectName: "agentSafetyCard"
                 icon: AppAssets.lockIcon.path
                 title: qsTrId("agent_form_advanced_safety_title")
@@ -453,14 +456,14 @@ PushedPage {
                 count: root.view.safetyCount ?? 0
                 onSwitched: value => form.setGuardrailsEnabled(value)
 
-                GuardrailRow {
+                FormGuardrailRow {
                     objectName: "agentInjectionRow"
                     title: qsTrId("agent_guardrail_override_protection_title")
                     on: root.view.promptInjection ?? false
                     onSwitched: value => form.setPromptInjection(value)
                 }
-                Divider {}
-                GuardrailRow {
+                FormDivider {}
+                FormGuardrailRow {
                     objectName: "agentKeywordsRow"
                     title: qsTrId("agent_guardrail_blocked_words_title")
                     badge: root.view.keywordCount ?? 0
@@ -470,7 +473,7 @@ PushedPage {
                             form.setBlockedKeywordsOn(value);
                     }
                 }
-                TagInput {
+                FormTagInput {
                     objectName: "agentKeywordInput"
                     hint: qsTrId("agent_form_guardrail_keyword_hint")
                     input: root.view.keywordInput ?? ""
@@ -479,8 +482,8 @@ PushedPage {
                     onAdded: form.addKeyword()
                     onRemoved: index => form.removeKeyword(index)
                 }
-                Divider {}
-                GuardrailRow {
+                FormDivider {}
+                FormGuardrailRow {
                     objectName: "agentTopicsRow"
                     title: qsTrId("agent_guardrail_denied_topics_title")
                     badge: root.view.topicCount ?? 0
@@ -490,7 +493,7 @@ PushedPage {
                             form.setDeniedTopicsOn(value);
                     }
                 }
-                TagInput {
+                FormTagInput {
                     objectName: "agentTopicInput"
                     hint: qsTrId("agent_guardrail_denied_topic_hint")
                     input: root.view.topicInput ?? ""
@@ -499,8 +502,8 @@ PushedPage {
                     onAdded: form.addTopic()
                     onRemoved: index => form.removeTopic(index)
                 }
-                Divider {}
-                GuardrailRow {
+                FormDivider {}
+                FormGuardrailRow {
                     objectName: "agentPiiRow"
                     title: qsTrId("agent_guardrail_pii_protection_title")
                     badge: root.view.piiCount ?? 0
@@ -521,8 +524,9 @@ PushedPage {
                         Column {
                             width: formColumn.width - 80 * Theme.wUnit
                             spacing: 6 * Theme.hUnit
-                            DropdownButton {
+                            FormDropdownButton {
                                 objectName: "agentPiiType"
+                                width: formColumn.width - 32 * Theme.wUnit
                                 label: rule.modelData.typeLabel
                                 onClicked: optionSheet.openWith(qsTrId("agent_guardrail_pii_protection_title"),
                                     rule.modelData.typeOptions.filter(option => !option.disabled && !option.selected)
@@ -532,8 +536,9 @@ PushedPage {
                                         form.changePiiType(rule.index, rule.modelData.typeOptions.indexOf(offered[picked]));
                                     })
                             }
-                            DropdownButton {
+                            FormDropdownButton {
                                 objectName: "agentPiiAction"
+                                width: formColumn.width - 32 * Theme.wUnit
                                 label: rule.modelData.actionLabel
                                 onClicked: optionSheet.openWith("Select Action", rule.modelData.actionOptions,
                                     picked => form.changePiiAction(rule.index, picked))
@@ -547,7 +552,7 @@ PushedPage {
                         }
                     }
                 }
-                DropdownButton {
+                FormDropdownButton {
                     objectName: "agentPiiAdd"
                     visible: root.view.canAddPii ?? false
                     label: qsTrId("agent_guardrail_pii_add_item")
@@ -561,8 +566,8 @@ PushedPage {
                             picked => form.addPiiRule(offered[picked].index));
                     }
                 }
-                Divider {}
-                GuardrailRow {
+                FormDivider {}
+                FormGuardrailRow {
                     objectName: "agentMaxInputRow"
                     title: qsTrId("agent_form_guardrail_max_input_label")
                     on: root.view.maxInputOn ?? false
@@ -615,7 +620,7 @@ PushedPage {
             }
 
             // Features and tools
-            AdvancedCard {
+            FormAdvancedCard {
                 objectName: "agentToolsCard"
                 icon: AppAssets.wandSparklesIcon.path
                 title: qsTrId("agent_form_advanced_features_title")
@@ -658,7 +663,7 @@ PushedPage {
             }
 
             // Memory
-            AdvancedCard {
+            FormAdvancedCard {
                 objectName: "agentMemoryCard"
                 icon: AppAssets.userGroupBoldIcon.path
                 title: qsTrId("agent_detail_label_memory_personalization")
@@ -699,602 +704,6 @@ PushedPage {
                     }
                 }
             }
-        }
-    }
-
-    // The controls of the form's cards
-
-    component FormCard: Rectangle {
-        id: card
-        default property alias content: cardColumn.data
-        width: formColumn.width
-        height: cardColumn.height + 32 * Theme.hUnit
-        radius: 12 * Theme.wUnit
-        color: Theme.colors.white
-        border.color: Theme.colors.gray200
-        Column {
-            id: cardColumn
-            x: 16 * Theme.wUnit
-            y: 16 * Theme.hUnit
-            width: card.width - 32 * Theme.wUnit
-            spacing: 12 * Theme.hUnit
-        }
-    }
-
-    component Divider: Rectangle {
-        width: formColumn.width - 32 * Theme.wUnit
-        height: 1
-        color: Theme.colors.gray200
-    }
-
-    component SectionHeader: Column {
-        id: sectionHeader
-        property string title
-        property string subtitle
-        property string whatItDoes
-        property string bestUsage
-        property string tip
-        width: formColumn.width - 32 * Theme.wUnit
-        spacing: 4 * Theme.hUnit
-        Item {
-            width: parent.width
-            height: 24 * Theme.hUnit
-            Row {
-                anchors.verticalCenter: parent.verticalCenter
-                AppText {
-                    objectName: "agentSectionTitle"
-                    text: sectionHeader.title
-                    textStyle: Theme.text16SemiBold
-                    color: Theme.colors.gray900
-                }
-                AppText {
-                    text: "*"
-                    textStyle: Theme.text16SemiBold
-                    color: Theme.colors.red600
-                }
-            }
-            InfoTooltip {
-                objectName: "agentInfoButton"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                direction: InfoTooltipState.Down
-                Accessible.name: sectionHeader.title
-                content: Component {
-                    Rectangle {
-                        implicitWidth: 0.9 * root.width
-                        implicitHeight: tipColumn.height + 40 * Theme.hUnit
-                        radius: 20 * Theme.wUnit
-                        color: Theme.colors.white
-                        Column {
-                            id: tipColumn
-                            x: 20 * Theme.wUnit
-                            y: 20 * Theme.hUnit
-                            width: parent.width - 40 * Theme.wUnit
-                            spacing: 8 * Theme.hUnit
-                            AppText {
-                                text: qsTrId("agent_info_what_it_does_label")
-                                textStyle: Theme.text12SemiBold
-                                color: Theme.colors.gray400
-                            }
-                            AppText {
-                                width: parent.width
-                                text: sectionHeader.whatItDoes
-                                textStyle: Theme.text14Regular
-                                color: Theme.colors.gray700
-                                wrapMode: Text.WordWrap
-                            }
-                            Rectangle {
-                                width: parent.width
-                                height: 1
-                                color: Theme.colors.gray100
-                            }
-                            AppText {
-                                text: qsTrId("agent_info_best_usage_label")
-                                textStyle: Theme.text12SemiBold
-                                color: Theme.colors.gray400
-                            }
-                            AppText {
-                                width: parent.width
-                                text: sectionHeader.bestUsage
-                                textStyle: Theme.text14Regular
-                                color: Theme.colors.gray700
-                                wrapMode: Text.WordWrap
-                            }
-                            Rectangle {
-                                width: parent.width
-                                height: tipText.height + 24 * Theme.hUnit
-                                radius: 12 * Theme.wUnit
-                                color: Theme.colors.amber50
-                                border.color: Theme.colors.amber200
-                                AppText {
-                                    id: tipText
-                                    x: 12 * Theme.wUnit
-                                    y: 12 * Theme.hUnit
-                                    width: parent.width - 24 * Theme.wUnit
-                                    text: sectionHeader.tip
-                                    textStyle: Theme.text14Regular
-                                    color: Theme.colors.amber800
-                                    wrapMode: Text.WordWrap
-                                }
-                            }
-                        }
-                    }
-                }
-                AssetBuilder {
-                    width: 16 * Theme.wUnit
-                    height: 16 * Theme.wUnit
-                    path: AppAssets.circleQuestionIcon.path
-                }
-            }
-        }
-        AppText {
-            width: parent.width
-            visible: sectionHeader.subtitle !== ""
-            text: sectionHeader.subtitle
-            textStyle: Theme.text12Regular
-            color: Theme.colors.gray500
-            wrapMode: Text.WordWrap
-        }
-    }
-
-    component CountedField: Column {
-        id: counted
-        property string label
-        property string guidance
-        property string hint
-        property string counter
-        property bool over: false
-        property string errorText
-        property string value
-        property int lines: 1
-        signal edited(string text)
-        width: formColumn.width - 32 * Theme.wUnit
-        spacing: 6 * Theme.hUnit
-        Item {
-            width: parent.width
-            height: 20 * Theme.hUnit
-            AppText {
-                text: counted.label
-                textStyle: Theme.text14Medium
-                color: Theme.colors.gray800
-            }
-            AppText {
-                objectName: "agentFieldCounter"
-                anchors.right: parent.right
-                text: counted.counter
-                textStyle: Theme.text12Regular
-                color: counted.over ? Theme.colors.red600 : Theme.colors.gray400
-            }
-        }
-        AppText {
-            width: parent.width
-            text: counted.guidance
-            textStyle: Theme.text12Regular
-            color: Theme.colors.gray400
-            wrapMode: Text.WordWrap
-        }
-        Rectangle {
-            width: parent.width
-            height: counted.lines > 1 ? 100 * Theme.hUnit : 44 * Theme.hUnit
-            radius: 10 * Theme.wUnit
-            color: Theme.colors.white
-            border.color: counted.over ? Theme.colors.red200 : field.activeFocus ? Theme.colors.gray400 : Theme.colors.gray200
-            TextArea {
-                id: field
-                objectName: "agentFieldInput"
-                anchors.fill: parent
-                text: counted.value
-                placeholderText: counted.hint
-                placeholderTextColor: Theme.colors.gray400
-                color: Theme.colors.gray900
-                font.pixelSize: 14 * Theme.spUnit
-                wrapMode: counted.lines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
-                verticalAlignment: counted.lines > 1 ? TextEdit.AlignTop : TextEdit.AlignVCenter
-                background: null
-                Accessible.name: counted.label
-                Keys.onReturnPressed: event => event.accepted = counted.lines === 1
-                onTextChanged: if (text !== counted.value) counted.edited(text)
-            }
-        }
-        AppText {
-            objectName: "agentFieldError"
-            visible: counted.over
-            text: counted.errorText
-            textStyle: Theme.text12Regular
-            color: Theme.colors.red600
-        }
-    }
-
-    component DropdownButton: Clickable {
-        id: dropdown
-        property string label
-        property bool showsArrow: true
-        width: formColumn.width - 32 * Theme.wUnit
-        height: 44 * Theme.hUnit
-        text: dropdown.label
-        Rectangle {
-            anchors.fill: parent
-            radius: 10 * Theme.wUnit
-            color: Theme.colors.white
-            border.color: Theme.colors.gray200
-        }
-        AppText {
-            x: 12 * Theme.wUnit
-            width: parent.width - 48 * Theme.wUnit
-            anchors.verticalCenter: parent.verticalCenter
-            horizontalAlignment: dropdown.showsArrow ? Text.AlignLeft : Text.AlignHCenter
-            text: dropdown.label
-            textStyle: Theme.text14Medium
-            color: Theme.colors.gray800
-            elide: Text.ElideRight
-        }
-        AssetBuilder {
-            visible: dropdown.showsArrow
-            anchors.right: parent.right
-            anchors.rightMargin: 12 * Theme.wUnit
-            anchors.verticalCenter: parent.verticalCenter
-            width: 16 * Theme.wUnit
-            height: 16 * Theme.wUnit
-            path: AppAssets.arrowDownIcon.path
-        }
-    }
-
-    component SettingRow: Clickable {
-        id: setting
-        property string label
-        property string icon
-        property color dotColor: Theme.colors.gray400
-        property bool showsDot: false
-        width: formColumn.width - 32 * Theme.wUnit
-        height: 48 * Theme.hUnit
-        text: setting.label
-        Rectangle {
-            anchors.fill: parent
-            radius: 10 * Theme.wUnit
-            color: Theme.colors.gray50
-            border.color: Theme.colors.gray200
-        }
-        Rectangle {
-            id: dot
-            x: 12 * Theme.wUnit
-            anchors.verticalCenter: parent.verticalCenter
-            visible: setting.showsDot
-            width: 20 * Theme.wUnit
-            height: 20 * Theme.wUnit
-            radius: width / 2
-            color: setting.dotColor
-        }
-        AssetBuilder {
-            x: 12 * Theme.wUnit
-            anchors.verticalCenter: parent.verticalCenter
-            visible: setting.icon !== ""
-            width: 20 * Theme.wUnit
-            height: 20 * Theme.wUnit
-            path: setting.icon
-            color: Theme.colors.gray800
-        }
-        AppText {
-            objectName: "agentSettingLabel"
-            x: 42 * Theme.wUnit
-            anchors.verticalCenter: parent.verticalCenter
-            text: setting.label
-            textStyle: Theme.text14Medium
-            color: Theme.colors.gray900
-        }
-        AssetBuilder {
-            anchors.right: parent.right
-            anchors.rightMargin: 12 * Theme.wUnit
-            anchors.verticalCenter: parent.verticalCenter
-            width: 16 * Theme.wUnit
-            height: 16 * Theme.wUnit
-            path: AppAssets.arrowRightIcon.path
-        }
-    }
-
-    component FormSwitch: Clickable {
-        id: formSwitch
-        property bool value: false
-        signal toggled(bool value)
-        width: 44 * Theme.wUnit
-        height: 26 * Theme.hUnit
-        checkable: true
-        checked: formSwitch.value
-        accessibleRole: Accessible.CheckBox
-        onClicked: formSwitch.toggled(!formSwitch.value)
-        Rectangle {
-            anchors.fill: parent
-            radius: height / 2
-            color: formSwitch.value ? Theme.colors.blue600 : Theme.colors.gray300
-            Behavior on color {
-                ColorAnimation {
-                    duration: Theme.durations.sheetSpringBack
-                }
-            }
-            Rectangle {
-                x: formSwitch.value ? parent.width - width - 3 * Theme.wUnit : 3 * Theme.wUnit
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.height - 6 * Theme.hUnit
-                height: width
-                radius: width / 2
-                color: Theme.colors.white
-                Behavior on x {
-                    NumberAnimation {
-                        duration: Theme.durations.sheetSpringBack
-                    }
-                }
-            }
-        }
-    }
-
-    component GuardrailRow: Item {
-        id: guardrail
-        property string title
-        property int badge: 0
-        property bool on: false
-        signal switched(bool value)
-        width: formColumn.width - 32 * Theme.wUnit
-        height: 32 * Theme.hUnit
-        Row {
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 6 * Theme.wUnit
-            AppText {
-                width: Math.min(implicitWidth, guardrail.width - 90 * Theme.wUnit)
-                text: guardrail.title
-                textStyle: Theme.text14Medium
-                color: Theme.colors.gray900
-                elide: Text.ElideRight
-            }
-            Rectangle {
-                objectName: "agentGuardrailBadge"
-                visible: guardrail.badge > 0
-                width: Math.max(20 * Theme.wUnit, badgeCount.width + 8 * Theme.wUnit)
-                height: 20 * Theme.hUnit
-                radius: 5 * Theme.wUnit
-                color: Theme.colors.blue100
-                AppText {
-                    id: badgeCount
-                    anchors.centerIn: parent
-                    text: guardrail.badge
-                    textStyle: Theme.text12SemiBold
-                    color: Theme.colors.blue600
-                }
-            }
-        }
-        FormSwitch {
-            objectName: "agentGuardrailSwitch"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            value: guardrail.on
-            text: guardrail.title
-            onToggled: value => guardrail.switched(value)
-        }
-    }
-
-    component TagInput: Column {
-        id: tags
-        property string hint
-        property string input
-        property var items: []
-        signal inputEdited(string text)
-        signal added()
-        signal removed(int index)
-        width: formColumn.width - 32 * Theme.wUnit
-        spacing: 12 * Theme.hUnit
-        Row {
-            spacing: 8 * Theme.wUnit
-            Rectangle {
-                width: tags.width - addButton.width - 8 * Theme.wUnit
-                height: 40 * Theme.hUnit
-                radius: 10 * Theme.wUnit
-                color: Theme.colors.white
-                border.color: tagField.activeFocus ? Theme.colors.gray400 : Theme.colors.gray200
-                TextField {
-                    id: tagField
-                    objectName: "agentTagField"
-                    anchors.fill: parent
-                    text: tags.input
-                    placeholderText: tags.hint
-                    placeholderTextColor: Theme.colors.gray400
-                    color: Theme.colors.gray900
-                    font.pixelSize: 14 * Theme.spUnit
-                    background: null
-                    Accessible.name: tags.hint
-                    onTextChanged: if (text !== tags.input) tags.inputEdited(text)
-                }
-            }
-            Clickable {
-                id: addButton
-                objectName: "agentTagAdd"
-                readonly property bool ready: tags.input.trim() !== ""
-                width: 72 * Theme.wUnit
-                height: 40 * Theme.hUnit
-                text: qsTrId("agent_form_btn_add")
-                enabled: addButton.ready
-                onClicked: tags.added()
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 10 * Theme.wUnit
-                    color: addButton.ready ? Theme.colors.gray900 : Theme.colors.gray200
-                }
-                AppText {
-                    anchors.centerIn: parent
-                    text: "+ " + qsTrId("agent_form_btn_add")
-                    textStyle: Theme.text14SemiBold
-                    color: addButton.ready ? Theme.colors.white : Theme.colors.gray400
-                }
-            }
-        }
-        Flow {
-            width: parent.width
-            visible: tags.items.length > 0
-            spacing: 6 * Theme.wUnit
-            Repeater {
-                model: tags.items
-                delegate: Rectangle {
-                    id: chip
-                    required property string modelData
-                    required property int index
-                    objectName: "agentKeywordChip"
-                    width: chipRow.width + 20 * Theme.wUnit
-                    height: 30 * Theme.hUnit
-                    radius: height / 2
-                    color: Theme.colors.gray900
-                    Row {
-                        id: chipRow
-                        anchors.centerIn: parent
-                        spacing: 6 * Theme.wUnit
-                        AppText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: chip.modelData
-                            textStyle: Theme.text12Medium
-                            color: Theme.colors.white
-                        }
-                        Clickable {
-                            objectName: "agentKeywordChipRemove"
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 14 * Theme.wUnit
-                            height: 14 * Theme.wUnit
-                            text: qsTrId("member_row_remove")
-                            onClicked: tags.removed(chip.index)
-                            AssetBuilder {
-                                anchors.fill: parent
-                                path: AppAssets.closeIcon.path
-                                color: Theme.colors.white
-                            }
-                        }
-                    }
-                }
-            }
-        }
-    }
-
-    component AdvancedCard: Rectangle {
-        id: advanced
-        property string icon
-        property string title
-        property string description
-        property bool on: false
-        property int count: 0
-        property bool expanded: false
-        default property alias content: advancedBody.data
-        signal switched(bool value)
-        width: formColumn.width
-        height: advancedHeader.height + (advanced.expanded ? advancedBody.height + 16 * Theme.hUnit : 0) + 24 * Theme.hUnit
-        radius: 12 * Theme.wUnit
-        color: Theme.colors.white
-        border.color: Theme.colors.gray200
-        clip: true
-        Behavior on height {
-            NumberAnimation {
-                duration: Theme.durations.sheetSlide
-                easing.type: Easing.InOutQuad
-            }
-        }
-
-        Clickable {
-            id: advancedHeader
-            objectName: "agentAdvancedHeader"
-            x: 16 * Theme.wUnit
-            y: 12 * Theme.hUnit
-            width: parent.width - 32 * Theme.wUnit
-            height: 48 * Theme.hUnit
-            text: advanced.title
-            checkable: true
-            checked: advanced.expanded
-            onClicked: advanced.expanded = !advanced.expanded
-
-            Rectangle {
-                id: iconBox
-                anchors.verticalCenter: parent.verticalCenter
-                width: 40 * Theme.wUnit
-                height: 40 * Theme.wUnit
-                radius: 10 * Theme.wUnit
-                color: Theme.colors.gray100
-                AssetBuilder {
-                    anchors.centerIn: parent
-                    width: 20 * Theme.wUnit
-                    height: 20 * Theme.wUnit
-                    path: advanced.icon
-                }
-                Rectangle {
-                    objectName: "agentAdvancedBadge"
-                    visible: advanced.on
-                    x: parent.width - width + 6 * Theme.wUnit
-                    y: -6 * Theme.hUnit
-                    width: Math.max(18 * Theme.wUnit, countText.width + 8 * Theme.wUnit)
-                    height: 18 * Theme.wUnit
-                    radius: height / 2
-                    color: Theme.colors.blue500
-                    AppText {
-                        id: countText
-                        anchors.centerIn: parent
-                        text: advanced.count > 0 ? advanced.count : ""
-                        textStyle: Theme.text12SemiBold
-                        color: Theme.colors.white
-                    }
-                }
-            }
-            Column {
-                anchors.left: iconBox.right
-                anchors.leftMargin: 12 * Theme.wUnit
-                anchors.right: advancedSwitch.left
-                anchors.rightMargin: 8 * Theme.wUnit
-                anchors.verticalCenter: parent.verticalCenter
-                AppText {
-                    width: parent.width
-                    text: advanced.title
-                    textStyle: Theme.text14SemiBold
-                    color: Theme.colors.gray900
-                    elide: Text.ElideRight
-                }
-                AppText {
-                    width: parent.width
-                    text: advanced.description
-                    textStyle: Theme.text12Regular
-                    color: Theme.colors.gray500
-                    elide: Text.ElideRight
-                    maximumLineCount: 2
-                    wrapMode: Text.WordWrap
-                }
-            }
-            FormSwitch {
-                id: advancedSwitch
-                objectName: "agentAdvancedSwitch"
-                anchors.right: chevron.left
-                anchors.rightMargin: 8 * Theme.wUnit
-                anchors.verticalCenter: parent.verticalCenter
-                value: advanced.on
-                text: advanced.title
-                onToggled: value => {
-                    if (value)
-                        advanced.expanded = true;
-                    advanced.switched(value);
-                }
-            }
-            AssetBuilder {
-                id: chevron
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                width: 18 * Theme.wUnit
-                height: 18 * Theme.wUnit
-                path: AppAssets.arrowDownIcon.path
-                rotation: advanced.expanded ? 180 : 0
-                Behavior on rotation {
-                    NumberAnimation {
-                        duration: Theme.durations.sheetSlide
-                    }
-                }
-            }
-        }
-
-        Column {
-            id: advancedBody
-            x: 16 * Theme.wUnit
-            anchors.top: advancedHeader.bottom
-            anchors.topMargin: 12 * Theme.hUnit
-            width: parent.width - 32 * Theme.wUnit
-            visible: advanced.expanded
-            spacing: 12 * Theme.hUnit
         }
     }
 }

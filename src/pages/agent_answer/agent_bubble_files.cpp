@@ -216,8 +216,6 @@ QCoro::Task<void> AgentBubbleState::runDownload(QString exportId)
     Q_EMIT changed();
     if (!saved->failure.isEmpty())
         Q_EMIT exportFailed(saved->failure);
-    else if (saved->path)
-        Q_EMIT exportSaved(*saved->path);
 }
 
 QCoro::Task<void> AgentBubbleState::runAdd(QString exportId, QString folderId)
@@ -238,7 +236,6 @@ QCoro::Task<void> AgentBubbleState::runAdd(QString exportId, QString folderId)
     Q_EMIT changed();
     if (added) {
         container.get<ToastHelper>().showSuccess(S::current().toast_added_to_drive());
-        Q_EMIT exportAdded(exportId);
     } else {
         Q_EMIT exportFailed(S::current().canvas_add_knowledge_error_add_failed());
     }

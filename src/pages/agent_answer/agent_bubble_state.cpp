@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QColor>
 #include <QGuiApplication>
+#include <QJsonDocument>
 
 #include <utility>
 
@@ -78,6 +79,7 @@ QString colorText(QRgb color)
 AgentBubbleState::AgentBubbleState(QObject *parent)
     : QObject(parent)
     , core::ScopedState(this, core::Scope::App)
+    , m_citationLine(new sources::AgentCitationLine(this))
 {
     connect(&m_filenameCard, &FilenameCardState::confirmed, this, [this](const QString &docId) {
         const models::FilenameCandidate *picked = m_filenameCard.candidate(docId);
@@ -200,7 +202,14 @@ void AgentBubbleState::refresh()
     m_decodedAttachments = message->fileAttachments;
     m_isUser = message->isUser();
     m_status = message->status;
-    m_citations = message->citations;
+    if (message->citations != m_citations) {
+        m_citations = message->citations;
+        QVariantList citations;
+        citations.reserve(m_citations.size());
+        for (const json::Json &citation : std::as_const(m_citations))
+            citations.append(QJsonDocument::fromJson(json::dump(citation)).toVariant());
+        m_citationLine->setCitations(citations);
+    }
     m_attachments.clear();
     if (m_isUser) {
         for (const json::Json &attachment : message->fileAttachments.value_or(QList<json::Json>())) {

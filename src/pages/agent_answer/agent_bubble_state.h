@@ -13,6 +13,7 @@
 #include "pages/agent_answer/agent_answer_parts.h"
 #include "pages/agent_answer/agent_conversation_model.h"
 #include "pages/agent_answer/filename_card_state.h"
+#include "widgets/sources/agent_citations.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -56,6 +57,8 @@ class AgentBubbleState : public QObject, public core::ScopedState {
     // The sources the citations name (maps with the source record's keys),
     // for the source drawer.
     Q_PROPERTY(QVariantList sources READ sources NOTIFY changed)
+    // The answer's "Sources" line: the icons of its first cited sources.
+    Q_PROPERTY(kestrum::sources::AgentCitationLine *citationLine READ citationLine CONSTANT)
     // The labels of the answer's sources section by citation number.
     Q_PROPERTY(QVariantMap sourceLabels READ sourceLabels NOTIFY changed)
 
@@ -102,6 +105,7 @@ public:
     QString sourcesText() const;
     QVariantList sources() const;
     QVariantMap sourceLabels() const;
+    sources::AgentCitationLine *citationLine() const { return m_citationLine; }
 
     FilenameCardState *filenameCard() { return &m_filenameCard; }
     bool showFilenameCard() const { return m_visible.finalBlocks && m_filenameCard.shown(); }
@@ -161,8 +165,6 @@ Q_SIGNALS:
     void sourcesRequested(const QString &highlightDocId, int highlightNumber);
     // An exported file to preview: its name, address and slide pictures.
     void exportPreviewReady(const QString &fileName, const QString &address, const QStringList &slides);
-    void exportSaved(const QString &path);
-    void exportAdded(const QString &exportId);
     // A file action failed; the text is for people.
     void exportFailed(const QString &message);
     // A candidate's file to preview, with its address.
@@ -207,6 +209,7 @@ private:
     QString m_displayText;
     QVariantList m_attachments;
     QList<json::Json> m_citations;
+    sources::AgentCitationLine *m_citationLine = nullptr;
     QMap<QString, QString> m_sourceLabels;
     // What the blocks were decoded from (besides the status and citations).
     bool m_decoded = false;

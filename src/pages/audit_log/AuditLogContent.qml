@@ -89,20 +89,20 @@ Rectangle {
                     width: parent.width
 
                     Repeater {
+                        id: menuEntries
                         model: audit.menuEntries
 
                         delegate: AuditLogMenuItem {
-                            required property var modelData
+                            id: menuEntry
+                            // The item's icon, title and subtitle are roles too.
+                            required property string page
                             required property int index
 
-                            objectName: "auditLogMenuItem_" + modelData.page
+                            objectName: "auditLogMenuItem_" + menuEntry.page
                             width: menuRows.width
-                            icon: modelData.icon
-                            title: modelData.title
-                            subtitle: modelData.subtitle
-                            first: index === 0
-                            last: index === audit.menuEntries.length - 1
-                            onClicked: root.open(modelData.page)
+                            first: menuEntry.index === 0
+                            last: menuEntry.index === menuEntries.count - 1
+                            onClicked: root.open(menuEntry.page)
                         }
                     }
                 }

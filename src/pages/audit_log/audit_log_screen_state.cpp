@@ -7,10 +7,7 @@
 #include "pages/audit_log/audit_log_date_helpers.h"
 #include "pages/audit_log/audit_log_provider.h"
 #include "pages/audit_log/audit_log_vocabulary.h"
-#include "pages/home/home_provider.h"
 
-#include <QCoro/QCoroTask>
-#include <QPointer>
 #include <QVariantMap>
 
 #include <cmath>
@@ -20,21 +17,18 @@ namespace kestrum {
 namespace {
 
 const QByteArrayList kCardRoles{"key", "index", "resourceType", "label", "icon", "iconSize", "share", "summary"};
+const QByteArrayList kMenuRoles{"key", "page", "title", "subtitle", "icon"};
+const QByteArrayList kOptionRoles{"key", "value", "label", "icon", "iconSize"};
 const QByteArrayList kRowRoles{"key",          "actionName", "details",      "resourceIcon", "resourceIconSize",
                                "resourceLabel", "avatar",     "letter",       "dayText",      "timeText",
                                "last"};
 
-// Runs `task` under the app's loading overlay and takes the overlay away
-// when it ends, however it ends and whether or not the page still exists.
-QCoro::Task<bool> underOverlay(QPointer<HomeProvider> home, QCoro::Task<bool> task)
-{
-    if (home)
-        home->setGlobalLoading(true);
-    const bool loaded = co_await std::move(task);
-    if (home)
-        home->setGlobalLoading(false);
-    co_return loaded;
-}
+// The phone's log: an endless list, a search a second after the last
+// change, the loads it waits for under the app's overlay.
+const AuditLogProvider::Rules kPhoneRules{.endless = true,
+                                          .pageSize = AuditLogProvider::kPageSize,
+                                          .searchDelayMs = AuditLogScreenState::kSearchDebounceMs,
+                                          .underOverlay = true};
 
 qint64 totalOf(const models::ResourceDistribution &resource)
 {
@@ -47,6 +41,8 @@ AuditLogScreenState::AuditLogScreenState(QObject *parent)
     : core::Notifier<AuditLogScreenModel>(core::Scope::Workspace, AuditLogScreenModel::getDefault(), parent)
     , m_cards(kCardRoles)
     , m_rows(kRowRoles)
+    , m_menu(kMenuRoles)
+    , m_filterOptions(kOptionRoles)
 {
 }
 
@@ -54,15 +50,20 @@ AuditLogScreenState::AuditLogScreenState(core::Container &container)
     : core::Notifier<AuditLogScreenModel>(container, core::Scope::Workspace)
     , m_cards(kCardRoles)
     , m_rows(kRowRoles)
+    , m_menu(kMenuRoles)
+    , m_filterOptions(kOptionRoles)
 {
     started();
 }
 
-AuditLogScreenState::~AuditLogScreenState() = default;
-
 AuditLogProvider *AuditLogScreenState::provider() const
 {
     return container() ? &container()->get<AuditLogProvider>() : nullptr;
+}
+
+const AuditLogFilters *AuditLogScreenState::filters() const
+{
+    return provider() ? &provider()->state().filters : nullptr;
 }
 
 QDateTime AuditLogScreenState::now() const
@@ -75,30 +76,43 @@ void AuditLogScreenState::started()
     AuditLogProvider *list = provider();
     if (!list)
         return;
-    m_search = std::make_unique<core::Debouncer>(container()->clock(), kSearchDebounceMs, [this] { reload(); });
+    list->setRules(kPhoneRules);
     connect(list, &core::NotifierBase::stateChanged, this, &AuditLogScreenState::refresh);
-    connect(this, &core::NotifierBase::stateChanged, this, &AuditLogScreenState::refresh);
     refresh();
 }
 
 void AuditLogScreenState::refresh()
 {
+    refreshChoices();
     refreshCards();
     refreshRows();
     Q_EMIT viewChanged();
 }
 
-QVariantList AuditLogScreenState::menuEntries() const
+void AuditLogScreenState::refreshChoices()
 {
     const AppAssets &assets = AppAssets::init();
     const auto entry = [](AuditLogPageType page, const QString &key, const QString &icon) {
-        return QVariantMap{{QStringLiteral("page"), key},
+        return QVariantMap{{QStringLiteral("key"), key},
+                           {QStringLiteral("page"), key},
                            {QStringLiteral("title"), AuditLogPageTypes::getTitle(page)},
                            {QStringLiteral("subtitle"), AuditLogPageTypes::getSubtitle(page)},
                            {QStringLiteral("icon"), icon}};
     };
-    return {entry(AuditLogPageType::overview, QStringLiteral("overview"), assets.overviewIcon().path),
-            entry(AuditLogPageType::activityLogs, QStringLiteral("activityLogs"), assets.clockIcon().path)};
+    m_menu.show({entry(AuditLogPageType::overview, QStringLiteral("overview"), assets.overviewIcon().path),
+                 entry(AuditLogPageType::activityLogs, QStringLiteral("activityLogs"), assets.clockIcon().path)});
+
+    QList<QVariantMap> options;
+    for (const ResourceTypeOption &option : AuditLogConstants::getResourceTypesList()) {
+        const bool all = option.value == QLatin1String("all");
+        const ResourceTypeConfig config = ResourceTypeConfigs::getConfig(option.value, DeviceType::Mobile);
+        options.append({{QStringLiteral("key"), option.value},
+                        {QStringLiteral("value"), option.value},
+                        {QStringLiteral("label"), option.label},
+                        {QStringLiteral("icon"), all ? AppAssets::init().allFilterIcon().path : config.iconPath},
+                        {QStringLiteral("iconSize"), all ? 16 : config.iconSize}});
+    }
+    m_filterOptions.show(std::move(options));
 }
 
 // Overview ------------------------------------------------------------------
@@ -122,12 +136,7 @@ QString AuditLogScreenState::summaryText(qint64 actions, qint64 types)
 
 QString AuditLogScreenState::overviewTotalText() const
 {
-    qint64 total = 0;
-    if (const AuditLogProvider *list = provider(); list && list->state().distribution) {
-        for (const models::ResourceDistribution &resource : list->state().distribution->data)
-            total += totalOf(resource);
-    }
-    return S::current().audit_log_overview_total_actions(total);
+    return S::current().audit_log_overview_total_actions(provider() ? provider()->totalActions() : 0);
 }
 
 bool AuditLogScreenState::showsOverviewError() const
@@ -164,9 +173,7 @@ void AuditLogScreenState::refreshCards()
     const AuditLogProvider *list = provider();
     if (list && list->state().distribution) {
         const auto &resources = list->state().distribution->data;
-        qint64 total = 0;
-        for (const models::ResourceDistribution &resource : resources)
-            total += totalOf(resource);
+        const qint64 total = list->totalActions();
         for (int i = 0; i < resources.size(); ++i) {
             QVariantMap card = cardOf(resources.at(i), total);
             card.insert(QStringLiteral("key"), QString::number(i) + QLatin1Char(':') + resources.at(i).resourceType.value_or(QString()));
@@ -182,12 +189,8 @@ QVariantMap AuditLogScreenState::resourceDetail(int index) const
     const AuditLogProvider *list = provider();
     if (!list || !list->state().distribution || index < 0 || index >= list->state().distribution->data.size())
         return {};
-    const auto &resources = list->state().distribution->data;
-    qint64 total = 0;
-    for (const models::ResourceDistribution &resource : resources)
-        total += totalOf(resource);
-    const models::ResourceDistribution &resource = resources.at(index);
-    QVariantMap detail = cardOf(resource, total);
+    const models::ResourceDistribution &resource = list->state().distribution->data.at(index);
+    QVariantMap detail = cardOf(resource, list->totalActions());
     QVariantList actions;
     for (const models::ActionDistribution &action : resource.actions) {
         const QString code = action.action.value_or(QString());
@@ -202,49 +205,51 @@ QVariantMap AuditLogScreenState::resourceDetail(int index) const
 
 void AuditLogScreenState::loadOverview()
 {
-    AuditLogProvider *list = provider();
-    if (!list)
-        return;
-    run(core::acrossResets, underOverlay(&container()->get<HomeProvider>(), list->fetchDistribution()), [](bool) {});
+    if (AuditLogProvider *list = provider())
+        list->loadOverview();
 }
 
 // Activity log --------------------------------------------------------------
 
-AuditLogQuery AuditLogScreenState::query() const
+QString AuditLogScreenState::searchText() const
 {
-    AuditLogQuery query;
-    query.resourceType = state().resourceType;
-    if (state().range) {
-        query.startDate = DateRangeUtils::formatDateForApi(state().range->start);
-        query.endDate = DateRangeUtils::formatDateForApi(state().range->end);
-    }
-    // As typed: blanks are a keyword too.
-    if (!state().searchText.isEmpty())
-        query.keyword = state().searchText;
-    return query;
+    return filters() ? filters()->searchText : QString();
+}
+
+bool AuditLogScreenState::hasDateRange() const
+{
+    return filters() && filters()->range.has_value();
+}
+
+QString AuditLogScreenState::resourceType() const
+{
+    return filters() ? filters()->resourceType.value_or(QString()) : QString();
+}
+
+bool AuditLogScreenState::filterActive() const
+{
+    return filters() && filters()->resourceType.has_value();
 }
 
 QString AuditLogScreenState::recentTitle() const
 {
-    qint64 total = 0;
-    if (const AuditLogProvider *list = provider(); list && list->state().auditLogs && list->state().auditLogs->meta)
-        total = list->state().auditLogs->meta->total.value_or(0);
+    const qint64 total = provider() ? provider()->totalEntries() : 0;
     return S::current().audit_log_activity_recent_title() + QStringLiteral(" (%1)").arg(total);
 }
 
 QString AuditLogScreenState::dateButtonText() const
 {
-    return state().range ? AuditLogDateHelpers::formatCalendarButtonDate(*state().range) : QString();
+    return hasDateRange() ? AuditLogDateHelpers::formatCalendarButtonDate(*filters()->range) : QString();
 }
 
 QVariant AuditLogScreenState::rangeStart() const
 {
-    return state().range ? QVariant(state().range->start) : QVariant();
+    return hasDateRange() ? QVariant(filters()->range->start) : QVariant();
 }
 
 QVariant AuditLogScreenState::rangeEnd() const
 {
-    return state().range ? QVariant(state().range->end) : QVariant();
+    return hasDateRange() ? QVariant(filters()->range->end) : QVariant();
 }
 
 bool AuditLogScreenState::showsActivityError() const
@@ -255,7 +260,7 @@ bool AuditLogScreenState::showsActivityError() const
 bool AuditLogScreenState::showsMoreError() const
 {
     const AuditLogProvider *list = provider();
-    return list && state().moreFailed && !list->state().auditLogsError.isEmpty()
+    return list && list->state().moreFailed && !list->state().auditLogsError.isEmpty()
         && !list->state().accumulatedAuditLogs.isEmpty();
 }
 
@@ -282,20 +287,6 @@ bool AuditLogScreenState::isLoadingMore() const
     return provider() && provider()->state().isLoadingMore;
 }
 
-QVariantList AuditLogScreenState::filterOptions() const
-{
-    QVariantList options;
-    for (const ResourceTypeOption &option : AuditLogConstants::getResourceTypesList()) {
-        const bool all = option.value == QLatin1String("all");
-        const ResourceTypeConfig config = ResourceTypeConfigs::getConfig(option.value, DeviceType::Mobile);
-        options.append(QVariantMap{{QStringLiteral("value"), option.value},
-                                   {QStringLiteral("label"), option.label},
-                                   {QStringLiteral("icon"), all ? AppAssets::init().allFilterIcon().path : config.iconPath},
-                                   {QStringLiteral("iconSize"), all ? 16 : config.iconSize}});
-    }
-    return options;
-}
-
 void AuditLogScreenState::refreshRows()
 {
     QList<QVariantMap> rows;
@@ -303,7 +294,7 @@ void AuditLogScreenState::refreshRows()
     if (list) {
         const S &s = S::current();
         const QDateTime at = now();
-        const auto &entries = list->state().accumulatedAuditLogs;
+        const auto &entries = list->shownEntries();
         for (int i = 0; i < entries.size(); ++i) {
             const models::AuditLogItem &entry = entries.at(i);
             const QString type = entry.resourceType.value_or(QString());
@@ -326,88 +317,58 @@ void AuditLogScreenState::refreshRows()
 
 void AuditLogScreenState::openActivity()
 {
-    if (m_search)
-        m_search->cancel();
-    setState(AuditLogScreenModel::getDefault());
-    reload();
+    if (AuditLogProvider *list = provider()) {
+        list->openActivity();
+        list->reloadActivity();
+    }
 }
 
 void AuditLogScreenState::setSearchText(const QString &text)
 {
-    if (text == state().searchText)
-        return;
-    update([&text](AuditLogScreenModel &model) { model.searchText = text; });
-    if (m_search)
-        m_search->call();
+    if (AuditLogProvider *list = provider())
+        list->setSearchText(text);
 }
 
 void AuditLogScreenState::applyResourceType(const QString &value)
 {
-    update([&value](AuditLogScreenModel &model) {
-        model.resourceType = value.isEmpty() || value == QLatin1String("all") ? std::nullopt : std::optional<QString>(value);
-    });
-    reload();
+    if (AuditLogProvider *list = provider())
+        list->setResourceType(value);
 }
 
 void AuditLogScreenState::clearResourceType()
 {
-    update([](AuditLogScreenModel &model) { model.resourceType.reset(); });
-    reload();
+    applyResourceType(QString());
 }
 
 void AuditLogScreenState::applyRange(const QDateTime &start, const QDateTime &end)
 {
-    if (!start.isValid() || !end.isValid())
-        return;
-    update([&](AuditLogScreenModel &model) { model.range = DateTimeRange{start, end}; });
-    reload();
+    if (AuditLogProvider *list = provider(); list && start.isValid() && end.isValid())
+        list->setDateRange(DateTimeRange{start, end});
 }
 
 void AuditLogScreenState::clearRange()
 {
-    update([](AuditLogScreenModel &model) { model.range.reset(); });
-    reload();
+    if (AuditLogProvider *list = provider())
+        list->setDateRange(std::nullopt);
 }
 
 void AuditLogScreenState::reload()
 {
-    AuditLogProvider *list = provider();
-    if (!list)
-        return;
-    if (m_search)
-        m_search->cancel();
-    update([](AuditLogScreenModel &model) { model.moreFailed = false; });
-    run(core::acrossResets, underOverlay(&container()->get<HomeProvider>(), list->refreshAuditLogsWithReset(query())),
-        [](bool) {});
+    if (AuditLogProvider *list = provider())
+        list->reloadActivity();
 }
 
 void AuditLogScreenState::scrolled(qreal contentY, qreal contentHeight, qreal viewHeight)
 {
     AuditLogProvider *list = provider();
-    if (!list || list->state().isLoadingMore || !list->hasMoreData())
-        return;
-    // After a failed page only its Retry asks again.
-    if (state().moreFailed || contentY + viewHeight < contentHeight - kLoadMoreDistance)
-        return;
-    loadMore();
+    if (list && contentY + viewHeight >= contentHeight - kLoadMoreDistance)
+        list->loadMore();
 }
 
 void AuditLogScreenState::retryMore()
 {
-    update([](AuditLogScreenModel &model) { model.moreFailed = false; });
-    loadMore();
-}
-
-void AuditLogScreenState::loadMore()
-{
-    AuditLogProvider *list = provider();
-    if (!list)
-        return;
-    run(list->loadMoreAuditLogs(query()), [this](bool loaded) {
-        const AuditLogProvider *audit = provider();
-        if (!loaded && audit && !audit->state().auditLogsError.isEmpty())
-            update([](AuditLogScreenModel &model) { model.moreFailed = true; });
-    });
+    if (AuditLogProvider *list = provider())
+        list->retryMore();
 }
 
 } // namespace kestrum

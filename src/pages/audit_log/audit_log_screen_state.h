@@ -2,13 +2,14 @@
 
 // The handheld audit log of the settings tab: the overview of actions per
 // resource type, and the activity log with its search, resource filter and
-// date range, paged as it scrolls. The entries, the distribution and the
-// requests belong to AuditLogProvider; this holds the page's own query and
-// works out what the rows, cards and headers show.
+// date range, paged as it scrolls. The entries, the distribution, the
+// log's choices and the requests belong to AuditLogProvider, by the phone's
+// rules (20 entries a page appended as the list scrolls, a search asked for
+// a second after the last change, loads under the app's overlay); this
+// works out what the rows, cards and headers show, in the phone's texts.
 
-#include "core/debouncer.h"
 #include "core/notifier.h"
-#include "pages/audit_log/date_range_utils.h"
+#include "pages/audit_log/audit_log_ui_model.h"
 #include "widgets/commons/keyed_row_list_model.h"
 
 #include <QDateTime>
@@ -17,27 +18,17 @@
 #include <QVariant>
 #include <qqmlintegration.h>
 
-#include <memory>
-#include <optional>
 
 namespace kestrum {
 
 class AuditLogProvider;
-struct AuditLogQuery;
 
 namespace models {
 struct ResourceDistribution;
 }
 
+// The page keeps nothing of its own: its choices are the log's.
 struct AuditLogScreenModel {
-    // The activity log's query: the text as typed, a resource type (never
-    // "all") and a date range.
-    QString searchText;
-    std::optional<QString> resourceType;
-    std::optional<DateTimeRange> range;
-    // The last next page failed: the rows stay, with the error under them.
-    bool moreFailed = false;
-
     static AuditLogScreenModel getDefault() { return {}; }
     bool operator==(const AuditLogScreenModel &) const = default;
 };
@@ -49,8 +40,8 @@ class AuditLogScreenState : public core::Notifier<AuditLogScreenModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
-    // The menu's two entries: {page, title, subtitle, icon}.
-    Q_PROPERTY(QVariantList menuEntries READ menuEntries CONSTANT)
+    // The menu's two entries: page, title, subtitle, icon.
+    Q_PROPERTY(QAbstractItemModel *menuEntries READ menuEntries CONSTANT)
     // Overview.
     Q_PROPERTY(QString overviewTotalText READ overviewTotalText NOTIFY viewChanged)
     Q_PROPERTY(QAbstractItemModel *resourceCards READ resourceCards CONSTANT)
@@ -73,8 +64,8 @@ class AuditLogScreenState : public core::Notifier<AuditLogScreenModel> {
     Q_PROPERTY(QString emptyHint READ emptyHint NOTIFY viewChanged)
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY viewChanged)
     Q_PROPERTY(bool showsMoreError READ showsMoreError NOTIFY viewChanged)
-    // The filter sheet's options: {value, label, icon}, "all" first.
-    Q_PROPERTY(QVariantList filterOptions READ filterOptions NOTIFY viewChanged)
+    // The filter sheet's options: value, label, icon, iconSize; "all" first.
+    Q_PROPERTY(QAbstractItemModel *filterOptions READ filterOptions CONSTANT)
 public:
     // The activity log asks again a second after the last change of its
     // search text, and for the next page 100 pixels before the list's end.
@@ -83,9 +74,8 @@ public:
 
     explicit AuditLogScreenState(QObject *parent = nullptr);
     explicit AuditLogScreenState(core::Container &container);
-    ~AuditLogScreenState() override;
 
-    QVariantList menuEntries() const;
+    QAbstractItemModel *menuEntries() { return &m_menu; }
 
     QString overviewTotalText() const;
     QAbstractItemModel *resourceCards() { return &m_cards; }
@@ -95,20 +85,20 @@ public:
 
     QAbstractItemModel *activityRows() { return &m_rows; }
     QString recentTitle() const;
-    QString searchText() const { return state().searchText; }
-    bool hasDateRange() const { return state().range.has_value(); }
+    QString searchText() const;
+    bool hasDateRange() const;
     QString dateButtonText() const;
     QVariant rangeStart() const;
     QVariant rangeEnd() const;
-    QString resourceType() const { return state().resourceType.value_or(QString()); }
-    bool filterActive() const { return state().resourceType.has_value(); }
+    QString resourceType() const;
+    bool filterActive() const;
     bool showsActivityError() const;
     QString activityError() const;
     bool showsActivityEmpty() const;
     QString emptyHint() const;
     bool isLoadingMore() const;
     bool showsMoreError() const;
-    QVariantList filterOptions() const;
+    QAbstractItemModel *filterOptions() { return &m_filterOptions; }
 
     // The overview shown anew, or its Retry: the distribution under the
     // app's loading overlay.
@@ -139,8 +129,6 @@ public:
     static QString shareText(double percent);
     // "42 actions · 5 types".
     static QString summaryText(qint64 actions, qint64 types);
-    // The query sent for the page's choices.
-    AuditLogQuery query() const;
 
 Q_SIGNALS:
     void viewChanged();
@@ -150,16 +138,19 @@ protected:
 
 private:
     AuditLogProvider *provider() const;
+    const AuditLogFilters *filters() const;
     QDateTime now() const;
     void refresh();
     void refreshCards();
     void refreshRows();
-    void loadMore();
+    // The menu's and the filter sheet's rows, in the interface language.
+    void refreshChoices();
     QVariantMap cardOf(const models::ResourceDistribution &resource, qint64 total) const;
 
     KeyedRowListModel m_cards;
     KeyedRowListModel m_rows;
-    std::unique_ptr<core::Debouncer> m_search;
+    KeyedRowListModel m_menu;
+    KeyedRowListModel m_filterOptions;
 };
 
 } // namespace kestrum

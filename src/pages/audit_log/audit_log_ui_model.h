@@ -2,6 +2,7 @@
 
 #include "models/remote/audit_log_response/audit_log_distribution_response.h"
 #include "models/remote/audit_log_response/audit_log_response.h"
+#include "pages/audit_log/date_range_utils.h"
 
 #include <QList>
 #include <QObject>
@@ -12,10 +13,22 @@
 
 namespace kestrum {
 
+// The activity log's choices: the search text as typed, one resource type
+// (none for every type) and a date range with the preset it came from
+// ("today", "yesterday", "last7days", "last30days", "custom", or "" for a
+// range given as such).
+struct AuditLogFilters {
+    QString searchText;
+    std::optional<QString> resourceType;
+    std::optional<DateTimeRange> range;
+    QString datePreset;
+    bool operator==(const AuditLogFilters &) const = default;
+};
+
 // The audit log of the current workspace as both layouts show it: the
 // distribution of actions per resource type, the last page answer, the
-// entries accumulated for an endless list, and the loading flags and error
-// texts of both.
+// entries accumulated for an endless list, the loading flags and error
+// texts of both, and the activity log's choices and paging.
 struct AuditLogUIModel {
     Q_GADGET
     QML_VALUE_TYPE(auditLogUIModel)
@@ -41,6 +54,12 @@ public:
     // The last page appended by a load-more, or 1 after a refresh.
     int currentPage = 1;
     bool isLoadingMore = false;
+    // The activity log's choices, and the page shown of numbered pages.
+    AuditLogFilters filters;
+    int shownPage = 1;
+    // The last next page of the endless list failed: its rows stay, and
+    // only its Retry asks again.
+    bool moreFailed = false;
 
     static AuditLogUIModel getDefault() { return {}; }
     bool operator==(const AuditLogUIModel &) const = default;

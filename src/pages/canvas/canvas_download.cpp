@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "os/file_picker.h"
 #include "os/platform_services.h"
+#include "pages/canvas/canvas_page_provider.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>
@@ -173,6 +174,21 @@ QCoro::Task<FileSaveResult> downloadAndSave(core::Container &container, QString 
     const QString suffix = QStringLiteral("_%1").arg(now);
     const QString base = sanitizeFileName(title, int(suffix.toUtf8().size() + 1 + extension.toUtf8().size())) + suffix;
     co_return co_await saveFile(container, body, extension, base);
+}
+
+QCoro::Task<ExportResult> exportAndSave(core::Container &container, QString canvasId, QString format, QString title)
+{
+    CanvasPageProvider &page = container.get<CanvasPageProvider>();
+    const std::optional<QString> url = co_await page.exportCanvas(canvasId, format);
+    if (!url || url->isEmpty())
+        co_return ExportResult{ExportResult::Outcome::ExportRefused, page.state().errorText()};
+    const QString address = *url;
+    const FileSaveResult saved = co_await downloadAndSave(container, address, format, title);
+    if (saved.saved())
+        co_return ExportResult{ExportResult::Outcome::Saved, {}};
+    if (saved.cancelled())
+        co_return ExportResult{ExportResult::Outcome::Cancelled, {}};
+    co_return ExportResult{ExportResult::Outcome::Failed, saved.errorMessage};
 }
 
 } // namespace kestrum::canvas_download

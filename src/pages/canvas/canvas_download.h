@@ -66,4 +66,17 @@ QCoro::Task<FileSaveResult> saveFile(core::Container &container, QByteArray byte
 // body, "Failed to download file" when the fetch fails.
 QCoro::Task<FileSaveResult> downloadAndSave(core::Container &container, QString url, QString extension, QString title);
 
+// What downloading a canvas came to: saved; the save dialog cancelled; the
+// export refused by the service (its text, may be empty); the file not
+// fetched or not written (its text, may be empty).
+struct ExportResult {
+    enum class Outcome { Saved, Cancelled, ExportRefused, Failed };
+    Outcome outcome = Outcome::Failed;
+    QString message;
+};
+
+// `canvasId` exported as `format` by the service (through the open canvas,
+// CanvasPageProvider), then fetched and saved as above, named after `title`.
+QCoro::Task<ExportResult> exportAndSave(core::Container &container, QString canvasId, QString format, QString title);
+
 } // namespace kestrum::canvas_download

@@ -1,6 +1,5 @@
 #include "pages/canvas/canvas_list_screen_state.h"
 
-#include "core/clock.h"
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "pages/canvas/canvas_list_page_provider.h"
@@ -11,38 +10,38 @@
 namespace kestrum {
 
 CanvasListScreenState::CanvasListScreenState(QObject *parent)
-    : core::Notifier<CanvasListScreenUIModel>(core::Scope::Workspace, CanvasListScreenUIModel::getDefault(), parent)
+    : CanvasListState(Keyword::AsTyped, parent)
 {
+    tellOutcomes();
 }
 
 CanvasListScreenState::CanvasListScreenState(core::Container &container, QObject *parent)
-    : core::Notifier<CanvasListScreenUIModel>(container, core::Scope::Workspace, CanvasListScreenUIModel::getDefault(),
-                                              parent)
+    : CanvasListState(container, Keyword::AsTyped, parent)
 {
+    tellOutcomes();
+}
+
+void CanvasListScreenState::tellOutcomes()
+{
+    connect(this, &CanvasListState::canvasCreated, this,
+            [this](const QString &id) { Q_EMIT openCanvas(id, QString(), true); });
+    connect(this, &CanvasListState::createFailed, this, [this] {
+        container()->get<ToastHelper>().showError(S::current().error_canvas_list_load_failed());
+    });
 }
 
 CanvasListScreenState::~CanvasListScreenState() = default;
 
-CanvasListPageProvider &CanvasListScreenState::list() const
+void CanvasListScreenState::resetState()
 {
-    return container()->get<CanvasListPageProvider>();
+    m_view = {};
+    CanvasListState::resetState();
+    Q_EMIT stateChanged();
 }
 
-void CanvasListScreenState::started()
+void CanvasListScreenState::searchAsked()
 {
-    m_debounce = container()->clock().createTimer();
-    m_debounce->setSingleShot(true);
-    connect(m_debounce.get(), &core::ClockTimer::timeout, this, [this] {
-        update([](CanvasListScreenUIModel &next) { next.animateEntrance = false; });
-        run(m_search, searchNow(state().searchText), [] {});
-    });
-    connect(&list(), &CanvasListPageProvider::stateChanged, this, &CanvasListScreenState::stateChanged);
-    run(list().fetchCanvasList(), [] {});
-}
-
-bool CanvasListScreenState::loadingMore() const
-{
-    return container() && list().state().isLoadingMore;
+    changeView(m_view, [](CanvasListScreenView &next) { next.animateEntrance = false; });
 }
 
 QString CanvasListScreenState::content() const
@@ -70,13 +69,12 @@ QString CanvasListScreenState::errorText() const
 
 QString CanvasListScreenState::emptyTitle() const
 {
-    return state().searchText.isEmpty() ? S::current().canvas_empty_no_canvas()
-                                        : S::current().canvas_empty_no_canvas_found();
+    return searchText().isEmpty() ? S::current().canvas_empty_no_canvas() : S::current().canvas_empty_no_canvas_found();
 }
 
 QString CanvasListScreenState::emptySubtitle() const
 {
-    return state().searchText.isEmpty() ? S::current().canvas_empty_subtitle() : S::current().canvas_empty_search_hint();
+    return searchText().isEmpty() ? S::current().canvas_empty_subtitle() : S::current().canvas_empty_search_hint();
 }
 
 QVariantList CanvasListScreenState::rows() const
@@ -85,7 +83,7 @@ QVariantList CanvasListScreenState::rows() const
     if (!container())
         return out;
     const CanvasListPageState &s = list().state();
-    const bool animated = state().animateEntrance && s.currentPage == 1 && !s.isLoadingMore;
+    const bool animated = m_view.animateEntrance && s.currentPage == 1 && !s.isLoadingMore;
     for (const models::CanvasDataResponse &item : s.canvasItems) {
         out << QVariantMap{
             {QStringLiteral("id"), item.id},
@@ -101,46 +99,6 @@ QVariantList CanvasListScreenState::rows() const
     return out;
 }
 
-void CanvasListScreenState::typed(const QString &text)
-{
-    if (text == state().searchText)
-        return;
-    m_debounce->stop();
-    if (text.isEmpty()) {
-        update([](CanvasListScreenUIModel &next) {
-            next.searchText.clear();
-            next.searching = false;
-            next.animateEntrance = false;
-        });
-        run(m_search, list().search(QString()), [] {});
-        return;
-    }
-    update([&](CanvasListScreenUIModel &next) {
-        next.searchText = text;
-        next.searching = true;
-    });
-    m_debounce->start(kSearchDelayMs);
-}
-
-void CanvasListScreenState::clearSearch()
-{
-    m_debounce->stop();
-    update([](CanvasListScreenUIModel &next) {
-        next.searchText.clear();
-        next.searching = false;
-        next.animateEntrance = false;
-    });
-    run(m_search, list().search(QString()), [] {});
-}
-
-QCoro::Task<void> CanvasListScreenState::searchNow(QString text)
-{
-    const bool done = co_await guarded(list().search(text));
-    if (!done)
-        co_return;
-    update([](CanvasListScreenUIModel &next) { next.searching = false; });
-}
-
 void CanvasListScreenState::pulled()
 {
     run(m_refresh, refreshNow(), [] {});
@@ -148,16 +106,15 @@ void CanvasListScreenState::pulled()
 
 QCoro::Task<void> CanvasListScreenState::refreshNow()
 {
-    update([](CanvasListScreenUIModel &next) {
+    changeView(m_view, [](CanvasListScreenView &next) {
         next.animateEntrance = true;
         next.refreshing = true;
     });
-    const std::optional<QString> keyword =
-        state().searchText.isEmpty() ? std::nullopt : std::optional<QString>(state().searchText);
+    const std::optional<QString> keyword = searchText().isEmpty() ? std::nullopt : std::optional<QString>(searchText());
     const bool done = co_await guarded(list().refresh(keyword));
     if (!done)
         co_return;
-    update([](CanvasListScreenUIModel &next) { next.refreshing = false; });
+    changeView(m_view, [](CanvasListScreenView &next) { next.refreshing = false; });
 }
 
 void CanvasListScreenState::retry()
@@ -167,30 +124,8 @@ void CanvasListScreenState::retry()
 
 void CanvasListScreenState::scrolled(qreal offset, qreal maximumOffset)
 {
-    const CanvasListPageState &s = list().state();
-    if (offset >= maximumOffset - kLoadMoreDistance && !s.isLoadingMore && s.hasMore && !s.canvasItems.isEmpty())
-        run(list().loadMore(), [] {});
-}
-
-void CanvasListScreenState::createCanvas()
-{
-    if (state().creating)
-        return;
-    update([](CanvasListScreenUIModel &next) { next.creating = true; });
-    run(m_create, create(), [] {});
-}
-
-QCoro::Task<void> CanvasListScreenState::create()
-{
-    const auto answer = co_await guarded(list().createBlankCanvas(), [this](const QString &) {
-        container()->get<ToastHelper>().showError(S::current().error_canvas_list_load_failed());
-        update([](CanvasListScreenUIModel &next) { next.creating = false; });
-    });
-    if (!answer)
-        co_return;
-    update([](CanvasListScreenUIModel &next) { next.creating = false; });
-    const QString id = answer->data ? answer->data->externalCanvasId.value_or(QString()) : QString();
-    Q_EMIT openCanvas(id, QString(), true);
+    if (offset >= maximumOffset - kLoadMoreDistance)
+        nearEnd();
 }
 
 void CanvasListScreenState::newCanvasClosed()

@@ -1,50 +1,33 @@
 #pragma once
 
-// The handheld canvas list's own state over the workspace's canvas list
-// (CanvasListPageProvider): the search typed (sent half a second after the
-// last key, at once when emptied), pulling to refresh, further pages near
-// the end, and a new blank canvas (one at a time) that opens as soon as the
-// service made it. Which of skeleton, error, empty view or list shows, and
-// what each row says, are decided here.
+// The handheld canvas list: the canvas list of both layouts
+// (CanvasListState) with the search sent as typed, pulling to refresh,
+// further pages 200 points before the end, and a new blank canvas that
+// opens as soon as the service made it. Which of skeleton, error, empty view
+// or list shows, and what each row says, are decided here.
 
-#include "core/notifier.h"
+#include "pages/canvas/canvas_list_state.h"
 
 #include <QString>
 #include <QVariantList>
 #include <qqmlintegration.h>
 
-#include <memory>
 
 namespace kestrum {
 
-class CanvasListPageProvider;
-namespace core {
-class ClockTimer;
-}
-
-struct CanvasListScreenUIModel {
-    QString searchText;
-    bool searching = false;
-    bool creating = false;
+// What only the handheld list shows.
+struct CanvasListScreenView {
     bool refreshing = false;
     bool animateEntrance = true;
 
-    static CanvasListScreenUIModel getDefault() { return {}; }
-    bool operator==(const CanvasListScreenUIModel &) const = default;
+    bool operator==(const CanvasListScreenView &) const = default;
 };
 
-#ifdef Q_MOC_RUN
-class CanvasListScreenState : public kestrum::core::NotifierBase {
-#else
-class CanvasListScreenState : public core::Notifier<CanvasListScreenUIModel> {
-#endif
+// The base is named in full: the QML type tools look it up by that name.
+class CanvasListScreenState : public kestrum::CanvasListState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString searchText READ searchText NOTIFY stateChanged)
-    Q_PROPERTY(bool searching READ searching NOTIFY stateChanged)
-    Q_PROPERTY(bool creating READ creating NOTIFY stateChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY stateChanged)
-    Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY stateChanged)
     // "skeleton", "error", "empty" or "list".
     Q_PROPERTY(QString content READ content NOTIFY stateChanged)
     Q_PROPERTY(QString countText READ countText NOTIFY stateChanged)
@@ -54,7 +37,6 @@ class CanvasListScreenState : public core::Notifier<CanvasListScreenUIModel> {
     // Each: id, externalId, title, draft, processing, animated.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY stateChanged)
 public:
-    static constexpr int kSearchDelayMs = 500;
     static constexpr int kAnimatedRows = 8;
     // Further pages load when the list is this close to its end.
     static constexpr qreal kLoadMoreDistance = 200;
@@ -63,11 +45,7 @@ public:
     explicit CanvasListScreenState(core::Container &container, QObject *parent = nullptr);
     ~CanvasListScreenState() override;
 
-    QString searchText() const { return state().searchText; }
-    bool searching() const { return state().searching; }
-    bool creating() const { return state().creating; }
-    bool refreshing() const { return state().refreshing; }
-    bool loadingMore() const;
+    bool refreshing() const { return m_view.refreshing; }
     QString content() const;
     QString countText() const;
     QString errorText() const;
@@ -75,12 +53,11 @@ public:
     QString emptySubtitle() const;
     QVariantList rows() const;
 
-    Q_INVOKABLE void typed(const QString &text);
-    Q_INVOKABLE void clearSearch();
+    Q_INVOKABLE void typed(const QString &text) { setSearchText(text); }
     Q_INVOKABLE void pulled();
     Q_INVOKABLE void retry();
     Q_INVOKABLE void scrolled(qreal offset, qreal maximumOffset);
-    Q_INVOKABLE void createCanvas();
+    Q_INVOKABLE void createCanvas() { createNewCanvas(); }
     // The canvas opened for a new canvas closed: the list comes again.
     Q_INVOKABLE void newCanvasClosed();
 
@@ -89,18 +66,15 @@ Q_SIGNALS:
     void openCanvas(const QString &externalId, const QString &title, bool created);
 
 protected:
-    void started() override;
+    void resetState() override;
+    void searchAsked() override;
 
 private:
-    CanvasListPageProvider &list() const;
-    QCoro::Task<void> searchNow(QString text);
+    void tellOutcomes();
     QCoro::Task<void> refreshNow();
-    QCoro::Task<void> create();
 
-    std::unique_ptr<core::ClockTimer> m_debounce;
-    core::Lane m_search;
+    CanvasListScreenView m_view;
     core::Lane m_refresh;
-    core::Lane m_create;
 };
 
 } // namespace kestrum

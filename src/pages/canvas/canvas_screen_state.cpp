@@ -559,25 +559,26 @@ QCoro::Task<void> CanvasScreenState::downloadAs(QString format)
 {
     ToastHelper &toasts = container()->get<ToastHelper>();
     const QString canvasId = state().canvasId;
-    const auto url = co_await guarded(page().exportCanvas(canvasId, format));
-    if (!url)
-        co_return;
-    if (!*url || (*url)->isEmpty()) {
-        const QString message = page().state().errorText();
-        toasts.showError(message.isEmpty() ? S::current().error_export_failed() : message);
-        co_return;
-    }
-    const QString address = **url;
     const QString title = state().title;
-    const auto result = co_await guarded(
-        canvas_download::downloadAndSave(*container(), address, format, title),
-        [&toasts](const QString &) { toasts.showError(S::current().error_export_failed()); });
+    const auto result = co_await guarded(canvas_download::exportAndSave(*container(), canvasId, format, title),
+                                         [&toasts](const QString &) { toasts.showError(S::current().error_export_failed()); });
     if (!result)
         co_return;
-    if (result->saved())
+    using Outcome = canvas_download::ExportResult::Outcome;
+    switch (result->outcome) {
+    case Outcome::Saved:
         toasts.showSuccess(S::current().canvas_download_success(), kCheckIcon);
-    else if (!result->cancelled() && !result->errorMessage.isEmpty())
-        toasts.showError(result->errorMessage);
+        break;
+    case Outcome::Cancelled:
+        break;
+    case Outcome::ExportRefused:
+        toasts.showError(result->message.isEmpty() ? S::current().error_export_failed() : result->message);
+        break;
+    case Outcome::Failed:
+        if (!result->message.isEmpty())
+            toasts.showError(result->message);
+        break;
+    }
 }
 
 void CanvasScreenState::syncAIKnowledge()

@@ -52,7 +52,8 @@ BottomSheet {
             break;
         case "code":
             body.setSource(Qt.resolvedUrl("CodePreviewWidget.qml"), {
-                lines: s.codeLines, language: s.codeLanguage, blank: s.codeIsBlank, longestLine: s.codeLongestLine
+                lines: sheetState.view.codeLines, language: sheetState.view.codeLanguage, blank: sheetState.view.codeIsBlank,
+                longestLine: sheetState.view.codeLongestLine
             });
             break;
         case "pdf":
@@ -63,7 +64,7 @@ BottomSheet {
             break;
         case "unsupported":
             body.setSource(Qt.resolvedUrl("UnsupportedPreviewWidget.qml"),
-                           { fileName: s.fileName, iconPath: s.unsupportedIcon });
+                           { fileName: s.fileName, iconPath: sheetState.unsupportedIcon });
             break;
         default:
             body.setSource("");
@@ -74,6 +75,7 @@ BottomSheet {
 
     FilePreviewSheetState {
         id: sheetState
+        objectName: "filePreviewState"
         onCloseRequested: root.close()
     }
 
@@ -136,7 +138,7 @@ BottomSheet {
                 }
 
                 Repeater {
-                    model: sheetState.state.body === "image" && sheetState.state.zoomable
+                    model: sheetState.state.body === "image" && sheetState.view.zoomable
                            ? [{ key: "zoomOut", icon: "assets/app/svg/editor_divider_icon.svg", name: "Zoom out", step: -1 },
                               { key: "zoomReset", icon: "assets/app/svg/search_icon.svg", name: "Reset zoom", step: 0 },
                               { key: "zoomIn", icon: "assets/app/svg/plus_icon.svg", name: "Zoom in", step: 1 }]

@@ -24,8 +24,8 @@ Rectangle {
         orientation: ListView.Horizontal
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        model: root.sheetState.state.sheetNames
-        currentIndex: root.sheetState.state.currentSheet
+        model: root.sheetState.view.sheetNames
+        currentIndex: root.sheetState.view.currentSheet
         delegate: Clickable {
             id: tab
             required property string modelData
@@ -34,7 +34,7 @@ Rectangle {
             width: tabLabel.implicitWidth + 32 * Theme.wUnit
             height: tabs.height
             text: tab.modelData
-            selected: tab.index === root.sheetState.state.currentSheet
+            selected: tab.index === root.sheetState.view.currentSheet
             accessibleRole: Accessible.PageTab
             focusRingRadius: 4 * Theme.wUnit
             onClicked: root.sheetState.showSheet(tab.index)
@@ -79,8 +79,8 @@ Rectangle {
                 root.sheetState.page.attach(item);
                 // A page laid out wider than the sheet (the slides) is zoomed
                 // to fit it.
-                item.zoomFactor = Qt.binding(() => root.sheetState.state.pageWidth > 0
-                                             ? Math.max(0.25, pageArea.width / root.sheetState.state.pageWidth) : 1);
+                item.zoomFactor = Qt.binding(() => root.sheetState.view.pageWidth > 0
+                                             ? Math.max(0.25, pageArea.width / root.sheetState.view.pageWidth) : 1);
             }
         }
         Rectangle {

@@ -238,7 +238,7 @@ QString docxPage(const QByteArray &bytes, const QString &fileName)
 {
     try {
         office::OfficeArchive archive(bytes);
-        const QString html = docx::wrapInDocxDocumentShell(docx::convertDocxToHtml(archive));
+        const QString html = docx::convertDocxToHtml(archive);
         qCDebug(lcState) << "DOCX parsed OK, generated HTML length=" << html.size();
         return html;
     } catch (const std::exception &error) {

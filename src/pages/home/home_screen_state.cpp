@@ -2,14 +2,13 @@
 
 #include "app/state/in_app_provider.h"
 #include "app/storage/cache_auth.h"
-#include "core/clock.h"
 #include "core/container.h"
 #include "generated/l10n.h"
+#include "pages/agent/providers/agent_provider.h"
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/conversation_title_rules.h"
 #include "pages/home/drawer_conversation_list_model.h"
 #include "pages/home/home_provider.h"
-#include "pages/agent/providers/agent_provider.h"
 #include "pages/home/providers/page_index_provider.h"
 #include "pages/home/providers/pending_conversation_open_provider.h"
 #include "pages/knowledge/folder_navigation.h"
@@ -30,15 +29,15 @@ const QString kCheckIcon = QStringLiteral("assets/app/svg/check_icon.svg");
 } // namespace
 
 HomeScreenState::HomeScreenState(QObject *parent)
-    : core::Notifier<HomeScreenUIModel>(core::Scope::Workspace, HomeScreenUIModel::getDefault(), parent),
-      m_search(*this, kPageSize, [this](const QString &query, bool searching) { showSearch(query, searching); })
+    : ChatSelectionState(kPageSize, parent)
 {
+    connect(this, &ChatSelectionState::outcome, this, &HomeScreenState::tell);
 }
 
 HomeScreenState::HomeScreenState(core::Container &container, QObject *parent)
-    : core::Notifier<HomeScreenUIModel>(container, core::Scope::Workspace, HomeScreenUIModel::getDefault(), parent),
-      m_search(*this, kPageSize, [this](const QString &query, bool searching) { showSearch(query, searching); })
+    : ChatSelectionState(container, kPageSize, parent)
 {
+    connect(this, &ChatSelectionState::outcome, this, &HomeScreenState::tell);
     attach();
 }
 
@@ -58,7 +57,6 @@ void HomeScreenState::attach()
         return;
     HomeProvider &home = container()->get<HomeProvider>();
     m_rows = new DrawerConversationListModel(home, container()->clock(), this);
-    connect(&home, &HomeProvider::stateChanged, this, &HomeScreenState::listChanged);
     connect(&container()->get<InAppProvider>(), &InAppProvider::stateChanged, this, &HomeScreenState::listChanged);
     PageIndexProvider &pages = container()->get<PageIndexProvider>();
     m_shownTab = pages.state().currentPageIndex;
@@ -68,39 +66,44 @@ void HomeScreenState::attach()
     CacheAuth &auth = container()->get<CacheAuth>();
     connect(&auth, &CacheAuth::originalWorkspaceChanged, this, &HomeScreenState::accountChanged);
     connect(&auth, &CacheAuth::authChanged, this, &HomeScreenState::accountChanged);
+    ChatSelectionState::attach();
     // A conversation another screen asked for, also one asked for before the
     // home was made.
     PendingConversationOpenProvider &opens = container()->get<PendingConversationOpenProvider>();
     connect(&opens, &PendingConversationOpenProvider::stateChanged, this, &HomeScreenState::takePendingConversation);
     takePendingConversation();
-    m_search.attach(*container());
     Q_EMIT conversationsChanged();
-    Q_EMIT listChanged();
     Q_EMIT barChanged();
     Q_EMIT accountChanged();
 }
 
-void HomeScreenState::onReset()
+void HomeScreenState::resetState()
 {
-    m_search.forget();
+    m_view = {};
+    ChatSelectionState::resetState();
+    Q_EMIT stateChanged();
 }
 
-void HomeScreenState::showSearch(const QString &query, bool searching)
+void HomeScreenState::tell(Outcome outcome)
 {
-    update([&](HomeScreenUIModel &next) {
-        next.searchQuery = query;
-        next.isSearching = searching;
-    });
-}
-
-QString HomeScreenState::workspaceId() const
-{
-    return container() ? container()->get<CacheAuth>().xOrgId() : QString();
-}
-
-bool HomeScreenState::isLoadingMore() const
-{
-    return container() && container()->get<HomeProvider>().state().isLoadingMore;
+    if (!container())
+        return;
+    ToastHelper &toasts = container()->get<ToastHelper>();
+    const S &s = S::current();
+    switch (outcome) {
+    case Outcome::Renamed:
+        toasts.showSuccess(s.toast_conversation_renamed());
+        break;
+    case Outcome::RenameRefused:
+        toasts.showError(s.error_rename_conversation_failed());
+        break;
+    case Outcome::Deleted:
+        toasts.showSuccess(s.toast_chat_deleted(), kCheckIcon);
+        break;
+    case Outcome::DeleteRefused:
+        toasts.showError(s.error_delete_conversation_failed());
+        break;
+    }
 }
 
 bool HomeScreenState::showsPlaceholders() const
@@ -202,33 +205,19 @@ QCoro::Task<void> HomeScreenState::runDrawerLoad()
 
 void HomeScreenState::enterSearch()
 {
-    update([](HomeScreenUIModel &next) { next.searchMode = true; });
-}
-
-void HomeScreenState::setSearchText(const QString &text)
-{
-    m_search.setText(text);
+    changeView(m_view, [](HomeScreenView &next) { next.searchMode = true; });
 }
 
 void HomeScreenState::clearSearch()
 {
-    update([](HomeScreenUIModel &next) { next.searchMode = false; });
-    m_search.clear();
+    changeView(m_view, [](HomeScreenView &next) { next.searchMode = false; });
+    ChatSelectionState::clearSearch();
 }
 
-void HomeScreenState::listScrolled(qreal offset, qreal maxOffset)
+void HomeScreenState::conversationChosen()
 {
-    m_search.listScrolled(offset, maxOffset);
-}
-
-void HomeScreenState::selectConversation(const QString &conversationId, const QString &title)
-{
-    update([&](HomeScreenUIModel &next) {
-        next.selectedConversationId = conversationId;
-        next.selectedTitle = title;
-    });
     // Back on the full list: a search still shown is cleared.
-    if (state().searchMode || !m_search.text().isEmpty())
+    if (m_view.searchMode || !searchText().isEmpty())
         clearSearch();
 }
 
@@ -249,100 +238,21 @@ void HomeScreenState::takePendingConversation()
     selectConversation(request->conversationId, title);
 }
 
-void HomeScreenState::clearSelection()
-{
-    update([](HomeScreenUIModel &next) {
-        next.selectedConversationId.clear();
-        next.selectedTitle.clear();
-    });
-}
-
-void HomeScreenState::createNewConversation()
+void HomeScreenState::startingNewConversation()
 {
     if (container())
         container()->get<ChatProvider>().setIsCreateNewConversation(true);
-    update([](HomeScreenUIModel &next) {
-        next.selectedConversationId.clear();
-        next.selectedTitle.clear();
-        next.searchMode = false;
-    });
+    changeView(m_view, [](HomeScreenView &next) { next.searchMode = false; });
 }
 
 void HomeScreenState::menuOpened(const QString &conversationId)
 {
-    update([&](HomeScreenUIModel &next) { next.menuConversationId = conversationId; });
+    changeView(m_view, [&](HomeScreenView &next) { next.menuConversationId = conversationId; });
 }
 
 void HomeScreenState::menuClosed()
 {
-    update([](HomeScreenUIModel &next) { next.menuConversationId.clear(); });
-}
-
-void HomeScreenState::renameConversation(const QString &conversationId, const QString &title)
-{
-    run(runRename(conversationId, title), [] {});
-}
-
-QCoro::Task<void> HomeScreenState::runRename(QString conversationId, QString title)
-{
-    // Without an identifier there is nothing to rename: the dialog stays.
-    if (!container() || conversationId.isEmpty()) {
-        Q_EMIT renameFinished(false);
-        co_return;
-    }
-    HomeProvider &home = container()->get<HomeProvider>();
-    const QString workspace = workspaceId();
-    const auto renamed = co_await guarded(core::acrossResets, home.updateConversation(conversationId, workspace, title));
-    if (!renamed)
-        co_return;
-    ToastHelper &toasts = container()->get<ToastHelper>();
-    if (!*renamed) {
-        toasts.showError(S::current().error_rename_conversation_failed());
-        Q_EMIT renameFinished(false);
-        co_return;
-    }
-    if (state().selectedConversationId == conversationId)
-        update([&](HomeScreenUIModel &next) { next.selectedTitle = title; });
-    toasts.showSuccess(S::current().toast_conversation_renamed());
-    Q_EMIT renameFinished(true);
-}
-
-void HomeScreenState::deleteConversation(const QString &conversationId)
-{
-    run(runDelete(conversationId), [] {});
-}
-
-QCoro::Task<void> HomeScreenState::runDelete(QString conversationId)
-{
-    if (!container() || conversationId.isEmpty()) {
-        Q_EMIT deleteFinished(false);
-        co_return;
-    }
-    HomeProvider &home = container()->get<HomeProvider>();
-    const QString workspace = workspaceId();
-    const auto deleted = co_await guarded(core::acrossResets, home.deleteConversation(conversationId, workspace));
-    if (!deleted)
-        co_return;
-    ToastHelper &toasts = container()->get<ToastHelper>();
-    if (!*deleted) {
-        toasts.showError(S::current().error_delete_conversation_failed());
-        Q_EMIT deleteFinished(false);
-        co_return;
-    }
-    toasts.showSuccess(S::current().toast_chat_deleted(), kCheckIcon);
-    if (state().selectedConversationId == conversationId)
-        clearSelection();
-    Q_EMIT deleteFinished(true);
-}
-
-QString HomeScreenState::renameError(const QString &text)
-{
-    return conversation_title::renameError(text);
-}
-
-bool HomeScreenState::canRename(const QString &text, const QString &currentTitle)
-{
-    return conversation_title::canRename(text, currentTitle);
+    changeView(m_view, [](HomeScreenView &next) { next.menuConversationId.clear(); });
 }
 
 QString HomeScreenState::markedTitle(const QString &title, const QString &query)

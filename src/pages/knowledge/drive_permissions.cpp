@@ -108,4 +108,12 @@ bool canActAsOwner(const DriveViewer &viewer, const models::KnowledgeDataRespons
     return permissionTypesFor(viewer, item).contains(QStringLiteral("owner"));
 }
 
+bool folderHasViewerEntry(const models::KnowledgeDataResponse &item)
+{
+    if (!item.folder)
+        return false;
+    return std::any_of(item.folder->folderPermissions.cbegin(), item.folder->folderPermissions.cend(),
+                       [](const auto &permission) { return permission.permissionType == QLatin1String("viewer"); });
+}
+
 } // namespace kestrum::drive_permissions

@@ -62,6 +62,10 @@ DrivePermissionSet aggregate(const QList<DrivePermissionSet> &sets);
 // then the item is the viewer's own when its owner is the viewer.
 bool canActAsOwner(const DriveViewer &viewer, const models::KnowledgeDataResponse &item);
 
+// Some entry of the item's folder part says "viewer": a folder someone may
+// only look into (no new folders in it, no AI build of it from the tree).
+bool folderHasViewerEntry(const models::KnowledgeDataResponse &item);
+
 } // namespace drive_permissions
 
 } // namespace kestrum

@@ -1,7 +1,8 @@
 #pragma once
 
-// One entry of the drive screen's breadcrumb, and of the path the folder tree
-// hands over with a chosen folder. Entries the client builds carry the id,
+// One folder of the knowledge feature's path (FolderNavigationNotifier), as
+// the drive screen shows it in its breadcrumb and the folder tree hands it
+// over with a chosen folder. Entries the client builds carry the id,
 // the name and, where known, the folder's own list item; entries loaded from
 // the service also carry the person's permission and the service's flags.
 // With the rules that change a path.

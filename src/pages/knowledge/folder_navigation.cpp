@@ -9,14 +9,20 @@ FolderNavigationNotifier::FolderNavigationNotifier(core::Container &)
 
 void FolderNavigationNotifier::pushFolder(const QString &folderId, const QString &folderName)
 {
-    update([&](FolderNavigationState &next) { next.stack.append({folderId, folderName}); });
+    update([&](FolderNavigationState &next) {
+        next.stack.append(FolderInfo{folderId, folderName, {}, {}, {}, {}});
+        next.pathPending = false;
+    });
 }
 
 void FolderNavigationNotifier::popFolder()
 {
     if (state().stack.isEmpty())
         return;
-    update([](FolderNavigationState &next) { next.stack.removeLast(); });
+    update([](FolderNavigationState &next) {
+        next.stack.removeLast();
+        next.pathPending = false;
+    });
 }
 
 void FolderNavigationNotifier::resetToRoot()
@@ -28,7 +34,12 @@ void FolderNavigationNotifier::resetToRoot()
 
 void FolderNavigationNotifier::setPath(QList<FolderInfo> stack)
 {
-    update([&](FolderNavigationState &next) { next.stack = std::move(stack); });
+    setState(FolderNavigationState{std::move(stack), false});
+}
+
+void FolderNavigationNotifier::openById(const QString &folderId)
+{
+    setState(FolderNavigationState{{FolderInfo{folderId, QString(), {}, {}, {}, {}}}, true});
 }
 
 } // namespace kestrum

@@ -1,12 +1,14 @@
 #pragma once
 
-// Where the handheld knowledge browser stands: the folders entered from the
-// top level, the current one last. Uploads, analyses and refreshes read the
-// current folder from here. Workspace state: a switch or a sign-out goes
-// back to the top level.
+// Where the knowledge browser stands, on both layouts: the folders entered
+// from the top level, the current one last. Uploads, analyses and
+// refreshes read the current folder from here; the desktop drive shows it
+// as its path. Workspace state: a switch or a sign-out goes back to the top
+// level.
 
 #include "core/container.h"
 #include "core/notifier.h"
+#include "pages/knowledge/folder_breadcrumb_folder.h"
 
 #include <QList>
 #include <QObject>
@@ -17,14 +19,14 @@
 
 namespace kestrum {
 
-struct FolderInfo {
-    QString folderId;
-    QString folderName;
-    bool operator==(const FolderInfo &) const = default;
-};
+// One entered folder: its id and name, and what the desktop's path keeps of it.
+using FolderInfo = FolderBreadcrumbFolder;
 
 struct FolderNavigationState {
     QList<FolderInfo> stack; // outermost first; empty: the top level
+    // The current folder was opened by its id alone: its name and the
+    // folders above it are on their way, and there is no path to show yet.
+    bool pathPending = false;
 
     static FolderNavigationState getDefault() { return {}; }
     bool operator==(const FolderNavigationState &) const = default;
@@ -32,12 +34,14 @@ struct FolderNavigationState {
     bool isInFolder() const { return !stack.isEmpty(); }
     std::optional<QString> currentFolderId() const
     {
-        return stack.isEmpty() ? std::nullopt : std::optional(stack.constLast().folderId);
+        return stack.isEmpty() ? std::nullopt : std::optional(stack.constLast().id);
     }
     std::optional<QString> currentFolderName() const
     {
         return stack.isEmpty() ? std::nullopt : std::optional(stack.constLast().folderName);
     }
+    // The path to show: the folders entered, none while it is on its way.
+    FolderBreadcrumb path() const { return pathPending ? FolderBreadcrumb() : stack; }
 };
 
 class FolderNavigationNotifier : public core::Notifier<FolderNavigationState> {
@@ -59,8 +63,10 @@ public:
     // Back to the top level; nothing (and no notification) when there.
     Q_INVOKABLE void resetToRoot();
     // Stands in `stack` (outermost first), as a layout that keeps a richer
-    // path of its own (the desktop drive) reports it.
+    // path (the desktop drive) knows it.
     void setPath(QList<FolderInfo> stack);
+    // Stands in the folder `folderId`, its path on its way.
+    void openById(const QString &folderId);
 };
 
 } // namespace kestrum

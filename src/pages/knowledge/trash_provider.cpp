@@ -208,6 +208,90 @@ QCoro::Task<bool> TrashProvider::restoreTrash(QStringList ids)
     co_return answer->value->succeeded();
 }
 
+TrashQuery TrashProvider::queryOf(const TrashFilter &filter)
+{
+    TrashQuery out;
+    if (filter.type) {
+        if (*filter.type == u"canvas") {
+            out.fileTypeGroup = QStringLiteral("md");
+            out.sourceType = QStringLiteral("canvas");
+        } else if (*filter.type == u"md") {
+            out.fileTypeGroup = QStringLiteral("md");
+            out.sourceType = QStringLiteral("upload");
+        } else {
+            out.fileTypeGroup = filter.type;
+        }
+    }
+    if (!filter.tagIds.isEmpty())
+        out.tagIds = filter.tagIds.join(u',');
+    out.startDate = filter.startDate;
+    out.endDate = filter.endDate;
+    if (const QString keyword = filter.searchText.trimmed(); !keyword.isEmpty())
+        out.keyword = keyword;
+    return out;
+}
+
+QCoro::Task<TrashOutcome> TrashProvider::perform(TrashAction action, QStringList ids)
+{
+    TrashOutcome outcome;
+    outcome.action = action;
+    outcome.ids = ids;
+    for (const QString &id : ids) {
+        const models::TrashItem *item = itemOf(id);
+        outcome.parents.append(item ? item->parentId : std::nullopt);
+    }
+    QCoro::Task<bool> call = outcome.restores() ? restoreTrash(ids) : deleteTrash(action == TrashAction::emptyTrash, ids);
+    const auto done = co_await guarded(std::move(call));
+    if (!done)
+        co_return outcome;
+    outcome.succeeded = *done;
+    if (!outcome.succeeded && outcome.restores())
+        outcome.reason = state().restoreError;
+    if (outcome.succeeded && outcome.ofSelection())
+        exitSelectionMode();
+    co_return outcome;
+}
+
+const models::TrashItem *TrashProvider::itemOf(const QString &id) const
+{
+    for (const models::TrashItem &item : state().accumulatedTrashItems) {
+        if (item.idText() == id)
+            return &item;
+    }
+    return nullptr;
+}
+
+std::optional<int> TrashProvider::indexOf(const QString &id) const
+{
+    const QList<models::TrashItem> &items = state().accumulatedTrashItems;
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i).idText() == id)
+            return i;
+    }
+    return std::nullopt;
+}
+
+bool TrashProvider::isFolderEntry(const QString &id) const
+{
+    const models::TrashItem *item = itemOf(id);
+    return item && item->folderId && !item->documentId;
+}
+
+QStringList TrashProvider::loadedIds() const
+{
+    QStringList ids;
+    for (const models::TrashItem &item : state().accumulatedTrashItems) {
+        if (item.id)
+            ids.append(*item.id);
+    }
+    return ids;
+}
+
+bool TrashProvider::canActOnSelection() const
+{
+    return trash_permissions::canPerformActionsOnSelected(state().accumulatedTrashItems, state().selectedItems);
+}
+
 void TrashProvider::enterSelectionMode(const QString &id)
 {
     selection_mixin::enterSelectionMode(*this, id);

@@ -42,6 +42,39 @@ struct TrashQuery {
     bool operator==(const TrashQuery &) const = default;
 };
 
+// What a trash screen's search and filters choose; each turns into the
+// request as both layouts send it.
+struct TrashFilter {
+    QString searchText; // as typed: sent trimmed, and not at all when blank
+    // A file-type filter value: "canvas" and "md" are markdown files of
+    // that source ("canvas", "upload"), any other the file type itself.
+    std::optional<QString> type;
+    QStringList tagIds;
+    std::optional<QString> startDate;
+    std::optional<QString> endDate;
+};
+
+// What a confirmed trash action asks the service for.
+enum class TrashAction { restoreOne, deleteOne, restoreSelection, deleteSelection, emptyTrash };
+
+// How a trash action ended, for the screen to tell.
+struct TrashOutcome {
+    TrashAction action = TrashAction::restoreOne;
+    bool succeeded = false;
+    QStringList ids; // the entries it named (none to empty the trash)
+    // The folders the named entries came from (none: the top level), as
+    // loaded when it started.
+    QList<std::optional<QString>> parents;
+    // A refused restore: the service's words (empty without any).
+    QString reason;
+
+    bool restores() const { return action == TrashAction::restoreOne || action == TrashAction::restoreSelection; }
+    bool ofSelection() const
+    {
+        return action == TrashAction::restoreSelection || action == TrashAction::deleteSelection;
+    }
+};
+
 // Who may restore or delete a trash entry for good: owners only.
 namespace trash_permissions {
 // False without a list; else whether any grant is "owner".
@@ -70,10 +103,13 @@ namespace trash_items {
 QString iconOf(const models::TrashItem &item);
 } // namespace trash_items
 
-// The user's trash: the deleted entries loaded page by page, the restore and
-// delete-for-good operations, and the multi-selection. One for the app,
-// emptied at a workspace switch and at sign-out. No operation throws: a
+// The user's trash, which both layouts' trash screens show: the deleted
+// entries loaded page by page, the restore and delete-for-good operations
+// and the actions the screens confirm, and the multi-selection. One for the
+// app, emptied at a workspace switch and at sign-out. No operation throws: a
 // failure is a false result and its text in the operation's error field.
+// The screens keep their own search and filters (each opening starts
+// without) and their own texts.
 class TrashProvider : public core::Notifier<TrashUIModel> {
     Q_OBJECT
 public:
@@ -91,6 +127,23 @@ public:
     // Emptying the trash: `deleteAll` with no ids. The service's success flag.
     QCoro::Task<bool> deleteTrash(bool deleteAll, QStringList ids);
     QCoro::Task<bool> restoreTrash(QStringList ids);
+
+    // The request for `filter`.
+    static TrashQuery queryOf(const TrashFilter &filter);
+
+    // A confirmed action: the service asked, and on success the selection
+    // it acted on ends. Restored files take their places in duplicate
+    // groups again.
+    QCoro::Task<TrashOutcome> perform(TrashAction action, QStringList ids);
+
+    // The loaded entry `id`, its place in the list, and whether it is a folder.
+    const models::TrashItem *itemOf(const QString &id) const;
+    std::optional<int> indexOf(const QString &id) const;
+    bool isFolderEntry(const QString &id) const;
+    // The ids of the loaded entries that have one, in list order.
+    QStringList loadedIds() const;
+    // Something is selected and the person may restore or delete it.
+    bool canActOnSelection() const;
 
     void enterSelectionMode(const QString &id);
     void exitSelectionMode();

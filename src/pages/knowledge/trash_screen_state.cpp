@@ -9,7 +9,6 @@
 #include "pages/home/global_loading.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_provider.h"
-#include "pages/knowledge/needs_review_doc_ids_notifier.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/toast_helper.h"
@@ -146,9 +145,7 @@ QString TrashScreenState::title() const
 
 bool TrashScreenState::canActOnSelected() const
 {
-    return m_trash
-        && trash_permissions::canPerformActionsOnSelected(trash().state().accumulatedTrashItems,
-                                                          trash().state().selectedItems);
+    return m_trash && trash().canActOnSelection();
 }
 
 bool TrashScreenState::canEmpty() const
@@ -166,25 +163,12 @@ bool TrashScreenState::filtersActive() const
 TrashQuery TrashScreenState::query() const
 {
     const TrashScreenUIModel &now = state();
-    TrashQuery out;
-    if (const QString keyword = now.searchText.trimmed(); !keyword.isEmpty())
-        out.keyword = keyword;
-    if (now.selectedType) {
-        if (*now.selectedType == u"canvas") {
-            out.sourceType = QStringLiteral("canvas");
-            out.fileTypeGroup = QStringLiteral("md");
-        } else if (*now.selectedType == u"md") {
-            out.sourceType = QStringLiteral("upload");
-            out.fileTypeGroup = QStringLiteral("md");
-        } else {
-            out.fileTypeGroup = *now.selectedType;
-        }
-    }
+    TrashFilter filter{.searchText = now.searchText, .type = now.selectedType};
     if (now.rangeStart && now.rangeEnd) {
-        out.startDate = DateRangeUtils::formatDateForApi(*now.rangeStart);
-        out.endDate = DateRangeUtils::formatDateForApi(*now.rangeEnd);
+        filter.startDate = DateRangeUtils::formatDateForApi(*now.rangeStart);
+        filter.endDate = DateRangeUtils::formatDateForApi(*now.rangeEnd);
     }
-    return out;
+    return TrashProvider::queryOf(filter);
 }
 
 QCoro::Task<void> TrashScreenState::loadTrashList()
@@ -269,166 +253,138 @@ void TrashScreenState::exitSelection()
         trash().exitSelectionMode();
 }
 
-const models::TrashItem *TrashScreenState::itemOf(const QString &id) const
-{
-    for (const models::TrashItem &item : trash().state().accumulatedTrashItems) {
-        if (item.idText() == id)
-            return &item;
-    }
-    return nullptr;
-}
-
-bool TrashScreenState::isFolderEntry(const QString &id) const
-{
-    const models::TrashItem *item = itemOf(id);
-    return item && item->folderId && !item->documentId;
-}
-
 void TrashScreenState::restoreItem(const QString &id)
 {
-    confirm(Action::RestoreOne, {id});
+    confirm(TrashAction::restoreOne, {id});
 }
 
 void TrashScreenState::deleteItem(const QString &id)
 {
-    confirm(Action::DeleteOne, {id});
+    confirm(TrashAction::deleteOne, {id});
 }
 
 void TrashScreenState::restoreSelected()
 {
     if (m_trash && canActOnSelected())
-        confirm(Action::RestoreSelection, trash().state().selectedItems);
+        confirm(TrashAction::restoreSelection, trash().state().selectedItems);
 }
 
 void TrashScreenState::deleteSelected()
 {
     if (m_trash && canActOnSelected())
-        confirm(Action::DeleteSelection, trash().state().selectedItems);
+        confirm(TrashAction::deleteSelection, trash().state().selectedItems);
 }
 
 void TrashScreenState::emptyTrash()
 {
     if (canEmpty())
-        confirm(Action::EmptyTrash, {});
+        confirm(TrashAction::emptyTrash, {});
 }
 
-void TrashScreenState::confirm(Action action, QStringList ids)
+void TrashScreenState::confirm(TrashAction action, QStringList ids)
 {
-    if (!m_container || (action != Action::EmptyTrash && ids.isEmpty()))
+    if (!m_container || (action != TrashAction::emptyTrash && ids.isEmpty()))
         return;
     const S &texts = S::current();
-    const bool one = action == Action::RestoreOne || action == Action::DeleteOne;
+    const bool one = action == TrashAction::restoreOne || action == TrashAction::deleteOne;
     // The kind word stays English in every language.
-    const QString kind = one ? (isFolderEntry(ids.constFirst()) ? QStringLiteral("folder") : QStringLiteral("file"))
+    const QString kind = one ? (trash().isFolderEntry(ids.constFirst()) ? QStringLiteral("folder") : QStringLiteral("file"))
                              : (ids.size() == 1 ? QStringLiteral("file") : QStringLiteral("files"));
     const QString count = QString::number(ids.size());
-    QList<std::optional<QString>> parents;
-    for (const QString &id : ids) {
-        if (const models::TrashItem *item = itemOf(id))
-            parents.append(item->parentId);
-        else
-            parents.append(std::nullopt);
-    }
     QString title;
     QString message;
     QString button = texts.btn_delete();
     std::optional<QColor> colour;
     switch (action) {
-    case Action::RestoreOne:
+    case TrashAction::restoreOne:
         title = texts.dialog_restore_item_title(kind);
         message = texts.dialog_restore_item_message(kind);
         button = texts.btn_restore();
         colour = QColor::fromRgba(DialogHost::kConfirmDefaultColor);
         break;
-    case Action::DeleteOne:
+    case TrashAction::deleteOne:
         title = texts.dialog_delete_item_title(kind);
         message = texts.dialog_delete_item_message(kind);
         break;
-    case Action::RestoreSelection:
+    case TrashAction::restoreSelection:
         title = texts.dialog_restore_selected_title();
         message = texts.dialog_restore_selected_message(count, kind);
         button = texts.btn_restore();
         colour = QColor::fromRgba(DialogHost::kConfirmDefaultColor);
         break;
-    case Action::DeleteSelection:
+    case TrashAction::deleteSelection:
         title = texts.dialog_delete_selected_title();
         message = texts.dialog_delete_selected_message(count, kind);
         break;
-    case Action::EmptyTrash:
+    case TrashAction::emptyTrash:
         title = texts.dialog_empty_trash_title();
         message = texts.dialog_empty_trash_message();
         button = texts.btn_empty_trash();
         break;
     }
     m_container->get<DialogHost>().showDeleteConfirmation(
-        title, message, button,
-        whileAlive([this, action, ids, kind, parents] { run(perform(action, ids, kind, parents), [] {}); }), [] {},
-        colour);
+        title, message, button, whileAlive([this, action, ids, kind] { run(perform(action, ids, kind), [] {}); }),
+        [] {}, colour);
 }
 
-QCoro::Task<void> TrashScreenState::perform(Action action, QStringList ids, QString kind,
-                                            QList<std::optional<QString>> parents)
+QCoro::Task<void> TrashScreenState::perform(TrashAction action, QStringList ids, QString kind)
 {
     core::Container &c = *m_container;
-    ToastHelper &toasts = c.get<ToastHelper>();
-    const S &texts = S::current();
-    const QString count = QString::number(ids.size());
-    const bool restoring = action == Action::RestoreOne || action == Action::RestoreSelection;
-    std::optional<bool> done;
+    std::optional<TrashOutcome> outcome;
     {
         const GlobalLoading overlay(&c.get<HomeProvider>());
-        if (restoring)
-            done = co_await guarded(trash().restoreTrash(ids));
-        else
-            done = co_await guarded(trash().deleteTrash(action == Action::EmptyTrash, ids));
+        outcome = co_await guarded(trash().perform(action, ids));
     }
-    if (!done)
+    if (!outcome)
         co_return;
-    if (!*done) {
-        switch (action) {
-        case Action::RestoreOne:
-        case Action::RestoreSelection: {
-            // A restore that did not go through is told, with the service's words.
-            const QString reason = trash().state().restoreError;
-            toasts.showError(reason.isEmpty() ? texts.error_generic_try_again() : reason);
-            break;
-        }
-        case Action::DeleteOne:
-            toasts.showError(texts.toast_item_delete_failed(kind));
-            break;
-        case Action::DeleteSelection:
-            toasts.showError(texts.toast_items_delete_failed());
-            break;
-        case Action::EmptyTrash:
-            toasts.showError(texts.toast_trash_empty_failed());
-            break;
-        }
+    showOutcome(*outcome, kind);
+    if (!outcome->succeeded)
         co_return;
-    }
-    if (restoring)
-        invalidateAnalyzeCachesAfterExternalTrash(c);
-    if (action == Action::RestoreSelection || action == Action::DeleteSelection)
-        trash().exitSelectionMode();
-    switch (action) {
-    case Action::RestoreOne:
-        toasts.showSuccess(texts.toast_item_restored(capitalised(kind)));
-        break;
-    case Action::DeleteOne:
-        toasts.showSuccess(texts.toast_item_deleted(capitalised(kind)));
-        break;
-    case Action::RestoreSelection:
-        toasts.showSuccess(texts.toast_items_restored(count, kind));
-        break;
-    case Action::DeleteSelection:
-        toasts.showSuccess(texts.toast_items_deleted(count, kind));
-        break;
-    case Action::EmptyTrash:
-        toasts.showSuccess(texts.toast_trash_emptied());
-        break;
-    }
-    if (restoring)
-        refreshDriveIfShowing(parents);
+    if (outcome->restores())
+        refreshDriveIfShowing(outcome->parents);
     co_await guarded(m_loadLane, loadTrashList());
+}
+
+void TrashScreenState::showOutcome(const TrashOutcome &outcome, const QString &kind)
+{
+    ToastHelper &toasts = m_container->get<ToastHelper>();
+    const S &texts = S::current();
+    const QString count = QString::number(outcome.ids.size());
+    if (!outcome.succeeded) {
+        switch (outcome.action) {
+        case TrashAction::restoreOne:
+        case TrashAction::restoreSelection:
+            // A restore that did not go through is told, with the service's words.
+            toasts.showError(outcome.reason.isEmpty() ? texts.error_generic_try_again() : outcome.reason);
+            return;
+        case TrashAction::deleteOne:
+            toasts.showError(texts.toast_item_delete_failed(kind));
+            return;
+        case TrashAction::deleteSelection:
+            toasts.showError(texts.toast_items_delete_failed());
+            return;
+        case TrashAction::emptyTrash:
+            toasts.showError(texts.toast_trash_empty_failed());
+            return;
+        }
+    }
+    switch (outcome.action) {
+    case TrashAction::restoreOne:
+        toasts.showSuccess(texts.toast_item_restored(capitalised(kind)));
+        return;
+    case TrashAction::deleteOne:
+        toasts.showSuccess(texts.toast_item_deleted(capitalised(kind)));
+        return;
+    case TrashAction::restoreSelection:
+        toasts.showSuccess(texts.toast_items_restored(count, kind));
+        return;
+    case TrashAction::deleteSelection:
+        toasts.showSuccess(texts.toast_items_deleted(count, kind));
+        return;
+    case TrashAction::emptyTrash:
+        toasts.showSuccess(texts.toast_trash_emptied());
+        return;
+    }
 }
 
 void TrashScreenState::refreshDriveIfShowing(const QList<std::optional<QString>> &parents)

@@ -1,11 +1,12 @@
 #pragma once
 
-// The handheld trash: the deleted files and folders page by page, a search
-// and a filter by kind and by the days they were deleted, restore and
-// delete for good (one, the selection, or the whole trash). The list and
-// its selection are the workspace's trash (TrashProvider); the search and
-// the filters are the screen's own and start empty each time it opens.
-// Made by the screen.
+// The phone's face of the trash: the deleted files and folders page by
+// page, a search (a second after the last key) and a filter by kind and by
+// the days they were deleted, restore and delete for good (one, the
+// selection, or the whole trash: only while the list shows all of it), its
+// texts from the catalogue. The list, its selection and the actions are the
+// workspace's trash (TrashProvider); the search and the filters are the
+// screen's own and start empty each time it opens. Made by the screen.
 
 #include "core/notifier.h"
 #include "pages/knowledge/trash_provider.h"
@@ -121,14 +122,13 @@ protected:
     void onReset() override;
 
 private:
-    enum class Action { RestoreOne, DeleteOne, RestoreSelection, DeleteSelection, EmptyTrash };
     void attach(core::Container &container);
     TrashProvider &trash() const;
     void refreshRows();
-    const models::TrashItem *itemOf(const QString &id) const;
-    bool isFolderEntry(const QString &id) const;
-    void confirm(Action action, QStringList ids);
-    QCoro::Task<void> perform(Action action, QStringList ids, QString kind, QList<std::optional<QString>> parents);
+    void confirm(TrashAction action, QStringList ids);
+    QCoro::Task<void> perform(TrashAction action, QStringList ids, QString kind);
+    // The outcome's toast; `kind` the English word for what it acted on.
+    void showOutcome(const TrashOutcome &outcome, const QString &kind);
     QCoro::Task<void> loadMore();
     void refreshDriveIfShowing(const QList<std::optional<QString>> &parents);
 

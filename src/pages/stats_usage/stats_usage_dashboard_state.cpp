@@ -10,6 +10,7 @@
 #include "pages/home/providers/page_index_provider.h"
 #include "pages/home/providers/pending_conversation_open_provider.h"
 #include "pages/profile/providers/profile_provider.h"
+#include "pages/stats_usage/stats_usage_period.h"
 #include "pages/stats_usage/usage_colors.h"
 #include "pages/stats_usage/usage_labels.h"
 #include "pages/stats_usage/usage_log_navigation.h"
@@ -27,93 +28,6 @@ namespace kestrum {
 using namespace stats_usage;
 
 namespace stats_usage {
-
-namespace {
-
-QDate usageDay(const std::optional<QString> &text)
-{
-    return text ? QDate::fromString(text->left(10), Qt::ISODate) : QDate();
-}
-
-QDate isoMonday(QDate date)
-{
-    return date.addDays(1 - date.dayOfWeek());
-}
-
-} // namespace
-
-ResolvedRange resolvePeriodRange(const QString &preset, const std::optional<QString> &startDate,
-                                 const std::optional<QString> &endDate, QDate today)
-{
-    QDate first(today.year(), today.month(), 1);
-    QDate last = today;
-    if (preset == u"custom") {
-        const QDate start = usageDay(startDate);
-        const QDate end = usageDay(endDate);
-        if (start.isValid() && end.isValid()) {
-            first = start;
-            last = end;
-        }
-    } else if (preset == u"today") {
-        first = today;
-    } else if (preset == u"yesterday") {
-        first = last = today.addDays(-1);
-    } else if (preset == u"this_week") {
-        first = isoMonday(today);
-    } else if (preset == u"last_week") {
-        first = isoMonday(today.addDays(-7));
-        last = first.addDays(6);
-    } else if (preset == u"last_month") {
-        last = QDate(today.year(), today.month(), 1).addDays(-1);
-        first = QDate(last.year(), last.month(), 1);
-    } else if (preset == u"this_year") {
-        first = QDate(today.year(), 1, 1);
-    } else if (preset == u"last_year") {
-        first = QDate(today.year() - 1, 1, 1);
-        last = QDate(today.year() - 1, 12, 31);
-    } else if (preset == u"last_7_days") {
-        first = today.addDays(-6);
-    } else if (preset == u"last_30_days") {
-        first = today.addDays(-29);
-    } else if (preset == u"last_90_days") {
-        first = today.addDays(-89);
-    }
-    return {first, static_cast<int>(std::max<qint64>(1, first.daysTo(last) + 1))};
-}
-
-std::pair<QString, QString> buildMonthPeriod(int year, int monthIndex, QDate today)
-{
-    const QDate first(year, monthIndex + 1, 1);
-    QDate last = first.addMonths(1).addDays(-1);
-    if (last > today)
-        last = today;
-    // A month that has not begun in the service's dates yet is one day.
-    if (last < first)
-        last = first;
-    return {first.toString(Qt::ISODate), last.toString(Qt::ISODate)};
-}
-
-QString formatPeriodLabel(const QString &preset, const std::optional<QString> &startDate)
-{
-    if (preset == u"custom") {
-        const QDate start = usageDay(startDate);
-        if (start.isValid())
-            return QLocale(QLocale::English, QLocale::UnitedStates).toString(start, QStringLiteral("MMM yyyy"));
-    }
-    static const QHash<QString, QString> labels{
-        {QStringLiteral("today"), QStringLiteral("Today")},
-        {QStringLiteral("yesterday"), QStringLiteral("Yesterday")},
-        {QStringLiteral("this_week"), QStringLiteral("This week")},
-        {QStringLiteral("last_week"), QStringLiteral("Last week")},
-        {QStringLiteral("this_month"), QStringLiteral("This month")},
-        {QStringLiteral("last_month"), QStringLiteral("Last month")},
-        {QStringLiteral("this_year"), QStringLiteral("Year to date")},
-        {QStringLiteral("last_year"), QStringLiteral("Last year")},
-        {QStringLiteral("last_7_days"), QStringLiteral("Last 7 days")},
-        {QStringLiteral("last_30_days"), QStringLiteral("Last 30 days")},
-        {QStringLiteral("last_90_days"), QStringLiteral("Last 90 days")}};
-    return labels.value(preset, QStringLiteral("This month"));
-}
 
 QStringList toggleFilterOption(const QStringList &pending, const QStringList &allIds, const QString &id)
 {
@@ -286,12 +200,11 @@ QCoro::Task<void> StatsUsageDashboardState::loadFigures()
         co_return;
     auto &profile = container()->get<ProfileProvider>();
     const StatsUsageDashboardModel now = state();
-    const ResolvedRange range = resolvePeriodRange(now.preset, now.startDate, now.endDate,
-                                                   container()->clock().now().toUTC().date());
+    const PeriodRange range = periodRange(now);
     models::UsageFilterParams filter;
     filter.model = now.models;
     filter.userId = now.memberIds;
-    if (!co_await guarded(profile.fetchDailyCreditUsage(range.dayCount, now.preset, now.startDate, now.endDate, filter)))
+    if (!co_await guarded(profile.fetchDailyCreditUsage(int(range.dayCount()), now.preset, now.startDate, now.endDate, filter)))
         co_return;
     co_await guarded(profile.fetchBillingStats(now.preset, now.startDate, now.endDate, filter));
 }
@@ -380,7 +293,14 @@ QCoro::Task<void> StatsUsageDashboardState::loadTypeOptions()
 
 QString StatsUsageDashboardState::periodLabel() const
 {
-    return formatPeriodLabel(state().preset, state().startDate);
+    return stats_usage::periodLabel({state().preset, state().startDate, state().endDate}, kPhonePeriods);
+}
+
+PeriodRange StatsUsageDashboardState::periodRange(const StatsUsageDashboardModel &model) const
+{
+    // The service's days.
+    return computePeriodRange({model.preset, model.startDate, model.endDate}, container()->clock().now().toUTC().date(),
+                              kPhonePeriods);
 }
 
 QString StatsUsageDashboardState::modelOptionsError() const
@@ -443,13 +363,15 @@ QStringList StatsUsageDashboardState::toggled(const QStringList &pending, const 
 QVariantMap StatsUsageDashboardState::monthPeriod(int year, int monthIndex) const
 {
     const QDate today = container() ? container()->clock().now().toUTC().date() : QDate::currentDate();
-    const auto [first, last] = buildMonthPeriod(year, monthIndex, today);
-    return {{QStringLiteral("startDate"), first}, {QStringLiteral("endDate"), last}};
+    const StatsUsagePeriod month = stats_usage::monthPeriod(year, monthIndex + 1, today, kPhonePeriods);
+    return {{QStringLiteral("startDate"), month.startDate.value_or(QString())},
+            {QStringLiteral("endDate"), month.endDate.value_or(QString())}};
 }
 
 QString StatsUsageDashboardState::periodLabelOf(const QString &preset, const QString &startDate) const
 {
-    return formatPeriodLabel(preset, startDate.isEmpty() ? std::nullopt : std::optional<QString>(startDate));
+    return stats_usage::periodLabel({preset, startDate.isEmpty() ? std::nullopt : std::optional<QString>(startDate), std::nullopt},
+                                    kPhonePeriods);
 }
 
 int StatsUsageDashboardState::currentYear() const
@@ -665,8 +587,7 @@ void StatsUsageDashboardState::refresh()
     }
 
     // Days, series and figures.
-    const ResolvedRange range = resolvePeriodRange(now.preset, now.startDate, now.endDate,
-                                                   container()->clock().now().toUTC().date());
+    const PeriodRange range = periodRange(now);
     QHash<QString, const models::DailyUsageRow *> byDate;
     for (const models::DailyUsageRow &row : profile.dailyUsage) {
         if (row.date && !row.date->isEmpty())
@@ -681,8 +602,8 @@ void StatsUsageDashboardState::refresh()
     QList<PerDay> perDay;
     QStringList order;
     QHash<QString, double> sums;
-    for (int i = 0; i < range.dayCount; ++i) {
-        PerDay day{range.start.addDays(i).toString(Qt::ISODate)};
+    for (qint64 i = 0; i < range.dayCount(); ++i) {
+        PerDay day{range.first.addDays(i).toString(Qt::ISODate)};
         if (const models::DailyUsageRow *row = byDate.value(day.date)) {
             day.credits = row->totalCreditsUsed;
             day.activities = static_cast<double>(row->totalTransactions);

@@ -14,6 +14,7 @@
 #include "core/clock.h"
 #include "core/notifier.h"
 #include "models/remote/usage_response/recent_activity_response.h"
+#include "pages/stats_usage/stats_usage_period.h"
 
 #include <QDate>
 #include <QHash>
@@ -32,19 +33,6 @@ struct ProfileUIModel;
 
 namespace stats_usage {
 
-// The days a handheld period covers, in dates of the service (UTC).
-struct ResolvedRange {
-    QDate start;
-    int dayCount = 1;
-    bool operator==(const ResolvedRange &) const = default;
-};
-ResolvedRange resolvePeriodRange(const QString &preset, const std::optional<QString> &startDate,
-                                 const std::optional<QString> &endDate, QDate today);
-// A month (0 is January) as a "custom" period: its first day to its last,
-// or to today while it runs.
-std::pair<QString, QString> buildMonthPeriod(int year, int monthIndex, QDate today);
-// "Mar 2025" for a custom period, the preset's English label otherwise.
-QString formatPeriodLabel(const QString &preset, const std::optional<QString> &startDate);
 // From "all" (empty), toggling one id gives every other; a list grown to
 // every option is "all" again.
 QStringList toggleFilterOption(const QStringList &pending, const QStringList &allIds, const QString &id);
@@ -224,6 +212,8 @@ private:
     // The plan's figures are shown without error.
     static bool planShown(const ProfileUIModel &profile);
     void watchPlan();
+    // The days of the model's period, in the service's dates.
+    stats_usage::PeriodRange periodRange(const StatsUsageDashboardModel &model) const;
 
     int m_optionsRun = 0;
     int m_figuresRun = 0;

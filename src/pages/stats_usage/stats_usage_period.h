@@ -1,8 +1,9 @@
 #pragma once
 
 // The period of the usage page: a period key ("this_month",
-// "last_7_days", ...) or "custom" with its first and last day, and the days
-// it covers in local dates.
+// "last_7_days", ...) or "custom" with its first and last day, the days it
+// covers, and its texts. Both layouts read a period by these functions; the
+// few points on which they read it differently are their PeriodRules.
 
 #include <QDate>
 #include <QString>
@@ -30,24 +31,49 @@ struct PeriodRange {
     bool operator==(const PeriodRange &) const = default;
 };
 
-// The days a period covers, counted from `today`. A custom end after today
-// stops at today; a custom date that is no date is today; a custom start
-// after its end starts on the end day.
-PeriodRange computePeriodRange(const StatsUsagePeriod &period, QDate today);
+// Where the phone's and the desktop's usage pages read a period differently
+// (the days themselves are counted from the `today` each passes: the
+// service's date on the phone, the local one on the desktop).
+struct PeriodRules {
+    // A custom period with a day that cannot be read covers this month;
+    // else today stands for that day.
+    bool unreadableIsThisMonth = false;
+    // A custom end after today stops at today.
+    bool endsByToday = true;
+    // A custom period that ends before it starts is its first day alone;
+    // else its last day alone.
+    bool reversedIsFirstDay = false;
+    // A month that has not begun by today is its first day alone; else it
+    // is today's month.
+    bool laterMonthIsOneDay = false;
+    // Texts in English, whatever the interface language; else in the
+    // interface language, and a key without a text is shown as it is.
+    bool englishTexts = false;
+};
+inline constexpr PeriodRules kPhonePeriods{.unreadableIsThisMonth = true,
+                                           .endsByToday = false,
+                                           .reversedIsFirstDay = true,
+                                           .laterMonthIsOneDay = true,
+                                           .englishTexts = true};
+inline constexpr PeriodRules kDesktopPeriods{};
+
+// The days a period covers, counted from `today`. Keys without days of
+// their own ("this_month" and any unknown one) are this month to today.
+PeriodRange computePeriodRange(const StatsUsagePeriod &period, QDate today, const PeriodRules &rules = kDesktopPeriods);
 
 // The month `month` (1 to 12) of `year` as a custom period: its first day to
-// its last, or to today for the current month. A month after today's is
-// today's month: a period never starts after it ends.
-StatsUsagePeriod monthPeriod(int year, int month, QDate today);
+// its last, or to today for the current month. A month that is no month is
+// today's.
+StatsUsagePeriod monthPeriod(int year, int month, QDate today, const PeriodRules &rules = kDesktopPeriods);
 
-// The text of a preset key ("This month", "Last 7 days", ...); the key
-// itself for a key without one.
-QString presetLabel(const QString &key);
-// The period picker's button text: the preset's text, the month of a custom
-// period ("Mar 2025" in the interface language), else "This month".
-QString periodLabel(const StatsUsagePeriod &period);
-// A month as the picker shows it: "Mar 2025" / "Mar" in the interface language.
-QString monthYearLabel(QDate date);
+// The text of a preset key ("This month", "Last 7 days", ...).
+QString presetLabel(const QString &key, const PeriodRules &rules = kDesktopPeriods);
+// The text of a period: its preset's, or the month of a custom period ("Mar
+// 2025"), else "This month".
+QString periodLabel(const StatsUsagePeriod &period, const PeriodRules &rules = kDesktopPeriods);
+// A month as the pickers show it: "Mar 2025" / "Mar" in the interface
+// language (or in English, by the rules).
+QString monthYearLabel(QDate date, const PeriodRules &rules = kDesktopPeriods);
 QString monthLabel(QDate date);
 
 } // namespace kestrum::stats_usage

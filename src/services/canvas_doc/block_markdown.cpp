@@ -565,9 +565,16 @@ private:
             break;
         }
         case MD_SPAN_IMG:
-            if (m_image++ == 0)
-                m_imageUrl = restoreMarks(attributeText(static_cast<MD_SPAN_IMG_DETAIL *>(detail)->src));
+        {
+            // A picture at another scheme ("javascript:", "data:", "file:")
+            // keeps its text only, as a link to one does.
+            const QString src = restoreMarks(attributeText(static_cast<MD_SPAN_IMG_DETAIL *>(detail)->src));
+            const bool refused = m_image == 0 && canvas_passes::linkSchemeRefused(src);
+            m_refusedImages.append(refused);
+            if (!refused && m_image++ == 0)
+                m_imageUrl = src;
             break;
+        }
         default:
             break;
         }
@@ -593,6 +600,8 @@ private:
                 m_links.removeLast();
             break;
         case MD_SPAN_IMG:
+            if (!m_refusedImages.isEmpty() && m_refusedImages.takeLast())
+                break;
             if (--m_image == 0)
                 placeImage();
             break;
@@ -869,6 +878,8 @@ private:
     int m_boldElements = 0, m_italicElements = 0, m_strikeElements = 0;
     QList<std::optional<QString>> m_links; // none: a link that is refused
     QString m_imageUrl;
+    // Each open picture, whether its address was refused.
+    QList<bool> m_refusedImages;
     bool m_inCodeBlock = false;
     // The text read, and the indentation of the code line being read.
     QByteArrayView m_source;

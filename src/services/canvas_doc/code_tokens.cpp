@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace kestrum::canvas {
 
 namespace {
@@ -39,6 +41,27 @@ bool isAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// What a trailing blank line of code may hold: any white space (spaces of
+// every width, the ideographic one too, tabs, line, paragraph and page
+// breaks), the zero-width space, the no-break space and the byte-order mark.
+bool isBlank(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x0009:
+    case 0x000A:
+    case 0x000B:
+    case 0x000C:
+    case 0x000D:
+    case 0x200B:
+    case 0x2028:
+    case 0x2029:
+    case 0xFEFF:
+        return true;
+    default:
+        return c.category() == QChar::Separator_Space;
+    }
+}
+
 } // namespace
 
 PreparedCode prepareCode(const QString &text)
@@ -57,8 +80,7 @@ PreparedCode prepareCode(const QString &text)
         start = i + 1;
     }
     lines.append(text.sliced(start));
-    static const QRegularExpression blank(QStringLiteral("[\\s\\x{200B}\\x{00A0}\\x{FEFF}]"));
-    while (!lines.isEmpty() && QString(lines.last()).remove(blank).isEmpty())
+    while (!lines.isEmpty() && std::all_of(lines.last().cbegin(), lines.last().cend(), isBlank))
         lines.removeLast();
     return {lines.join(u'\n'), int(lines.size())};
 }

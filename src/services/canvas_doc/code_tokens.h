@@ -23,8 +23,9 @@ struct PreparedCode {
     int lineCount = 0; // 0 for empty code
 };
 
-// "\r\n" and lone "\r" ends become "\n"; trailing lines with nothing but white space,
-// zero-width spaces, no-break spaces and byte-order marks are dropped.
+// "\r\n" and lone "\r" ends become "\n"; trailing lines with nothing but white
+// space of any kind, zero-width spaces, no-break spaces and byte-order marks
+// are dropped.
 PreparedCode prepareCode(const QString &text);
 
 // One forward pass: comments ("//", "#", "/* */"), strings ('', "", ``),

@@ -4,40 +4,40 @@ import Kestrum
 
 // The "Sources" line under an agent answer: the icons of the first three
 // cited sources, overlapping like a stack of coins, then the word
-// "Sources". A click opens the answer's source list (the caller's
+// "Sources". A press opens the answer's source list (the caller's
 // business). Nothing shows without citations.
-Item {
+Clickable {
     id: root
 
-    property var citations: []
-
-    signal tapped
+    // The answer's line (its first cited sources).
+    required property AgentCitationLine line
+    // One unit of the sizes: 1 on the desktop; a handheld view passes its
+    // design unit.
+    property real unit: 1
 
     objectName: "agentCitationWidget"
-    visible: line.stackWidth > 0
-    implicitWidth: line.stackWidth > 0 ? line.stackWidth + 6 + word.implicitWidth : 0
-    implicitHeight: line.stackWidth > 0 ? 20 : 0
-
-    AgentCitationLine {
-        id: line
-        citations: root.citations
-    }
+    visible: root.line.stackWidth > 0
+    implicitWidth: root.line.stackWidth > 0 ? (root.line.stackWidth + 6) * root.unit + word.implicitWidth : 0
+    implicitHeight: root.line.stackWidth > 0 ? 28 * root.unit : 0
+    text: "Sources"
+    focusRingRadius: 6 * root.unit
 
     Item {
         id: stack
-        width: line.stackWidth
-        height: 20
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.line.stackWidth * root.unit
+        height: 20 * root.unit
 
         Repeater {
-            model: line.avatars
+            model: root.line.avatars
             delegate: Rectangle {
                 id: avatar
                 required property int index
                 required property var modelData
-                x: 14 * avatar.index
-                width: 20
-                height: 20
-                radius: 10
+                x: 14 * avatar.index * root.unit
+                width: 20 * root.unit
+                height: 20 * root.unit
+                radius: 10 * root.unit
                 color: Theme.colors.white
                 border.color: Theme.colors.gray200
                 border.width: 1
@@ -45,26 +45,26 @@ Item {
                 Image {
                     id: favicon
                     anchors.fill: parent
-                    anchors.margins: 3
+                    anchors.margins: 3 * root.unit
                     visible: avatar.modelData.isWeb && avatar.modelData.favicon.length > 0 && favicon.status !== Image.Error
                     source: avatar.modelData.isWeb ? avatar.modelData.favicon : ""
-                    sourceSize.width: 20
-                    sourceSize.height: 20
+                    sourceSize.width: 20 * root.unit
+                    sourceSize.height: 20 * root.unit
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
                 }
                 AssetBuilder {
                     anchors.centerIn: parent
-                    width: 12
-                    height: 12
+                    width: 12 * root.unit
+                    height: 12 * root.unit
                     visible: avatar.modelData.isWeb && !favicon.visible
                     path: AppAssets.globeIcon.path
                     color: Theme.colors.gray400
                 }
                 AssetBuilder {
                     anchors.centerIn: parent
-                    width: 14
-                    height: 14
+                    width: 14 * root.unit
+                    height: 14 * root.unit
                     visible: !avatar.modelData.isWeb
                     path: avatar.modelData.icon
                 }
@@ -75,14 +75,10 @@ Item {
     AppText {
         id: word
         anchors.left: stack.right
-        anchors.leftMargin: 6
+        anchors.leftMargin: 6 * root.unit
         anchors.verticalCenter: stack.verticalCenter
         text: "Sources"
         textStyle: Theme.text12Regular
         color: Theme.colors.gray500
-    }
-
-    TapHandler {
-        onTapped: root.tapped()
     }
 }

@@ -69,6 +69,8 @@ Popup {
     padding: 0
     modal: true
     dim: false
+    // The keyboard goes into the sheet as it opens.
+    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     Overlay.modal: Item {}
     background: Item {}

@@ -109,8 +109,11 @@ QString AgentCitationLine::faviconService() const
 {
     if (!m_faviconService.isEmpty())
         return m_faviconService;
-    if (auto *container = core::Container::of(qmlEngine(this)))
-        return faviconServiceOf(container->env().faviconBaseUrl);
+    // Made by a view, or by the state of one (an answer's bubble).
+    for (const QObject *owner = this; owner; owner = owner->parent()) {
+        if (auto *container = core::Container::of(qmlEngine(owner)))
+            return faviconServiceOf(container->env().faviconBaseUrl);
+    }
     return QString();
 }
 

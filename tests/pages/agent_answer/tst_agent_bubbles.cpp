@@ -14,6 +14,8 @@
 #include "harness/test_registry.h"
 #include "pages/agent_answer/agent_bubble_state.h"
 #include "pages/agent_answer/agent_conversation_model.h"
+#include "pages/agent_answer/candidate_details_store.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "services/chat_engine/agent_chat_session.h"
 
 #include <QClipboard>
@@ -361,6 +363,39 @@ private Q_SLOTS:
         QCOMPARE(confirmed->resolvedSourceText(), u"Source: budget-report-draft.xlsx"_qs);
         QVERIFY(shown(scene.named(3, QStringLiteral("resolvedSourceChip"))));
         QVERIFY(!scene.conversation->sending());
+    }
+
+    // A candidate's folder line takes the desktop to the drive, on the
+    // folder that holds the candidate's document.
+    void folderLineOpensTheDrive()
+    {
+        BubbleScene scene;
+        QVERIFY(scene.load());
+        QVERIFY(scene.ask(QStringLiteral("Show me every block")));
+        scene.revealAll();
+        QVERIFY(scene.bubble(1));
+        auto &store = scene.env.container().get<CandidateDetailsStore>();
+        QTRY_COMPARE(store.folderOf(u"doc-51"_qs), std::optional(u"fd-brand"_qs));
+        // Once the folder names are learned, the rows are made again with
+        // every folder line.
+        const auto folderLines = [&scene] {
+            QList<QQuickItem *> shown;
+            for (QQuickItem *line : scene.allNamed(1, QStringLiteral("candidateFolder"))) {
+                if (line->isVisible())
+                    shown.append(line);
+            }
+            return shown;
+        };
+        QTRY_COMPARE(folderLines().size(), 2);
+        drainEvents();
+        scene.scrollTo(folderLines().constFirst());
+        QQuickItem *folder = folderLines().constFirst();
+        auto &navigation = scene.env.container().get<DesktopNavigationProvider>();
+        QVERIFY(navigation.state().currentDestination != DesktopNavigationDestinations::Drive);
+        QTest::mouseClick(&scene.window, Qt::LeftButton, {},
+                          folder->mapToScene(QPointF(folder->width() / 2, folder->height() / 2)).toPoint());
+        QTRY_COMPARE(navigation.state().currentDestination, DesktopNavigationDestinations::Drive);
+        QCOMPARE(navigation.state().pendingDriveFolderId, std::optional(u"fd-brand"_qs));
     }
 
     // While the list is scrolled, streamed text waits; other changes of the

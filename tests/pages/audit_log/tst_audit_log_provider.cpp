@@ -4,6 +4,7 @@
 // workspace switch or sign-out empties everything.
 
 #include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
 #include "pages/audit_log/audit_log_provider.h"
@@ -154,6 +155,47 @@ private Q_SLOTS:
         QVERIFY(!audit().state().distributionError.isEmpty());
         QCOMPARE(audit().state().distribution, before);
         QVERIFY(!audit().state().isLoadingDistribution);
+    }
+
+    // The activity log's choices by a page's rules: a search goes out once
+    // typing pauses; a page or a filter chosen before that carries the
+    // search as typed, and the search then asks for nothing more (numbered
+    // pages stay on the page chosen).
+    void choicesCarryTheSearch_data()
+    {
+        QTest::addColumn<bool>("endless");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("numbered, next page") << false << "page" << "2";
+        QTest::newRow("numbered, a filter") << false << "filter" << "1";
+        QTest::newRow("endless, a filter") << true << "filter" << "1";
+    }
+    void choicesCarryTheSearch()
+    {
+        QFETCH(bool, endless);
+        QFETCH(QString, choice);
+        QFETCH(QString, page);
+        ApiTestEnv env({.fakeClock = true});
+        AuditLogProvider &log = env.container().get<AuditLogProvider>();
+        log.setRules({.endless = endless, .pageSize = endless ? AuditLogProvider::kPageSize : 10, .searchDelayMs = 600,
+                      .underOverlay = false});
+        log.openActivity();
+        log.reloadActivity();
+        QVERIFY(env.settle([&] { return env.count("GET", kLogs) == 1 && !log.state().isLoadingAuditLogs; }));
+        log.setSearchText(QStringLiteral("up"));
+        env.clock().advance(300);
+        if (choice == u"page")
+            log.showPage(2);
+        else
+            log.setResourceType(QStringLiteral("document"));
+        QVERIFY(env.settle([&] { return env.count("GET", kLogs) == 2 && !log.state().isLoadingAuditLogs; }));
+        QCOMPARE(env.last().queryValue(QStringLiteral("keyword")), QStringLiteral("up"));
+        QCOMPARE(env.last().queryValue(QStringLiteral("page")), page);
+        env.clock().advance(600);
+        testing::drainEvents();
+        QCOMPARE(env.count("GET", kLogs), 2);
+        if (!endless)
+            QCOMPARE(QString::number(log.state().shownPage), page);
     }
 
     // A workspace switch or a sign-out empties the state; answers still on

@@ -25,12 +25,31 @@
 
 namespace kestrum::testing {
 
+// Moves `count` of Minji's own files of the workspace's top level to the
+// trash, as the drive does; their names.
+inline QStringList trashOwnFiles(core::Container &container, int count)
+{
+    api::KnowledgeApi api(container);
+    models::ListKnowledgeRequest request;
+    request.take = 100;
+    models::DeleteFileRequest deleting;
+    QStringList names;
+    for (const models::KnowledgeDataResponse &item : run(api.getListKnowledge(request)).data) {
+        if (item.mimeType != u"folder" && item.ownerId == kMinjiId && item.canDelete && names.size() < count) {
+            deleting.documentIds << item.documentId;
+            names << item.originalFilename;
+        }
+    }
+    run(api.deleteFileKnowledge(deleting));
+    return names;
+}
+
 class KnowledgeTab : public SignedInApp {
 public:
     explicit KnowledgeTab(const QString &locale = {}, const QString &workspace = kStudioWorkspace,
-                          const QString &workspaceName = QStringLiteral("Workspace"))
-        : SignedInApp({.deviceType = DeviceType::Mobile, .workspace = workspace, .workspaceName = workspaceName,
-                       .locale = locale})
+                          const QString &workspaceName = QStringLiteral("Workspace"),
+                          DeviceType device = DeviceType::Mobile)
+        : SignedInApp({.deviceType = device, .workspace = workspace, .workspaceName = workspaceName, .locale = locale})
     {
     }
 

@@ -161,21 +161,30 @@ private Q_SLOTS:
         QFETCH(QDate, today);
         QFETCH(QDate, first);
         QFETCH(int, days);
-        const auto range = stats_usage::resolvePeriodRange(preset, start.isEmpty() ? std::nullopt : std::optional(start),
-                                                           end.isEmpty() ? std::nullopt : std::optional(end), today);
-        QCOMPARE(range.start, first);
-        QCOMPARE(range.dayCount, days);
+        const stats_usage::StatsUsagePeriod period{preset, start.isEmpty() ? std::nullopt : std::optional(start),
+                                                   end.isEmpty() ? std::nullopt : std::optional(end)};
+        const auto range = stats_usage::computePeriodRange(period, today, stats_usage::kPhonePeriods);
+        QCOMPARE(range.first, first);
+        QCOMPARE(int(range.dayCount()), days);
     }
 
     void monthsAndLabels()
     {
         const QDate today(2026, 1, 15);
-        QCOMPARE(stats_usage::buildMonthPeriod(2025, 11, today), std::pair(QStringLiteral("2025-12-01"), QStringLiteral("2025-12-31")));
-        QCOMPARE(stats_usage::buildMonthPeriod(2026, 0, today), std::pair(QStringLiteral("2026-01-01"), QStringLiteral("2026-01-15")));
-        QCOMPARE(stats_usage::buildMonthPeriod(2024, 1, today), std::pair(QStringLiteral("2024-02-01"), QStringLiteral("2024-02-29")));
-        QCOMPARE(stats_usage::formatPeriodLabel(QStringLiteral("custom"), QStringLiteral("2025-12-01")), QStringLiteral("Dec 2025"));
-        QCOMPARE(stats_usage::formatPeriodLabel(QStringLiteral("custom"), QStringLiteral("later")), QStringLiteral("This month"));
-        QCOMPARE(stats_usage::formatPeriodLabel(QStringLiteral("this_year"), std::nullopt), QStringLiteral("Year to date"));
+        // Months are counted from 1 here, from 0 in the sheet's grid.
+        const auto month = [&today](int year, int monthIndex) {
+            const auto period = stats_usage::monthPeriod(year, monthIndex + 1, today, stats_usage::kPhonePeriods);
+            return std::pair(period.startDate.value_or(QString()), period.endDate.value_or(QString()));
+        };
+        const auto label = [](const QString &preset, const std::optional<QString> &start) {
+            return stats_usage::periodLabel({preset, start, std::nullopt}, stats_usage::kPhonePeriods);
+        };
+        QCOMPARE(month(2025, 11), std::pair(QStringLiteral("2025-12-01"), QStringLiteral("2025-12-31")));
+        QCOMPARE(month(2026, 0), std::pair(QStringLiteral("2026-01-01"), QStringLiteral("2026-01-15")));
+        QCOMPARE(month(2024, 1), std::pair(QStringLiteral("2024-02-01"), QStringLiteral("2024-02-29")));
+        QCOMPARE(label(QStringLiteral("custom"), QStringLiteral("2025-12-01")), QStringLiteral("Dec 2025"));
+        QCOMPARE(label(QStringLiteral("custom"), QStringLiteral("later")), QStringLiteral("This month"));
+        QCOMPARE(label(QStringLiteral("this_year"), std::nullopt), QStringLiteral("Year to date"));
     }
 
     void toggling_data()

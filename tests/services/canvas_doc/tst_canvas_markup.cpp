@@ -83,6 +83,14 @@ private Q_SLOTS:
         QTest::newRow("a script link is its text") << "[x](javascript:alert(1)) [y](JavaScript:void(0))"
                                                     << "paragraph: x y";
         QTest::newRow("a file link is its text") << "**[f](file:///etc/passwd)**" << "paragraph: [f|bold=true]";
+        // Pictures keep to the same addresses: another scheme leaves the
+        // picture's text.
+        QTest::newRow("a script picture is its text")
+            << "![x](javascript:alert(1)) ![**y**](JavaScript:void(0))" << "paragraph: x [y|bold=true]";
+        QTest::newRow("data and file pictures are their text")
+            << "a ![pic](data:image/png;base64,AAAA) b\n![](file:///etc/passwd)" << "paragraph: a pic b\nparagraph";
+        QTest::newRow("a web picture inside a refused one")
+            << "![a ![b](https://x.org/p.png)](data:x)" << "paragraph: a \nimage url=https://x.org/p.png";
         QTest::newRow("web, mail and port links stay")
             << "[a](http://x.org) [m](mailto:m@x.org) [p](localhost:8080/a)"
             << "paragraph: [a|href=http://x.org] [m|href=mailto:m@x.org] [p|href=localhost:8080/a]";

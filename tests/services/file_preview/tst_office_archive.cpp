@@ -194,6 +194,45 @@ private Q_SLOTS:
         QVERIFY(attributesRead);
     }
 
+    // Comments go to the reader empty and CDATA sections whole (a long one
+    // costs neither its length again nor a reading per piece): what a part
+    // reads as, and what it is refused for, stays as it was.
+    void xmlCommentsAndSections_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("text");
+        const QByteArray longText(3'000'000, 'c');
+        auto row = [](const char *name, const QByteArray &xml, bool read, const QString &text = {}) {
+            QTest::newRow(name) << xml << read << text;
+        };
+        row("a comment between texts", "<a>x<!-- <b>&amp; - -->y</a>", true, "xy");
+        row("a long comment", "<a>x<!--" + longText + "-->y</a>", true, "xy");
+        row("a long CDATA section", "<a><![CDATA[" + longText + "]]></a>", true, QString::fromLatin1(longText));
+        row("brackets around a comment", "<a>]]<!-- c -->></a>", true, "]]>");
+        row("a comment in a CDATA section", "<a><![CDATA[<!-- c -->]]></a>", true, "<!-- c -->");
+        row("a comment in an instruction", "<a><?p <!-- c -->?>t</a>", true, "t");
+        row("a quoted > in a tag", "<a b='x>y'><!-- c -->t</a>", true, "t");
+        row("comments around the root", "<?xml version='1.0'?><!-- c --><a>t</a><!-- d -->", true, "t");
+        row("a comment before the declaration", "<!-- c --><?xml version='1.0'?><a/>", false);
+        row("two dashes in a comment", "<a>x<!-- a -- b -->y</a>", false);
+        row("three dashes at the end", "<a>x<!-- a --->y</a>", false);
+        row("a control character in a comment", "<a><!-- \x01 --></a>", false);
+        row("an unclosed comment", "<a><!-- c </a>", false);
+        row("a comment in a declaration", "<!DOCTYPE a [<!-- c -->]><a/>", false);
+    }
+    void xmlCommentsAndSections()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, read);
+        QFETCH(QString, text);
+        if (!read) {
+            QCOMPARE(errorOf([&] { XmlDocument::parse(xml); }), OfficeError::Kind::Xml);
+            return;
+        }
+        QCOMPARE(XmlDocument::parse(xml).root().text(), text);
+    }
+
     void billionLaughsIsRefused()
     {
         OfficeArchive archive(officeDataFile("laughs.docx"));

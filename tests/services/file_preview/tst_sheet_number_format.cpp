@@ -59,6 +59,28 @@ private Q_SLOTS:
         row("letters print literally", 45292.75, "h:mm A/P", "6:00 A/P");
         row("quoted text and brackets", 45292.75, "[$-409]yyyy\"年\"m\"月\"", "2024年1月");
         row("minutes after seconds read as month", 45292.5, "ss:mm", "00:01");
+        // A backslash makes the character after it text, as office suites
+        // write their codes; a quoted run is text, whatever it spells.
+        row("escaped dashes", qint64(45356), "yyyy\\-mm\\-dd", "2024-03-05");
+        row("escaped dashes, month name", qint64(45356), "d\\-mmm\\-yy", "5-Mar-24");
+        row("escaped blank", 45356.75, "h:mm\\ AM/PM", "6:00 PM");
+        row("escaped letter", qint64(45356), "yyyy\\y", "2024y");
+        row("escaped apostrophe", qint64(45356), "yy\\'", "24'");
+        row("quoted am/pm is text", 45292.75, "h \"am/pm\"", "18 am/pm");
+        row("a marker split by a literal is text", 45292.75, "h a\"x\"/p", "18 ax/p");
+        // Literal text between two fields shows as written, however it is
+        // written and however many pieces it comes in.
+        row("letters between fields", 45292.75, "h:mm UTC", "18:00 UTC");
+        row("literals side by side", qint64(45292), "yyyy\"-\"\\-\"\"mm", "2024--01");
+        row("empty literal", qint64(45292), "yyyy-mm-dd\"\"", "2024-01-01");
+        row("backslash at the end", qint64(45292), "yyyy\\", "2024");
+        row("apostrophes", qint64(45292), "yyyy\"'s\"' \\''", "2024's' ''");
+        row("two markers side by side", 45292.75, "AM/PM\"\"AM/PM", "PMPM");
+        row("two markers, escaped blank", 45292.25, "AM/PM\\ AM/PM", "AM AM");
+        row("escaped dollar", 1234.5, "\\$#,##0.00", "$1,234.50");
+        row("escaped dollar, negative section", -1234.5, "\\$#,##0.00;[Red]\\-\\$#,##0.00", "-$1,234.50");
+        row("escaped minus is no dollar", 1234.5, "\\-#,##0.00", "1,234.50");
+        row("quoted semicolon splits no section", 5.0, "\"a;b\"0.00", "5.00");
         row("boolean", true, "0.00", "TRUE");
         row("text untouched", QString("007"), "0.00", "007");
         row("none", CellValue(), "0.00", "");

@@ -28,7 +28,9 @@ QString tokenizerOutcome(const QByteArray &part, XmlTokenizer tokenizer)
         events.cell = [&](const xlsx::RawCell &c) {
             out += QStringLiteral("c|") + QString::number(c.hasRef) + c.ref + u'|' + QString::number(c.hasStyle) + c.style + u'|' + c.type + u'|'
                 + QString::number(c.hasValue) + c.value + u'|' + QString::number(c.hasFormula) + c.formula + u'|'
-                + QString::number(c.hasInline) + c.inlineText + u'\n';
+                + QString::number(c.hasInline) + c.inlineText
+                + (c.formulaShared || !c.formulaIndex.isEmpty() ? QStringLiteral("|si ") + QString::number(c.formulaShared) + c.formulaIndex : QString())
+                + u'\n';
         };
         events.mergeCell = [&](const QString &ref) { out += QStringLiteral("m|") + ref + u'\n'; };
         events.column = [&](const QString &min, const QString &max, const QString &width) {
@@ -125,6 +127,9 @@ private Q_SLOTS:
             << QStringLiteral("c|1\ufeff|0|\ufeffx|1\ufeff1|0|0");
         QTest::newRow("elements closing themselves")
             << worksheetPart("<row r='1'/><row r='2'><c r='A2'/><c r='B2'><v/><f/><is/></c></row>") << QStringLiteral("c|1A2|0||0|0|0");
+        QTest::newRow("shared formulas")
+            << worksheetPart("<row><c r='B3'><f t='shared' si='0'/><v>6</v></c><c r='B4'><f t=\"shared\" ref='B4:B5' si=' 1'>A4*2</f></c></row>")
+            << QStringLiteral("c|1B3|0||16|1|0|si 10");
     }
 
     // What QXmlStreamReader reads, our tokenizer reads the same; the first

@@ -5,12 +5,14 @@
 #include "harness/office_package.h"
 #include "harness/test_registry.h"
 #include "services/file_preview/office/office_error.h"
+#include "services/file_preview/xlsx/shared_formula.h"
 #include "services/file_preview/xlsx/xlsx_html_converter.h"
 
 #include <QTest>
 
 using namespace kestrum;
 using kestrum::testing::makePackage;
+using kestrum::testing::officeDataFile;
 using kestrum::testing::PackageEntries;
 
 namespace {
@@ -310,6 +312,84 @@ private Q_SLOTS:
         QVERIFY(none.names.isEmpty());
         QCOMPARE(none.pages.size(), 1);
         QVERIFY(none.pages[0].contains("This Excel file has no data to preview."));
+    }
+
+    // A formula filled down or across reads as it does in each cell it
+    // reaches: relative references move, fixed ones stay, and nothing
+    // that only looks like a reference moves.
+    void shiftedFormulas_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QString>("shifted");
+        auto row = [](const char *name, const QString &formula, int rows, int columns, const QString &shifted) {
+            QTest::newRow(name) << formula << rows << columns << shifted;
+        };
+        row("down", "A2*2", 1, 0, "A3*2");
+        row("fixed parts stay", "$A$2+A$2+$A2+A2", 2, 1, "$A$2+B$2+$A4+B4");
+        row("ranges", "SUM($A$2:A2)+SUM(A2:B3)", 1, 1, "SUM($A$2:B3)+SUM(B3:C4)");
+        row("whole columns and rows", "SUM(A:A)+SUM($B:B)+SUM(2:$3)", 1, 1, "SUM(B:B)+SUM($B:C)+SUM(3:$3)");
+        row("sheets", "Sheet2!A1+'My A1 ''x'''!B2+Sheet1:Sheet3!C3+[1]Book!D4", 1, 0,
+            "Sheet2!A2+'My A1 ''x'''!B3+Sheet1:Sheet3!C4+[1]Book!D5");
+        row("strings", "\"A1 \"\"B2\"\"\"&A1", 1, 0, "\"A1 \"\"B2\"\"\"&A2");
+        row("functions and names", "LOG10(A1)+ATAN2(B1,C1)*TaxRate+rate_2024+Tbl.A1", 1, 0,
+            "LOG10(A2)+ATAN2(B2,C2)*TaxRate+rate_2024+Tbl.A1");
+        row("numbers and errors", "1E5+1.5E+10*A1+#N/A+#DIV/0!", 1, 0, "1E5+1.5E+10*A2+#N/A+#DIV/0!");
+        row("tables", "SUM(T1[Col A1])+T1[[#This Row],[B2]]", 1, 0, "SUM(T1[Col A1])+T1[[#This Row],[B2]]");
+        row("past the columns", "Z1+XFD1", 0, 1, "AA1+#REF!");
+        row("above the first row", "A1+B2:C3+B1:C3", -1, 0, "#REF!+B1:C2+#REF!");
+        row("past the last row", "A1048576", 1, 0, "#REF!");
+        row("not a reference", "A0+XFE1+AAAA1+A01", 1, 1, "A0+XFE1+AAAA1+A01");
+    }
+    void shiftedFormulas()
+    {
+        QFETCH(QString, formula);
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(QString, shifted);
+        QCOMPARE(xlsx::shiftFormula(formula, rows, columns), shifted);
+    }
+
+    // Formulas filled down (as spreadsheet programs write them: the text in
+    // the first cell, an index in the others) show in every cell, by
+    // either path.
+    void filledDownFormulas_data()
+    {
+        QTest::addColumn<bool>("lenient");
+        QTest::newRow("primary") << false;
+        QTest::newRow("lenient") << true;
+    }
+    void filledDownFormulas()
+    {
+        QFETCH(bool, lenient);
+        const QByteArray book = officeDataFile("filled-down.xlsx");
+        QVERIFY(!book.isEmpty());
+        const QString page = lenient ? xlsx::convertXlsxToHtmlLenient(book, "f.xlsx") : xlsx::convertXlsxToHtml(book, "f.xlsx");
+        // The primary path's grid starts at A1, the lenient one at the first row written.
+        const QString first = lenient ? QString() : QStringLiteral("<tr><th></th><th></th><th></th></tr>");
+        const QString cell = lenient ? QStringLiteral("<th>%1</th>") : QStringLiteral("<td>%1</td>");
+        QCOMPARE(sheetsOf(page), "<div class=\"sheet-content active\" id=\"sheet-0\"><table>" + first + "<tr>"
+                                     + cell.arg("2") + cell.arg("=A2*2") + cell.arg("=SUM($A$2:A2)")
+                                     + "</tr><tr><td>3</td><td>=A3*2</td><td>=SUM($A$2:A3)</td></tr>"
+                                       "<tr><td>4</td><td>=A4*2</td><td>=SUM($A$2:A4)</td></tr>"
+                                       "<tr><td>5</td><td>=A5*2</td><td></td></tr>"
+                                       "<tr><td>6</td><td>=A6*2</td><td></td></tr></table></div>");
+    }
+
+    // A shared formula that names an index no cell wrote before it, and a
+    // formula that only names an index without being shared, read as their
+    // own text.
+    void sharedFormulaWithoutText()
+    {
+        const QByteArray rows = "<row r='1'><c r='A1'><f t='shared' si='7'/><v>1</v></c>"
+                                "<c r='B1'><f t='shared' si='0'>C1+1</f></c><c r='C1'><f t='shared' si='0'/></c>"
+                                "<c r='D1'><f si='0'/></c></row>";
+        const QString page = xlsx::convertXlsxToHtml(
+            makePackage({{"xl/workbook.xml", workbookXml("<sheet name='a'/>")}, {"xl/worksheets/sheet1.xml", sheetXml(rows)}}),
+            "f.xlsx");
+        QCOMPARE(sheetsOf(page), "<div class=\"sheet-content active\" id=\"sheet-0\"><table>"
+                                 "<tr><th>=</th><th>=C1+1</th><th>=D1+1</th><th>=</th></tr></table></div>");
     }
 
     // A sheet whose grid would be enormous (a cell in the last column on

@@ -289,6 +289,31 @@ private Q_SLOTS:
     }
 
     // Malformed UTF-8 shows as U+FFFD; a byte-order mark is no text.
+    // A workbook an office suite wrote (its codes escape literals with a
+    // backslash) shows its dates, times and amounts on the grid without
+    // the escapes; letters and empty literals among the fields of a date
+    // show as written.
+    void officeSuiteFormats_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("yyyy\\-mm\\-dd") << 0 << "2024-03-05";
+        QTest::newRow("d\\-mmm\\-yy") << 1 << "5-Mar-24";
+        QTest::newRow("h:mm\\ AM/PM") << 2 << "6:00 PM";
+        QTest::newRow("\\$#,##0.00") << 3 << "$1,234.50";
+        QTest::newRow("h:mm UTC") << 4 << "18:00 UTC";
+        QTest::newRow("yyyy-mm-dd\"\"") << 5 << "2024-01-01";
+        QTest::newRow("AM/PM\"\"AM/PM") << 6 << "PMPM";
+    }
+    void officeSuiteFormats()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        const SheetWorkbook book = XlsxSnapshot::parse(kestrum::testing::officeDataFile("number-formats.xlsx"), "f.xlsx");
+        QVERIFY(!book.isEmpty());
+        QCOMPARE(book.sheetAt(0)->cells.find(row, 0)->text, text);
+    }
+
     void lenientText()
     {
         const SheetData sheet = *oneSheet(worksheetXml("<row><c r='A1' t='inlineStr'><is><t>caf\xE9</t></is></c></row>").prepend("\xEF\xBB\xBF")).sheetAt(0);

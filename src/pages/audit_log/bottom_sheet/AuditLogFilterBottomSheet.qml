@@ -9,8 +9,8 @@ import Kestrum
 BottomSheet {
     id: root
 
-    // {value, label, icon, iconSize} of every option.
-    property var options: []
+    // The options' rows: value, label, icon, iconSize.
+    property var options: null
     // The type the page applies ("" for none) and the pending choice.
     property string given: ""
     property string pending: "all"
@@ -98,17 +98,20 @@ BottomSheet {
             delegate: Clickable {
                 id: option
 
-                required property var modelData
-                readonly property bool picked: option.modelData.value === root.pending
+                required property string value
+                required property string label
+                required property string icon
+                required property real iconSize
+                readonly property bool picked: option.value === root.pending
 
-                objectName: "auditLogFilterOption_" + option.modelData.value
+                objectName: "auditLogFilterOption_" + option.value
                 width: list.width
                 height: 48 * Theme.hUnit
-                text: option.modelData.label
+                text: option.label
                 accessibleRole: Accessible.RadioButton
                 checkable: true
                 checked: option.picked
-                onClicked: root.pending = option.modelData.value
+                onClicked: root.pending = option.value
 
                 Rectangle {
                     anchors.fill: parent
@@ -120,15 +123,15 @@ BottomSheet {
                     anchors.left: parent.left
                     anchors.leftMargin: 20 * Theme.wUnit
                     anchors.verticalCenter: parent.verticalCenter
-                    width: option.modelData.iconSize * Theme.wUnit
-                    height: option.modelData.iconSize * Theme.wUnit
-                    path: option.modelData.icon
+                    width: option.iconSize * Theme.wUnit
+                    height: option.iconSize * Theme.wUnit
+                    path: option.icon
                 }
                 AppText {
                     anchors.left: parent.left
                     anchors.leftMargin: 52 * Theme.wUnit
                     anchors.verticalCenter: parent.verticalCenter
-                    text: option.modelData.label
+                    text: option.label
                     textStyle: Theme.text14Medium
                     font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
                     color: Theme.colors.gray900

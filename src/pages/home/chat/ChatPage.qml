@@ -76,8 +76,13 @@ Rectangle {
         id: contentState
         objectName: "chatPageContentState"
         sendsClassic: true
+        tellsAddedSources: true
         composer: composer
         onPromptFocusRequested: input.focusPrompt()
+        // The service named the conversation started from the prompt: it is
+        // listed, selected and opened like one chosen in the drawer.
+        onConversationCreated: id => root.homeState?.newConversationStarted(id)
+        onStreamingCompleted: id => root.homeState?.streamingCompleted(id)
         onCanvasAttachmentOpened: (canvasId, title) => root.openCanvas(canvasId, title, false)
         onAnswerTitleFound: (conversationId, title) => {
             if (conversationId === root.conversationId)

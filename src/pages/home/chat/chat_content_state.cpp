@@ -380,7 +380,14 @@ void ChatContentState::addSourceToChat(const QVariantMap &map)
     }
     AgentChatProvider &agents = container()->get<AgentChatProvider>();
     run(agents.addSourceToChat(source), [this, source](bool added) {
-        if (!added || !m_composer || !container())
+        if (!m_composer || !container())
+            return;
+        if (m_tellsAddedSources) {
+            const S &s = S::current();
+            container()->get<ToastHelper>().showSuccess(added ? s.toast_file_added_to_chat()
+                                                              : s.toast_file_already_added_to_chat());
+        }
+        if (!added)
             return;
         for (const FileUploadState &file : container()->get<AgentChatProvider>().state().fileAttachments) {
             if (file.enrichedSource == source) {

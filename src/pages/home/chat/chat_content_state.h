@@ -130,6 +130,9 @@ class ChatContentState : public core::Notifier<ChatContentUIModel> {
     Q_PROPERTY(kestrum::composer::ComposerState *composer READ composer WRITE setComposer NOTIFY composerChanged)
     // Prompts of classic conversations are sent (the handheld layout).
     Q_PROPERTY(bool sendsClassic READ sendsClassic WRITE setSendsClassic NOTIFY sendsClassicChanged)
+    // A source an agent conversation takes into the prompt is told: "added"
+    // or "already added" (the handheld layout).
+    Q_PROPERTY(bool tellsAddedSources MEMBER m_tellsAddedSources NOTIFY tellsAddedSourcesChanged)
     // An answer was refused for want of AI credits (until the messages
     // are cleared).
     Q_PROPERTY(bool creditsInsufficient READ creditsInsufficient NOTIFY stateChanged)
@@ -202,7 +205,9 @@ public:
     // classic one that sends (sendsClassic) once per file too, with its own
     // address or a signed one; a read-only classic one straight into the
     // composer. A source without storage path and file address is not
-    // attached.
+    // attached. Where added sources are told (tellsAddedSources), an agent
+    // conversation says whether the file went into the prompt; one it
+    // cannot take counts as already added.
     Q_INVOKABLE void addSourceToChat(const QVariantMap &source);
     // A follow-up question of the last classic answer is sent, with the
     // files of the last prompt.
@@ -216,6 +221,7 @@ Q_SIGNALS:
     void conversationChanged();
     void composerChanged();
     void sendsClassicChanged();
+    void tellsAddedSourcesChanged();
     // The service gave the first send of a new conversation its id.
     void conversationCreated(const QString &conversationId);
     // An answer of the conversation ended.
@@ -301,6 +307,7 @@ private:
     bool m_attached = false;
     bool m_wasBusy = false;
     bool m_sendsClassic = false;
+    bool m_tellsAddedSources = false;
     std::shared_ptr<ClassicLine> m_classicLine;
     core::Lane m_classicTurn;
     core::Lane m_canvasCheck;

@@ -12,11 +12,11 @@
 namespace kestrum {
 
 namespace {
-constexpr MembersPageState::Look kHandheld{.topBorderOnFirst = false, .tellsLoadFailure = true};
+constexpr MembersPageState::Look kHandheldMembersLook{.topBorderOnFirst = false, .tellsLoadFailure = true};
 } // namespace
 
 MembersTabState::MembersTabState(QObject *parent)
-    : MembersPageState(kHandheld, parent)
+    : MembersPageState(kHandheldMembersLook, parent)
     , m_tabs(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "value", "label"}))
 {
     connect(this, &MembersPageState::changeEnded, this, &MembersTabState::tell);
@@ -25,7 +25,7 @@ MembersTabState::MembersTabState(QObject *parent)
 }
 
 MembersTabState::MembersTabState(core::Container &container)
-    : MembersPageState(kHandheld, container)
+    : MembersPageState(kHandheldMembersLook, container)
     , m_tabs(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "value", "label"}))
 {
     connect(this, &MembersPageState::changeEnded, this, &MembersTabState::tell);

@@ -9,7 +9,7 @@ Popup {
     id: root
     objectName: "desktopFolderNameDialog"
 
-    required property DriveItemActions actions
+    required property DesktopFolderNameDialogState dialog
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -30,7 +30,7 @@ Popup {
     }
     Component.onCompleted: root.open()
     onOpened: nameField.forceActiveFocus()
-    onClosed: root.actions.dismissName()
+    onClosed: root.dialog.dismissName()
 
     Column {
         width: root.availableWidth
@@ -42,12 +42,12 @@ Popup {
             AppText {
                 objectName: "desktopFolderNameDialogTitle"
                 width: parent.width
-                text: root.actions.nameDialogTitle
+                text: root.dialog.nameDialogTitle
                 textStyle: Theme.text18SemiBold
                 color: Theme.colors.gray900
             }
             AppText {
-                visible: !root.actions.nameDialogIsRename
+                visible: !root.dialog.nameDialogIsRename
                 width: parent.width
                 text: "Organize your knowledge files"
                 textStyle: Theme.text14Regular
@@ -68,28 +68,28 @@ Popup {
                 objectName: "desktopFolderNameField"
                 width: parent.width
                 height: 40
-                text: root.actions.nameText
-                enabled: !root.actions.nameSaving
+                text: root.dialog.nameText
+                enabled: !root.dialog.nameSaving
                 placeholderText: "Enter folder name"
                 font.pixelSize: Theme.fontSizes.px14
                 background: Rectangle {
                     radius: 8
                     border.width: 1
-                    border.color: root.actions.nameError !== "" ? Theme.colors.red600 : Theme.colors.gray300
+                    border.color: root.dialog.nameError !== "" ? Theme.colors.red600 : Theme.colors.gray300
                 }
                 onActiveFocusChanged: {
                     if (nameField.activeFocus)
-                        root.actions.nameFieldFocused();
+                        root.dialog.nameFieldFocused();
                 }
-                onTextEdited: root.actions.setNameText(nameField.text)
-                onAccepted: root.actions.saveName()
-                Keys.onEscapePressed: root.actions.cancelName()
+                onTextEdited: root.dialog.setNameText(nameField.text)
+                onAccepted: root.dialog.saveName()
+                Keys.onEscapePressed: root.dialog.cancelName()
             }
             AppText {
                 objectName: "desktopFolderNameError"
-                visible: root.actions.nameError !== ""
+                visible: root.dialog.nameError !== ""
                 width: parent.width
-                text: root.actions.nameError
+                text: root.dialog.nameError
                 textStyle: Theme.text12Regular
                 color: Theme.colors.red600
                 wrapMode: Text.Wrap
@@ -97,7 +97,7 @@ Popup {
         }
 
         Column {
-            visible: !root.actions.nameDialogIsRename
+            visible: !root.dialog.nameDialogIsRename
             width: parent.width
             spacing: 6
             AppText {
@@ -111,16 +111,16 @@ Popup {
                 width: parent.width
                 height: 40
                 radius: 8
-                color: root.actions.locationLocked ? Theme.colors.gray50 : Theme.colors.white
+                color: root.dialog.locationLocked ? Theme.colors.gray50 : Theme.colors.white
                 border.width: 1
-                border.color: root.actions.locationDropdownOpen ? Theme.colors.blue500 : Theme.colors.gray300
+                border.color: root.dialog.locationDropdownOpen ? Theme.colors.blue500 : Theme.colors.gray300
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 12
                     spacing: 8
                     AssetBuilder {
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: root.actions.locationAtTop
+                        visible: root.dialog.locationAtTop
                         width: 16
                         height: 16
                         path: AppAssets.homeIcon.path
@@ -129,7 +129,7 @@ Popup {
                     AppText {
                         objectName: "desktopFolderLocationText"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: root.actions.locationText
+                        text: root.dialog.locationText
                         textStyle: Theme.text14Regular
                         color: Theme.colors.gray800
                     }
@@ -138,20 +138,20 @@ Popup {
                     anchors.right: parent.right
                     anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: !root.actions.locationLocked
+                    visible: !root.dialog.locationLocked
                     width: 16
                     height: 16
-                    rotation: root.actions.locationDropdownOpen ? -90 : 90
+                    rotation: root.dialog.locationDropdownOpen ? -90 : 90
                     path: AppAssets.chevronRightIcon.path
                     color: Theme.colors.gray500
                 }
                 TapHandler {
-                    onTapped: root.actions.toggleLocationDropdown()
+                    onTapped: root.dialog.toggleLocationDropdown()
                 }
             }
             Rectangle {
                 objectName: "desktopFolderLocationList"
-                visible: root.actions.locationDropdownOpen
+                visible: root.dialog.locationDropdownOpen
                 width: parent.width
                 height: Math.min(140, locations.contentHeight + 8)
                 radius: 8
@@ -162,7 +162,7 @@ Popup {
                     anchors.fill: parent
                     anchors.margins: 4
                     clip: true
-                    model: root.actions.locationEntries
+                    model: root.dialog.locationEntries
                     delegate: Rectangle {
                         id: location
                         objectName: "desktopFolderLocationEntry"
@@ -205,7 +205,7 @@ Popup {
                             cursorShape: location.modelData.enabled ? Qt.PointingHandCursor : Qt.ForbiddenCursor
                         }
                         TapHandler {
-                            onTapped: root.actions.chooseLocation(location.modelData.folderId)
+                            onTapped: root.dialog.chooseLocation(location.modelData.folderId)
                         }
                     }
                 }
@@ -214,7 +214,7 @@ Popup {
 
         Column {
             objectName: "desktopFolderPermissions"
-            visible: !root.actions.nameDialogIsRename && root.actions.showsPermissions
+            visible: !root.dialog.nameDialogIsRename && root.dialog.showsPermissions
             width: parent.width
             spacing: 8
             AppText {
@@ -230,7 +230,7 @@ Popup {
                 delegate: Rectangle {
                     id: option
                     required property var modelData
-                    readonly property bool chosen: option.modelData.inherit === root.actions.inheritParent
+                    readonly property bool chosen: option.modelData.inherit === root.dialog.inheritParent
                     objectName: option.modelData.name
                     width: root.availableWidth
                     height: 56
@@ -274,7 +274,7 @@ Popup {
                         border.color: option.chosen ? Theme.colors.blue600 : Theme.colors.gray300
                     }
                     TapHandler {
-                        onTapped: root.actions.setInheritParent(option.modelData.inherit)
+                        onTapped: root.dialog.setInheritParent(option.modelData.inherit)
                     }
                 }
             }
@@ -288,31 +288,31 @@ Popup {
                 width: (parent.width - 8) / 2
                 height: 40
                 text: "Cancel"
-                enabled: !root.actions.nameSaving
+                enabled: !root.dialog.nameSaving
                 fillColor: Theme.colors.white
                 borderColor: Theme.colors.gray300
                 labelColor: Theme.colors.gray800
                 labelStyle: Theme.text14Medium
-                onClicked: root.actions.cancelName()
+                onClicked: root.dialog.cancelName()
             }
             DialogActionButton {
                 id: saveButton
                 objectName: "desktopFolderNameSave"
                 width: (parent.width - 8) / 2
                 height: 40
-                text: root.actions.nameSaveLabel
-                enabled: root.actions.nameCanSave
-                fillColor: root.actions.nameCanSave || root.actions.nameSaving ? Theme.colors.gray900 : Theme.colors.gray200
+                text: root.dialog.nameSaveLabel
+                enabled: root.dialog.nameCanSave
+                fillColor: root.dialog.nameCanSave || root.dialog.nameSaving ? Theme.colors.gray900 : Theme.colors.gray200
                 borderColor: saveButton.fillColor
                 labelColor: Theme.colors.white
                 labelStyle: Theme.text14Medium
-                onClicked: root.actions.saveName()
+                onClicked: root.dialog.saveName()
                 BusyIndicator {
                     anchors.centerIn: parent
                     width: 20
                     height: 20
-                    running: root.actions.nameSaving
-                    visible: root.actions.nameSaving
+                    running: root.dialog.nameSaving
+                    visible: root.dialog.nameSaving
                 }
             }
         }

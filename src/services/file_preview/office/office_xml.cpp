@@ -17,24 +17,164 @@ namespace {
     throw OfficeError(kind, message);
 }
 
-// The next token of a part handed to `reader` in pieces from `fed` on: a
-// reader given one large part copies what is left over and over, and holds
-// the whole of it again, decoded.
-QXmlStreamReader::TokenType readPiecewise(QXmlStreamReader &reader, QByteArrayView bytes, qsizetype &fed)
+// The next token of a part handed to `reader` in pieces: a reader given one
+// large part copies what is left over and over, and holds the whole of it
+// again, decoded.
+QXmlStreamReader::TokenType readPiecewise(QXmlStreamReader &reader, detail::PartFeeder &feeder)
 {
     constexpr qsizetype kPiece = 64 * 1024;
     for (;;) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token != QXmlStreamReader::Invalid || reader.error() != QXmlStreamReader::PrematureEndOfDocumentError
-            || fed >= bytes.size())
+            || feeder.done())
             return token;
-        const qsizetype end = qMin(bytes.size(), fed + kPiece);
-        reader.addData(bytes.sliced(fed, end - fed).toByteArray());
-        fed = end;
+        reader.addData(feeder.next(kPiece));
     }
 }
 
+// The end of the comment at `at` (one past its "-->"); -1 when it is not
+// well formed ("--" inside, a control character, no end).
+qsizetype commentEnd(QByteArrayView bytes, qsizetype at)
+{
+    for (qsizetype i = at + 4; i + 1 < bytes.size(); ++i) {
+        const uchar c = uchar(bytes[i]);
+        if (c == '-' && bytes[i + 1] == '-')
+            return i + 2 < bytes.size() && bytes[i + 2] == '>' ? i + 3 : -1;
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            return -1;
+    }
+    return -1;
+}
+
+// One run of a part, from a place where text or markup starts: a run of
+// text, a comment, a CDATA section, a processing instruction, a tag, or a
+// declaration or a broken comment (the reader refuses both; what follows is
+// not looked at).
+struct Run {
+    enum class Kind { Text, Comment, Section, Instruction, Tag, Other } kind;
+    qsizetype end;      // one past the run
+    int equals = 0;     // a tag: the "=" outside its quotes
+};
+
+Run runAt(QByteArrayView bytes, qsizetype at)
+{
+    const qsizetype lt = bytes.indexOf('<', at);
+    if (lt != at)
+        return {Run::Kind::Text, lt < 0 ? bytes.size() : lt};
+    const QByteArrayView rest = bytes.sliced(at);
+    const auto through = [&](Run::Kind kind, qsizetype from, QByteArrayView close) {
+        const qsizetype found = bytes.indexOf(close, from);
+        return Run{kind, found < 0 ? bytes.size() : found + close.size()};
+    };
+    if (rest.startsWith("<!--")) {
+        const qsizetype end = commentEnd(bytes, at);
+        return end < 0 ? Run{Run::Kind::Other, bytes.size()} : Run{Run::Kind::Comment, end};
+    }
+    if (rest.startsWith("<![CDATA["))
+        return through(Run::Kind::Section, at + 9, "]]>");
+    if (rest.startsWith("<?"))
+        return through(Run::Kind::Instruction, at + 2, "?>");
+    if (rest.startsWith("<!"))
+        return {Run::Kind::Other, bytes.size()};
+    // A tag, up to its ">" outside the quotes of its values.
+    Run run{Run::Kind::Tag, bytes.size()};
+    char quote = 0;
+    for (qsizetype i = at + 1; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '=') {
+            ++run.equals;
+        } else if (c == '>') {
+            run.end = i + 1;
+            break;
+        }
+    }
+    return run;
+}
+
+// What a part's tree will hold at most, counted from its runs before the
+// reader reads it, so that its tables are made once at their size: a table
+// that grows moves what it holds and leaves the memory it moved from
+// behind. Text and elements count inside the root only; comments and
+// instructions not at all; the count stops where the part goes wrong. A
+// part of megabytes of comments, or one refused at its first character,
+// counts next to nothing.
+struct PartSize {
+    qsizetype nodes = 1;
+    qsizetype attributes = 0;
+    qsizetype text = 0; // characters: at most a byte of the part each
+};
+
+PartSize sizeOfPart(QByteArrayView bytes)
+{
+    PartSize size;
+    qsizetype depth = 0;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const Run run = runAt(bytes, at);
+        switch (run.kind) {
+        case Run::Kind::Text:
+        case Run::Kind::Section:
+            if (depth > 0) {
+                ++size.nodes;
+                size.text += run.end - at;
+            }
+            break;
+        case Run::Kind::Tag:
+            if (run.end - at < 3)
+                return size;
+            if (bytes[at + 1] == '/') {
+                --depth;
+            } else {
+                ++size.nodes;
+                size.attributes += run.equals;
+                size.text += run.end - at;
+                if (bytes[run.end - 2] != '/')
+                    ++depth;
+            }
+            break;
+        case Run::Kind::Comment:
+        case Run::Kind::Instruction:
+            break;
+        case Run::Kind::Other:
+            return size;
+        }
+        at = run.end;
+    }
+    return size;
+}
+
 } // namespace
+
+namespace detail {
+
+QByteArray PartFeeder::next(qsizetype size)
+{
+    QByteArray piece;
+    while (piece.size() < size && at < bytes.size()) {
+        if (at >= passUntil) {
+            const Run run = raw ? Run{Run::Kind::Other, bytes.size()} : runAt(bytes, at);
+            if (run.kind == Run::Kind::Comment) {
+                // A comment goes as an empty one: the reader would hold it whole.
+                piece.append("<!---->");
+                at = passUntil = run.end;
+                continue;
+            }
+            raw = run.kind == Run::Kind::Other;
+            whole = run.kind == Run::Kind::Section || run.kind == Run::Kind::Instruction;
+            passUntil = run.end;
+        }
+        const qsizetype end = whole ? passUntil : qMin(passUntil, at + (size - piece.size()));
+        piece.append(bytes.sliced(at, end - at));
+        at = end;
+    }
+    return piece;
+}
+
+} // namespace detail
 
 XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
 {
@@ -47,12 +187,12 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
         fail(OfficeError::Kind::Encoding, QStringLiteral("the part is not valid UTF-8"));
 
     XmlDocument doc;
-    // Reserved, not touched: what is never written takes no memory, and the
-    // tables never move while they fill. A character of text takes at least
-    // a byte of the part, an attribute at least five (` a=""`).
-    doc.m_text.reserve(bytes.size());
-    doc.m_nodes.reserve(size_t(qMin<qsizetype>(bytes.size() / 3 + 16, limits.maxNodes)));
-    doc.m_attributes.reserve(size_t(bytes.size() / 5 + 16));
+    // Made at the size the part's runs give (sizeOfPart), never by the
+    // part's own size; they grow as the parse goes where that falls short.
+    const PartSize size = sizeOfPart(bytes);
+    doc.m_text.reserve(size.text);
+    doc.m_nodes.reserve(qMin<qsizetype>(size.nodes, limits.maxNodes));
+    doc.m_attributes.reserve(size.attributes);
     // Element and attribute names repeat a great deal: one copy of each.
     QHash<QStringView, int> names;
     auto intern = [&](QStringView name) {
@@ -76,7 +216,7 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
     reader.setEntityExpansionLimit(1024);
     // Text first fixes the encoding to UTF-8, whatever the part declares.
     reader.addData(QString());
-    qsizetype fed = 0;
+    detail::PartFeeder feeder{bytes};
     // The open elements and, for each, its last child so far.
     std::vector<int> open;
     std::vector<int> lastChild;
@@ -96,7 +236,7 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
         return index;
     };
     for (;;) {
-        const QXmlStreamReader::TokenType token = readPiecewise(reader, bytes, fed);
+        const QXmlStreamReader::TokenType token = readPiecewise(reader, feeder);
         if (token == QXmlStreamReader::Invalid || reader.atEnd())
             break;
         switch (token) {
@@ -327,6 +467,7 @@ QByteArray utf8Part(const QByteArray &bytes, bool lenient)
 XmlStream::XmlStream(const QByteArray &utf8, XmlLimits limits)
     : m_reader(std::make_unique<QXmlStreamReader>())
     , m_bytes(utf8)
+    , m_feeder{m_bytes}
     , m_limits(limits)
 {
     m_reader->setNamespaceProcessing(true);
@@ -337,7 +478,7 @@ XmlStream::XmlStream(const QByteArray &utf8, XmlLimits limits)
 
 int XmlStream::readNext()
 {
-    return readPiecewise(*m_reader, m_bytes, m_fed);
+    return readPiecewise(*m_reader, m_feeder);
 }
 
 XmlStream::~XmlStream() = default;

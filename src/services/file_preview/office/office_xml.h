@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -18,6 +20,29 @@ struct XmlLimits {
 };
 
 class XmlDocument;
+
+namespace detail {
+
+// Hands a part to a reader piece by piece as it asks for more, each
+// comment as an empty one: the trees and streams keep none, and the reader
+// would hold a long one whole and read it again from its start with every
+// piece. A CDATA section or a processing instruction, which it would read
+// again so too, goes in one piece. Only well-formed comments, where a
+// comment may stand, go changed: the rest goes as it is.
+struct PartFeeder {
+    QByteArrayView bytes;
+    qsizetype at = 0;        // the next byte to hand over
+    qsizetype passUntil = 0; // the end of the run that goes as it is
+    bool whole = false;      // the run goes in one piece
+    bool raw = false;        // after a declaration, everything goes as it is
+
+    bool done() const { return at >= bytes.size(); }
+    // The next piece: at most `size` bytes, or more to end a run that goes
+    // whole; at least one.
+    QByteArray next(qsizetype size);
+};
+
+} // namespace detail
 
 // One element of a parsed part (or none: `isNull`). Element names and
 // attribute names are matched by their local name in any namespace, unless
@@ -86,7 +111,9 @@ private:
 // declaration; nesting and node count are capped. Errors are OfficeError:
 // Encoding, Xml, or Limit. The part is read in pieces, never decoded whole:
 // besides the bytes, the tree holds its texts once (two bytes a character)
-// and 20 bytes a node and an attribute.
+// and 20 bytes a node and an attribute, in tables made at the size the
+// part's markup gives (comments and what lies outside the root not
+// counted), never by the part's own size.
 class XmlDocument {
 public:
     static XmlDocument parse(const QByteArray &utf8, XmlLimits limits = {});
@@ -123,8 +150,8 @@ private:
     const Attribute *findAttribute(int node, QStringView name, bool qualified) const;
     const Attribute *findAttributeNS(int node, QStringView namespaceUri, QStringView local) const;
 
-    std::vector<Node> m_nodes;
-    std::vector<Attribute> m_attributes;
+    QList<Node> m_nodes;
+    QList<Attribute> m_attributes;
     std::vector<QString> m_names;
     QString m_text;
     int m_root = -1;
@@ -190,7 +217,7 @@ private:
 
     std::unique_ptr<QXmlStreamReader> m_reader;
     QByteArray m_bytes;
-    qsizetype m_fed = 0;
+    detail::PartFeeder m_feeder;
     XmlLimits m_limits;
     int m_depth = 0;
     bool m_start = false;

@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 namespace kestrum::sheet {
 
@@ -21,49 +22,85 @@ constexpr qint64 kEpochMs = -25'569 * kMsPerDay;
 constexpr qint64 kEpoch1904Ms = kEpochMs + 1'462 * kMsPerDay;
 constexpr double kMaxInstantMs = 100'000'000.0 * double(kMsPerDay);
 
-// Removes double-quoted runs, then every backslash with the character after it.
-QString stripLiterals(const QString &code)
+// A format code read into its pieces, in order: literal text (a quoted
+// run's text, or the one character behind a backslash), a bracketed run
+// (a colour, a locale or currency tag, an elapsed-time mark) or code (a run
+// of everything else). A quote left open runs to the end; a backslash at
+// the end stands for nothing.
+struct CodePiece {
+    enum class Kind { Code, Literal, Bracket } kind;
+    QString text;
+    bool escaped = false; // a literal written behind a backslash
+};
+
+std::vector<CodePiece> piecesOf(QStringView code)
 {
-    QString unquoted;
-    unquoted.reserve(code.size());
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        if (code[i] == u'"') {
-            const qsizetype close = code.indexOf(u'"', i + 1);
-            if (close >= 0) {
-                i = close;
-                continue;
-            }
-        }
-        unquoted += code[i];
-    }
-    QString out;
-    out.reserve(unquoted.size());
-    for (qsizetype i = 0; i < unquoted.size(); ++i) {
-        if (unquoted[i] == u'\\' && i + 1 < unquoted.size() && unquoted[i + 1] != u'\n' && unquoted[i + 1] != u'\r') {
+    std::vector<CodePiece> pieces;
+    auto addCode = [&](QChar c) {
+        if (pieces.empty() || pieces.back().kind != CodePiece::Kind::Code)
+            pieces.push_back({CodePiece::Kind::Code, {}});
+        pieces.back().text += c;
+    };
+    for (qsizetype i = 0; i < code.size();) {
+        const QChar c = code[i];
+        if (c == u'"') {
+            qsizetype close = code.indexOf(u'"', i + 1);
+            if (close < 0)
+                close = code.size();
+            pieces.push_back({CodePiece::Kind::Literal, code.sliced(i + 1, close - i - 1).toString()});
+            i = close + 1;
+        } else if (c == u'\\') {
+            pieces.push_back({CodePiece::Kind::Literal, i + 1 < code.size() ? QString(code[i + 1]) : QString(), true});
+            i += 2;
+        } else if (c == u'[' && code.indexOf(u']', i + 1) >= 0) {
+            const qsizetype close = code.indexOf(u']', i + 1);
+            pieces.push_back({CodePiece::Kind::Bracket, code.sliced(i, close - i + 1).toString()});
+            i = close + 1;
+        } else {
+            addCode(c);
             ++i;
-            continue;
         }
-        out += unquoted[i];
     }
+    return pieces;
+}
+
+// The code's own characters: no literal text, no bracketed run.
+QString codeText(const std::vector<CodePiece> &pieces)
+{
+    QString out;
+    for (const CodePiece &piece : pieces)
+        if (piece.kind == CodePiece::Kind::Code)
+            out += piece.text;
     return out;
 }
 
-// Removes bracketed runs: colours, locale and currency tags, elapsed-time marks.
-QString stripBrackets(const QString &code)
+// The sections of a code, split at the semicolons of its code pieces.
+std::vector<std::vector<CodePiece>> sectionsOf(const std::vector<CodePiece> &pieces)
 {
-    QString out;
-    out.reserve(code.size());
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        if (code[i] == u'[') {
-            const qsizetype close = code.indexOf(u']', i + 1);
-            if (close >= 0) {
-                i = close;
-                continue;
-            }
+    std::vector<std::vector<CodePiece>> sections(1);
+    for (const CodePiece &piece : pieces) {
+        if (piece.kind != CodePiece::Kind::Code) {
+            sections.back().push_back(piece);
+            continue;
         }
-        out += code[i];
+        const QStringList parts = piece.text.split(u';');
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                sections.emplace_back();
+            if (!parts[i].isEmpty())
+                sections.back().push_back({CodePiece::Kind::Code, parts[i]});
+        }
     }
-    return out;
+    return sections;
+}
+
+// Whether a section holds the character anywhere, literal text included.
+bool writesAnywhere(const std::vector<CodePiece> &section, QChar c)
+{
+    for (const CodePiece &piece : section)
+        if (piece.text.contains(c))
+            return true;
+    return false;
 }
 
 bool containsAny(const QString &text, QLatin1String chars)
@@ -74,36 +111,39 @@ bool containsAny(const QString &text, QLatin1String chars)
     return false;
 }
 
-int decimalsOf(const QString &section)
+// The digits after the first decimal point of the code's own characters,
+// while they are "0" or "#".
+int decimalsOf(const QString &codeCharacters)
 {
-    const QString stripped = stripLiterals(section);
-    const qsizetype dot = stripped.indexOf(u'.');
+    const qsizetype dot = codeCharacters.indexOf(u'.');
     if (dot < 0)
         return 0;
     int count = 0;
-    for (qsizetype i = dot + 1; i < stripped.size() && (stripped[i] == u'0' || stripped[i] == u'#'); ++i)
+    for (qsizetype i = dot + 1; i < codeCharacters.size() && (codeCharacters[i] == u'0' || codeCharacters[i] == u'#'); ++i)
         ++count;
     return count;
 }
 
 // The currency symbol a code names: the symbol of a "[$€-407]" tag, else a
-// "$" outside quotes, else for "¤" the display language's own; empty for none.
-QString currencyOf(const QString &code)
+// "$" outside quotes (bare or behind a backslash, the way office suites
+// write it), else for "¤" the display language's own; empty for none.
+QString currencyOf(const std::vector<CodePiece> &pieces)
 {
-    const qsizetype tag = code.indexOf(QLatin1String("[$"));
-    if (tag >= 0) {
-        const qsizetype close = code.indexOf(u']', tag);
-        const QString inside = code.mid(tag + 2, close < 0 ? -1 : close - tag - 2);
+    for (const CodePiece &piece : pieces) {
+        if (piece.kind != CodePiece::Kind::Bracket || !piece.text.startsWith(QLatin1String("[$")))
+            continue;
+        const QString inside = piece.text.mid(2, piece.text.size() - 3);
         const QString symbol = inside.left(inside.indexOf(u'-')).trimmed();
         if (!symbol.isEmpty())
             return symbol;
     }
-    const QString stripped = stripBrackets(stripLiterals(code));
-    if (stripped.contains(u'$'))
-        return QStringLiteral("$");
-    if (stripped.contains(QChar(0x00A4)))
-        return QLocale().currencySymbol();
-    return {};
+    bool generic = false;
+    for (const CodePiece &piece : pieces) {
+        if ((piece.kind == CodePiece::Kind::Code || piece.escaped) && piece.text.contains(u'$'))
+            return QStringLiteral("$");
+        generic = generic || (piece.kind == CodePiece::Kind::Code && piece.text.contains(QChar(0x00A4)));
+    }
+    return generic ? QLocale().currencySymbol() : QString();
 }
 
 // The magnitude with that many decimals (halves away from zero), grouped in
@@ -131,25 +171,25 @@ QString fixedDigits(double magnitude, int decimals, bool grouping)
     return out;
 }
 
-QString formatNumber(double value, const QString &code)
+QString formatNumber(double value, const std::vector<CodePiece> &pieces)
 {
-    const QStringList sections = code.split(u';');
-    const QString &first = sections.front();
-    const QString &negative = sections.size() >= 2 ? sections[1] : first;
+    const std::vector<std::vector<CodePiece>> sections = sectionsOf(pieces);
+    const QString first = codeText(sections.front());
+    const std::vector<CodePiece> &negative = sections.size() >= 2 ? sections[1] : sections.front();
     const int decimals = decimalsOf(first);
-    const bool grouping = stripLiterals(first).contains(u',');
-    const QString prefix = currencyOf(code);
-    const bool parentheses = negative.contains(u'(');
+    const bool grouping = first.contains(u',');
+    const QString prefix = currencyOf(pieces);
+    const bool parentheses = writesAnywhere(negative, u'(');
     const QString digits = fixedDigits(std::fabs(value), decimals, grouping);
     if (value < 0)
         return parentheses ? prefix + u'(' + digits + u')' : u'-' + prefix + digits;
     return prefix + digits;
 }
 
-QString formatPercent(double value, const QString &code)
+QString formatPercent(double value, const QString &codeCharacters)
 {
     const double scaled = value * 100;
-    const QString digits = fixedDigits(std::fabs(scaled), decimalsOf(code), false);
+    const QString digits = fixedDigits(std::fabs(scaled), decimalsOf(codeCharacters), false);
     return (scaled < 0 ? QStringLiteral("-") : QString()) + digits + u'%';
 }
 
@@ -169,6 +209,15 @@ QString mapDateToken(char16_t letter, int run, bool afterHour, bool twelveHour)
             return run == 1 ? QStringLiteral("m") : QStringLiteral("mm");
         return QString(qMin(run, 5), u'M');
     }
+}
+
+// Literal text in a date pattern: quoted, an apostrophe in it doubled. Only
+// apostrophes are written doubled alone: quoted, "''''" would read as two.
+QString quotedLiteral(const QString &text)
+{
+    if (!text.isEmpty() && text.count(u'\'') == text.size())
+        return text + text;
+    return u'\'' + QString(text).replace(u'\'', QLatin1String("''")) + u'\'';
 }
 
 QString padded(qint64 number, int width)
@@ -248,53 +297,82 @@ qint64 SheetNumberFormat::serialToDateUtc(double serial, DateSystem system)
 
 bool SheetNumberFormat::isDatePattern(const QString &code)
 {
-    const QString stripped = stripBrackets(stripLiterals(code));
-    if (containsAny(stripped, QLatin1String("yYdD")) || containsAny(stripped, QLatin1String("hHsS")))
+    const QString own = codeText(piecesOf(code));
+    if (containsAny(own, QLatin1String("yYdD")) || containsAny(own, QLatin1String("hHsS")))
         return true;
-    return containsAny(stripped, QLatin1String("mM")) && !stripped.contains(u'#') && !stripped.contains(u'0');
+    return containsAny(own, QLatin1String("mM")) && !own.contains(u'#') && !own.contains(u'0');
 }
 
-QString SheetNumberFormat::excelDateToIcu(const QString &code)
+QStringList SheetNumberFormat::excelDateToIcu(const QString &code)
 {
-    const QString text = stripBrackets(code);
-    const QString lower = text.toLower();
-    const bool twelveHour = lower.contains(QLatin1String("am/pm")) || lower.contains(QLatin1String("a/p"));
-    QString out;
+    // The code's pieces without the bracketed runs: what stands on either
+    // side of one reads as one run.
+    std::vector<CodePiece> pieces;
+    for (CodePiece &piece : piecesOf(code)) {
+        if (piece.kind == CodePiece::Kind::Bracket)
+            continue;
+        if (piece.kind == CodePiece::Kind::Code && !pieces.empty() && pieces.back().kind == CodePiece::Kind::Code)
+            pieces.back().text += piece.text;
+        else
+            pieces.push_back(std::move(piece));
+    }
+    // A marker split by a literal (a"x"/p) is text, not a marker.
+    bool twelveHour = false;
+    for (const CodePiece &piece : pieces) {
+        const QString own = piece.kind == CodePiece::Kind::Code ? piece.text.toLower() : QString();
+        twelveHour = twelveHour || own.contains(QLatin1String("am/pm")) || own.contains(QLatin1String("a/p"));
+    }
+    QStringList patterns{QString()};
+    // Text between two fields is gathered and quoted as one run: two quoted
+    // runs side by side would read as an apostrophe between them.
+    QString literal;
+    QChar lastField;
+    auto field = [&](const QString &token) {
+        if (!literal.isEmpty()) {
+            patterns.back() += quotedLiteral(literal);
+            literal.clear();
+            lastField = QChar();
+        }
+        // Two fields of one letter side by side would read as one field.
+        if (token.front() == lastField)
+            patterns.append(QString());
+        patterns.back() += token;
+        lastField = token.front();
+    };
     bool afterHour = false;
-    for (qsizetype i = 0; i < text.size();) {
-        const QChar c = text[i];
-        const char16_t letter = c.toLower().unicode();
-        if (letter == 'a' && QStringView(lower).sliced(i).startsWith(u"am/pm")) {
-            out += u'a';
-            i += 5;
-        } else if (letter == 'y' || letter == 'm' || letter == 'd' || letter == 'h' || letter == 's') {
-            qsizetype end = i + 1;
-            while (end < text.size() && text[end].toLower() == letter)
-                ++end;
-            out += mapDateToken(letter, int(qMin<qsizetype>(end - i, 1000)), afterHour, twelveHour);
-            if (letter == 'h')
-                afterHour = true;
-            else if (letter == 'y' || letter == 'd')
-                afterHour = false;
-            i = end;
-        } else if (c == u'"') {
-            qsizetype close = text.indexOf(u'"', i + 1);
-            if (close < 0)
-                close = text.size();
-            out += u'\'' + text.mid(i + 1, close - i - 1).replace(u'\'', QLatin1String("''")) + u'\'';
-            i = close + 1;
-        } else if ((letter >= 'a' && letter <= 'z')) {
-            out += u'\'' + QString(c) + u'\'';
-            ++i;
-        } else if (c == u'\'') {
-            out += QLatin1String("''");
-            ++i;
-        } else {
-            out += c;
-            ++i;
+    for (const CodePiece &piece : pieces) {
+        if (piece.kind == CodePiece::Kind::Literal) {
+            literal += piece.text;
+            continue;
+        }
+        const QString &text = piece.text;
+        for (qsizetype i = 0; i < text.size();) {
+            const QChar c = text[i];
+            const char16_t letter = c.toLower().unicode();
+            if (letter == 'a' && QStringView(text).sliced(i).startsWith(u"am/pm", Qt::CaseInsensitive)) {
+                field(QStringLiteral("a"));
+                i += 5;
+            } else if (letter == 'y' || letter == 'm' || letter == 'd' || letter == 'h' || letter == 's') {
+                qsizetype end = i + 1;
+                while (end < text.size() && text[end].toLower() == letter)
+                    ++end;
+                field(mapDateToken(letter, int(qMin<qsizetype>(end - i, 1000)), afterHour, twelveHour));
+                if (letter == 'h')
+                    afterHour = true;
+                else if (letter == 'y' || letter == 'd')
+                    afterHour = false;
+                i = end;
+            } else {
+                // Other letters (the A and P of "A/P" among them), digits,
+                // blanks and punctuation print as written.
+                literal += c;
+                ++i;
+            }
         }
     }
-    return out;
+    if (!literal.isEmpty())
+        patterns.back() += quotedLiteral(literal);
+    return patterns;
 }
 
 std::optional<QString> SheetNumberFormat::formatDateLdml(qint64 msecsUtc, const QString &pattern)
@@ -395,15 +473,22 @@ QString SheetNumberFormat::format(const CellValue &value, const std::optional<QS
     const double number = std::holds_alternative<qint64>(value) ? double(std::get<qint64>(value)) : std::get<double>(value);
     if (isDatePattern(trimmed)) {
         const qint64 instant = serialToDateUtc(number, system);
-        if (std::optional<QString> text = formatDateLdml(instant, excelDateToIcu(trimmed)))
-            return *text;
-        return *formatDateLdml(instant, QStringLiteral("yyyy-MM-dd"));
+        QString text;
+        for (const QString &pattern : excelDateToIcu(trimmed)) {
+            const std::optional<QString> piece = formatDateLdml(instant, pattern);
+            if (!piece)
+                return *formatDateLdml(instant, QStringLiteral("yyyy-MM-dd"));
+            text += *piece;
+        }
+        return text;
     }
     if (!std::isfinite(number))
         return {};
-    if (stripLiterals(trimmed).contains(u'%'))
-        return formatPercent(number, trimmed);
-    return formatNumber(number, trimmed);
+    const std::vector<CodePiece> pieces = piecesOf(trimmed);
+    const QString own = codeText(pieces);
+    if (own.contains(u'%'))
+        return formatPercent(number, own);
+    return formatNumber(number, pieces);
 }
 
 } // namespace kestrum::sheet

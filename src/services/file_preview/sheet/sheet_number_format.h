@@ -3,6 +3,7 @@
 #include "services/file_preview/sheet/sheet_snapshot.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -23,7 +24,10 @@ DateSystem dateSystemOf(const QString &date1904Attribute);
 // grouping, a leading currency symbol (the one the code names), negatives in
 // parentheses, percentages,
 // and dates and times from date serial numbers. Fractions, exponents,
-// colours, conditions and text sections are not rendered.
+// colours, conditions and text sections are not rendered. Literal text (a
+// quoted run, a character behind a backslash) shows in dates and times as
+// written; of a number's, only a dollar sign outside quotes shows, as the
+// currency.
 class SheetNumberFormat {
 public:
     // Throws office::OfficeError (Format) where serialToDateUtc fails.
@@ -38,8 +42,11 @@ public:
     static qint64 serialToDateUtc(double serial, DateSystem system = DateSystem::from1900);
     // Whether a format code formats numbers as dates or times.
     static bool isDatePattern(const QString &code);
-    // The date pattern (Unicode LDML) of a date format code.
-    static QString excelDateToIcu(const QString &code);
+    // The date patterns (Unicode LDML) of a date format code, to be
+    // formatted one after another: a pattern ends where two fields of one
+    // letter would run together (two AM/PM markers side by side), which one
+    // pattern cannot write.
+    static QStringList excelDateToIcu(const QString &code);
     // An instant (milliseconds since 1970 UTC) in an LDML date pattern, in
     // the current display language; none for a pattern letter it does not
     // know.

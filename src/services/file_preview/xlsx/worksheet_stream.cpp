@@ -551,6 +551,8 @@ RawCell readCell(Xml &xml)
             cell.value = xml.readText();
         } else if (xml.is(u"f") && !cell.hasFormula) {
             cell.hasFormula = true;
+            cell.formulaShared = xml.attr(u"t") == u"shared";
+            cell.formulaIndex = xml.attr(u"si");
             cell.formula = xml.readText();
         } else if (xml.is(u"is") && !cell.hasInline) {
             cell.hasInline = true;

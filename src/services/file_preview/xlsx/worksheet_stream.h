@@ -9,7 +9,8 @@
 namespace kestrum::xlsx {
 
 // One `c` element of a worksheet as written: its attributes and the texts of
-// its first `v`, `f` and `is` children (for `is`, every `t` inside it).
+// its first `v`, `f` and `is` children (for `is`, every `t` inside it), and
+// whether the formula is shared (`t="shared"`) and under which index (`si`).
 struct RawCell {
     bool hasRef = false;
     QString ref;
@@ -20,6 +21,8 @@ struct RawCell {
     QString value;
     bool hasFormula = false;
     QString formula;
+    bool formulaShared = false;
+    QString formulaIndex;
     bool hasInline = false;
     QString inlineText;
 };

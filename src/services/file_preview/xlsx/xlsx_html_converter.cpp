@@ -8,6 +8,7 @@
 #include "services/file_preview/sheet/csv_snapshot.h"
 #include "services/file_preview/sheet/sheet_number_format.h"
 #include "services/file_preview/sheet/xlsx_snapshot.h"
+#include "services/file_preview/xlsx/shared_formula.h"
 #include "services/file_preview/xlsx/worksheet_stream.h"
 
 #include <QDateTime>
@@ -113,10 +114,11 @@ QString resolveWorksheetPath(const QString &target)
     return QStringLiteral("xl/") + target;
 }
 
-QString cellTextFromXml(const RawCell &cell, const QStringList &sharedStrings)
+// `formula`: the cell's formula, a shared one expanded.
+QString cellTextFromXml(const RawCell &cell, const QString &formula, const QStringList &sharedStrings)
 {
     if (cell.hasFormula)
-        return u'=' + cell.formula;
+        return u'=' + formula;
     if (cell.type == u"inlineStr")
         return cell.inlineText;
     if (!cell.hasValue)
@@ -152,6 +154,7 @@ LenientSheet readLenientSheet(const QByteArray &text, const QStringList &sharedS
     std::vector<std::pair<int, QString>> cells;
     int widest = 0;
     LenientSheet sheet;
+    SharedFormulas formulas;
     WorksheetEvents events;
     events.rowStart = [&](const QString &, const QString &) { cells.clear(); };
     events.cell = [&](const RawCell &cell) {
@@ -160,7 +163,8 @@ LenientSheet readLenientSheet(const QByteArray &text, const QStringList &sharedS
         const std::optional<std::pair<int, int>> reference = decodeCellReference(cell.ref);
         if (!reference)
             return;
-        cells.emplace_back(reference->second, cellTextFromXml(cell, sharedStrings));
+        const QString formula = formulas.formulaOf(cell, reference->first, reference->second);
+        cells.emplace_back(reference->second, cellTextFromXml(cell, formula, sharedStrings));
         widest = qMax(widest, reference->second + 1);
     };
     events.rowEnd = [&] {
@@ -609,14 +613,15 @@ std::optional<TypedCellValue> dateOf(double serial, sheet::DateSystem system)
     return value;
 }
 
-TypedCellValue typedValueOf(const RawCell &cell, const QStringList &strings, const sheet::XlsxStyleTable &styles,
-                            sheet::DateSystem dateSystem)
+// `formula`: the cell's formula, a shared one expanded.
+TypedCellValue typedValueOf(const RawCell &cell, const QString &formula, const QStringList &strings,
+                            const sheet::XlsxStyleTable &styles, sheet::DateSystem dateSystem)
 {
     using Kind = TypedCellValue::Kind;
     TypedCellValue value;
     if (cell.hasFormula) {
         value.kind = Kind::Formula;
-        value.text = cell.formula;
+        value.text = formula;
         return value;
     }
     if (cell.type == u"s" || cell.type == u"inlineStr" || cell.type == u"str" || cell.type == u"e") {
@@ -693,6 +698,7 @@ XlsxWorkbook::Grid XlsxWorkbook::readSheet(int index)
     int lastRow = -1;
     int lastCol = -1;
     Grid grid;
+    SharedFormulas formulas;
     WorksheetEvents events;
     events.cell = [&](const RawCell &cell) {
         if (!cell.hasRef)
@@ -700,7 +706,8 @@ XlsxWorkbook::Grid XlsxWorkbook::readSheet(int index)
         const std::optional<std::pair<int, int>> reference = decodeCellReference(cell.ref);
         if (!reference)
             return;
-        TypedCellValue value = typedValueOf(cell, d->strings, d->styles, d->dateSystem);
+        const QString formula = formulas.formulaOf(cell, reference->first, reference->second);
+        TypedCellValue value = typedValueOf(cell, formula, d->strings, d->styles, d->dateSystem);
         if (value.kind == TypedCellValue::Kind::None)
             return;
         lastRow = qMax(lastRow, reference->first);

@@ -138,26 +138,15 @@ Column {
             onClicked: root.bubble.copyAnswer()
             AgentIcon { anchors.centerIn: parent; width: 18 * Theme.wUnit; height: 18 * Theme.wUnit; path: "assets/app/svg/new_copy_icon.svg" }
         }
-        Clickable {
+        // The first cited sources' icons and "Sources": the answer's sources
+        // in the sheet.
+        AgentCitationWidget {
             objectName: "agentSources"
-            visible: root.bubble.citationCount > 0
-            width: sourcesLabel.implicitWidth + 20 * Theme.wUnit
-            height: 28 * Theme.wUnit
-            text: root.bubble.sourcesText
-            focusRingRadius: height / 2
+            anchors.verticalCenter: parent.verticalCenter
+            line: root.bubble.citationLine
+            unit: Theme.wUnit
+            accessibleName: root.bubble.sourcesText
             onClicked: root.bubble.openSources()
-            Rectangle {
-                anchors.fill: parent
-                radius: height / 2
-                color: Theme.colors.gray100
-            }
-            AppText {
-                id: sourcesLabel
-                anchors.centerIn: parent
-                text: root.bubble.sourcesText
-                textStyle: Theme.text12Medium
-                color: Theme.colors.gray700
-            }
         }
     }
 

@@ -1,8 +1,6 @@
 #include "platforms/desktop/pages/agent/desktop_agent_screen_state.h"
 
-#include "app/storage/cache_auth.h"
 #include "app/theme/app_colors.h"
-#include "core/clock.h"
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "pages/agent/agent_list_rules.h"
@@ -11,7 +9,6 @@
 #include "pages/agent/providers/agent_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "services/apis/agent/agent_api.h"
-#include "widgets/commons/dialog_host.h"
 #include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -25,41 +22,9 @@ namespace {
 
 using UI = DesktopAgentScreenUIModel;
 
-bool isActiveStatus(const QString &status)
-{
-    return status.trimmed().compare(QLatin1String("active"), Qt::CaseInsensitive) == 0;
-}
-
 QString text(const std::optional<QString> &value)
 {
     return value.value_or(QString());
-}
-
-bool isSvg(const QString &avatar)
-{
-    return avatar.toLower().endsWith(QLatin1String(".svg"));
-}
-
-QColor dotColorOf(const QString &modelId)
-{
-    const auto model = agent::aiModelById(modelId);
-    if (!model)
-        return AppColors::gray400();
-    switch (model->provider) {
-    case agent::AiModelProvider::openai:
-        return AppColors::gray500();
-    case agent::AiModelProvider::anthropic:
-        return AppColors::orange600();
-    case agent::AiModelProvider::google:
-        return AppColors::blue500();
-    }
-    return AppColors::gray400();
-}
-
-QString modelNameOf(const QString &modelId)
-{
-    const auto model = agent::aiModelById(modelId);
-    return model ? model->name : modelId;
 }
 
 QVariantMap option(const QString &label, bool selected, int value)
@@ -82,13 +47,6 @@ QString capitalised(const QString &word)
 
 namespace {
 
-std::unique_ptr<KeyedRowListModel> cardRows()
-{
-    return std::make_unique<KeyedRowListModel>(QByteArrayList{
-        "key", "agentId", "name", "modelName", "dotColor", "isActive", "statusText", "description", "isCreator",
-        "isToggling", "canEdit", "isOwner", "showsMembers", "avatar", "isSvgAvatar", "initial"});
-}
-
 std::unique_ptr<KeyedRowListModel> popupMemberRows()
 {
     return std::make_unique<KeyedRowListModel>(
@@ -103,21 +61,17 @@ std::unique_ptr<KeyedRowListModel> shareTabMemberRows()
 } // namespace
 
 DesktopAgentScreenState::DesktopAgentScreenState(QObject *parent)
-    : core::Notifier<DesktopAgentScreenUIModel>(core::Scope::Workspace, DesktopAgentScreenUIModel::getDefault(), parent)
-    , m_cards(cardRows())
+    : AgentCardsState(AppColors::gray500(), parent)
     , m_popupRows(popupMemberRows())
     , m_shareTabRows(shareTabMemberRows())
 {
-    connect(this, &core::NotifierBase::stateChanged, this, &DesktopAgentScreenState::refresh);
 }
 
 DesktopAgentScreenState::DesktopAgentScreenState(core::Container &container)
-    : core::Notifier<DesktopAgentScreenUIModel>(container, core::Scope::Workspace)
-    , m_cards(cardRows())
+    : AgentCardsState(container, AppColors::gray500())
     , m_popupRows(popupMemberRows())
     , m_shareTabRows(shareTabMemberRows())
 {
-    connect(this, &core::NotifierBase::stateChanged, this, &DesktopAgentScreenState::refresh);
     attach(container);
 }
 
@@ -125,19 +79,10 @@ DesktopAgentScreenState::~DesktopAgentScreenState() = default;
 
 void DesktopAgentScreenState::attach(core::Container &container)
 {
-    if (m_agents)
+    if (attached())
         return;
-    m_container = &container;
-    m_agents = &container.get<AgentProvider>();
     m_api = std::make_unique<api::AgentApi>(container);
-    m_searchTimer = container.clock().createTimer();
-    m_searchTimer->setSingleShot(true);
-    connect(m_searchTimer.get(), &core::ClockTimer::timeout, this, [this] {
-        update([](UI &next) { next.currentPage = 1; });
-        fetchPage(1);
-    });
-    connect(m_agents, &core::NotifierBase::stateChanged, this, &DesktopAgentScreenState::refresh);
-    refresh();
+    AgentCardsState::attach(container);
     connect(&container.get<DesktopNavigationProvider>(), &core::NotifierBase::stateChanged, this,
             &DesktopAgentScreenState::takeCreateRequest);
 }
@@ -155,10 +100,9 @@ void DesktopAgentScreenState::onReset()
 {
     // Another workspace (or nobody): nothing of the last one stays, and the
     // new workspace's first page loads once every state has been reset.
-    if (m_searchTimer)
-        m_searchTimer->stop();
+    AgentCardsState::onReset();
     m_popupMembers.clear();
-    if (!m_agents || m_reloadQueued)
+    if (!attached() || m_reloadQueued)
         return;
     m_reloadQueued = true;
     QMetaObject::invokeMethod(
@@ -170,15 +114,23 @@ void DesktopAgentScreenState::onReset()
         Qt::QueuedConnection);
 }
 
-AgentProvider &DesktopAgentScreenState::agents() const
+void DesktopAgentScreenState::resetState()
 {
-    Q_ASSERT(m_agents);
-    return *m_agents;
+    m_view = {};
+    AgentCardsState::resetState();
+    Q_EMIT stateChanged();
 }
 
-QAbstractItemModel *DesktopAgentScreenState::cards() const
+void DesktopAgentScreenState::searchSettled()
 {
-    return m_cards.get();
+    changeView(m_view, [](UI &next) { next.currentPage = 1; });
+    fetchPage(1);
+}
+
+void DesktopAgentScreenState::agentDeleted()
+{
+    changeView(m_view, [](UI &next) { next.currentPage = 1; });
+    fetchPage(1);
 }
 
 QAbstractItemModel *DesktopAgentScreenState::popupRows() const
@@ -191,36 +143,14 @@ QAbstractItemModel *DesktopAgentScreenState::shareTabRows() const
     return m_shareTabRows.get();
 }
 
-QString DesktopAgentScreenState::currentUserId() const
+QList<models::AgentDataResponse> DesktopAgentScreenState::shownAgents() const
 {
-    if (!m_container)
-        return QString();
-    const auto user = m_container->get<CacheAuth>().user();
-    return user ? text(user->id) : QString();
-}
-
-bool DesktopAgentScreenState::isPlainMember() const
-{
-    if (!m_container)
-        return false;
-    const auto role = m_container->get<CacheAuth>().originalWorkspace().userRole;
-    return role && role->trimmed().toLower() == QLatin1String("member");
-}
-
-std::optional<models::AgentDataResponse> DesktopAgentScreenState::agentById(const QString &agentId) const
-{
-    if (!m_agents)
-        return std::nullopt;
-    for (const models::AgentDataResponse &agent : agents().state().agents) {
-        if (agent.id == agentId)
-            return agent;
-    }
-    return std::nullopt;
+    return visibleAgents();
 }
 
 QList<models::AgentDataResponse> DesktopAgentScreenState::visibleAgents() const
 {
-    if (!m_agents)
+    if (!attached())
         return {};
     const QString me = currentUserId();
     QList<models::AgentDataResponse> visible;
@@ -245,37 +175,9 @@ QList<models::AgentDataResponse> DesktopAgentScreenState::visibleAgents() const
     return visible;
 }
 
-void DesktopAgentScreenState::refresh()
+void DesktopAgentScreenState::rebuilt()
 {
-    if (!m_agents)
-        return;
     const QString me = currentUserId();
-    QList<QVariantMap> cards;
-    for (const models::AgentDataResponse &agent : visibleAgents()) {
-        const QString avatar = text(agent.avatar);
-        const QString description = text(agent.description);
-        const bool active = isActiveStatus(agent.status);
-        cards.append({{QStringLiteral("key"), agent.id},
-                      {QStringLiteral("agentId"), agent.id},
-                      {QStringLiteral("name"), agent.name},
-                      {QStringLiteral("modelName"), modelNameOf(agent.model)},
-                      {QStringLiteral("dotColor"), dotColorOf(agent.model)},
-                      {QStringLiteral("isActive"), active},
-                      {QStringLiteral("statusText"), active ? S::current().agent_status_active()
-                                                            : S::current().agent_status_inactive()},
-                      {QStringLiteral("description"),
-                       description.isEmpty() ? S::current().agent_item_no_description() : description},
-                      {QStringLiteral("isCreator"), !me.isEmpty() && agent.createdBy == me},
-                      {QStringLiteral("isToggling"), state().togglingIds.contains(agent.id)},
-                      {QStringLiteral("canEdit"), agent::canEditAgent(agent.myRole)},
-                      {QStringLiteral("isOwner"), agent::isAgentOwner(agent.myRole)},
-                      {QStringLiteral("showsMembers"), agent.isShared && agent.sharedMemberCount > 0},
-                      {QStringLiteral("avatar"), avatar},
-                      {QStringLiteral("isSvgAvatar"), !avatar.isEmpty() && isSvg(avatar)},
-                      {QStringLiteral("initial"), agent.name.isEmpty() ? QStringLiteral("?") : agent.name.left(1).toUpper()}});
-    }
-    m_cards->show(std::move(cards));
-
     QList<QVariantMap> popup;
     const auto held = m_popupMembers.value(state().popupAgentId);
     if (!state().popupAgentId.isEmpty() && held) {
@@ -308,43 +210,32 @@ void DesktopAgentScreenState::refresh()
         }
     }
     m_shareTabRows->show(std::move(shared));
-    Q_EMIT viewChanged();
-}
-
-bool DesktopAgentScreenState::showsSpinner() const
-{
-    return m_agents && agents().state().isLoading && agents().state().agents.isEmpty();
 }
 
 bool DesktopAgentScreenState::showsGrid() const
 {
-    return !showsSpinner() && m_cards->count() > 0;
+    return !showsSpinner() && cards()->rowCount() > 0;
 }
 
 bool DesktopAgentScreenState::showsEmpty() const
 {
-    return !showsSpinner() && m_cards->count() == 0;
+    return !showsSpinner() && cards()->rowCount() == 0;
 }
 
 QString DesktopAgentScreenState::emptyTitle() const
 {
-    return state().searchText.isEmpty() ? S::current().agent_item_new_agent()
+    return searchText().isEmpty() ? S::current().agent_item_new_agent()
                                         : S::current().agent_page_empty_no_results();
 }
 
 bool DesktopAgentScreenState::showsEmptyLine() const
 {
-    return state().searchText.isEmpty() && !isPlainMember();
-}
-
-QString DesktopAgentScreenState::countText() const
-{
-    return S::current().agent_page_count(m_agents ? agents().state().totalAgents : 0);
+    return searchText().isEmpty() && !isPlainMember();
 }
 
 int DesktopAgentScreenState::pageCount() const
 {
-    return m_agents ? agents().state().pageCount : 1;
+    return attached() ? agents().state().pageCount : 1;
 }
 
 QString DesktopAgentScreenState::statusLabel() const
@@ -416,14 +307,13 @@ QVariantList DesktopAgentScreenState::sortSections() const
 
 void DesktopAgentScreenState::fetchPage(int page)
 {
-    if (!m_agents)
+    if (!attached())
         return;
     AgentProvider::ListFetch fetch;
     fetch.page = page;
     fetch.take = kPageSize;
     fetch.forceReplace = true;
-    if (!state().searchText.isEmpty())
-        fetch.keyword = state().searchText;
+    fetch.keyword = keyword();
     if (state().statusFilter == UI::Active)
         fetch.status = QStringLiteral("active");
     else if (state().statusFilter == UI::Inactive)
@@ -432,18 +322,9 @@ void DesktopAgentScreenState::fetchPage(int page)
     Q_EMIT scrollToTop();
 }
 
-void DesktopAgentScreenState::setSearchText(const QString &text)
-{
-    if (text == state().searchText)
-        return;
-    update([&text](UI &next) { next.searchText = text; });
-    if (m_searchTimer)
-        m_searchTimer->start(kSearchDebounceMs);
-}
-
 void DesktopAgentScreenState::applyStatusFilter(int filter)
 {
-    update([filter](UI &next) {
+    changeView(m_view, [filter](UI &next) {
         next.statusFilter = std::clamp(filter, int(UI::AllStatus), int(UI::Inactive));
         next.currentPage = 1;
     });
@@ -452,7 +333,7 @@ void DesktopAgentScreenState::applyStatusFilter(int filter)
 
 void DesktopAgentScreenState::applyRoleFilter(int filter)
 {
-    update([filter](UI &next) { next.roleFilter = std::clamp(filter, int(UI::AllRoles), int(UI::Member)); });
+    changeView(m_view, [filter](UI &next) { next.roleFilter = std::clamp(filter, int(UI::AllRoles), int(UI::Member)); });
 }
 
 void DesktopAgentScreenState::chooseSort(const QString &entry)
@@ -460,12 +341,12 @@ void DesktopAgentScreenState::chooseSort(const QString &entry)
     const QString kind = entry.section(QLatin1Char(':'), 0, 0);
     const int value = entry.section(QLatin1Char(':'), 1).toInt();
     if (kind == QLatin1String("field")) {
-        update([value](UI &next) {
+        changeView(m_view, [value](UI &next) {
             next.sortField = value == UI::Name ? UI::Name : UI::DateCreated;
             next.sortDirection = next.sortField == UI::Name ? UI::AToZ : UI::Newest;
         });
     } else if (kind == QLatin1String("direction")) {
-        update([value](UI &next) { next.sortDirection = std::clamp(value, int(UI::Newest), int(UI::ZToA)); });
+        changeView(m_view, [value](UI &next) { next.sortDirection = std::clamp(value, int(UI::Newest), int(UI::ZToA)); });
     }
 }
 
@@ -473,63 +354,8 @@ void DesktopAgentScreenState::goToPage(int page)
 {
     if (page == state().currentPage || page < 1)
         return;
-    update([page](UI &next) { next.currentPage = page; });
+    changeView(m_view, [page](UI &next) { next.currentPage = page; });
     fetchPage(page);
-}
-
-void DesktopAgentScreenState::toggleStatus(const QString &agentId, bool active)
-{
-    if (!m_agents || state().togglingIds.contains(agentId))
-        return;
-    update([&agentId](UI &next) { next.togglingIds.append(agentId); });
-    run(toggle(agentId, active), [] {});
-}
-
-QCoro::Task<void> DesktopAgentScreenState::toggle(QString agentId, bool active)
-{
-    models::UpdateAgentRequest request;
-    request.status = active ? AgentStatus::active : AgentStatus::inactive;
-    const auto changed = co_await guarded(agents().updateAgent(agentId, request));
-    if (!changed)
-        co_return;
-    if (*changed)
-        agents().updateAgentStatus(agentId, active ? QStringLiteral("active") : QStringLiteral("inactive"));
-    else
-        m_container->get<ToastHelper>().showError(S::current().agent_form_toast_update_failed());
-    update([&agentId](UI &next) { next.togglingIds.removeAll(agentId); });
-}
-
-void DesktopAgentScreenState::copyAgent(const QString &)
-{
-    if (m_container)
-        m_container->get<ToastHelper>().showSuccess(S::current().profile_coming_soon());
-}
-
-void DesktopAgentScreenState::deleteAgent(const QString &agentId)
-{
-    const auto agent = agentById(agentId);
-    if (!agent || !m_container)
-        return;
-    // Only the owner is offered the delete.
-    if (!agent::isAgentOwner(agent->myRole))
-        return;
-    m_container->get<DialogHost>().showDeleteConfirmation(
-        S::current().dialog_delete_agent_title(), S::current().dialog_delete_agent_warning(agent->name),
-        S::current().btn_delete(), whileAlive([this, agentId] { run(remove(agentId), [] {}); }), [] {});
-}
-
-QCoro::Task<void> DesktopAgentScreenState::remove(QString agentId)
-{
-    const auto deleted = co_await guarded(agents().deleteAgent(agentId));
-    if (!deleted)
-        co_return;
-    if (!*deleted) {
-        m_container->get<ToastHelper>().showError(S::current().agent_form_toast_delete_failed());
-        co_return;
-    }
-    m_container->get<ToastHelper>().showSuccess(S::current().toast_agent_deleted());
-    update([](UI &next) { next.currentPage = 1; });
-    fetchPage(1);
 }
 
 // Members popup
@@ -537,7 +363,7 @@ QCoro::Task<void> DesktopAgentScreenState::remove(QString agentId)
 void DesktopAgentScreenState::membersHovered(const QString &agentId, bool hovered)
 {
     if (hovered) {
-        update([&agentId](UI &next) {
+        changeView(m_view, [&agentId](UI &next) {
             if (next.popupAgentId != agentId) {
                 next.popupAgentId = agentId;
                 next.popupPinned = false;
@@ -549,7 +375,7 @@ void DesktopAgentScreenState::membersHovered(const QString &agentId, bool hovere
     }
     if (state().popupAgentId != agentId)
         return;
-    update([](UI &next) {
+    changeView(m_view, [](UI &next) {
         next.popupHovered = false;
         if (!next.popupPinned)
             next.popupAgentId.clear();
@@ -559,14 +385,14 @@ void DesktopAgentScreenState::membersHovered(const QString &agentId, bool hovere
 void DesktopAgentScreenState::membersTapped(const QString &agentId)
 {
     if (state().popupAgentId == agentId && state().popupPinned) {
-        update([](UI &next) {
+        changeView(m_view, [](UI &next) {
             next.popupPinned = false;
             if (!next.popupHovered)
                 next.popupAgentId.clear();
         });
         return;
     }
-    update([&agentId](UI &next) {
+    changeView(m_view, [&agentId](UI &next) {
         next.popupAgentId = agentId;
         next.popupPinned = true;
     });
@@ -575,7 +401,7 @@ void DesktopAgentScreenState::membersTapped(const QString &agentId)
 
 void DesktopAgentScreenState::popupBarrierTapped()
 {
-    update([](UI &next) {
+    changeView(m_view, [](UI &next) {
         next.popupPinned = false;
         if (!next.popupHovered)
             next.popupAgentId.clear();
@@ -605,13 +431,13 @@ QCoro::Task<void> DesktopAgentScreenState::loadPopupMembers(QString agentId)
     // text it holds twice.)
     const core::FailureHandler onFailure = [this, agentId](const QString &) {
         m_popupMembers.insert(agentId, QList<models::AgentMemberResponse>());
-        refresh();
+        rebuild();
     };
     const auto answer = co_await guarded(m_api->getAgentMembers(agentId, kPopupMembers), onFailure);
     if (!answer)
         co_return;
     m_popupMembers.insert(agentId, answer->data);
-    refresh();
+    rebuild();
 }
 
 bool DesktopAgentScreenState::popupLoading() const
@@ -631,7 +457,7 @@ void DesktopAgentScreenState::openDetail(const QString &agentId)
     const auto agent = agentById(agentId);
     if (!agent)
         return;
-    update([&agent](UI &next) {
+    changeView(m_view, [&agent](UI &next) {
         next.detailAgent = agent;
         next.popupAgentId.clear();
         next.popupHovered = false;
@@ -643,7 +469,7 @@ void DesktopAgentScreenState::openDetail(const QString &agentId)
 
 void DesktopAgentScreenState::closeDetail()
 {
-    update([](UI &next) { next.detailAgent.reset(); });
+    changeView(m_view, [](UI &next) { next.detailAgent.reset(); });
 }
 
 QVariantMap DesktopAgentScreenState::detail() const
@@ -655,7 +481,7 @@ QVariantMap DesktopAgentScreenState::detail() const
 
 bool DesktopAgentScreenState::shareTabLoading() const
 {
-    return m_agents && agents().state().isLoadingMembers;
+    return attached() && agents().state().isLoadingMembers;
 }
 
 bool DesktopAgentScreenState::shareTabEmpty() const
@@ -665,11 +491,11 @@ bool DesktopAgentScreenState::shareTabEmpty() const
 
 void DesktopAgentScreenState::startChat()
 {
-    if (!state().detailAgent || !m_container)
+    if (!state().detailAgent || !attached())
         return;
     // Chats with an agent start from the chat's own agent menu for now.
     closeDetail();
-    m_container->get<ToastHelper>().showSuccess(S::current().profile_coming_soon());
+    home().get<ToastHelper>().showSuccess(S::current().profile_coming_soon());
 }
 
 // The agent form
@@ -677,7 +503,7 @@ void DesktopAgentScreenState::startChat()
 void DesktopAgentScreenState::takeCreateRequest()
 {
     // The composer's agent menu asks for a new agent through the shell.
-    DesktopNavigationProvider &navigation = m_container->get<DesktopNavigationProvider>();
+    DesktopNavigationProvider &navigation = home().get<DesktopNavigationProvider>();
     if (!navigation.state().shouldOpenCreateAgentForm)
         return;
     navigation.clearOpenCreateAgentForm();
@@ -696,9 +522,9 @@ QStringList DesktopAgentScreenState::formKeys() const
 
 void DesktopAgentScreenState::openCreateForm()
 {
-    if (!m_container || isPlainMember())
+    if (!attached() || isPlainMember())
         return;
-    update([](UI &next) {
+    changeView(m_view, [](UI &next) {
         next.formMode = UI::CreateForm;
         next.formAgent.reset();
     });
@@ -712,7 +538,7 @@ void DesktopAgentScreenState::openEditForm(const QString &agentId)
     const auto agent = agentById(agentId);
     if (!agent || !agent::canEditAgent(agent->myRole))
         return;
-    update([&agent](UI &next) {
+    changeView(m_view, [&agent](UI &next) {
         next.formMode = UI::EditForm;
         next.formAgent = agent;
     });
@@ -724,7 +550,7 @@ void DesktopAgentScreenState::editDetailAgent()
     if (!agent || !agent::canEditAgent(agent->myRole))
         return;
     closeDetail();
-    update([&agent](UI &next) {
+    changeView(m_view, [&agent](UI &next) {
         next.formMode = UI::EditForm;
         next.formAgent = agent;
     });
@@ -732,7 +558,7 @@ void DesktopAgentScreenState::editDetailAgent()
 
 void DesktopAgentScreenState::closeForm()
 {
-    update([](UI &next) {
+    changeView(m_view, [](UI &next) {
         next.formMode = UI::NoForm;
         next.formAgent.reset();
     });
@@ -740,7 +566,7 @@ void DesktopAgentScreenState::closeForm()
 
 void DesktopAgentScreenState::formSaved()
 {
-    update([](UI &next) {
+    changeView(m_view, [](UI &next) {
         next.formMode = UI::NoForm;
         next.formAgent.reset();
         next.currentPage = 1;
@@ -763,12 +589,12 @@ void DesktopAgentScreenState::openShareDialog()
 {
     if (!state().detailAgent || !agent::canEditAgent(state().detailAgent->myRole))
         return;
-    update([](UI &next) { next.shareAgent = next.detailAgent; });
+    changeView(m_view, [](UI &next) { next.shareAgent = next.detailAgent; });
 }
 
 void DesktopAgentScreenState::closeShareDialog()
 {
-    update([](UI &next) { next.shareAgent.reset(); });
+    changeView(m_view, [](UI &next) { next.shareAgent.reset(); });
 }
 
 QString DesktopAgentScreenState::shareAgentId() const

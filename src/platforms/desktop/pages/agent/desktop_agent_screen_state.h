@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/notifier.h"
-#include "models/remote/agent_response/agent_data_response.h"
 #include "models/remote/agent_response/agent_member_response.h"
+#include "pages/agent/agent_cards_state.h"
 
 #include <QAbstractItemModel>
 #include <QHash>
@@ -19,13 +18,9 @@
 
 namespace kestrum {
 
-class AgentProvider;
 class KeyedRowListModel;
 namespace api {
 class AgentApi;
-}
-namespace core {
-class ClockTimer;
 }
 
 struct DesktopAgentScreenUIModel {
@@ -39,8 +34,6 @@ struct DesktopAgentScreenUIModel {
     int roleFilter = AllRoles; // on the page in view only
     int sortField = DateCreated; // on the page in view only
     int sortDirection = Newest;
-    QString searchText; // as typed; asked for after the debounce
-    QStringList togglingIds; // agents whose status change runs
     // The agent whose detail dialog is open, as it was when opened.
     std::optional<models::AgentDataResponse> detailAgent;
     // The agent whose share dialog is open.
@@ -59,33 +52,26 @@ struct DesktopAgentScreenUIModel {
     bool operator==(const DesktopAgentScreenUIModel &) const = default;
 };
 
-// The agents destination of the desktop layout: the workspace's agents a
-// page of 16 at a time as cards, searched and filtered by status through the
-// service, filtered by role and sorted on the page in view; switching an
-// agent on or off, deleting it, its members popup, its detail dialog (with
-// a chat started with it) and the entry to its share dialog. The agents
-// themselves live in AgentProvider; this keeps the view's choices. Made by
-// the screen: leaving the destination and coming back starts afresh. A
-// workspace switch starts afresh too and loads the new workspace's first page.
-#ifdef Q_MOC_RUN
-class DesktopAgentScreenState : public kestrum::core::NotifierBase {
-#else
-class DesktopAgentScreenState : public core::Notifier<DesktopAgentScreenUIModel> {
-#endif
+// The agents destination of the desktop layout: the agents screen
+// (AgentCardsState) a page of 16 at a time, searched and filtered by status
+// through the service, filtered by role and sorted on the page in view; a
+// deleted agent brings page 1; its members popup, its detail dialog (with a
+// chat started with it), the entry to its share dialog and the agent form
+// in place of the grid. Made by the screen: leaving the destination and
+// coming back starts afresh. A workspace switch starts afresh too and loads
+// the new workspace's first page.
+// The base is named in full: the QML type tools look it up by that name.
+class DesktopAgentScreenState : public kestrum::AgentCardsState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QAbstractItemModel *cards READ cards CONSTANT)
     Q_PROPERTY(QAbstractItemModel *popupRows READ popupRows CONSTANT)
     Q_PROPERTY(QAbstractItemModel *shareTabRows READ shareTabRows CONSTANT)
-    Q_PROPERTY(bool showsSpinner READ showsSpinner NOTIFY viewChanged)
     Q_PROPERTY(bool showsGrid READ showsGrid NOTIFY viewChanged)
     Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY viewChanged)
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY viewChanged)
     Q_PROPERTY(bool showsEmptyLine READ showsEmptyLine NOTIFY viewChanged)
-    Q_PROPERTY(QString countText READ countText NOTIFY viewChanged)
     Q_PROPERTY(int currentPage READ currentPage NOTIFY viewChanged)
     Q_PROPERTY(int pageCount READ pageCount NOTIFY viewChanged)
-    Q_PROPERTY(QString searchText READ searchText NOTIFY viewChanged)
     Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY viewChanged)
     Q_PROPERTY(bool statusActive READ statusActive NOTIFY viewChanged)
     Q_PROPERTY(QVariantList statusOptions READ statusOptions NOTIFY viewChanged)
@@ -108,10 +94,9 @@ class DesktopAgentScreenState : public core::Notifier<DesktopAgentScreenUIModel>
     Q_PROPERTY(bool shareIsOwner READ shareIsOwner NOTIFY viewChanged)
     Q_PROPERTY(bool showsForm READ showsForm NOTIFY viewChanged)
     Q_PROPERTY(QStringList formKeys READ formKeys NOTIFY viewChanged)
-    Q_PROPERTY(bool canCreate READ canCreate NOTIFY viewChanged)
 public:
     static constexpr int kPageSize = 16;
-    static constexpr int kSearchDebounceMs = 500;
+    static constexpr int kSearchDebounceMs = kSearchDelayMs;
     static constexpr int kPopupMembers = 10;
     static constexpr qreal kPopupWidth = 268;
 
@@ -119,18 +104,17 @@ public:
     explicit DesktopAgentScreenState(core::Container &container);
     ~DesktopAgentScreenState() override;
 
-    QAbstractItemModel *cards() const;
+    // The desktop's own view record (the shared one is AgentCardsState's).
+    const DesktopAgentScreenUIModel &state() const { return m_view; }
+
     QAbstractItemModel *popupRows() const;
     QAbstractItemModel *shareTabRows() const;
-    bool showsSpinner() const;
     bool showsGrid() const;
     bool showsEmpty() const;
     QString emptyTitle() const;
     bool showsEmptyLine() const;
-    QString countText() const;
     int currentPage() const { return state().currentPage; }
     int pageCount() const;
-    QString searchText() const { return state().searchText; }
     QString statusLabel() const;
     bool statusActive() const { return state().statusFilter != DesktopAgentScreenUIModel::AllStatus; }
     QVariantList statusOptions() const;
@@ -154,21 +138,12 @@ public:
 
     // The loaded page after the role filter and the sort.
     QList<models::AgentDataResponse> visibleAgents() const;
-    // The signed-in user's id, or "".
-    QString currentUserId() const;
-    // The person is a plain member of the current workspace.
-    bool isPlainMember() const;
 
-    Q_INVOKABLE void setSearchText(const QString &text);
     Q_INVOKABLE void applyStatusFilter(int filter);
     Q_INVOKABLE void applyRoleFilter(int filter);
     // "field:<SortField>" or "direction:<SortDirection>".
     Q_INVOKABLE void chooseSort(const QString &entry);
     Q_INVOKABLE void goToPage(int page);
-    Q_INVOKABLE void toggleStatus(const QString &agentId, bool active);
-    Q_INVOKABLE void copyAgent(const QString &agentId);
-    // Asks first, then deletes and goes back to page 1.
-    Q_INVOKABLE void deleteAgent(const QString &agentId);
 
     // The members icon of a card: the pointer entered or left it, or it was
     // tapped; a tap anywhere else while the popup shows.
@@ -199,7 +174,6 @@ public:
     // "create" or "edit-<id>" while the form shows: another key is a fresh
     // form.
     QStringList formKeys() const;
-    bool canCreate() const { return !isPlainMember(); }
     std::optional<models::AgentDataResponse> formAgent() const { return state().formAgent; }
     Q_INVOKABLE void openCreateForm();
     Q_INVOKABLE void openEditForm(const QString &agentId);
@@ -212,32 +186,28 @@ public:
     void fetchPage(int page = 1);
 
 Q_SIGNALS:
-    void viewChanged();
     // The grid goes back to its top.
     void scrollToTop();
 
 protected:
+    void attach(core::Container &container) override;
     void started() override;
     void onReset() override;
+    void resetState() override;
+    QList<models::AgentDataResponse> shownAgents() const override;
+    void searchSettled() override;
+    void rebuilt() override;
+    void agentDeleted() override;
 
 private:
-    void attach(core::Container &container);
-    AgentProvider &agents() const;
-    std::optional<models::AgentDataResponse> agentById(const QString &agentId) const;
-    void refresh();
     void showPopup();
     QCoro::Task<void> loadPopupMembers(QString agentId);
-    QCoro::Task<void> toggle(QString agentId, bool active);
-    QCoro::Task<void> remove(QString agentId);
     void takeCreateRequest();
 
-    core::Container *m_container = nullptr;
-    AgentProvider *m_agents = nullptr;
+    DesktopAgentScreenUIModel m_view;
     std::unique_ptr<api::AgentApi> m_api;
-    std::unique_ptr<KeyedRowListModel> m_cards;
     std::unique_ptr<KeyedRowListModel> m_popupRows;
     std::unique_ptr<KeyedRowListModel> m_shareTabRows;
-    std::unique_ptr<core::ClockTimer> m_searchTimer;
     // Members of each card's popup, fetched once; none while loading.
     QHash<QString, std::optional<QList<models::AgentMemberResponse>>> m_popupMembers;
     bool m_reloadQueued = false;

@@ -508,21 +508,23 @@ QCoro::Task<void> DesktopCanvasContentProvider::downloadAs(QString format)
         co_return;
     const QString externalId = held->externalCanvasIdText();
     const QString title = state().title;
-    const auto url = co_await guarded(page().exportCanvas(externalId, format));
-    if (!url)
-        co_return;
-    if (!*url || (*url)->isEmpty()) {
-        const QString message = page().state().errorText();
-        toast(message.isEmpty() ? QStringLiteral("Export failed") : message);
-        co_return;
-    }
-    const auto result = co_await guarded(canvas_download::downloadAndSave(*container(), **url, format, title));
+    const auto result = co_await guarded(canvas_download::exportAndSave(*container(), externalId, format, title));
     if (!result)
         co_return;
-    if (result->saved())
+    using Outcome = canvas_download::ExportResult::Outcome;
+    switch (result->outcome) {
+    case Outcome::Saved:
         toast(QStringLiteral("File saved"), true);
-    else if (!result->cancelled())
-        toast(result->errorMessage.isEmpty() ? QStringLiteral("Failed to download file") : result->errorMessage);
+        break;
+    case Outcome::Cancelled:
+        break;
+    case Outcome::ExportRefused:
+        toast(result->message.isEmpty() ? QStringLiteral("Export failed") : result->message);
+        break;
+    case Outcome::Failed:
+        toast(result->message.isEmpty() ? QStringLiteral("Failed to download file") : result->message);
+        break;
+    }
 }
 
 void DesktopCanvasContentProvider::download(const QString &format)

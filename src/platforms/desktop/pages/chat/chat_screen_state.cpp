@@ -1,6 +1,5 @@
 #include "platforms/desktop/pages/chat/chat_screen_state.h"
 
-#include "app/storage/cache_auth.h"
 #include "core/container.h"
 #include "pages/home/conversation_title_rules.h"
 #include "pages/home/home_provider.h"
@@ -12,15 +11,17 @@
 namespace kestrum {
 
 ChatScreenState::ChatScreenState(QObject *parent)
-    : core::Notifier<ChatScreenUIModel>(core::Scope::Workspace, ChatScreenUIModel::getDefault(), parent),
-      m_search(*this, kPageSize, [this](const QString &query, bool searching) { showSearch(query, searching); })
+    : ChatSelectionState(kPageSize, parent)
 {
+    connect(this, &ChatSelectionState::outcome, this, &ChatScreenState::tell);
+    connect(this, &ChatSelectionState::conversationStarted, this, &ChatScreenState::scrollListToTop);
 }
 
 ChatScreenState::ChatScreenState(core::Container &container, QObject *parent)
-    : core::Notifier<ChatScreenUIModel>(container, core::Scope::Workspace, ChatScreenUIModel::getDefault(), parent),
-      m_search(*this, kPageSize, [this](const QString &query, bool searching) { showSearch(query, searching); })
+    : ChatSelectionState(container, kPageSize, parent)
 {
+    connect(this, &ChatSelectionState::outcome, this, &ChatScreenState::tell);
+    connect(this, &ChatSelectionState::conversationStarted, this, &ChatScreenState::scrollListToTop);
     attach();
 }
 
@@ -39,41 +40,40 @@ void ChatScreenState::attach()
 {
     if (m_rows || !container())
         return;
-    HomeProvider &home = container()->get<HomeProvider>();
-    m_rows = new ConversationListModel(home, this);
-    connect(&home, &HomeProvider::stateChanged, this, &ChatScreenState::listChanged);
-    m_search.attach(*container());
+    m_rows = new ConversationListModel(container()->get<HomeProvider>(), this);
+    ChatSelectionState::attach();
     Q_EMIT conversationsChanged();
-    Q_EMIT listChanged();
+}
+
+void ChatScreenState::resetState()
+{
+    m_view = {};
+    ChatSelectionState::resetState();
+    Q_EMIT stateChanged();
 }
 
 void ChatScreenState::onReset()
 {
-    m_search.forget();
+    ChatSelectionState::onReset();
     m_lastRequested.clear();
 }
 
-void ChatScreenState::showSearch(const QString &query, bool searching)
+void ChatScreenState::tell(Outcome outcome)
 {
-    update([&](ChatScreenUIModel &next) {
-        next.searchQuery = query;
-        next.isSearching = searching;
-    });
-}
-
-QString ChatScreenState::workspaceId() const
-{
-    return container() ? container()->get<CacheAuth>().xOrgId() : QString();
-}
-
-bool ChatScreenState::isLoading() const
-{
-    return container() && container()->get<HomeProvider>().state().isLoading;
-}
-
-bool ChatScreenState::isLoadingMore() const
-{
-    return container() && container()->get<HomeProvider>().state().isLoadingMore;
+    switch (outcome) {
+    case Outcome::Renamed:
+        Q_EMIT notice(QStringLiteral("Conversation renamed"), false);
+        break;
+    case Outcome::RenameRefused:
+        Q_EMIT notice(QStringLiteral("Failed to rename conversation"), false);
+        break;
+    case Outcome::Deleted:
+        Q_EMIT notice(QStringLiteral("The chat has been deleted"), true);
+        break;
+    case Outcome::DeleteRefused:
+        Q_EMIT notice(QStringLiteral("Failed to delete conversation"), false);
+        break;
+    }
 }
 
 bool ChatScreenState::showsPlaceholders() const
@@ -86,10 +86,8 @@ bool ChatScreenState::showsPlaceholders() const
 
 void ChatScreenState::begin(const QString &conversationId, int newConversationTrigger)
 {
-    update([&](ChatScreenUIModel &next) {
-        next.selectedConversationId = conversationId.isEmpty() ? std::nullopt : std::optional<QString>(conversationId);
-        next.lastNewConversationTrigger = newConversationTrigger;
-    });
+    selectConversation(conversationId);
+    changeView(m_view, [&](ChatScreenView &next) { next.lastNewConversationTrigger = newConversationTrigger; });
     m_lastRequested = conversationId;
     // Made by a view: the list loads once the container is known.
     if (!container()) {
@@ -108,7 +106,7 @@ QCoro::Task<void> ChatScreenState::firstLoad(bool clearNavigation)
     const bool loaded = co_await guarded(container()->get<HomeProvider>().getListConversation(workspace, firstPage));
     if (!loaded)
         co_return;
-    update([](ChatScreenUIModel &next) { next.entered = true; });
+    changeView(m_view, [](ChatScreenView &next) { next.entered = true; });
     if (clearNavigation)
         container()->get<DesktopNavigationProvider>().clearSelectedConversation();
 }
@@ -132,106 +130,31 @@ void ChatScreenState::conversationRequested(const QString &conversationId)
 
 void ChatScreenState::newConversationTriggered(int trigger)
 {
-    if (trigger <= 0 || trigger == state().lastNewConversationTrigger)
+    if (trigger <= 0 || trigger == m_view.lastNewConversationTrigger)
         return;
-    update([trigger](ChatScreenUIModel &next) { next.lastNewConversationTrigger = trigger; });
+    changeView(m_view, [trigger](ChatScreenView &next) { next.lastNewConversationTrigger = trigger; });
     createNewConversation();
 }
 
-void ChatScreenState::setSearchText(const QString &text)
-{
-    m_search.setText(text);
-}
-
-void ChatScreenState::clearSearch()
-{
-    m_search.clear();
-}
-
-void ChatScreenState::listScrolled(qreal offset, qreal maxOffset)
-{
-    m_search.listScrolled(offset, maxOffset);
-}
-
-void ChatScreenState::selectConversation(const QString &conversationId)
+void ChatScreenState::conversationChosen()
 {
     closeCanvas();
-    update([&](ChatScreenUIModel &next) {
-        next.selectedConversationId = conversationId.isEmpty() ? std::nullopt : std::optional<QString>(conversationId);
-    });
 }
 
-void ChatScreenState::createNewConversation()
+void ChatScreenState::startingNewConversation()
 {
     closeCanvas();
-    update([](ChatScreenUIModel &next) { next.selectedConversationId.reset(); });
     Q_EMIT newConversationRequested();
 }
 
-void ChatScreenState::newConversationStarted(const QString &conversationId)
+void ChatScreenState::selectedConversationDeleted()
 {
-    if (conversationId.isEmpty() || !container())
-        return;
-    container()->get<HomeProvider>().insertTemporaryConversation(conversationId);
-    update([&](ChatScreenUIModel &next) { next.selectedConversationId = conversationId; });
-    Q_EMIT scrollListToTop();
-}
-
-void ChatScreenState::streamingCompleted(const QString &conversationId)
-{
-    if (conversationId.isEmpty() || !container())
-        return;
-    run(container()->get<HomeProvider>().refreshConversationDetails(conversationId, workspaceId()), [] {});
-}
-
-void ChatScreenState::renameConversation(const QString &conversationId, const QString &title)
-{
-    run(runRename(conversationId, title), [] {});
-}
-
-QCoro::Task<void> ChatScreenState::runRename(QString conversationId, QString title)
-{
-    if (!container() || conversationId.isEmpty())
-        co_return;
-    HomeProvider &home = container()->get<HomeProvider>();
-    const QString workspace = workspaceId();
-    // The outcome is told even after a workspace switch.
-    const auto renamed = co_await guarded(core::acrossResets, home.updateConversation(conversationId, workspace, title));
-    if (!renamed)
-        co_return;
-    Q_EMIT renameFinished(*renamed);
-    Q_EMIT notice(*renamed ? QStringLiteral("Conversation renamed") : QStringLiteral("Failed to rename conversation"),
-                  false);
-}
-
-void ChatScreenState::deleteConversation(const QString &conversationId)
-{
-    run(runDelete(conversationId), [] {});
-}
-
-QCoro::Task<void> ChatScreenState::runDelete(QString conversationId)
-{
-    if (!container() || conversationId.isEmpty())
-        co_return;
-    HomeProvider &home = container()->get<HomeProvider>();
-    const QString workspace = workspaceId();
-    // The outcome is told even after a workspace switch.
-    const auto deleted = co_await guarded(core::acrossResets, home.deleteConversation(conversationId, workspace));
-    if (!deleted)
-        co_return;
-    if (!*deleted) {
-        Q_EMIT notice(QStringLiteral("Failed to delete conversation"), false);
-        co_return;
-    }
-    Q_EMIT notice(QStringLiteral("The chat has been deleted"), true);
-    if (state().selectedConversationId == conversationId)
-        createNewConversation();
-    Q_EMIT conversationDeleted(conversationId);
+    createNewConversation();
 }
 
 void ChatScreenState::openCanvas(const QString &canvasId, const QString &title, const QString &conversationId)
 {
-    update([&](ChatScreenUIModel &next) {
+    changeView(m_view, [&](ChatScreenView &next) {
         next.isCanvasOpen = true;
         next.canvasId = canvasId;
         next.canvasTitle = title;
@@ -244,7 +167,7 @@ void ChatScreenState::openCanvas(const QString &canvasId, const QString &title, 
 void ChatScreenState::openCanvasCard(const QString &canvasId, const QString &title, const QString &content,
                                      const QString &conversationId)
 {
-    update([&](ChatScreenUIModel &next) {
+    changeView(m_view, [&](ChatScreenView &next) {
         next.isCanvasOpen = true;
         next.canvasId = canvasId;
         next.canvasTitle = title;
@@ -256,7 +179,7 @@ void ChatScreenState::openCanvasCard(const QString &canvasId, const QString &tit
 
 void ChatScreenState::closeCanvas()
 {
-    update([](ChatScreenUIModel &next) {
+    changeView(m_view, [](ChatScreenView &next) {
         next.isCanvasOpen = false;
         next.canvasId.clear();
         next.canvasTitle.clear();
@@ -264,16 +187,6 @@ void ChatScreenState::closeCanvas()
         next.canvasHasCard = false;
         next.canvasContent.clear();
     });
-}
-
-QString ChatScreenState::renameError(const QString &text)
-{
-    return conversation_title::renameError(text);
-}
-
-bool ChatScreenState::canRename(const QString &text, const QString &currentTitle)
-{
-    return conversation_title::canRename(text, currentTitle);
 }
 
 QString ChatScreenState::highlightedTitle(const QString &title, const QString &query)

@@ -1,23 +1,20 @@
 #pragma once
 
-// The state of the desktop chat destination around its chat content: which
-// conversation is selected, the conversation panel's search (a keyword
-// request 500 ms after the last change of the field) and paging (50 per
-// page, the next page asked 100 px before the end), renaming and deleting
-// conversations, the new-conversation requests of the navigation state, and
-// whether the canvas panel is open. The conversation list itself is the
-// shared HomeProvider list, shown through `conversations`.
+// The state of the desktop chat destination around its chat content: the
+// conversation selection of the chat (ChatSelectionState) as the
+// conversation panel runs it (pages of 50, the outcomes told as notices, the
+// list brought to its top for a conversation just started), the requests
+// of the navigation state (a conversation to open, a new conversation), the
+// screen's fade-in once the first page has loaded, and whether the canvas
+// panel is open. The conversation list itself is the shared HomeProvider
+// list, shown through `conversations`.
 
-#include "core/notifier.h"
-#include "pages/home/conversation_search.h"
+#include "pages/home/chat_selection_state.h"
 
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
 #include <qqmlintegration.h>
-
-#include <memory>
-#include <optional>
 
 Q_MOC_INCLUDE("platforms/desktop/pages/chat/conversation_list_model.h")
 
@@ -25,13 +22,8 @@ namespace kestrum {
 
 class ConversationListModel;
 
-struct ChatScreenUIModel {
-    // The conversation the chat content shows; none: a new conversation.
-    std::optional<QString> selectedConversationId;
-    // The trimmed search text in lower case (for highlighting).
-    QString searchQuery;
-    // A keyword search waits for its debounce or its answer.
-    bool isSearching = false;
+// What only the desktop screen shows.
+struct ChatScreenView {
     // The first load has ended (the screen fades in then).
     bool entered = false;
     // The last new-conversation request of the navigation state acted on.
@@ -44,20 +36,13 @@ struct ChatScreenUIModel {
     bool canvasHasCard = false;
     QString canvasContent;
 
-    static ChatScreenUIModel getDefault() { return {}; }
-    bool operator==(const ChatScreenUIModel &) const = default;
+    bool operator==(const ChatScreenView &) const = default;
 };
 
-#ifdef Q_MOC_RUN
-class ChatScreenState : public kestrum::core::NotifierBase {
-#else
-class ChatScreenState : public core::Notifier<ChatScreenUIModel> {
-#endif
+// The base is named in full: the QML type tools look it up by that name.
+class ChatScreenState : public kestrum::ChatSelectionState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString selectedConversationId READ selectedConversationId NOTIFY stateChanged)
-    Q_PROPERTY(QString searchQuery READ searchQuery NOTIFY stateChanged)
-    Q_PROPERTY(bool isSearching READ isSearching NOTIFY stateChanged)
     Q_PROPERTY(bool entered READ entered NOTIFY stateChanged)
     Q_PROPERTY(bool isCanvasOpen READ isCanvasOpen NOTIFY stateChanged)
     Q_PROPERTY(QString canvasTitle READ canvasTitle NOTIFY stateChanged)
@@ -65,9 +50,6 @@ class ChatScreenState : public core::Notifier<ChatScreenUIModel> {
     Q_PROPERTY(QString canvasConversationId READ canvasConversationId NOTIFY stateChanged)
     Q_PROPERTY(bool canvasHasCard READ canvasHasCard NOTIFY stateChanged)
     Q_PROPERTY(QString canvasContent READ canvasContent NOTIFY stateChanged)
-    // The list's own flags, read from the shared list.
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY listChanged)
-    Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY listChanged)
     Q_PROPERTY(bool showsPlaceholders READ showsPlaceholders NOTIFY listChanged)
     Q_PROPERTY(kestrum::ConversationListModel *conversations READ conversations NOTIFY conversationsChanged)
 public:
@@ -77,18 +59,13 @@ public:
     explicit ChatScreenState(core::Container &container, QObject *parent = nullptr);
     ~ChatScreenState() override;
 
-    QString selectedConversationId() const { return state().selectedConversationId.value_or(QString()); }
-    QString searchQuery() const { return state().searchQuery; }
-    bool isSearching() const { return state().isSearching; }
-    bool entered() const { return state().entered; }
-    bool isCanvasOpen() const { return state().isCanvasOpen; }
-    QString canvasTitle() const { return state().canvasTitle; }
-    QString canvasId() const { return state().canvasId; }
-    QString canvasConversationId() const { return state().canvasConversationId; }
-    bool canvasHasCard() const { return state().canvasHasCard; }
-    QString canvasContent() const { return state().canvasContent; }
-    bool isLoading() const;
-    bool isLoadingMore() const;
+    bool entered() const { return m_view.entered; }
+    bool isCanvasOpen() const { return m_view.isCanvasOpen; }
+    QString canvasTitle() const { return m_view.canvasTitle; }
+    QString canvasId() const { return m_view.canvasId; }
+    QString canvasConversationId() const { return m_view.canvasConversationId; }
+    bool canvasHasCard() const { return m_view.canvasHasCard; }
+    QString canvasContent() const { return m_view.canvasContent; }
     bool showsPlaceholders() const;
     ConversationListModel *conversations() const { return m_rows; }
 
@@ -104,22 +81,6 @@ public:
     // (and above 0) starts a new conversation.
     Q_INVOKABLE void newConversationTriggered(int trigger);
 
-    Q_INVOKABLE void setSearchText(const QString &text);
-    Q_INVOKABLE void clearSearch();
-    // The list moved: `offset` of at most `maxOffset`.
-    Q_INVOKABLE void listScrolled(qreal offset, qreal maxOffset);
-
-    Q_INVOKABLE void selectConversation(const QString &conversationId);
-    Q_INVOKABLE void createNewConversation();
-    // The chat content created a conversation / finished an answer.
-    Q_INVOKABLE void newConversationStarted(const QString &conversationId);
-    Q_INVOKABLE void streamingCompleted(const QString &conversationId);
-
-    // Renames or deletes a conversation of the list; the outcome arrives as
-    // `notice` (and `renameFinished` / `conversationDeleted`).
-    Q_INVOKABLE void renameConversation(const QString &conversationId, const QString &title);
-    Q_INVOKABLE void deleteConversation(const QString &conversationId);
-
     Q_INVOKABLE void openCanvas(const QString &canvasId, const QString &title, const QString &conversationId);
     // A message's canvas card: its canvas id ("" while the service has not
     // stored it), title and text, and the conversation.
@@ -127,16 +88,11 @@ public:
                                     const QString &conversationId);
     Q_INVOKABLE void closeCanvas();
 
-    // The rename dialog's rules: the message under the field ("" none) and
-    // whether OK may save `text` in place of `currentTitle`.
-    Q_INVOKABLE static QString renameError(const QString &text);
-    Q_INVOKABLE static bool canRename(const QString &text, const QString &currentTitle);
     // A title as rich text with every case-insensitive occurrence of
     // `query` marked; the rest escaped.
     Q_INVOKABLE static QString highlightedTitle(const QString &title, const QString &query);
 
 Q_SIGNALS:
-    void listChanged();
     void conversationsChanged();
     // The chat content is to start a new conversation.
     void newConversationRequested();
@@ -144,22 +100,21 @@ Q_SIGNALS:
     void scrollListToTop();
     // A toast: the text, and whether it carries the check icon.
     void notice(const QString &text, bool withCheck);
-    void renameFinished(bool renamed);
-    void conversationDeleted(const QString &conversationId);
 
 protected:
     void started() override;
+    void attach() override;
+    void resetState() override;
     void onReset() override;
+    void conversationChosen() override;
+    void startingNewConversation() override;
+    void selectedConversationDeleted() override;
 
 private:
-    void attach();
-    QString workspaceId() const;
-    void showSearch(const QString &query, bool searching);
+    void tell(Outcome outcome);
     QCoro::Task<void> firstLoad(bool clearNavigation);
-    QCoro::Task<void> runRename(QString conversationId, QString title);
-    QCoro::Task<void> runDelete(QString conversationId);
 
-    ConversationSearch m_search;
+    ChatScreenView m_view;
     QString m_lastRequested;
     ConversationListModel *m_rows = nullptr;
     bool m_beginPending = false;

@@ -16,13 +16,28 @@ Item {
         id: itemActions
         objectName: "driveItemActions"
         screen: root.screenState
+        nameDialog: nameDialog
+        moveDialog: moveDialog
+        tagsDialog: tagsDialog
+    }
+    DesktopFolderNameDialogState {
+        id: nameDialog
+        objectName: "driveNameDialog"
+    }
+    DriveMoveDialogState {
+        id: moveDialog
+        objectName: "driveMoveDialog"
+    }
+    DriveTagsDialogState {
+        id: tagsDialog
+        objectName: "driveTagsDialog"
     }
 
     // The menu and the dialogs take the keyboard while they show; when the
     // last of them closes, it goes back to what had it before the menu
     // opened (the row or its menu button).
-    readonly property bool anyOpen: itemActions.menuOpen || itemActions.moveDialogOpen || itemActions.tagsDialogOpen
-                                    || itemActions.nameDialogOpen
+    readonly property bool anyOpen: itemActions.menuOpen || moveDialog.moveDialogOpen || tagsDialog.tagsDialogOpen
+                                    || nameDialog.nameDialogOpen
     property Item focusBefore: null
     // What has the keyboard while none of them shows (the menu takes it as
     // it opens, before `anyOpen` tells).
@@ -44,7 +59,7 @@ Item {
         root.focusBefore = null;
     }
 
-    // Each made from its file with the actions as its one input (a bound
+    // Each made from its file with its state as its one input (a bound
     // inline component cannot be made by the Loader here).
     Loader {
         id: menuLoader
@@ -53,18 +68,18 @@ Item {
     }
     Loader {
         id: moveLoader
-        active: itemActions.moveDialogOpen
-        Component.onCompleted: moveLoader.setSource("DesktopMoveDialog.qml", { actions: itemActions })
+        active: moveDialog.moveDialogOpen
+        Component.onCompleted: moveLoader.setSource("DesktopMoveDialog.qml", { dialog: moveDialog })
     }
     Loader {
         id: tagsLoader
-        active: itemActions.tagsDialogOpen
-        Component.onCompleted: tagsLoader.setSource("DesktopEditTagsDialog.qml", { actions: itemActions })
+        active: tagsDialog.tagsDialogOpen
+        Component.onCompleted: tagsLoader.setSource("DesktopEditTagsDialog.qml", { dialog: tagsDialog })
     }
     // Last: over the move dialog when it asks for a new folder.
     Loader {
         id: nameLoader
-        active: itemActions.nameDialogOpen
-        Component.onCompleted: nameLoader.setSource("qrc:/Kestrum/platforms/desktop/widgets/DesktopFolderNameDialog.qml", { actions: itemActions })
+        active: nameDialog.nameDialogOpen
+        Component.onCompleted: nameLoader.setSource("qrc:/Kestrum/platforms/desktop/widgets/DesktopFolderNameDialog.qml", { dialog: nameDialog })
     }
 }

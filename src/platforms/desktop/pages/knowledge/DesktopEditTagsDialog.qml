@@ -9,7 +9,7 @@ Popup {
     id: root
     objectName: "desktopEditTagsDialog"
 
-    required property DriveItemActions actions
+    required property DriveTagsDialogState dialog
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -27,15 +27,15 @@ Popup {
     }
     Component.onCompleted: root.open()
     onOpened: body.forceActiveFocus()
-    onClosed: root.actions.cancelTags()
+    onClosed: root.dialog.cancelTags()
 
     FocusScope {
         id: body
         width: root.availableWidth
         implicitHeight: content.implicitHeight
-        Keys.onEscapePressed: root.actions.cancelTags()
-        Keys.onReturnPressed: root.actions.saveTags()
-        Keys.onEnterPressed: root.actions.saveTags()
+        Keys.onEscapePressed: root.dialog.cancelTags()
+        Keys.onReturnPressed: root.dialog.saveTags()
+        Keys.onEnterPressed: root.dialog.saveTags()
 
         Column {
             id: content
@@ -53,7 +53,7 @@ Popup {
                 }
                 AppText {
                     objectName: "desktopEditTagsSubtitle"
-                    text: root.actions.tagsSubtitle
+                    text: root.dialog.tagsSubtitle
                     textStyle: Theme.text14Regular
                     color: Theme.colors.gray500
                 }
@@ -65,11 +65,11 @@ Popup {
                 height: 36
                 radius: 8
                 border.width: 1
-                border.color: root.actions.tagDropdownOpen ? Theme.colors.blue500 : Theme.colors.gray300
+                border.color: root.dialog.tagDropdownOpen ? Theme.colors.blue500 : Theme.colors.gray300
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 12
-                    visible: !root.actions.tagDropdownOpen
+                    visible: !root.dialog.tagDropdownOpen
                     text: "Search tags"
                     textStyle: Theme.text14Regular
                     color: Theme.colors.gray400
@@ -79,7 +79,7 @@ Popup {
                     objectName: "desktopEditTagsSearch"
                     anchors.fill: parent
                     anchors.rightMargin: 32
-                    visible: root.actions.tagDropdownOpen
+                    visible: root.dialog.tagDropdownOpen
                     placeholderText: "Search tags"
                     font.pixelSize: Theme.fontSizes.px14
                     background: null
@@ -88,8 +88,8 @@ Popup {
                         if (search.visible)
                             search.forceActiveFocus();
                     }
-                    onTextEdited: root.actions.setTagSearch(search.text)
-                    Keys.onEscapePressed: root.actions.closeTagDropdown()
+                    onTextEdited: root.dialog.setTagSearch(search.text)
+                    Keys.onEscapePressed: root.dialog.closeTagDropdown()
                 }
                 AssetBuilder {
                     anchors.right: parent.right
@@ -97,7 +97,7 @@ Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 16
                     height: 16
-                    rotation: root.actions.tagDropdownOpen ? -90 : 90
+                    rotation: root.dialog.tagDropdownOpen ? -90 : 90
                     path: AppAssets.chevronRightIcon.path
                     color: Theme.colors.gray500
                     Behavior on rotation {
@@ -105,13 +105,13 @@ Popup {
                     }
                 }
                 TapHandler {
-                    onTapped: root.actions.toggleTagDropdown()
+                    onTapped: root.dialog.toggleTagDropdown()
                 }
             }
 
             Rectangle {
                 objectName: "desktopEditTagsMenu"
-                visible: root.actions.tagDropdownOpen
+                visible: root.dialog.tagDropdownOpen
                 width: parent.width
                 height: Math.min(210, Math.max(40, options.contentHeight + 8))
                 radius: 8
@@ -121,14 +121,14 @@ Popup {
                     anchors.centerIn: parent
                     width: 20
                     height: 20
-                    visible: root.actions.tagMenuLoading
+                    visible: root.dialog.tagMenuLoading
                     running: visible
                 }
                 AppText {
                     objectName: "desktopEditTagsMenuText"
                     anchors.centerIn: parent
-                    visible: root.actions.tagMenuText !== ""
-                    text: root.actions.tagMenuText
+                    visible: root.dialog.tagMenuText !== ""
+                    text: root.dialog.tagMenuText
                     textStyle: Theme.text14Regular
                     color: Theme.colors.gray500
                 }
@@ -137,7 +137,7 @@ Popup {
                     anchors.fill: parent
                     anchors.margins: 4
                     clip: true
-                    model: root.actions.tagOptions
+                    model: root.dialog.tagOptions
                     delegate: Rectangle {
                         id: option
                         objectName: "desktopEditTagsOption"
@@ -170,7 +170,7 @@ Popup {
                             id: optionHover
                         }
                         TapHandler {
-                            onTapped: root.actions.addTag(option.modelData.tagId)
+                            onTapped: root.dialog.addTag(option.modelData.tagId)
                         }
                     }
                 }
@@ -183,7 +183,7 @@ Popup {
                 visible: chips.count > 0
                 Repeater {
                     id: chips
-                    model: root.actions.tagChips
+                    model: root.dialog.tagChips
                     delegate: Rectangle {
                         id: chip
                         objectName: "desktopEditTagsChip"
@@ -217,7 +217,7 @@ Popup {
                                 path: AppAssets.closeIcon.path
                                 color: Theme.colors.gray600
                                 TapHandler {
-                                    onTapped: root.actions.removeTag(chip.modelData.tagId)
+                                    onTapped: root.dialog.removeTag(chip.modelData.tagId)
                                 }
                             }
                         }
@@ -229,18 +229,18 @@ Popup {
                 objectName: "desktopEditTagsSave"
                 width: parent.width
                 height: 40
-                text: root.actions.tagsSaving ? "" : "Save"
-                enabled: !root.actions.tagsSaving
+                text: root.dialog.tagsSaving ? "" : "Save"
+                enabled: !root.dialog.tagsSaving
                 fillColor: Theme.colors.gray900
                 borderColor: Theme.colors.gray900
                 labelColor: Theme.colors.white
                 labelStyle: Theme.text14Medium
-                onClicked: root.actions.saveTags()
+                onClicked: root.dialog.saveTags()
                 BusyIndicator {
                     anchors.centerIn: parent
                     width: 20
                     height: 20
-                    visible: root.actions.tagsSaving
+                    visible: root.dialog.tagsSaving
                     running: visible
                 }
             }
@@ -249,12 +249,12 @@ Popup {
                 width: parent.width
                 height: 36
                 text: "Cancel"
-                enabled: !root.actions.tagsSaving
+                enabled: !root.dialog.tagsSaving
                 fillColor: Theme.colors.white
                 borderColor: Theme.colors.white
                 labelColor: Theme.colors.gray700
                 labelStyle: Theme.text14Medium
-                onClicked: root.actions.cancelTags()
+                onClicked: root.dialog.cancelTags()
             }
         }
     }

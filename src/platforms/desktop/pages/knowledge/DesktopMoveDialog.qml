@@ -9,7 +9,7 @@ Popup {
     id: root
     objectName: "desktopMoveDialog"
 
-    required property DriveItemActions actions
+    required property DriveMoveDialogState dialog
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -31,21 +31,21 @@ Popup {
     }
     Component.onCompleted: root.open()
     onOpened: body.forceActiveFocus()
-    onClosed: root.actions.dismissMove()
+    onClosed: root.dialog.dismissMove()
 
     FocusScope {
         id: body
         anchors.fill: parent
-        Keys.onEscapePressed: root.actions.cancelMove()
-        Keys.onReturnPressed: root.actions.confirmMove()
-        Keys.onEnterPressed: root.actions.confirmMove()
+        Keys.onEscapePressed: root.dialog.cancelMove()
+        Keys.onReturnPressed: root.dialog.confirmMove()
+        Keys.onEnterPressed: root.dialog.confirmMove()
 
         AppText {
             id: title
             objectName: "desktopMoveDialogTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: root.actions.moveTitle
+            text: root.dialog.moveTitle
             textStyle: Theme.text18SemiBold
             color: Theme.colors.gray900
         }
@@ -65,23 +65,23 @@ Popup {
                     objectName: "desktopMoveCrumbRoot"
                     text: "Knowledge"
                     textStyle: Theme.text14Medium
-                    color: root.actions.moveAtRoot ? Theme.colors.gray900 : Theme.colors.gray500
-                    font.underline: rootHover.hovered && !root.actions.moveAtRoot
+                    color: root.dialog.moveAtRoot ? Theme.colors.gray900 : Theme.colors.gray500
+                    font.underline: rootHover.hovered && !root.dialog.moveAtRoot
                     HoverHandler {
                         id: rootHover
-                        cursorShape: root.actions.moveAtRoot ? Qt.ArrowCursor : Qt.PointingHandCursor
+                        cursorShape: root.dialog.moveAtRoot ? Qt.ArrowCursor : Qt.PointingHandCursor
                     }
                     TapHandler {
-                        onTapped: root.actions.moveToCrumb(-1)
+                        onTapped: root.dialog.moveToCrumb(-1)
                     }
                 }
                 Repeater {
-                    model: root.actions.moveCrumbs
+                    model: root.dialog.moveCrumbs
                     delegate: Row {
                         id: crumb
                         required property string modelData
                         required property int index
-                        readonly property bool last: crumb.index === root.actions.moveCrumbs.length - 1
+                        readonly property bool last: crumb.index === root.dialog.moveCrumbs.length - 1
                         spacing: 6
                         AppText {
                             text: "/"
@@ -99,7 +99,7 @@ Popup {
                                 cursorShape: crumb.last ? Qt.ArrowCursor : Qt.PointingHandCursor
                             }
                             TapHandler {
-                                onTapped: root.actions.moveToCrumb(crumb.index)
+                                onTapped: root.dialog.moveToCrumb(crumb.index)
                             }
                         }
                     }
@@ -117,7 +117,7 @@ Popup {
             AppText {
                 objectName: "desktopMoveEmpty"
                 anchors.centerIn: parent
-                visible: root.actions.moveShowsEmpty
+                visible: root.dialog.moveShowsEmpty
                 text: qsTrId("emptyOnlyFolderExists")
                 textStyle: Theme.text14Regular
                 color: Theme.colors.gray500
@@ -126,9 +126,9 @@ Popup {
             Rectangle {
                 id: rootRow
                 objectName: "desktopMoveRootRow"
-                visible: root.actions.moveAtRoot
+                visible: root.dialog.moveAtRoot
                 width: parent.width
-                height: root.actions.moveAtRoot ? 40 : 0
+                height: root.dialog.moveAtRoot ? 40 : 0
                 color: Theme.colors.transparent
                 opacity: 0.5
                 Row {
@@ -149,7 +149,7 @@ Popup {
                     }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: root.actions.moveRootIsCurrent
+                        visible: root.dialog.moveRootIsCurrent
                         width: rootCurrent.implicitWidth + 12
                         height: 20
                         radius: 4
@@ -171,9 +171,9 @@ Popup {
                 anchors.top: rootRow.bottom
                 anchors.bottom: parent.bottom
                 width: parent.width
-                visible: !root.actions.moveShowsEmpty
+                visible: !root.dialog.moveShowsEmpty
                 clip: true
-                model: root.actions.moveRows
+                model: root.dialog.moveRows
                 delegate: Rectangle {
                     id: folder
                     objectName: "desktopMoveFolderRow"
@@ -233,20 +233,20 @@ Popup {
                         cursorShape: folder.modelData.isDisabled ? Qt.ArrowCursor : Qt.PointingHandCursor
                     }
                     TapHandler {
-                        onTapped: root.actions.moveOpenFolder(folder.modelData.folderId)
+                        onTapped: root.dialog.moveOpenFolder(folder.modelData.folderId)
                     }
                 }
             }
 
             Rectangle {
                 anchors.fill: parent
-                visible: root.actions.moveLoading
+                visible: root.dialog.moveLoading
                 color: Theme.colors.whiteAlpha60
                 BusyIndicator {
                     anchors.centerIn: parent
                     width: 24
                     height: 24
-                    running: root.actions.moveLoading
+                    running: root.dialog.moveLoading
                 }
             }
         }
@@ -268,7 +268,7 @@ Popup {
                     cursorShape: Qt.PointingHandCursor
                 }
                 TapHandler {
-                    onTapped: root.actions.moveAddFolder()
+                    onTapped: root.dialog.moveAddFolder()
                 }
             }
             Row {
@@ -284,7 +284,7 @@ Popup {
                     borderColor: Theme.colors.white
                     labelColor: Theme.colors.gray700
                     labelStyle: Theme.text14Medium
-                    onClicked: root.actions.cancelMove()
+                    onClicked: root.dialog.cancelMove()
                 }
                 DialogActionButton {
                     id: moveButton
@@ -292,12 +292,12 @@ Popup {
                     width: 88
                     height: 40
                     text: "Move"
-                    enabled: root.actions.moveCanMove
-                    fillColor: root.actions.moveCanMove ? Theme.colors.gray900 : Theme.colors.gray200
+                    enabled: root.dialog.moveCanMove
+                    fillColor: root.dialog.moveCanMove ? Theme.colors.gray900 : Theme.colors.gray200
                     borderColor: moveButton.fillColor
                     labelColor: Theme.colors.white
                     labelStyle: Theme.text14Medium
-                    onClicked: root.actions.confirmMove()
+                    onClicked: root.dialog.confirmMove()
                 }
             }
         }

@@ -34,9 +34,11 @@ Rectangle {
 
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler {
+        id: rowTap
         objectName: "sharedWithMeRowTap"
         gesturePolicy: TapHandler.ReleaseWithinBounds
-        onTapped: (point, button) => root.tapped(point.modifiers)
+        // The handler's point carries the keys held; the tapped event point does not.
+        onTapped: root.tapped(rowTap.point.modifiers)
         onDoubleTapped: root.doubleTapped()
         onLongPressed: root.longPressed()
     }

@@ -32,9 +32,11 @@ Rectangle {
 
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler {
+        id: rowTap
         gesturePolicy: TapHandler.ReleaseWithinBounds
         objectName: "trashRowTap"
-        onTapped: (point, button) => root.tapped(point.modifiers)
+        // The handler's point carries the keys held; the tapped event point does not.
+        onTapped: root.tapped(rowTap.point.modifiers)
         onLongPressed: root.longPressed()
     }
 

@@ -130,23 +130,24 @@ void DesktopKnowledgeScreenState::started()
         return desktop_search_result_row::lookOf(hit, signedInUserId(), now());
     });
     connect(&searchProvider(), &SearchResultProvider::stateChanged, this, &DesktopKnowledgeScreenState::followSearch);
-    // A drive opened anew shows the folder list unfiltered.
+    // A drive opened anew shows the folder list unfiltered, at the top
+    // level, with nothing selected; what changes there is this screen's
+    // change too.
     filters().clearList();
-    connect(&filters(), &KnowledgeFilterProvider::stateChanged, this, &DesktopKnowledgeScreenState::followFilter);
-    followFilter();
-    // A drive opened anew stands at the top level with nothing selected.
-    container()->get<FolderNavigationNotifier>().resetToRoot();
-    container()->get<SelectionModeNotifier>().exitSelectionMode();
-    connect(this, &DesktopKnowledgeScreenState::stateChanged, this,
-            &DesktopKnowledgeScreenState::shareLocationAndSelection);
-    connect(&container()->get<SelectionModeNotifier>(), &SelectionModeNotifier::stateChanged, this,
-            &DesktopKnowledgeScreenState::followSharedSelection);
+    navigation().resetToRoot();
+    selection().exitSelectionMode();
+    connect(&filters(), &KnowledgeFilterProvider::stateChanged, this, [this] {
+        Q_EMIT stateChanged();
+        Q_EMIT listChanged();
+    });
+    connect(&navigation(), &FolderNavigationNotifier::stateChanged, this, &DesktopKnowledgeScreenState::stateChanged);
+    connect(&selection(), &SelectionModeNotifier::stateChanged, this, &DesktopKnowledgeScreenState::followSelection);
     m_tags = &container()->get<TagListNotifier>();
     connect(m_tags, &core::NotifierBase::stateChanged, this, &DesktopKnowledgeScreenState::filtersChanged);
     connect(this, &DesktopKnowledgeScreenState::stateChanged, this, &DesktopKnowledgeScreenState::filtersChanged);
     // The rows follow the open folder's list, or the top level's.
     connect(this, &DesktopKnowledgeScreenState::stateChanged, this, [this] {
-        m_rows->setSource(state().currentFolderId ? KnowledgeItemRows::Source::folder : KnowledgeItemRows::Source::root);
+        m_rows->setSource(currentFolderId() ? KnowledgeItemRows::Source::folder : KnowledgeItemRows::Source::root);
     });
     // The poll stops while the application is not the active one.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
@@ -173,33 +174,60 @@ KnowledgeFilterProvider &DesktopKnowledgeScreenState::filters() const
     return container()->get<KnowledgeFilterProvider>();
 }
 
-void DesktopKnowledgeScreenState::followFilter()
+FolderNavigationNotifier &DesktopKnowledgeScreenState::navigation() const
 {
-    const KnowledgeFilter &filter = filters().list();
-    update([&](DesktopKnowledgeScreenUIModel &next) {
-        next.selectedSource = filter.source;
-        next.selectedType = filter.type;
-        next.selectedUpdated = filter.updated;
-        next.selectedTagIds = filter.tags;
-        next.selectedStatuses = filter.statuses;
-    });
+    return container()->get<FolderNavigationNotifier>();
 }
 
-void DesktopKnowledgeScreenState::shareLocationAndSelection()
+SelectionModeNotifier &DesktopKnowledgeScreenState::selection() const
 {
-    if (!container() || m_sharing)
+    return container()->get<SelectionModeNotifier>();
+}
+
+const KnowledgeFilter &DesktopKnowledgeScreenState::filter() const
+{
+    static const KnowledgeFilter none;
+    return container() ? filters().list() : none;
+}
+
+std::optional<QString> DesktopKnowledgeScreenState::currentFolderId() const
+{
+    return container() ? navigation().state().currentFolderId() : std::nullopt;
+}
+
+FolderBreadcrumb DesktopKnowledgeScreenState::breadcrumb() const
+{
+    return container() ? navigation().state().path() : FolderBreadcrumb();
+}
+
+bool DesktopKnowledgeScreenState::isSelectionMode() const
+{
+    return container() && selection().state().isSelectionMode;
+}
+
+QStringList DesktopKnowledgeScreenState::selectedIds() const
+{
+    return container() ? selection().state().selectedIds : QStringList();
+}
+
+void DesktopKnowledgeScreenState::standIn(const std::optional<QString> &folderId, const FolderBreadcrumb &path)
+{
+    if (!container())
         return;
-    m_sharing = true;
-    const auto &s = state();
-    QList<FolderInfo> path;
-    for (const auto &entry : s.breadcrumb)
-        path.append({entry.id, entry.folderName});
-    // A folder opened by its id alone, its path on its way.
-    if (path.isEmpty() && s.currentFolderId)
-        path.append({*s.currentFolderId, QString()});
-    container()->get<FolderNavigationNotifier>().setPath(path);
+    if (!folderId)
+        navigation().resetToRoot();
+    else if (path.isEmpty())
+        navigation().openById(*folderId);
+    else
+        navigation().setPath(path);
+}
+
+void DesktopKnowledgeScreenState::select(bool selectionMode, const QStringList &ids)
+{
+    if (!container())
+        return;
     QList<SelectionItem> items;
-    for (const QString &id : s.selectedIds) {
+    for (const QString &id : ids) {
         SelectionItem item{.id = id};
         if (const auto *listed = itemById(id)) {
             item.isFolder = listed->isFolder();
@@ -214,25 +242,18 @@ void DesktopKnowledgeScreenState::shareLocationAndSelection()
         }
         items.append(item);
     }
-    container()->get<SelectionModeNotifier>().setSelection(s.isSelectionMode, items);
-    m_sharing = false;
+    selection().setSelection(selectionMode, items);
 }
 
-void DesktopKnowledgeScreenState::followSharedSelection()
+void DesktopKnowledgeScreenState::followSelection()
 {
-    if (m_sharing)
-        return;
-    const SelectionModeState &shared = container()->get<SelectionModeNotifier>().state();
-    if (shared.selectedIds == state().selectedIds && shared.isSelectionMode == state().isSelectionMode)
-        return;
-    update([&](DesktopKnowledgeScreenUIModel &next) {
-        next.selectedIds = shared.selectedIds;
-        next.isSelectionMode = shared.isSelectionMode;
-        if (shared.selectedIds.isEmpty()) {
+    if (selection().state().selectedIds.isEmpty() && (state().lastClickedIndex || !state().rangeBaseIds.isEmpty())) {
+        update([](DesktopKnowledgeScreenUIModel &next) {
             next.lastClickedIndex.reset();
             next.rangeBaseIds.clear();
-        }
-    });
+        });
+    }
+    Q_EMIT stateChanged();
 }
 
 DesktopFolderPanelState *DesktopKnowledgeScreenState::folderPanel() const
@@ -258,7 +279,7 @@ const QList<models::KnowledgeDataResponse> &DesktopKnowledgeScreenState::current
     if (isSearchResultMode() && m_searchRows)
         return m_searchRows->items();
     const FileListScreenUIModel &list = provider().state();
-    return state().currentFolderId ? list.fileDataInFolder : list.fileData;
+    return currentFolderId() ? list.fileDataInFolder : list.fileData;
 }
 
 const models::KnowledgeDataResponse *DesktopKnowledgeScreenState::itemById(const QString &id) const
@@ -287,7 +308,7 @@ QString DesktopKnowledgeScreenState::currentTitle() const
 QStringList DesktopKnowledgeScreenState::breadcrumbNames() const
 {
     QStringList names;
-    for (const auto &entry : state().breadcrumb)
+    for (const auto &entry : breadcrumb())
         names.append(entry.folderName);
     return names;
 }
@@ -304,9 +325,7 @@ bool DesktopKnowledgeScreenState::isLoadingMore() const
 
 bool DesktopKnowledgeScreenState::hasActiveFiltersOrSearch() const
 {
-    const auto &s = state();
-    return s.selectedSource || s.selectedType || s.selectedUpdated || !s.selectedTagIds.isEmpty()
-        || !s.selectedStatuses.isEmpty() || !s.searchText.trimmed().isEmpty();
+    return filter().isActive() || !state().searchText.trimmed().isEmpty();
 }
 
 bool DesktopKnowledgeScreenState::showsTableHeader() const
@@ -326,17 +345,16 @@ bool DesktopKnowledgeScreenState::showsNoResults() const
 
 std::optional<models::KnowledgeDataResponse> DesktopKnowledgeScreenState::getCurrentFolderFile() const
 {
-    const auto &s = state();
-    if (!s.currentFolderId || s.breadcrumb.isEmpty())
+    const std::optional<QString> folderId = currentFolderId();
+    const FolderBreadcrumb path = breadcrumb();
+    if (!folderId || path.isEmpty())
         return std::nullopt;
-    if (s.breadcrumb.constLast().folderFile)
-        return s.breadcrumb.constLast().folderFile;
-    if (!container())
-        return std::nullopt;
+    if (path.constLast().folderFile)
+        return path.constLast().folderFile;
     const FileListScreenUIModel &list = provider().state();
     for (const auto *items : {&list.fileData, &list.fileDataInFolder}) {
         for (const auto &item : *items) {
-            if (item.isFolder() && item.folderId == s.currentFolderId)
+            if (item.isFolder() && item.folderId == folderId)
                 return item;
         }
     }
@@ -368,7 +386,7 @@ void DesktopKnowledgeScreenState::fetchData(bool silent)
 {
     if (!container())
         return;
-    if (!silent && state().isSelectionMode)
+    if (!silent && isSelectionMode())
         exitSelectionMode();
     KnowledgeListLoad load = listLoad(1);
     load.silent = silent;
@@ -378,15 +396,16 @@ void DesktopKnowledgeScreenState::fetchData(bool silent)
 KnowledgeListLoad DesktopKnowledgeScreenState::listLoad(int page) const
 {
     const auto &s = state();
+    const KnowledgeFilter &chosen = filter();
     KnowledgeListLoad load;
     load.page = page;
     load.take = kPageSize;
-    load.parentId = s.currentFolderId;
-    load.type = s.selectedSource;
-    load.fileTypeGroup = s.selectedType;
-    load.tagsIds = joinedOrNone(s.selectedTagIds);
-    load.statuses = joinedOrNone(s.selectedStatuses);
-    if (const auto range = date_range_filters::getDateRangeFromPeriod(s.selectedUpdated, container()->clock().now())) {
+    load.parentId = currentFolderId();
+    load.type = chosen.source;
+    load.fileTypeGroup = chosen.type;
+    load.tagsIds = joinedOrNone(chosen.tags);
+    load.statuses = joinedOrNone(chosen.statuses);
+    if (const auto range = date_range_filters::getDateRangeFromPeriod(chosen.updated, container()->clock().now())) {
         load.startDate = range->start;
         load.endDate = range->end;
     }
@@ -402,8 +421,7 @@ void DesktopKnowledgeScreenState::loadMoreData()
     const FileListScreenUIModel &list = provider().state();
     if (list.isLoading || list.isLoadingMore)
         return;
-    const auto &s = state();
-    const bool inFolder = s.currentFolderId.has_value();
+    const bool inFolder = currentFolderId().has_value();
     if (!(inFolder ? list.hasMoreDataInFolder : list.hasMoreData))
         return;
     KnowledgeListLoad load = listLoad((inFolder ? list.currentPageInFolder : list.currentPage) + 1);
@@ -472,14 +490,10 @@ void DesktopKnowledgeScreenState::onSectionSelected(const QString &section)
 {
     if (isSearchResultMode())
         leaveSearch();
-    update([&](DesktopKnowledgeScreenUIModel &next) {
-        next.selectedSection = section;
-        exitSelectionIn(next);
-        if (section != DesktopKnowledgeScreenUIModel::kAll) {
-            next.currentFolderId.reset();
-            next.breadcrumb.clear();
-        }
-    });
+    endSelection();
+    if (section != DesktopKnowledgeScreenUIModel::kAll)
+        standIn(std::nullopt, {});
+    update([&](DesktopKnowledgeScreenUIModel &next) { next.selectedSection = section; });
     if (section != kTags && container())
         filters().changeList([](KnowledgeFilter &filter) { filter.tags.clear(); });
     if (section == DesktopKnowledgeScreenUIModel::kAll)
@@ -499,9 +513,9 @@ void DesktopKnowledgeScreenState::handleViewItemsFromTag(const QString &tagId)
     load.take = SearchResultProvider::kPageSize;
     load.tagsIds = tagId;
     run(search.fetchSearchResult(load), [] {});
+    endSelection();
     update([&](DesktopKnowledgeScreenUIModel &next) {
         next.selectedSection = DesktopKnowledgeScreenUIModel::kAll;
-        exitSelectionIn(next);
         next.searchViewStatuses.clear();
     });
     updateProcessingPoll();
@@ -558,17 +572,16 @@ void DesktopKnowledgeScreenState::navigateToFolder(const std::optional<QString> 
                                                    const std::optional<QString> &folderName,
                                                    const std::optional<models::KnowledgeDataResponse> &folderFile)
 {
-    if (folderId == state().currentFolderId)
+    if (folderId == currentFolderId())
         return;
-    update([&](DesktopKnowledgeScreenUIModel &next) {
-        next.currentFolderId = folderId;
-        exitSelectionIn(next);
-        next.focusedIndex = -1;
-        if (folderId && folderName)
-            next.breadcrumb.append(FolderBreadcrumbFolder{*folderId, *folderName, folderFile, {}, {}, {}});
-        else
-            next.breadcrumb.clear();
-    });
+    endSelection();
+    FolderBreadcrumb path;
+    if (folderId && folderName) {
+        path = breadcrumb();
+        path.append(FolderBreadcrumbFolder{*folderId, *folderName, folderFile, {}, {}, {}});
+    }
+    standIn(folderId, path);
+    update([&](DesktopKnowledgeScreenUIModel &next) { next.focusedIndex = -1; });
     fetchData();
     if (folderId)
         run(loadBreadcrumbFromApi(*folderId), [] {});
@@ -580,29 +593,26 @@ QCoro::Task<void> DesktopKnowledgeScreenState::loadBreadcrumbFromApi(QString fol
         qCDebug(lcState).noquote() << "Breadcrumb load failed:" << message;
     };
     const auto answer = co_await guarded(m_breadcrumbLane, m_desktopApi->getFolderBreadcrumb(folderId), onFailure);
-    if (!answer || state().currentFolderId != folderId)
+    if (!answer || currentFolderId() != folderId)
         co_return;
-    const FolderBreadcrumb path = folder_breadcrumb::fromService(*answer, state().breadcrumb);
+    const FolderBreadcrumb path = folder_breadcrumb::fromService(*answer, breadcrumb());
     if (path.isEmpty())
         co_return;
-    update([&](DesktopKnowledgeScreenUIModel &next) { next.breadcrumb = path; });
+    standIn(folderId, path);
 }
 
 void DesktopKnowledgeScreenState::onBreadcrumbTap(int index)
 {
-    update([&](DesktopKnowledgeScreenUIModel &next) {
-        if (index == -1) {
-            next.currentFolderId.reset();
-            next.breadcrumb.clear();
-        } else if (const auto path = folder_breadcrumb::upTo(next.breadcrumb, index)) {
-            next.currentFolderId = path->constLast().id;
-            next.breadcrumb = *path;
-        } else {
-            return;
-        }
-        exitSelectionIn(next);
-        next.focusedIndex = -1;
-    });
+    if (index == -1) {
+        standIn(std::nullopt, {});
+    } else if (const auto path = folder_breadcrumb::upTo(breadcrumb(), index)) {
+        standIn(path->constLast().id, *path);
+    } else {
+        fetchData();
+        return;
+    }
+    endSelection();
+    update([&](DesktopKnowledgeScreenUIModel &next) { next.focusedIndex = -1; });
     fetchData();
 }
 
@@ -622,14 +632,11 @@ void DesktopKnowledgeScreenState::onFolderSelectedFromTree(const std::optional<Q
 {
     if (isSearchResultMode())
         leaveSearch();
-    else if (folderId == state().currentFolderId)
+    else if (folderId == currentFolderId())
         return;
-    update([&](DesktopKnowledgeScreenUIModel &next) {
-        next.currentFolderId = folderId;
-        exitSelectionIn(next);
-        next.focusedIndex = -1;
-        next.breadcrumb = path;
-    });
+    endSelection();
+    standIn(folderId, path);
+    update([&](DesktopKnowledgeScreenUIModel &next) { next.focusedIndex = -1; });
     fetchData();
     if (folderId)
         run(loadBreadcrumbFromApi(*folderId), [] {});
@@ -676,7 +683,7 @@ void DesktopKnowledgeScreenState::onSearch(const QString &text)
     load.page = 1;
     load.take = kPageSize;
     load.keyword = trimmed;
-    load.parentId = state().currentFolderId;
+    load.parentId = currentFolderId();
     run(provider().fetchKnowledgeList(load), [] {});
 }
 
@@ -730,17 +737,32 @@ void DesktopKnowledgeScreenState::onPanelContentRefreshNeeded(const std::optiona
                                                               const std::optional<QString> &renamedFolderId,
                                                               const std::optional<QString> &newFolderName)
 {
-    update([&](DesktopKnowledgeScreenUIModel &next) {
-        if (deletedFolderId
-            && (next.currentFolderId == deletedFolderId || folder_breadcrumb::contains(next.breadcrumb, *deletedFolderId))) {
-            next.currentFolderId.reset();
-            next.breadcrumb.clear();
-            exitSelectionIn(next);
-        }
-        if (renamedFolderId && newFolderName)
-            next.breadcrumb = folder_breadcrumb::renamed(next.breadcrumb, *renamedFolderId, *newFolderName);
-    });
+    if (deletedFolderId
+        && (currentFolderId() == deletedFolderId || folder_breadcrumb::contains(breadcrumb(), *deletedFolderId))) {
+        standIn(std::nullopt, {});
+        endSelection();
+    }
+    if (renamedFolderId && newFolderName && folder_breadcrumb::contains(breadcrumb(), *renamedFolderId))
+        standIn(currentFolderId(), folder_breadcrumb::renamed(breadcrumb(), *renamedFolderId, *newFolderName));
     fetchData();
+}
+
+void DesktopKnowledgeScreenState::renameOpenFolder(const QString &newName)
+{
+    FolderBreadcrumb path = breadcrumb();
+    if (path.isEmpty())
+        return;
+    // The path keeps the folder's item: it carries the new name too.
+    path.last().folderName = newName;
+    if (path.last().folderFile)
+        path.last().folderFile->originalFilename = newName;
+    standIn(currentFolderId(), path);
+}
+
+void DesktopKnowledgeScreenState::showTopLevelAsLoaded()
+{
+    standIn(std::nullopt, {});
+    endSelection();
 }
 
 void DesktopKnowledgeScreenState::onDividerDelta(double distance)
@@ -760,12 +782,14 @@ void DesktopKnowledgeScreenState::refreshFolderPanel(const std::optional<QString
 
 // --- Selection
 
-void DesktopKnowledgeScreenState::exitSelectionIn(DesktopKnowledgeScreenUIModel &next) const
+void DesktopKnowledgeScreenState::endSelection()
 {
-    next.isSelectionMode = false;
-    next.selectedIds.clear();
-    next.lastClickedIndex.reset();
-    next.rangeBaseIds.clear();
+    update([](DesktopKnowledgeScreenUIModel &next) {
+        next.lastClickedIndex.reset();
+        next.rangeBaseIds.clear();
+    });
+    if (container())
+        selection().exitSelectionMode();
 }
 
 QStringList DesktopKnowledgeScreenState::getCurrentFileIds() const
@@ -790,9 +814,8 @@ std::optional<int> DesktopKnowledgeScreenState::getFileIndexById(const QString &
 void DesktopKnowledgeScreenState::enterSelectionMode(const QString &id)
 {
     const std::optional<int> index = getFileIndexById(id);
+    select(true, selection_id_set_ops::enter(id));
     update([&](DesktopKnowledgeScreenUIModel &next) {
-        next.isSelectionMode = true;
-        next.selectedIds = selection_id_set_ops::enter(id);
         next.lastClickedIndex = index;
         next.rangeBaseIds = QStringList{id};
     });
@@ -800,16 +823,15 @@ void DesktopKnowledgeScreenState::enterSelectionMode(const QString &id)
 
 void DesktopKnowledgeScreenState::exitSelectionMode()
 {
-    update([&](DesktopKnowledgeScreenUIModel &next) { exitSelectionIn(next); });
+    endSelection();
 }
 
 void DesktopKnowledgeScreenState::toggleSelection(const QString &id)
 {
-    const QStringList selected = selection_id_set_ops::toggle(state().selectedIds, id);
+    const QStringList selected = selection_id_set_ops::toggle(selectedIds(), id);
     const std::optional<int> anchor = selected.isEmpty() ? std::nullopt : getFileIndexById(selected.constLast());
+    select(!selected.isEmpty(), selected);
     update([&](DesktopKnowledgeScreenUIModel &next) {
-        next.selectedIds = selected;
-        next.isSelectionMode = !selected.isEmpty();
         next.lastClickedIndex = anchor;
         next.rangeBaseIds = selected;
     });
@@ -823,10 +845,9 @@ bool DesktopKnowledgeScreenState::selectAllVisibleRows()
     const QStringList ids = getCurrentFileIds();
     if (ids.isEmpty())
         return false;
+    select(true, ids);
     update([&](DesktopKnowledgeScreenUIModel &next) {
-        next.selectedIds = ids;
         next.rangeBaseIds = ids;
-        next.isSelectionMode = true;
         next.lastClickedIndex = int(ids.size()) - 1;
     });
     return true;
@@ -835,13 +856,13 @@ bool DesktopKnowledgeScreenState::selectAllVisibleRows()
 void DesktopKnowledgeScreenState::onFileTap(const QString &id, bool multiSelectPressed, bool shiftHeld)
 {
     ClickedSelection click{.id = id,
-                           .wasSelectionMode = state().isSelectionMode,
-                           .selectedIdsBefore = state().selectedIds,
+                           .wasSelectionMode = isSelectionMode(),
+                           .selectedIdsBefore = selectedIds(),
                            .lastClickedIndexBefore = state().lastClickedIndex,
                            .rangeBaseIdsBefore = state().rangeBaseIds};
     applyFileTap(id, multiSelectPressed, shiftHeld);
-    click.isSelectionModeAfter = state().isSelectionMode;
-    click.selectedIdsAfter = state().selectedIds;
+    click.isSelectionModeAfter = isSelectionMode();
+    click.selectedIdsAfter = selectedIds();
     m_lastClick = std::move(click);
 }
 
@@ -850,11 +871,10 @@ void DesktopKnowledgeScreenState::onFileDoubleClick(const QString &id)
     const std::optional<ClickedSelection> click = std::exchange(m_lastClick, std::nullopt);
     // Only the click on this row that nothing has changed the selection
     // after: any other is no part of this double click.
-    if (click && click->id == id && state().isSelectionMode == click->isSelectionModeAfter
-        && state().selectedIds == click->selectedIdsAfter) {
+    if (click && click->id == id && isSelectionMode() == click->isSelectionModeAfter
+        && selectedIds() == click->selectedIdsAfter) {
+        select(click->wasSelectionMode, click->selectedIdsBefore);
         update([&](DesktopKnowledgeScreenUIModel &next) {
-            next.isSelectionMode = click->wasSelectionMode;
-            next.selectedIds = click->selectedIdsBefore;
             next.lastClickedIndex = click->lastClickedIndexBefore;
             next.rangeBaseIds = click->rangeBaseIdsBefore;
         });
@@ -864,26 +884,24 @@ void DesktopKnowledgeScreenState::onFileDoubleClick(const QString &id)
 
 void DesktopKnowledgeScreenState::applyFileTap(const QString &id, bool multiSelectPressed, bool shiftHeld)
 {
-    const auto &s = state();
-    if ((shiftHeld || s.isShiftPressed) && s.isSelectionMode) {
+    if ((shiftHeld || state().isShiftPressed) && isSelectionMode()) {
         handleShiftClick(id);
         return;
     }
     if (multiSelectPressed) {
-        if (s.isSelectionMode)
+        if (isSelectionMode())
             toggleSelection(id);
         else
             enterSelectionMode(id);
         return;
     }
-    if (s.isSelectionMode && s.selectedIds == QStringList{id}) {
+    if (isSelectionMode() && selectedIds() == QStringList{id}) {
         exitSelectionMode();
         return;
     }
     const std::optional<int> index = getFileIndexById(id);
+    select(true, selection_id_set_ops::enter(id));
     update([&](DesktopKnowledgeScreenUIModel &next) {
-        next.isSelectionMode = true;
-        next.selectedIds = selection_id_set_ops::enter(id);
         next.lastClickedIndex = index;
         next.rangeBaseIds = QStringList{id};
         if (index)
@@ -902,18 +920,15 @@ void DesktopKnowledgeScreenState::handleShiftClick(const QString &id)
     const std::optional<QStringList> range = getShiftClickIds(*clicked, getCurrentFileIds(), *anchor);
     if (!range)
         return;
-    update([&](DesktopKnowledgeScreenUIModel &next) {
-        QStringList selected = next.rangeBaseIds;
-        for (const QString &rangeId : *range)
-            selected = selection_id_set_ops::add(selected, rangeId);
-        next.selectedIds = selected;
-        next.isSelectionMode = true;
-    });
+    QStringList selected = state().rangeBaseIds;
+    for (const QString &rangeId : *range)
+        selected = selection_id_set_ops::add(selected, rangeId);
+    select(true, selected);
 }
 
 void DesktopKnowledgeScreenState::onFileLongPress(const QString &id)
 {
-    if (!state().isSelectionMode)
+    if (!isSelectionMode())
         enterSelectionMode(id);
 }
 
@@ -930,10 +945,7 @@ void DesktopKnowledgeScreenState::onFileDoubleTap(const QString &id)
     if (isSearchResultMode()) {
         // The folder opens from the top, its path loaded from the service.
         leaveSearch();
-        update([&](DesktopKnowledgeScreenUIModel &next) {
-            next.currentFolderId.reset();
-            next.breadcrumb.clear();
-        });
+        standIn(std::nullopt, {});
     }
     onFolderSelected(folder.folderId, folder.originalFilename, folder);
 }
@@ -952,7 +964,7 @@ void DesktopKnowledgeScreenState::markDragEnded()
 
 void DesktopKnowledgeScreenState::onListBackgroundClicked()
 {
-    if (state().isSelectionMode && !isJustAfterDrag())
+    if (isSelectionMode() && !isJustAfterDrag())
         exitSelectionMode();
 }
 
@@ -987,7 +999,7 @@ void DesktopKnowledgeScreenState::toggleFocusedSelection()
     if (index < 0 || index >= currentList().size())
         return;
     const QString id = currentList().at(index).id;
-    if (state().isSelectionMode)
+    if (isSelectionMode())
         toggleSelection(id);
     else
         enterSelectionMode(id);
@@ -999,7 +1011,7 @@ void DesktopKnowledgeScreenState::requestDelete()
         return;
     QList<KnowledgeDragData> items;
     for (const auto &item : currentList()) {
-        if (state().selectedIds.contains(item.id))
+        if (selectedIds().contains(item.id))
             items.append(payloadOf(item));
     }
     const int focused = state().focusedIndex;
@@ -1040,7 +1052,7 @@ void DesktopKnowledgeScreenState::handleRetryRag(const QString &id)
     if (!container() || !item || item->isFolder())
         return;
     const QString documentId = item->documentId;
-    provider().updateFilesStatus({id}, state().currentFolderId.has_value());
+    provider().updateFilesStatus({id}, currentFolderId().has_value());
     run(provider().retryChunkingSilent({documentId}), [] {});
 }
 
@@ -1073,8 +1085,8 @@ void DesktopKnowledgeScreenState::handleDragMoveToRoot(const QVariant &payload)
 QCoro::Task<void> DesktopKnowledgeScreenState::dragMove(KnowledgeDragData payload, std::optional<QString> target)
 {
     markDragEnded();
-    const auto &s = state();
-    if (s.isSelectionMode && s.selectedIds.size() > 1 && payload.id && s.selectedIds.contains(*payload.id)) {
+    const QStringList selected = selectedIds();
+    if (isSelectionMode() && selected.size() > 1 && payload.id && selected.contains(*payload.id)) {
         co_await bulkDragMove(target);
         co_return;
     }
@@ -1120,7 +1132,7 @@ QCoro::Task<void> DesktopKnowledgeScreenState::dragMove(KnowledgeDragData payloa
 
 QCoro::Task<void> DesktopKnowledgeScreenState::bulkDragMove(std::optional<QString> target)
 {
-    const QStringList selected = state().selectedIds;
+    const QStringList selected = selectedIds();
     if (selected.isEmpty())
         co_return;
     QStringList documentIds;
@@ -1146,7 +1158,7 @@ QCoro::Task<void> DesktopKnowledgeScreenState::bulkDragMove(std::optional<QStrin
         co_return;
     }
     container()->get<ToastHelper>().showSuccess(kMoveCompleted, AppAssets::init().checkIcon().path);
-    provider().removeFilesFromList(selected, state().currentFolderId.has_value());
+    provider().removeFilesFromList(selected, currentFolderId().has_value());
     if (!folderIds.isEmpty()) {
         if (target) {
             refreshFolderPanel(target, std::nullopt, folderIds, true);
@@ -1222,7 +1234,7 @@ QCoro::Task<void> DesktopKnowledgeScreenState::trashItems(QList<KnowledgeDragDat
     if (!waited)
         co_return;
     container()->get<ToastHelper>().showSuccess(config.successMessage);
-    const bool inFolder = state().currentFolderId.has_value();
+    const bool inFolder = currentFolderId().has_value();
     for (const auto &item : items) {
         if (item.id)
             provider().removeFileFromList(*item.id, inFolder);
@@ -1268,7 +1280,7 @@ void DesktopKnowledgeScreenState::uploadDroppedFiles(const QList<QUrl> &urls)
         (info.isDir() ? folders : paths).append(path);
     }
     if (!paths.isEmpty())
-        startFileUpload(paths, !state().currentFolderId.has_value());
+        startFileUpload(paths, !currentFolderId().has_value());
     // Each dropped folder is uploaded as a picked one.
     if (!folders.isEmpty())
         run(uploadDroppedFolders(folders), [] {});
@@ -1302,10 +1314,8 @@ void DesktopKnowledgeScreenState::openSharedFolder(const QString &folderId, cons
 {
     if (folderId.isEmpty())
         return;
-    update([&](DesktopKnowledgeScreenUIModel &next) {
-        next.selectedSection = DesktopKnowledgeScreenUIModel::kAll;
-        exitSelectionIn(next);
-    });
+    endSelection();
+    update([&](DesktopKnowledgeScreenUIModel &next) { next.selectedSection = DesktopKnowledgeScreenUIModel::kAll; });
     if (container())
         filters().changeList([](KnowledgeFilter &filter) { filter.tags.clear(); });
     onFolderSelected(folderId, name);

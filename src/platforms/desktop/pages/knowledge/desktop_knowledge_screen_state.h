@@ -2,6 +2,7 @@
 
 #include "core/notifier.h"
 #include "pages/knowledge/folder_breadcrumb_folder.h"
+#include "pages/knowledge/knowledge_filter_provider.h"
 
 #include <QObject>
 #include <QPointer>
@@ -40,29 +41,24 @@ class SearchResultProvider;
 class TagListNotifier;
 class KnowledgeProvider;
 class KnowledgeFilterProvider;
-struct KnowledgeFilter;
+class FolderNavigationNotifier;
+class SelectionModeNotifier;
 struct KnowledgeDragData;
 struct KnowledgeListLoad;
 
-// The view state of the drive screen: the section shown, the open folder and
-// its breadcrumb, filters (the folder list's shared filter as it stands) and sort, the panel width, the selection and the
-// drag flags. The lists themselves live in the knowledge state.
+// The view state of the drive screen: the section shown, the sort, the
+// panel width, the anchor of a Shift range and the drag flags. The open
+// folder and its path, the filters and the selection are the knowledge
+// feature's (FolderNavigationNotifier, KnowledgeFilterProvider,
+// SelectionModeNotifier), which the rest of the drive reads as well; the
+// lists live in the knowledge state.
 struct DesktopKnowledgeScreenUIModel {
     static inline const QString kAll = QStringLiteral("all");
 
     QString selectedSection = kAll; // "all", "shared", "tags", "trash", "rag_progress" or "review"
-    std::optional<QString> currentFolderId; // none: the top level
-    FolderBreadcrumb breadcrumb; // from the first folder below the top down to the open one
-    std::optional<QString> selectedSource;
-    std::optional<QString> selectedType;
-    QStringList selectedTagIds;
-    std::optional<QString> selectedUpdated;
-    QStringList selectedStatuses;
     QString sortBy = QStringLiteral("updated"); // "name", "owner", "updated" or "size"
     bool sortAscending = false;
     double folderPanelWidth = 260;
-    bool isSelectionMode = false;
-    QStringList selectedIds; // knowledge item ids, in selection order
     std::optional<int> lastClickedIndex; // the anchor of a Shift range in the shown list
     QStringList rangeBaseIds; // the selection a Shift range is added to
     bool isShiftPressed = false;
@@ -176,14 +172,20 @@ public:
     bool showsTags() const { return state().selectedSection == QLatin1String("tags"); }
     bool showsSharedWithMe() const { return state().selectedSection == QLatin1String("shared"); }
     bool showsReview() const { return state().selectedSection == QLatin1String("review"); }
-    bool allFilesSelected() const { return state().isAllSection() && !state().currentFolderId; }
+    bool allFilesSelected() const { return state().isAllSection() && !currentFolderId(); }
     QString currentTitle() const;
-    QString currentFolderIdText() const { return state().currentFolderId.value_or(QString()); }
+    // The open folder (none: the top level), its path from the first folder
+    // below the top down to it (none while it is on its way), the folder
+    // list's filter and the selection: the knowledge feature's.
+    std::optional<QString> currentFolderId() const;
+    FolderBreadcrumb breadcrumb() const;
+    const KnowledgeFilter &filter() const;
+    QString currentFolderIdText() const { return currentFolderId().value_or(QString()); }
     QStringList breadcrumbNames() const;
     double folderPanelWidth() const { return state().folderPanelWidth; }
-    bool isSelectionMode() const { return state().isSelectionMode; }
-    QStringList selectedIds() const { return state().selectedIds; }
-    int selectedCount() const { return int(state().selectedIds.size()); }
+    bool isSelectionMode() const;
+    QStringList selectedIds() const;
+    int selectedCount() const { return int(selectedIds().size()); }
     int focusedIndex() const { return state().focusedIndex; }
     bool isLoading() const;
     bool isLoadingMore() const;
@@ -209,13 +211,13 @@ public:
     // The folder id of the one selected item when it is a folder ("" otherwise).
     QString selectedFolderId() const
     {
-        const auto *item = selectedCount() == 1 ? itemById(state().selectedIds.first()) : nullptr;
+        const auto *item = selectedCount() == 1 ? itemById(selectedIds().first()) : nullptr;
         return item && item->isFolder() && item->folderId ? *item->folderId : QString();
     }
     // Maps with "index" (in the breadcrumb) and "name".
     QVariantList breadcrumbShown() const;
     QVariantList breadcrumbHidden() const;
-    bool showsBreadcrumb() const { return !isSearchResultMode() && !state().breadcrumb.isEmpty(); }
+    bool showsBreadcrumb() const { return !isSearchResultMode() && !breadcrumb().isEmpty(); }
     QString sourceLabel() const;
     bool sourceActive() const;
     QString typeLabel() const;
@@ -328,6 +330,10 @@ public:
                                      const std::optional<QString> &renamedFolderId = std::nullopt,
                                      const std::optional<QString> &newFolderName = std::nullopt);
     std::optional<models::KnowledgeDataResponse> getCurrentFolderFile() const;
+    // The open folder was renamed: its entry of the path takes the name.
+    void renameOpenFolder(const QString &newName);
+    // The top level as last loaded (no request), nothing selected.
+    void showTopLevelAsLoaded();
     Q_INVOKABLE void onDividerDelta(double distance);
 
     // --- Selection and row clicks
@@ -452,13 +458,15 @@ private:
     void changeFilter(const std::function<void(SearchResultProvider &)> &inSearch,
                       const std::function<void(KnowledgeFilter &)> &inList);
     KnowledgeFilterProvider &filters() const;
-    // The open folder's path and the selection go to the knowledge feature's
-    // navigation and selection, which the rest of the drive reads; a
-    // selection changed there comes back here.
-    void shareLocationAndSelection();
-    void followSharedSelection();
-    // The filter fields follow the folder list's shared filter.
-    void followFilter();
+    FolderNavigationNotifier &navigation() const;
+    SelectionModeNotifier &selection() const;
+    // Stands in `folderId` (none: the top level) with `path`; an empty path
+    // of a folder is on its way.
+    void standIn(const std::optional<QString> &folderId, const FolderBreadcrumb &path);
+    // The selection as given, each item as the list holds it.
+    void select(bool selectionMode, const QStringList &ids);
+    // A selection ended elsewhere takes its Shift anchor with it.
+    void followSelection();
     void followSearch();
     // Leaves the search-result mode and empties the search box.
     void leaveSearch();
@@ -483,7 +491,8 @@ private:
     QCoro::Task<void> trashItems(QList<KnowledgeDragData> items);
     void askToTrash(const QList<KnowledgeDragData> &items);
     KnowledgeDragData payloadOf(const models::KnowledgeDataResponse &item) const;
-    void exitSelectionIn(DesktopKnowledgeScreenUIModel &next) const;
+    // Ends the selection and forgets its Shift anchor.
+    void endSelection();
     void applyFileTap(const QString &id, bool multiSelectPressed, bool shiftHeld);
 
     // The selection before the last row click and the one the click made:
@@ -513,7 +522,6 @@ private:
     std::unique_ptr<core::ClockTimer> m_autoBuildTimer;
     QSet<QString> m_autoBuiltKnowledgeIds;
     core::Lane m_previewLane;
-    bool m_sharing = false; // the shared navigation and selection are being told
 };
 
 namespace desktop_knowledge {

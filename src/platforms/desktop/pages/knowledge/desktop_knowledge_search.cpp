@@ -85,13 +85,8 @@ void DesktopKnowledgeScreenState::onSeeAllResults()
     if (text.isEmpty() || !container())
         return;
     searchProvider().enterSearchResultMode(text);
-    update([](DesktopKnowledgeScreenUIModel &next) {
-        next.isSelectionMode = false;
-        next.selectedIds.clear();
-        next.lastClickedIndex.reset();
-        next.rangeBaseIds.clear();
-        next.searchViewStatuses.clear();
-    });
+    endSelection();
+    update([](DesktopKnowledgeScreenUIModel &next) { next.searchViewStatuses.clear(); });
     filters().clearListKeepingStatuses();
     SearchResultLoad load;
     load.page = 1;
@@ -118,10 +113,7 @@ void DesktopKnowledgeScreenState::handleSearchResultTap(const QVariant &value)
         // Chosen over the search results, the folder opens in their place.
         if (isSearchResultMode() && item.status.isEmpty()) {
             leaveSearch();
-            update([](DesktopKnowledgeScreenUIModel &next) {
-                next.currentFolderId.reset();
-                next.breadcrumb.clear();
-            });
+            standIn(std::nullopt, {});
         }
         onFolderSelected(item.folderId, item.originalFilename, item);
         return;
@@ -135,13 +127,10 @@ void DesktopKnowledgeScreenState::handleSearchLocationTap(const QString &folderI
         return;
     leaveSearch();
     filters().clearListKeepingStatuses();
-    update([](DesktopKnowledgeScreenUIModel &next) {
-        next.currentFolderId.reset();
-        next.breadcrumb.clear();
-    });
+    standIn(std::nullopt, {});
     onFolderSelected(noneIfEmpty(folderId), noneIfEmpty(folderName));
     // Opening the folder that was open before the search still reloads it.
-    if (!folderId.isEmpty() && state().currentFolderId != folderId)
+    if (!folderId.isEmpty() && currentFolderId() != folderId)
         fetchData();
 }
 
@@ -161,7 +150,7 @@ void DesktopKnowledgeScreenState::onSearchScrolled(double contentY, double conte
 QVariantList DesktopKnowledgeScreenState::breadcrumbShown() const
 {
     QVariantList out;
-    const FolderBreadcrumb &path = state().breadcrumb;
+    const FolderBreadcrumb &path = breadcrumb();
     for (const int index : desktop_header::breadcrumbLayout(int(path.size())).shown)
         out.append(QVariantMap{{QStringLiteral("index"), index}, {QStringLiteral("name"), path.at(index).folderName},
                                {QStringLiteral("isLast"), index == path.size() - 1},
@@ -172,7 +161,7 @@ QVariantList DesktopKnowledgeScreenState::breadcrumbShown() const
 QVariantList DesktopKnowledgeScreenState::breadcrumbHidden() const
 {
     QVariantList out;
-    const FolderBreadcrumb &path = state().breadcrumb;
+    const FolderBreadcrumb &path = breadcrumb();
     for (const int index : desktop_header::breadcrumbLayout(int(path.size())).hidden)
         out.append(QVariantMap{{QStringLiteral("index"), index}, {QStringLiteral("name"), path.at(index).folderName}});
     return out;
@@ -181,54 +170,54 @@ QVariantList DesktopKnowledgeScreenState::breadcrumbHidden() const
 QString DesktopKnowledgeScreenState::sourceLabel() const
 {
     return knowledge_filters::sourceText(isSearchResultMode() ? searchProvider().state().selectedSource
-                                                            : state().selectedSource);
+                                                            : filter().source);
 }
 
 bool DesktopKnowledgeScreenState::sourceActive() const
 {
-    return (isSearchResultMode() ? searchProvider().state().selectedSource : state().selectedSource).has_value();
+    return (isSearchResultMode() ? searchProvider().state().selectedSource : filter().source).has_value();
 }
 
 QString DesktopKnowledgeScreenState::typeLabel() const
 {
-    return knowledge_filters::typeText(isSearchResultMode() ? searchProvider().state().selectedType : state().selectedType);
+    return knowledge_filters::typeText(isSearchResultMode() ? searchProvider().state().selectedType : filter().type);
 }
 
 bool DesktopKnowledgeScreenState::typeActive() const
 {
-    return (isSearchResultMode() ? searchProvider().state().selectedType : state().selectedType).has_value();
+    return (isSearchResultMode() ? searchProvider().state().selectedType : filter().type).has_value();
 }
 
 QString DesktopKnowledgeScreenState::updatedLabel() const
 {
     return knowledge_filters::updatedText(isSearchResultMode() ? searchProvider().state().selectedUpdated
-                                                             : state().selectedUpdated);
+                                                             : filter().updated);
 }
 
 bool DesktopKnowledgeScreenState::updatedActive() const
 {
-    return (isSearchResultMode() ? searchProvider().state().selectedUpdated : state().selectedUpdated).has_value();
+    return (isSearchResultMode() ? searchProvider().state().selectedUpdated : filter().updated).has_value();
 }
 
 QString DesktopKnowledgeScreenState::tagsLabel() const
 {
-    const QStringList &selected = isSearchResultMode() ? searchProvider().state().selectedTags : state().selectedTagIds;
+    const QStringList &selected = isSearchResultMode() ? searchProvider().state().selectedTags : filter().tags;
     return knowledge_filters::tagsText(selected, m_tags ? m_tags->state().tags : QList<models::TagData>());
 }
 
 bool DesktopKnowledgeScreenState::tagsActive() const
 {
-    return !(isSearchResultMode() ? searchProvider().state().selectedTags : state().selectedTagIds).isEmpty();
+    return !(isSearchResultMode() ? searchProvider().state().selectedTags : filter().tags).isEmpty();
 }
 
 QString DesktopKnowledgeScreenState::statusLabel() const
 {
-    return knowledge_filters::statusText(isSearchResultMode() ? state().searchViewStatuses : state().selectedStatuses);
+    return knowledge_filters::statusText(isSearchResultMode() ? state().searchViewStatuses : filter().statuses);
 }
 
 bool DesktopKnowledgeScreenState::statusActive() const
 {
-    return !(isSearchResultMode() ? state().searchViewStatuses : state().selectedStatuses).isEmpty();
+    return !(isSearchResultMode() ? state().searchViewStatuses : filter().statuses).isEmpty();
 }
 
 QVariantList DesktopKnowledgeScreenState::sourceOptions() const
@@ -251,12 +240,12 @@ QVariantList DesktopKnowledgeScreenState::tagOptions() const
     if (!m_tags)
         return {};
     return knowledge_filters::tagOptions(m_tags->state().tags, isSearchResultMode() ? searchProvider().state().selectedTags
-                                                                                   : state().selectedTagIds);
+                                                                                   : filter().tags);
 }
 
 QVariantList DesktopKnowledgeScreenState::statusOptions() const
 {
-    return knowledge_filters::statusOptions(isSearchResultMode() ? state().searchViewStatuses : state().selectedStatuses);
+    return knowledge_filters::statusOptions(isSearchResultMode() ? state().searchViewStatuses : filter().statuses);
 }
 
 bool DesktopKnowledgeScreenState::tagsLoading() const
@@ -296,7 +285,7 @@ void DesktopKnowledgeScreenState::chooseUpdated(const QString &value)
 
 void DesktopKnowledgeScreenState::toggleTag(const QString &tagId)
 {
-    const QStringList &selected = isSearchResultMode() ? searchProvider().state().selectedTags : state().selectedTagIds;
+    const QStringList &selected = isSearchResultMode() ? searchProvider().state().selectedTags : filter().tags;
     onTagsChanged(knowledge_filters::toggled(selected, tagId));
 }
 
@@ -314,7 +303,7 @@ void DesktopKnowledgeScreenState::toggleStatus(const QString &status)
         });
         return;
     }
-    onStatusesChanged(knowledge_filters::toggled(state().selectedStatuses, status));
+    onStatusesChanged(knowledge_filters::toggled(filter().statuses, status));
 }
 
 void DesktopKnowledgeScreenState::clearStatuses()

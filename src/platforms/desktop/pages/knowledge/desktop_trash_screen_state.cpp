@@ -144,9 +144,7 @@ QString DesktopTrashScreenState::selectionLabel() const
 
 bool DesktopTrashScreenState::canActOnSelected() const
 {
-    return m_trash
-        && trash_permissions::canPerformActionsOnSelected(trash().state().accumulatedTrashItems,
-                                                          trash().state().selectedItems);
+    return m_trash && trash().canActOnSelection();
 }
 
 QString DesktopTrashScreenState::typeLabel() const
@@ -232,29 +230,14 @@ bool DesktopTrashScreenState::tagsEmpty() const
 
 TrashQuery DesktopTrashScreenState::query() const
 {
-    TrashQuery out;
     const DesktopTrashScreenUIModel &now = state();
-    if (now.selectedType) {
-        if (*now.selectedType == u"canvas") {
-            out.fileTypeGroup = QStringLiteral("md");
-            out.sourceType = QStringLiteral("canvas");
-        } else if (*now.selectedType == u"md") {
-            out.fileTypeGroup = QStringLiteral("md");
-            out.sourceType = QStringLiteral("upload");
-        } else {
-            out.fileTypeGroup = now.selectedType;
-        }
-    }
-    if (!now.selectedTagIds.isEmpty())
-        out.tagIds = now.selectedTagIds.join(u',');
+    TrashFilter filter{.searchText = now.searchText, .type = now.selectedType, .tagIds = now.selectedTagIds};
     const QDateTime time = m_container ? m_container->clock().now() : QDateTime::currentDateTime();
     if (const auto range = date_range_filters::getDateRangeFromPeriod(now.selectedPeriod, time)) {
-        out.startDate = range->start;
-        out.endDate = range->end;
+        filter.startDate = range->start;
+        filter.endDate = range->end;
     }
-    if (const QString keyword = now.searchText.trimmed(); !keyword.isEmpty())
-        out.keyword = keyword;
-    return out;
+    return TrashProvider::queryOf(filter);
 }
 
 void DesktopTrashScreenState::reloadNow()
@@ -318,16 +301,6 @@ void DesktopTrashScreenState::choosePeriod(const QString &key)
     reloadNow();
 }
 
-std::optional<int> DesktopTrashScreenState::indexOf(const QString &id) const
-{
-    const QList<models::TrashItem> &items = trash().state().accumulatedTrashItems;
-    for (int i = 0; i < items.size(); ++i) {
-        if (items.at(i).idText() == id)
-            return i;
-    }
-    return std::nullopt;
-}
-
 void DesktopTrashScreenState::tapRow(const QString &id, int modifiers)
 {
     if (!m_trash)
@@ -345,23 +318,18 @@ void DesktopTrashScreenState::tapRow(const QString &id, int modifiers)
     } else {
         trash().enterSelectionMode(id);
     }
-    const std::optional<int> index = indexOf(id);
+    const std::optional<int> index = trash().indexOf(id);
     update([&](DesktopTrashScreenUIModel &next) { next.lastSelectedIndex = index; });
 }
 
 void DesktopTrashScreenState::handleShiftClick(const QString &id)
 {
-    const std::optional<int> index = indexOf(id);
+    const std::optional<int> index = trash().indexOf(id);
     if (!index || !state().lastSelectedIndex) {
         trash().toggleSelection(id);
         return;
     }
-    QStringList ids;
-    for (const models::TrashItem &item : trash().state().accumulatedTrashItems) {
-        if (item.id)
-            ids.append(*item.id);
-    }
-    const std::optional<QStringList> range = getShiftClickIds(*index, ids, *state().lastSelectedIndex);
+    const std::optional<QStringList> range = getShiftClickIds(*index, trash().loadedIds(), *state().lastSelectedIndex);
     if (!range)
         return;
     for (const QString &each : *range)
@@ -373,7 +341,7 @@ void DesktopTrashScreenState::longPressRow(const QString &id)
     if (!m_trash || trash().state().isSelectionMode)
         return;
     trash().enterSelectionMode(id);
-    const std::optional<int> index = indexOf(id);
+    const std::optional<int> index = trash().indexOf(id);
     update([&](DesktopTrashScreenUIModel &next) { next.lastSelectedIndex = index; });
 }
 
@@ -421,33 +389,33 @@ QPointF DesktopTrashScreenState::menuPosition(qreal x, qreal y, qreal width, qre
 
 void DesktopTrashScreenState::restoreItem(const QString &id, const QString &name)
 {
-    confirm(Action::RestoreOne, {id}, name);
+    confirm(TrashAction::restoreOne, {id}, name);
 }
 
 void DesktopTrashScreenState::deleteItem(const QString &id)
 {
-    confirm(Action::DeleteOne, {id});
+    confirm(TrashAction::deleteOne, {id});
 }
 
 void DesktopTrashScreenState::restoreSelected()
 {
-    if (m_trash && !trash().state().selectedItems.isEmpty())
-        confirm(Action::RestoreSelection, trash().state().selectedItems);
+    if (canActOnSelected())
+        confirm(TrashAction::restoreSelection, trash().state().selectedItems);
 }
 
 void DesktopTrashScreenState::deleteSelected()
 {
-    if (m_trash && !trash().state().selectedItems.isEmpty())
-        confirm(Action::DeleteSelection, trash().state().selectedItems);
+    if (canActOnSelected())
+        confirm(TrashAction::deleteSelection, trash().state().selectedItems);
 }
 
 void DesktopTrashScreenState::emptyTrash()
 {
     if (hasItems())
-        confirm(Action::EmptyTrash, {});
+        confirm(TrashAction::emptyTrash, {});
 }
 
-void DesktopTrashScreenState::confirm(Action action, QStringList ids, const QString &name)
+void DesktopTrashScreenState::confirm(TrashAction action, QStringList ids, const QString &name)
 {
     if (!m_container)
         return;
@@ -457,82 +425,69 @@ void DesktopTrashScreenState::confirm(Action action, QStringList ids, const QStr
     QString button = QStringLiteral("Delete");
     std::optional<QColor> colour;
     switch (action) {
-    case Action::RestoreSelection:
+    case TrashAction::restoreSelection:
         title = QStringLiteral("Restore ") + phrase + u'?';
         message = QStringLiteral("Are you sure you want to restore ") + phrase
             + QStringLiteral("? They will be moved back to their original locations.");
         button = QStringLiteral("Restore");
         colour = QColor::fromRgba(DialogHost::kConfirmDefaultColor);
         break;
-    case Action::RestoreOne:
+    case TrashAction::restoreOne:
         title = QStringLiteral("Restore \"") + name + QStringLiteral("\"?");
         message = QStringLiteral("This item will be restored to its original location.");
         button = QStringLiteral("Restore");
         colour = QColor::fromRgba(DialogHost::kConfirmDefaultColor);
         break;
-    case Action::EmptyTrash:
+    case TrashAction::emptyTrash:
         title = QStringLiteral("Empty trash?");
         message = QStringLiteral("Are you sure you want to permanently delete all items in trash? This action cannot "
                                  "be undone and will remove all items.");
         button = QStringLiteral("Empty Trash");
         break;
-    case Action::DeleteSelection:
-    case Action::DeleteOne:
+    case TrashAction::deleteSelection:
+    case TrashAction::deleteOne:
         break;
     }
     m_container->get<DialogHost>().showDeleteConfirmation(
         title, message, button, whileAlive([this, action, ids] { run(perform(action, ids), [] {}); }), [] {}, colour);
 }
 
-QCoro::Task<void> DesktopTrashScreenState::perform(Action action, QStringList ids)
+QCoro::Task<void> DesktopTrashScreenState::perform(TrashAction action, QStringList ids)
 {
+    // The overlay stays until the list has been loaded again.
     const GlobalLoading overlay(&m_container->get<HomeProvider>());
-    ToastHelper *toasts = &m_container->get<ToastHelper>();
-    const QString phrase = countPhrase(ids.size());
-    const bool restoring = action == Action::RestoreSelection || action == Action::RestoreOne;
-    std::optional<bool> done;
-    if (restoring)
-        done = co_await guarded(trash().restoreTrash(ids));
-    else
-        done = co_await guarded(trash().deleteTrash(action == Action::EmptyTrash, ids));
-    if (!done)
+    const auto outcome = co_await guarded(trash().perform(action, ids));
+    if (!outcome)
         co_return; // the screen is gone
-    QString success;
-    QString failure;
-    switch (action) {
-    case Action::RestoreSelection:
-        success = phrase + QStringLiteral(" restored successfully");
-        failure = QStringLiteral("Failed to restore items");
-        break;
-    case Action::DeleteSelection:
-        success = phrase + QStringLiteral(" deleted permanently");
-        failure = QStringLiteral("Failed to delete items");
-        break;
-    case Action::RestoreOne:
-        success = QStringLiteral("Item restored successfully");
-        failure = QStringLiteral("Failed to restore item");
-        break;
-    case Action::DeleteOne:
-        success = QStringLiteral("Item deleted permanently");
-        failure = QStringLiteral("Failed to delete item");
-        break;
-    case Action::EmptyTrash:
-        success = QStringLiteral("Trash emptied successfully");
-        failure = QStringLiteral("Failed to empty trash");
-        break;
-    }
-    if (!*done) {
-        toasts->showSuccess(failure);
+    // Every toast of the screen is the plain one, failures too.
+    m_container->get<ToastHelper>().showSuccess(toastOf(*outcome));
+    if (!outcome->succeeded)
         co_return;
-    }
-    if (action == Action::RestoreSelection || action == Action::DeleteSelection)
-        endSelection();
-    toasts->showSuccess(success);
+    if (outcome->ofSelection())
+        update([](DesktopTrashScreenUIModel &next) { next.lastSelectedIndex.reset(); });
     const bool reloaded = co_await guarded(loadTrashList());
     if (!reloaded)
         co_return;
-    if (restoring)
+    if (outcome->restores())
         Q_EMIT itemsRestored();
+}
+
+QString DesktopTrashScreenState::toastOf(const TrashOutcome &outcome)
+{
+    const QString phrase = countPhrase(outcome.ids.size());
+    switch (outcome.action) {
+    case TrashAction::restoreSelection:
+        return outcome.succeeded ? phrase + QStringLiteral(" restored successfully") : QStringLiteral("Failed to restore items");
+    case TrashAction::deleteSelection:
+        return outcome.succeeded ? phrase + QStringLiteral(" deleted permanently") : QStringLiteral("Failed to delete items");
+    case TrashAction::restoreOne:
+        return outcome.succeeded ? QStringLiteral("Item restored successfully") : QStringLiteral("Failed to restore item");
+    case TrashAction::deleteOne:
+        return outcome.succeeded ? QStringLiteral("Item deleted permanently") : QStringLiteral("Failed to delete item");
+    case TrashAction::emptyTrash:
+        return outcome.succeeded ? QStringLiteral("Trash emptied successfully") : QStringLiteral("Failed to empty trash");
+    }
+    return QString();
 }
 
 } // namespace kestrum

@@ -34,12 +34,13 @@ struct DesktopTrashScreenUIModel {
     bool operator==(const DesktopTrashScreenUIModel &) const = default;
 };
 
-// The desktop trash screen's own state: the search and the three filters,
-// range selection with Shift, and the restore, delete-for-good and empty
-// actions, each confirmed first. The list, its selection and the service
-// calls are the workspace's trash (TrashProvider); every reload fetches the
-// whole trash, page after page. All texts of the screen are fixed English.
-// Made by the screen: leaving it and coming back starts afresh.
+// The desktop's face of the trash: the search (half a second after the last
+// key) and the three filters, range selection with Shift, every reload
+// fetching the whole trash page after page, and the texts of the restore,
+// delete-for-good and empty actions, each confirmed first, all fixed
+// English. The list, its selection and the actions are the workspace's
+// trash (TrashProvider). Made by the screen: leaving it and coming back
+// starts afresh.
 #ifdef Q_MOC_RUN
 class DesktopTrashScreenState : public kestrum::core::NotifierBase {
 #else
@@ -146,14 +147,13 @@ protected:
     void onReset() override;
 
 private:
-    enum class Action { RestoreSelection, DeleteSelection, RestoreOne, DeleteOne, EmptyTrash };
     void attach(core::Container &container);
     TrashProvider &trash() const;
     void refreshRows();
     void handleShiftClick(const QString &id);
-    std::optional<int> indexOf(const QString &id) const;
-    void confirm(Action action, QStringList ids, const QString &name = QString());
-    QCoro::Task<void> perform(Action action, QStringList ids);
+    void confirm(TrashAction action, QStringList ids, const QString &name = QString());
+    QCoro::Task<void> perform(TrashAction action, QStringList ids);
+    static QString toastOf(const TrashOutcome &outcome);
     void reloadNow();
 
     core::Container *m_container = nullptr;

@@ -196,7 +196,7 @@ void DesktopKnowledgeScreenState::showUploadPanel(const QStringList &files, cons
     KnowledgeProvider &knowledge = provider();
     // The runner outlives this screen when the person moves on: it holds
     // only what the container keeps and the batch's own values.
-    const std::optional<QString> openFolder = state().currentFolderId;
+    const std::optional<QString> openFolder = currentFolderId();
     const QStringList uploadable = [&] {
         QStringList out = files;
         for (const QString &path : refused)
@@ -268,7 +268,7 @@ void DesktopKnowledgeScreenState::afterUploadBatch(const std::shared_ptr<UploadR
     run(core::acrossResets, FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, 100),
         [] {});
     if (batch->isFolder)
-        refreshFolderPanel(batch->toTopLevel ? std::nullopt : state().currentFolderId, std::nullopt, {}, true);
+        refreshFolderPanel(batch->toTopLevel ? std::nullopt : currentFolderId(), std::nullopt, {}, true);
     // The toast counts what went and what did not.
     int uploaded = 0;
     int failed = 0;
@@ -361,7 +361,7 @@ QCoro::Task<void> DesktopKnowledgeScreenState::buildKnowledge(QStringList candid
         qCWarning(lcState) << "Auto Build AI: failed to trigger RAG bulk";
         co_return;
     }
-    provider().updateFilesStatus(candidates, state().currentFolderId.has_value());
+    provider().updateFilesStatus(candidates, currentFolderId().has_value());
     container()->get<RagProgressNotifier>().bumpQueued(int(candidates.size()));
 }
 
@@ -421,7 +421,7 @@ QCoro::Task<void> DesktopKnowledgeScreenState::uploadFolderAt(QString folderPath
             folderPaths.insert(segments.mid(0, depth).join(u'/'));
     }
 
-    const bool toTopLevel = fromFolderPanel || !state().currentFolderId;
+    const bool toTopLevel = fromFolderPanel || !currentFolderId();
     const auto answer = co_await guarded(m_uploadFolderDialog->ask(folderName, toTopLevel));
     if (!answer || !answer->has_value())
         co_return;
@@ -429,7 +429,7 @@ QCoro::Task<void> DesktopKnowledgeScreenState::uploadFolderAt(QString folderPath
 
     QStringList sortedPaths(folderPaths.cbegin(), folderPaths.cend());
     std::sort(sortedPaths.begin(), sortedPaths.end());
-    const std::optional<QString> parent = toTopLevel ? std::nullopt : state().currentFolderId;
+    const std::optional<QString> parent = toTopLevel ? std::nullopt : currentFolderId();
     const std::optional<bool> inheritFlag = toTopLevel ? std::nullopt : std::optional<bool>(inherit);
     const auto created = co_await guarded(
         provider().createFolderBatch(sortedPaths, inheritFlag, parent, folderName),

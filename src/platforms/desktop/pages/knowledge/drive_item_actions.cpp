@@ -35,117 +35,7 @@ namespace {
 
 enum ItemGate { gateMaxDepth, gateFolderLimit, gateTrashFull };
 
-const QString kItemActionsTopLevel = QStringLiteral("All knowledges");
-
-// Keeps the app-wide loading overlay on while a move runs, however it ends.
-class MoveOverlay {
-public:
-    explicit MoveOverlay(HomeProvider *home)
-        : m_home(home)
-    {
-        if (m_home)
-            m_home->setGlobalLoading(true);
-    }
-    ~MoveOverlay()
-    {
-        if (m_home)
-            m_home->setGlobalLoading(false);
-    }
-    MoveOverlay(const MoveOverlay &) = delete;
-    MoveOverlay &operator=(const MoveOverlay &) = delete;
-
-private:
-    QPointer<HomeProvider> m_home;
-};
-
-// Whether the person may use the AI in the workspace (folder choices need it).
-bool itemActionsMayUseAi(const models::UserResponse &user, const QString &workspaceId)
-{
-    if (user.aiAllowed && !*user.aiAllowed)
-        return false;
-    for (const auto &org : user.orgs) {
-        if (org.id && *org.id == workspaceId)
-            return std::any_of(org.userRoles.begin(), org.userRoles.end(),
-                               [](const models::UserRoleData &role) { return role.usingAi.value_or(false); });
-    }
-    return true;
-}
-
-bool folderHasViewerEntry(const models::KnowledgeDataResponse &item)
-{
-    if (!item.folder)
-        return false;
-    return std::any_of(item.folder->folderPermissions.cbegin(), item.folder->folderPermissions.cend(),
-                       [](const auto &permission) { return permission.permissionType == QLatin1String("viewer"); });
-}
-
-models::TagData tagDataOfTag(const models::Tag &tag)
-{
-    models::TagData data;
-    data.id = tag.id;
-    data.name = tag.name;
-    data.colorCode = tag.colorCode;
-    return data;
-}
-
-models::Tag tagOfTagData(const models::TagData &data)
-{
-    models::Tag tag;
-    tag.id = data.id;
-    tag.name = data.name;
-    tag.colorCode = data.colorCode;
-    return tag;
-}
-
-QStringList tagIdsOf(const QList<models::TagData> &tags)
-{
-    QStringList ids;
-    for (const auto &tag : tags)
-        ids.append(tag.id);
-    return ids;
-}
-
 } // namespace
-
-bool MoveDialog::operator==(const MoveDialog &other) const
-{
-    const auto sameFolders = [](const QList<models::FolderData> &a, const QList<models::FolderData> &b) {
-        if (a.size() != b.size())
-            return false;
-        for (qsizetype i = 0; i < a.size(); ++i) {
-            if (a.at(i).id != b.at(i).id || a.at(i).name != b.at(i).name || a.at(i).canMove != b.at(i).canMove
-                || a.at(i).isShared != b.at(i).isShared)
-                return false;
-        }
-        return true;
-    };
-    return open == other.open && dialogId == other.dialogId && folderId == other.folderId
-        && knowledgeId == other.knowledgeId && documentIds == other.documentIds && folderIds == other.folderIds
-        && itemIds == other.itemIds && leavesOpenFolder == other.leavesOpenFolder && handedOver == other.handedOver
-        && fromTree == other.fromTree
-        && breadcrumbs == other.breadcrumbs
-        && target == other.target && canMove == other.canMove && isLoading == other.isLoading && moving == other.moving
-        && sameFolders(folders, other.folders);
-}
-
-bool TagsDialog::operator==(const TagsDialog &other) const
-{
-    const auto sameTags = [](const QList<models::TagData> &a, const QList<models::TagData> &b) {
-        if (a.size() != b.size())
-            return false;
-        for (qsizetype i = 0; i < a.size(); ++i) {
-            if (a.at(i).id != b.at(i).id || a.at(i).name != b.at(i).name)
-                return false;
-        }
-        return true;
-    };
-    return open == other.open && dialogId == other.dialogId && bulk == other.bulk && handedOver == other.handedOver
-        && fromTree == other.fromTree && forOpenFolder == other.forOpenFolder
-        && itemIds == other.itemIds
-        && sameTags(current, other.current) && initialIds == other.initialIds && sameTags(available, other.available)
-        && loadRequested == other.loadRequested && changed == other.changed && saving == other.saving
-        && dropdownOpen == other.dropdownOpen && searchText == other.searchText;
-}
 
 DriveItemActions::DriveItemActions(QObject *parent)
     : core::Notifier<DriveItemActionsUIModel>(core::Scope::Workspace, DriveItemActionsUIModel::getDefault(), parent)
@@ -156,30 +46,71 @@ DriveItemActions::DriveItemActions(core::Container &container, QObject *parent)
     : core::Notifier<DriveItemActionsUIModel>(container, core::Scope::Workspace, DriveItemActionsUIModel::getDefault(),
                                               parent)
 {
+    ownDialogs(container);
 }
 
 DriveItemActions::~DriveItemActions() = default;
 
-void DriveItemActions::started()
+void DriveItemActions::ownDialogs(core::Container &container)
 {
-    if (!container())
+    setNameDialog(new DesktopFolderNameDialogState(container, this));
+    setMoveDialog(new DriveMoveDialogState(container, this));
+    setTagsDialog(new DriveTagsDialogState(container, this));
+}
+
+void DriveItemActions::setNameDialog(DesktopFolderNameDialogState *dialog)
+{
+    if (m_nameDialog == dialog)
         return;
-    // The location list follows the top-level folders; the tag menu the tags.
-    connect(&KnowledgeProvider::fileList(*container()), &KnowledgeProvider::stateChanged, this,
-            [this] {
-                if (state().nameDialog.open)
-                    Q_EMIT stateChanged();
-            });
-    connect(&container()->get<TagListNotifier>(), &TagListNotifier::stateChanged, this, [this] {
-        if (state().tagsDialog.open)
-            Q_EMIT stateChanged();
-    });
+    if (m_nameDialog)
+        disconnect(m_nameDialog, nullptr, this, nullptr);
+    m_nameDialog = dialog;
+    if (m_nameDialog)
+        connect(m_nameDialog, &DesktopFolderNameDialogState::finished, this, &DriveItemActions::nameFinished);
+    Q_EMIT dialogsChanged();
+}
+
+void DriveItemActions::setMoveDialog(DriveMoveDialogState *dialog)
+{
+    if (m_moveDialog == dialog)
+        return;
+    if (m_moveDialog)
+        disconnect(m_moveDialog, nullptr, this, nullptr);
+    m_moveDialog = dialog;
+    if (m_moveDialog) {
+        connect(m_moveDialog, &DriveMoveDialogState::finished, this, &DriveItemActions::moveFinished);
+        // "Add new folder" of the move dialog: the new folder joins the level shown.
+        connect(m_moveDialog, &DriveMoveDialogState::newFolderRequested, this,
+                [this](const std::optional<QString> &target, const std::optional<QString> &name) {
+                    if (!m_nameDialog)
+                        return;
+                    const int id = m_nameDialog->openCreate(target, true, name, target.has_value());
+                    m_nameOpenings.insert(id, NameOpening{.forMove = true});
+                });
+    }
+    Q_EMIT dialogsChanged();
+}
+
+void DriveItemActions::setTagsDialog(DriveTagsDialogState *dialog)
+{
+    if (m_tagsDialog == dialog)
+        return;
+    if (m_tagsDialog)
+        disconnect(m_tagsDialog, nullptr, this, nullptr);
+    m_tagsDialog = dialog;
+    if (m_tagsDialog)
+        connect(m_tagsDialog, &DriveTagsDialogState::finished, this, &DriveItemActions::tagsFinished);
+    Q_EMIT dialogsChanged();
 }
 
 void DriveItemActions::onReset()
 {
-    // Items handed over belong to the workspace left behind.
+    // Items handed over, and what the dialogs were opened for, belong to
+    // the workspace left behind.
     m_handedOver.clear();
+    m_nameOpenings.clear();
+    m_moveOpenings.clear();
+    m_tagsOpenings.clear();
 }
 
 void DriveItemActions::setScreen(DesktopKnowledgeScreenState *screen)
@@ -250,7 +181,7 @@ DriveViewer DriveItemActions::viewer() const
 
 bool DriveItemActions::inFolder() const
 {
-    return m_screen && m_screen->state().currentFolderId.has_value();
+    return m_screen && m_screen->currentFolderId().has_value();
 }
 
 void DriveItemActions::refreshFolders(const std::optional<QString> &refreshChildrenOf, const QStringList &removedIds,
@@ -403,7 +334,7 @@ void DriveItemActions::chooseMenuEntry(const QString &action)
 
 void DriveItemActions::openCurrentFolderMenu(const QRectF &anchor, const QSizeF &window)
 {
-    if (!m_screen || !container() || !m_screen->state().currentFolderId)
+    if (!m_screen || !container() || !m_screen->currentFolderId())
         return;
     const DriveViewer person = viewer();
     const bool isMember = container()->get<CacheAuth>()
@@ -422,7 +353,7 @@ void DriveItemActions::openCurrentFolderMenu(const QRectF &anchor, const QSizeF 
         input.showCreateSubfolder = true;
         entries = file_context_menu::itemEntries(input);
     } else {
-        const auto &crumbs = m_screen->state().breadcrumb;
+        const FolderBreadcrumb crumbs = m_screen->breadcrumb();
         if (crumbs.isEmpty())
             return;
         const FolderBreadcrumbFolder &crumb = crumbs.constLast();
@@ -469,7 +400,7 @@ void DriveItemActions::openTreeFolderMenu(const QString &folderId, const QRectF 
                                   .compare(QLatin1String("member"), Qt::CaseInsensitive)
         == 0;
     input.showBuildKnowledge = true;
-    input.canBuildKnowledge = !folderHasViewerEntry(*folder);
+    input.canBuildKnowledge = !drive_permissions::folderHasViewerEntry(*folder);
     input.showCreateSubfolder = true;
     const QList<FileMenuEntry> entries = file_context_menu::itemEntries(input);
     const QPointF at = file_context_menu::place(anchor, true, window, int(entries.size()));
@@ -498,11 +429,11 @@ void DriveItemActions::chooseOpenFolderEntry(const QString &action)
 
 std::optional<models::KnowledgeDataResponse> DriveItemActions::openFolderItem() const
 {
-    if (!m_screen || !m_screen->state().currentFolderId)
+    if (!m_screen || !m_screen->currentFolderId())
         return std::nullopt;
     if (auto folder = m_screen->getCurrentFolderFile())
         return folder;
-    const auto &crumbs = m_screen->state().breadcrumb;
+    const FolderBreadcrumb crumbs = m_screen->breadcrumb();
     if (crumbs.isEmpty())
         return std::nullopt;
     models::KnowledgeDataResponse folder;
@@ -518,8 +449,7 @@ void DriveItemActions::handleCurrentFolderTag()
     const auto folder = openFolderItem();
     if (!folder || folder->id.isEmpty())
         return;
-    openTagsDialog({*folder}, false);
-    update([](DriveItemActionsUIModel &next) { next.tagsDialog.forOpenFolder = true; });
+    openTagsDialog({*folder}, false, TagsOpening{.forOpenFolder = true});
 }
 
 void DriveItemActions::handleCurrentFolderShare()
@@ -538,7 +468,7 @@ void DriveItemActions::handleCurrentFolderShare()
             return;
         if (!itemId.isEmpty())
             KnowledgeProvider::fileList(*container()).updateFileInList(itemId, false, std::nullopt, std::nullopt, shared);
-        const auto &crumbs = m_screen->state().breadcrumb;
+        const FolderBreadcrumb crumbs = m_screen->breadcrumb();
         refreshFolders(crumbs.size() >= 2 ? std::optional<QString>(crumbs.at(crumbs.size() - 2).id) : std::nullopt, {},
                        true);
     });
@@ -590,7 +520,7 @@ void DriveItemActions::chooseTreeFolderEntry(const QString &action, const QStrin
     if (action == QLatin1String("buildKnowledge")) {
         run(buildTreeFolder(folder.id), [] {});
     } else if (action == QLatin1String("createSubfolder")) {
-        if (folderHasViewerEntry(folder))
+        if (drive_permissions::folderHasViewerEntry(folder))
             container()->get<ToastHelper>().showSuccess(QStringLiteral("You do not have permission to create subfolder"));
         else
             onAddSubfolder(folderId);
@@ -602,33 +532,17 @@ void DriveItemActions::chooseTreeFolderEntry(const QString &action, const QStrin
     } else if (action == QLatin1String("delete")) {
         askToDeleteTreeFolder(folder);
     } else if (action == QLatin1String("tag")) {
-        openTagsDialog({folder}, false);
-        update([](DriveItemActionsUIModel &next) { next.tagsDialog.fromTree = true; });
+        openTagsDialog({folder}, false, TagsOpening{.fromTree = true});
     } else if (action == QLatin1String("share")) {
         shareItem(folderId, folder.originalFilename, [this](bool) {
             if (m_screen)
                 m_screen->onPanelContentRefreshNeeded(std::nullopt);
         });
     } else if (action == QLatin1String("rename")) {
-        FolderNameDialog dialog;
-        dialog.rename = true;
-        dialog.fromTree = true;
-        dialog.treeFolderId = folderId;
-        dialog.itemId = folder.id;
-        dialog.originalName = folder.originalFilename;
-        dialog.text = folder.originalFilename;
-        openNameDialog(dialog);
-    } else if (action == QLatin1String("move")) {
-        MoveDialog dialog;
-        dialog.folderIds = {folderId};
-        dialog.itemIds = {folder.id};
-        dialog.knowledgeId = folderId;
-        dialog.folderId = folderId;
-        dialog.fromTree = true;
-        dialog.open = true;
-        dialog.dialogId = ++m_lastDialogId;
-        update([&](DriveItemActionsUIModel &next) { next.moveDialog = dialog; });
-        run(loadMoveLevel(std::nullopt), [] {});
+        openRename(folder, NameOpening{.fromTree = true, .treeFolderId = folderId});
+    } else if (action == QLatin1String("move") && m_moveDialog) {
+        const int id = m_moveDialog->openFor({}, {folderId}, {folder.id}, folderId, folderId);
+        m_moveOpenings.insert(id, MoveOpening{.fromTree = true});
     }
 }
 
@@ -676,7 +590,6 @@ QCoro::Task<void> DriveItemActions::deleteTreeFolder(QString itemId, QString fol
     if (!(*outcome)->succeeded) {
         qCDebug(lcState) << "Error deleting folder:" << (*outcome)->message;
         container()->get<ToastHelper>().showSuccess(QStringLiteral("Failed to delete folder"));
-        Q_EMIT actionFinished(QStringLiteral("delete"), false);
         co_return;
     }
     const bool waited = co_await guarded(container()->clock().sleep(kDeleteSettleMs));
@@ -686,7 +599,6 @@ QCoro::Task<void> DriveItemActions::deleteTreeFolder(QString itemId, QString fol
     KnowledgeProvider::fileList(*container()).removeFileFromList(itemId, false);
     refreshFolders(std::nullopt, {folderId}, false);
     m_screen->onPanelContentRefreshNeeded(folderId);
-    Q_EMIT actionFinished(QStringLiteral("delete"), true);
 }
 
 // --- Selection
@@ -797,69 +709,47 @@ void DriveItemActions::handleBulkShare()
 void DriveItemActions::renameHandedOver(const models::KnowledgeDataResponse &item)
 {
     m_handedOver = {item};
-    FolderNameDialog dialog;
-    dialog.rename = true;
-    dialog.handedOver = true;
-    dialog.itemId = item.id;
-    dialog.originalName = item.originalFilename;
-    dialog.text = item.originalFilename;
-    openNameDialog(dialog);
+    openRename(item, NameOpening{.handedOver = true});
 }
 
 void DriveItemActions::moveHandedOver(const QList<models::KnowledgeDataResponse> &items)
 {
     m_handedOver = items;
-    openMoveDialog(items, false, true);
+    openMoveDialog(items, MoveOpening{.handedOver = true});
 }
 
 void DriveItemActions::tagHandedOver(const QList<models::KnowledgeDataResponse> &items, bool bulk)
 {
     m_handedOver = items;
-    openTagsDialog(items, bulk, true);
+    openTagsDialog(items, bulk, TagsOpening{.handedOver = true});
 }
 
 void DriveItemActions::createFolderInHandedOver(const QString &parentFolderId, const QString &parentName)
 {
-    if (parentFolderId.isEmpty())
+    if (parentFolderId.isEmpty() || !m_nameDialog)
         return;
     m_handedOver.clear();
-    FolderNameDialog dialog;
-    dialog.handedOver = true;
-    dialog.location = parentFolderId;
-    dialog.locationLocked = true;
-    dialog.lockedName = parentName;
-    openNameDialog(dialog);
-}
-
-void DriveItemActions::createFolderFor(const std::optional<QString> &parentFolderId, FolderSave save)
-{
-    m_folderSave = std::move(save);
-    FolderNameDialog dialog;
-    dialog.forCaller = true;
-    dialog.location = parentFolderId;
-    openNameDialog(dialog);
+    const int id = m_nameDialog->openCreate(parentFolderId, true, parentName);
+    m_nameOpenings.insert(id, NameOpening{.handedOver = true});
 }
 
 // --- Create folder and rename
 
-void DriveItemActions::openNameDialog(FolderNameDialog dialog)
+void DriveItemActions::openRename(const models::KnowledgeDataResponse &item, NameOpening opening)
 {
-    dialog.open = true;
-    dialog.dialogId = ++m_lastDialogId;
-    update([&](DriveItemActionsUIModel &next) { next.nameDialog = dialog; });
+    if (!m_nameDialog)
+        return;
+    // A file keeps its extension; a listed folder's tree follows its new name.
+    const bool listed = !opening.fromTree && !opening.renamesOpenFolder;
+    opening.renamesFolder = listed && item.isFolder() && item.folderId;
+    const int id = m_nameDialog->openRename(item.id, item.originalFilename, listed && !item.isFolder());
+    m_nameOpenings.insert(id, opening);
 }
 
 void DriveItemActions::handleRenameFile(const QString &id)
 {
-    const models::KnowledgeDataResponse *item = itemById(id);
-    if (!item)
-        return;
-    FolderNameDialog dialog;
-    dialog.rename = true;
-    dialog.itemId = id;
-    dialog.originalName = item->originalFilename;
-    dialog.text = item->originalFilename;
-    openNameDialog(dialog);
+    if (const models::KnowledgeDataResponse *item = itemById(id))
+        openRename(*item, {});
 }
 
 void DriveItemActions::handleCurrentFolderRename()
@@ -867,24 +757,19 @@ void DriveItemActions::handleCurrentFolderRename()
     const auto folder = openFolderItem();
     if (!folder || folder->id.isEmpty())
         return;
-    FolderNameDialog dialog;
-    dialog.rename = true;
-    dialog.renamesOpenFolder = true;
-    dialog.itemId = folder->id;
-    dialog.originalName = folder->originalFilename;
-    dialog.text = folder->originalFilename;
-    openNameDialog(dialog);
+    openRename(*folder, NameOpening{.renamesOpenFolder = true});
 }
 
 void DriveItemActions::onAddFolder(bool fromFolderPanel)
 {
     if (!m_screen)
         return;
-    const auto &screenState = m_screen->state();
-    if (!fromFolderPanel && screenState.currentFolderId) {
-        const QString name = screenState.breadcrumb.isEmpty() ? QString() : screenState.breadcrumb.constLast().folderName;
-        showCreateFolderModal(screenState.currentFolderId, true,
-                              name.isEmpty() ? std::nullopt : std::optional<QString>(name));
+    const std::optional<QString> openFolder = m_screen->currentFolderId();
+    if (!fromFolderPanel && openFolder) {
+        const FolderBreadcrumb path = m_screen->breadcrumb();
+        const QString name = path.isEmpty() ? QString() : path.constLast().folderName;
+        showCreateFolderModal(openFolder, true,
+                              name.isEmpty() ? std::nullopt : std::optional<QString>(name), {});
         return;
     }
     const QList<models::KnowledgeDataResponse> selected = selectedItems();
@@ -892,7 +777,7 @@ void DriveItemActions::onAddFolder(bool fromFolderPanel)
         onAddSubfolder(*selected.constFirst().folderId);
         return;
     }
-    showCreateFolderModal(std::nullopt, false, std::nullopt);
+    showCreateFolderModal(std::nullopt, false, std::nullopt, {});
 }
 
 void DriveItemActions::onAddSubfolder(const QString &parentFolderId)
@@ -915,271 +800,108 @@ void DriveItemActions::onAddSubfolder(const QString &parentFolderId)
     if (!lockedName)
         qCDebug(lcState) << "Drive: no name found for the parent folder of a new subfolder";
     showCreateFolderModal(parentFolderId.isEmpty() ? std::nullopt : std::optional<QString>(parentFolderId),
-                          !parentFolderId.isEmpty(), lockedName);
+                          !parentFolderId.isEmpty(), lockedName, {});
 }
 
 void DriveItemActions::showCreateFolderModal(const std::optional<QString> &parentFolderId, bool locked,
-                                             const std::optional<QString> &lockedName)
+                                             const std::optional<QString> &lockedName, NameOpening opening)
 {
-    if (m_screen && parentFolderId && parentFolderId == m_screen->state().currentFolderId
-        && m_screen->state().breadcrumb.size() >= kMaxDepth) {
+    if (m_screen && parentFolderId && parentFolderId == m_screen->currentFolderId()
+        && m_screen->breadcrumb().size() >= kMaxDepth) {
         run(showGating(gateMaxDepth), [](std::optional<bool>) {});
         return;
     }
-    FolderNameDialog dialog;
-    dialog.location = parentFolderId;
-    dialog.locationLocked = locked;
-    dialog.lockedName = lockedName;
-    openNameDialog(dialog);
-}
-
-void DriveItemActions::setNameText(const QString &text)
-{
-    update([&](DriveItemActionsUIModel &next) {
-        if (next.nameDialog.saving)
-            return;
-        next.nameDialog.text = text;
-        if (next.nameDialog.touched)
-            next.nameDialog.error = folder_name::validate(text);
-    });
-}
-
-void DriveItemActions::nameFieldFocused()
-{
-    update([](DriveItemActionsUIModel &next) { next.nameDialog.touched = true; });
-}
-
-bool DriveItemActions::nameCanSave() const
-{
-    const FolderNameDialog &dialog = state().nameDialog;
-    if (dialog.saving || !folder_name::validate(dialog.text).isEmpty())
-        return false;
-    return !dialog.rename || dialog.text != dialog.originalName;
-}
-
-QString DriveItemActions::locationText() const
-{
-    const FolderNameDialog &dialog = state().nameDialog;
-    if (dialog.locationLocked && dialog.lockedName)
-        return *dialog.lockedName;
-    if (!dialog.location)
-        return kItemActionsTopLevel;
-    if (container()) {
-        for (const auto &item : KnowledgeProvider::fileList(*container()).state().fileData) {
-            if (item.isFolder() && item.folderId == dialog.location)
-                return item.originalFilename;
-        }
-    }
-    return QStringLiteral("Unknown");
-}
-
-bool DriveItemActions::locationAtTop() const
-{
-    const FolderNameDialog &dialog = state().nameDialog;
-    return !(dialog.locationLocked && dialog.lockedName) && !dialog.location;
-}
-
-QVariantList DriveItemActions::locationEntries() const
-{
-    const FolderNameDialog &dialog = state().nameDialog;
-    QVariantList out;
-    out.append(QVariantMap{{QStringLiteral("folderId"), QString()},
-                           {QStringLiteral("name"), QStringLiteral("All Files")},
-                           {QStringLiteral("enabled"), true},
-                           {QStringLiteral("isTop"), true},
-                           {QStringLiteral("selected"), !dialog.location}});
-    if (!container())
-        return out;
-    const CacheAuth &auth = container()->get<CacheAuth>();
-    const bool aiAllowed = itemActionsMayUseAi(auth.userInfo(), auth.xOrgId());
-    for (const auto &item : KnowledgeProvider::fileList(*container()).state().fileData) {
-        if (!item.isFolder() || !item.folderId)
-            continue;
-        out.append(QVariantMap{{QStringLiteral("folderId"), *item.folderId},
-                               {QStringLiteral("name"), item.originalFilename},
-                               {QStringLiteral("enabled"), aiAllowed && !folderHasViewerEntry(item)},
-                               {QStringLiteral("isTop"), false},
-                               {QStringLiteral("selected"), dialog.location == item.folderId}});
-    }
-    return out;
-}
-
-void DriveItemActions::toggleLocationDropdown()
-{
-    update([](DriveItemActionsUIModel &next) {
-        if (!next.nameDialog.locationLocked && !next.nameDialog.saving)
-            next.nameDialog.dropdownOpen = !next.nameDialog.dropdownOpen;
-    });
-}
-
-void DriveItemActions::closeLocationDropdown()
-{
-    update([](DriveItemActionsUIModel &next) { next.nameDialog.dropdownOpen = false; });
-}
-
-void DriveItemActions::chooseLocation(const QString &folderId)
-{
-    if (!folderId.isEmpty()) {
-        const QVariantList entries = locationEntries();
-        const bool allowed = std::any_of(entries.cbegin(), entries.cend(), [&](const QVariant &entry) {
-            const QVariantMap map = entry.toMap();
-            return map.value(QStringLiteral("folderId")).toString() == folderId
-                && map.value(QStringLiteral("enabled")).toBool();
-        });
-        if (!allowed)
-            return;
-    }
-    update([&](DriveItemActionsUIModel &next) {
-        next.nameDialog.location = folderId.isEmpty() ? std::nullopt : std::optional<QString>(folderId);
-        next.nameDialog.inherit = !folderId.isEmpty();
-        next.nameDialog.dropdownOpen = false;
-    });
-}
-
-void DriveItemActions::setInheritParent(bool inherit)
-{
-    update([&](DriveItemActionsUIModel &next) {
-        if (!next.nameDialog.saving)
-            next.nameDialog.inherit = inherit;
-    });
-}
-
-void DriveItemActions::saveName()
-{
-    if (!state().nameDialog.open || !nameCanSave())
+    if (!m_nameDialog)
         return;
-    const int id = state().nameDialog.dialogId;
-    const bool renaming = state().nameDialog.rename;
-    update([](DriveItemActionsUIModel &next) {
-        next.nameDialog.saving = true;
-        next.nameDialog.dropdownOpen = false;
-    });
-    const bool forCaller = state().nameDialog.forCaller;
-    run(renaming ? rename(id) : forCaller ? saveForCaller(id) : createFolder(id), [] {});
+    const int id = m_nameDialog->openCreate(parentFolderId, locked, lockedName);
+    m_nameOpenings.insert(id, opening);
 }
 
-void DriveItemActions::cancelName()
+void DriveItemActions::nameFinished(const FolderNameOutcome &outcome)
 {
-    if (state().nameDialog.saving)
+    const NameOpening opening = m_nameOpenings.take(outcome.dialogId);
+    if (outcome.rename)
+        afterRename(outcome, opening);
+    else
+        run(afterCreate(outcome, opening), [] {});
+}
+
+void DriveItemActions::afterRename(const FolderNameOutcome &outcome, const NameOpening &opening)
+{
+    ToastHelper &toasts = container()->get<ToastHelper>();
+    if (!outcome.result.succeeded) {
+        if (m_screen || opening.handedOver)
+            toasts.showSuccess(outcome.result.message);
+        if (opening.handedOver)
+            Q_EMIT handedOverFinished(QStringLiteral("rename"), false, {outcome.itemId}, outcome.originalName);
         return;
-    update([](DriveItemActionsUIModel &next) { next.nameDialog = FolderNameDialog(); });
-}
-
-void DriveItemActions::dismissName()
-{
-    update([](DriveItemActionsUIModel &next) { next.nameDialog = FolderNameDialog(); });
-}
-
-QCoro::Task<void> DriveItemActions::rename(int dialogId)
-{
-    const FolderNameDialog dialog = state().nameDialog;
-    const models::KnowledgeDataResponse *found =
-        dialog.renamesOpenFolder || dialog.fromTree ? nullptr : itemById(dialog.itemId);
-    const bool isFile = found && !found->isFolder();
-    // A file keeps the extension the list shows: the service gets the very
-    // name the row will carry.
-    const QString newName = isFile ? folder_name::withOriginalExtension(dialog.text, dialog.originalName) : dialog.text;
-    const std::optional<QString> renamedFolderId = found ? found->folderId : std::nullopt;
-    const bool renamedIsFolder = found && found->isFolder();
+    }
+    const auto renamed = [&] {
+        if (outcome.stillOpen)
+            toasts.showSuccess(S::current().toastRenameCompleted(), AppAssets::init().checkIcon().path);
+    };
+    if (opening.handedOver) {
+        renamed();
+        Q_EMIT handedOverFinished(QStringLiteral("rename"), true, {outcome.itemId}, outcome.name);
+        return;
+    }
+    if (!m_screen)
+        return;
     KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
-    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().rename(dialog.itemId, newName));
-    if (!outcome || !*outcome)
-        co_return;
-    const bool stillOpen = state().nameDialog.open && state().nameDialog.dialogId == dialogId;
-    if (stillOpen)
-        update([](DriveItemActionsUIModel &next) { next.nameDialog = FolderNameDialog(); });
-    if (!(*outcome)->succeeded) {
-        if (m_screen || dialog.handedOver)
-            container()->get<ToastHelper>().showSuccess((*outcome)->message);
-        if (dialog.handedOver)
-            Q_EMIT handedOverFinished(QStringLiteral("rename"), false, {dialog.itemId}, dialog.originalName);
-        Q_EMIT actionFinished(QStringLiteral("rename"), false);
-        co_return;
-    }
-    if (dialog.handedOver) {
-        if (stillOpen)
-            container()->get<ToastHelper>().showSuccess(S::current().toastRenameCompleted(),
-                                                        AppAssets::init().checkIcon().path);
-        Q_EMIT handedOverFinished(QStringLiteral("rename"), true, {dialog.itemId}, newName);
-        Q_EMIT actionFinished(QStringLiteral("rename"), true);
-        co_return;
-    }
-    if (m_screen && dialog.fromTree) {
+    if (opening.fromTree) {
         // The tree's folder: every entry of it and the path take the new name.
-        if (stillOpen)
-            container()->get<ToastHelper>().showSuccess(S::current().toastRenameCompleted(),
-                                                        AppAssets::init().checkIcon().path);
-        knowledge.updateFileInList(dialog.itemId, false, newName);
+        renamed();
+        knowledge.updateFileInList(outcome.itemId, false, outcome.name);
         if (m_screen->folderPanel())
-            m_screen->folderPanel()->renameFolder(dialog.itemId, dialog.treeFolderId, newName);
-        m_screen->onPanelContentRefreshNeeded(std::nullopt, dialog.treeFolderId, newName);
-    } else if (m_screen) {
-        if (dialog.renamesOpenFolder) {
-            knowledge.updateFileInList(dialog.itemId, false, newName);
-            m_screen->update([&](DesktopKnowledgeScreenUIModel &next) {
-                if (!next.breadcrumb.isEmpty()) {
-                    // The path keeps the folder's item: it carries the new name too.
-                    next.breadcrumb.last().folderName = newName;
-                    if (next.breadcrumb.last().folderFile)
-                        next.breadcrumb.last().folderFile->originalFilename = newName;
-                }
-            });
-            run(FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, kFolderPageSize),
-                [] {});
-            const auto &crumbs = m_screen->state().breadcrumb;
-            refreshFolders(crumbs.size() >= 2 ? std::optional<QString>(crumbs.at(crumbs.size() - 2).id) : std::nullopt,
-                           {}, true);
-        } else {
-            knowledge.updateFileInList(dialog.itemId, inFolder(), newName);
-            if (renamedIsFolder && renamedFolderId)
-                refreshFolders(m_screen->state().currentFolderId, {}, true);
-        }
-        if (stillOpen)
-            container()->get<ToastHelper>().showSuccess(S::current().toastRenameCompleted(),
-                                                        AppAssets::init().checkIcon().path);
+            m_screen->folderPanel()->renameFolder(outcome.itemId, opening.treeFolderId, outcome.name);
+        m_screen->onPanelContentRefreshNeeded(std::nullopt, opening.treeFolderId, outcome.name);
+        return;
     }
-    Q_EMIT actionFinished(QStringLiteral("rename"), true);
+    if (opening.renamesOpenFolder) {
+        knowledge.updateFileInList(outcome.itemId, false, outcome.name);
+        m_screen->renameOpenFolder(outcome.name);
+        run(FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, kFolderPageSize), [] {});
+        const FolderBreadcrumb crumbs = m_screen->breadcrumb();
+        refreshFolders(crumbs.size() >= 2 ? std::optional<QString>(crumbs.at(crumbs.size() - 2).id) : std::nullopt, {},
+                       true);
+    } else {
+        knowledge.updateFileInList(outcome.itemId, inFolder(), outcome.name);
+        if (opening.renamesFolder)
+            refreshFolders(m_screen->currentFolderId(), {}, true);
+    }
+    renamed();
 }
 
-QCoro::Task<void> DriveItemActions::createFolder(int dialogId)
+QCoro::Task<void> DriveItemActions::afterCreate(FolderNameOutcome outcome, NameOpening opening)
 {
-    const FolderNameDialog dialog = state().nameDialog;
-    const std::optional<bool> inherit = dialog.location ? std::optional<bool>(dialog.inherit) : std::nullopt;
-    const auto outcome = co_await guarded(
-        container()->get<KnowledgeItemActions>().createFolder(dialog.text, dialog.location, inherit));
-    if (!outcome || !*outcome)
-        co_return;
-    if (state().nameDialog.open && state().nameDialog.dialogId == dialogId)
-        update([](DriveItemActionsUIModel &next) { next.nameDialog = FolderNameDialog(); });
-    const bool created = (*outcome)->succeeded;
-    if (dialog.forMove) {
+    const bool created = outcome.result.succeeded;
+    ToastHelper &toasts = container()->get<ToastHelper>();
+    if (opening.forMove) {
         // "Add new folder" of the move dialog: the new folder joins its level.
-        if (!state().moveDialog.open)
+        if (!m_moveDialog || !m_moveDialog->moveDialogOpen())
             co_return;
-        if (!created) {
-            container()->get<ToastHelper>().showSuccess(S::current().toastAnErrorOccurred());
-            co_return;
-        }
-        co_await loadMoveLevel(state().moveDialog.target);
+        if (created)
+            m_moveDialog->reloadLevel();
+        else
+            toasts.showSuccess(S::current().toastAnErrorOccurred());
         co_return;
     }
-    if (!m_screen && !dialog.handedOver)
+    if (!m_screen && !opening.handedOver)
         co_return;
     if (created) {
-        container()->get<ToastHelper>().showSuccess(QStringLiteral("Folder Added"), AppAssets::init().checkIcon().path);
-        if (m_screen && !dialog.handedOver) {
+        toasts.showSuccess(QStringLiteral("Folder Added"), AppAssets::init().checkIcon().path);
+        if (m_screen && !opening.handedOver) {
             m_screen->fetchData(true);
-            refreshFolders(dialog.location, {}, dialog.location.has_value());
+            refreshFolders(outcome.location, {}, outcome.location.has_value());
         }
         run(FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, kFolderPageSize), [] {});
-        if (dialog.handedOver)
-            Q_EMIT handedOverFinished(QStringLiteral("createFolder"), true, {}, dialog.text);
-        Q_EMIT actionFinished(QStringLiteral("createFolder"), true);
+        if (opening.handedOver)
+            Q_EMIT handedOverFinished(QStringLiteral("createFolder"), true, {}, outcome.name);
         co_return;
     }
-    if (dialog.handedOver)
-        Q_EMIT handedOverFinished(QStringLiteral("createFolder"), false, {}, dialog.text);
-    switch ((*outcome)->limit) {
+    if (opening.handedOver)
+        Q_EMIT handedOverFinished(QStringLiteral("createFolder"), false, {}, outcome.name);
+    switch (outcome.result.limit) {
     case KnowledgeFolderLimit::depth:
         co_await showGating(gateMaxDepth);
         break;
@@ -1187,44 +909,9 @@ QCoro::Task<void> DriveItemActions::createFolder(int dialogId)
         co_await showGating(gateFolderLimit);
         break;
     case KnowledgeFolderLimit::none:
-        container()->get<ToastHelper>().showError((*outcome)->message);
+        toasts.showError(outcome.result.message);
         break;
     }
-    Q_EMIT actionFinished(QStringLiteral("createFolder"), false);
-}
-
-namespace {
-
-// True once `save` completed; an error it throws is logged.
-QCoro::Task<bool> savedBy(DriveItemActions::FolderSave save, QString name, std::optional<QString> parentFolderId,
-                          std::optional<bool> inheritParent)
-{
-    try {
-        co_await save(std::move(name), std::move(parentFolderId), inheritParent);
-        co_return true;
-    } catch (const std::exception &error) {
-        qCDebug(lcState) << "Error saving folder:" << error.what();
-    }
-    co_return false;
-}
-
-} // namespace
-
-QCoro::Task<void> DriveItemActions::saveForCaller(int dialogId)
-{
-    const FolderNameDialog dialog = state().nameDialog;
-    const std::optional<bool> inherit = dialog.location ? std::optional<bool>(dialog.inherit) : std::nullopt;
-    if (!m_folderSave)
-        co_return;
-    const auto saved = co_await guarded(savedBy(m_folderSave, dialog.text, dialog.location, inherit));
-    if (!saved || !state().nameDialog.open || state().nameDialog.dialogId != dialogId)
-        co_return;
-    update([&](DriveItemActionsUIModel &next) {
-        if (*saved)
-            next.nameDialog = FolderNameDialog();
-        else
-            next.nameDialog.saving = false;
-    });
 }
 
 // --- Limit notices
@@ -1346,12 +1033,10 @@ QCoro::Task<void> DriveItemActions::performBulkDelete(BulkDeleteCategories categ
     } else {
         toasts.showError(QStringLiteral("%1 item(s) could not be deleted").arg(failedItems.size()));
     }
-    Q_EMIT actionFinished(QStringLiteral("delete"), failedItems.isEmpty());
 }
 
 QCoro::Task<void> DriveItemActions::deleteFailed(DeleteConfig config, bool trashFull)
 {
-    Q_EMIT actionFinished(QStringLiteral("delete"), false);
     if (!m_screen)
         co_return;
     if (trashFull) {
@@ -1369,181 +1054,67 @@ void DriveItemActions::handleSingleItemMove(const QString &id)
 {
     const models::KnowledgeDataResponse *item = itemById(id);
     if (item)
-        openMoveDialog({*item}, false);
+        openMoveDialog({*item}, {});
 }
 
 void DriveItemActions::handleCurrentFolderMove()
 {
     const auto folder = openFolderItem();
     if (folder)
-        openMoveDialog({*folder}, true);
+        openMoveDialog({*folder}, MoveOpening{.leavesOpenFolder = true});
 }
 
 void DriveItemActions::handleBulkMove()
 {
-    openMoveDialog(selectedItems(), false);
+    openMoveDialog(selectedItems(), {});
 }
 
-void DriveItemActions::openMoveDialog(const QList<models::KnowledgeDataResponse> &items, bool leavesOpenFolder,
-                                      bool handedOver)
+void DriveItemActions::openMoveDialog(const QList<models::KnowledgeDataResponse> &items, MoveOpening opening)
 {
-    if ((!m_screen && !handedOver) || !container())
+    if ((!m_screen && !opening.handedOver) || !container() || !m_moveDialog)
         return;
-    MoveDialog dialog;
+    QStringList documentIds;
+    QStringList folderIds;
+    QStringList itemIds;
     for (const auto &item : items) {
         if (item.isFolder() && item.folderId)
-            dialog.folderIds.append(*item.folderId);
+            folderIds.append(*item.folderId);
         else if (!item.isFolder() && !item.documentId.isEmpty())
-            dialog.documentIds.append(item.documentId);
+            documentIds.append(item.documentId);
         else
             continue;
-        dialog.itemIds.append(item.id);
+        itemIds.append(item.id);
     }
-    dialog.knowledgeId = !dialog.folderIds.isEmpty() ? dialog.folderIds.constFirst()
-                         : !dialog.documentIds.isEmpty() ? dialog.documentIds.constFirst()
+    const QString knowledgeId = !folderIds.isEmpty() ? folderIds.constFirst()
+                                : !documentIds.isEmpty() ? documentIds.constFirst()
                                                          : QString();
-    if (dialog.knowledgeId.isEmpty())
+    if (knowledgeId.isEmpty())
         return;
-    dialog.open = true;
-    dialog.dialogId = ++m_lastDialogId;
     // Handed-over items: a file's holding folder is where it is now.
-    dialog.folderId = handedOver ? (items.size() == 1 && !items.constFirst().isFolder() ? items.constFirst().folderId
-                                                                                         : std::nullopt)
-                                 : m_screen->state().currentFolderId;
-    dialog.leavesOpenFolder = leavesOpenFolder;
-    dialog.handedOver = handedOver;
-    update([&](DriveItemActionsUIModel &next) { next.moveDialog = dialog; });
-    run(loadMoveLevel(std::nullopt), [] {});
+    const std::optional<QString> now =
+        opening.handedOver ? (items.size() == 1 && !items.constFirst().isFolder() ? items.constFirst().folderId : std::nullopt)
+                           : m_screen->currentFolderId();
+    const int id = m_moveDialog->openFor(documentIds, folderIds, itemIds, knowledgeId, now);
+    m_moveOpenings.insert(id, opening);
 }
 
-QCoro::Task<void> DriveItemActions::loadMoveLevel(std::optional<QString> parent)
+void DriveItemActions::moveFinished(const MoveOutcome &outcome)
 {
-    if (!state().moveDialog.open)
-        co_return;
-    const int dialogId = state().moveDialog.dialogId;
-    const QString knowledgeId = state().moveDialog.knowledgeId;
-    update([](DriveItemActionsUIModel &next) { next.moveDialog.isLoading = true; });
-    FolderListNotifier &folders = FolderListNotifier::moveModal(*container());
-    // One lane for every level: the answer of a level the person has left
-    // behind is dropped, the newest level's answer is shown.
-    const bool loaded = co_await guarded(m_moveLevelLane, folders.fetchFolderList(knowledgeId, parent, kFolderPageSize));
-    if (!loaded)
-        co_return;
-    if (!state().moveDialog.open || state().moveDialog.dialogId != dialogId)
-        co_return;
-    const QList<models::FolderData> level = folders.state().folders;
-    update([&](DriveItemActionsUIModel &next) {
-        next.moveDialog.folders = level;
-        next.moveDialog.isLoading = false;
-    });
-}
-
-void DriveItemActions::moveOpenFolder(const QString &folderId)
-{
-    const MoveDialog &dialog = state().moveDialog;
-    if (!dialog.open || dialog.moving)
+    const MoveOpening opening = m_moveOpenings.take(outcome.dialogId);
+    if (!outcome.result.succeeded) {
+        if (outcome.stillOpen)
+            container()->get<ToastHelper>().showSuccess(outcome.result.message);
+        if (opening.handedOver)
+            Q_EMIT handedOverFinished(QStringLiteral("move"), false, outcome.itemIds, QString());
         return;
-    const auto found = std::find_if(dialog.folders.cbegin(), dialog.folders.cend(),
-                                    [&](const models::FolderData &folder) { return folder.id == folderId; });
-    if (found == dialog.folders.cend() || !found->canMove || found->id == dialog.folderId
-        || dialog.folderIds.contains(found->id))
-        return;
-    const MoveCrumb crumb{found->id, found->name};
-    update([&](DriveItemActionsUIModel &next) {
-        next.moveDialog.breadcrumbs.append(crumb);
-        next.moveDialog.target = crumb.id;
-        next.moveDialog.canMove = true;
-    });
-    run(loadMoveLevel(crumb.id), [] {});
-}
-
-void DriveItemActions::moveToCrumb(int index)
-{
-    const MoveDialog &dialog = state().moveDialog;
-    if (!dialog.open || dialog.moving || index >= dialog.breadcrumbs.size())
-        return;
-    std::optional<QString> target;
-    update([&](DriveItemActionsUIModel &next) {
-        if (index < 0) {
-            next.moveDialog.breadcrumbs.clear();
-            next.moveDialog.target.reset();
-            next.moveDialog.canMove = false;
-        } else {
-            next.moveDialog.breadcrumbs.resize(index + 1);
-            next.moveDialog.target = next.moveDialog.breadcrumbs.constLast().id;
-            next.moveDialog.canMove = true;
-        }
-        target = next.moveDialog.target;
-    });
-    run(loadMoveLevel(target), [] {});
-}
-
-void DriveItemActions::confirmMove()
-{
-    if (!state().moveDialog.open || !moveCanMove())
-        return;
-    const int id = state().moveDialog.dialogId;
-    update([](DriveItemActionsUIModel &next) { next.moveDialog.moving = true; });
-    run(move(id), [] {});
-}
-
-void DriveItemActions::cancelMove()
-{
-    if (state().moveDialog.moving)
-        return;
-    dismissMove();
-}
-
-void DriveItemActions::dismissMove()
-{
-    m_moveLevelLane.take();
-    update([](DriveItemActionsUIModel &next) { next.moveDialog = MoveDialog(); });
-}
-
-void DriveItemActions::moveAddFolder()
-{
-    const MoveDialog &dialog = state().moveDialog;
-    if (!dialog.open || dialog.moving)
-        return;
-    FolderNameDialog create;
-    create.forMove = true;
-    create.location = dialog.target;
-    create.locationLocked = true;
-    if (!dialog.breadcrumbs.isEmpty())
-        create.lockedName = dialog.breadcrumbs.constLast().name;
-    create.inherit = dialog.target.has_value();
-    openNameDialog(create);
-}
-
-QCoro::Task<void> DriveItemActions::move(int dialogId)
-{
-    const MoveDialog dialog = state().moveDialog;
-    const MoveOverlay overlay(&container()->get<HomeProvider>());
-    const auto outcome = co_await guarded(
-        container()->get<KnowledgeItemActions>().move(dialog.documentIds, dialog.folderIds, dialog.target));
-    if (!outcome || !*outcome)
-        co_return;
-    const bool stillOpen = state().moveDialog.open && state().moveDialog.dialogId == dialogId;
-    if (!(*outcome)->succeeded) {
-        if (stillOpen) {
-            update([](DriveItemActionsUIModel &next) { next.moveDialog.moving = false; });
-            container()->get<ToastHelper>().showSuccess((*outcome)->message);
-        }
-        if (dialog.handedOver)
-            Q_EMIT handedOverFinished(QStringLiteral("move"), false, dialog.itemIds, QString());
-        Q_EMIT actionFinished(QStringLiteral("move"), false);
-        co_return;
     }
-    if (!stillOpen)
-        co_return;
-    update([](DriveItemActionsUIModel &next) { next.moveDialog = MoveDialog(); });
-    afterMove(dialog);
-    Q_EMIT actionFinished(QStringLiteral("move"), true);
+    if (outcome.stillOpen)
+        afterMove(outcome, opening);
 }
 
-void DriveItemActions::afterMove(const MoveDialog &dialog)
+void DriveItemActions::afterMove(const MoveOutcome &dialog, const MoveOpening &opening)
 {
-    if (dialog.handedOver) {
+    if (opening.handedOver) {
         container()->get<ToastHelper>().showSuccess(QStringLiteral("Move completed"), AppAssets::init().checkIcon().path);
         run(FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, kFolderPageSize), [] {});
         Q_EMIT handedOverFinished(QStringLiteral("move"), true, dialog.itemIds, QString());
@@ -1552,7 +1123,7 @@ void DriveItemActions::afterMove(const MoveDialog &dialog)
     if (!m_screen)
         return;
     container()->get<ToastHelper>().showSuccess(QStringLiteral("Move completed"), AppAssets::init().checkIcon().path);
-    if (dialog.fromTree) {
+    if (opening.fromTree) {
         KnowledgeProvider::fileList(*container()).removeFilesFromList(dialog.itemIds, false);
         refreshFolders(std::nullopt, dialog.folderIds, false);
         m_screen->onPanelContentRefreshNeeded(dialog.folderIds.value(0));
@@ -1564,55 +1135,13 @@ void DriveItemActions::afterMove(const MoveDialog &dialog)
     if (!dialog.folderIds.isEmpty())
         refreshFolders(std::nullopt, dialog.folderIds, false);
     m_screen->exitSelectionMode();
-    if (dialog.leavesOpenFolder) {
+    if (opening.leavesOpenFolder) {
         m_screen->onBreadcrumbTap(-1);
     } else if (bulk && wasInFolder) {
         // The root list as last loaded: no request.
-        m_screen->update([](DesktopKnowledgeScreenUIModel &next) {
-            next.currentFolderId.reset();
-            next.breadcrumb.clear();
-        });
+        m_screen->showTopLevelAsLoaded();
     }
     run(FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, kFolderPageSize), [] {});
-}
-
-QString DriveItemActions::moveTitle() const
-{
-    const MoveDialog &dialog = state().moveDialog;
-    return S::current().titleMoveItemsTo(dialog.documentIds.size() + dialog.folderIds.size());
-}
-
-QStringList DriveItemActions::moveCrumbs() const
-{
-    QStringList names;
-    for (const MoveCrumb &crumb : state().moveDialog.breadcrumbs)
-        names.append(crumb.name);
-    return names;
-}
-
-QVariantList DriveItemActions::moveRows() const
-{
-    const MoveDialog &dialog = state().moveDialog;
-    const AppAssets &assets = AppAssets::init();
-    QVariantList rows;
-    for (const models::FolderData &folder : dialog.folders) {
-        const bool current = folder.id == dialog.folderId;
-        const bool disabled = !folder.canMove || current || dialog.folderIds.contains(folder.id);
-        rows.append(QVariantMap{{QStringLiteral("folderId"), folder.id},
-                                {QStringLiteral("name"), folder.name},
-                                {QStringLiteral("icon"), folder.isShared ? assets.shareFolderIcon().path
-                                                                         : assets.folderFilterIcon().path},
-                                {QStringLiteral("iconSize"), folder.isShared ? 20 : 18},
-                                {QStringLiteral("isCurrent"), current},
-                                {QStringLiteral("isDisabled"), disabled}});
-    }
-    return rows;
-}
-
-bool DriveItemActions::moveShowsEmpty() const
-{
-    const MoveDialog &dialog = state().moveDialog;
-    return dialog.folders.isEmpty() && !dialog.breadcrumbs.isEmpty() && !dialog.isLoading;
 }
 
 // --- Tags
@@ -1621,226 +1150,63 @@ void DriveItemActions::handleTag(const QString &id)
 {
     const models::KnowledgeDataResponse *item = itemById(id);
     if (item)
-        openTagsDialog({*item}, false);
+        openTagsDialog({*item}, false, {});
 }
 
 void DriveItemActions::handleBulkTag()
 {
-    openTagsDialog(selectedItems(), true);
+    openTagsDialog(selectedItems(), true, {});
 }
 
-void DriveItemActions::openTagsDialog(const QList<models::KnowledgeDataResponse> &items, bool bulk, bool handedOver)
+void DriveItemActions::openTagsDialog(const QList<models::KnowledgeDataResponse> &items, bool bulk, TagsOpening opening)
 {
-    if (items.isEmpty() || !container())
+    if (items.isEmpty() || !container() || !m_tagsDialog)
         return;
-    TagsDialog dialog;
-    for (const auto &item : items) {
-        for (const models::Tag &tag : item.tags) {
-            if (!tagIdsOf(dialog.current).contains(tag.id))
-                dialog.current.append(tagDataOfTag(tag));
-        }
-    }
-    dialog.initialIds = tagIdsOf(dialog.current);
-    if (handedOver) {
+    QList<models::Tag> tags;
+    for (const auto &item : items)
+        tags += item.tags;
+    QStringList itemIds;
+    if (opening.handedOver) {
         for (const auto &item : items)
-            dialog.itemIds.append(item.id);
+            itemIds.append(item.id);
     } else if (bulk) {
-        dialog.itemIds = m_screen ? m_screen->selectedIds() : QStringList();
+        itemIds = m_screen ? m_screen->selectedIds() : QStringList();
     } else {
-        dialog.itemIds = QStringList{items.constFirst().id};
+        itemIds = QStringList{items.constFirst().id};
     }
-    dialog.bulk = bulk;
-    dialog.handedOver = handedOver;
-    dialog.open = true;
-    dialog.dialogId = ++m_lastDialogId;
-    update([&](DriveItemActionsUIModel &next) { next.tagsDialog = dialog; });
-    run(loadTags(dialog.dialogId), [] {});
+    const int id = m_tagsDialog->openFor(tags, itemIds, bulk);
+    m_tagsOpenings.insert(id, opening);
 }
 
-QCoro::Task<void> DriveItemActions::loadTags(int dialogId)
+void DriveItemActions::tagsFinished(const TagsOutcome &outcome)
 {
-    if (!state().tagsDialog.open || state().tagsDialog.dialogId != dialogId)
-        co_return;
-    const QString search = state().tagsDialog.searchText;
-    update([](DriveItemActionsUIModel &next) { next.tagsDialog.loadRequested = true; });
-    TagListNotifier &tags = container()->get<TagListNotifier>();
-    const std::optional<QString> keyword = search.isEmpty() ? std::nullopt : std::optional<QString>(search);
-    const bool loaded = co_await guarded(m_tagLoadLane, tags.fetchTagList(keyword, 1, TagListNotifier::kWideTake));
-    if (!loaded || !state().tagsDialog.open || state().tagsDialog.dialogId != dialogId)
-        co_return;
-    const QList<models::TagData> available = tags.state().tags;
-    update([&](DriveItemActionsUIModel &next) { next.tagsDialog.available = available; });
-}
-
-void DriveItemActions::setTagSearch(const QString &text)
-{
-    if (!state().tagsDialog.open || state().tagsDialog.searchText == text)
+    const TagsOpening opening = m_tagsOpenings.take(outcome.dialogId);
+    if (!outcome.result.succeeded) {
+        qCDebug(lcState) << outcome.result.message;
+        if (opening.handedOver)
+            Q_EMIT handedOverFinished(QStringLiteral("tag"), false, outcome.itemIds, QString());
         return;
-    update([&](DriveItemActionsUIModel &next) { next.tagsDialog.searchText = text; });
-    run(searchTagsLater(state().tagsDialog.dialogId, text), [] {});
-}
-
-QCoro::Task<void> DriveItemActions::searchTagsLater(int dialogId, QString text)
-{
-    const bool waited = co_await guarded(container()->clock().sleep(kTagSearchDelayMs));
-    if (!waited || !state().tagsDialog.open || state().tagsDialog.dialogId != dialogId
-        || state().tagsDialog.searchText != text)
-        co_return;
-    co_await loadTags(dialogId);
-}
-
-void DriveItemActions::toggleTagDropdown()
-{
-    if (state().tagsDialog.dropdownOpen) {
-        closeTagDropdown();
-        return;
-    }
-    update([](DriveItemActionsUIModel &next) { next.tagsDialog.dropdownOpen = true; });
-}
-
-void DriveItemActions::closeTagDropdown()
-{
-    if (!state().tagsDialog.open)
-        return;
-    update([](DriveItemActionsUIModel &next) {
-        next.tagsDialog.dropdownOpen = false;
-        next.tagsDialog.searchText.clear();
-    });
-    run(loadTags(state().tagsDialog.dialogId), [] {});
-}
-
-void DriveItemActions::addTag(const QString &tagId)
-{
-    const TagsDialog &dialog = state().tagsDialog;
-    if (!dialog.open || dialog.saving || tagIdsOf(dialog.current).contains(tagId))
-        return;
-    const auto found = std::find_if(dialog.available.cbegin(), dialog.available.cend(),
-                                    [&](const models::TagData &tag) { return tag.id == tagId; });
-    if (found == dialog.available.cend())
-        return;
-    const models::TagData tag = *found;
-    update([&](DriveItemActionsUIModel &next) {
-        next.tagsDialog.current.append(tag);
-        next.tagsDialog.changed = true;
-    });
-    closeTagDropdown();
-}
-
-void DriveItemActions::removeTag(const QString &tagId)
-{
-    if (!state().tagsDialog.open || state().tagsDialog.saving)
-        return;
-    update([&](DriveItemActionsUIModel &next) {
-        next.tagsDialog.current.removeIf([&](const models::TagData &tag) { return tag.id == tagId; });
-        next.tagsDialog.changed = true;
-    });
-}
-
-void DriveItemActions::saveTags()
-{
-    const TagsDialog &dialog = state().tagsDialog;
-    if (!dialog.open || dialog.saving)
-        return;
-    const tag_changes::Difference difference = tag_changes::between(dialog.initialIds, tagIdsOf(dialog.current));
-    if (!dialog.changed || difference.isEmpty()) {
-        cancelTags();
-        return;
-    }
-    update([](DriveItemActionsUIModel &next) {
-        next.tagsDialog.saving = true;
-        next.tagsDialog.dropdownOpen = false;
-    });
-    run(saveTagChanges(dialog.dialogId), [] {});
-}
-
-void DriveItemActions::cancelTags()
-{
-    m_tagLoadLane.take();
-    update([](DriveItemActionsUIModel &next) { next.tagsDialog = TagsDialog(); });
-}
-
-QCoro::Task<void> DriveItemActions::saveTagChanges(int dialogId)
-{
-    const TagsDialog dialog = state().tagsDialog;
-    const tag_changes::Difference difference = tag_changes::between(dialog.initialIds, tagIdsOf(dialog.current));
-    const auto outcome = co_await guarded(
-        container()->get<KnowledgeItemActions>().tag(difference.added, dialog.itemIds, difference.removed));
-    if (!outcome || !*outcome || !state().tagsDialog.open || state().tagsDialog.dialogId != dialogId)
-        co_return;
-    update([](DriveItemActionsUIModel &next) { next.tagsDialog = TagsDialog(); });
-    if (!(*outcome)->succeeded) {
-        qCDebug(lcState) << (*outcome)->message;
-        if (dialog.handedOver)
-            Q_EMIT handedOverFinished(QStringLiteral("tag"), false, dialog.itemIds, QString());
-        Q_EMIT actionFinished(QStringLiteral("tag"), false);
-        co_return;
     }
     container()->get<ToastHelper>().showSuccess(
-        dialog.bulk ? QStringLiteral("Tags updated for %1 files").arg(dialog.itemIds.size())
-                    : QStringLiteral("Tags updated successfully"),
+        outcome.bulk ? QStringLiteral("Tags updated for %1 files").arg(outcome.itemIds.size())
+                     : QStringLiteral("Tags updated successfully"),
         AppAssets::init().checkIcon().path);
-    if (dialog.handedOver) {
-        Q_EMIT handedOverFinished(QStringLiteral("tag"), true, dialog.itemIds, QString());
-    } else if (m_screen && dialog.fromTree) {
+    if (opening.handedOver) {
+        Q_EMIT handedOverFinished(QStringLiteral("tag"), true, outcome.itemIds, QString());
+    } else if (m_screen && opening.fromTree) {
         m_screen->onPanelContentRefreshNeeded(std::nullopt);
-    } else if (m_screen && dialog.forOpenFolder) {
-        QList<models::Tag> tags;
-        for (const auto &tag : dialog.current)
-            tags.append(tagOfTagData(tag));
-        KnowledgeProvider::fileList(*container()).updateFileInList(dialog.itemIds.constFirst(), false, std::nullopt, tags);
+    } else if (m_screen && opening.forOpenFolder) {
+        KnowledgeProvider::fileList(*container()).updateFileInList(outcome.itemIds.constFirst(), false, std::nullopt,
+                                                                   outcome.tags);
     } else if (m_screen) {
-        QList<models::Tag> tags;
-        for (const auto &tag : dialog.current)
-            tags.append(tagOfTagData(tag));
         KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
-        if (dialog.bulk) {
-            knowledge.updateTagsForFiles(dialog.itemIds, tags, inFolder());
+        if (outcome.bulk) {
+            knowledge.updateTagsForFiles(outcome.itemIds, outcome.tags, inFolder());
             m_screen->exitSelectionMode();
         } else {
-            knowledge.updateFileInList(dialog.itemIds.constFirst(), inFolder(), std::nullopt, tags);
+            knowledge.updateFileInList(outcome.itemIds.constFirst(), inFolder(), std::nullopt, outcome.tags);
         }
     }
-    Q_EMIT actionFinished(QStringLiteral("tag"), true);
-}
-
-QString DriveItemActions::tagsSubtitle() const
-{
-    const TagsDialog &dialog = state().tagsDialog;
-    return dialog.bulk ? QStringLiteral("Add or remove tags for %1 files").arg(dialog.itemIds.size())
-                       : QStringLiteral("Add or remove tags for this file");
-}
-
-QVariantList DriveItemActions::tagChips() const
-{
-    QVariantList out;
-    for (const auto &tag : state().tagsDialog.current)
-        out.append(QVariantMap{{QStringLiteral("tagId"), tag.id}, {QStringLiteral("name"), tag.name}});
-    return out;
-}
-
-QVariantList DriveItemActions::tagOptions() const
-{
-    const TagsDialog &dialog = state().tagsDialog;
-    const QStringList chosen = tagIdsOf(dialog.current);
-    QVariantList out;
-    for (const auto &tag : dialog.available)
-        out.append(QVariantMap{{QStringLiteral("tagId"), tag.id},
-                               {QStringLiteral("name"), tag.name},
-                               {QStringLiteral("selected"), chosen.contains(tag.id)}});
-    return out;
-}
-
-bool DriveItemActions::tagMenuLoading() const
-{
-    return container() && container()->get<TagListNotifier>().state().isLoading && !state().tagsDialog.loadRequested;
-}
-
-QString DriveItemActions::tagMenuText() const
-{
-    const TagsDialog &dialog = state().tagsDialog;
-    if (tagMenuLoading() || !dialog.available.isEmpty())
-        return QString();
-    return dialog.searchText.isEmpty() ? QStringLiteral("No tags available") : QStringLiteral("No tags found");
 }
 
 // --- Download and AI knowledge

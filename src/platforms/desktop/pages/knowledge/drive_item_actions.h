@@ -7,10 +7,13 @@
 #include "models/remote/knowledge_response/tag_knowledge_response.h"
 #include "pages/knowledge/delete_mode.h"
 #include "pages/knowledge/drive_item_rules.h"
-#include "pages/knowledge/folder_name_prompt.h"
+#include "platforms/desktop/pages/knowledge/drive_move_dialog_state.h"
+#include "platforms/desktop/pages/knowledge/drive_tags_dialog_state.h"
+#include "platforms/desktop/widgets/folder_name_dialog_state.h"
 
 #include <QObject>
 #include <QPointF>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -41,83 +44,8 @@ struct DriveItemMenu {
     bool operator==(const DriveItemMenu &) const = default;
 };
 
-// The create-folder or rename dialog.
-struct FolderNameDialog {
-    bool open = false;
-    int dialogId = 0; // tells one opening from the next
-    bool rename = false;
-    bool forMove = false; // "Add new folder" of the move dialog
-    QString itemId; // renamed item
-    bool renamesOpenFolder = false;
-    QString originalName;
-    QString text;
-    bool handedOver = false; // an item of another list (see DriveItemActions)
-    bool forCaller = false; // another screen creates the folder (createFolderFor)
-    bool fromTree = false; // a folder of the folder tree renamed
-    QString treeFolderId;
-    bool touched = false;
-    QString error;
-    bool saving = false;
-    std::optional<QString> location; // none: the top level
-    bool locationLocked = false;
-    std::optional<QString> lockedName;
-    bool inherit = false;
-    bool dropdownOpen = false;
-    bool operator==(const FolderNameDialog &) const = default;
-};
-
-struct MoveCrumb {
-    QString id;
-    QString name;
-    bool operator==(const MoveCrumb &) const = default;
-};
-
-// The move dialog.
-struct MoveDialog {
-    bool open = false;
-    int dialogId = 0;
-    std::optional<QString> folderId; // where the items are now
-    QString knowledgeId;
-    QStringList documentIds;
-    QStringList folderIds;
-    QStringList itemIds; // the list's ids of the moved items
-    bool leavesOpenFolder = false; // the open folder itself is moved
-    bool fromTree = false; // a folder of the folder tree moved
-    bool handedOver = false;
-    QList<MoveCrumb> breadcrumbs;
-    std::optional<QString> target;
-    bool canMove = false;
-    bool isLoading = false;
-    bool moving = false;
-    QList<models::FolderData> folders;
-    bool operator==(const MoveDialog &) const;
-};
-
-// The edit-tags dialog.
-struct TagsDialog {
-    bool open = false;
-    int dialogId = 0;
-    bool bulk = false;
-    bool handedOver = false;
-    bool fromTree = false; // a folder of the folder tree
-    bool forOpenFolder = false; // the open folder, listed at the top level
-    QStringList itemIds;
-    QList<models::TagData> current;
-    QStringList initialIds;
-    QList<models::TagData> available;
-    bool loadRequested = false;
-    bool changed = false;
-    bool saving = false;
-    bool dropdownOpen = false;
-    QString searchText;
-    bool operator==(const TagsDialog &) const;
-};
-
 struct DriveItemActionsUIModel {
     DriveItemMenu menu;
-    FolderNameDialog nameDialog;
-    MoveDialog moveDialog;
-    TagsDialog tagsDialog;
     // The counts of the mixed delete dialog's lines.
     int mixedOwnCount = 0;
     int mixedSharedCount = 0;
@@ -127,19 +55,24 @@ struct DriveItemActionsUIModel {
 };
 
 // What the person does with items of the drive: the item menu and the
-// selection menu, and the actions behind them with their dialogs (create a
-// folder, rename, move, edit tags, delete with its confirmation and the
-// limit notices, download, build AI knowledge). Made by the drive view next
-// to its screen state; it lives and dies with it.
+// selection menu, and the actions behind them (create a folder, rename,
+// move, edit tags, delete with its confirmation and the limit notices,
+// download, build AI knowledge). Each dialog has a state of its own
+// (`nameDialog`, `moveDialog`, `tagsDialog`), which these actions open for
+// the items and whose outcome they show on the drive. Made by the drive
+// view next to its screen state, with its dialogs' states; it lives and
+// dies with them.
 #ifdef Q_MOC_RUN
-class DriveItemActions : public kestrum::core::NotifierBase, public kestrum::FolderNamePrompt {
+class DriveItemActions : public kestrum::core::NotifierBase {
 #else
-class DriveItemActions : public core::Notifier<DriveItemActionsUIModel>, public FolderNamePrompt {
+class DriveItemActions : public core::Notifier<DriveItemActionsUIModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(kestrum::FolderNamePrompt)
     Q_PROPERTY(kestrum::DesktopKnowledgeScreenState *screen READ screen WRITE setScreen NOTIFY stateChanged)
+    Q_PROPERTY(kestrum::DesktopFolderNameDialogState *nameDialog READ nameDialog WRITE setNameDialog NOTIFY dialogsChanged)
+    Q_PROPERTY(kestrum::DriveMoveDialogState *moveDialog READ moveDialog WRITE setMoveDialog NOTIFY dialogsChanged)
+    Q_PROPERTY(kestrum::DriveTagsDialogState *tagsDialog READ tagsDialog WRITE setTagsDialog NOTIFY dialogsChanged)
     // Menu
     Q_PROPERTY(bool menuOpen READ menuOpen NOTIFY stateChanged)
     Q_PROPERTY(QVariantList menuEntries READ menuEntries NOTIFY stateChanged)
@@ -148,53 +81,24 @@ class DriveItemActions : public core::Notifier<DriveItemActionsUIModel>, public 
     Q_PROPERTY(int menuFocused READ menuFocused NOTIFY stateChanged)
     // The header's selection bar: maps of desktop_header::SelectionBarEntry.
     Q_PROPERTY(QVariantList selectionBarEntries READ selectionBarEntries NOTIFY selectionBarChanged)
-    // Create-folder and rename dialog
-    Q_PROPERTY(bool nameDialogOpen READ nameDialogOpen NOTIFY stateChanged)
-    Q_PROPERTY(bool nameDialogIsRename READ nameDialogIsRename NOTIFY stateChanged)
-    Q_PROPERTY(QString nameText READ nameText NOTIFY stateChanged)
-    Q_PROPERTY(QString nameError READ nameError NOTIFY stateChanged)
-    Q_PROPERTY(bool nameSaving READ nameSaving NOTIFY stateChanged)
-    Q_PROPERTY(bool nameCanSave READ nameCanSave NOTIFY stateChanged)
-    Q_PROPERTY(QString locationText READ locationText NOTIFY stateChanged)
-    Q_PROPERTY(bool locationAtTop READ locationAtTop NOTIFY stateChanged)
-    Q_PROPERTY(bool locationLocked READ locationLocked NOTIFY stateChanged)
-    Q_PROPERTY(bool locationDropdownOpen READ locationDropdownOpen NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList locationEntries READ locationEntries NOTIFY stateChanged)
-    Q_PROPERTY(bool showsPermissions READ showsPermissions NOTIFY stateChanged)
-    Q_PROPERTY(bool inheritParent READ inheritParent NOTIFY stateChanged)
-    // Move dialog
-    Q_PROPERTY(bool moveDialogOpen READ moveDialogOpen NOTIFY stateChanged)
-    Q_PROPERTY(QString moveTitle READ moveTitle NOTIFY stateChanged)
-    Q_PROPERTY(QStringList moveCrumbs READ moveCrumbs NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList moveRows READ moveRows NOTIFY stateChanged)
-    Q_PROPERTY(bool moveAtRoot READ moveAtRoot NOTIFY stateChanged)
-    Q_PROPERTY(bool moveRootIsCurrent READ moveRootIsCurrent NOTIFY stateChanged)
-    Q_PROPERTY(bool moveShowsEmpty READ moveShowsEmpty NOTIFY stateChanged)
-    Q_PROPERTY(bool moveLoading READ moveLoading NOTIFY stateChanged)
-    Q_PROPERTY(bool moveCanMove READ moveCanMove NOTIFY stateChanged)
-    // Edit-tags dialog
-    Q_PROPERTY(bool tagsDialogOpen READ tagsDialogOpen NOTIFY stateChanged)
-    Q_PROPERTY(QString tagsSubtitle READ tagsSubtitle NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList tagChips READ tagChips NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList tagOptions READ tagOptions NOTIFY stateChanged)
-    Q_PROPERTY(QString tagMenuText READ tagMenuText NOTIFY stateChanged)
-    Q_PROPERTY(bool tagMenuLoading READ tagMenuLoading NOTIFY stateChanged)
-    Q_PROPERTY(bool tagDropdownOpen READ tagDropdownOpen NOTIFY stateChanged)
-    Q_PROPERTY(bool tagsSaving READ tagsSaving NOTIFY stateChanged)
-    Q_PROPERTY(QString nameDialogTitle READ nameDialogTitle NOTIFY stateChanged)
-    Q_PROPERTY(QString nameSaveLabel READ nameSaveLabel NOTIFY stateChanged)
 public:
     static constexpr int kMaxDepth = 10;
     static constexpr int kFolderPageSize = 100;
-    static constexpr int kTagSearchDelayMs = 300;
     static constexpr int kDeleteSettleMs = 200;
 
     explicit DriveItemActions(QObject *parent = nullptr);
+    // Made outside QML (tests): with dialog states of its own.
     explicit DriveItemActions(core::Container &container, QObject *parent = nullptr);
     ~DriveItemActions() override;
 
     DesktopKnowledgeScreenState *screen() const;
     void setScreen(DesktopKnowledgeScreenState *screen);
+    DesktopFolderNameDialogState *nameDialog() const { return m_nameDialog; }
+    void setNameDialog(DesktopFolderNameDialogState *dialog);
+    DriveMoveDialogState *moveDialog() const { return m_moveDialog; }
+    void setMoveDialog(DriveMoveDialogState *dialog);
+    DriveTagsDialogState *tagsDialog() const { return m_tagsDialog; }
+    void setTagsDialog(DriveTagsDialogState *dialog);
 
     // --- Menus
     // A row's menu button (`anchored`, `anchor` its rectangle in the window)
@@ -244,14 +148,6 @@ public:
     void moveHandedOver(const QList<models::KnowledgeDataResponse> &items);
     void tagHandedOver(const QList<models::KnowledgeDataResponse> &items, bool bulk);
     void createFolderInHandedOver(const QString &parentFolderId, const QString &parentName);
-    // The create-folder dialog for another screen (the canvas's add-to-
-    // knowledge dialog): it collects the name, the location (starting at
-    // `parentFolderId`) and the permission choice and hands them to `save`
-    // (the location and the choice are none for the top level), which it
-    // awaits and then closes. The drive's lists are left alone. An error
-    // thrown by `save` keeps the dialog open.
-    using FolderSave = FolderNamePrompt::FolderSave;
-    void createFolderFor(const std::optional<QString> &parentFolderId, FolderSave save) override;
     // "Download failed" when a chosen download fails; `itemIds` (those of a
     // selection the download ends) come back with the outcome.
     void downloadHandedOver(const QList<models::DownloadItem> &items, const QStringList &itemIds);
@@ -276,67 +172,6 @@ public:
     // A button of the selection bar; nothing while the selection does not allow it.
     Q_INVOKABLE void chooseSelectionBarEntry(const QString &action);
 
-    // --- Create-folder and rename dialog
-    Q_INVOKABLE void setNameText(const QString &text);
-    Q_INVOKABLE void nameFieldFocused();
-    Q_INVOKABLE void toggleLocationDropdown();
-    Q_INVOKABLE void closeLocationDropdown();
-    // "" chooses the top level.
-    Q_INVOKABLE void chooseLocation(const QString &folderId);
-    Q_INVOKABLE void setInheritParent(bool inherit);
-    Q_INVOKABLE void saveName();
-    Q_INVOKABLE void cancelName();
-    // A click outside the dialog: closed at once, even while it saves.
-    Q_INVOKABLE void dismissName();
-    bool nameDialogOpen() const { return state().nameDialog.open; }
-    bool nameDialogIsRename() const { return state().nameDialog.rename; }
-    QString nameText() const { return state().nameDialog.text; }
-    QString nameError() const { return state().nameDialog.error; }
-    bool nameSaving() const { return state().nameDialog.saving; }
-    bool nameCanSave() const;
-    QString locationText() const;
-    bool locationAtTop() const;
-    bool locationLocked() const { return state().nameDialog.locationLocked; }
-    bool locationDropdownOpen() const { return state().nameDialog.dropdownOpen; }
-    QVariantList locationEntries() const;
-    bool showsPermissions() const { return state().nameDialog.location.has_value(); }
-    bool inheritParent() const { return state().nameDialog.inherit; }
-
-    // --- Move dialog
-    Q_INVOKABLE void moveOpenFolder(const QString &folderId);
-    // -1: the top ("Knowledge").
-    Q_INVOKABLE void moveToCrumb(int index);
-    Q_INVOKABLE void confirmMove();
-    Q_INVOKABLE void cancelMove();
-    Q_INVOKABLE void dismissMove();
-    Q_INVOKABLE void moveAddFolder();
-    bool moveDialogOpen() const { return state().moveDialog.open; }
-    QString moveTitle() const;
-    QStringList moveCrumbs() const;
-    QVariantList moveRows() const;
-    bool moveAtRoot() const { return state().moveDialog.breadcrumbs.isEmpty(); }
-    bool moveRootIsCurrent() const { return !state().moveDialog.folderId; }
-    bool moveShowsEmpty() const;
-    bool moveLoading() const { return state().moveDialog.isLoading; }
-    bool moveCanMove() const { return state().moveDialog.canMove && !state().moveDialog.moving; }
-
-    // --- Edit-tags dialog
-    Q_INVOKABLE void toggleTagDropdown();
-    Q_INVOKABLE void closeTagDropdown();
-    Q_INVOKABLE void setTagSearch(const QString &text);
-    Q_INVOKABLE void addTag(const QString &tagId);
-    Q_INVOKABLE void removeTag(const QString &tagId);
-    Q_INVOKABLE void saveTags();
-    Q_INVOKABLE void cancelTags();
-    bool tagsDialogOpen() const { return state().tagsDialog.open; }
-    QString tagsSubtitle() const;
-    QVariantList tagChips() const;
-    QVariantList tagOptions() const;
-    QString tagMenuText() const;
-    bool tagMenuLoading() const;
-    bool tagDropdownOpen() const { return state().tagsDialog.dropdownOpen; }
-    bool tagsSaving() const { return state().tagsDialog.saving; }
-
     int mixedOwnCount() const { return state().mixedOwnCount; }
     int mixedSharedCount() const { return state().mixedSharedCount; }
     QString mixedOwnLine() const
@@ -350,56 +185,61 @@ public:
     // The mixed delete confirmation's text: the own items' line and the
     // shared items' line, each with what happens to them.
     QString mixedDeleteMessage() const;
-    QString nameDialogTitle() const
-    {
-        return state().nameDialog.rename ? QStringLiteral("Change name") : QStringLiteral("Create new folder");
-    }
-    QString nameSaveLabel() const
-    {
-        return state().nameDialog.saving ? QString()
-               : state().nameDialog.rename ? QStringLiteral("Save")
-                                           : QStringLiteral("Create folder");
-    }
 
-    // The service calls behind the dialogs, for tests that await them.
+    // The service call behind the delete confirmation, for tests that await it.
     QCoro::Task<void> performBulkDelete(BulkDeleteCategories categories, DeleteConfig config, QStringList itemIds);
-    QCoro::Task<void> loadMoveLevel(std::optional<QString> parent);
 
 Q_SIGNALS:
     // What the selection allows may have changed.
     void selectionBarChanged();
-    // An action reached its end (the list shows its outcome).
-    void actionFinished(const QString &action, bool succeeded);
+    void dialogsChanged();
     // A dialog opened for handed-over items ended: the action ("rename",
     // "move", "tag", "createFolder"), the items' ids and, for a rename, the
     // name the item now has.
     void handedOverFinished(const QString &action, bool succeeded, const QStringList &itemIds, const QString &name);
 
 protected:
-    void started() override;
     void onReset() override;
 
 private:
+    // What an opening of a dialog is for, kept until its outcome.
+    struct NameOpening {
+        bool forMove = false; // "Add new folder" of the move dialog
+        bool handedOver = false; // an item of another list (see above)
+        bool fromTree = false; // a folder of the folder tree renamed
+        QString treeFolderId;
+        bool renamesOpenFolder = false;
+        bool renamesFolder = false; // a listed folder renamed
+    };
+    struct MoveOpening {
+        bool leavesOpenFolder = false; // the open folder itself is moved
+        bool fromTree = false; // a folder of the folder tree moved
+        bool handedOver = false;
+    };
+    struct TagsOpening {
+        bool handedOver = false;
+        bool fromTree = false; // a folder of the folder tree
+        bool forOpenFolder = false; // the open folder, listed at the top level
+    };
+
+    void ownDialogs(core::Container &container);
     const models::KnowledgeDataResponse *itemById(const QString &id) const;
     QList<models::KnowledgeDataResponse> selectedItems() const;
     DriveViewer viewer() const;
     bool inFolder() const;
-    void openNameDialog(FolderNameDialog dialog);
+    void openRename(const models::KnowledgeDataResponse &item, NameOpening opening);
     void showCreateFolderModal(const std::optional<QString> &parentFolderId, bool locked,
-                               const std::optional<QString> &lockedName);
+                               const std::optional<QString> &lockedName, NameOpening opening);
     void askToDelete(const QList<models::KnowledgeDataResponse> &items);
-    QCoro::Task<void> rename(int dialogId);
-    QCoro::Task<void> createFolder(int dialogId);
-    QCoro::Task<void> saveForCaller(int dialogId);
+    void nameFinished(const FolderNameOutcome &outcome);
+    QCoro::Task<void> afterCreate(FolderNameOutcome outcome, NameOpening opening);
+    void afterRename(const FolderNameOutcome &outcome, const NameOpening &opening);
     QCoro::Task<void> deleteFailed(DeleteConfig config, bool trashFull);
-    void openMoveDialog(const QList<models::KnowledgeDataResponse> &items, bool leavesOpenFolder,
-                        bool handedOver = false);
-    QCoro::Task<void> move(int dialogId);
-    void afterMove(const MoveDialog &dialog);
-    void openTagsDialog(const QList<models::KnowledgeDataResponse> &items, bool bulk, bool handedOver = false);
-    QCoro::Task<void> loadTags(int dialogId);
-    QCoro::Task<void> searchTagsLater(int dialogId, QString text);
-    QCoro::Task<void> saveTagChanges(int dialogId);
+    void openMoveDialog(const QList<models::KnowledgeDataResponse> &items, MoveOpening opening);
+    void moveFinished(const MoveOutcome &outcome);
+    void afterMove(const MoveOutcome &outcome, const MoveOpening &opening);
+    void openTagsDialog(const QList<models::KnowledgeDataResponse> &items, bool bulk, TagsOpening opening);
+    void tagsFinished(const TagsOutcome &outcome);
     QCoro::Task<void> download(QList<models::DownloadItem> items, bool leaveSelection, bool handedOver = false,
                                QStringList handedIds = {});
     QCoro::Task<void> buildKnowledge(QStringList ids, bool leaveSelection);
@@ -419,13 +259,15 @@ private:
     void shareItem(const QString &shareId, const QString &name, std::function<void(bool)> changed);
 
     QPointer<DesktopKnowledgeScreenState> m_screen;
+    QPointer<DesktopFolderNameDialogState> m_nameDialog;
+    QPointer<DriveMoveDialogState> m_moveDialog;
+    QPointer<DriveTagsDialogState> m_tagsDialog;
+    QHash<int, NameOpening> m_nameOpenings;
+    QHash<int, MoveOpening> m_moveOpenings;
+    QHash<int, TagsOpening> m_tagsOpenings;
     QMetaObject::Connection m_shareAdded;
     QMetaObject::Connection m_shareRemoved;
     QList<models::KnowledgeDataResponse> m_handedOver; // the items of the last hand-over
-    int m_lastDialogId = 0;
-    FolderSave m_folderSave; // of the dialog opened by createFolderFor
-    core::Lane m_moveLevelLane;
-    core::Lane m_tagLoadLane;
 };
 
 } // namespace kestrum

@@ -9,17 +9,17 @@
 namespace kestrum {
 
 namespace {
-constexpr MembersPageState::Look kDesktop{.topBorderOnFirst = true, .tellsLoadFailure = false};
+constexpr MembersPageState::Look kDesktopMembersLook{.topBorderOnFirst = true, .tellsLoadFailure = false};
 } // namespace
 
 DesktopMembersContentState::DesktopMembersContentState(QObject *parent)
-    : MembersPageState(kDesktop, parent)
+    : MembersPageState(kDesktopMembersLook, parent)
 {
     connect(this, &MembersPageState::changeEnded, this, &DesktopMembersContentState::tell);
 }
 
 DesktopMembersContentState::DesktopMembersContentState(core::Container &container)
-    : MembersPageState(kDesktop, container)
+    : MembersPageState(kDesktopMembersLook, container)
 {
     connect(this, &MembersPageState::changeEnded, this, &DesktopMembersContentState::tell);
     started();

@@ -82,7 +82,7 @@ QString description(SettingPageType page)
     return QString();
 }
 
-bool showsManagement(const QString &role)
+bool showsManagementForRole(const QString &role)
 {
     return role.trimmed().compare(QLatin1String("member"), Qt::CaseInsensitive) != 0;
 }
@@ -138,7 +138,7 @@ bool DesktopSettingScreenState::showsManagement() const
 {
     if (!container())
         return false;
-    return setting_pages::showsManagement(container()->get<CacheAuth>().originalWorkspace().userRole.value_or(QString()));
+    return setting_pages::showsManagementForRole(container()->get<CacheAuth>().originalWorkspace().userRole.value_or(QString()));
 }
 
 QString DesktopSettingScreenState::userName() const

@@ -29,7 +29,7 @@ QString title(SettingPageType page);
 QString description(SettingPageType page);
 // Whether the workspace role shows the Admin pages: everyone but a member
 // (read without regard to case; no role counts as not a member).
-bool showsManagement(const QString &role);
+bool showsManagementForRole(const QString &role);
 
 } // namespace setting_pages
 

@@ -54,14 +54,14 @@ Popup {
     }
 
     // The drive's create-folder dialog, made from its file while it is open.
-    DriveItemActions {
+    DesktopFolderNameDialogState {
         id: folderActions
         objectName: "addToKnowledgeFolderActions"
     }
     Loader {
         id: nameLoader
         active: folderActions.nameDialogOpen
-        Component.onCompleted: nameLoader.setSource("../DesktopFolderNameDialog.qml", { actions: folderActions })
+        Component.onCompleted: nameLoader.setSource("../DesktopFolderNameDialog.qml", { dialog: folderActions })
     }
 
     Column {

@@ -183,8 +183,8 @@ Popup {
             id: loadingView
             DesktopFilePreviewLoading {
                 progress: root.dialogState.state.downloadProgress
-                progressText: root.dialogState.state.progressText
-                placeholder: root.dialogState.state.placeholder
+                progressText: root.dialogState.progressText
+                placeholder: root.dialogState.placeholder
             }
         }
         Component {
@@ -209,9 +209,9 @@ Popup {
                 iconPath: "assets/app/svg/warning_icon.svg"
                 iconColor: Theme.colors.amber800
                 iconBackground: Theme.colors.amber50
-                title: root.dialogState.state.unsupportedTitle
-                message: root.dialogState.state.unsupportedMessage
-                detail: root.dialogState.state.unsupportedFileText
+                title: root.dialogState.unsupportedTitle
+                message: root.dialogState.unsupportedMessage
+                detail: root.dialogState.unsupportedFileText
                 actionLabel: "Download"
                 actionIcon: "assets/app/svg/download_icon.svg"
                 actionName: "filePreviewDownload"
@@ -269,16 +269,16 @@ Popup {
         Component {
             id: markdownView
             DesktopPreviewMarkdown {
-                text: root.dialogState.state.markdownContent
+                text: root.dialogState.view.markdownContent
                 dialogState: root.dialogState
             }
         }
         Component {
             id: textView
             DesktopPreviewCode {
-                code: root.dialogState.state.textContent
-                language: root.dialogState.state.codeLanguage
-                lineNumbers: root.dialogState.state.lineNumbers
+                code: root.dialogState.view.textContent
+                language: root.dialogState.view.codeLanguage
+                lineNumbers: root.dialogState.view.lineNumbers
             }
         }
         Component {

@@ -9,7 +9,7 @@
 #include "pages/canvas/add_to_knowledge_state.h"
 #include "pages/knowledge/folder_list_notifier.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
-#include "platforms/desktop/pages/knowledge/drive_item_actions.h"
+#include "platforms/desktop/widgets/folder_name_dialog_state.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/dialog_request.h"
 #include "widgets/commons/toast_helper.h"
@@ -69,7 +69,7 @@ struct Dialog {
     }
 
     testing::ApiTestEnv &env;
-    DriveItemActions actions;
+    DesktopFolderNameDialogState actions;
     AddToKnowledgeState state;
 };
 

@@ -163,7 +163,7 @@ private Q_SLOTS:
         QTRY_COMPARE(searches().size(), 2);
         QCOMPARE(searches().constLast().queryValue(QStringLiteral("fileExtension")), QStringLiteral("pdf"));
         QCOMPARE(screen.typeLabel(), QStringLiteral("PDF"));
-        QVERIFY(!screen.state().selectedType);
+        QVERIFY(!screen.filter().type);
         QTRY_VERIFY(!screen.searchIsLoading());
         for (const auto &row : screen.searchRows()->rows())
             QVERIFY2(row.hit.originalFilename.endsWith(QStringLiteral(".pdf")), qPrintable(row.hit.originalFilename));
@@ -186,8 +186,8 @@ private Q_SLOTS:
         QVERIFY(!screen.isSearchResultMode());
         QVERIFY(screen.searchText().isEmpty());
         QCOMPARE(screen.currentFolderIdText(), target.id);
-        QVERIFY(!screen.state().selectedType && screen.state().selectedTagIds.isEmpty());
-        QCOMPARE(screen.state().selectedStatuses, QStringList{QStringLiteral("ai_ready")});
+        QVERIFY(!screen.filter().type && screen.filter().tags.isEmpty());
+        QCOMPARE(screen.filter().statuses, QStringList{QStringLiteral("ai_ready")});
         QTRY_VERIFY(!screen.isLoading());
         QCOMPARE(m_env->standin().requests("GET", kQuickListPath).constLast().queryValue(QStringLiteral("parentFolderId")), target.id);
         QCOMPARE(screen.breadcrumbNames().constLast(), target.name);

@@ -131,7 +131,7 @@ private Q_SLOTS:
         QStringList expected;
         for (int index : selected)
             expected.append(ids.at(index));
-        QStringList got = screen.state().selectedIds;
+        QStringList got = screen.selectedIds();
         std::sort(got.begin(), got.end(), [&](const QString &a, const QString &b) { return ids.indexOf(a) < ids.indexOf(b); });
         QCOMPARE(got, expected);
         QCOMPARE(screen.isSelectionMode(), !expected.isEmpty());
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QStringList expected;
         for (int index : selected)
             expected.append(files.at(index));
-        QStringList got = screen.state().selectedIds;
+        QStringList got = screen.selectedIds();
         std::sort(got.begin(), got.end(), [&](const QString &a, const QString &b) { return files.indexOf(a) < files.indexOf(b); });
         QCOMPARE(got, expected);
         QCOMPARE(screen.isSelectionMode(), !expected.isEmpty());
@@ -205,12 +205,12 @@ private Q_SLOTS:
         QCOMPARE(screen.currentFolderIdText(), design);
         QTRY_VERIFY(!screen.isLoading());
         // The service's path replaces it with the same folders.
-        QTRY_VERIFY(screen.state().breadcrumb.constLast().permissionType.has_value());
+        QTRY_VERIFY(screen.breadcrumb().constLast().permissionType.has_value());
         QCOMPARE(screen.breadcrumbNames(), chain);
-        QVERIFY(screen.state().breadcrumb.constLast().folderFile.has_value());
+        QVERIFY(screen.breadcrumb().constLast().folderFile.has_value());
 
         // Closing and opening again asks for nothing.
-        const QString research = screen.state().breadcrumb.constFirst().id;
+        const QString research = screen.breadcrumb().constFirst().id;
         m_env->standin().clearRequests();
         panel.toggleFolderExpand(research);
         panel.toggleFolderExpand(research);
@@ -441,7 +441,7 @@ private Q_SLOTS:
         QCOMPARE(sent.queryValue(QStringLiteral("tagsIds")), QStringLiteral("tag_s1"));
 
         provider().setSelectedRagStatuses({QStringLiteral("ai_ready")});
-        QCOMPARE(screen.state().selectedStatuses, QStringList{QStringLiteral("ai_ready")});
+        QCOMPARE(screen.filter().statuses, QStringList{QStringLiteral("ai_ready")});
         QCOMPARE(screen.statusLabel(), QStringLiteral("Label (1)"));
         QCOMPARE(filters.list().statuses, QStringList{QStringLiteral("ai_ready")});
 
@@ -462,7 +462,7 @@ private Q_SLOTS:
         QCOMPARE(filters.state(), KnowledgeFilterUIModel::getDefault());
         QVERIFY(!search.state().selectedType && search.state().selectedTags.isEmpty());
         QVERIFY(!provider().hasActiveFilters());
-        QVERIFY(screen.state().selectedStatuses.isEmpty() && !screen.state().selectedType);
+        QVERIFY(screen.filter().statuses.isEmpty() && !screen.filter().type);
         QVERIFY(!screen.statusActive() && !screen.typeActive() && !screen.tagsActive());
     }
 

@@ -224,6 +224,15 @@ private Q_SLOTS:
         QTRY_VERIFY(f.showsText(QStringLiteral("You don't have permission to access this item")));
         QVERIFY(f.still());
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("shared-with-me-selection-") + locale).isEmpty());
+
+        // A Control click adds another row to the selection.
+        QQuickItem *other = nullptr;
+        for (const auto &item : f.list().state().sharedItems) {
+            if (item.knowledge.originalFilename != viewed->knowledge.originalFilename && !other)
+                other = f.row(item.knowledge.originalFilename);
+        }
+        QVERIFY(f.click(other, Qt::ControlModifier));
+        QTRY_COMPARE(f.list().state().selectedItems.size(), 2);
     }
 };
 

@@ -13,6 +13,7 @@
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
+#include "pages/knowledge/knowledge_tab.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "services/apis/knowledge/knowledge_api.h"
 #include "widgets/commons/toast_helper.h"
@@ -28,7 +29,6 @@ using namespace kestrum;
 namespace {
 
 const QString kStudio = QStringLiteral("org_01HX40B7MN");
-const QString kMinji = QStringLiteral("usr_01HX3K9M2A");
 
 class PageFixture : public testing::SignedInApp {
 public:
@@ -90,23 +90,7 @@ public:
             && testing::waitUntilStill(window(), {QStringLiteral("trashSpinner"), QStringLiteral("tagSpinner")});
     }
 
-    // Moves three of Minji's own files to the trash, as the drive does.
-    QStringList trashThreeFiles()
-    {
-        api::KnowledgeApi api(container());
-        models::ListKnowledgeRequest request;
-        request.take = 100;
-        models::DeleteFileRequest deleting;
-        QStringList names;
-        for (const models::KnowledgeDataResponse &item : testing::waitForTask(api.getListKnowledge(request)).data) {
-            if (item.mimeType != u"folder" && item.ownerId == kMinji && item.canDelete && names.size() < 3) {
-                deleting.documentIds << item.documentId;
-                names << item.originalFilename;
-            }
-        }
-        testing::waitForTask(api.deleteFileKnowledge(deleting));
-        return names;
-    }
+    QStringList trashThreeFiles() { return testing::trashOwnFiles(container(), 3); }
     bool inDrive(const QString &name)
     {
         for (const standin::Json &item : standin().data()[QStringLiteral("knowledge")]["items"]) {

@@ -94,7 +94,6 @@ private Q_SLOTS:
         QVERIFY(f.openDrive());
         DesktopKnowledgeScreenState *screen = f.screen();
         DriveItemActions *actions = f.actions();
-        QSignalSpy finished(actions, &DriveItemActions::actionFinished);
 
         // A folder from "New": typed into the focused field, Enter creates it.
         QVERIFY(f.click(f.find(QStringLiteral("desktopNewButton"))));
@@ -104,7 +103,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameField"))->hasActiveFocus());
         testing::typeText(f.window(), QStringLiteral("Shell folder"));
         QTest::keyClick(&f.window(), Qt::Key_Return);
-        QTRY_COMPARE(finished.size(), 1);
+        QTRY_COMPARE(f.lastToast(), QStringLiteral("Folder Added"));
         QString folderItem;
         for (const auto &item : f.drive()) {
             if (item.originalFilename == u"Shell folder")
@@ -123,7 +122,7 @@ private Q_SLOTS:
         QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
         testing::typeText(f.window(), QStringLiteral("Shell renamed"));
         QTest::keyClick(&f.window(), Qt::Key_Return);
-        QTRY_COMPARE(finished.size(), 2);
+        QTRY_COMPARE(f.lastToast(), S::current().toastRenameCompleted());
         const QString extension = renamed.originalFilename.mid(renamed.originalFilename.lastIndexOf(u'.'));
         QCOMPARE(f.drive().value(renamed.id).originalFilename, QStringLiteral("Shell renamed") + extension);
         QCOMPARE(screen->rows()->rows().at(*screen->getFileIndexById(renamed.id)).originalFilename,
@@ -158,8 +157,7 @@ private Q_SLOTS:
         QVERIFY(f.click(f.findWith(QStringLiteral("desktopEditTagsOption"), "name", tagName)));
         QTRY_VERIFY(f.findWith(QStringLiteral("desktopEditTagsChip"), "name", tagName));
         QVERIFY(f.click(f.find(QStringLiteral("desktopEditTagsSave"))));
-        QTRY_COMPARE(finished.size(), 3);
-        QVERIFY(finished.last().at(1).toBool());
+        QTRY_COMPARE(f.lastToast(), QStringLiteral("Tags updated for 2 files"));
         const auto afterTags = f.drive();
         for (const auto &file : {a, b}) {
             bool tagged = false;
@@ -177,10 +175,9 @@ private Q_SLOTS:
         QQuickItem *into = f.findWith(QStringLiteral("desktopMoveFolderRow"), "name", QStringLiteral("Shell folder"));
         testing::scrollIntoView(f.find(QStringLiteral("desktopMoveFolderList")), into);
         QVERIFY(f.click(into));
-        QTRY_VERIFY(actions->moveCanMove() && !actions->moveLoading());
+        QTRY_VERIFY(actions->moveDialog()->moveCanMove() && !actions->moveDialog()->moveLoading());
         QVERIFY(f.click(f.find(QStringLiteral("desktopMoveConfirm"))));
-        QTRY_COMPARE(finished.size(), 4);
-        QVERIFY(finished.last().at(1).toBool());
+        QTRY_COMPARE(f.lastToast(), QStringLiteral("Move completed"));
         const QString folderId = *f.drive().value(folderItem).folderId;
         const auto inFolder = f.drive(folderId);
         QVERIFY(inFolder.contains(a.id) && inFolder.contains(b.id));
@@ -201,8 +198,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find(QStringLiteral("dialogMessage"))
                     && f.find(QStringLiteral("dialogMessage"))->property("text").toString().startsWith(u"My files <b>2 item(s)</b>"));
         QVERIFY(f.click(f.find(QStringLiteral("dialogPrimary"))));
-        QTRY_COMPARE(finished.size(), 5);
-        QVERIFY(finished.last().at(1).toBool());
+        QTRY_COMPARE(f.lastToast(), QStringLiteral("3 items have been removed"));
         const auto afterDelete = f.drive();
         for (const auto &item : mix) {
             QVERIFY(!afterDelete.contains(item.id));
@@ -221,7 +217,6 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         ActionsFixture f(locale, testing::kLabsWorkspace, QStringLiteral("Kestrum Labs"));
         QVERIFY(f.openDrive());
-        QSignalSpy finished(f.actions(), &DriveItemActions::actionFinished);
         const auto files = f.ownFiles(1);
         QCOMPARE(files.size(), 1);
         const QString id = files.at(0).id;
@@ -236,10 +231,8 @@ private Q_SLOTS:
         QVERIFY(f.chooseInMenu(QStringLiteral("delete")));
         QTRY_VERIFY(f.find(QStringLiteral("dialogPrimary")));
         QVERIFY(f.click(f.find(QStringLiteral("dialogPrimary"))));
-        QTRY_COMPARE(finished.size(), 1);
-        QVERIFY(finished.last().at(1).toBool());
-        QVERIFY(!f.drive().contains(id));
         QTRY_VERIFY(!f.screen()->getFileIndexById(id));
+        QVERIFY(!f.drive().contains(id));
     }
 
     // "Upload files" in the New menu opens the file dialog for several
@@ -393,7 +386,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameError")));
         shot(QStringLiteral("rename"));
         QTest::keyClick(&f.window(), Qt::Key_Escape);
-        QTRY_VERIFY(!actions->nameDialogOpen());
+        QTRY_VERIFY(!actions->nameDialog()->nameDialogOpen());
 
         actions->onAddFolder(true);
         QTRY_VERIFY(f.find(QStringLiteral("desktopFolderLocationField")));
@@ -401,7 +394,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find(QStringLiteral("desktopFolderLocationEntry")));
         shot(QStringLiteral("create-folder-locations"));
         QString choice;
-        for (const QVariant &entry : actions->locationEntries()) {
+        for (const QVariant &entry : actions->nameDialog()->locationEntries()) {
             const QVariantMap map = entry.toMap();
             if (choice.isEmpty() && map.value(QStringLiteral("enabled")).toBool() && !map.value(QStringLiteral("isTop")).toBool())
                 choice = map.value(QStringLiteral("name")).toString();
@@ -412,7 +405,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameField"))->hasActiveFocus());
         testing::typeText(f.window(), QStringLiteral("Plans"));
         shot(QStringLiteral("create-folder"));
-        actions->cancelName();
+        actions->nameDialog()->cancelName();
         QTRY_VERIFY(!f.find(QStringLiteral("desktopFolderNameField")));
 
         QVERIFY(f.click(f.shownRow(files.at(0).id)));
@@ -421,21 +414,21 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find(QStringLiteral("desktopFileContextMenuHeader")));
         shot(QStringLiteral("selection-menu"));
         QVERIFY(f.chooseInMenu(QStringLiteral("move")));
-        QTRY_VERIFY(f.find(QStringLiteral("desktopMoveFolderRow")) && !actions->moveLoading());
+        QTRY_VERIFY(f.find(QStringLiteral("desktopMoveFolderRow")) && !actions->moveDialog()->moveLoading());
         shot(QStringLiteral("move"));
-        actions->cancelMove();
+        actions->moveDialog()->cancelMove();
         QTRY_VERIFY(!f.find(QStringLiteral("desktopMoveConfirm")));
 
         screen->exitSelectionMode();
         screen->onFileTap(files.at(0).id, true);
         screen->onFileTap(files.at(1).id, true);
         actions->handleBulkTag();
-        QVERIFY(actions->tagsDialogOpen());
+        QVERIFY(actions->tagsDialog()->tagsDialogOpen());
         QTRY_VERIFY(f.find(QStringLiteral("desktopEditTagsField")));
         QVERIFY(f.click(f.find(QStringLiteral("desktopEditTagsField"))));
         QTRY_VERIFY(f.find(QStringLiteral("desktopEditTagsOption")));
         shot(QStringLiteral("edit-tags"));
-        actions->cancelTags();
+        actions->tagsDialog()->cancelTags();
 
         QTRY_VERIFY(!f.find(QStringLiteral("desktopEditTagsField")));
         screen->exitSelectionMode();
@@ -468,8 +461,8 @@ private Q_SLOTS:
         f.standin().faults().failWith("POST", QStringLiteral("/v2/knowledge/folder"), 400,
                                       R"({"statusCode":400,"message":"error.max_folder_depth"})");
         actions->onAddFolder(true);
-        actions->setNameText(QStringLiteral("Deep"));
-        actions->saveName();
+        actions->nameDialog()->setNameText(QStringLiteral("Deep"));
+        actions->nameDialog()->saveName();
         QTRY_VERIFY(dialogs.count() == 1 && dialogs.request(dialogs.topId())->title == u"Maximum folder depth reached");
         shot(QStringLiteral("max-depth"));
         dialogs.primaryPressed(dialogs.topId());

@@ -175,7 +175,6 @@ private Q_SLOTS:
     {
         FolderFixture f;
         QVERIFY(f.openDrive());
-        QSignalSpy finished(f.actions(), &DriveItemActions::actionFinished);
         const auto drafts = f.driveItem(QStringLiteral("My drafts"));
         const auto bulk = f.driveItem(QStringLiteral("Bulk import"));
         QVERIFY(drafts && drafts->folderId && bulk && bulk->folderId);
@@ -203,8 +202,7 @@ private Q_SLOTS:
         QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
         testing::typeText(f.window(), QStringLiteral("Drafts 2026"));
         QTest::keyClick(&f.window(), Qt::Key_Return);
-        QTRY_COMPARE(finished.size(), 1);
-        QVERIFY(finished.last().at(1).toBool());
+        QTRY_COMPARE(f.lastToast(), S::current().toastRenameCompleted());
         QTRY_COMPARE(f.textOf(QStringLiteral("desktopBreadcrumbCurrent")), QStringLiteral("Drafts 2026"));
         QVERIFY(f.driveItem(QStringLiteral("Drafts 2026")));
         QCOMPARE(f.lastToast(), S::current().toastRenameCompleted());
@@ -243,8 +241,7 @@ private Q_SLOTS:
         QVERIFY(f.click(f.find(QStringLiteral("desktopEditTagsOption"))));
         QTRY_VERIFY(f.find(QStringLiteral("desktopEditTagsChip")));
         QVERIFY(f.click(f.find(QStringLiteral("desktopEditTagsSave"))));
-        QTRY_COMPARE(finished.size(), 2);
-        QVERIFY(finished.last().at(1).toBool());
+        QTRY_COMPARE(f.lastToast(), QStringLiteral("Tags updated successfully"));
         QTRY_VERIFY(!f.find(QStringLiteral("desktopEditTagsField")));
         const auto tagged = f.driveItem(QStringLiteral("Drafts 2026"));
         QVERIFY(tagged && std::any_of(tagged->tags.cbegin(), tagged->tags.cend(),
@@ -270,14 +267,13 @@ private Q_SLOTS:
                 if (row->isVisible() && row->property("name").toString() == u"Bulk import")
                     into = row;
             }
-            return into != nullptr && !f.actions()->moveLoading();
+            return into != nullptr && !f.actions()->moveDialog()->moveLoading();
         }());
         testing::scrollIntoView(f.find(QStringLiteral("desktopMoveFolderList")), into);
         QVERIFY(f.click(into));
-        QTRY_VERIFY(f.actions()->moveCanMove() && !f.actions()->moveLoading());
+        QTRY_VERIFY(f.actions()->moveDialog()->moveCanMove() && !f.actions()->moveDialog()->moveLoading());
         QVERIFY(f.click(f.find(QStringLiteral("desktopMoveConfirm"))));
-        QTRY_COMPARE(finished.size(), 3);
-        QVERIFY(finished.last().at(1).toBool());
+        QTRY_COMPARE(f.lastToast(), QStringLiteral("Move completed"));
         QTRY_VERIFY(!f.find(QStringLiteral("desktopBreadcrumbCurrent")));
         QCOMPARE(f.textOf(QStringLiteral("desktopKnowledgeTitle")), QStringLiteral("All Files"));
         QVERIFY(!f.driveItem(QStringLiteral("Drafts 2026")));
@@ -291,7 +287,6 @@ private Q_SLOTS:
     {
         FolderFixture f;
         QVERIFY(f.openDrive());
-        QSignalSpy finished(f.actions(), &DriveItemActions::actionFinished);
         QVERIFY(f.openFolderRow(QStringLiteral("Team handoff")));
 
         f.standin().faults().failWith("PATCH", QStringLiteral("/v1/knowledge/*"), 500);
@@ -300,9 +295,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameField")) && f.find(QStringLiteral("desktopFolderNameField"))->hasActiveFocus());
         testing::typeText(f.window(), QStringLiteral(" old"));
         QTest::keyClick(&f.window(), Qt::Key_Return);
-        QTRY_COMPARE(finished.size(), 1);
-        QVERIFY(!finished.last().at(1).toBool());
-        QCOMPARE(f.lastToast(), QStringLiteral("Failed to rename folder"));
+        QTRY_COMPARE(f.lastToast(), QStringLiteral("Failed to rename folder"));
         QCOMPARE(f.textOf(QStringLiteral("desktopBreadcrumbCurrent")), QStringLiteral("Team handoff"));
         f.standin().faults().clear();
 
@@ -310,8 +303,6 @@ private Q_SLOTS:
         QVERIFY(f.chooseInMenu(QStringLiteral("delete")));
         QTRY_VERIFY(f.find(QStringLiteral("dialogPrimary")));
         QVERIFY(f.click(f.find(QStringLiteral("dialogPrimary"))));
-        QTRY_COMPARE(finished.size(), 2);
-        QVERIFY(finished.last().at(1).toBool());
         QTRY_VERIFY(!f.find(QStringLiteral("desktopBreadcrumbCurrent")));
         QVERIFY(!f.driveItem(QStringLiteral("Team handoff")));
         QTRY_VERIFY(!f.treeFolder(QStringLiteral("Team handoff")));
@@ -331,7 +322,6 @@ private Q_SLOTS:
         const QString lang = locale.left(2);
         FolderFixture f(locale);
         QVERIFY(f.openDrive());
-        QSignalSpy finished(f.actions(), &DriveItemActions::actionFinished);
         const S &texts = S::current();
 
         // Only the selected folder shows its button.
@@ -359,7 +349,7 @@ private Q_SLOTS:
         QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
         testing::typeText(f.window(), QStringLiteral("Sketches"));
         QTest::keyClick(&f.window(), Qt::Key_Return);
-        QTRY_COMPARE(finished.size(), 1);
+        QTRY_COMPARE(f.lastToast(), texts.toastRenameCompleted());
         QTRY_VERIFY(f.treeFolder(QStringLiteral("Sketches")));
         QVERIFY(!f.treeFolder(QStringLiteral("My drafts")));
         QTRY_COMPARE(f.textOf(QStringLiteral("desktopBreadcrumbCurrent")), QStringLiteral("Sketches"));
@@ -389,7 +379,7 @@ private Q_SLOTS:
         QVERIFY(f.entryEnabled(QStringLiteral("createSubfolder")));
         QVERIFY(f.chooseInMenu(QStringLiteral("createSubfolder")));
         QTRY_COMPARE(f.lastToast(), QStringLiteral("You do not have permission to create subfolder"));
-        QVERIFY(!f.actions()->nameDialogOpen());
+        QVERIFY(!f.actions()->nameDialog()->nameDialogOpen());
 
         // A refused delete, then one that lands.
         f.standin().faults().failWith("DELETE", QStringLiteral("/v1/knowledge"), 500);
@@ -397,8 +387,7 @@ private Q_SLOTS:
         QVERIFY(f.chooseInMenu(QStringLiteral("delete")));
         QTRY_VERIFY(f.find(QStringLiteral("dialogPrimary")));
         QVERIFY(f.click(f.find(QStringLiteral("dialogPrimary"))));
-        QTRY_COMPARE(finished.size(), 2);
-        QCOMPARE(f.lastToast(), QStringLiteral("Failed to delete folder"));
+        QTRY_COMPARE(f.lastToast(), QStringLiteral("Failed to delete folder"));
         QVERIFY(f.treeFolder(QStringLiteral("Team handoff")));
         f.standin().faults().clear();
 
@@ -410,10 +399,8 @@ private Q_SLOTS:
         // The list and the tree follow after a short settle.
         QVERIFY(QTest::qWaitFor([&] {
             f.clock().advance(50);
-            return finished.size() == 3;
+            return !f.treeFolder(QStringLiteral("Team handoff"));
         }, 5000));
-        QVERIFY(finished.last().at(1).toBool());
-        QTRY_VERIFY(!f.treeFolder(QStringLiteral("Team handoff")));
         QTRY_VERIFY(!f.find(QStringLiteral("desktopBreadcrumbCurrent")));
     }
 
@@ -423,7 +410,6 @@ private Q_SLOTS:
     {
         FolderFixture f;
         QVERIFY(f.openDrive());
-        QSignalSpy finished(f.actions(), &DriveItemActions::actionFinished);
         const auto bulk = f.driveItem(QStringLiteral("Bulk import"));
         QVERIFY(bulk && bulk->folderId);
         QVERIFY(f.click(f.treeFolder(QStringLiteral("My drafts"))));
@@ -436,14 +422,13 @@ private Q_SLOTS:
                 if (row->isVisible() && row->property("name").toString() == u"Bulk import")
                     into = row;
             }
-            return into != nullptr && !f.actions()->moveLoading();
+            return into != nullptr && !f.actions()->moveDialog()->moveLoading();
         }());
         testing::scrollIntoView(f.find(QStringLiteral("desktopMoveFolderList")), into);
         QVERIFY(f.click(into));
-        QTRY_VERIFY(f.actions()->moveCanMove() && !f.actions()->moveLoading());
+        QTRY_VERIFY(f.actions()->moveDialog()->moveCanMove() && !f.actions()->moveDialog()->moveLoading());
         QVERIFY(f.click(f.find(QStringLiteral("desktopMoveConfirm"))));
-        QTRY_COMPARE(finished.size(), 1);
-        QVERIFY(finished.last().at(1).toBool());
+        QTRY_COMPARE(f.lastToast(), QStringLiteral("Move completed"));
         QTRY_VERIFY(!f.treeFolder(QStringLiteral("My drafts")));
         QVERIFY(f.driveItem(QStringLiteral("My drafts"), *bulk->folderId));
         // The moved folder was the open one: the drive is back at the top.

@@ -7,6 +7,7 @@
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/test_registry.h"
+#include "pages/knowledge/folder_navigation.h"
 #include "harness/wait_for_task.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
@@ -131,22 +132,20 @@ private Q_SLOTS:
         const QString stored = folder || typed.endsWith(extension, Qt::CaseInsensitive) ? typed : typed + extension;
 
         m_actions->handleRenameFile(item.id);
-        QVERIFY(m_actions->nameDialogOpen());
-        QCOMPARE(m_actions->nameText(), item.originalFilename);
-        QVERIFY(!m_actions->nameCanSave()); // the current name
-        m_actions->nameFieldFocused();
-        m_actions->setNameText(typed);
-        QVERIFY(m_actions->nameCanSave());
-        QSignalSpy finished(m_actions.get(), &DriveItemActions::actionFinished);
+        QVERIFY(m_actions->nameDialog()->nameDialogOpen());
+        QCOMPARE(m_actions->nameDialog()->nameText(), item.originalFilename);
+        QVERIFY(!m_actions->nameDialog()->nameCanSave()); // the current name
+        m_actions->nameDialog()->nameFieldFocused();
+        m_actions->nameDialog()->setNameText(typed);
+        QVERIFY(m_actions->nameDialog()->nameCanSave());
         standin().clearRequests();
-        m_actions->saveName();
-        QVERIFY(m_actions->nameSaving());
-        QTRY_COMPARE(finished.size(), 1);
-        QVERIFY(finished.at(0).at(1).toBool());
+        m_actions->nameDialog()->saveName();
+        QVERIFY(m_actions->nameDialog()->nameSaving());
+        QTRY_COMPARE(lastToast(), QStringLiteral("Rename completed"));
         const auto sent = standin().requests("PATCH", QStringLiteral("/v1/knowledge/") + item.id);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(QString::fromStdString(sent.constFirst().json()["name"].get<std::string>()), stored);
-        QVERIFY(!m_actions->nameDialogOpen());
+        QVERIFY(!m_actions->nameDialog()->nameDialogOpen());
         QCOMPARE(lastToast(), QStringLiteral("Rename completed"));
         // Shown without a reload, as the stand-in holds it.
         QCOMPARE(rows().at(*m_screen->getFileIndexById(item.id)).originalFilename, stored);
@@ -159,24 +158,21 @@ private Q_SLOTS:
     {
         const auto item = pick(ownFile, 1).constFirst();
         m_actions->handleRenameFile(item.id);
-        m_actions->setNameText(QStringLiteral("   "));
-        QCOMPARE(m_actions->nameError(), QString());
-        QVERIFY(!m_actions->nameCanSave());
-        m_actions->nameFieldFocused();
-        m_actions->setNameText(QStringLiteral("  \t"));
-        QCOMPARE(m_actions->nameError(), QStringLiteral("Folder name is required"));
-        m_actions->saveName();
-        QVERIFY(!m_actions->nameSaving());
-        m_actions->setNameText(QStringLiteral("a|b"));
-        QVERIFY(m_actions->nameError().startsWith(QStringLiteral("Folder names can't include")));
+        m_actions->nameDialog()->setNameText(QStringLiteral("   "));
+        QCOMPARE(m_actions->nameDialog()->nameError(), QString());
+        QVERIFY(!m_actions->nameDialog()->nameCanSave());
+        m_actions->nameDialog()->nameFieldFocused();
+        m_actions->nameDialog()->setNameText(QStringLiteral("  \t"));
+        QCOMPARE(m_actions->nameDialog()->nameError(), QStringLiteral("Folder name is required"));
+        m_actions->nameDialog()->saveName();
+        QVERIFY(!m_actions->nameDialog()->nameSaving());
+        m_actions->nameDialog()->setNameText(QStringLiteral("a|b"));
+        QVERIFY(m_actions->nameDialog()->nameError().startsWith(QStringLiteral("Folder names can't include")));
 
-        m_actions->setNameText(QStringLiteral("Refused"));
+        m_actions->nameDialog()->setNameText(QStringLiteral("Refused"));
         standin().faults().failWith("PATCH", QStringLiteral("/v1/knowledge/*"), 403);
-        QSignalSpy finished(m_actions.get(), &DriveItemActions::actionFinished);
-        m_actions->saveName();
-        QTRY_COMPARE(finished.size(), 1);
-        QVERIFY(!finished.at(0).at(1).toBool());
-        QCOMPARE(lastToast(), QStringLiteral("Failed to rename folder"));
+        m_actions->nameDialog()->saveName();
+        QTRY_COMPARE(lastToast(), QStringLiteral("Failed to rename folder"));
         QCOMPARE(rows().at(*m_screen->getFileIndexById(item.id)).originalFilename, item.originalFilename);
     }
 
@@ -192,28 +188,26 @@ private Q_SLOTS:
     {
         QFETCH(bool, intoFolder);
         m_actions->onAddFolder(true);
-        QVERIFY(m_actions->nameDialogOpen());
-        QVERIFY(!m_actions->nameCanSave());
-        QCOMPARE(m_actions->locationText(), QStringLiteral("All knowledges"));
+        QVERIFY(m_actions->nameDialog()->nameDialogOpen());
+        QVERIFY(!m_actions->nameDialog()->nameCanSave());
+        QCOMPARE(m_actions->nameDialog()->locationText(), QStringLiteral("All knowledges"));
         QString parent;
         if (intoFolder) {
-            const QVariantList entries = m_actions->locationEntries();
+            const QVariantList entries = m_actions->nameDialog()->locationEntries();
             for (const QVariant &entry : entries) {
                 const QVariantMap map = entry.toMap();
                 if (parent.isEmpty() && map.value(QStringLiteral("enabled")).toBool() && !map.value(QStringLiteral("isTop")).toBool())
                     parent = map.value(QStringLiteral("folderId")).toString();
             }
             QVERIFY(!parent.isEmpty());
-            m_actions->chooseLocation(parent);
-            QVERIFY(m_actions->showsPermissions());
-            QVERIFY(m_actions->inheritParent());
+            m_actions->nameDialog()->chooseLocation(parent);
+            QVERIFY(m_actions->nameDialog()->showsPermissions());
+            QVERIFY(m_actions->nameDialog()->inheritParent());
         }
-        m_actions->setNameText(QStringLiteral("Contracts"));
-        QSignalSpy finished(m_actions.get(), &DriveItemActions::actionFinished);
+        m_actions->nameDialog()->setNameText(QStringLiteral("Contracts"));
         standin().clearRequests();
-        m_actions->saveName();
-        QTRY_COMPARE(finished.size(), 1);
-        QVERIFY(finished.at(0).at(1).toBool());
+        m_actions->nameDialog()->saveName();
+        QTRY_COMPARE(lastToast(), QStringLiteral("Folder Added"));
         const auto sent = standin().requests("POST", kActCreate).constFirst().json();
         QCOMPARE(QString::fromStdString(sent["name"].get<std::string>()), QStringLiteral("Contracts"));
         QCOMPARE(sent.contains("parentFolderId") && sent["parentFolderId"].is_string(), intoFolder);
@@ -245,23 +239,21 @@ private Q_SLOTS:
         standin().faults().failWith("POST", kActCreate, 400,
                                     QByteArray(R"({"statusCode":400,"message":")") + code + QByteArray(R"("})"));
         m_actions->onAddFolder(true);
-        m_actions->setNameText(QStringLiteral("One more"));
-        QSignalSpy finished(m_actions.get(), &DriveItemActions::actionFinished);
+        m_actions->nameDialog()->setNameText(QStringLiteral("One more"));
         const int before = dialogs().count();
-        m_actions->saveName();
+        m_actions->nameDialog()->saveName();
         if (notice.isEmpty()) {
-            QTRY_COMPARE(finished.size(), 1);
-            QCOMPARE(lastToast(), toast);
+            QTRY_COMPARE(lastToast(), toast);
             QCOMPARE(dialogs().count(), before);
             return;
         }
         QTRY_COMPARE(topDialogTitle(), notice);
-        QVERIFY(!m_actions->nameDialogOpen());
+        QVERIFY(!m_actions->nameDialog()->nameDialogOpen());
         const auto request = *dialogs().request(dialogs().topId());
         QVERIFY(!request.iconPath.isEmpty());
         QVERIFY(!request.twoActions);
         dialogs().primaryPressed(dialogs().topId());
-        QTRY_COMPARE(finished.size(), 1);
+        QTRY_VERIFY(topDialogTitle() != notice);
     }
 
     // Ten folders deep, a new folder in the open one is refused before the
@@ -277,19 +269,18 @@ private Q_SLOTS:
     {
         QFETCH(int, depth);
         QFETCH(bool, refused);
-        m_screen->update([&](DesktopKnowledgeScreenUIModel &next) {
-            next.currentFolderId = QStringLiteral("deep");
-            for (int i = 0; i < depth; ++i)
-                next.breadcrumb.append(FolderBreadcrumbFolder{QStringLiteral("f%1").arg(i), QStringLiteral("Level %1").arg(i), {}, {}, {}, {}});
-            next.breadcrumb.last().id = QStringLiteral("deep");
-        });
+        FolderBreadcrumb path;
+        for (int i = 0; i < depth; ++i)
+            path.append(FolderBreadcrumbFolder{QStringLiteral("f%1").arg(i), QStringLiteral("Level %1").arg(i), {}, {}, {}, {}});
+        path.last().id = QStringLiteral("deep");
+        m_env->container().get<FolderNavigationNotifier>().setPath(path);
         m_actions->onAddFolder(false);
-        QCOMPARE(m_actions->nameDialogOpen(), !refused);
+        QCOMPARE(m_actions->nameDialog()->nameDialogOpen(), !refused);
         if (refused) {
             QTRY_COMPARE(topDialogTitle(), QStringLiteral("Maximum folder depth reached"));
         } else {
-            QCOMPARE(m_actions->locationText(), QStringLiteral("Level %1").arg(depth - 1));
-            QVERIFY(m_actions->locationLocked());
+            QCOMPARE(m_actions->nameDialog()->locationText(), QStringLiteral("Level %1").arg(depth - 1));
+            QVERIFY(m_actions->nameDialog()->locationLocked());
         }
     }
 
@@ -310,12 +301,9 @@ private Q_SLOTS:
         QCOMPARE(m_actions->mixedOwnCount(), 2);
         QCOMPARE(m_actions->mixedSharedCount(), 1);
         QCOMPARE(m_actions->mixedOwnLine(), QStringLiteral("My files <b>2 item(s)</b>"));
-        QSignalSpy finished(m_actions.get(), &DriveItemActions::actionFinished);
         standin().clearRequests();
         dialogs().primaryPressed(dialogs().topId());
-        QTRY_COMPARE(finished.size(), 1);
-        QVERIFY(finished.at(0).at(1).toBool());
-        QCOMPARE(lastToast(), QStringLiteral("3 items have been removed"));
+        QTRY_COMPARE(lastToast(), QStringLiteral("3 items have been removed"));
         const QHash<QString, QString> drive = driveTop();
         for (const auto &item : own + shared) {
             QVERIFY(!m_screen->getFileIndexById(item.id));
@@ -340,11 +328,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_screen->isLoading() && m_screen->currentFolderIdText() == *folders.constFirst().folderId);
         m_actions->handleCurrentFolderDelete();
         QCOMPARE(topDialogTitle(), QStringLiteral("Move to trash?"));
-        QSignalSpy finished(m_actions.get(), &DriveItemActions::actionFinished);
         dialogs().primaryPressed(dialogs().topId());
-        QTRY_COMPARE(finished.size(), 1);
-        QVERIFY(finished.at(0).at(1).toBool());
-        QVERIFY(m_screen->allFilesSelected());
+        QTRY_VERIFY(m_screen->allFilesSelected());
         QTRY_VERIFY(!m_screen->isLoading() && m_screen->rows()->count() > 0);
         QVERIFY(!m_screen->getFileIndexById(folders.constFirst().id));
         QVERIFY(!driveTop().contains(folders.constFirst().id));
@@ -362,11 +347,8 @@ private Q_SLOTS:
         standin().faults().failWith("DELETE", kActDelete, 200, body);
         m_actions->handleBulkDelete();
         QCOMPARE(topDialogTitle(), QStringLiteral("Move to trash?"));
-        QSignalSpy finished(m_actions.get(), &DriveItemActions::actionFinished);
         dialogs().primaryPressed(dialogs().topId());
-        QTRY_COMPARE(finished.size(), 1);
-        QVERIFY(!finished.at(0).at(1).toBool());
-        QCOMPARE(lastToast(), QStringLiteral("1 item(s) could not be deleted"));
+        QTRY_COMPARE(lastToast(), QStringLiteral("1 item(s) could not be deleted"));
         QVERIFY(!m_screen->getFileIndexById(own.at(0).id));
         QVERIFY(m_screen->getFileIndexById(own.at(1).id));
         QVERIFY(!m_screen->getFileIndexById(own.at(2).id));
@@ -405,11 +387,11 @@ private Q_SLOTS:
     {
         const auto own = pick(ownFile, 1).constFirst();
         m_actions->handleSingleItemMove(own.id);
-        QVERIFY(m_actions->moveDialogOpen());
-        QVERIFY(m_actions->moveRootIsCurrent());
-        QTRY_VERIFY(!m_actions->moveLoading() && !m_actions->moveRows().isEmpty());
-        QVERIFY(!m_actions->moveCanMove());
-        const QVariantList root = m_actions->moveRows();
+        QVERIFY(m_actions->moveDialog()->moveDialogOpen());
+        QVERIFY(m_actions->moveDialog()->moveRootIsCurrent());
+        QTRY_VERIFY(!m_actions->moveDialog()->moveLoading() && !m_actions->moveDialog()->moveRows().isEmpty());
+        QVERIFY(!m_actions->moveDialog()->moveCanMove());
+        const QVariantList root = m_actions->moveDialog()->moveRows();
         QString open;
         for (const QVariant &row : root) {
             if (open.isEmpty() && !row.toMap().value(QStringLiteral("isDisabled")).toBool())
@@ -418,20 +400,20 @@ private Q_SLOTS:
         QVERIFY(!open.isEmpty());
         standin().faults().delay("GET", kActCreate, 400);
         // The folder opened, its level on its way (slow), then back to the top.
-        m_actions->update([&](DriveItemActionsUIModel &next) {
-            next.moveDialog.breadcrumbs.append(MoveCrumb{open, QStringLiteral("slow")});
-            next.moveDialog.target = open;
-            next.moveDialog.canMove = true;
+        m_actions->moveDialog()->update([&](MoveDialog &next) {
+            next.breadcrumbs.append(MoveCrumb{open, QStringLiteral("slow")});
+            next.target = open;
+            next.canMove = true;
         });
-        QCoro::Task<void> slow = m_actions->loadMoveLevel(open);
-        m_actions->moveToCrumb(-1);
-        QVERIFY(!m_actions->moveCanMove());
+        QCoro::Task<void> slow = m_actions->moveDialog()->loadMoveLevel(open);
+        m_actions->moveDialog()->moveToCrumb(-1);
+        QVERIFY(!m_actions->moveDialog()->moveCanMove());
         // The top level's answer first, the folder's afterwards.
         waitForTask(std::move(slow));
-        QTRY_VERIFY(!m_actions->moveLoading());
+        QTRY_VERIFY(!m_actions->moveDialog()->moveLoading());
         drainEvents();
-        QCOMPARE(m_actions->moveRows(), root);
-        QVERIFY(m_actions->moveAtRoot());
+        QCOMPARE(m_actions->moveDialog()->moveRows(), root);
+        QVERIFY(m_actions->moveDialog()->moveAtRoot());
     }
 
     // Two files moved into a folder: one request, gone from the list, there
@@ -441,22 +423,20 @@ private Q_SLOTS:
         const auto own = pick(ownFile, 2);
         select(own);
         m_actions->handleBulkMove();
-        QCOMPARE(m_actions->moveTitle(), QStringLiteral("Move 2 item(s) to"));
-        QTRY_VERIFY(!m_actions->moveLoading() && !m_actions->moveRows().isEmpty());
+        QCOMPARE(m_actions->moveDialog()->moveTitle(), QStringLiteral("Move 2 item(s) to"));
+        QTRY_VERIFY(!m_actions->moveDialog()->moveLoading() && !m_actions->moveDialog()->moveRows().isEmpty());
         QString target;
-        for (const QVariant &row : m_actions->moveRows()) {
+        for (const QVariant &row : m_actions->moveDialog()->moveRows()) {
             if (target.isEmpty() && !row.toMap().value(QStringLiteral("isDisabled")).toBool())
                 target = row.toMap().value(QStringLiteral("folderId")).toString();
         }
-        m_actions->moveOpenFolder(target);
-        QTRY_VERIFY(!m_actions->moveLoading());
-        QSignalSpy finished(m_actions.get(), &DriveItemActions::actionFinished);
-        m_actions->confirmMove();
-        QTRY_COMPARE(finished.size(), 1);
-        QVERIFY(finished.at(0).at(1).toBool());
+        m_actions->moveDialog()->moveOpenFolder(target);
+        QTRY_VERIFY(!m_actions->moveDialog()->moveLoading());
+        m_actions->moveDialog()->confirmMove();
+        QTRY_COMPARE(lastToast(), QStringLiteral("Move completed"));
         QCOMPARE(standin().requests("POST", kActMove).size(), 1);
         QCOMPARE(lastToast(), QStringLiteral("Move completed"));
-        QVERIFY(!m_actions->moveDialogOpen());
+        QVERIFY(!m_actions->moveDialog()->moveDialogOpen());
         for (const auto &item : own)
             QVERIFY(!m_screen->getFileIndexById(item.id));
         api::KnowledgeApi api(m_env->container());
@@ -481,23 +461,21 @@ private Q_SLOTS:
         QCOMPARE(files.size(), 2);
         select(files);
         m_actions->handleBulkTag();
-        QVERIFY(m_actions->tagsDialogOpen());
-        QCOMPARE(m_actions->tagsSubtitle(), QStringLiteral("Add or remove tags for 2 files"));
-        QTRY_VERIFY(!m_actions->tagOptions().isEmpty());
+        QVERIFY(m_actions->tagsDialog()->tagsDialogOpen());
+        QCOMPARE(m_actions->tagsDialog()->tagsSubtitle(), QStringLiteral("Add or remove tags for 2 files"));
+        QTRY_VERIFY(!m_actions->tagsDialog()->tagOptions().isEmpty());
         const QString removed = files.at(0).tags.constFirst().id;
         QString added;
-        for (const QVariant &option : m_actions->tagOptions()) {
+        for (const QVariant &option : m_actions->tagsDialog()->tagOptions()) {
             if (added.isEmpty() && !option.toMap().value(QStringLiteral("selected")).toBool())
                 added = option.toMap().value(QStringLiteral("tagId")).toString();
         }
         QVERIFY(!added.isEmpty());
-        m_actions->removeTag(removed);
-        m_actions->addTag(added);
-        QSignalSpy finished(m_actions.get(), &DriveItemActions::actionFinished);
+        m_actions->tagsDialog()->removeTag(removed);
+        m_actions->tagsDialog()->addTag(added);
         standin().clearRequests();
-        m_actions->saveTags();
-        QTRY_COMPARE(finished.size(), 1);
-        QVERIFY(finished.at(0).at(1).toBool());
+        m_actions->tagsDialog()->saveTags();
+        QTRY_COMPARE(lastToast(), QStringLiteral("Tags updated for 2 files"));
         const auto calls = standin().requests("POST", kActTagsBulk);
         QCOMPARE(calls.size(), 1);
         const auto sent = calls.constFirst().json();
@@ -519,17 +497,17 @@ private Q_SLOTS:
     {
         const auto file = pick(ownFile, 1).constFirst();
         m_actions->handleTag(file.id);
-        QTRY_VERIFY(!m_actions->tagOptions().isEmpty());
+        QTRY_VERIFY(!m_actions->tagsDialog()->tagOptions().isEmpty());
         QString tag;
-        for (const QVariant &option : m_actions->tagOptions()) {
+        for (const QVariant &option : m_actions->tagsDialog()->tagOptions()) {
             if (tag.isEmpty() && !option.toMap().value(QStringLiteral("selected")).toBool())
                 tag = option.toMap().value(QStringLiteral("tagId")).toString();
         }
-        m_actions->addTag(tag);
-        m_actions->removeTag(tag);
+        m_actions->tagsDialog()->addTag(tag);
+        m_actions->tagsDialog()->removeTag(tag);
         standin().clearRequests();
-        m_actions->saveTags();
-        QVERIFY(!m_actions->tagsDialogOpen());
+        m_actions->tagsDialog()->saveTags();
+        QVERIFY(!m_actions->tagsDialog()->tagsDialogOpen());
         drainEvents();
         QVERIFY(standin().requests("POST", kActTagsBulk).isEmpty());
     }
@@ -547,8 +525,8 @@ private Q_SLOTS:
         QVERIFY(m_actions->menuPosition().y() < 740);
         m_actions->chooseMenuEntry(QStringLiteral("rename"));
         QVERIFY(!m_actions->menuOpen());
-        QVERIFY(m_actions->nameDialogOpen());
-        m_actions->cancelName();
+        QVERIFY(m_actions->nameDialog()->nameDialogOpen());
+        m_actions->nameDialog()->cancelName();
 
         select(own);
         m_screen->requestItemMenu(own.at(1).id, QRectF(400, 300, 0, 0), false, QSizeF(1366, 768));
@@ -557,8 +535,8 @@ private Q_SLOTS:
         m_actions->chooseMenuEntry(QStringLiteral("rename")); // disabled: stays open
         QVERIFY(m_actions->menuOpen());
         m_actions->chooseMenuEntry(QStringLiteral("move"));
-        QVERIFY(m_actions->moveDialogOpen());
-        QCOMPARE(m_actions->moveTitle(), QStringLiteral("Move 2 item(s) to"));
+        QVERIFY(m_actions->moveDialog()->moveDialogOpen());
+        QCOMPARE(m_actions->moveDialog()->moveTitle(), QStringLiteral("Move 2 item(s) to"));
     }
 };
 

@@ -4,6 +4,7 @@
 // the bar by mouse, one is renamed from it by keyboard, and its close button
 // leaves the selection. Looked at in English and Korean.
 
+#include "generated/l10n.h"
 #include "harness/api_test_env.h"
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
@@ -175,7 +176,7 @@ private Q_SLOTS:
         QVERIFY(f.barButton(QStringLiteral("download"))->property("allowed").toBool());
         // A button the selection does not allow does nothing.
         QVERIFY(f.click(f.barButton(QStringLiteral("rename"))));
-        QVERIFY(!f.actions()->nameDialogOpen());
+        QVERIFY(!f.actions()->nameDialog()->nameDialogOpen());
         QCOMPARE(screen->selectedCount(), 2);
         // Its hint under the pointer.
         QTest::mouseMove(&f.window(), f.centre(f.barButton(QStringLiteral("share"))));
@@ -195,12 +196,12 @@ private Q_SLOTS:
         QVERIFY(f.find(QStringLiteral("desktopSelectionAnalyzeFolder"))->mapToScene(QPointF()).x()
                 < f.barButton(QStringLiteral("tag"))->mapToScene(QPointF()).x());
         QVERIFY(f.click(f.barButton(QStringLiteral("createSubfolder"))));
-        QTRY_VERIFY(f.actions()->nameDialogOpen());
-        QCOMPARE(f.actions()->locationText(), folder->originalFilename);
+        QTRY_VERIFY(f.actions()->nameDialog()->nameDialogOpen());
+        QCOMPARE(f.actions()->nameDialog()->locationText(), folder->originalFilename);
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-selection-bar-subfolder-") + locale.left(2)).isEmpty());
         QTest::keyClick(&f.window(), Qt::Key_Escape);
-        QTRY_VERIFY(!f.actions()->nameDialogOpen());
+        QTRY_VERIFY(!f.actions()->nameDialog()->nameDialogOpen());
     }
 
     // Two files moved into a folder from the bar by mouse; one renamed from
@@ -212,7 +213,6 @@ private Q_SLOTS:
         QVERIFY(f.openDrive());
         DesktopKnowledgeScreenState *screen = f.screen();
         DriveItemActions *actions = f.actions();
-        QSignalSpy finished(actions, &DriveItemActions::actionFinished);
         const auto files = f.ownFiles(3);
         QCOMPARE(files.size(), 3);
         const auto folder = f.ownFolder();
@@ -233,10 +233,9 @@ private Q_SLOTS:
         }()));
         testing::scrollIntoView(f.find(QStringLiteral("desktopMoveFolderList")), into);
         QVERIFY(f.click(into));
-        QTRY_VERIFY(actions->moveCanMove() && !actions->moveLoading());
+        QTRY_VERIFY(actions->moveDialog()->moveCanMove() && !actions->moveDialog()->moveLoading());
         QVERIFY(f.click(f.find(QStringLiteral("desktopMoveConfirm"))));
-        QTRY_COMPARE(finished.size(), 1);
-        QVERIFY(finished.last().at(1).toBool());
+        QTRY_COMPARE(f.lastToast(), QStringLiteral("Move completed"));
         const auto inFolder = f.drive(*folder->folderId);
         QVERIFY(inFolder.contains(files.at(0).id) && inFolder.contains(files.at(1).id));
         QVERIFY(!screen->isSelectionMode());
@@ -250,7 +249,7 @@ private Q_SLOTS:
         QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
         testing::typeText(f.window(), QStringLiteral("Renamed from the bar"));
         QTest::keyClick(&f.window(), Qt::Key_Return);
-        QTRY_COMPARE(finished.size(), 2);
+        QTRY_COMPARE(f.lastToast(), S::current().toastRenameCompleted());
         const QString name = files.at(2).originalFilename;
         QCOMPARE(f.drive().value(files.at(2).id).originalFilename,
                  QStringLiteral("Renamed from the bar") + name.mid(name.lastIndexOf(u'.')));

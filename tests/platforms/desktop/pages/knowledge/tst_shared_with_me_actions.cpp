@@ -150,14 +150,14 @@ private Q_SLOTS:
 
         // Nothing opens for what the role does not allow.
         screen().rename(item->knowledge.id);
-        QCOMPARE(actions().nameDialogOpen(), edits);
-        actions().dismissName();
+        QCOMPARE(actions().nameDialog()->nameDialogOpen(), edits);
+        actions().nameDialog()->dismissName();
         screen().editTags(item->knowledge.id);
-        QCOMPARE(actions().tagsDialogOpen(), edits);
-        actions().cancelTags();
+        QCOMPARE(actions().tagsDialog()->tagsDialogOpen(), edits);
+        actions().tagsDialog()->cancelTags();
         screen().move(item->knowledge.id);
-        QCOMPARE(actions().moveDialogOpen(), edits);
-        actions().dismissMove();
+        QCOMPARE(actions().moveDialog()->moveDialogOpen(), edits);
+        actions().moveDialog()->dismissMove();
     }
 
     void twoSelectedItemsTakeNoRenameAndNoSubfolder()
@@ -184,17 +184,17 @@ private Q_SLOTS:
         const QString extension = original.mid(original.lastIndexOf(u'.'));
         const int loads = listRequests();
         screen().rename(item->knowledge.id);
-        QVERIFY(actions().nameDialogOpen());
-        QCOMPARE(actions().nameText(), original);
-        actions().setNameText(QStringLiteral("Renamed by Minji"));
+        QVERIFY(actions().nameDialog()->nameDialogOpen());
+        QCOMPARE(actions().nameDialog()->nameText(), original);
+        actions().nameDialog()->setNameText(QStringLiteral("Renamed by Minji"));
         QSignalSpy finished(&actions(), &DriveItemActions::handedOverFinished);
-        actions().saveName();
+        actions().nameDialog()->saveName();
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(finished.first().at(1).toBool());
         const QString expected = QStringLiteral("Renamed by Minji") + extension;
         QCOMPARE(QString::fromStdString(stored(item->knowledge.id)->value("originalFilename", "")), expected);
         QCOMPARE(listed(item->knowledge.id)->knowledge.originalFilename, expected);
-        QVERIFY(!actions().nameDialogOpen());
+        QVERIFY(!actions().nameDialog()->nameDialogOpen());
         QVERIFY(toasted(QStringLiteral("Rename completed")));
         QCOMPARE(listRequests(), loads);
     }
@@ -207,9 +207,9 @@ private Q_SLOTS:
         QVERIFY(item);
         const QString original = item->knowledge.originalFilename;
         actions().renameHandedOver(item->knowledge);
-        actions().setNameText(QStringLiteral("Not mine to rename"));
+        actions().nameDialog()->setNameText(QStringLiteral("Not mine to rename"));
         QSignalSpy finished(&actions(), &DriveItemActions::handedOverFinished);
-        actions().saveName();
+        actions().nameDialog()->saveName();
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(!finished.first().at(1).toBool());
         QCOMPARE(listed(item->knowledge.id)->knowledge.originalFilename, original);
@@ -225,11 +225,11 @@ private Q_SLOTS:
         const auto item = entry(QStringLiteral("editor"), false);
         QVERIFY(item);
         screen().rename(item->knowledge.id);
-        actions().setNameText(QStringLiteral("Late name"));
+        actions().nameDialog()->setNameText(QStringLiteral("Late name"));
         QSignalSpy finished(&actions(), &DriveItemActions::handedOverFinished);
-        actions().saveName();
+        actions().nameDialog()->saveName();
         container().resetScope(core::Scope::Workspace);
-        QVERIFY(!actions().nameDialogOpen());
+        QVERIFY(!actions().nameDialog()->nameDialogOpen());
         QVERIFY(list().state().sharedItems.isEmpty());
         // The service renames it and answers; the answer is dropped.
         QTRY_VERIFY(stored(item->knowledge.id)->value("originalFilename", "").starts_with("Late name"));
@@ -246,10 +246,10 @@ private Q_SLOTS:
         const auto item = entry(QStringLiteral("editor"), false);
         QVERIFY(item);
         screen().editTags(item->knowledge.id);
-        QVERIFY(actions().tagsDialogOpen());
-        QTRY_VERIFY(!actions().tagOptions().isEmpty());
+        QVERIFY(actions().tagsDialog()->tagsDialogOpen());
+        QTRY_VERIFY(!actions().tagsDialog()->tagOptions().isEmpty());
         QString added;
-        for (const QVariant &option : actions().tagOptions()) {
+        for (const QVariant &option : actions().tagsDialog()->tagOptions()) {
             const QVariantMap map = option.toMap();
             const QString id = map.value(QStringLiteral("tagId")).toString();
             bool carried = false;
@@ -261,9 +261,9 @@ private Q_SLOTS:
             }
         }
         QVERIFY(!added.isEmpty());
-        actions().addTag(added);
+        actions().tagsDialog()->addTag(added);
         QSignalSpy finished(&actions(), &DriveItemActions::handedOverFinished);
-        actions().saveTags();
+        actions().tagsDialog()->saveTags();
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(finished.first().at(1).toBool());
         // The row is fetched again and shows the tag.
@@ -292,12 +292,12 @@ private Q_SLOTS:
         QVERIFY(folder->permissionType != u"viewer");
         const int loads = listRequests();
         screen().createSubfolder();
-        QVERIFY(actions().nameDialogOpen());
-        QVERIFY(actions().locationLocked());
-        QCOMPARE(actions().locationText(), folder->knowledge.originalFilename);
-        actions().setNameText(QStringLiteral("Minji drafts"));
+        QVERIFY(actions().nameDialog()->nameDialogOpen());
+        QVERIFY(actions().nameDialog()->locationLocked());
+        QCOMPARE(actions().nameDialog()->locationText(), folder->knowledge.originalFilename);
+        actions().nameDialog()->setNameText(QStringLiteral("Minji drafts"));
         QSignalSpy finished(&actions(), &DriveItemActions::handedOverFinished);
-        actions().saveName();
+        actions().nameDialog()->saveName();
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(finished.first().at(1).toBool());
         QVERIFY(toasted(QStringLiteral("Folder Added")));
@@ -320,7 +320,7 @@ private Q_SLOTS:
         select(folder->knowledge.id);
         QVERIFY(!screen().canCreateSubfolder());
         screen().createSubfolder();
-        QVERIFY(!actions().nameDialogOpen());
+        QVERIFY(!actions().nameDialog()->nameDialogOpen());
     }
 
     // --- Move
@@ -330,10 +330,10 @@ private Q_SLOTS:
         const auto item = entry(QStringLiteral("editor"), false);
         QVERIFY(item);
         screen().move(item->knowledge.id);
-        QVERIFY(actions().moveDialogOpen());
-        QTRY_VERIFY(!actions().moveLoading() && !actions().moveRows().isEmpty());
+        QVERIFY(actions().moveDialog()->moveDialogOpen());
+        QTRY_VERIFY(!actions().moveDialog()->moveLoading() && !actions().moveDialog()->moveRows().isEmpty());
         QString target;
-        for (const QVariant &row : actions().moveRows()) {
+        for (const QVariant &row : actions().moveDialog()->moveRows()) {
             const QVariantMap map = row.toMap();
             if (!map.value(QStringLiteral("isDisabled")).toBool()) {
                 target = map.value(QStringLiteral("folderId")).toString();
@@ -341,10 +341,10 @@ private Q_SLOTS:
             }
         }
         QVERIFY(!target.isEmpty());
-        actions().moveOpenFolder(target);
-        QVERIFY(actions().moveCanMove());
+        actions().moveDialog()->moveOpenFolder(target);
+        QVERIFY(actions().moveDialog()->moveCanMove());
         QSignalSpy finished(&actions(), &DriveItemActions::handedOverFinished);
-        actions().confirmMove();
+        actions().moveDialog()->confirmMove();
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(finished.first().at(1).toBool());
         QCOMPARE(stored(item->knowledge.id)->value("folderId", standin::Json()), standin::Json(target.toStdString()));

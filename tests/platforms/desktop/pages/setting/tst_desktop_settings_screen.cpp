@@ -67,7 +67,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, role);
         QFETCH(bool, shows);
-        QCOMPARE(setting_pages::showsManagement(role), shows);
+        QCOMPARE(setting_pages::showsManagementForRole(role), shows);
     }
 
     void pagesThroughTheShell_data()

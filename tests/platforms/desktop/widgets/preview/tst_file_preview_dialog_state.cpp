@@ -168,9 +168,9 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         if (body == u"page") {
-            QVERIFY(state.state().pageHtml.contains(shows));
-            QVERIFY(!state.state().pageHtml.contains(QStringLiteral("Failed to load document")));
-            QVERIFY(!state.state().pageHtml.contains(QStringLiteral("**")));
+            QVERIFY(state.view().pageHtml.contains(shows));
+            QVERIFY(!state.view().pageHtml.contains(QStringLiteral("Failed to load document")));
+            QVERIFY(!state.view().pageHtml.contains(QStringLiteral("**")));
         } else if (body == u"sheet") {
             QVERIFY(state.workbook()->hasSheet());
             QVERIFY(state.workbook()->sheetNames().join(u' ').contains(shows));
@@ -186,10 +186,10 @@ private Q_SLOTS:
             const QImage image(path);
             QCOMPARE(QStringLiteral("%1x%2").arg(image.width()).arg(image.height()), shows);
         } else if (body == u"text") {
-            QCOMPARE(state.state().codeLanguage, QStringLiteral("python"));
-            QVERIFY(state.state().textContent.contains(shows));
+            QCOMPARE(state.view().codeLanguage, QStringLiteral("python"));
+            QVERIFY(state.view().textContent.contains(shows));
         } else if (body == u"markdown") {
-            QVERIFY(state.state().markdownContent.contains(shows));
+            QVERIFY(state.view().markdownContent.contains(shows));
         } else {
             // Sound and video: a RIFF file of its kind whose size is what its header says.
             QVERIFY(bytes.startsWith("RIFF"));
@@ -218,8 +218,8 @@ private Q_SLOTS:
 
         state.open(byDocument(QStringLiteral("doc-code"), QStringLiteral("total.cpp")));
         QTRY_VERIFY(settled(state));
-        QCOMPARE(state.state().codeLanguage, QStringLiteral("cpp"));
-        QVERIFY(state.state().lineNumbers.startsWith(QStringLiteral("1\n2\n")));
+        QCOMPARE(state.view().codeLanguage, QStringLiteral("cpp"));
+        QVERIFY(state.view().lineNumbers.startsWith(QStringLiteral("1\n2\n")));
         QCOMPARE(state.outline()->count(), 0);
     }
 
@@ -327,8 +327,8 @@ private Q_SLOTS:
         state.open(request);
         QTRY_VERIFY(settled(state));
         QCOMPARE(state.state().body, QStringLiteral("unsupported"));
-        QCOMPARE(state.state().unsupportedTitle, QStringLiteral("File Too Large to Preview"));
-        QVERIFY(state.state().markdownContent.isEmpty());
+        QCOMPARE(state.unsupportedTitle(), QStringLiteral("File Too Large to Preview"));
+        QVERIFY(state.view().markdownContent.isEmpty());
         QVERIFY(!cached(env.api.container(), QStringLiteral("notes.md")));
         if (endless) {
             QTRY_COMPARE(env.api.standin().streams().last().state, standin::StreamRecord::State::ClientGone);
@@ -400,8 +400,8 @@ private Q_SLOTS:
         QVERIFY(state.state().pageCovered);
         const QUrl page = state.state().pageUrl;
         QVERIFY(page.isLocalFile() && QFileInfo::exists(page.toLocalFile()));
-        QVERIFY(!state.state().pageHtml.isEmpty());
-        QVERIFY(!state.state().pageHtml.contains(QStringLiteral("Failed to load document")));
+        QVERIFY(!state.view().pageHtml.isEmpty());
+        QVERIFY(!state.view().pageHtml.contains(QStringLiteral("Failed to load document")));
 
         FakeNavigation first(page, true, kOther);
         state.page()->decideNavigation(&first);

@@ -31,6 +31,9 @@ Item {
         onCanvasOpened: (canvasId, title, content, conversationId) => root.canvasOpened(canvasId, title, content, conversationId)
         onFilePreviewRequested: (fileName, address) => FilePreviewLauncher.showFile(fileName, address)
         onExportPreviewReady: (fileName, address, slides) => FilePreviewLauncher.showFile(fileName, address, slides)
+        // A candidate's folder line: the drive on that folder (the drive as it
+        // is when the folder is not known).
+        onFileLocationRequested: folderId => DesktopNavigationProvider.openDriveFolder(folderId)
     }
 
     // Only the bubble of the message's kind is made: a hidden one would

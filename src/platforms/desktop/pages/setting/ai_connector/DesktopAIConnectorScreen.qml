@@ -411,18 +411,21 @@ Item {
                 model: screen.menuEntries
                 delegate: Item {
                     id: menuEntry
-                    required property var modelData
+                    required property string value
+                    required property string label
+                    required property string icon
+                    required property bool destructive
                     required property int index
                     width: 192
-                    height: menuEntry.modelData["destructive"] && menuEntry.index > 0 ? 45 : 36
+                    height: menuEntry.destructive && menuEntry.index > 0 ? 45 : 36
                     Rectangle {
-                        visible: menuEntry.modelData["destructive"] && menuEntry.index > 0
+                        visible: menuEntry.destructive && menuEntry.index > 0
                         width: parent.width
                         height: 1
                         color: Theme.colors.gray200
                     }
                     Rectangle {
-                        objectName: "connectorMenu_" + menuEntry.modelData["value"]
+                        objectName: "connectorMenu_" + menuEntry.value
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 36
@@ -436,14 +439,14 @@ Item {
                                 width: 16
                                 height: 16
                                 anchors.verticalCenter: parent.verticalCenter
-                                path: menuEntry.modelData["icon"]
-                                color: menuEntry.modelData["destructive"] ? Theme.colors.red600 : Theme.colors.gray500
+                                path: menuEntry.icon
+                                color: menuEntry.destructive ? Theme.colors.red600 : Theme.colors.gray500
                             }
                             AppText {
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: menuEntry.modelData["label"]
+                                text: menuEntry.label
                                 textStyle: Theme.text14Medium
-                                color: menuEntry.modelData["destructive"] ? Theme.colors.red600 : Theme.colors.gray900
+                                color: menuEntry.destructive ? Theme.colors.red600 : Theme.colors.gray900
                             }
                         }
                         HoverHandler {
@@ -452,7 +455,7 @@ Item {
                         }
                         TapHandler {
                             onTapped: {
-                                const value = menuEntry.modelData["value"];
+                                const value = menuEntry.value;
                                 settingsMenu.close();
                                 screen.menuChosen(value);
                             }

@@ -1,35 +1,24 @@
 #include "platforms/desktop/pages/setting/ai_connector/desktop_ai_connector_screen_state.h"
 
 #include "app/assets/app_assets.h"
-#include "app/storage/cache_auth.h"
-#include "core/clock.h"
 #include "core/container.h"
-#include "pages/home/home_provider.h"
 #include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
-#include "pages/setting/ai_connectors/providers/connect_requests.h"
-#include "services/connector/connector_service.h"
 #include "widgets/commons/toast_helper.h"
-
-#include <QCoro/QCoroTask>
-#include <QPointer>
-
-#include <algorithm>
 
 namespace kestrum::connectors {
 
 namespace {
 
-const QString kDisconnect = QStringLiteral("disconnect");
-const QString kChannels = QStringLiteral("connected_channels");
-const QString kDrives = QStringLiteral("manage_drives");
+constexpr ConnectorsScreenState::Rules kDesktopRules{.layout = ConnectedConnectorData::Layout::Desktop,
+                                                      .appOverlay = true,
+                                                      .logsEvents = false,
+                                                      .driveFromNotice = false};
 
-QVariantMap entry(const QString &value, const QString &label, const QString &icon, bool destructive)
-{
-    return {{QStringLiteral("value"), value},
-            {QStringLiteral("label"), label},
-            {QStringLiteral("icon"), icon},
-            {QStringLiteral("destructive"), destructive}};
-}
+const QByteArrayList kMenuRoles{"key", "value", "label", "icon", "destructive"};
+
+// The menu's values, in the order of its actions.
+const QStringList kMenuValues{QStringLiteral("connected_channels"), QStringLiteral("manage_drives"),
+                              QStringLiteral("disconnect")};
 
 QString disconnectMessage(ConnectorType type)
 {
@@ -50,58 +39,65 @@ QString disconnectMessage(ConnectorType type)
 } // namespace
 
 DesktopAIConnectorScreenState::DesktopAIConnectorScreenState(QObject *parent)
-    : core::Notifier<DesktopAIConnectorScreenModel>(core::Scope::Workspace, DesktopAIConnectorScreenModel::getDefault(),
-                                                    parent)
-    , m_rows(new ConnectedConnectorListModel(this))
-    , m_cards(new ConnectorCardListModel(this))
+    : ConnectorsScreenState(kDesktopRules, parent)
+    , m_menu(kMenuRoles)
 {
+    tellOutcomes();
 }
 
 DesktopAIConnectorScreenState::DesktopAIConnectorScreenState(core::Container &container)
-    : core::Notifier<DesktopAIConnectorScreenModel>(container, core::Scope::Workspace)
-    , m_rows(new ConnectedConnectorListModel(this))
-    , m_cards(new ConnectorCardListModel(this))
+    : ConnectorsScreenState(kDesktopRules, container)
+    , m_menu(kMenuRoles)
 {
+    tellOutcomes();
     started();
 }
 
-DesktopAIConnectorScreenState::~DesktopAIConnectorScreenState() = default;
-
-AIConnectorsProvider *DesktopAIConnectorScreenState::connectors() const
+void DesktopAIConnectorScreenState::tellOutcomes()
 {
-    return container() ? &container()->get<AIConnectorsProvider>() : nullptr;
-}
-
-bool DesktopAIConnectorScreenState::isMember() const
-{
-    return connectors() && connectors()->state().isMemberRole;
-}
-
-void DesktopAIConnectorScreenState::started()
-{
-    AIConnectorsProvider *provider = connectors();
-    if (!provider)
-        return;
-    connect(provider, &core::NotifierBase::stateChanged, this, [this] {
-        showConnectors();
-        Q_EMIT connectorsChanged();
+    // The open menu follows its row's connector.
+    connect(this, &ConnectorsScreenState::connectorsChanged, this, &DesktopAIConnectorScreenState::showMenu);
+    connect(this, &ConnectorsScreenState::connectRefused, this,
+            [this] { changeDialogs([](Dialogs &dialogs) { dialogs.permissionShown = true; }); });
+    connect(this, &ConnectorsScreenState::disconnectConfirmationAsked, this, [this](const QString &id) {
+        const ConnectedConnectorData *connector = connectorById(id);
+        if (!connector)
+            return;
+        const QVariantMap question{{QStringLiteral("id"), id},
+                                   {QStringLiteral("type"), connector_type::wireName(connector->type)},
+                                   {QStringLiteral("title"), QStringLiteral("Disconnect %1?").arg(connector->getDisplayName())},
+                                   {QStringLiteral("message"), disconnectMessage(connector->type)}};
+        changeDialogs([&question](Dialogs &dialogs) { dialogs.confirmDisconnect = question; });
     });
-    showConnectors();
-    provider->setMemberRole(provider->workspaceRole() == QLatin1String("member"));
-    run(refreshUnderOverlay(), [] {});
+    connect(this, &ConnectorsScreenState::disconnectEnded, this, [this](const ConnectorDisconnected &outcome) {
+        const QString name = connector_type::displayName(outcome.type);
+        if (!outcome.disconnected) {
+            container()->get<ToastHelper>().showError(QStringLiteral("Failed to disconnect ") + name);
+            return;
+        }
+        const QVariantMap notice{
+            {QStringLiteral("title"), QStringLiteral("%1 disconnected").arg(name)},
+            {QStringLiteral("message"), QStringLiteral("You have successfully disconnected %1 from Varnhold AI.").arg(name)}};
+        changeDialogs([&notice](Dialogs &dialogs) { dialogs.disconnected = notice; });
+    });
+    connect(this, &ConnectorsScreenState::manageDrivesRequested, this, [this](const QString &id, bool loggedIn) {
+        changeDialogs([&](Dialogs &dialogs) {
+            dialogs.manageDrivesConnectorId = id;
+            dialogs.manageDrivesLoggedIn = loggedIn;
+        });
+    });
+    connect(this, &ConnectorsScreenState::connectorConnected, this, [this](ConnectorType type) {
+        container()->get<ToastHelper>().showSuccessFor(connector_type::displayName(type) + QStringLiteral(" connected successfully"),
+                                                       kNoticeMs);
+    });
+    connect(this, &ConnectorsScreenState::drivesSaved, this, [this] {
+        container()->get<ToastHelper>().showSuccessFor(QStringLiteral("Drives updated successfully"), kNoticeMs);
+    });
 }
 
-QCoro::Task<void> DesktopAIConnectorScreenState::refreshUnderOverlay()
+void DesktopAIConnectorScreenState::onReset()
 {
-    // Both outlive this page, so the overlay goes off however the load
-    // ends; but not the application: at its end they may go before the
-    // answer.
-    QPointer<HomeProvider> home = &container()->get<HomeProvider>();
-    home->setGlobalLoading(true);
-    const bool loaded = co_await guarded(core::acrossResets, connectors()->loadConnectors());
-    Q_UNUSED(loaded)
-    if (home)
-        home->setGlobalLoading(false);
+    changeDialogs([](Dialogs &dialogs) { dialogs = Dialogs(); });
 }
 
 bool DesktopAIConnectorScreenState::showsSkeleton() const
@@ -109,192 +105,77 @@ bool DesktopAIConnectorScreenState::showsSkeleton() const
     return connectors() && connectors()->state().isLoading;
 }
 
-bool DesktopAIConnectorScreenState::showsConnected() const
-{
-    return connectors() && connectors()->state().hasConnectedConnectors();
-}
-
-bool DesktopAIConnectorScreenState::showsAvailable() const
-{
-    return connectors() && !connectors()->state().unconnectedConnectorTypes(connectors()->workspaceRole()).isEmpty();
-}
-
-bool DesktopAIConnectorScreenState::showsReloadFailure() const
-{
-    return connectors() && !connectors()->state().isLoading && connectors()->state().errorMessage.has_value();
-}
-
-void DesktopAIConnectorScreenState::showConnectors()
-{
-    AIConnectorsProvider *provider = connectors();
-    if (!provider)
-        return;
-    const AIConnectorsUIModel &model = provider->state();
-    m_rows->showConnectors(model, ConnectedConnectorData::Layout::Desktop, container()->clock().now());
-    m_cards->show(model.unconnectedConnectorTypes(provider->workspaceRole()));
-}
-
 QVariantList DesktopAIConnectorScreenState::menuEntriesFor(const ConnectedConnectorData &connector, bool isMember)
 {
-    // Channels and drives are for owners and admins; every viewer who may
-    // open the menu is offered the disconnection.
-    QVariantList entries;
-    if (!isMember && connector.type == ConnectorType::slack)
-        entries.append(entry(kChannels, QStringLiteral("Connected channels"), AppAssets::init().tagPanelIcon().path, false));
-    if (!isMember && connector.type == ConnectorType::googleDrive)
-        entries.append(entry(kDrives, QStringLiteral("Manage Drives"), AppAssets::init().folderOutlineIcon().path, false));
     const bool failed = connector.status == QStringLiteral("error");
-    entries.append(entry(kDisconnect, failed ? QStringLiteral("Remove Connection") : QStringLiteral("Disconnect"),
-                         AppAssets::init().closeIcon().path, true));
+    const AppAssets &assets = AppAssets::init();
+    QVariantList entries;
+    for (const MenuEntry &entry : menuFor(connector, isMember, kDesktopRules.layout)) {
+        const QString label = entry.action == MenuAction::Channels ? QStringLiteral("Connected channels")
+                              : entry.action == MenuAction::Drives ? QStringLiteral("Manage Drives")
+                              : failed                             ? QStringLiteral("Remove Connection")
+                                                                   : QStringLiteral("Disconnect");
+        const QString icon = entry.action == MenuAction::Channels ? assets.tagPanelIcon().path
+                             : entry.action == MenuAction::Drives ? assets.folderOutlineIcon().path
+                                                                  : assets.closeIcon().path;
+        entries.append(QVariantMap{{QStringLiteral("value"), kMenuValues.at(int(entry.action))},
+                                   {QStringLiteral("label"), label},
+                                   {QStringLiteral("icon"), icon},
+                                   {QStringLiteral("destructive"), entry.destructive}});
+    }
     return entries;
 }
 
-QVariantList DesktopAIConnectorScreenState::menuEntries() const
+void DesktopAIConnectorScreenState::showMenu()
 {
-    const ConnectedConnectorData *connector = connectorById(state().menuConnectorId);
-    return connector ? menuEntriesFor(*connector, isMember()) : QVariantList();
-}
-
-const ConnectedConnectorData *DesktopAIConnectorScreenState::connectorById(const QString &id) const
-{
-    return connectors() ? connectors()->state().connectorById(id) : nullptr;
-}
-
-void DesktopAIConnectorScreenState::connectorTapped(const QString &type)
-{
-    if (!connectors())
-        return;
-    if (isMember()) {
-        update([](DesktopAIConnectorScreenModel &next) { next.permissionDialogShown = true; });
-        return;
+    QList<QVariantMap> rows;
+    if (const ConnectedConnectorData *connector = connectorById(m_dialogs.menuConnectorId)) {
+        for (const QVariant &entry : menuEntriesFor(*connector, isMember())) {
+            QVariantMap row = entry.toMap();
+            row.insert(QStringLiteral("key"), row.value(QStringLiteral("value")));
+            rows.append(std::move(row));
+        }
     }
-    requestFlow(connect_requests::forCard(connector_type::fromName(type), container()->env()));
+    m_menu.show(std::move(rows));
 }
 
 void DesktopAIConnectorScreenState::closePermissionDialog()
 {
-    update([](DesktopAIConnectorScreenModel &next) { next.permissionDialogShown = false; });
-}
-
-void DesktopAIConnectorScreenState::statusTapped(const QString &connectorId)
-{
-    const ConnectedConnectorData *connector = connectorById(connectorId);
-    if (!connector)
-        return;
-    if (const auto request = connect_requests::forStatus(*connector, container()->env()))
-        requestFlow(*request);
+    changeDialogs([](Dialogs &dialogs) { dialogs.permissionShown = false; });
 }
 
 void DesktopAIConnectorScreenState::settingsTapped(const QString &connectorId)
 {
-    update([&](DesktopAIConnectorScreenModel &next) { next.menuConnectorId = connectorId; });
+    changeDialogs([&connectorId](Dialogs &dialogs) { dialogs.menuConnectorId = connectorId; });
 }
 
 void DesktopAIConnectorScreenState::menuChosen(const QString &value)
 {
-    const QString id = state().menuConnectorId;
-    const ConnectedConnectorData *connector = connectorById(id);
-    if (!connector)
-        return;
-    const QVariantList offered = menuEntriesFor(*connector, isMember());
-    if (std::none_of(offered.cbegin(), offered.cend(), [&value](const QVariant &entry) {
-            return entry.toMap().value(QStringLiteral("value")).toString() == value;
-        }))
-        return;
-    if (value == kDisconnect) {
-        const QString name = connector->getDisplayName();
-        update([&](DesktopAIConnectorScreenModel &next) {
-            next.confirmDisconnect = {{QStringLiteral("id"), id},
-                                      {QStringLiteral("type"), connector_type::wireName(connector->type)},
-                                      {QStringLiteral("title"), QStringLiteral("Disconnect %1?").arg(name)},
-                                      {QStringLiteral("message"), disconnectMessage(connector->type)}};
-        });
-    } else if (value == kChannels) {
-        requestFlow(connect_requests::forChannels(container()->env()));
-    } else if (value == kDrives) {
-        const bool loggedIn = connector->isLoggedIn.value_or(false);
-        update([&](DesktopAIConnectorScreenModel &next) {
-            next.manageDrivesConnectorId = id;
-            next.manageDrivesLoggedIn = loggedIn;
-        });
-    }
+    const qsizetype index = kMenuValues.indexOf(value);
+    if (index >= 0)
+        choose(m_dialogs.menuConnectorId, MenuAction(index));
 }
 
 void DesktopAIConnectorScreenState::answerDisconnect(bool confirmed)
 {
-    const QVariantMap asked = state().confirmDisconnect;
-    update([](DesktopAIConnectorScreenModel &next) { next.confirmDisconnect.clear(); });
-    const QString id = asked.value(QStringLiteral("id")).toString();
-    if (!confirmed || id.isEmpty())
-        return;
-    if (connectors()->state().disconnecting.contains(id))
-        return; // already on its way
-    run(disconnect(id, connector_type::fromName(asked.value(QStringLiteral("type")).toString())), [] {});
-}
-
-QCoro::Task<void> DesktopAIConnectorScreenState::disconnect(QString id, ConnectorType type)
-{
-    // Sent is sent: the provider refreshes the list when the answer comes,
-    // whether or not this page is still there to tell.
-    const auto accepted = co_await guarded(connectors()->disconnect(id));
-    if (!accepted)
-        co_return;
-    const QString name = connector_type::displayName(type);
-    if (!*accepted) {
-        container()->get<ToastHelper>().showError(QStringLiteral("Failed to disconnect ") + name);
-        co_return;
-    }
-    update([&](DesktopAIConnectorScreenModel &next) {
-        next.disconnected = {{QStringLiteral("title"), QStringLiteral("%1 disconnected").arg(name)},
-                             {QStringLiteral("message"),
-                              QStringLiteral("You have successfully disconnected %1 from Varnhold AI.").arg(name)}};
-    });
+    const QString id = m_dialogs.confirmDisconnect.value(QStringLiteral("id")).toString();
+    changeDialogs([](Dialogs &dialogs) { dialogs.confirmDisconnect.clear(); });
+    if (confirmed && !id.isEmpty())
+        disconnectConfirmed(id);
 }
 
 void DesktopAIConnectorScreenState::closeDisconnected()
 {
-    update([](DesktopAIConnectorScreenModel &next) { next.disconnected.clear(); });
-}
-
-void DesktopAIConnectorScreenState::requestFlow(const QVariantMap &request)
-{
-    // A tap that reaches the page while a flow's dialog is up (on a card or
-    // row under it) must not start the flow over.
-    if (state().flowRunning)
-        return;
-    update([](DesktopAIConnectorScreenModel &next) { next.flowRunning = true; });
-    Q_EMIT flowRequested(request);
-}
-
-void DesktopAIConnectorScreenState::flowFinished(const QVariantMap &request, bool connected)
-{
-    update([](DesktopAIConnectorScreenModel &next) { next.flowRunning = false; });
-    if (!connectors())
-        return;
-    const QString origin = request.value(QStringLiteral("origin")).toString();
-    if (origin == QLatin1String("card")) {
-        connectors()->reload();
-        if (connected) {
-            const ConnectorType type = connector_type::fromName(request.value(QStringLiteral("connectorType")).toString());
-            container()->get<ToastHelper>().showSuccessFor(
-                connector_type::displayName(type) + QStringLiteral(" connected successfully"), kNoticeMs);
-        }
-        return;
-    }
-    run(refreshUnderOverlay(), [] {});
+    changeDialogs([](Dialogs &dialogs) { dialogs.disconnected.clear(); });
 }
 
 void DesktopAIConnectorScreenState::manageDrivesFinished(bool saved)
 {
-    update([](DesktopAIConnectorScreenModel &next) {
-        next.manageDrivesConnectorId.clear();
-        next.manageDrivesLoggedIn = false;
+    changeDialogs([](Dialogs &dialogs) {
+        dialogs.manageDrivesConnectorId.clear();
+        dialogs.manageDrivesLoggedIn = false;
     });
-    if (!saved)
-        return;
-    run(refreshUnderOverlay(), [this] {
-        container()->get<ToastHelper>().showSuccessFor(QStringLiteral("Drives updated successfully"), kNoticeMs);
-    });
+    drivesFinished(saved);
 }
 
 } // namespace kestrum::connectors

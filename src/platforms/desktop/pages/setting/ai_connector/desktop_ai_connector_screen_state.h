@@ -1,15 +1,13 @@
 #pragma once
 
-// The desktop connectors page: the connected connectors as table rows, the
-// kinds still to connect as cards, each row's settings menu, and the
-// dialogs around them (permission, disconnect, manage drives). The list
-// belongs to AIConnectorsProvider; this holds the page's open dialogs and
-// turns taps into the connect flow's inputs (`flowRequested`).
+// The desktop connectors page: the shared page (ConnectorsScreenState) with
+// the desktop's texts, spelled in English in place, and its rules: the rows
+// and menus of the desktop and the app's loading overlay. It keeps which of
+// its dialogs is open (permission, disconnect, manage drives) and which
+// row's menu.
 
-#include "core/notifier.h"
-#include "pages/setting/ai_connectors/providers/connected_connector_data.h"
-#include "pages/setting/ai_connectors/providers/connected_connector_list_model.h"
-#include "pages/setting/ai_connectors/providers/connector_card_list_model.h"
+#include "pages/setting/ai_connectors/connectors_screen_state.h"
+#include "widgets/commons/keyed_row_list_model.h"
 
 #include <QObject>
 #include <QString>
@@ -17,113 +15,91 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
+#include <utility>
+
 namespace kestrum::connectors {
 
-class AIConnectorsProvider;
-
-struct DesktopAIConnectorScreenModel {
-    bool permissionDialogShown = false;
-    // The open settings menu's row, and the row a dialog is about.
-    QString menuConnectorId;
-    QVariantMap confirmDisconnect; // empty: closed
-    QVariantMap disconnected; // the success notice; empty: closed
-    // The Google Drive row whose drives are managed (empty: closed).
-    QString manageDrivesConnectorId;
-    bool manageDrivesLoggedIn = false;
-    // A connect flow asked for has not finished yet: the page starts no other.
-    bool flowRunning = false;
-
-    static DesktopAIConnectorScreenModel getDefault() { return {}; }
-    bool operator==(const DesktopAIConnectorScreenModel &) const = default;
-};
-
-#ifdef Q_MOC_RUN
-class DesktopAIConnectorScreenState : public kestrum::core::NotifierBase {
-#else
-class DesktopAIConnectorScreenState : public core::Notifier<DesktopAIConnectorScreenModel> {
-#endif
+// The base is named in full: the QML type tools look it up by that name.
+class DesktopAIConnectorScreenState : public kestrum::connectors::ConnectorsScreenState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool showsSkeleton READ showsSkeleton NOTIFY connectorsChanged)
-    Q_PROPERTY(bool showsConnected READ showsConnected NOTIFY connectorsChanged)
-    Q_PROPERTY(bool showsAvailable READ showsAvailable NOTIFY connectorsChanged)
     Q_PROPERTY(bool showsReloadFailure READ showsReloadFailure NOTIFY connectorsChanged)
-    Q_PROPERTY(kestrum::connectors::ConnectedConnectorListModel *rows READ rows CONSTANT)
-    Q_PROPERTY(kestrum::connectors::ConnectorCardListModel *cards READ cards CONSTANT)
-    Q_PROPERTY(QVariantList menuEntries READ menuEntries NOTIFY stateChanged)
-    Q_PROPERTY(bool permissionDialogShown READ permissionDialogShown NOTIFY stateChanged)
-    Q_PROPERTY(QVariantMap confirmDisconnect READ confirmDisconnect NOTIFY stateChanged)
-    Q_PROPERTY(QVariantMap disconnected READ disconnected NOTIFY stateChanged)
-    Q_PROPERTY(bool confirmDisconnectShown READ confirmDisconnectShown NOTIFY stateChanged)
-    Q_PROPERTY(bool disconnectedShown READ disconnectedShown NOTIFY stateChanged)
-    Q_PROPERTY(bool manageDrivesShown READ manageDrivesShown NOTIFY stateChanged)
-    Q_PROPERTY(QString manageDrivesConnectorId READ manageDrivesConnectorId NOTIFY stateChanged)
-    Q_PROPERTY(bool manageDrivesLoggedIn READ manageDrivesLoggedIn NOTIFY stateChanged)
+    // The open menu's entries: value, label, icon, destructive.
+    Q_PROPERTY(QAbstractItemModel *menuEntries READ menuEntries CONSTANT)
+    Q_PROPERTY(bool permissionDialogShown READ permissionDialogShown NOTIFY dialogsChanged)
+    Q_PROPERTY(QVariantMap confirmDisconnect READ confirmDisconnect NOTIFY dialogsChanged)
+    Q_PROPERTY(QVariantMap disconnected READ disconnected NOTIFY dialogsChanged)
+    Q_PROPERTY(bool confirmDisconnectShown READ confirmDisconnectShown NOTIFY dialogsChanged)
+    Q_PROPERTY(bool disconnectedShown READ disconnectedShown NOTIFY dialogsChanged)
+    Q_PROPERTY(bool manageDrivesShown READ manageDrivesShown NOTIFY dialogsChanged)
+    Q_PROPERTY(QString manageDrivesConnectorId READ manageDrivesConnectorId NOTIFY dialogsChanged)
+    Q_PROPERTY(bool manageDrivesLoggedIn READ manageDrivesLoggedIn NOTIFY dialogsChanged)
 public:
-    // How long the page's notices of a connection made and of drives saved
-    // stay.
-    static constexpr int kNoticeMs = 4000;
-
     explicit DesktopAIConnectorScreenState(QObject *parent = nullptr);
     explicit DesktopAIConnectorScreenState(core::Container &container);
-    ~DesktopAIConnectorScreenState() override;
 
     bool showsSkeleton() const;
-    bool showsConnected() const;
-    bool showsAvailable() const;
-    bool showsReloadFailure() const;
-    ConnectedConnectorListModel *rows() const { return m_rows; }
-    ConnectorCardListModel *cards() const { return m_cards; }
-    QVariantList menuEntries() const;
-    bool permissionDialogShown() const { return state().permissionDialogShown; }
-    QVariantMap confirmDisconnect() const { return state().confirmDisconnect; }
-    QVariantMap disconnected() const { return state().disconnected; }
-    QString manageDrivesConnectorId() const { return state().manageDrivesConnectorId; }
-    bool confirmDisconnectShown() const { return !state().confirmDisconnect.isEmpty(); }
-    bool disconnectedShown() const { return !state().disconnected.isEmpty(); }
-    bool manageDrivesShown() const { return !state().manageDrivesConnectorId.isEmpty(); }
-    bool manageDrivesLoggedIn() const { return state().manageDrivesLoggedIn; }
+    bool showsReloadFailure() const { return reloadFailed(); }
+    QAbstractItemModel *menuEntries() { return &m_menu; }
+    bool permissionDialogShown() const { return m_dialogs.permissionShown; }
+    QVariantMap confirmDisconnect() const { return m_dialogs.confirmDisconnect; }
+    QVariantMap disconnected() const { return m_dialogs.disconnected; }
+    QString manageDrivesConnectorId() const { return m_dialogs.manageDrivesConnectorId; }
+    bool confirmDisconnectShown() const { return !m_dialogs.confirmDisconnect.isEmpty(); }
+    bool disconnectedShown() const { return !m_dialogs.disconnected.isEmpty(); }
+    bool manageDrivesShown() const { return !m_dialogs.manageDrivesConnectorId.isEmpty(); }
+    bool manageDrivesLoggedIn() const { return m_dialogs.manageDrivesLoggedIn; }
 
-    // The entries of a row's settings menu, for the viewer: a plain member
-    // is offered only the disconnection, without the channels and drives.
+    // The entries of a row's settings menu: {"value", "label", "icon",
+    // "destructive"} for "connected_channels", "manage_drives" and
+    // "disconnect".
     static QVariantList menuEntriesFor(const ConnectedConnectorData &connector, bool isMember);
 
-    Q_INVOKABLE void connectorTapped(const QString &type);
     Q_INVOKABLE void closePermissionDialog();
-    Q_INVOKABLE void statusTapped(const QString &connectorId);
     Q_INVOKABLE void settingsTapped(const QString &connectorId);
     Q_INVOKABLE void menuChosen(const QString &value);
     Q_INVOKABLE void answerDisconnect(bool confirmed);
     Q_INVOKABLE void closeDisconnected();
-    // A connect flow this page opened ended.
-    Q_INVOKABLE void flowFinished(const QVariantMap &request, bool connected);
     // The manage-drives dialog ended; `saved`: a drive set was sent.
     Q_INVOKABLE void manageDrivesFinished(bool saved);
 
 Q_SIGNALS:
-    void connectorsChanged();
-    // Open the connect flow with these inputs: "connectorType", "clientId",
-    // "scopes", "isConnectFailed", "isLoginRequired", "errorType",
-    // "skipToChannelSelection", "reauthenticate", and "origin" ("card",
-    // "status", "channels").
-    void flowRequested(const QVariantMap &request);
+    void dialogsChanged();
 
 protected:
-    void started() override;
+    void onReset() override;
 
 private:
-    // Asks the view for the connect flow of `request`, unless one runs.
-    void requestFlow(const QVariantMap &request);
-    AIConnectorsProvider *connectors() const;
-    const ConnectedConnectorData *connectorById(const QString &id) const;
-    bool isMember() const;
-    QCoro::Task<void> refreshUnderOverlay();
-    QCoro::Task<void> disconnect(QString id, ConnectorType type);
-    // The rows and cards again from the connector list.
-    void showConnectors();
+    struct Dialogs {
+        bool permissionShown = false;
+        // The open settings menu's row, and the row a dialog is about.
+        QString menuConnectorId;
+        QVariantMap confirmDisconnect; // empty: closed
+        QVariantMap disconnected; // the success notice; empty: closed
+        // The Google Drive row whose drives are managed (empty: closed).
+        QString manageDrivesConnectorId;
+        bool manageDrivesLoggedIn = false;
+        bool operator==(const Dialogs &) const = default;
+    };
+    // Tells the view only when something changed.
+    template <class Change>
+    void changeDialogs(Change change)
+    {
+        Dialogs next = m_dialogs;
+        change(next);
+        if (next == m_dialogs)
+            return;
+        m_dialogs = std::move(next);
+        showMenu();
+        Q_EMIT dialogsChanged();
+    }
+    void tellOutcomes();
+    // The menu's rows for the row it belongs to.
+    void showMenu();
 
-    ConnectedConnectorListModel *m_rows;
-    ConnectorCardListModel *m_cards;
+    Dialogs m_dialogs;
+    KeyedRowListModel m_menu;
 };
 
 } // namespace kestrum::connectors

@@ -34,16 +34,12 @@ qint64 wholePercent(std::optional<double> percentage)
     return qint64(std::round(percentage.value_or(0.0)));
 }
 
-const models::ResourceDistribution *findResource(const AuditLogUIModel &model, const QString &type)
-{
-    if (!model.distribution)
-        return nullptr;
-    for (const models::ResourceDistribution &resource : model.distribution->data) {
-        if (resource.resourceType.value_or(QString()) == type)
-            return &resource;
-    }
-    return nullptr;
-}
+// The desktop's log: numbered pages of ten, a search 600 ms after the last
+// change, skeletons in place of the app's overlay.
+const AuditLogProvider::Rules kDesktopRules{.endless = false,
+                                            .pageSize = DesktopAuditLogContentState::kPageSize,
+                                            .searchDelayMs = DesktopAuditLogContentState::kSearchDebounceMs,
+                                            .underOverlay = false};
 
 std::optional<QDateTime> dateOf(const QVariant &value)
 {
@@ -78,11 +74,15 @@ DesktopAuditLogContentState::DesktopAuditLogContentState(core::Container &contai
     started();
 }
 
-DesktopAuditLogContentState::~DesktopAuditLogContentState() = default;
-
 AuditLogProvider *DesktopAuditLogContentState::provider() const
 {
     return container() ? &container()->get<AuditLogProvider>() : nullptr;
+}
+
+const AuditLogFilters &DesktopAuditLogContentState::filters() const
+{
+    static const AuditLogFilters none;
+    return provider() ? provider()->state().filters : none;
 }
 
 QDateTime DesktopAuditLogContentState::now() const
@@ -95,44 +95,18 @@ void DesktopAuditLogContentState::started()
     AuditLogProvider *audit = provider();
     if (!audit)
         return;
-    m_search = std::make_unique<core::Debouncer>(container()->clock(), kSearchDebounceMs, [this] { fetchLogs(1); });
+    audit->setRules(kDesktopRules);
+    audit->openActivity();
     connect(audit, &core::NotifierBase::stateChanged, this, &DesktopAuditLogContentState::refreshViews);
     connect(this, &core::NotifierBase::stateChanged, this, &DesktopAuditLogContentState::refreshViews);
     refreshViews();
     // The overview first, then page 1 of the log.
-    run(audit->fetchDistribution(), [this](bool) { fetchLogs(1); });
+    run(audit->fetchDistribution(), [this](bool) { provider()->reloadActivity(); });
 }
 
 void DesktopAuditLogContentState::onReset()
 {
-    if (m_search)
-        m_search->cancel();
     refreshViews();
-}
-
-AuditLogQuery DesktopAuditLogContentState::query() const
-{
-    const DesktopAuditLogContentModel &model = state();
-    AuditLogQuery query;
-    if (model.selectedResourceType && *model.selectedResourceType != QLatin1String("all"))
-        query.resourceType = model.selectedResourceType;
-    if (model.dateRange) {
-        query.startDate = DateRangeUtils::formatDateForApi(model.dateRange->start);
-        query.endDate = DateRangeUtils::formatDateForApi(model.dateRange->end);
-    }
-    // As typed: blanks are a keyword too.
-    if (!model.searchText.isEmpty())
-        query.keyword = model.searchText;
-    return query;
-}
-
-void DesktopAuditLogContentState::fetchLogs(int page)
-{
-    AuditLogProvider *audit = provider();
-    if (!audit)
-        return;
-    update([page](DesktopAuditLogContentModel &model) { model.currentPage = page; });
-    run(audit->fetchAuditLogs(query(), page, kPageSize, false), [](bool) {});
 }
 
 // ---- derived values
@@ -154,19 +128,9 @@ bool DesktopAuditLogContentState::showsDetail() const
     return showsOverview() && state().selectedResource.has_value();
 }
 
-static qint64 totalActionsOf(const AuditLogUIModel &model)
-{
-    qint64 total = 0;
-    if (model.distribution) {
-        for (const models::ResourceDistribution &resource : model.distribution->data)
-            total += resource.total.value_or(0);
-    }
-    return total;
-}
-
 QString DesktopAuditLogContentState::totalText() const
 {
-    const qint64 total = provider() ? totalActionsOf(provider()->state()) : 0;
+    const qint64 total = provider() ? provider()->totalActions() : 0;
     const S &s = S::current();
     return s.audit_log_total_label() + s.audit_log_actions_count(IntEx::separatorNoDigit(total));
 }
@@ -180,32 +144,52 @@ QString DesktopAuditLogContentState::detailSummary() const
 {
     if (!provider())
         return QString();
-    const models::ResourceDistribution *resource = findResource(provider()->state(), detailType());
+    const models::ResourceDistribution *resource = provider()->resource(detailType());
     if (!resource)
         return QString();
     return S::current().audit_log_card_actions_summary(resource->total.value_or(0), resource->actions.size());
 }
 
+QString DesktopAuditLogContentState::searchText() const
+{
+    return filters().searchText;
+}
+
+bool DesktopAuditLogContentState::hasDateRange() const
+{
+    return filters().range.has_value();
+}
+
 QString DesktopAuditLogContentState::dateButtonLabel() const
 {
-    if (state().dateRange)
-        return AuditLogDateHelpers::formatCalendarButtonDate(*state().dateRange);
+    if (filters().range)
+        return AuditLogDateHelpers::formatCalendarButtonDate(*filters().range);
     return S::current().audit_log_date_button_label();
 }
 
 bool DesktopAuditLogContentState::filterActive() const
 {
-    return state().selectedResourceType && *state().selectedResourceType != QLatin1String("all");
+    return filters().resourceType.has_value();
 }
 
 QVariant DesktopAuditLogContentState::rangeStart() const
 {
-    return state().dateRange ? QVariant(state().dateRange->start) : QVariant();
+    return filters().range ? QVariant(filters().range->start) : QVariant();
 }
 
 QVariant DesktopAuditLogContentState::rangeEnd() const
 {
-    return state().dateRange ? QVariant(state().dateRange->end) : QVariant();
+    return filters().range ? QVariant(filters().range->end) : QVariant();
+}
+
+bool DesktopAuditLogContentState::customSelected() const
+{
+    return filters().datePreset == QLatin1String("custom");
+}
+
+bool DesktopAuditLogContentState::showsDateClear() const
+{
+    return !filters().datePreset.isEmpty();
 }
 
 bool DesktopAuditLogContentState::showsSkeleton() const
@@ -231,18 +215,18 @@ bool DesktopAuditLogContentState::showsEmpty() const
 
 int DesktopAuditLogContentState::totalRows() const
 {
-    if (!provider())
-        return 0;
-    const auto &answer = provider()->state().auditLogs;
-    if (!answer || !answer->meta)
-        return 0;
-    return int(std::clamp<qint64>(answer->meta->total.value_or(0), 0, std::numeric_limits<int>::max()));
+    const qint64 total = provider() ? provider()->totalEntries() : 0;
+    return int(std::min<qint64>(total, std::numeric_limits<int>::max()));
 }
 
 int DesktopAuditLogContentState::pageCount(qint64 totalRows)
 {
-    const qint64 pages = (std::max<qint64>(0, totalRows) + kPageSize - 1) / kPageSize;
-    return int(std::clamp<qint64>(pages, 1, kMaxPages));
+    return AuditLogProvider::pageCount(totalRows, kPageSize);
+}
+
+int DesktopAuditLogContentState::currentPage() const
+{
+    return provider() ? provider()->state().shownPage : 1;
 }
 
 int DesktopAuditLogContentState::totalPages() const
@@ -267,23 +251,23 @@ QString DesktopAuditLogContentState::rangeTextOf(int page, qint64 totalRows)
 
 QString DesktopAuditLogContentState::rangeText() const
 {
-    return rangeTextOf(state().currentPage, totalRows());
+    return rangeTextOf(currentPage(), totalRows());
 }
 
 bool DesktopAuditLogContentState::canGoPrevious() const
 {
-    return state().currentPage >= 2;
+    return currentPage() >= 2;
 }
 
 bool DesktopAuditLogContentState::canGoNext() const
 {
-    return state().currentPage < totalPages();
+    return currentPage() < totalPages();
 }
 
 QString DesktopAuditLogContentState::customRangeLabel() const
 {
-    if (customSelected() && state().dateRange)
-        return AuditLogDateHelpers::formatCalendarButtonDate(*state().dateRange);
+    if (customSelected() && filters().range)
+        return AuditLogDateHelpers::formatCalendarButtonDate(*filters().range);
     return S::current().audit_log_date_preset_custom_range();
 }
 
@@ -315,7 +299,7 @@ void DesktopAuditLogContentState::refreshCards()
                           {QStringLiteral("summary"),
                            s.audit_log_card_actions_summary(resource.total.value_or(0), resource.actions.size())}});
         }
-        if (const models::ResourceDistribution *open = findResource(audit->state(), detailType())) {
+        if (const models::ResourceDistribution *open = audit->resource(detailType())) {
             const QString label = ResourceTypeConfigs::getConfig(detailType()).label;
             for (const models::ActionDistribution &action : open->actions) {
                 const QString code = action.action.value_or(QString());
@@ -338,9 +322,9 @@ void DesktopAuditLogContentState::refreshLogRows()
 {
     QList<QVariantMap> rows;
     const AuditLogProvider *audit = provider();
-    if (audit && audit->state().auditLogs) {
+    if (audit) {
         const QDateTime at = now();
-        const auto &entries = audit->state().auditLogs->data;
+        const auto &entries = audit->shownEntries();
         for (qsizetype i = 0; i < entries.size(); ++i) {
             const models::AuditLogItem &entry = entries.at(i);
             const QString name = entry.user ? entry.user->name.value_or(QString()) : QString();
@@ -370,7 +354,7 @@ void DesktopAuditLogContentState::refreshPanels()
                                                     "role", "document", "permission", "connector", "subscription",
                                                     "invoice", "tag"};
     const S &s = S::current();
-    const QString current = state().selectedResourceType.value_or(QStringLiteral("all"));
+    const QString current = filters().resourceType.value_or(QStringLiteral("all"));
     QList<QVariantMap> options;
     for (const char *word : order) {
         const QString value = QLatin1String(word);
@@ -394,7 +378,7 @@ void DesktopAuditLogContentState::refreshPanels()
     for (const auto &[id, label] : presets) {
         presetRows.append({{QStringLiteral("presetId"), QLatin1String(id)},
                            {QStringLiteral("label"), label},
-                           {QStringLiteral("selected"), state().datePreset == QLatin1String(id)}});
+                           {QStringLiteral("selected"), filters().datePreset == QLatin1String(id)}});
     }
     if (presetRows != m_datePresets.rows())
         m_datePresets.setRows(presetRows);
@@ -454,11 +438,9 @@ qreal DesktopAuditLogContentState::panelY(qreal windowHeight, qreal buttonTop, q
 
 void DesktopAuditLogContentState::chooseResourceType(const QString &value)
 {
-    update([&value](DesktopAuditLogContentModel &model) {
-        model.selectedResourceType = value;
-        model.filterOpen = false;
-    });
-    fetchLogs(1);
+    update([](DesktopAuditLogContentModel &model) { model.filterOpen = false; });
+    if (AuditLogProvider *audit = provider())
+        audit->setResourceType(value);
 }
 
 void DesktopAuditLogContentState::choosePreset(const QString &id)
@@ -469,12 +451,9 @@ void DesktopAuditLogContentState::choosePreset(const QString &id)
     } catch (const InvalidPresetId &) {
         return;
     }
-    update([&id, &range](DesktopAuditLogContentModel &model) {
-        model.datePreset = id;
-        model.dateRange = range;
-        model.dateOpen = false;
-    });
-    fetchLogs(1);
+    update([](DesktopAuditLogContentModel &model) { model.dateOpen = false; });
+    if (AuditLogProvider *audit = provider())
+        audit->setDateRange(range, id);
 }
 
 void DesktopAuditLogContentState::openCustomRange()
@@ -485,52 +464,44 @@ void DesktopAuditLogContentState::openCustomRange()
 
 void DesktopAuditLogContentState::chooseCustomRange(const QDateTime &start, const QDateTime &end)
 {
-    if (!start.isValid() || !end.isValid())
+    AuditLogProvider *audit = provider();
+    if (!audit || !start.isValid() || !end.isValid())
         return;
     const QDateTime zone = now();
     const DateTimeRange range{DateRangeUtils::midnightOf(start.toTimeZone(zone.timeZone()).date(), zone),
-                          DateRangeUtils::endOfDay(end.toTimeZone(zone.timeZone()).date(), zone)};
-    update([&range](DesktopAuditLogContentModel &model) {
-        model.datePreset = QStringLiteral("custom");
-        model.dateRange = range;
-    });
-    fetchLogs(1);
+                              DateRangeUtils::endOfDay(end.toTimeZone(zone.timeZone()).date(), zone)};
+    audit->setDateRange(range, QStringLiteral("custom"));
 }
 
 void DesktopAuditLogContentState::clearDateRange()
 {
-    update([](DesktopAuditLogContentModel &model) {
-        model.datePreset.clear();
-        model.dateRange.reset();
-        model.dateOpen = false;
-    });
-    fetchLogs(1);
+    update([](DesktopAuditLogContentModel &model) { model.dateOpen = false; });
+    if (AuditLogProvider *audit = provider())
+        audit->setDateRange(std::nullopt);
 }
 
 void DesktopAuditLogContentState::setSearchText(const QString &text)
 {
-    if (text == state().searchText)
-        return;
-    update([&text](DesktopAuditLogContentModel &model) { model.searchText = text; });
-    if (m_search)
-        m_search->call();
+    if (AuditLogProvider *audit = provider())
+        audit->setSearchText(text);
 }
 
 void DesktopAuditLogContentState::previousPage()
 {
     if (canGoPrevious())
-        fetchLogs(state().currentPage - 1);
+        provider()->showPage(currentPage() - 1);
 }
 
 void DesktopAuditLogContentState::nextPage()
 {
     if (canGoNext())
-        fetchLogs(state().currentPage + 1);
+        provider()->showPage(currentPage() + 1);
 }
 
 void DesktopAuditLogContentState::retry()
 {
-    fetchLogs(state().currentPage);
+    if (AuditLogProvider *audit = provider())
+        audit->showPage(currentPage());
 }
 
 void DesktopAuditLogContentState::selectResource(const QString &resourceType)

@@ -2,13 +2,14 @@
 
 // The desktop audit-log page: the overview of actions per resource type
 // with the detail of one type, and the activity log one page of ten rows at
-// a time with its resource filter, date range and search. The data and the
-// requests belong to AuditLogProvider; this holds the page's own choices
-// and works out what every part of the page shows.
+// a time with its resource filter, date range and search. The data, the
+// log's choices and the requests belong to AuditLogProvider, by the
+// desktop's rules (numbered pages of ten, a search asked for 600 ms after
+// the last change, no overlay); this holds the page's own layout (the open
+// panel, the detail shown) and works out what every part of the page shows.
 
-#include "core/debouncer.h"
 #include "core/notifier.h"
-#include "pages/audit_log/date_range_utils.h"
+#include "pages/audit_log/audit_log_ui_model.h"
 #include "platforms/desktop/pages/setting/audit_log/audit_log_card_model.h"
 
 #include <QDateTime>
@@ -17,27 +18,17 @@
 #include <QVariant>
 #include <qqmlintegration.h>
 
-#include <memory>
 #include <optional>
 
 namespace kestrum {
 
 class AuditLogProvider;
-struct AuditLogQuery;
 
 struct DesktopAuditLogContentModel {
-    // The page of the log shown, from 1.
-    int currentPage = 1;
-    // The resource filter; "all" or none is no filter.
-    std::optional<QString> selectedResourceType;
-    // "today", "yesterday", "last7days", "last30days", "custom" or "".
-    QString datePreset;
-    std::optional<DateTimeRange> dateRange;
     // The resource type whose detail the overview shows; none for the grid.
     std::optional<QString> selectedResource;
     // The direction of the overview's last switch: into a detail.
     bool slideForward = false;
-    QString searchText;
     bool filterOpen = false;
     bool dateOpen = false;
 
@@ -93,7 +84,6 @@ class DesktopAuditLogContentState : public core::Notifier<DesktopAuditLogContent
     Q_PROPERTY(bool showsDateClear READ showsDateClear NOTIFY viewChanged)
 public:
     static constexpr int kPageSize = 10;
-    static constexpr int kMaxPages = 9999;
     static constexpr int kSearchDebounceMs = 600;
     static constexpr int kFilterPanelWidth = 660;
     static constexpr int kDatePanelWidth = 180;
@@ -101,7 +91,6 @@ public:
 
     explicit DesktopAuditLogContentState(QObject *parent = nullptr);
     explicit DesktopAuditLogContentState(core::Container &container);
-    ~DesktopAuditLogContentState() override;
 
     bool showsOverviewSkeleton() const;
     bool showsOverview() const;
@@ -114,8 +103,8 @@ public:
     QString detailSummary() const;
     QAbstractItemModel *actionCards() { return &m_actionCards; }
 
-    QString searchText() const { return state().searchText; }
-    bool hasDateRange() const { return state().dateRange.has_value(); }
+    QString searchText() const;
+    bool hasDateRange() const;
     QString dateButtonLabel() const;
     bool dateOpen() const { return state().dateOpen; }
     bool filterOpen() const { return state().filterOpen; }
@@ -130,7 +119,7 @@ public:
     QAbstractItemModel *logRows() { return &m_logRows; }
     const AuditLogCardModel &logRowModel() const { return m_logRows; }
 
-    int currentPage() const { return state().currentPage; }
+    int currentPage() const;
     int totalRows() const;
     int totalPages() const;
     bool showsPagination() const;
@@ -141,8 +130,8 @@ public:
     QAbstractItemModel *filterOptions() { return &m_filterOptions; }
     QAbstractItemModel *datePresets() { return &m_datePresets; }
     QString customRangeLabel() const;
-    bool customSelected() const { return state().datePreset == QLatin1String("custom"); }
-    bool showsDateClear() const { return !state().datePreset.isEmpty(); }
+    bool customSelected() const;
+    bool showsDateClear() const;
 
     // The filter and date buttons: open their panel, or close it when it is
     // open; opening one closes the other.
@@ -206,8 +195,8 @@ protected:
 
 private:
     AuditLogProvider *provider() const;
-    AuditLogQuery query() const;
-    void fetchLogs(int page);
+    // The log's choices; the defaults before the page is started.
+    const AuditLogFilters &filters() const;
     void refreshViews();
     void refreshLogRows();
     void refreshCards();
@@ -219,7 +208,6 @@ private:
     AuditLogCardModel m_logRows;
     AuditLogCardModel m_filterOptions;
     AuditLogCardModel m_datePresets;
-    std::unique_ptr<core::Debouncer> m_search;
 };
 
 } // namespace kestrum

@@ -9,18 +9,18 @@
 namespace kestrum {
 
 namespace {
-constexpr ProfilePageState::Look kDesktop{.nameMax = DesktopGeneralContentState::kFieldMaxLength - 1,
+constexpr ProfilePageState::Look kDesktopProfileLook{.nameMax = DesktopGeneralContentState::kFieldMaxLength - 1,
                                           .pictureOfProfile = false};
 } // namespace
 
 DesktopMyAccountProvider::DesktopMyAccountProvider(QObject *parent)
-    : ProfilePageState(kDesktop, parent)
+    : ProfilePageState(kDesktopProfileLook, parent)
 {
     connect(this, &ProfilePageState::pictureChanged, this, &DesktopMyAccountProvider::tell);
 }
 
 DesktopMyAccountProvider::DesktopMyAccountProvider(core::Container &container)
-    : ProfilePageState(kDesktop, container)
+    : ProfilePageState(kDesktopProfileLook, container)
 {
     connect(this, &ProfilePageState::pictureChanged, this, &DesktopMyAccountProvider::tell);
     started();

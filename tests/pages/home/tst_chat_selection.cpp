@@ -1,0 +1,137 @@
+// The conversation selection of the chat through both layouts' real
+// screens: a prompt sent from the layout's own field starts a conversation
+// whose id the selection takes from the chat content (listed at the top,
+// selected), its entry is fetched again once the answer ended (the answer's
+// title), and a rename and a delete of it are told as the layout's toast,
+// the delete leaving the chat on a new conversation.
+
+#include "harness/event_loop.h"
+#include "harness/locale_scope.h"
+#include "harness/quick_items.h"
+#include "harness/layout_app.h"
+#include "harness/test_registry.h"
+#include "pages/home/chat/chat_content_state.h"
+#include "pages/home/chat_selection_state.h"
+#include "pages/home/home_provider.h"
+#include "standin/server.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace kestrum;
+
+namespace {
+
+const QString kListPath = QStringLiteral("/v1/conversation");
+
+class Layout : public testing::LayoutApp {
+public:
+    using LayoutApp::LayoutApp;
+
+    bool settle(const std::function<bool()> &done) { return app().clock().advanceUntil(done, 32, 20000); }
+
+    // The layout's face of the selection and its chat content.
+    ChatSelectionState *selection()
+    {
+        if (mobile()) {
+            QQuickItem *home = app().find(QStringLiteral("homeScreen"));
+            return home ? home->findChild<ChatSelectionState *>(QStringLiteral("homeScreenState")) : nullptr;
+        }
+        QQuickItem *screen = app().find(QStringLiteral("desktopChatScreen"));
+        return screen ? screen->property("screenState").value<ChatSelectionState *>() : nullptr;
+    }
+    ChatContentState *content()
+    {
+        QQuickItem *view = app().find(mobile() ? QStringLiteral("chatPage") : QStringLiteral("desktopChatContent"));
+        return view ? view->findChild<ChatContentState *>(mobile() ? QStringLiteral("chatPageContentState")
+                                                                   : QStringLiteral("chatContentState"))
+                    : nullptr;
+    }
+
+    // Types the prompt into the layout's field of a new conversation and
+    // sends it with Return.
+    bool ask(const QString &prompt)
+    {
+        const QString fieldName = mobile() ? QStringLiteral("homeContentPrompt") : QStringLiteral("composerField");
+        if (!mobile() && !app().openDestination(QStringLiteral("chat"), QStringLiteral("desktopChatScreen")))
+            return false;
+        if (!app().waitFor(fieldName) || !settle([&] { return content() && selection(); }))
+            return false;
+        // The prompt is taken once the workspace's AI use is known.
+        if (mobile() && !settle([&] {
+                QQuickItem *send = app().find(QStringLiteral("homeContentSend"));
+                return send && send->isEnabled();
+            }))
+            return false;
+        (void)testing::waitUntilStill(app().window());
+        if (!app().click(fieldName))
+            return false;
+        testing::typeText(app().window(), prompt);
+        QTest::keyClick(&app().window(), Qt::Key_Return);
+        return true;
+    }
+
+    bool toastShown(const QString &text)
+    {
+        const QList<QQuickItem *> toasts = testing::itemsNamed(app().window().contentItem(), QStringLiteral("toastMessage"));
+        return std::any_of(toasts.cbegin(), toasts.cend(), [&](QQuickItem *toast) {
+            return toast->isVisible() && toast->property("text").toString() == text;
+        });
+    }
+
+};
+
+} // namespace
+
+class TestChatSelection : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startedConversation_data()
+    {
+        testing::addDeviceTypeRows();
+    }
+
+    void startedConversation()
+    {
+        QFETCH(DeviceType, deviceType);
+        Layout f(deviceType);
+        // Held on its way, so that the refresh is seen to follow its end.
+        f.app().standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"holdAfter", 2}};
+        QVERIFY(f.ask(QStringLiteral("Write a canvas draft")));
+
+        // The service's id reaches the selection; the list holds it on top.
+        QVERIFY(f.settle([&] { return f.content() && !f.content()->conversationId().isEmpty(); }));
+        const QString id = f.content()->conversationId();
+        ChatSelectionState *selection = f.selection();
+        QTRY_COMPARE(selection->selectedConversationId(), id);
+        HomeProvider &home = f.app().container().get<HomeProvider>();
+        QCOMPARE(home.state().conversations.constFirst().id, std::optional<QString>(id));
+
+        // Once the answer has ended its entry is fetched again.
+        testing::drainEvents();
+        f.app().standin().clearRequests();
+        f.app().standin().releaseHeldStreams();
+        QVERIFY(f.settle([&] { return !f.content()->isBusy(); }));
+        QTRY_COMPARE(f.app().standin().requests("GET", kListPath).size(), 1);
+        QCOMPARE(f.app().standin().requests("GET", kListPath).constFirst().queryValue(QStringLiteral("page")),
+                 QStringLiteral("1"));
+        QTRY_COMPARE(selection->selectedTitle(), QString::fromUtf8("보도자료 초안"));
+
+        // A rename and a delete are told; the deleted one leaves the chat
+        // on a new conversation.
+        selection->renameConversation(id, QStringLiteral("Press release"));
+        QTRY_VERIFY(f.toastShown(QStringLiteral("Conversation renamed")));
+        QTRY_COMPARE(selection->selectedTitle(), QStringLiteral("Press release"));
+        selection->deleteConversation(id);
+        QTRY_VERIFY(f.toastShown(QStringLiteral("The chat has been deleted")));
+        QVERIFY(selection->selectedConversationId().isEmpty());
+        QTRY_VERIFY(f.content()->isNewConversation());
+        QVERIFY(std::none_of(home.state().conversations.cbegin(), home.state().conversations.cend(),
+                             [&](const auto &entry) { return entry.id == id; }));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestChatSelection)
+#include "tst_chat_selection.moc"
