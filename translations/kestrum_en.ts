@@ -9,6 +9,10 @@
         <translation>Active: %1</translation>
         <extra-kestrum-args>text</extra-kestrum-args>
     </message>
+    <message id="a11y_agent_picture">
+        <source>Agent picture</source>
+        <translation>Agent picture</translation>
+    </message>
     <message id="a11y_canvas_content">
         <source>Canvas content</source>
         <translation>Canvas content</translation>
@@ -20,6 +24,12 @@
     <message id="a11y_chat_mode">
         <source>Chat</source>
         <translation>Chat</translation>
+    </message>
+    <message id="a11y_code_digit">
+        <source>Digit %1 of %2</source>
+        <extracomment>%1: the box&apos;s place, from 1; %2: how many digits the code has</extracomment>
+        <translation>Digit %1 of %2</translation>
+        <extra-kestrum-args>int int</extra-kestrum-args>
     </message>
     <message id="a11y_collapse_folder">
         <source>Collapse</source>
@@ -45,6 +55,16 @@
         <source>More actions</source>
         <translation>More actions</translation>
     </message>
+    <message id="a11y_more_actions_for">
+        <source>More actions for %1</source>
+        <extracomment>%1: the name of the item whose actions open</extracomment>
+        <translation>More actions for %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
+    <message id="a11y_more_info">
+        <source>More information</source>
+        <translation>More information</translation>
+    </message>
     <message id="a11y_next_month">
         <source>Next month</source>
         <translation>Next month</translation>
@@ -53,6 +73,10 @@
         <source>Next page</source>
         <translation>Next page</translation>
     </message>
+    <message id="a11y_next_year">
+        <source>Next year</source>
+        <translation>Next year</translation>
+    </message>
     <message id="a11y_previous_month">
         <source>Previous month</source>
         <translation>Previous month</translation>
@@ -60,6 +84,10 @@
     <message id="a11y_previous_page">
         <source>Previous page</source>
         <translation>Previous page</translation>
+    </message>
+    <message id="a11y_previous_year">
+        <source>Previous year</source>
+        <translation>Previous year</translation>
     </message>
     <message id="a11y_prompt_field">
         <source>Prompt</source>
@@ -77,6 +105,12 @@
         <source>Refresh</source>
         <translation>Refresh</translation>
     </message>
+    <message id="a11y_remove_item">
+        <source>Remove %1</source>
+        <extracomment>%1: the word or entry a close mark removes</extracomment>
+        <translation>Remove %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
     <message id="a11y_resize_panel">
         <source>Resize panel</source>
         <translation>Resize panel</translation>
@@ -92,6 +126,12 @@
     <message id="a11y_send_prompt">
         <source>Send</source>
         <translation>Send</translation>
+    </message>
+    <message id="a11y_settings_for">
+        <source>Settings for %1</source>
+        <extracomment>%1: the name of the connector whose settings open</extracomment>
+        <translation>Settings for %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
     </message>
     <message id="a11y_stop_answer">
         <source>Stop</source>

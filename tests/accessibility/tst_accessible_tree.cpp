@@ -19,6 +19,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QProcessEnvironment>
 #include <QQuickItem>
 #include <QTest>
 
@@ -122,7 +123,7 @@ private Q_SLOTS:
             << QStringLiteral("no accessible node of its own");
         // An icon's pointer area inside a named row is not the row.
         QTest::newRow("name of the row around it")
-            << QByteArray(R"(Rectangle { width: 200; height: 30; activeFocusOnTab: true
+            << QByteArray(R"(Rectangle { width: 200; height: 30
                              Accessible.role: Accessible.Button; Accessible.name: "Report.pdf"
                              MouseArea { x: 170; width: 30; height: 30 } })")
             << QStringLiteral("no accessible node of its own");
@@ -134,6 +135,10 @@ private Q_SLOTS:
             << QByteArray(R"(Rectangle { width: 200; height: 30; Accessible.role: Accessible.Button
                              Accessible.name: "Report.pdf"; TextInput { anchors.fill: parent } })")
             << QStringLiteral("no accessible node of its own");
+        QTest::newRow("box Tab stops at, unnamed")
+            << QByteArray(R"(FocusScope { width: 40; height: 40; activeFocusOnTab: true
+                             Accessible.role: Accessible.EditableText })")
+            << QStringLiteral("no accessible name of its own");
         QTest::newRow("switch")
             << QByteArray(R"(ToggleSwitch { value: true; Accessible.name: "Using AI" })") << QString();
         QTest::newRow("switch without a name")
@@ -164,55 +169,53 @@ private Q_SLOTS:
         }
     }
 
-    // The routes before the home: the sign-in screen, where the splash
-    // sends a person nobody signed in yet, and the workspace chooser.
-    void signIn()
+    // The routes before the home, in both layouts: the sign-in screen,
+    // where the splash sends a person nobody signed in yet, the code
+    // screen and the workspace chooser.
+    void beforeTheHome_data()
     {
-        testing::StandinFixture standin;
-        testing::TestApp app;
-        testing::StandinEnvScope env(standin, app.container());
-        app.platform().add(std::make_unique<testing::MemorySecretStore>());
-        app.start();
-        app.clock().advance(2400);
-        QTRY_VERIFY_WITH_TIMEOUT(testing::firstVisible(app.window().contentItem(), QStringLiteral("signInDesktopScreen"))
-                                     && app.navigatorSettled(),
-                                 10000);
-        QVERIFY(settled(app.window()));
-        compareWithKnown(QStringLiteral("desktop sign-in"), testing::checkAccessibleTree(app.window()));
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("desktop sign-in") << false << 0 << QStringLiteral("signInDesktopScreen");
+        QTest::newRow("desktop sign-in code") << false << 1 << QStringLiteral("signInOTPDesktopScreen");
+        QTest::newRow("desktop workspace chooser") << false << 2 << QStringLiteral("desktopWorkspaceRow");
+        QTest::newRow("handheld sign-in") << true << 0 << QStringLiteral("signInScreen");
+        QTest::newRow("handheld sign-in code") << true << 1 << QStringLiteral("signInOTPScreen");
+        QTest::newRow("handheld workspace chooser") << true << 2 << QStringLiteral("workspaceRowTap");
     }
-    void signInCode()
+    void beforeTheHome()
     {
+        QFETCH(bool, phone);
+        QFETCH(int, step);
+        QFETCH(QString, shown);
+        QProcessEnvironment environment;
+        if (phone)
+            environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"), QStringLiteral("mobile"));
         testing::StandinFixture standin;
-        testing::TestApp app;
+        testing::TestApp app(environment);
         testing::StandinEnvScope env(standin, app.container());
         app.platform().add(std::make_unique<testing::MemorySecretStore>());
         app.start();
-        app.clock().advance(2400);
-        QTRY_VERIFY_WITH_TIMEOUT(testing::firstVisible(app.window().contentItem(), QStringLiteral("signInDesktopScreen"))
-                                     && app.navigatorSettled(),
-                                 10000);
-        app.container().get<AppRoute>().pushNamed(AppRoute::kSignInOtp,
-                                                  QVariantMap{{QStringLiteral("email"), testing::kMinjiEmail}});
-        QTRY_VERIFY_WITH_TIMEOUT(testing::firstVisible(app.window().contentItem(), QStringLiteral("signInOTPDesktopScreen"))
-                                     && app.navigatorSettled(),
-                                 10000);
+        const auto showing = [&](const QString &name) {
+            return QTest::qWaitFor([&] { return testing::firstVisible(app.window().contentItem(), name) && app.navigatorSettled(); },
+                                   10000);
+        };
+        if (step < 2) {
+            app.clock().advance(2400);
+            QVERIFY(showing(phone ? QStringLiteral("signInScreen") : QStringLiteral("signInDesktopScreen")));
+            if (step == 1)
+                app.container().get<AppRoute>().pushNamed(AppRoute::kSignInOtp,
+                                                          QVariantMap{{QStringLiteral("email"), testing::kMinjiEmail}});
+        } else {
+            auto &auth = app.container().get<CacheAuth>();
+            auth.saveAuth(testing::signInRecord(testing::kMinjiToken, testing::kMinjiEmail));
+            auth.saveOriginalWorkspace(testing::workspaceRecord(testing::kLabsWorkspace, QStringLiteral("Kestrum Labs")), false);
+            app.container().get<AppRoute>().navigateWithFade(AppRoute::kJoinWorkspace);
+        }
+        QVERIFY(showing(shown));
         QVERIFY(settled(app.window()));
-        compareWithKnown(QStringLiteral("desktop sign-in code"), testing::checkAccessibleTree(app.window()));
-    }
-    void workspaceChooser()
-    {
-        testing::StandinFixture standin;
-        testing::TestApp app;
-        testing::StandinEnvScope env(standin, app.container());
-        app.platform().add(std::make_unique<testing::MemorySecretStore>());
-        app.start();
-        auto &auth = app.container().get<CacheAuth>();
-        auth.saveAuth(testing::signInRecord(testing::kMinjiToken, testing::kMinjiEmail));
-        auth.saveOriginalWorkspace(testing::workspaceRecord(testing::kLabsWorkspace, QStringLiteral("Kestrum Labs")), false);
-        app.container().get<AppRoute>().navigateWithFade(AppRoute::kJoinWorkspace);
-        QTRY_VERIFY_WITH_TIMEOUT(testing::firstVisible(app.window().contentItem(), QStringLiteral("desktopWorkspaceRow")) && app.navigatorSettled(), 10000);
-        QVERIFY(settled(app.window()));
-        compareWithKnown(QStringLiteral("desktop workspace chooser"), testing::checkAccessibleTree(app.window()));
+        compareWithKnown(QString::fromLatin1(QTest::currentDataTag()), testing::checkAccessibleTree(app.window()));
     }
 
     // Each destination of the desktop shell, opened from the sidebar.
@@ -323,6 +326,38 @@ private Q_SLOTS:
         QTest::newRow("desktop drive row menu")
             << -1 << QStringLiteral("drive") << QStringList{QStringLiteral("desktopKnowledgeFileRowMenuArea")}
             << QStringLiteral("desktopFileContextMenuEntries");
+        // The settings pages of both layouts, from their menus.
+        const auto desktopSettings = [](const char *tag, int page, const char *shown) {
+            QTest::newRow(tag) << -1 << QStringLiteral("settings")
+                               << QStringList{QStringLiteral("settingMenuItem_%1").arg(page)} << QString::fromLatin1(shown);
+        };
+        desktopSettings("desktop settings members", 1, "memberRow_usr_01HX3KB0ZC");
+        desktopSettings("desktop settings AI connectors", 2, "desktopAIConnectorScreen");
+        desktopSettings("desktop settings groups", 3, "desktopGroupsContent");
+        desktopSettings("desktop settings audit log", 5, "auditLogTable");
+        desktopSettings("desktop settings usage", 6, "statsUsageLog");
+        desktopSettings("desktop settings account", 7, "desktopMyAccountContent");
+        const auto handheldSettings = [](const char *tag, const char *page, const char *shown) {
+            QTest::newRow(tag) << 2 << QString()
+                               << QStringList{QStringLiteral("settingMenuItem_") + QString::fromLatin1(page)}
+                               << QString::fromLatin1(shown);
+        };
+        handheldSettings("handheld settings general", "general", "settingPage");
+        handheldSettings("handheld settings members", "members", "memberRowRolePicker");
+        handheldSettings("handheld settings AI connectors", "aiConnectors", "settingPage");
+        handheldSettings("handheld settings groups", "groups", "settingPage");
+        handheldSettings("handheld settings tags", "tags", "settingPage");
+        handheldSettings("handheld settings audit log", "auditLog", "settingPage");
+        handheldSettings("handheld settings usage", "statsUsage", "settingPage");
+        // An agent's detail and the agent form, in both layouts.
+        QTest::newRow("desktop agent detail") << -1 << QStringLiteral("agents") << QStringList{QStringLiteral("agentCardTap")}
+                                              << QStringLiteral("agentDetailStartChat");
+        QTest::newRow("desktop agent form") << -1 << QStringLiteral("agents") << QStringList{QStringLiteral("agentNewButton")}
+                                            << QStringLiteral("agentFormSave");
+        QTest::newRow("handheld agent detail") << 3 << QString() << QStringList{QStringLiteral("agentCard")}
+                                               << QStringLiteral("agentStartChat");
+        QTest::newRow("handheld agent form") << 3 << QString() << QStringList{QStringLiteral("agentCreateButton")}
+                                             << QStringLiteral("agentFormPage");
     }
     void openedOverScreens()
     {

@@ -88,7 +88,8 @@ private Q_SLOTS:
     void initTestCase() { testing::activateScreenReader(); }
 
     // From the phone's sign-in screen to the home of a workspace: the
-    // address, the mailed code, the workspace row.
+    // address, the mailed code, the workspace row. Return in the address
+    // moves on to Sign in; the sixth digit lets the keyboard go to Continue.
     void signInAndChooseAWorkspace()
     {
         QProcessEnvironment phone;
@@ -122,13 +123,18 @@ private Q_SLOTS:
         QVERIFY(field);
         QVERIFY(testing::tabTo(window, field->findChild<QQuickItem *>(QStringLiteral("textFieldInput"))));
         testing::typeText(window, QStringLiteral("minji.kim@kestrum-labs.example"));
-        QVERIFY(testing::tabTo(window, find(QStringLiteral("emailSignInButton")), 6));
-        QTest::keyClick(&window, Qt::Key_Space);
+        QTest::keyClick(&window, Qt::Key_Return);
+        QQuickItem *signIn = find(QStringLiteral("emailSignInButton"));
+        QTRY_VERIFY(signIn && signIn->isAncestorOf(window.activeFocusItem()));
+        QTest::keyClick(&window, Qt::Key_Return);
 
         QVERIFY(entered(QStringLiteral("signInOTPScreen")));
-        QVERIFY(testing::tabTo(window, find(QStringLiteral("otpDigit0"))));
+        QQuickItem *first = find(QStringLiteral("otpDigit0"));
+        QVERIFY(testing::tabTo(window, first));
+        QCOMPARE(testing::accessibleNameOf(first), QStringLiteral("Digit 1 of 6"));
         testing::typeText(window, QStringLiteral("246810"));
-        QVERIFY(testing::tabTo(window, find(QStringLiteral("otpContinueButton"))));
+        QQuickItem *continueButton = find(QStringLiteral("otpContinueButton"));
+        QTRY_VERIFY(continueButton && continueButton->isAncestorOf(window.activeFocusItem()));
         QTest::keyClick(&window, Qt::Key_Return);
 
         QVERIFY(entered(QStringLiteral("joinWorkspaceScreen")));

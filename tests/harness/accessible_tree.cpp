@@ -50,6 +50,11 @@ bool interactiveRole(QAccessible::Role role)
     case QAccessible::Slider:
     case QAccessible::SpinBox:
     case QAccessible::Dial:
+    // A list, tree, table or document Tab stops at as one, which the arrows walk.
+    case QAccessible::List:
+    case QAccessible::Tree:
+    case QAccessible::Table:
+    case QAccessible::Document:
         return true;
     default:
         return false;
@@ -174,6 +179,19 @@ public:
     AccessibleTreeReport run()
     {
         visit(topModalPopup(m_window), false, false);
+        // What Tab stops at is something a person works (a box of its own
+        // making, a list that the arrows walk), even where no pointer area
+        // of it was seen.
+        for (QQuickItem *stop : std::as_const(m_tabStops)) {
+            if (!m_owners.contains(stop))
+                check(stop, stop, stop);
+        }
+        // A menu's entries take the keyboard, not the menu around them.
+        if (QQuickItem *focused = m_window.activeFocusItem()) {
+            QAccessibleInterface *node = nodeOf(focused);
+            if (node && node->role() == QAccessible::PopupMenu)
+                m_report.faults << placeOf(focused, focused) + QStringLiteral(": the menu holds the keyboard, not an entry");
+        }
         for (QQuickItem *text : std::as_const(m_unread)) {
             if (toldNearby(text))
                 continue;
@@ -245,6 +263,10 @@ private:
                 return true;
             if (up == m_window.activeFocusItem() && !up->inherits("QQuickPopupItem"))
                 return true;
+            // An entry of a menu whose other entry holds the keyboard: the arrows reach it.
+            if (QAccessibleInterface *node = nodeOf(up); node && node->role() == QAccessible::PopupMenu
+                && up->isAncestorOf(m_window.activeFocusItem()))
+                return true;
         }
         return false;
     }
@@ -256,10 +278,11 @@ private:
     void check(QObject *what, QQuickItem *item, QQuickItem *owner)
     {
         ++m_report.interactive;
+        m_owners.insert(owner);
         const QString place = placeOf(what, item);
         QAccessibleInterface *node = nodeOf(owner);
         if (!node || !interactiveRole(node->role())) {
-            m_report.faults << place + QStringLiteral(": no accessible node of its own");
+            m_report.faults << place + QStringLiteral(": no accessible node of its own"); if (qEnvironmentVariableIsSet("DBG")) { auto *n = QAccessible::queryAccessibleInterface(owner); qInfo() << "DBG" << place << m_exposed.contains(owner) << (n ? n->role() : QAccessible::NoRole) << (n ? n->text(QAccessible::Name) : QString()) << (n && n->parent() ? n->parent()->role() : QAccessible::NoRole); }
         } else {
             if (node->text(QAccessible::Name).trimmed().isEmpty())
                 m_report.faults << place + QStringLiteral(": no accessible name of its own");
@@ -330,6 +353,8 @@ private:
                    && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
                    && !item->property("readOnly").toBool()) {
             check(item, item, fieldOwner(item));
+        } else if (usable && !inControl && item->activeFocusOnTab() && m_tabbed.contains(item)) {
+            m_tabStops.append(item);
         }
         if (usable && !inControl) {
             for (QObject *child : item->children()) {
@@ -355,6 +380,8 @@ private:
     QSet<QQuickItem *> m_tabbed;
     QSet<QObject *> m_exposed;
     QList<QQuickItem *> m_unread;
+    QList<QQuickItem *> m_tabStops;
+    QSet<QQuickItem *> m_owners;
     AccessibleTreeReport m_report;
 };
 

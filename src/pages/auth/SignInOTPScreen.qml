@@ -20,8 +20,10 @@ Rectangle {
         desktop: false
     }
 
+    // A tap beside the fields lets the keyboard go.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         onClicked: entry.focusField(-1)
     }
 

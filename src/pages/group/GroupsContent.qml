@@ -76,7 +76,9 @@ Rectangle {
         Item {
             id: listPage
 
+            // A tap beside the fields takes the keyboard from them.
             TapHandler {
+                readonly property bool ignoredByReader: true
                 onTapped: root.forceActiveFocus()
             }
 

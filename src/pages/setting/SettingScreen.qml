@@ -71,7 +71,11 @@ Rectangle {
             width: titleContent.width
             height: 40 * Theme.hUnit
             text: root.subPageTitle !== "" ? root.subPageTitle : screen.title
-                        accessibleRole: screen.pageOpen ? Accessible.Button : Accessible.Heading
+            // Over an open page it is the way back; the page's title is
+            // what it tells besides.
+            accessibleName: screen.pageOpen ? qsTrId("label_back") : titleRow.text
+            accessibleDescription: screen.pageOpen ? titleRow.text : ""
+            accessibleRole: screen.pageOpen ? Accessible.Button : Accessible.Heading
             enabled: screen.pageOpen
             cursorShape: screen.pageOpen ? Qt.PointingHandCursor : Qt.ArrowCursor
             onClicked: root.navigateBack()

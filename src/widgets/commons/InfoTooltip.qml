@@ -27,6 +27,10 @@ AbstractButton {
     readonly property alias tooltipState: tipState
 
     focusPolicy: Qt.StrongFocus
+    // A screen reader hears a button that tells more, and what it tells;
+    // an owner names what it explains where a label does not say it.
+    Accessible.name: qsTrId("a11y_more_info")
+    Accessible.description: tipState.messageText(root.message)
     padding: 0
     implicitWidth: slot.childrenRect.width
     implicitHeight: slot.childrenRect.height
