@@ -296,6 +296,66 @@ private Q_SLOTS:
         QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_chat")).isEmpty());
     }
 
+    // Whatever opens over a phone screen from the keyboard gives the
+    // keyboard back to what opened it as it closes: Escape on a sheet, a
+    // menu, a pushed page or a settings page. `steps` are tapped to reach
+    // the screen on the bar's `tab`; `opener` is pressed with Return and
+    // shows `shown`.
+    void everyCloseGivesTheKeyboardBack_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("conversation drawer") << 0 << QStringList() << QStringLiteral("chatMenuButton")
+                                             << QStringLiteral("drawerCanvasShortcut");
+        QTest::newRow("workspace sheet") << 0 << QStringList() << QStringLiteral("chatWorkspaceButton")
+                                         << QStringLiteral("workspaceSheetHeader");
+        QTest::newRow("prompt attach sheet") << 0 << QStringList() << QStringLiteral("promptPlusButton")
+                                             << QStringLiteral("promptAttachFiles");
+        QTest::newRow("upload sheet") << 1 << QStringList() << QStringLiteral("knowledgeUploadButton")
+                                      << QStringLiteral("knowledgeUploadEntry_file");
+        QTest::newRow("item sheet") << 1 << QStringList() << QStringLiteral("knowledgeItemMore")
+                                    << QStringLiteral("knowledgeFileSheetTitle");
+        QTest::newRow("drive menu sheet") << 1 << QStringList() << QStringLiteral("knowledgeMenuButton")
+                                          << QStringLiteral("knowledgeMenuEntry_trash");
+        QTest::newRow("settings page") << 2 << QStringList() << QStringLiteral("settingMenuItem_members")
+                                       << QStringLiteral("memberRowRolePicker");
+        QTest::newRow("role menu") << 2 << QStringList{QStringLiteral("settingMenuItem_members")}
+                                   << QStringLiteral("memberRowRolePicker") << QStringLiteral("memberRoleOption_Admin");
+        QTest::newRow("agent detail page") << 3 << QStringList() << QStringLiteral("agentCard")
+                                           << QStringLiteral("agentStartChat");
+    }
+    void everyCloseGivesTheKeyboardBack()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, opener);
+        QFETCH(QString, shown);
+        const QStringList loops{QStringLiteral("canvasChatButtonPing"), QStringLiteral("canvasChatSkeleton"),
+                                QStringLiteral("promptConnectorSyncing")};
+        PhoneKeys app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.chooseTab(tab));
+        for (const QString &step : steps) {
+            QVERIFY2(app.waitFor(step), qPrintable(step));
+            QVERIFY(testing::waitUntilStill(window, loops));
+            QVERIFY2(app.click(step), qPrintable(step));
+        }
+        QVERIFY2(app.waitFor(opener), qPrintable(opener));
+        QVERIFY(testing::waitUntilStill(window, loops));
+        QQuickItem *button = app.find(opener);
+        QVERIFY(testing::tabTo(window, button, 120));
+        app.key(Qt::Key_Return);
+        QVERIFY2(app.waitFor(shown), qPrintable(shown));
+        QTRY_VERIFY(!button->isVisible() || !button->isAncestorOf(window.activeFocusItem()));
+        QVERIFY(testing::waitUntilStill(window, loops));
+        app.key(Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(shown));
+        QTRY_VERIFY2(button == window.activeFocusItem() || button->isAncestorOf(window.activeFocusItem()),
+                     qPrintable(QDebug::toString(window.activeFocusItem())));
+    }
+
     // The settings tab: the members page from its menu, a member's role
     // picker from the row, another role chosen with the arrows.
     void changeAMembersRole()

@@ -129,6 +129,21 @@ QQuickItem *firstFileRow(QQuickWindow &window)
     return nullptr;
 }
 
+// The shown item called `name`, or the open popup (a menu, a dialog) of that name.
+bool opened(QQuickWindow &window, const QString &name)
+{
+    if (testing::firstVisible(window.contentItem(), name))
+        return true;
+    // A popup's item lies in the window's overlay, the popup itself around it.
+    const QList<QQuickItem *> layer = window.contentItem()->childItems();
+    return std::any_of(layer.begin(), layer.end(), [&](QQuickItem *overlay) {
+        const QList<QQuickItem *> items = overlay->childItems();
+        return overlay->inherits("QQuickOverlay") && std::any_of(items.begin(), items.end(), [&](QQuickItem *item) {
+                   return item->parent() && item->parent()->objectName() == name && item->parent()->property("opened").toBool();
+               });
+    });
+}
+
 bool focusInside(QQuickWindow &window, QQuickItem *holder)
 {
     QQuickItem *focused = window.activeFocusItem();
@@ -339,9 +354,61 @@ private Q_SLOTS:
         QTRY_VERIFY(!app.find(QStringLiteral("memberRowRoleItem_0")));
         QTRY_VERIFY(focusInside(window, app.find(QStringLiteral("memberRowRoleButton_") + sora)));
     }
-    // The canvas list to a canvas, typed into; Escape leaves the text for
-    // the list of blocks, Tab goes on past the editor, Shift+Tab comes back
-    // and Return goes into the same block again.
+    // Whatever opens over a screen from the keyboard gives the keyboard back
+    // to what opened it as Escape closes it. `steps` are clicked to reach
+    // the screen; `opener` is pressed with Return from the keyboard and
+    // shows `shown`.
+    void everyCloseGivesTheKeyboardBack_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("shown");
+        const auto settings = [](const char *tag, int page, const char *opener, const char *shown) {
+            QTest::newRow(tag) << QStringLiteral("settings") << QStringList{QStringLiteral("settingMenuItem_%1").arg(page)}
+                               << QString::fromLatin1(opener) << QString::fromLatin1(shown);
+        };
+        settings("invite members dialog", 1, "membersInviteButton", "addMembersDialog");
+        settings("connector's settings menu", 2, "connectorSettings_slack", "connectorSettingsMenu");
+        settings("create group dialog", 3, "groupsCreateButton", "createGroupDialog");
+        settings("audit log filter", 5, "auditLogFilterButton", "auditLogFilterPanel");
+        settings("usage period", 6, "statsPeriodPicker", "statsPeriodPopup");
+        settings("usage type filter", 6, "statsTypeFilter", "statsTypeFilterPopup");
+        settings("account language menu", 7, "myAccountLanguage", "myAccountLanguageMenu");
+        QTest::newRow("agent detail") << QStringLiteral("agents") << QStringList() << QStringLiteral("agentCardTap")
+                                      << QStringLiteral("agentDetailStartChat");
+        QTest::newRow("workspace menu") << QStringLiteral("home") << QStringList()
+                                        << QStringLiteral("sidebarWorkspaceHeader") << QStringLiteral("desktopWorkspacePopup");
+    }
+    void everyCloseGivesTheKeyboardBack()
+    {
+        QFETCH(QString, destination);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, opener);
+        QFETCH(QString, shown);
+        testing::SignedInApp app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDestination(destination, QString()));
+        for (const QString &step : steps) {
+            QVERIFY2(app.waitFor(step), qPrintable(step));
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY2(app.click(step), qPrintable(step));
+        }
+        QVERIFY2(app.waitFor(opener), qPrintable(opener));
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *holder = app.find(opener);
+        QQuickItem *button = holder && holder->activeFocusOnTab() ? holder : clickableIn(holder);
+        QVERIFY2(button, qPrintable(opener));
+        QVERIFY(testing::tabTo(window, button, 120));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY2(opened(window, shown), qPrintable(shown));
+        QTRY_VERIFY(!focusInside(window, button));
+        QVERIFY(testing::waitUntilStill(window));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!opened(window, shown));
+        QTRY_VERIFY2(focusInside(window, button), qPrintable(window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString()));
+    }
+
     // The handheld home, 390 x 844: Tab reaches the tab bar, the arrows go
     // along it, Return and Space choose.
     void chooseHandheldTabs()
@@ -365,6 +432,9 @@ private Q_SLOTS:
         QVERIFY(app.waitFor(QStringLiteral("knowledgeScreen")));
     }
 
+    // The canvas list to a canvas, typed into; Escape leaves the text for
+    // the list of blocks, Tab goes on past the editor, Shift+Tab comes back
+    // and Return goes into the same block again.
     void openACanvasTypeAndLeaveIt_data()
     {
         QTest::addColumn<QString>("locale");

@@ -28,6 +28,20 @@ Rectangle {
 
     objectName: "settingScreen"
     color: Theme.colors.white
+    // Escape (the system back key, Alt+Left) leaves the open page, from
+    // wherever the keyboard is in it, and the menu's entry that opened it
+    // has the keyboard again.
+    Keys.onPressed: event => {
+        if (screen.pageOpen && HandheldControls.isBackKey(event.key, event.modifiers)) {
+            root.navigateBack();
+            event.accepted = true;
+        }
+    }
+    property Item pageOpener: null
+    function openFromMenu(page: string) {
+        root.pageOpener = root.Window.activeFocusItem;
+        screen.openPage(page);
+    }
     onInitialPageChanged: screen.requestPage(root.initialPage)
     Component.onCompleted: screen.requestPage(root.initialPage)
 
@@ -52,7 +66,13 @@ Rectangle {
         to: transition.direction > 0 ? 1 : 0
         duration: 300
         easing.type: Easing.OutCubic
-        onFinished: if (transition.direction < 0) screen.closePage()
+        onFinished: {
+            if (transition.direction < 0) {
+                screen.closePage();
+                FocusTools.handBack(root.pageOpener);
+                root.pageOpener = null;
+            }
+        }
     }
 
     Item {
@@ -191,7 +211,7 @@ Rectangle {
                     width: menuColumn.width
                     caption: qsTrId("setting_page_workspace_section")
                     entries: screen.workspaceEntries
-                    onEntryChosen: page => screen.openPage(page)
+                    onEntryChosen: page => root.openFromMenu(page)
                 }
                 SettingMenuSection {
                     objectName: "settingAdminSection"
@@ -199,7 +219,7 @@ Rectangle {
                     visible: screen.showsManagement
                     caption: qsTrId("user_role_admin")
                     entries: screen.managementEntries
-                    onEntryChosen: page => screen.openPage(page)
+                    onEntryChosen: page => root.openFromMenu(page)
                 }
             }
         }

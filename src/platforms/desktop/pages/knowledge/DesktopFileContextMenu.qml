@@ -22,10 +22,14 @@ Popup {
     focus: true
     Component.onCompleted: root.open()
     // Once the menu's loader has settled.
-    onOpened: Qt.callLater(root.focusFirstEntry)
-    function focusFirstEntry() {
-        if (root.opened && root.actions.menuFocused < 0)
-            root.actions.moveMenuFocus(1);
+    onOpened: firstEntry.start()
+    Timer {
+        id: firstEntry
+        interval: 0
+        onTriggered: {
+            if (root.opened && root.actions.menuFocused < 0)
+                root.actions.moveMenuFocus(1);
+        }
     }
     onClosed: root.actions.hideMenu()
 

@@ -303,6 +303,9 @@ Flickable {
                     width: 180
                     padding: 4
                     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+                    // The chosen language takes the keyboard.
+                    focus: true
+                    onOpened: FocusTools.focusInto(FocusTools.rowWhere(languages, "chosen", true))
                     background: Rectangle {
                         radius: 8
                         color: Theme.colors.white
@@ -310,6 +313,7 @@ Flickable {
                     }
                     Column {
                         Repeater {
+                            id: languages
                             model: [
                                 { locale: 1, label: "English", chosen: page.englishChosen },
                                 { locale: 2, label: "Korean", chosen: !page.englishChosen }
@@ -317,6 +321,7 @@ Flickable {
                             delegate: Rectangle {
                                 id: entry
                                 required property var modelData
+                                readonly property bool chosen: entry.modelData.chosen
                                 objectName: "myAccountLanguage_" + entry.modelData.locale
                                 width: 172
                                 height: 48

@@ -94,6 +94,9 @@ Rectangle {
         width: 288
         padding: 0
         closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnEscape
+        // The search takes the keyboard; it goes back to the button on closing.
+        focus: true
+        onOpened: search.forceActiveFocus(Qt.TabFocusReason)
         background: Rectangle {
             radius: 12
             color: Theme.colors.white

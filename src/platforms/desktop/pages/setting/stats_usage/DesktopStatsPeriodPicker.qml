@@ -82,6 +82,9 @@ Rectangle {
         width: 256
         padding: 0
         closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnEscape
+        // The chosen preset (else the first) takes the keyboard.
+        focus: true
+        onOpened: FocusTools.focusInto(FocusTools.rowWhere(presets, "checked", true) ?? presets.itemAt(0))
         background: Rectangle {
             radius: 12
             color: Theme.colors.white
@@ -92,10 +95,12 @@ Rectangle {
             width: 256
             topPadding: 6
             Repeater {
+                id: presets
                 model: picker.presets
                 delegate: Rectangle {
                     id: preset
                     required property var modelData
+                    readonly property bool checked: preset.modelData.checked
                     objectName: "statsPeriodPreset_" + preset.modelData.key
                     x: 6
                     width: 244
