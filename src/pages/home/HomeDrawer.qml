@@ -301,7 +301,7 @@ Item {
             radius: 25 * Theme.hUnit
             color: Theme.colors.gray900
             border.width: newChat.visualFocus ? 2 * Theme.wUnit : 0
-            border.color: Theme.colors.blue500
+            border.color: Theme.colors.focusRing
         }
     }
 

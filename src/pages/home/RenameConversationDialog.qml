@@ -158,7 +158,7 @@ Popup {
                     radius: 8 * Theme.wUnit
                     color: Theme.colors.white
                     border.width: cancelButton.visualFocus ? 2 * Theme.wUnit : 1
-                    border.color: cancelButton.visualFocus ? Theme.colors.blue500 : Theme.colors.gray200
+                    border.color: cancelButton.visualFocus ? Theme.colors.focusRing : Theme.colors.gray200
                 }
             }
 
@@ -193,7 +193,7 @@ Popup {
                     radius: 8 * Theme.wUnit
                     color: okButton.enabled ? Theme.colors.gray900 : Theme.colors.gray200
                     border.width: okButton.visualFocus ? 2 * Theme.wUnit : 0
-                    border.color: Theme.colors.blue500
+                    border.color: Theme.colors.focusRing
                 }
             }
         }
