@@ -25,6 +25,12 @@
         <source>Chat</source>
         <translation>채팅</translation>
     </message>
+    <message id="a11y_citation">
+        <source>Source %1</source>
+        <extracomment>%1: the citation&apos;s number in the answer</extracomment>
+        <translation>출처 %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
     <message id="a11y_code_digit">
         <source>Digit %1 of %2</source>
         <extracomment>%1: the box&apos;s place, from 1; %2: how many digits the code has</extracomment>
@@ -50,6 +56,10 @@
     <message id="a11y_inline_code">
         <source>Inline code</source>
         <translation>인라인 코드</translation>
+    </message>
+    <message id="a11y_insert_into_canvas">
+        <source>Insert into canvas</source>
+        <translation>캔버스에 삽입</translation>
     </message>
     <message id="a11y_more_actions">
         <source>More actions</source>

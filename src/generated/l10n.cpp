@@ -11,12 +11,14 @@ enum Index : int {
     k_a11y_canvas_content,
     k_a11y_canvas_text,
     k_a11y_chat_mode,
+    k_a11y_citation,
     k_a11y_code_digit,
     k_a11y_collapse_folder,
     k_a11y_copy_agent,
     k_a11y_enhance_prompt,
     k_a11y_expand_folder,
     k_a11y_inline_code,
+    k_a11y_insert_into_canvas,
     k_a11y_more_actions,
     k_a11y_more_actions_for,
     k_a11y_more_info,
@@ -2364,12 +2366,14 @@ constexpr S::Message kMessages[] = {
     {"a11y_canvas_content", u"Canvas content", ""},
     {"a11y_canvas_text", u"Canvas text", ""},
     {"a11y_chat_mode", u"Chat", ""},
+    {"a11y_citation", u"Source %1", "text"},
     {"a11y_code_digit", u"Digit %1 of %2", "int int"},
     {"a11y_collapse_folder", u"Collapse", ""},
     {"a11y_copy_agent", u"Copy agent", ""},
     {"a11y_enhance_prompt", u"Enhance prompt", ""},
     {"a11y_expand_folder", u"Expand", ""},
     {"a11y_inline_code", u"Inline code", ""},
+    {"a11y_insert_into_canvas", u"Insert into canvas", ""},
     {"a11y_more_actions", u"More actions", ""},
     {"a11y_more_actions_for", u"More actions for %1", "text"},
     {"a11y_more_info", u"More information", ""},
@@ -4727,6 +4731,8 @@ QString S::a11y_canvas_text() const
 { return lookup(k_a11y_canvas_text); }
 QString S::a11y_chat_mode() const
 { return lookup(k_a11y_chat_mode); }
+QString S::a11y_citation(const QString &arg1) const
+{ return lookup(k_a11y_citation, arg1); }
 QString S::a11y_code_digit(qint64 arg1, qint64 arg2) const
 { return lookup(k_a11y_code_digit, QString::number(arg1), QString::number(arg2)); }
 QString S::a11y_collapse_folder() const
@@ -4739,6 +4745,8 @@ QString S::a11y_expand_folder() const
 { return lookup(k_a11y_expand_folder); }
 QString S::a11y_inline_code() const
 { return lookup(k_a11y_inline_code); }
+QString S::a11y_insert_into_canvas() const
+{ return lookup(k_a11y_insert_into_canvas); }
 QString S::a11y_more_actions() const
 { return lookup(k_a11y_more_actions); }
 QString S::a11y_more_actions_for(const QString &arg1) const

@@ -86,6 +86,8 @@ Rectangle {
             Text {
                 id: numbers
                 objectName: "codeLineNumbers"
+                // The numbers are for the eye; the reader reads the code.
+                Accessible.ignored: true
                 text: root.lineNumbers
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignRight
@@ -102,6 +104,9 @@ Rectangle {
             }
             TextEdit {
                 objectName: "codeText"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: root.code
+                Accessible.description: root.language
                 readOnly: true
                 selectByMouse: true
                 textFormat: TextEdit.RichText

@@ -75,6 +75,9 @@ Rectangle {
     Loader {
         id: drawing
         objectName: "diagramLoader"
+        // The drawing's text alternative: the diagram's source.
+        Accessible.role: Accessible.Graphic
+        Accessible.name: root.code
         y: header.height
         width: root.width
         height: 300
