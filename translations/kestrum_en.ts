@@ -87,6 +87,12 @@
         <source>Next year</source>
         <translation>Next year</translation>
     </message>
+    <message id="a11y_page_count">
+        <source>%1 pages</source>
+        <extracomment>%1: how many pages the document has</extracomment>
+        <translation>%1 pages</translation>
+        <extra-kestrum-args>int</extra-kestrum-args>
+    </message>
     <message id="a11y_previous_month">
         <source>Previous month</source>
         <translation>Previous month</translation>

@@ -87,6 +87,12 @@
         <source>Next year</source>
         <translation>다음 연도</translation>
     </message>
+    <message id="a11y_page_count">
+        <source>%1 pages</source>
+        <extracomment>%1: how many pages the document has</extracomment>
+        <translation>%1페이지</translation>
+        <extra-kestrum-args>int</extra-kestrum-args>
+    </message>
     <message id="a11y_previous_month">
         <source>Previous month</source>
         <translation>이전 달</translation>

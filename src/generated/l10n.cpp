@@ -25,6 +25,7 @@ enum Index : int {
     k_a11y_next_month,
     k_a11y_next_page,
     k_a11y_next_year,
+    k_a11y_page_count,
     k_a11y_previous_month,
     k_a11y_previous_page,
     k_a11y_previous_year,
@@ -2380,6 +2381,7 @@ constexpr S::Message kMessages[] = {
     {"a11y_next_month", u"Next month", ""},
     {"a11y_next_page", u"Next page", ""},
     {"a11y_next_year", u"Next year", ""},
+    {"a11y_page_count", u"%1 pages", "int"},
     {"a11y_previous_month", u"Previous month", ""},
     {"a11y_previous_page", u"Previous page", ""},
     {"a11y_previous_year", u"Previous year", ""},
@@ -4759,6 +4761,8 @@ QString S::a11y_next_page() const
 { return lookup(k_a11y_next_page); }
 QString S::a11y_next_year() const
 { return lookup(k_a11y_next_year); }
+QString S::a11y_page_count(qint64 arg1) const
+{ return lookup(k_a11y_page_count, QString::number(arg1)); }
 QString S::a11y_previous_month() const
 { return lookup(k_a11y_previous_month); }
 QString S::a11y_previous_page() const

@@ -63,6 +63,7 @@ public:
     QString a11y_next_month() const;
     QString a11y_next_page() const;
     QString a11y_next_year() const;
+    QString a11y_page_count(qint64 arg1) const;
     QString a11y_previous_month() const;
     QString a11y_previous_page() const;
     QString a11y_previous_year() const;

@@ -4,6 +4,7 @@
 // listed in known_accessibility_gaps.txt beside this file, by screen; the
 // list only shrinks: a gap that no longer occurs must leave it.
 
+#include "answered_chat.h"
 #include "app/routes/app_route.h"
 #include "app/storage/cache_auth.h"
 #include "harness/accessible_tree.h"
@@ -138,6 +139,16 @@ private Q_SLOTS:
         QTest::newRow("box Tab stops at, unnamed")
             << QByteArray(R"(FocusScope { width: 40; height: 40; activeFocusOnTab: true
                              Accessible.role: Accessible.EditableText })")
+            << QStringLiteral("no accessible name of its own");
+        QTest::newRow("document Tab stops at, its pointer handling its own")
+            << QByteArray(R"(FocusScope { width: 200; height: 80; activeFocusOnTab: true
+                             Accessible.role: Accessible.Document; Accessible.name: "Report.pdf"
+                             MouseArea { anchors.fill: parent } })")
+            << QString();
+        QTest::newRow("document without a name")
+            << QByteArray(R"(FocusScope { width: 200; height: 80; activeFocusOnTab: true
+                             Accessible.role: Accessible.Document
+                             MouseArea { anchors.fill: parent } })")
             << QStringLiteral("no accessible name of its own");
         QTest::newRow("switch")
             << QByteArray(R"(ToggleSwitch { value: true; Accessible.name: "Using AI" })") << QString();
@@ -384,6 +395,70 @@ private Q_SLOTS:
         }
         QVERIFY(app.waitFor(shown));
         QVERIFY(testing::waitUntilStill(window, loops));
+        compareWithKnown(QString::fromLatin1(QTest::currentDataTag()), testing::checkAccessibleTree(window));
+    }
+
+    // An answered chat in both layouts, then its sources and a cited file
+    // in the preview, or the header's canvas menu, each opened with a
+    // click. `step`: 0 the answer, 1 its sources, 2 the preview, 3 the
+    // canvas menu.
+    void answeredChat_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<int>("step");
+        QTest::newRow("desktop answered chat") << false << 0;
+        QTest::newRow("desktop answer sources") << false << 1;
+        QTest::newRow("desktop file preview") << false << 2;
+        QTest::newRow("desktop chat canvas menu") << false << 3;
+        QTest::newRow("handheld answered chat") << true << 0;
+        QTest::newRow("handheld answer sources") << true << 1;
+        QTest::newRow("handheld file preview") << true << 2;
+        QTest::newRow("handheld chat canvas menu") << true << 3;
+    }
+    void answeredChat()
+    {
+        QFETCH(bool, phone);
+        QFETCH(int, step);
+        testing::SignedInApp app({.deviceType = phone ? DeviceType::Mobile : DeviceType::Desktop});
+        testing::seedAnsweredConversation(app);
+        QQuickWindow &window = app.window();
+        const QString rowName = phone ? QStringLiteral("drawerConversationRow") : QStringLiteral("conversationItem");
+        const auto row = [&]() -> QQuickItem * {
+            for (QQuickItem *item : testing::itemsNamed(window.contentItem(), rowName)) {
+                if (item->isVisible() && item->property("conversationId").toString() == testing::kAnsweredConversation)
+                    return item;
+            }
+            return nullptr;
+        };
+        if (phone) {
+            QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+            QTRY_VERIFY(app.app().navigatorSettled());
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY(app.click(QStringLiteral("chatMenuButton")));
+        } else {
+            QVERIFY(app.openDestination(QStringLiteral("chat"), QStringLiteral("desktopChatScreen")));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(row(), 10000);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(app.click(row()));
+        QVERIFY(app.waitFor(QStringLiteral("agentSources")));
+        QVERIFY(testing::waitUntilStill(window));
+        if (step == 3) {
+            QVERIFY(app.click(phone ? QStringLiteral("chatCanvasButton") : QStringLiteral("conversationCanvasDropdown")));
+            QVERIFY(app.waitFor(phone ? QStringLiteral("chatCanvasNote") : QStringLiteral("conversationCanvasCardBody")));
+            QVERIFY(testing::waitUntilStill(window, {QStringLiteral("chatCanvasLoading")}));
+        }
+        if (step == 1 || step == 2) {
+            QVERIFY(app.click(QStringLiteral("agentSources")));
+            QVERIFY(app.waitFor(phone ? QStringLiteral("sourceFileRow") : QStringLiteral("sourceFileBox")));
+            QVERIFY(testing::waitUntilStill(window));
+        }
+        if (step == 2) {
+            QVERIFY(app.click(phone ? QStringLiteral("sourceFileRow") : QStringLiteral("sourceFileBox")));
+            QTRY_VERIFY_WITH_TIMEOUT(app.find(phone ? QStringLiteral("filePreviewPdf") : QStringLiteral("filePreviewAddToChat")),
+                                     30000);
+            QVERIFY(testing::waitUntilStill(window));
+        }
         compareWithKnown(QString::fromLatin1(QTest::currentDataTag()), testing::checkAccessibleTree(window));
     }
 };

@@ -282,7 +282,7 @@ private:
         const QString place = placeOf(what, item);
         QAccessibleInterface *node = nodeOf(owner);
         if (!node || !interactiveRole(node->role())) {
-            m_report.faults << place + QStringLiteral(": no accessible node of its own"); if (qEnvironmentVariableIsSet("DBG")) { auto *n = QAccessible::queryAccessibleInterface(owner); qInfo() << "DBG" << place << m_exposed.contains(owner) << (n ? n->role() : QAccessible::NoRole) << (n ? n->text(QAccessible::Name) : QString()) << (n && n->parent() ? n->parent()->role() : QAccessible::NoRole); }
+            m_report.faults << place + QStringLiteral(": no accessible node of its own");
         } else {
             if (node->text(QAccessible::Name).trimmed().isEmpty())
                 m_report.faults << place + QStringLiteral(": no accessible name of its own");
@@ -341,7 +341,16 @@ private:
         const bool sized = item->width() > 0 && item->height() > 0;
         const bool usable = item->isEnabled() && sized;
         bool control = false;
-        if (usable && !inControl && inheritsAny(item, kControls)) {
+        // A document Tab stops at as one (a PDF's pages): what it does with
+        // the pointer inside (selecting, scrolling) is the document's own.
+        if (usable && !inControl && item->activeFocusOnTab() && m_tabbed.contains(item)) {
+            if (QAccessibleInterface *node = nodeOf(item); node && node->role() == QAccessible::Document) {
+                control = true;
+                check(item, item, item);
+            }
+        }
+        if (control) {
+        } else if (usable && !inControl && inheritsAny(item, kControls)) {
             control = true;
             const bool field = item->inherits("QQuickTextField") || item->inherits("QQuickTextArea");
             if (!(field && item->property("readOnly").toBool()))

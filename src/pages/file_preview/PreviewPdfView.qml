@@ -10,6 +10,8 @@ Rectangle {
     objectName: "filePreviewPdf"
 
     required property url source
+    // The file's name: what a screen reader calls the document.
+    property string fileName
     readonly property int pageCount: document.pageCount
 
     color: Theme.colors.white
@@ -22,5 +24,10 @@ Rectangle {
         objectName: "filePreviewPdfView"
         anchors.fill: parent
         document: document
+        // One stop for Tab: the document, named by its file, its pages told.
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Document
+        Accessible.name: document.title !== "" ? document.title : root.fileName
+        Accessible.description: Tr.format(qsTrId("a11y_page_count"), [document.pageCount])
     }
 }

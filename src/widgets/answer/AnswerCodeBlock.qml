@@ -35,6 +35,8 @@ Rectangle {
 
         Text {
             objectName: "codeLanguage"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             text: root.language
@@ -45,6 +47,8 @@ Rectangle {
         }
         Text {
             objectName: "codeLineCount"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             x: 80
             anchors.verticalCenter: parent.verticalCenter
             text: root.lineCountLabel

@@ -33,6 +33,8 @@ Rectangle {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             text: "mermaid"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: "Pretendard"
             font.pixelSize: Theme.fontSizes.px12
             font.weight: Font.Medium
@@ -66,6 +68,8 @@ Rectangle {
         }
         Text {
             text: "Generating diagram..."
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: "Pretendard"
             font.pixelSize: Theme.fontSizes.px12
             color: Theme.colors.coolGray400

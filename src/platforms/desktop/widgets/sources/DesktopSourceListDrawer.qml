@@ -42,6 +42,9 @@ Popup {
     modal: true
     dim: false
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // The keyboard comes to the drawer; Escape closes it, and the keyboard
+    // goes back to what opened it.
+    focus: true
     background: Item {}
     Overlay.modal: Item {}
 
@@ -101,6 +104,7 @@ Popup {
             // Clicks on the panel stay on it.
             MouseArea {
                 anchors.fill: parent
+                Accessible.ignored: true
             }
 
             Item {
