@@ -9,11 +9,29 @@
 #include "harness/preview_files.h"
 #include "harness/signed_in_app.h"
 
+#include <QAccessible>
+#include <QQuickItem>
 #include <QString>
+#include <QStringList>
 
 namespace kestrum::testing {
 
 inline const QString kAnsweredConversation = QStringLiteral("aconv-a11y");
+
+inline QString readerNode(QAccessible::Role role, const QString &name)
+{
+    return QString::number(int(role), 16) + QLatin1Char(' ') + name;
+}
+
+// The nodes a screen reader finds in the answer: its words, never its mark-up.
+inline const QStringList kAnswerNodes{
+    readerNode(QAccessible::Heading, QStringLiteral("Annual leave")),
+    readerNode(QAccessible::StaticText, QStringLiteral("Everyone gets 15 days of annual leave [1].")),
+    readerNode(QAccessible::ListItem, QStringLiteral("Requests go to the team lead")),
+    readerNode(QAccessible::ListItem, QStringLiteral("Unused days carry over")),
+    readerNode(QAccessible::ColumnHeader, QStringLiteral("Year")),
+    readerNode(QAccessible::Cell, QStringLiteral("15")),
+    readerNode(QAccessible::StaticText, QStringLiteral("days = 15"))};
 
 inline void seedAnsweredConversation(SignedInApp &app)
 {
@@ -62,6 +80,22 @@ inline void seedAnsweredConversation(SignedInApp &app)
                                        {"metadata", nullptr},
                                        {"agent", nullptr},
                                        {"agentId", agentId}});
+}
+
+// What a screen reader finds under `root`: "<role> <name>" of each shown
+// item with a node and a name, the role as QAccessible numbers it in hex.
+inline QStringList readerNodes(QQuickItem *root)
+{
+    QStringList nodes;
+    if (!root || !root->isVisible())
+        return nodes;
+    if (QAccessibleInterface *node = QAccessible::queryAccessibleInterface(root)) {
+        if (!node->text(QAccessible::Name).isEmpty())
+            nodes << readerNode(node->role(), node->text(QAccessible::Name));
+    }
+    for (QQuickItem *child : root->childItems())
+        nodes << readerNodes(child);
+    return nodes;
 }
 
 } // namespace kestrum::testing

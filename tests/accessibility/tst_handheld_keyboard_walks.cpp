@@ -2,6 +2,7 @@
 // with a keyboard case, or the app in a narrow window): every step is a
 // key press; the test reads named items only to know where it is.
 
+#include "answered_chat.h"
 #include "harness/accessible_tree.h"
 #include "harness/api_test_env.h"
 #include "harness/memory_secret_store.h"
@@ -17,6 +18,9 @@
 #include <algorithm>
 #include <memory>
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
 
@@ -354,6 +358,87 @@ private Q_SLOTS:
         QTRY_VERIFY(!app.find(shown));
         QTRY_VERIFY2(button == window.activeFocusItem() || button->isAncestorOf(window.activeFocusItem()),
                      qPrintable(QDebug::toString(window.activeFocusItem())));
+    }
+
+    // An answered chat on the phone by the keyboard: the answer reads as its
+    // words, Return on Copy copies it, the sources open in their sheet and
+    // a cited file in the preview; Escape closes each, from inside the
+    // document too, and the keyboard goes back to what opened it.
+    void readAnAnswerAndOpenItsSources()
+    {
+        PhoneKeys app;
+        testing::seedAnsweredConversation(app);
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDrawer());
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = app.shownWith(QStringLiteral("drawerConversationRow"), "conversationId",
+                                         testing::kAnsweredConversation)) != nullptr);
+        QVERIFY(testing::tabTo(window, row, 40));
+        app.key(Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("agentSources")));
+        QVERIFY(testing::waitUntilStill(window));
+
+        const QStringList nodes = testing::readerNodes(app.find(QStringLiteral("agentAnswerText")));
+        for (const QString &node : testing::kAnswerNodes)
+            QVERIFY2(nodes.contains(node), qPrintable(node + QStringLiteral(" among ") + nodes.join(QStringLiteral(" | "))));
+        QVERIFY(!nodes.join(QLatin1Char(' ')).contains(QLatin1String("**")));
+
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("agentCopy")), 40));
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(QLatin1String("15 days")));
+
+        QQuickItem *sources = app.find(QStringLiteral("agentSources"));
+        QVERIFY(testing::tabTo(window, sources, 10));
+        app.key(Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("sourceFileRow")));
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *file = app.find(QStringLiteral("sourceFileRow"));
+        QVERIFY(testing::tabTo(window, file, 20));
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("filePreviewPdfView")), 30000);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_answer_preview")).isEmpty());
+        QQuickItem *document = app.find(QStringLiteral("filePreviewPdfView"));
+        QVERIFY(testing::tabTo(window, document, 10));
+        QVERIFY(!testing::accessibleNameOf(document).isEmpty());
+        app.key(Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("filePreviewPdfView")));
+        QTRY_VERIFY2(file == window.activeFocusItem() || file->isAncestorOf(window.activeFocusItem()),
+                     qPrintable(QDebug::toString(window.activeFocusItem())));
+        app.key(Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("sourceFileRow")));
+        QTRY_VERIFY2(sources == window.activeFocusItem() || sources->isAncestorOf(window.activeFocusItem()),
+                     qPrintable(QDebug::toString(window.activeFocusItem())));
+    }
+
+    // A member's AI access on the phone by the keyboard: Tab to the row's
+    // switch, Space turns it over; the reader hears a check box on or off,
+    // and the service hears the change.
+    void toggleAMembersAiAccess()
+    {
+        const QString sora = QStringLiteral("usr_01HX3KB0ZC");
+        PhoneKeys app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.chooseTab(2));
+        QVERIFY(app.waitFor(QStringLiteral("settingMenuItem_members")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("settingMenuItem_members")), 30));
+        app.key(Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("memberRow_") + sora));
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *toggle = testing::firstVisible(app.find(QStringLiteral("memberRow_") + sora), QStringLiteral("memberRowAi"));
+        QVERIFY(toggle);
+        const bool before = toggle->property("value").toBool();
+        QVERIFY(testing::tabTo(window, toggle, 80));
+        QVERIFY(testing::accessibleNameOf(toggle).startsWith(QLatin1String("Using AI: ")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(toggle)->role(), QAccessible::CheckBox);
+        QCOMPARE(bool(QAccessible::queryAccessibleInterface(toggle)->state().checked), before);
+        const QString usingAi = QStringLiteral("/v1/organization/using-ai");
+        app.key(Qt::Key_Space);
+        QTRY_COMPARE(app.standin().requests("PUT", usingAi).size(), 1);
+        QCOMPARE(app.standin().requests("PUT", usingAi).constFirst().json()["usingAi"], !before);
+        QTRY_COMPARE(bool(QAccessible::queryAccessibleInterface(toggle)->state().checked), !before);
     }
 
     // The settings tab: the members page from its menu, a member's role

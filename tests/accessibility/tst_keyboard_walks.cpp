@@ -2,6 +2,7 @@
 // press (Tab, Shift+Tab, Return, Space, arrows, Escape, typed text); the
 // test only reads named items to know where it is.
 
+#include "answered_chat.h"
 #include "harness/accessible_tree.h"
 #include "harness/event_loop.h"
 #include "harness/api_test_env.h"
@@ -15,6 +16,8 @@
 #include "pages/canvas/editor/canvas_editor_controller.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
 
@@ -354,6 +357,91 @@ private Q_SLOTS:
         QTRY_VERIFY(!app.find(QStringLiteral("memberRowRoleItem_0")));
         QTRY_VERIFY(focusInside(window, app.find(QStringLiteral("memberRowRoleButton_") + sora)));
     }
+    // An answered chat by the keyboard: the answer reads as its words,
+    // Return on Copy copies it, the sources open in their drawer and a
+    // cited file in the preview; Escape closes each, from inside the
+    // document too, and the keyboard goes back to what opened it.
+    void readAnAnswerAndOpenItsSources()
+    {
+        testing::SignedInApp app;
+        testing::seedAnsweredConversation(app);
+        QQuickWindow &window = app.window();
+        QVERIFY(app.waitFor(QStringLiteral("sidebarItem_chat")));
+        QTRY_VERIFY(app.app().navigatorSettled());
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("sidebarItem_chat"))));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("desktopChatScreen")));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = shownWith(window, QStringLiteral("conversationItem"), "conversationId",
+                                     testing::kAnsweredConversation)) != nullptr);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, clickableIn(row)));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("agentSources")));
+        QVERIFY(testing::waitUntilStill(window));
+
+        const QStringList nodes = testing::readerNodes(app.find(QStringLiteral("agentAnswerText")));
+        for (const QString &node : testing::kAnswerNodes)
+            QVERIFY2(nodes.contains(node), qPrintable(node + QStringLiteral(" among ") + nodes.join(QStringLiteral(" | "))));
+        QVERIFY(!nodes.join(QLatin1Char(' ')).contains(QLatin1String("**")));
+
+        QGuiApplication::clipboard()->clear();
+        QQuickItem *copy = clickableIn(app.find(QStringLiteral("agentCopy")));
+        QVERIFY(testing::tabTo(window, copy, 40));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(QLatin1String("15 days")));
+
+        QQuickItem *sources = clickableIn(app.find(QStringLiteral("agentSources")));
+        QVERIFY(testing::tabTo(window, sources, 10));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("sourceFileTap")));
+        QTRY_VERIFY(focusInside(window, app.find(QStringLiteral("sourceDrawerPanel"))));
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *file = app.find(QStringLiteral("sourceFileTap"));
+        QVERIFY(testing::tabTo(window, file, 20));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("filePreviewPdfView")), 30000);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_answer_preview")).isEmpty());
+        QQuickItem *document = app.find(QStringLiteral("filePreviewPdfView"));
+        QVERIFY(testing::tabTo(window, document, 10));
+        QVERIFY(!testing::accessibleNameOf(document).isEmpty());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("filePreviewPdfView")));
+        QTRY_VERIFY(focusInside(window, file));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("sourceFileTap")));
+        QTRY_VERIFY(focusInside(window, sources));
+    }
+
+    // A member's AI access by the keyboard: Tab to the row's switch, Space
+    // turns it over; the reader hears a check box on or off, and the
+    // service hears the change.
+    void toggleAMembersAiAccess()
+    {
+        const QString sora = QStringLiteral("usr_01HX3KB0ZC");
+        testing::SignedInApp app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDestination(QStringLiteral("settings"), QStringLiteral("desktopSettingsContent")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, clickableIn(app.find(QStringLiteral("settingMenuItem_1")))));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QQuickItem *toggle = nullptr;
+        QTRY_VERIFY((toggle = app.find(QStringLiteral("memberRowAi_") + sora)) != nullptr);
+        QVERIFY(testing::waitUntilStill(window));
+        const bool before = toggle->property("value").toBool();
+        QVERIFY(testing::tabTo(window, toggle, 120));
+        QVERIFY(testing::accessibleNameOf(toggle).startsWith(QLatin1String("Using AI: ")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(toggle)->role(), QAccessible::CheckBox);
+        QCOMPARE(bool(QAccessible::queryAccessibleInterface(toggle)->state().checked), before);
+        const QString usingAi = QStringLiteral("/v1/organization/using-ai");
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTRY_COMPARE(app.standin().requests("PUT", usingAi).size(), 1);
+        QCOMPARE(app.standin().requests("PUT", usingAi).constFirst().json()["usingAi"], !before);
+        QTRY_COMPARE(bool(QAccessible::queryAccessibleInterface(toggle)->state().checked), !before);
+        QVERIFY(toggle->hasActiveFocus());
+    }
+
     // Whatever opens over a screen from the keyboard gives the keyboard back
     // to what opened it as Escape closes it. `steps` are clicked to reach
     // the screen; `opener` is pressed with Return from the keyboard and
