@@ -38,8 +38,10 @@
         <extra-kestrum-args>int int</extra-kestrum-args>
     </message>
     <message id="a11y_collapse_folder">
-        <source>Collapse</source>
-        <translation>Collapse</translation>
+        <source>Collapse %1</source>
+        <extracomment>%1: the folder&apos;s name</extracomment>
+        <translation>Collapse %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
     </message>
     <message id="a11y_copy_agent">
         <source>Copy agent</source>
@@ -50,8 +52,10 @@
         <translation>Enhance prompt</translation>
     </message>
     <message id="a11y_expand_folder">
-        <source>Expand</source>
-        <translation>Expand</translation>
+        <source>Expand %1</source>
+        <extracomment>%1: the folder&apos;s name</extracomment>
+        <translation>Expand %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
     </message>
     <message id="a11y_inline_code">
         <source>Inline code</source>

@@ -38,8 +38,10 @@
         <extra-kestrum-args>int int</extra-kestrum-args>
     </message>
     <message id="a11y_collapse_folder">
-        <source>Collapse</source>
-        <translation>접기</translation>
+        <source>Collapse %1</source>
+        <extracomment>%1: the folder&apos;s name</extracomment>
+        <translation>%1 접기</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
     </message>
     <message id="a11y_copy_agent">
         <source>Copy agent</source>
@@ -50,8 +52,10 @@
         <translation>프롬프트 개선</translation>
     </message>
     <message id="a11y_expand_folder">
-        <source>Expand</source>
-        <translation>펼치기</translation>
+        <source>Expand %1</source>
+        <extracomment>%1: the folder&apos;s name</extracomment>
+        <translation>%1 펼치기</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
     </message>
     <message id="a11y_inline_code">
         <source>Inline code</source>

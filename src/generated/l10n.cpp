@@ -2369,10 +2369,10 @@ constexpr S::Message kMessages[] = {
     {"a11y_chat_mode", u"Chat", ""},
     {"a11y_citation", u"Source %1", "text"},
     {"a11y_code_digit", u"Digit %1 of %2", "int int"},
-    {"a11y_collapse_folder", u"Collapse", ""},
+    {"a11y_collapse_folder", u"Collapse %1", "text"},
     {"a11y_copy_agent", u"Copy agent", ""},
     {"a11y_enhance_prompt", u"Enhance prompt", ""},
-    {"a11y_expand_folder", u"Expand", ""},
+    {"a11y_expand_folder", u"Expand %1", "text"},
     {"a11y_inline_code", u"Inline code", ""},
     {"a11y_insert_into_canvas", u"Insert into canvas", ""},
     {"a11y_more_actions", u"More actions", ""},
@@ -4737,14 +4737,14 @@ QString S::a11y_citation(const QString &arg1) const
 { return lookup(k_a11y_citation, arg1); }
 QString S::a11y_code_digit(qint64 arg1, qint64 arg2) const
 { return lookup(k_a11y_code_digit, QString::number(arg1), QString::number(arg2)); }
-QString S::a11y_collapse_folder() const
-{ return lookup(k_a11y_collapse_folder); }
+QString S::a11y_collapse_folder(const QString &arg1) const
+{ return lookup(k_a11y_collapse_folder, arg1); }
 QString S::a11y_copy_agent() const
 { return lookup(k_a11y_copy_agent); }
 QString S::a11y_enhance_prompt() const
 { return lookup(k_a11y_enhance_prompt); }
-QString S::a11y_expand_folder() const
-{ return lookup(k_a11y_expand_folder); }
+QString S::a11y_expand_folder(const QString &arg1) const
+{ return lookup(k_a11y_expand_folder, arg1); }
 QString S::a11y_inline_code() const
 { return lookup(k_a11y_inline_code); }
 QString S::a11y_insert_into_canvas() const

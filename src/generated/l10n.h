@@ -51,10 +51,10 @@ public:
     QString a11y_chat_mode() const;
     QString a11y_citation(const QString &arg1) const;
     QString a11y_code_digit(qint64 arg1, qint64 arg2) const;
-    QString a11y_collapse_folder() const;
+    QString a11y_collapse_folder(const QString &arg1) const;
     QString a11y_copy_agent() const;
     QString a11y_enhance_prompt() const;
-    QString a11y_expand_folder() const;
+    QString a11y_expand_folder(const QString &arg1) const;
     QString a11y_inline_code() const;
     QString a11y_insert_into_canvas() const;
     QString a11y_more_actions() const;

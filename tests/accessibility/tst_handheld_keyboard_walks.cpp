@@ -93,7 +93,8 @@ private Q_SLOTS:
 
     // From the phone's sign-in screen to the home of a workspace: the
     // address, the mailed code, the workspace row. Return in the address
-    // moves on to Sign in; the sixth digit lets the keyboard go to Continue.
+    // moves on to Sign in; the code screen starts in its first digit, and the
+    // sixth digit lets the keyboard go to Continue.
     void signInAndChooseAWorkspace()
     {
         QProcessEnvironment phone;
@@ -133,8 +134,9 @@ private Q_SLOTS:
         QTest::keyClick(&window, Qt::Key_Return);
 
         QVERIFY(entered(QStringLiteral("signInOTPScreen")));
+        // The code screen starts in its first digit.
         QQuickItem *first = find(QStringLiteral("otpDigit0"));
-        QVERIFY(testing::tabTo(window, first));
+        QTRY_VERIFY(first && first->hasActiveFocus());
         QCOMPARE(testing::accessibleNameOf(first), QStringLiteral("Digit 1 of 6"));
         testing::typeText(window, QStringLiteral("246810"));
         QQuickItem *continueButton = find(QStringLiteral("otpContinueButton"));

@@ -265,8 +265,7 @@ Rectangle {
                 id: menuArea
                 objectName: "desktopKnowledgeFileRowMenuArea"
                 anchors.fill: parent
-                accessibleName: qsTrId("a11y_more_actions")
-                accessibleDescription: root.name
+                accessibleName: Tr.format(qsTrId("a11y_more_actions_for"), [root.name])
                 accessibleRole: Accessible.ButtonMenu
                 focusRingRadius: menuButton.radius
                 onClicked: menuButton.openMenu()
