@@ -242,7 +242,8 @@ private Q_SLOTS:
                     .body.contains("Summarise the leave policy"));
     }
 
-    // The drive: into a folder from its row, a file's menu from its row
+    // The drive: into a folder from its row (its first row then has the
+    // keyboard, and Down moves it on), a file's menu from its row
     // (Shift+F10), renamed through the menu and the name dialog; the focus
     // comes back to the row after the dialog, and Escape closes the menu.
     void renameAFileInAFolder()
@@ -278,6 +279,18 @@ private Q_SLOTS:
         QTRY_VERIFY(!listing->property("isLoading").toBool());
         QVERIFY(testing::waitUntilStill(window)); // the folder's own rows have come
         (void)window.grabWindow();
+        // The folder's first row has the keyboard and its ring; Down moves
+        // both to the next row.
+        QQuickItem *firstRow = nullptr;
+        QTRY_VERIFY((firstRow = window.activeFocusItem()) && firstRow->objectName() == QLatin1String("desktopKnowledgeFileRowKeys"));
+        QCOMPARE(firstRow->parentItem()->property("index").toInt(), 0);
+        QVERIFY(testing::firstVisible(firstRow, QStringLiteral("focusRing")));
+        QTest::keyClick(&window, Qt::Key_Down);
+        QTRY_VERIFY(window.activeFocusItem() != firstRow
+                    && window.activeFocusItem()->objectName() == QLatin1String("desktopKnowledgeFileRowKeys"));
+        QCOMPARE(window.activeFocusItem()->parentItem()->property("index").toInt(), 1);
+        QVERIFY(testing::firstVisible(window.activeFocusItem(), QStringLiteral("focusRing")));
+        QVERIFY(!testing::firstVisible(firstRow, QStringLiteral("focusRing")));
 
         QQuickItem *file = nullptr;
         QTRY_VERIFY((file = firstFileRow(window)) != nullptr);
