@@ -6,6 +6,7 @@
 #include "os/linux_shared_content_intake.h"
 #include "os/platform_services.h"
 #include "os/scheme_handler_entry.h"
+#include "os/window_activation.h"
 #include "start/start_module.h"
 
 #include <QDir>
@@ -28,7 +29,8 @@ int main(int argc, char **argv)
     QGuiApplication::setDesktopFileName(kestrum::platform::kApplicationId);
 
     // One instance per user: a second launch hands its files and addresses
-    // to the running one and ends.
+    // to the running one, says so on its terminal and ends; the running
+    // window comes to the front.
     using kestrum::platform::LinuxSharedContentIntake;
     auto intake = std::make_unique<LinuxSharedContentIntake>(
         LinuxSharedContentIntake::defaultSocketName(), QGuiApplication::arguments().mid(1), QDir::currentPath());
@@ -46,9 +48,9 @@ int main(int argc, char **argv)
         &window, &QQuickWindow::frameSwapped, &window,
         [] { QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/app/svg/varnhold_icon.svg"))); },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-    QObject::connect(intake.get(), &LinuxSharedContentIntake::activationRequested, &window, [&window] {
-        window.raise();
-        window.requestActivate();
+    LinuxSharedContentIntake *handOvers = intake.get();
+    QObject::connect(intake.get(), &LinuxSharedContentIntake::activationRequested, &window, [&window, handOvers] {
+        kestrum::platform::bringToFront(window, handOvers->takeActivationToken());
     });
 
     kestrum::platform::PlatformServices services;

@@ -12,7 +12,8 @@ namespace kestrum::core {
 // The non-template half of every list model: a QAbstractListModel that is
 // also scoped state, so resets reach it like any notifier (its rows go at
 // sign-out or at a workspace switch, and answers of earlier requests are
-// dropped), with the signals QML binds to.
+// dropped), with the signals QML binds to. A change of the interface
+// language reaches it too (`languageChanged`).
 class ListModelBase : public QAbstractListModel, public ScopedState {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
@@ -31,6 +32,11 @@ Q_SIGNALS:
 
 protected:
     void reportFailure(const QString &message) override { Q_EMIT failed(message); }
+    // The interface language changed: every row and property is read
+    // again, so texts `roleData` builds follow. A model whose rows keep texts
+    // they were built with is built again by its owner, which hears of the
+    // change as every notifier does.
+    virtual void languageChanged();
 };
 
 // A list model over rows of type Row (a record, or a small struct of one).

@@ -2,6 +2,7 @@
 
 #include "core/container.h"
 #include "core/logging.h"
+#include "core/language.h"
 
 #include <QQmlEngine>
 
@@ -11,6 +12,7 @@ NotifierBase::NotifierBase(Scope scope, QObject *parent)
     : QObject(parent)
     , ScopedState(this, scope)
 {
+    core::followLanguage(this, [this] { languageChanged(); });
 }
 
 NotifierBase::NotifierBase(Container &container, Scope scope, QObject *parent)
@@ -19,7 +21,9 @@ NotifierBase::NotifierBase(Container &container, Scope scope, QObject *parent)
     , m_container(&container)
 {
     container.track(*this);
+    core::followLanguage(this, [this] { languageChanged(); });
 }
+
 
 void NotifierBase::componentComplete()
 {

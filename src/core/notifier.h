@@ -13,7 +13,8 @@ class Container;
 
 // The non-template half of every notifier: the change signal QML binds to,
 // the failure signal a view shows, and the scope and guarded awaiting of
-// ScopedState.
+// ScopedState. A change of the interface language reaches every notifier
+// (`languageChanged`).
 //
 // A notifier is held either by the container (state that outlives a
 // screen: `container.get<T>()`, a QML singleton) or by the screen that
@@ -45,6 +46,12 @@ Q_SIGNALS:
 protected:
     // A QML-made state knows its container: start work here.
     virtual void started() {}
+    // The interface language changed: texts built from now on are in the
+    // new one. The watchers read the state again, so texts its readers
+    // build follow, and so does whatever is built from its state (rows a
+    // screen makes of a provider's list). A state that keeps texts it built
+    // from nothing it watches builds them again here.
+    virtual void languageChanged() { Q_EMIT stateChanged(); }
     // A layout's state over a shared one keeps its own view record (panel
     // open, row hovered) beside the shared record: `change` edits a copy,
     // which replaces `view` and tells the watchers when it differs.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QTimer>
 
 #include <utility>
 
@@ -314,6 +315,15 @@ WatchedReply::Wait WatchedReply::readable() const
 void WatchedReply::cancel()
 {
     State::stop(m_state, End::Cancelled);
+}
+
+void limitReadAhead(QNetworkReply *reply, qint64 bytes)
+{
+    if (!reply)
+        return;
+    reply->setReadBufferSize(bytes);
+    QTimer::singleShot(0, reply, [reply, bytes] { reply->setReadBufferSize(bytes); });
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, [reply, bytes] { reply->setReadBufferSize(bytes); });
 }
 
 } // namespace kestrum::core

@@ -121,4 +121,11 @@ private:
     std::shared_ptr<State> m_state;
 };
 
+// Lets the network read no more of `reply`'s answer ahead of its reader
+// than `bytes`: a flood waits in the connection, not in the memory. A
+// request with a body starts on the network's side a turn of the event loop
+// later and hears only of a limit set after that, so the limit is set again
+// then (and once the request is out).
+void limitReadAhead(QNetworkReply *reply, qint64 bytes);
+
 } // namespace kestrum::core

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdio>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -19,6 +20,13 @@ namespace {
 
 constexpr int kConnectTimeoutMs = 1000;
 constexpr int kWriteTimeoutMs = 3000;
+// An activation token is a short opaque text; a longer one is no token.
+constexpr qsizetype kMaxTokenLength = 512;
+
+QString boundedToken(QString token)
+{
+    return token.size() > kMaxTokenLength ? QString() : token;
+}
 
 const char *kindText(SharedItem::Kind kind)
 {
@@ -118,12 +126,40 @@ QList<SharedItem> LinuxSharedContentIntake::initialItems() const
     return m_role == Role::Forwarded ? QList<SharedItem>() : m_initialItems;
 }
 
-QByteArray LinuxSharedContentIntake::encode(const QList<SharedItem> &items)
+QByteArray LinuxSharedContentIntake::encode(const QList<SharedItem> &items, const QString &activationToken)
 {
     json::Json list = json::Json::array();
     for (const SharedItem &item : items)
         list.push_back({{"value", item.value.toStdString()}, {"kind", kindText(item.kind)}});
-    return json::dump(json::Json{{"items", list}}) + '\n';
+    json::Json delivery{{"items", list}};
+    if (!activationToken.isEmpty())
+        delivery["activation"] = activationToken.toStdString();
+    return json::dump(delivery) + '\n';
+}
+
+QString LinuxSharedContentIntake::activationTokenOf(const QByteArray &line)
+{
+    try {
+        const json::Json document = json::parse(line);
+        if (document.is_object() && document.contains("activation") && document["activation"].is_string())
+            return boundedToken(json::toQString(document["activation"].get<std::string>()));
+    } catch (const std::exception &) {
+    }
+    return {};
+}
+
+QString LinuxSharedContentIntake::handOverNotice(qsizetype items)
+{
+    if (items == 0)
+        return QStringLiteral("Kestrum is already running for this user: its window is brought to the front.");
+    return QStringLiteral("Kestrum is already running for this user: handed %1 %2 to its window.")
+        .arg(items)
+        .arg(items == 1 ? QStringLiteral("file or address") : QStringLiteral("files and addresses"));
+}
+
+QString LinuxSharedContentIntake::launchActivationToken()
+{
+    return boundedToken(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
 }
 
 QList<SharedItem> LinuxSharedContentIntake::decode(const QByteArray &line)
@@ -166,7 +202,7 @@ bool LinuxSharedContentIntake::forward()
     socket.connectToServer(m_socketName);
     if (!socket.waitForConnected(kConnectTimeoutMs))
         return false;
-    socket.write(encode(m_initialItems));
+    socket.write(encode(m_initialItems, launchActivationToken()));
     if (!socket.waitForBytesWritten(kWriteTimeoutMs) && socket.bytesToWrite() > 0) {
         qCWarning(lcApp) << "the running instance did not take the shared items; this one starts on its own";
         return false;
@@ -174,7 +210,8 @@ bool LinuxSharedContentIntake::forward()
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState)
         socket.waitForDisconnected(kConnectTimeoutMs);
-    qCInfo(lcApp) << "handed" << m_initialItems.size() << "shared items to the running instance";
+    // Said on the terminal whatever the logging rules: this launch ends here.
+    std::fprintf(stderr, "%s\n", qPrintable(handOverNotice(m_initialItems.size())));
     return true;
 }
 
@@ -253,6 +290,7 @@ void LinuxSharedContentIntake::readFrom(QLocalSocket *socket)
     socket->disconnectFromServer();
     try {
         const QList<SharedItem> items = decode(line);
+        m_activationToken = activationTokenOf(line);
         Q_EMIT activationRequested();
         deliver(items);
     } catch (const std::exception &error) {

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 
 class QLocalSocket;
 
@@ -50,11 +51,25 @@ public:
     static QList<SharedItem> itemsFromArguments(const QStringList &arguments, const QString &workingDirectory);
 
     // One delivery on the socket: a JSON object {"items": [{"value", "kind"}]}
-    // on one line.
-    static QByteArray encode(const QList<SharedItem> &items);
+    // on one line, with the launch's window activation token under
+    // "activation" when it has one.
+    static QByteArray encode(const QList<SharedItem> &items, const QString &activationToken = {});
     // Entries that are not objects with a text value are left out. Throws
     // std::runtime_error when the delivery is not such a JSON object.
     static QList<SharedItem> decode(const QByteArray &line);
+    // The activation token of a delivery decode accepted; empty when it has
+    // none (or not as text).
+    static QString activationTokenOf(const QByteArray &line);
+
+    // What a launch that handed over prints on its terminal.
+    static QString handOverNotice(qsizetype items);
+    // The token this launch was given to bring a window forward (a Wayland
+    // compositor's XDG_ACTIVATION_TOKEN), empty without one.
+    static QString launchActivationToken();
+
+    // The activation token of the last delivery, once: the running window
+    // uses it to come to the front.
+    QString takeActivationToken() { return std::exchange(m_activationToken, QString()); }
 
     static constexpr qsizetype kMaxDeliveryBytes = 1024 * 1024;
     // Connections being read at once; a further one closes the oldest.
@@ -81,6 +96,7 @@ private:
     QList<QLocalSocket *> m_arrivals; // the connections being read, oldest first
     std::chrono::milliseconds m_idleTimeout = kIdleTimeout;
     std::optional<Role> m_role;
+    QString m_activationToken;
 };
 
 } // namespace kestrum::platform

@@ -17,7 +17,10 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+#include <algorithm>
+#include <deque>
 #include <map>
+#include <vector>
 
 namespace kestrum::platform {
 
@@ -88,42 +91,99 @@ QCoro::Task<GoogleSignInResult> LoopbackGoogleSignIn::signIn(GoogleSignInSetting
     authorize.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
 
     core::Completion<Arrival> arrived;
-    std::map<QTcpSocket *, QByteArray> received;
+    // The connections held open, oldest first, with what each sent so far
+    // and the timer that drops it when it sends no whole request in time.
+    struct Held {
+        QByteArray bytes;
+        std::unique_ptr<core::ClockTimer> idle;
+    };
+    std::map<QTcpSocket *, Held> received;
+    std::deque<QTcpSocket *> order;
+    const auto drop = [&received, &order](QTcpSocket *socket) {
+        received.erase(socket);
+        std::erase(order, socket);
+        socket->abort();
+        socket->deleteLater();
+    };
     std::unique_ptr<core::ClockTimer> limit = clock.createTimer();
     limit->setSingleShot(true);
     QObject context;
     QObject::connect(limit.get(), &core::ClockTimer::timeout, &context, [&arrived] {
         arrived.complete(Arrival{true, std::nullopt, nullptr});
     });
+    // What a held connection sent so far is read: the redirect of this
+    // attempt ends the wait; any other whole request is told no.
+    const auto take = [&](QTcpSocket *socket) {
+        if (arrived.isCompleted())
+            return;
+        const auto known = received.find(socket);
+        if (known == received.end())
+            return;
+        QByteArray &bytes = known->second.bytes;
+        bytes += socket->read(oauth::kMaxRequestHead + 1 - bytes.size());
+        if (!oauth::requestHeadEnded(bytes))
+            return;
+        std::optional<oauth::RedirectRequest> request = oauth::parseRedirectRequest(bytes);
+        if (request && request->path == kCallbackPath && request->value(QStringLiteral("state")) == state) {
+            known->second.idle.reset();
+            arrived.complete(Arrival{false, std::move(request), socket});
+            return;
+        }
+        // Another program on this machine, or a page the browser asked for
+        // by itself: it is told no, and the attempt waits on for its own
+        // redirect.
+        qCWarning(lcApp) << "Google sign-in: the listener refused a request that is not this attempt's redirect";
+        received.erase(known);
+        std::erase(order, socket);
+        answer(socket, false);
+    };
+    // Room for one more: what the held connections sent is read first (a
+    // browser sends its request as soon as it is connected); then the
+    // oldest that sent nothing goes, else the oldest.
+    const auto makeRoom = [&] {
+        const std::deque<QTcpSocket *> held = order;
+        for (QTcpSocket *socket : held) {
+            if (socket->bytesAvailable() > 0)
+                take(socket);
+        }
+        while (!arrived.isCompleted() && int(order.size()) >= kMaxOpenConnections) {
+            const auto silent = std::find_if(order.cbegin(), order.cend(),
+                                             [&received](QTcpSocket *socket) { return received[socket].bytes.isEmpty(); });
+            drop(silent != order.cend() ? *silent : order.front());
+        }
+    };
     QObject::connect(&server, &QTcpServer::newConnection, &context, [&] {
         while (QTcpSocket *socket = server.nextPendingConnection()) {
+            if (int(order.size()) >= kMaxOpenConnections)
+                makeRoom();
             if (arrived.isCompleted() || !socket->peerAddress().isLoopback()) {
                 socket->abort();
+                socket->deleteLater();
                 continue;
             }
-            received[socket];
-            QObject::connect(socket, &QTcpSocket::readyRead, &context, [&, socket] {
-                if (arrived.isCompleted())
-                    return;
-                const auto known = received.find(socket);
-                if (known == received.end())
-                    return;
-                QByteArray &bytes = known->second;
-                bytes += socket->read(oauth::kMaxRequestHead + 1 - bytes.size());
-                if (!oauth::requestHeadEnded(bytes))
-                    return;
-                std::optional<oauth::RedirectRequest> request = oauth::parseRedirectRequest(bytes);
-                if (request && request->path == kCallbackPath && request->value(QStringLiteral("state")) == state) {
-                    arrived.complete(Arrival{false, std::move(request), socket});
-                    return;
-                }
-                // Another program on this machine, or a page the browser
-                // asked for by itself: it is told no, and the attempt waits
-                // on for its own redirect.
-                qCWarning(lcApp) << "Google sign-in: the listener refused a request that is not this attempt's redirect";
-                received.erase(known);
-                answer(socket, false);
+            Held &held = received[socket];
+            order.push_back(socket);
+            held.idle = clock.createTimer();
+            held.idle->setSingleShot(true);
+            // Dropped after its timer's signal, which the drop destroys.
+            QObject::connect(held.idle.get(), &core::ClockTimer::timeout, &context, [&, socket] {
+                QMetaObject::invokeMethod(
+                    &context, [&, socket] {
+                        if (received.count(socket) > 0)
+                            drop(socket);
+                    }, Qt::QueuedConnection);
             });
+            held.idle->start(int(std::chrono::milliseconds(kIdleLimit).count()));
+            QObject::connect(socket, &QTcpSocket::disconnected, &context, [&received, &order, socket] {
+                if (received.erase(socket) > 0) {
+                    std::erase(order, socket);
+                    socket->deleteLater();
+                }
+            });
+            QObject::connect(socket, &QTcpSocket::readyRead, &context, [&take, socket] { take(socket); });
+            // Bytes that came with the connection are read at once.
+            if (socket->bytesAvailable() > 0)
+                take(socket);
         }
     });
 
@@ -138,10 +198,15 @@ QCoro::Task<GoogleSignInResult> LoopbackGoogleSignIn::signIn(GoogleSignInSetting
     limit->stop();
     // One request only: nobody else reaches the listener from here on.
     server.close();
-    for (auto &[socket, bytes] : received) {
+    std::vector<QTcpSocket *> others;
+    for (const auto &[socket, held] : received) {
         if (socket != arrival.socket.data())
-            socket->abort();
+            others.push_back(socket);
     }
+    received.clear();
+    order.clear();
+    for (QTcpSocket *socket : others)
+        socket->abort();
 
     if (arrival.timedOut) {
         qCInfo(lcApp) << "Google sign-in: no answer from the browser in time";

@@ -14,7 +14,10 @@ namespace kestrum::platform {
 // token. The listener takes connections from the loopback address only.
 // The attempt ends with the request that carries the callback path and this
 // attempt's state (or at the time limit): any other request, from whatever
-// program on this machine, gets an error page and the wait goes on. The
+// program on this machine, gets an error page and the wait goes on. At most
+// kMaxOpenConnections are held open at once (a new one drops the oldest),
+// and one that has not sent a whole request within kIdleLimit is dropped:
+// whatever else connects, the browser's redirect gets through. The
 // listener is closed however the attempt ends.
 class LoopbackGoogleSignIn : public GoogleSignIn {
 public:
@@ -22,6 +25,10 @@ public:
     static constexpr std::chrono::minutes kTimeLimit{2};
     // How long the token exchange may take.
     static constexpr std::chrono::seconds kExchangeLimit{30};
+    // What the listener holds at most, and how long a connection may stay
+    // without a whole request.
+    static constexpr int kMaxOpenConnections = 16;
+    static constexpr std::chrono::seconds kIdleLimit{10};
     // The redirect's path on the listener.
     static inline const QString kCallbackPath = QStringLiteral("/callback");
 

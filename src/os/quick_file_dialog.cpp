@@ -1,6 +1,7 @@
 #include "os/quick_file_dialog.h"
 
 #include "core/logging.h"
+#include "generated/l10n.h"
 #include "os/file_picker.h"
 
 #include <QCoro/QCoroSignal>
@@ -140,7 +141,12 @@ QObject *QuickFileDialog::prepareDialog(const Request &request)
     if (start.isEmpty())
         start = QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
     dialog->setProperty("currentFolder", start);
+    // The buttons say what they do, in the interface language (Qt's drawn
+    // dialog says "Open" for a save too).
+    const S &s = S::current();
+    dialog->setProperty("rejectLabel", s.btn_cancel());
     if (!folder) {
+        dialog->setProperty("acceptLabel", request.mode == Mode::SaveFile ? s.btn_save() : s.btn_open());
         const int mode = request.mode == Mode::OpenFiles ? kOpenFiles
             : request.mode == Mode::SaveFile             ? kSaveFile
                                                          : kOpenFile;

@@ -87,14 +87,21 @@ Item {
         onTriggered: root.makeShell()
     }
 
+    // The screens end where the keyring's notice begins while it shows.
     Item {
         id: firstPageHost
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: keyringNotice.shown ? keyringNotice.top : parent.bottom
     }
 
     Item {
         id: shellHost
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: keyringNotice.shown ? keyringNotice.top : parent.bottom
     }
 
     // Made the first time there is a notice, then kept (it hides itself):
@@ -103,6 +110,7 @@ Item {
         id: keyringNotice
 
         readonly property bool wanted: CacheAuth.hasKeyringNotice && Theme.fontsRegistered
+        readonly property bool shown: keyringNotice.item?.visible ?? false
 
         function makeWhenWanted() {
             if (keyringNotice.wanted && AppLibrary.load())

@@ -214,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(app.waitFor(QStringLiteral("addFolderField")));
         QVERIFY(app.focused(app.find(QStringLiteral("addFolderField"))));
         QVERIFY(testing::waitUntilStill(window));
-        QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+        // The name before the extension is selected: typing replaces it alone.
         testing::typeText(window, QStringLiteral("Walked notes"));
         app.key(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!app.find(QStringLiteral("addFolderField")), 10000);

@@ -68,6 +68,67 @@ QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
     return found;
 }
 
+QStringList shownTexts(QQuickWindow &window)
+{
+    QStringList texts;
+    walk(window.contentItem(), [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return Step::Over;
+        for (const QMetaObject *type = item->metaObject(); type; type = type->superClass()) {
+            const QByteArray name = type->className();
+            if (name != "QQuickText" && name != "QQuickTextEdit" && name != "QQuickTextInput")
+                continue;
+            const QString text = item->property("text").toString();
+            if (!text.trimmed().isEmpty())
+                texts << text;
+            break;
+        }
+        return Step::Into;
+    });
+    texts.sort();
+    return texts;
+}
+
+QStringList clippedTexts(QQuickWindow &window)
+{
+    const QRectF frame(0, 0, window.width(), window.height());
+    QStringList clipped;
+    walk(window.contentItem(), [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return Step::Over;
+        bool isText = false;
+        for (const QMetaObject *type = item->metaObject(); type && !isText; type = type->superClass())
+            isText = QByteArray(type->className()) == "QQuickText";
+        if (!isText)
+            return Step::Into;
+        const QString text = item->property("text").toString();
+        if (text.trimmed().isEmpty())
+            return Step::Over;
+        if (item->property("truncated").toBool()) {
+            clipped << text + QStringLiteral(" (cut short)");
+            return Step::Over;
+        }
+        // What it paints, by its alignment, against what shows of it.
+        const qreal width = item->property("contentWidth").toReal();
+        const qreal height = item->property("contentHeight").toReal();
+        const int align = item->property("horizontalAlignment").toInt();
+        const qreal x = align & Qt::AlignRight ? item->width() - width : align & Qt::AlignHCenter ? (item->width() - width) / 2 : 0;
+        const int valign = item->property("verticalAlignment").toInt();
+        const qreal y = valign & Qt::AlignBottom ? item->height() - height : valign & Qt::AlignVCenter ? (item->height() - height) / 2 : 0;
+        const QRectF painted = item->mapRectToScene(QRectF(x, y, width, height)).adjusted(1, 1, -1, -1);
+        QRectF shown = frame;
+        for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+            if (up->clip())
+                shown &= up->mapRectToScene(up->boundingRect());
+        }
+        // Scrolled out of view altogether is not cut.
+        if (shown.intersects(painted) && !shown.contains(painted))
+            clipped << text + (frame.contains(painted) ? QStringLiteral(" (clipped)") : QStringLiteral(" (off the window)"));
+        return Step::Over;
+    });
+    return clipped;
+}
+
 QQuickItem *firstVisible(QQuickItem *root, const QString &objectName)
 {
     // A hidden item hides everything under it, so its subtree is passed over.

@@ -63,6 +63,17 @@ bool waitUntilStill(QQuickWindow &window, const QStringList &ignoring = {}, int 
 // hover grace, a close delay), so a test waits for the delay itself.
 bool timersIdle(const QObject *root);
 
+// The texts on the window: of every shown text item (a label, a field's text
+// or its placeholder) that is not see-through, those scrolled out of view
+// included, sorted.
+QStringList shownTexts(QQuickWindow &window);
+
+// The texts on show that a person cannot read whole: cut with an ellipsis
+// or at a line limit, or running past the window or past an item that
+// clips its children (the reason follows each text). A text scrolled out
+// of view altogether is not counted.
+QStringList clippedTexts(QQuickWindow &window);
+
 // Where the popup (menu, dropdown, dialog) that shows `item` lies, in the
 // window's coordinates: the rectangle of its item in the overlay.
 QRectF popupRect(QQuickItem *item);

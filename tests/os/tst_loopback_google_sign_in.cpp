@@ -191,6 +191,56 @@ private Q_SLOTS:
         QVERIFY(!listening(redirect));
     }
 
+    // Connections that send nothing cannot shut the redirect out: the
+    // listener holds a few at most, dropping the oldest for the newest and
+    // any that has sent no whole request in time.
+    void idleConnectionsDoNotShutOutTheRedirect()
+    {
+        using Flow = platform::LoopbackGoogleSignIn;
+        testing::StandinFixture standin;
+        testing::FakeClock clock;
+        testing::FetchingBrowser browser;
+        browser.answers = false;
+        Flow flow;
+        Result result = std::make_shared<std::optional<GoogleSignInResult>>();
+        auto running = signIn(flow, settingsFor(standin), browser, clock, result);
+        QTRY_COMPARE(browser.opened.size(), 1);
+        const QUrl authorize = browser.opened.first();
+        const QUrl redirect(queryOf(authorize, QStringLiteral("redirect_uri")));
+
+        // Fewer than the system queues for the listener, so that each
+        // reaches it at once.
+        constexpr int kIdle = 48;
+        std::vector<std::unique_ptr<QTcpSocket>> idle;
+        for (int i = 0; i < kIdle; ++i) {
+            idle.push_back(std::make_unique<QTcpSocket>());
+            idle.back()->connectToHost(QHostAddress::LocalHost, quint16(redirect.port()));
+        }
+        const auto dropped = [&idle] {
+            return std::count_if(idle.cbegin(), idle.cend(), [](const std::unique_ptr<QTcpSocket> &socket) {
+                return socket->state() == QAbstractSocket::UnconnectedState;
+            });
+        };
+        QTRY_VERIFY(dropped() >= kIdle - Flow::kMaxOpenConnections);
+        testing::drainEvents();
+        QVERIFY(dropped() < kIdle);
+        clock.advance(std::chrono::milliseconds(Flow::kIdleLimit).count());
+        QTRY_COMPARE(dropped(), kIdle);
+        QVERIFY(!result->has_value());
+
+        // The person's browser still comes back, amid a new crowd.
+        testing::FetchingBrowser person;
+        QVERIFY(person.openExternalLink(authorize));
+        for (int i = 0; i < kIdle; ++i) {
+            idle.push_back(std::make_unique<QTcpSocket>());
+            idle.back()->connectToHost(QHostAddress::LocalHost, quint16(redirect.port()));
+        }
+        QTRY_VERIFY(result->has_value());
+        QCOMPARE(int((*result)->outcome), int(Outcome::SignedIn));
+        QTRY_VERIFY(person.finished);
+        QCOMPARE(person.lastStatus, 200);
+    }
+
     // A browser the person closed never comes back: after two minutes the
     // attempt ends and the listener is gone.
     void aBrowserThatNeverAnswersTimesOut()

@@ -1,3 +1,4 @@
+#include "generated/l10n.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "os/quick_file_picker.h"
@@ -196,6 +197,43 @@ private Q_SLOTS:
         QVERIFY(pick.result->isEmpty());
     }
 
+    // The drawn dialog's buttons say what they do: a save dialog saves, an
+    // open dialog opens, in the interface language.
+    void buttonsSayWhatTheyDo_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("open") << false << "en_US";
+        QTest::newRow("save") << true << "en_US";
+        QTest::newRow("save, Korean") << true << "ko_KR";
+    }
+    void buttonsSayWhatTheyDo()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, locale);
+        S::load(locale);
+        QuickFilePicker picker;
+        picker.dialog().setWindowProvider([this] { return m_window.get(); });
+        Running<QList<QUrl>> pick;
+        Running<std::optional<QUrl>> saving;
+        std::optional<QCoro::Task<void>> task;
+        if (save)
+            task.emplace(run(picker.saveFile({QStringLiteral("Export"), QStringLiteral("notes.md"), {QStringLiteral("md")}}), saving));
+        else
+            task.emplace(run(picker.openFiles({{QStringLiteral("pdf")}, false, {}}), pick));
+        QTRY_VERIFY(drawnFileDialog() && drawnFileDialog()->property("opened").toBool());
+        const QStringList buttons = drawnButtonTexts();
+        const S &s = S::current();
+        QVERIFY2(buttons.contains(save ? s.btn_save() : s.btn_open()), qPrintable(buttons.join(u',')));
+        QVERIFY2(!buttons.contains(save ? s.btn_open() : s.btn_save()), qPrintable(buttons.join(u',')));
+        QVERIFY2(buttons.contains(s.btn_cancel()), qPrintable(buttons.join(u',')));
+        if (save)
+            QVERIFY(!testing::grabScreenshot(*m_window, QStringLiteral("file_dialog_save_") + locale.left(2)).isEmpty());
+        QMetaObject::invokeMethod(picker.dialog().currentDialog(), "reject");
+        QTRY_VERIFY(save ? saving.done : pick.done);
+        S::load(QStringLiteral("en_US"));
+    }
+
     void screenshotOfTheDialog()
     {
         QuickFilePicker picker;
@@ -209,6 +247,16 @@ private Q_SLOTS:
     }
 
 private:
+    // The texts of the buttons the drawn dialog shows.
+    QStringList drawnButtonTexts() const
+    {
+        QStringList texts;
+        for (QQuickItem *item : m_window->findChildren<QQuickItem *>()) {
+            if (item->inherits("QQuickAbstractButton") && item->isVisible())
+                texts << item->property("text").toString();
+        }
+        return texts;
+    }
     // The file dialog Qt draws in the window (the last one made).
     QObject *drawnFileDialog() const
     {

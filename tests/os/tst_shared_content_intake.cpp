@@ -1,5 +1,6 @@
 #include "harness/test_registry.h"
 #include "os/linux_shared_content_intake.h"
+#include "os/window_activation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <memory>
 #include <vector>
@@ -76,6 +78,50 @@ private Q_SLOTS:
         QCOMPARE(LinuxSharedContentIntake::decode(line.chopped(1)), items);
     }
 
+    // A launch's activation token travels with its delivery; one that is
+    // no text, or too long to be one, is none.
+    void activationTokens_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("token");
+        QTest::newRow("sent") << LinuxSharedContentIntake::encode({}, QStringLiteral("tok-1")).chopped(1) << "tok-1";
+        QTest::newRow("none") << LinuxSharedContentIntake::encode({}).chopped(1) << "";
+        QTest::newRow("not text") << QByteArray("{\"items\": [], \"activation\": 7}") << "";
+        QTest::newRow("too long") << "{\"items\": [], \"activation\": \"" + QByteArray(600, 'a') + "\"}" << "";
+    }
+    void activationTokens()
+    {
+        QFETCH(QByteArray, line);
+        QVERIFY(LinuxSharedContentIntake::decode(line).isEmpty());
+        QTEST(LinuxSharedContentIntake::activationTokenOf(line), "token");
+    }
+
+    // A launch that hands over says so on its terminal, in words a person
+    // reads.
+    void handOverNotices()
+    {
+        QCOMPARE(LinuxSharedContentIntake::handOverNotice(0),
+                 QStringLiteral("Kestrum is already running for this user: its window is brought to the front."));
+        QCOMPARE(LinuxSharedContentIntake::handOverNotice(1),
+                 QStringLiteral("Kestrum is already running for this user: handed 1 file or address to its window."));
+        QCOMPARE(LinuxSharedContentIntake::handOverNotice(3),
+                 QStringLiteral("Kestrum is already running for this user: handed 3 files and addresses to its window."));
+    }
+
+    // The running window comes to the front: out of the minimised state.
+    void theRunningWindowComesToTheFront()
+    {
+        QWindow window;
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setWindowStates(Qt::WindowMinimized);
+        QVERIFY(window.windowStates() & Qt::WindowMinimized);
+        platform::bringToFront(window, QStringLiteral("tok-1"));
+        QVERIFY(!(window.windowStates() & Qt::WindowMinimized));
+        QVERIFY(window.isVisible());
+    }
+
     void deliveryDecoding_data()
     {
         QTest::addColumn<QByteArray>("line");
@@ -129,19 +175,28 @@ private Q_SLOTS:
         QVERIFY(running.takePending().isEmpty());
         LinuxSharedContentIntake second(socket, {QStringLiteral("report.pdf"), QStringLiteral("https://example.com/x/")},
                                         QStringLiteral("/home/joon"));
+        // The launch's activation token goes with it, for the window to use once.
+        const QByteArray tokenBefore = qgetenv("XDG_ACTIVATION_TOKEN");
+        qputenv("XDG_ACTIVATION_TOKEN", "launch-token-1");
         QCOMPARE(second.claim(), Role::Forwarded);
+        qunsetenv("XDG_ACTIVATION_TOKEN");
         QVERIFY(second.initialItems().isEmpty()); // they went to the running instance
         QVERIFY(shared.wait(5000));
         QCOMPARE(describe(shared.at(0).at(0).value<QList<SharedItem>>()),
                  (QStringList{"file /home/joon/report.pdf", "url https://example.com/x/"}));
         QCOMPARE(activated.size(), 1);
+        QCOMPARE(running.takeActivationToken(), QStringLiteral("launch-token-1"));
+        QVERIFY(running.takeActivationToken().isEmpty());
 
-        // A launch without items only brings the running one forward.
+        // A launch without items (or token) only brings the running one forward.
         LinuxSharedContentIntake third(socket, {}, QStringLiteral("/"));
         QCOMPARE(third.claim(), Role::Forwarded);
         QVERIFY(shared.wait(5000));
         QVERIFY(shared.at(1).at(0).value<QList<SharedItem>>().isEmpty());
         QCOMPARE(activated.size(), 2);
+        QVERIFY(running.takeActivationToken().isEmpty());
+        if (!tokenBefore.isNull())
+            qputenv("XDG_ACTIVATION_TOKEN", tokenBefore);
     }
 
     void deliveriesWaitForTheFirstListener()

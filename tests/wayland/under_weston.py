@@ -48,8 +48,12 @@ def main():
                     print("weston did not start:\n" + log.read(), file=sys.stderr)
                     return 1
                 time.sleep(0.05)
+            # Qt counts a window whose frame callback is late (100 ms) as
+            # hidden; on a machine busy with other tests the headless
+            # compositor is often that late, and Qt 6.4 may then miss the
+            # callback that shows it again.
             env.update({"WAYLAND_DISPLAY": socket, "QT_QPA_PLATFORM": "wayland",
-                        "KESTRUM_WAYLAND_OUTPUT": sys.argv[1]})
+                        "KESTRUM_WAYLAND_OUTPUT": sys.argv[1], "QT_WAYLAND_FRAME_CALLBACK_TIMEOUT": "10000"})
             return subprocess.run(sys.argv[2:], env=env).returncode
         finally:
             compositor.terminate()

@@ -35,6 +35,23 @@ Rectangle {
 }
 )";
 
+// An answer with its "Sources" line.
+const QByteArray kCitedAnswerView = R"(
+import QtQuick
+import Kestrum
+Rectangle {
+    width: 1366; height: 768
+    color: "white"
+    property alias answer: answer
+    property alias sources: line
+    Column {
+        x: 283; y: 24
+        AnswerView { id: answer; width: 800 }
+        AgentCitationWidget { line: AgentCitationLine { id: line } }
+    }
+}
+)";
+
 QQuickItem *shownPicturePart(testing::Scene &scene, const QString &name)
 {
     scene.window().grabWindow(); // rows place their items with the next frame
@@ -120,6 +137,34 @@ private Q_SLOTS:
         QVERIFY(!scene.findShown(QStringLiteral("answerPicturePlaceholder")));
         QTRY_COMPARE(storage.connections(), 1);
         QTRY_VERIFY(storage.received().first().startsWith("GET /files/c.png HTTP/1.1"));
+    }
+
+    // The favicon service is none of the service's own addresses: a picture
+    // an answer names there waits like any other picture of another host,
+    // while the icon of a cited web page is asked of it by host alone.
+    void faviconServiceIsNoAnswerPicture()
+    {
+        testing::RecordingListener favicons;
+        testing::Scene scene;
+        Env env = scene.container().env();
+        env.faviconBaseUrl = favicons.address(QStringLiteral("http"), QString());
+        scene.container().setEnv(env);
+        QQuickItem *root = scene.load(kCitedAnswerView);
+        QVERIFY2(root, qPrintable(scene.errors()));
+        root->property("sources").value<QObject *>()->setProperty(
+            "citations", QVariantList{QVariantMap{
+                             {QStringLiteral("url"), QStringLiteral("https://www.news.example/a?session=CONVERSATION-SECRET")}}});
+        auto *state = root->property("answer").value<QQuickItem *>()->property("viewState").value<AnswerViewState *>();
+        state->setText(QStringLiteral("![chart](%1)").arg(favicons.address(
+            QStringLiteral("http"), QStringLiteral("/s2/favicons?domain=x.example&sz=32&q=CONVERSATION-SECRET"))));
+        QTRY_VERIFY(shownPicturePart(scene, QStringLiteral("answerPicturePlaceholder")));
+        QTRY_COMPARE(favicons.connections(), 1);
+        QTRY_VERIFY(favicons.received().first().contains("\r\n\r\n"));
+        testing::drainEvents();
+        QCOMPARE(favicons.connections(), 1);
+        QVERIFY2(favicons.received().first().startsWith("GET /s2/favicons?domain=news.example&sz=32 HTTP/1.1\r\n"),
+                 favicons.received().first().constData());
+        QVERIFY(!favicons.received().first().contains("SECRET"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
+#include "services/rendering/answer_block_builder.h"
 #include "widgets/answer/answer_block_layout.h"
 #include "widgets/answer/answer_view_state.h"
 #include "widgets/answer/code_highlighter.h"
@@ -104,6 +105,18 @@ QQuickItem *named(QQuickItem *root, const QString &name)
             return found;
     }
     return root->findChild<QQuickItem *>(name);
+}
+
+// A drag with the pointer from `press` to `end`, in ten steps.
+void dragSelect(QQuickWindow &window, QPoint press, QPoint end)
+{
+    QTest::mousePress(&window, Qt::LeftButton, {}, press);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(&window, press + (end - press) * step / 10);
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, end);
+    QCoreApplication::processEvents();
 }
 
 QString kinds(const rendering::AnswerBlockModel &model)
@@ -491,13 +504,7 @@ private Q_SLOTS:
         const QPoint press = items.at(0)->mapToScene(QPointF(1, items.at(0)->height() / 2)).toPoint();
         const QPoint end = items.at(2)->mapToScene(QPointF(780, items.at(2)->height() / 2)).toPoint();
 
-        QTest::mousePress(&window.window(), Qt::LeftButton, {}, press);
-        for (int step = 1; step <= 10; ++step) {
-            QTest::mouseMove(&window.window(), press + (end - press) * step / 10);
-            QCoreApplication::processEvents();
-        }
-        QTest::mouseRelease(&window.window(), Qt::LeftButton, {}, end);
-        QCoreApplication::processEvents();
+        dragSelect(window.window(), press, end);
         QCOMPARE(items.at(1)->property("selectedText").toString(), u"Second line."_qs);
         QTest::keySequence(&window.window(), QKeySequence::Copy);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"First words [1].\n\nSecond line.\n\nThird part [2] ends."_qs);
@@ -506,6 +513,41 @@ private Q_SLOTS:
         QTest::mouseClick(&window.window(), Qt::LeftButton, {}, end);
         QCoreApplication::processEvents();
         QCOMPARE(items.at(1)->property("selectedText").toString(), QString());
+    }
+
+    // A long paragraph is laid out by pieces that read as one paragraph:
+    // each right under the one before, without the gap between blocks, and
+    // a selection across them copies as one paragraph.
+    void longParagraphReadsAsOne_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << u"The leave policy gives fifteen days a year, more with each year served. "_qs << u"en"_qs;
+        QTest::newRow("Korean") << u"연차는 입사 첫해에 열다섯 날이 주어지고 근속 연수에 따라 늘어납니다. "_qs << u"ko"_qs;
+    }
+    void longParagraphReadsAsOne()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(QString, language);
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
+        state->setText(sentence.repeated(int(2.5 * rendering::kParagraphPieceChars / sentence.size())));
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(state->layout()->liveItems().size() >= 2);
+        (void)window.window().grabWindow();
+        const auto items = state->layout()->liveItems();
+        for (qsizetype i = 1; i < items.size(); ++i)
+            QCOMPARE(items.at(i)->y(), items.at(i - 1)->y() + items.at(i - 1)->height());
+        testing::grabScreenshot(window.window(), u"answer_view_long_paragraph_"_qs + language);
+
+        const QPoint press = items.at(0)->mapToScene(QPointF(1, 4)).toPoint();
+        const QPoint end = items.at(1)->mapToScene(QPointF(780, items.at(1)->height() - 4)).toPoint();
+        dragSelect(window.window(), press, end);
+        QTest::keySequence(&window.window(), QKeySequence::Copy);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.size() > rendering::kParagraphPieceChars, qPrintable(QString::number(copied.size())));
+        QVERIFY(!copied.contains(u'\n'));
     }
 
     // A drag that rests near the bottom edge scrolls the list on, and the

@@ -52,6 +52,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         testing::StandinFixture standin;
         testing::Scene window({.size = QSize(1366, 768)});
+        testing::StandinEnvScope service(standin, window.container()); // the pictures are the service's
         window.container().get<LocaleController>().setLocale(locale);
         QQuickItem *root = window.load(kGallery, {{u"imageBase"_qs, standin.url(u"/images/"_qs).toString()}});
         QVERIFY2(root, qPrintable(window.errors()));

@@ -1,6 +1,8 @@
 // Remote pictures: the disk cache and its SQLite index, decoding, the loader
 // against the stand-in, and what BaseCachedNetworkImage shows.
 
+#include "harness/event_loop.h"
+#include "harness/recording_listener.h"
 #include "harness/scene.h"
 #include "harness/standin_fixture.h"
 #include "harness/test_registry.h"
@@ -295,6 +297,7 @@ private Q_SLOTS:
     {
         testing::StandinFixture standin;
         testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
         NetworkImageLoader &loader = window.container().get<NetworkImageLoader>();
         const QString url = standin.url(u"/images/member-1.png"_qs).toString();
 
@@ -316,6 +319,7 @@ private Q_SLOTS:
     {
         testing::StandinFixture standin;
         testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
         NetworkImageLoader &loader = window.container().get<NetworkImageLoader>();
         const QString url = standin.url(u"/images/member-1.png"_qs).toString();
         QVERIFY(load(loader, url).error.isEmpty());
@@ -335,6 +339,7 @@ private Q_SLOTS:
     {
         testing::StandinFixture standin;
         testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
         QQuickItem *root = window.load(R"(
 import QtQuick
 import Kestrum
@@ -380,6 +385,7 @@ BaseCachedNetworkImage { width: 64; height: 64 }
     {
         testing::StandinFixture standin;
         testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
         NetworkImageLoader &loader = window.container().get<NetworkImageLoader>();
         const QString url = standin.url(u"/images/shared.png"_qs).toString();
         QList<NetworkImageResponse *> responses;
@@ -396,6 +402,46 @@ BaseCachedNetworkImage { width: 64; height: 64 }
             QVERIFY(response->errorString().isEmpty());
             delete response;
         }
+    }
+
+    // A picture loads only from where the picture rule lets it load at once
+    // (the service's own addresses: a member's avatar, a workspace's logo in
+    // its storage). Another host or port is never asked, over http or
+    // https, and a redirect is followed only to where a picture loads: what
+    // reaches the listener is what would have left the machine.
+    void picturesLoadOnlyFromTheService_data()
+    {
+        QTest::addColumn<QString>("address"); // a path of the stand-in, or "elsewhere:<scheme>"
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("the service") << u"/images/member-1.png"_qs << true;
+        QTest::newRow("another port, http") << u"elsewhere:http"_qs << false;
+        QTest::newRow("another port, https") << u"elsewhere:https"_qs << false;
+        QTest::newRow("moved within the service") << u"/moved/within"_qs << true;
+        QTest::newRow("moved to another port") << u"/moved/elsewhere"_qs << false;
+    }
+    void picturesLoadOnlyFromTheService()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, loads);
+        testing::StandinFixture standin;
+        testing::RecordingListener elsewhere;
+        const QString away = elsewhere.address(u"http"_qs, u"/avatar.png?seen=member-list"_qs);
+        const QString within = standin.url(u"/images/member-1.png"_qs).toString();
+        standin->route("GET", u"/moved/:where"_qs, [away, within](const standin::Request &request) {
+            const QString to = request.path.endsWith(u"/within") ? within : away;
+            return standin::Response::raw("", "text/plain", 302).withHeader("Location", to.toUtf8());
+        });
+        testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
+        NetworkImageLoader &loader = window.container().get<NetworkImageLoader>();
+        const QString url = address.startsWith(u"elsewhere:")
+            ? elsewhere.address(address.mid(10), u"/avatar.png?seen=member-list"_qs)
+            : standin.url(address).toString();
+        const Requested result = load(loader, url);
+        QCOMPARE(result.error.isEmpty(), loads);
+        QCOMPARE(result.image.isNull(), !loads);
+        testing::drainEvents();
+        QCOMPARE(elsewhere.connections(), 0);
     }
 
     void loaderFailures_data()
@@ -415,6 +461,7 @@ BaseCachedNetworkImage { width: 64; height: 64 }
         QFETCH(bool, reachesTheNetwork);
         testing::StandinFixture standin;
         testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
         NetworkImageLoader &loader = window.container().get<NetworkImageLoader>();
         const QString url = address.startsWith(u'/') ? standin.url(address).toString() : address;
         const Requested result = load(loader, url);
@@ -480,6 +527,7 @@ BaseCachedNetworkImage {
     {
         testing::StandinFixture standin;
         testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
         QQuickItem *root = window.load(R"(
 import QtQuick
 import Kestrum
@@ -499,6 +547,7 @@ BaseCachedNetworkImage {
     {
         testing::StandinFixture standin;
         testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
         QQuickItem *root = window.load(R"(
 import QtQuick
 import Kestrum

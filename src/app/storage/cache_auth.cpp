@@ -1,9 +1,12 @@
 #include "app/storage/cache_auth.h"
 
 #include "app/storage/cache_folders.h"
+#include "app/storage/cache_preferences.h"
 #include "app/storage/preference_values.h"
 #include "app/storage/signal_wait.h"
 #include "core/coro.h"
+#include "core/env.h"
+#include "core/web_origin.h"
 #include "core/logging.h"
 #include "generated/l10n.h"
 #include "generated/message_catalogues.h"
@@ -52,6 +55,21 @@ void CacheAuth::adopt(QSettings *preferences)
         m_preferences->remove(kUserInfoKey);
 }
 
+QString CacheAuth::serviceOrigin() const
+{
+    return core::originOf(QUrl(m_container.env().apiBaseUrlV1));
+}
+
+QString CacheAuth::storedServiceOrigin() const
+{
+    if (const auto stored = storage::readText(*m_preferences, kServiceOriginKey); stored && !stored->isEmpty())
+        return *stored;
+    // An earlier version kept no origin: its sign-in came from the service
+    // of the profile's own address, whatever the run's override is now.
+    const Env own = m_container.env().isProduction() ? Env::prod() : Env::dev();
+    return core::originOf(QUrl(own.apiBaseUrlV1));
+}
+
 void CacheAuth::setAuth(models::VerifyEmailResponse record)
 {
     m_auth = std::move(record);
@@ -91,6 +109,18 @@ QCoro::Task<void> CacheAuth::getAuth(QSettings *preferences)
         clearStoredAuth();
         co_return;
     }
+    // The token goes only to the service that issued it.
+    if (storedServiceOrigin() != serviceOrigin()) {
+        qCWarning(lcApp) << "the stored sign-in was issued by another service address; it is not used here, and "
+                            "signing in replaces it";
+        m_storedForAnotherService = true;
+        if (m_tokenDeletionPending)
+            co_await settled();
+        co_return;
+    }
+    m_storedForAnotherService = false;
+    if (!m_preferences->contains(kServiceOriginKey))
+        m_preferences->setValue(kServiceOriginKey, serviceOrigin());
 
     const quint64 revision = m_authRevision;
     co_await settled();
@@ -178,7 +208,7 @@ void CacheAuth::getVoiceLanguageId(QSettings *preferences)
 void CacheAuth::getOriginalWorkspace(QSettings *preferences)
 {
     adopt(preferences);
-    if (!m_preferences)
+    if (!m_preferences || m_storedForAnotherService)
         return;
     const QString text = storage::readText(*m_preferences, kOriginalWorkspaceKey).value_or(QString());
     if (text.isEmpty())
@@ -200,9 +230,11 @@ void CacheAuth::saveAuth(const models::VerifyEmailResponse &record)
     setAuth(record);
     if (m_keyringNotice == KeyringNotice::LockedAtStart)
         setKeyringNotice(KeyringNotice::None); // a new sign-in replaces the locked one
+    m_storedForAnotherService = false;
     if (!m_preferences)
         return;
     m_preferences->setValue(kSavedKey, models::verifyEmailResponseToStoredJson(record));
+    m_preferences->setValue(kServiceOriginKey, serviceOrigin());
     const QString token = record.accessToken();
     if (token.isEmpty())
         enqueueSecret([this] { return deleteToken(); });
@@ -298,9 +330,11 @@ void CacheAuth::logout()
     // The person's own keys go; the device's (languages, consent, auto-login,
     // chat model, a token deletion still pending) stay.
     if (m_preferences) {
-        for (const QString &key : {kSavedKey, kOriginalWorkspaceKey, kUserInfoKey})
+        for (const QString &key : {kSavedKey, kOriginalWorkspaceKey, kUserInfoKey, kServiceOriginKey})
             m_preferences->remove(key);
         platform::writePreferences(*m_preferences);
+        m_container.get<CachePreferences>().removeStartingWith(kSelectedAgentKeyPrefix);
+        m_preferences->sync();
     }
     enqueueSecret([this] { return deleteToken(); });
     if (m_keyringNotice == KeyringNotice::LockedAtStart)

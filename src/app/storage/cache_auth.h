@@ -81,6 +81,13 @@ public:
     static inline const QString kTokenDeletionPendingKey = QStringLiteral("CacheAuth_tokenDeletionPending");
     // The one entry of the secret store: the access token.
     static inline const QString kAccessTokenEntry = QStringLiteral("CacheAuth_accessToken");
+    // Before the workspace's identifier: the agent a person last chose in a
+    // workspace (the handheld prompt's); the person's own, so a sign-out
+    // removes them all.
+    static inline const QString kSelectedAgentKeyPrefix = QStringLiteral("selected_agent_");
+    // The origin of the service that issued the stored sign-in
+    // ("https://api.example:443").
+    static inline const QString kServiceOriginKey = QStringLiteral("CacheAuth_serviceOrigin");
 
     explicit CacheAuth(core::Container &container);
     ~CacheAuth() override;
@@ -90,6 +97,12 @@ public:
     // The stored sign-in, with its token from the secret store. A stored text
     // that does not decode counts as signed out and is cleared. A token left
     // by a sign-out is deleted first; while it cannot be, no token is read.
+    // A sign-in is kept with the origin of the service that issued it, and
+    // only a run against that origin uses it: against another (another
+    // KESTRUM_API_BASE) nobody is signed in, its token is never read and its
+    // workspace not loaded, and a new sign-in replaces it. A sign-in stored
+    // by an earlier version, without an origin, was issued by the profile's
+    // own service: it is used only when the run's service is that one.
     QCoro::Task<void> getAuth(QSettings *preferences);
     void getAutoLogin(QSettings *preferences);
     void getAnalyticsConsent(QSettings *preferences);
@@ -172,6 +185,10 @@ Q_SIGNALS:
 
 private:
     void adopt(QSettings *preferences);
+    // The origin of the service the run talks to, and the one the stored
+    // sign-in came from.
+    QString serviceOrigin() const;
+    QString storedServiceOrigin() const;
     void setAuth(models::VerifyEmailResponse record);
     void clearStoredAuth();
     void setKeyringNotice(KeyringNotice notice);
@@ -214,6 +231,8 @@ private:
     bool m_keyringRecheck = false;
     bool m_tokenDeletionPending = false;
     bool m_leftTokenRetried = false;
+    // The stored sign-in belongs to another service: it stays unused.
+    bool m_storedForAnotherService = false;
 };
 
 } // namespace kestrum

@@ -38,4 +38,15 @@ QCoro::Task<bool> CachePreferences::saveText(QString key, QString value)
     co_return m_preferences->status() == QSettings::NoError;
 }
 
+void CachePreferences::removeStartingWith(const QString &prefix)
+{
+    m_preferences->sync(); // what another handle on the file wrote
+    const QStringList keys = m_preferences->childKeys();
+    for (const QString &key : keys) {
+        if (key.startsWith(prefix))
+            m_preferences->remove(key);
+    }
+    platform::writePreferences(*m_preferences);
+}
+
 } // namespace kestrum

@@ -34,6 +34,9 @@ public:
     // The text stored under `key`; none when nothing (or no text) is stored.
     QCoro::Task<std::optional<QString>> getText(QString key);
     QCoro::Task<bool> saveText(QString key, QString value);
+    // Removes every key that starts with `prefix` (what belongs to the
+    // person who signs out), on the disk at once.
+    void removeStartingWith(const QString &prefix);
 
 private:
     std::unique_ptr<QSettings> m_preferences;

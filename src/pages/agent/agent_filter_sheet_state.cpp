@@ -1,5 +1,6 @@
 #include "pages/agent/agent_filter_sheet_state.h"
 
+#include "core/language.h"
 #include "generated/l10n.h"
 
 #include <QVariantMap>
@@ -35,6 +36,11 @@ AgentFilterSheetState::AgentFilterSheetState(QObject *parent)
     : QObject(parent)
     , m_sections(sectionTexts())
 {
+    core::followLanguage(this, [this] {
+        m_sections = sectionTexts();
+        Q_EMIT sectionsChanged();
+        Q_EMIT changed();
+    });
 }
 
 QStringList AgentFilterSheetState::summaries() const

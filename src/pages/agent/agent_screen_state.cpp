@@ -1,5 +1,6 @@
 #include "pages/agent/agent_screen_state.h"
 
+#include "app/storage/cache_auth.h"
 #include "app/theme/app_colors.h"
 #include "core/container.h"
 #include "generated/l10n.h"
@@ -48,8 +49,14 @@ void AgentScreenState::onReset()
     // Another workspace: its first page, once every state has been reset.
     if (!attached())
         return;
+    // A sign-out resets too: nobody's list is asked for then.
     QMetaObject::invokeMethod(
-        this, [this] { run(agents().fetchAgentList({}), [] {}); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (container() && container()->get<CacheAuth>().isLogged())
+                run(agents().fetchAgentList({}), [] {});
+        },
+        Qt::QueuedConnection);
 }
 
 void AgentScreenState::resetState()

@@ -389,8 +389,10 @@ QVariantList AgentBubbleState::exportCards() const
     for (const models::FileExportInfo &file : m_parts.exports) {
         QVariantMap card;
         card[u"id"_qs] = file.id;
+        // The cards show once the answer is complete: an export not ready by
+        // then will not be, and says so instead of loading for ever.
         if (!file.isReady) {
-            card[u"view"_qs] = u"placeholder"_qs;
+            card[u"view"_qs] = u"failed"_qs;
         } else if (!file.slides.isEmpty()) {
             card[u"view"_qs] = u"slides"_qs;
             const int page = qBound(0, m_slidePages.value(file.id), int(file.slides.size()) - 1);
@@ -410,7 +412,8 @@ QVariantList AgentBubbleState::exportCards() const
         }
         const bool simple = card[u"view"_qs] == u"simple"_qs;
         card[u"title"_qs] = simple && file.title && !file.title->isEmpty() ? *file.title : file.fileName;
-        card[u"typeLabel"_qs] = chat::FileExportTypeResolver::mimeLabel(file.fileName, file.mimeType);
+        card[u"typeLabel"_qs] = file.isReady ? chat::FileExportTypeResolver::mimeLabel(file.fileName, file.mimeType)
+                                             : s.error_export_failed();
         card[u"icon"_qs] = chat::FileExportTypeResolver::typeBlockIcon(file.mimeType, file.fileName);
         card[u"color"_qs] = colorText(chat::FileExportTypeResolver::typeBlockColor(file.mimeType, file.fileName));
         card[u"iconSource"_qs] =

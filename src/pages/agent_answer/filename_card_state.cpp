@@ -1,6 +1,7 @@
 #include "pages/agent_answer/filename_card_state.h"
 
 #include "app/assets/file_type_knowledge.h"
+#include "core/language.h"
 #include "generated/l10n.h"
 #include "pages/agent_answer/candidate_row_text.h"
 
@@ -12,6 +13,7 @@ namespace kestrum::agentview {
 FilenameCardState::FilenameCardState(QObject *parent)
     : QObject(parent)
 {
+    core::followLanguage(this, &FilenameCardState::changed);
 }
 
 void FilenameCardState::setResolution(std::optional<models::FilenameResolution> resolution)

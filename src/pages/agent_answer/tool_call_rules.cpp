@@ -166,6 +166,31 @@ QString cleanTitle(QString title)
 
 } // namespace
 
+namespace {
+
+// "[Source 1: "title" | url: address]": how a web search writes its pages.
+const QRegularExpression &bracketedPage()
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(\[Source \d+: ("[^"]*") \| url: ([^\]]+)\])"),
+                                            QRegularExpression::MultilineOption);
+    return pattern;
+}
+
+QList<ResultChip> pagesOf(QRegularExpressionMatchIterator matches)
+{
+    QList<ResultChip> chips;
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        const QString title = cleanTitle(match.captured(1));
+        const QString address = match.captured(2).trimmed();
+        if (!title.isEmpty() && !address.isEmpty())
+            chips << ResultChip{title, address};
+    }
+    return chips;
+}
+
+} // namespace
+
 QList<ResultChip> webSearchResults(const QString &result)
 {
     QList<ResultChip> chips;
@@ -186,21 +211,12 @@ QList<ResultChip> webSearchResults(const QString &result)
         }
         return chips;
     }
-    static const QRegularExpression bracketed(QStringLiteral(R"(\[Source \d+: ("[^"]*") \| url: ([^\]]+)\])"),
-                                              QRegularExpression::MultilineOption);
     static const QRegularExpression piped(QStringLiteral(R"(([^\|\n]+?)\s*\|\s*url:\s*(https?://[^\s\]]+))"),
                                           QRegularExpression::MultilineOption);
-    auto matches = bracketed.globalMatch(result);
+    auto matches = bracketedPage().globalMatch(result);
     if (!matches.hasNext())
         matches = piped.globalMatch(result);
-    while (matches.hasNext()) {
-        const auto match = matches.next();
-        const QString title = cleanTitle(match.captured(1));
-        const QString address = match.captured(2).trimmed();
-        if (!title.isEmpty() && !address.isEmpty())
-            chips << ResultChip{title, address};
-    }
-    return chips;
+    return pagesOf(matches);
 }
 
 SearchContent searchContentOf(const models::MessageToolCall &call)
@@ -213,19 +229,28 @@ SearchContent searchContentOf(const models::MessageToolCall &call)
         content.text = result;
         return content;
     }
-    // Web results first: their entries ("[Source 1: "title" | url: ...]")
-    // would also read as file names, and pages must stay links.
-    if (const QList<ResultChip> pages = webSearchResults(result); !pages.isEmpty()) {
+    const QStringList names = knowledgeBaseFileNames(result);
+    // Pages written as source entries ("[Source 1: "title" | url: ...]")
+    // also read as file names: when every entry is such a page, they stay
+    // links. Any file entry among them makes the result the files found.
+    if (const QList<ResultChip> pages = pagesOf(bracketedPage().globalMatch(result));
+        !pages.isEmpty() && pages.size() == names.size()) {
         content.kind = SearchContent::Kind::webResults;
         content.text = s.agent_tool_found_results(pages.size());
         content.chips = pages;
         return content;
     }
-    if (const QStringList names = knowledgeBaseFileNames(result); !names.isEmpty()) {
+    if (!names.isEmpty()) {
         content.kind = SearchContent::Kind::fileNames;
         content.text = s.agent_tool_found_sources(names.size());
         for (const QString &name : names)
             content.chips << ResultChip{name, {}};
+        return content;
+    }
+    if (const QList<ResultChip> pages = webSearchResults(result); !pages.isEmpty()) {
+        content.kind = SearchContent::Kind::webResults;
+        content.text = s.agent_tool_found_results(pages.size());
+        content.chips = pages;
         return content;
     }
     content.text = call.status == QStringLiteral("executing") ? s.agent_tool_searching_knowledge_base()

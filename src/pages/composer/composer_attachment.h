@@ -25,6 +25,9 @@ struct ComposerAttachment {
     QString knowledgeId; // the knowledge item picked (AI-ready files)
     QString blurhash;
     bool isUploading = false;
+    // A file handed over by another program (the command line, a share):
+    // attached, and uploaded only once the person sends.
+    bool awaitsSend = false;
     // The upload ended without a stored file: the chip stays, marked, and
     // the message cannot go until it is removed.
     bool uploadFailed = false;

@@ -270,9 +270,8 @@ void ComposerState::changeAttachment(quint64 key, const std::function<void(Compo
     // Removed meanwhile: it stays removed.
 }
 
-void ComposerState::addLocalFiles(const QList<QUrl> &files)
+QList<ComposerAttachment> ComposerState::attachmentsOf(const QList<QUrl> &files, bool awaitSend)
 {
-    QList<ComposerAttachment> next = state().attachments;
     QList<ComposerAttachment> added;
     for (const QUrl &url : files) {
         const QFileInfo info(url.toLocalFile());
@@ -283,7 +282,8 @@ void ComposerState::addLocalFiles(const QList<QUrl> &files)
         attachment.file = info.absoluteFilePath();
         attachment.name = info.fileName();
         attachment.isImage = isImageName(attachment.name);
-        attachment.isUploading = true;
+        attachment.isUploading = !awaitSend;
+        attachment.awaitsSend = awaitSend;
         if (attachment.isImage) {
             QFile file(attachment.file);
             if (file.open(QIODevice::ReadOnly))
@@ -293,12 +293,35 @@ void ComposerState::addLocalFiles(const QList<QUrl> &files)
         }
         added.append(attachment);
     }
+    return added;
+}
+
+void ComposerState::addLocalFiles(const QList<QUrl> &files)
+{
+    const QList<ComposerAttachment> added = attachmentsOf(files, false);
     if (added.isEmpty())
         return;
-    next.append(added);
-    setAttachments(std::move(next));
+    setAttachments(state().attachments + added);
     for (const auto &attachment : added)
         startUpload(attachment.key, attachment.file, attachment.name);
+}
+
+void ComposerState::addHandedOverFiles(const QList<QUrl> &files)
+{
+    const QList<ComposerAttachment> added = attachmentsOf(files, true);
+    if (!added.isEmpty())
+        setAttachments(state().attachments + added);
+}
+
+void ComposerState::sendOnceStored()
+{
+    if (!m_sendWhenStored || hasUploading())
+        return;
+    m_sendWhenStored = false;
+    // A file that could not be stored keeps the message back, its chip
+    // marked, as any failed upload does.
+    if (readyToSend())
+        Q_EMIT sendRequested();
 }
 
 void ComposerState::startUpload(quint64 key, QString file, QString name)
@@ -317,6 +340,7 @@ void ComposerState::startUpload(quint64 key, QString file, QString name)
                 a.path = stored.path;
                 a.url = stored.url;
             });
+            sendOnceStored();
         },
         [this, key](const QString &message) {
             qCWarning(lcState) << "Attachment upload failed:" << message;
@@ -324,6 +348,7 @@ void ComposerState::startUpload(quint64 key, QString file, QString name)
                 a.isUploading = false;
                 a.uploadFailed = true;
             });
+            sendOnceStored();
         });
 }
 
@@ -434,6 +459,9 @@ void ComposerState::removeAttachment(const QString &key)
     const quint64 wanted = key.toULongLong();
     QList<ComposerAttachment> next = state().attachments;
     next.removeIf([wanted](const ComposerAttachment &a) { return a.key == wanted; });
+    // A send waiting for its files is called off: the person changes what
+    // goes with it.
+    m_sendWhenStored = false;
     setAttachments(std::move(next));
 }
 
@@ -607,6 +635,24 @@ bool ComposerState::send()
 {
     if (!readyToSend())
         return false;
+    // Files handed over by another program leave the machine now, and the
+    // message once they are stored.
+    QList<ComposerAttachment> next = state().attachments;
+    QList<ComposerAttachment> held;
+    for (ComposerAttachment &attachment : next) {
+        if (!attachment.awaitsSend)
+            continue;
+        attachment.awaitsSend = false;
+        attachment.isUploading = true;
+        held.append(attachment);
+    }
+    if (!held.isEmpty()) {
+        setAttachments(std::move(next));
+        m_sendWhenStored = true;
+        for (const ComposerAttachment &attachment : std::as_const(held))
+            startUpload(attachment.key, attachment.file, attachment.name);
+        return true;
+    }
     Q_EMIT sendRequested();
     return true;
 }
@@ -623,6 +669,7 @@ bool ComposerState::handleEnter(bool shift, bool composing)
 
 void ComposerState::clearAfterSend()
 {
+    m_sendWhenStored = false;
     update([](ComposerUIModel &m) {
         m.text.clear();
         m.attachments.clear();

@@ -21,8 +21,9 @@ class ChatApi;
 namespace kestrum::composer {
 
 // The prompt composer of the desktop layout: the text, the attachments of
-// the next message (local files uploaded at once, knowledge and AI-ready
-// references), the chosen sources and the chat/agent mode. Sending is a
+// the next message (local files uploaded at once, files another program
+// handed over uploaded at the send, knowledge and AI-ready references), the
+// chosen sources and the chat/agent mode. Sending is a
 // signal; the owner reads text, attachments and sources, sends, and calls
 // clearAfterSend().
 //
@@ -142,6 +143,10 @@ public:
     // started together. Folders and addresses that are not local files are
     // left out.
     Q_INVOKABLE void addLocalFiles(const QList<QUrl> &files);
+    // Local files another program handed over: chips at once, but nothing
+    // leaves the machine until the person sends; the send uploads them and
+    // goes out once they are stored (a failed one holds it back, marked).
+    void addHandedOverFiles(const QList<QUrl> &files);
     // Opens the file dialog and adds what was picked.
     Q_INVOKABLE void pickFiles();
     // Pictures from the person's pictures, or one photo from the camera
@@ -233,6 +238,12 @@ private:
     void setAttachments(QList<ComposerAttachment> attachments);
     void changeAttachment(quint64 key, const std::function<void(ComposerAttachment &)> &change);
     void startUpload(quint64 key, QString file, QString name);
+    // The local attachments of `files` (others are left out), not yet
+    // added.
+    QList<ComposerAttachment> attachmentsOf(const QList<QUrl> &files, bool awaitSend);
+    // A send waits for handed-over files being uploaded: it goes out once
+    // the last is stored.
+    void sendOnceStored();
     // The picked local files are added; a picker's failure is logged.
     void addPicked(QCoro::Task<QList<QUrl>> picking, const char *what);
     AttachmentUploader &uploader();
@@ -245,6 +256,7 @@ private:
     QVariantList m_agents;
     QVariantList m_models;
     quint64 m_nextKey = 0;
+    bool m_sendWhenStored = false;
     // Every template change starts anew: a template upload's answer applies
     // only to the template it was started for.
     core::Lane m_template;

@@ -104,6 +104,15 @@ void FilePreviewLauncher::openDocument(const QString &documentId, const QString 
     run(open(Opening{documentId, fileName, source, addsToChat, QString(), true, 0}), [] {});
 }
 
+QCoro::Task<void> FilePreviewLauncher::openDocumentAndWait(QString documentId, QString fileName, PreviewSource source,
+                                                           bool addsToChat)
+{
+    if (documentId.isEmpty())
+        co_return;
+    Opening opening{std::move(documentId), std::move(fileName), source, addsToChat, QString(), true, 0};
+    co_await open(std::move(opening));
+}
+
 QCoro::Task<void> FilePreviewLauncher::open(Opening opening)
 {
     auto &cache = m_container.get<FilePreviewCache>();

@@ -68,6 +68,11 @@ public:
                                   kestrum::preview::FilePreviewLauncher::PreviewSource source,
                                   bool addsToChat = true);
 
+    // openDocument, awaitable: done once the preview was asked for, the
+    // document was refused, or the attempt gave way to another.
+    QCoro::Task<void> openDocumentAndWait(QString documentId, QString fileName, PreviewSource source,
+                                          bool addsToChat = true);
+
     // A phone preview sheet host takes a request: true for the first to
     // ask, so that one sheet opens however many hosts a window holds.
     Q_INVOKABLE bool claim(int requestId);

@@ -1,6 +1,7 @@
 #include "pages/file_preview/locked_page.h"
 
 #include "core/logging.h"
+#include "os/private_files.h"
 #include "os/web_engine_start.h"
 
 #include <QMetaObject>
@@ -41,7 +42,9 @@ QUrl writePageBeside(const QString &localPath, const QString &html, const QStrin
 {
     const QString pagePath = localPath + u'.' + name + QStringLiteral(".html");
     QSaveFile out(pagePath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(html.toUtf8()) < 0 || !out.commit())
+    // As private as the cached copy it is made from.
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(platform::private_files::kFilePermissions)
+        || out.write(html.toUtf8()) < 0 || !out.commit())
         throw std::runtime_error("the document page cannot be written");
     return QUrl::fromLocalFile(pagePath);
 }

@@ -7,7 +7,8 @@ import Kestrum
 // add button, the count, and the groups, paged as the list scrolls and
 // refreshed by a pull. A group's options add or take off members, rename it
 // or delete it; whenever a sheet that changes groups closes, the list
-// reloads with the search in effect.
+// reloads with the search in effect. A group's page is pushed over the
+// settings (`groupRequested`).
 Rectangle {
     id: root
     objectName: "groupsContent"
@@ -57,171 +58,158 @@ Rectangle {
         root.openSheet(optionsSheet, {groupId: groupId, groupName: name});
     }
 
-    function openGroup(groupId: string, name: string) {
-        pages.push(detailPage, {groupId: groupId, groupName: name}, null);
-    }
+    // A group's page is asked for: the settings push it over themselves.
+    signal groupRequested(string groupId, string name)
 
-    HandheldPageStack {
-        id: pages
+    Item {
+        id: listPage
         anchors.fill: parent
-        initialItem: listPageComponent
-    }
-    Component {
-        id: detailPage
-        GroupDetailPage {}
-    }
 
-    Component {
-        id: listPageComponent
-        Item {
-            id: listPage
+        // A tap beside the fields takes the keyboard from them.
+        TapHandler {
+            readonly property bool ignoredByReader: true
+            onTapped: root.forceActiveFocus()
+        }
 
-            // A tap beside the fields takes the keyboard from them.
-            TapHandler {
-                readonly property bool ignoredByReader: true
-                onTapped: root.forceActiveFocus()
-            }
+        Row {
+            id: bar
+            x: 16 * Theme.wUnit
+            y: 12 * Theme.hUnit
+            width: parent.width - 32 * Theme.wUnit
+            spacing: 8 * Theme.wUnit
 
-            Row {
-                id: bar
-                x: 16 * Theme.wUnit
-                y: 12 * Theme.hUnit
-                width: parent.width - 32 * Theme.wUnit
-                spacing: 8 * Theme.wUnit
-
-                Rectangle {
-                    width: parent.width - addButton.width - bar.spacing
-                    height: 40 * Theme.hUnit
-                    radius: 8 * Theme.wUnit
-                    border.width: 1
-                    border.color: Theme.colors.gray300
-                    AssetBuilder {
-                        id: searchIcon
-                        x: 12 * Theme.wUnit
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 16 * Theme.wUnit
-                        height: 16 * Theme.wUnit
-                        path: AppAssets.searchIcon.path
-                        color: Theme.colors.gray500
-                    }
-                    TextField {
-                        objectName: "groupsSearchField"
-                        anchors.left: searchIcon.right
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        placeholderText: qsTrId("group_page_search_placeholder")
-                        placeholderTextColor: Theme.colors.gray400
-                        font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
-                        background: null
-                        Accessible.name: qsTrId("group_page_search_placeholder")
-                        onTextEdited: pageState.setSearchText(text)
-                    }
-                }
-                Clickable {
-                    id: addButton
-                    objectName: "groupsAddButton"
-                    width: 40 * Theme.wUnit
-                    height: 40 * Theme.hUnit
-                    text: qsTrId("group_create_title")
-                    focusRingRadius: 8 * Theme.wUnit
-                    onClicked: root.openCreate()
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: 8 * Theme.wUnit
-                        color: Theme.colors.gray900
-                    }
-                    AssetBuilder {
-                        anchors.centerIn: parent
-                        width: 20 * Theme.wUnit
-                        height: 20 * Theme.wUnit
-                        path: AppAssets.plusIcon.path
-                        color: Theme.colors.white
-                    }
-                }
-            }
-
-            Item {
-                id: countLine
-                anchors.top: bar.bottom
-                anchors.topMargin: 12 * Theme.hUnit
-                x: 16 * Theme.wUnit
-                width: parent.width - 32 * Theme.wUnit
-                height: count.implicitHeight
-                clip: true
-                HandheldText {
-                    id: count
-                    objectName: "groupsCount"
-                    text: pageState.countText
-                    textStyle: Theme.text14Medium
-                    color: Theme.colors.gray700
-                    onTextChanged: countEntrance.restart()
-                    NumberAnimation on opacity {
-                        id: countEntrance
-                        from: 0
-                        to: 1
-                        duration: 300
-                        running: false
-                    }
-                }
-            }
-
-            ListView {
-                id: list
-                objectName: "groupsList"
-                anchors.top: countLine.bottom
-                anchors.topMargin: 8 * Theme.hUnit
-                anchors.bottom: more.top
-                width: parent.width
-                clip: true
-                visible: !pageState.showsEmpty
-                boundsBehavior: Flickable.DragOverBounds
-                model: pageState.rows
-                delegate: GroupItem {
-                    width: list.width
-                    onOptionsRequested: (groupId, name) => root.openOptions(groupId, name)
-                    onOpenRequested: (groupId, name) => root.openGroup(groupId, name)
-                }
-                onContentYChanged: pageState.listScrolled(list.contentY - list.originY, list.contentHeight, list.height)
-            }
-            // The next page on its way.
-            LoadMoreIndicator {
-                id: more
-                objectName: "loadMoreRow"
-                anchors.bottom: parent.bottom
-                anchors.horizontalCenter: parent.horizontalCenter
-                height: pageState.loadingMore ? implicitHeight : 0
-                visible: pageState.loadingMore
-            }
-            PullToRefresh {
-                anchors.fill: list
-                target: list
-                onRefresh: pageState.refresh()
-            }
-
-            Flickable {
-                id: empty
-                anchors.top: countLine.bottom
-                anchors.bottom: parent.bottom
-                width: parent.width
-                visible: pageState.showsEmpty
-                contentWidth: width
-                contentHeight: height + 1
-                boundsBehavior: Flickable.DragOverBounds
-                HandheldText {
-                    objectName: "groupsEmpty"
-                    anchors.centerIn: parent
-                    text: pageState.emptyText
-                    textStyle: Theme.text14Regular
+            Rectangle {
+                width: parent.width - addButton.width - bar.spacing
+                height: 40 * Theme.hUnit
+                radius: 8 * Theme.wUnit
+                border.width: 1
+                border.color: Theme.colors.gray300
+                AssetBuilder {
+                    id: searchIcon
+                    x: 12 * Theme.wUnit
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16 * Theme.wUnit
+                    height: 16 * Theme.wUnit
+                    path: AppAssets.searchIcon.path
                     color: Theme.colors.gray500
                 }
+                TextField {
+                    objectName: "groupsSearchField"
+                    anchors.left: searchIcon.right
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    placeholderText: qsTrId("group_page_search_placeholder")
+                    placeholderTextColor: Theme.colors.gray400
+                    font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                    background: null
+                    Accessible.name: qsTrId("group_page_search_placeholder")
+                    onTextEdited: pageState.setSearchText(text)
+                }
             }
-            PullToRefresh {
-                anchors.fill: empty
-                target: empty
-                onRefresh: pageState.refresh()
+            Clickable {
+                id: addButton
+                objectName: "groupsAddButton"
+                width: 40 * Theme.wUnit
+                height: 40 * Theme.hUnit
+                text: qsTrId("group_create_title")
+                focusRingRadius: 8 * Theme.wUnit
+                onClicked: root.openCreate()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 8 * Theme.wUnit
+                    color: Theme.colors.gray900
+                }
+                AssetBuilder {
+                    anchors.centerIn: parent
+                    width: 20 * Theme.wUnit
+                    height: 20 * Theme.wUnit
+                    path: AppAssets.plusIcon.path
+                    color: Theme.colors.white
+                }
             }
-
         }
+
+        Item {
+            id: countLine
+            anchors.top: bar.bottom
+            anchors.topMargin: 12 * Theme.hUnit
+            x: 16 * Theme.wUnit
+            width: parent.width - 32 * Theme.wUnit
+            height: count.implicitHeight
+            clip: true
+            HandheldText {
+                id: count
+                objectName: "groupsCount"
+                text: pageState.countText
+                textStyle: Theme.text14Medium
+                color: Theme.colors.gray700
+                onTextChanged: countEntrance.restart()
+                NumberAnimation on opacity {
+                    id: countEntrance
+                    from: 0
+                    to: 1
+                    duration: 300
+                    running: false
+                }
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "groupsList"
+            anchors.top: countLine.bottom
+            anchors.topMargin: 8 * Theme.hUnit
+            anchors.bottom: more.top
+            width: parent.width
+            clip: true
+            visible: !pageState.showsEmpty
+            boundsBehavior: Flickable.DragOverBounds
+            model: pageState.rows
+            delegate: GroupItem {
+                width: list.width
+                onOptionsRequested: (groupId, name) => root.openOptions(groupId, name)
+                onOpenRequested: (groupId, name) => root.groupRequested(groupId, name)
+            }
+            onContentYChanged: pageState.listScrolled(list.contentY - list.originY, list.contentHeight, list.height)
+        }
+        // The next page on its way.
+        LoadMoreIndicator {
+            id: more
+            objectName: "loadMoreRow"
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: pageState.loadingMore ? implicitHeight : 0
+            visible: pageState.loadingMore
+        }
+        PullToRefresh {
+            anchors.fill: list
+            target: list
+            onRefresh: pageState.refresh()
+        }
+
+        Flickable {
+            id: empty
+            anchors.top: countLine.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            visible: pageState.showsEmpty
+            contentWidth: width
+            contentHeight: height + 1
+            boundsBehavior: Flickable.DragOverBounds
+            HandheldText {
+                objectName: "groupsEmpty"
+                anchors.centerIn: parent
+                text: pageState.emptyText
+                textStyle: Theme.text14Regular
+                color: Theme.colors.gray500
+            }
+        }
+        PullToRefresh {
+            anchors.fill: empty
+            target: empty
+            onRefresh: pageState.refresh()
+        }
+
     }
 
     Component {

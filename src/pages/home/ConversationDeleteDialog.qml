@@ -88,7 +88,7 @@ BottomSheet {
                 radius: 8 * Theme.wUnit
                 color: Theme.colors.red600
                 opacity: deleteButton.enabled ? 1 : 0.5
-                border.width: deleteButton.visualFocus ? 2 * Theme.wUnit : 0
+                border.width: (deleteButton.visualFocus && FocusTools.keyboardInUse) ? 2 * Theme.wUnit : 0
                 border.color: Theme.colors.focusRing
             }
         }
@@ -119,8 +119,8 @@ BottomSheet {
             background: Rectangle {
                 radius: 8 * Theme.wUnit
                 color: Theme.colors.white
-                border.width: cancelButton.visualFocus ? 2 * Theme.wUnit : 1
-                border.color: cancelButton.visualFocus ? Theme.colors.focusRing : Theme.colors.gray200
+                border.width: (cancelButton.visualFocus && FocusTools.keyboardInUse) ? 2 * Theme.wUnit : 1
+                border.color: (cancelButton.visualFocus && FocusTools.keyboardInUse) ? Theme.colors.focusRing : Theme.colors.gray200
             }
         }
     }

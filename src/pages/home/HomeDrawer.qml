@@ -300,7 +300,7 @@ Item {
         background: Rectangle {
             radius: 25 * Theme.hUnit
             color: Theme.colors.gray900
-            border.width: newChat.visualFocus ? 2 * Theme.wUnit : 0
+            border.width: (newChat.visualFocus && FocusTools.keyboardInUse) ? 2 * Theme.wUnit : 0
             border.color: Theme.colors.focusRing
         }
     }

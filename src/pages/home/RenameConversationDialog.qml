@@ -157,8 +157,8 @@ Popup {
                 background: Rectangle {
                     radius: 8 * Theme.wUnit
                     color: Theme.colors.white
-                    border.width: cancelButton.visualFocus ? 2 * Theme.wUnit : 1
-                    border.color: cancelButton.visualFocus ? Theme.colors.focusRing : Theme.colors.gray200
+                    border.width: (cancelButton.visualFocus && FocusTools.keyboardInUse) ? 2 * Theme.wUnit : 1
+                    border.color: (cancelButton.visualFocus && FocusTools.keyboardInUse) ? Theme.colors.focusRing : Theme.colors.gray200
                 }
             }
 
@@ -192,7 +192,7 @@ Popup {
                 background: Rectangle {
                     radius: 8 * Theme.wUnit
                     color: okButton.enabled ? Theme.colors.gray900 : Theme.colors.gray200
-                    border.width: okButton.visualFocus ? 2 * Theme.wUnit : 0
+                    border.width: (okButton.visualFocus && FocusTools.keyboardInUse) ? 2 * Theme.wUnit : 0
                     border.color: Theme.colors.focusRing
                 }
             }

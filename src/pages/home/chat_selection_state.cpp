@@ -131,11 +131,11 @@ void ChatSelectionState::createNewConversation()
     startingNewConversation();
 }
 
-void ChatSelectionState::newConversationStarted(const QString &conversationId)
+void ChatSelectionState::newConversationStarted(const QString &conversationId, const QString &agentId)
 {
     if (conversationId.isEmpty() || !container())
         return;
-    container()->get<HomeProvider>().insertTemporaryConversation(conversationId);
+    container()->get<HomeProvider>().insertTemporaryConversation(conversationId, agentId);
     update([&](ChatSelectionUIModel &next) {
         if (next.selectedConversationId != conversationId)
             next.selectedTitle.clear();

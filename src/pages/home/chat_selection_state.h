@@ -82,9 +82,10 @@ public:
     // Back to no conversation.
     Q_INVOKABLE void clearSelection();
     Q_INVOKABLE void createNewConversation();
-    // The chat content created this conversation with its first answer:
-    // a placeholder at the top of the list (once), and it is selected.
-    Q_INVOKABLE void newConversationStarted(const QString &conversationId);
+    // The chat content created this conversation with its first answer, of
+    // `agentId`: a placeholder at the top of the list (once), and it is
+    // selected.
+    Q_INVOKABLE void newConversationStarted(const QString &conversationId, const QString &agentId = QString());
     // An answer of the conversation ended: its entry is fetched again (its
     // title, its last change).
     Q_INVOKABLE void streamingCompleted(const QString &conversationId);

@@ -127,7 +127,7 @@ void HomeProvider::updateConversationTitleLocally(const QString &conversationId,
     });
 }
 
-void HomeProvider::insertTemporaryConversation(const QString &conversationId)
+void HomeProvider::insertTemporaryConversation(const QString &conversationId, const QString &agentId)
 {
     const QList<ConversationDataResponse> &list = state().conversations;
     if (std::any_of(list.begin(), list.end(), [&](const auto &entry) { return hasId(entry, conversationId); }))
@@ -139,6 +139,8 @@ void HomeProvider::insertTemporaryConversation(const QString &conversationId)
     entry.createdAt = now;
     entry.updatedAt = now;
     entry.isActive = true;
+    if (!agentId.isEmpty())
+        entry.agentId = agentId;
     update([&](HomeUIModel &next) { next.conversations.prepend(entry); });
 }
 
@@ -159,8 +161,19 @@ QCoro::Task<void> HomeProvider::refreshConversationDetails(QString conversationI
     if (!listed) {
         const ConversationDataResponse fetched = *found;
         update([&](HomeUIModel &next) { next.conversations.prepend(fetched); });
-    } else if (found->title && !found->title->isEmpty()) {
+        co_return;
+    }
+    if (found->title && !found->title->isEmpty())
         updateConversationTitleLocally(conversationId, *found->title);
+    // A placeholder learns whose conversation it is.
+    const std::optional<QString> agentId = found->agentId;
+    if (agentId && !agentId->isEmpty()) {
+        update([&](HomeUIModel &next) {
+            for (ConversationDataResponse &entry : next.conversations) {
+                if (hasId(entry, conversationId) && entry.agentId.value_or(QString()).isEmpty())
+                    entry.agentId = agentId;
+            }
+        });
     }
 }
 

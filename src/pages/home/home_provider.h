@@ -47,9 +47,12 @@ public:
     QCoro::Task<bool> updateConversation(QString conversationId, QString workspaceId, QString title);
     // Retitles the entry without asking the service.
     void updateConversationTitleLocally(const QString &conversationId, const QString &title);
-    // A placeholder entry at the top for a conversation just started.
-    void insertTemporaryConversation(const QString &conversationId);
-    // Fetches the newest page and merges the one entry into the list.
+    // A placeholder entry at the top for a conversation just started, of
+    // `agentId` when given (a reopened conversation is found to be the
+    // agent's by it).
+    void insertTemporaryConversation(const QString &conversationId, const QString &agentId = QString());
+    // Fetches the newest page and merges the one entry into the list: its
+    // title when the service gives one, its agent when the entry has none.
     QCoro::Task<void> refreshConversationDetails(QString conversationId, QString workspaceId);
     Q_INVOKABLE void setGlobalLoading(bool value);
 

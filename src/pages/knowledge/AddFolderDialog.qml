@@ -38,14 +38,16 @@ Popup {
         root.inFolder = root.uploadState.inFolder();
     }
 
-    function rename(itemId: string, name: string) {
+    // Typing replaces the first `selected` characters (a file's name, its
+    // extension left as it is).
+    function rename(itemId: string, name: string, selected: int) {
         root.renaming = true;
         root.itemId = itemId;
         root.initialName = name;
         root.renameSaving = false;
         root.inFolder = false;
         root.begin(name);
-        field.selectAll();
+        field.select(0, selected);
     }
 
     function begin(name: string) {

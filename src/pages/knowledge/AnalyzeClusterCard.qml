@@ -171,6 +171,7 @@ Rectangle {
         }
 
         Column {
+            id: files
             x: 8 * Theme.wUnit
             width: parent.width - 16 * Theme.wUnit
             topPadding: 8 * Theme.hUnit
@@ -180,9 +181,11 @@ Rectangle {
 
             Repeater {
                 model: card.rows
+                // A row the repeater lets go has no parent any more: its
+                // width comes from the column itself.
                 delegate: AnalyzeClusterFileRow {
                     required property var modelData
-                    width: parent.width
+                    width: files.width
                     file: modelData
                     busy: card.isBusy
                     onToggled: card.toggleKeep(modelData.id)

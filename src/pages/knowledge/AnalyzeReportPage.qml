@@ -11,6 +11,7 @@ PushedPage {
     property alias scopeType: report.scopeType
     property alias folderId: report.folderId
     property alias batchId: report.batchId
+    property alias scopeLabel: report.scopeLabel
 
     // The duplicate review is the opener's ("goToReview").
     // The held build of an upload batch may go on (the report stays).
@@ -19,6 +20,7 @@ PushedPage {
     property bool reviewing: false
     property bool continuing: false
     readonly property bool showsBottomBar: report.showsResults && (report.showsApproveAll || report.showsDriveBanner)
+    readonly property bool showsCentredState: report.showsError || (report.showsResults && report.showsNoDuplicates)
 
     // The approve-all dialog opened or closed (approved: rescan).
     function approveOpened() {
@@ -68,14 +70,14 @@ PushedPage {
         id: bar
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 56 * Theme.hUnit
+        height: Theme.touchHeight(56 * Theme.hUnit)
         Clickable {
             id: back
             objectName: "analyzeReportBack"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             width: 44 * Theme.wUnit
-            height: 44 * Theme.hUnit
+            height: Theme.touchHeight(44 * Theme.hUnit)
             text: qsTrId("label_back")
             onClicked: root.leave()
             AssetBuilder {
@@ -105,126 +107,294 @@ PushedPage {
         }
     }
 
-    Flickable {
-        id: scroller
-        objectName: "analyzeReportScroll"
+    // What was scanned: the drive, a folder with its subfolders (the
+    // folder's name is cut when long, never the suffix), or new uploads.
+    Item {
+        id: scopeLine
+        objectName: "analyzeReportScope"
         anchors.top: bar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: root.showsBottomBar ? bottomBar.top : parent.bottom
-        contentHeight: body.implicitHeight + 32 * Theme.hUnit
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-
-        Column {
-            id: body
-            x: 16 * Theme.wUnit
-            y: 12 * Theme.hUnit
-            width: scroller.width - 32 * Theme.wUnit
-            spacing: 12 * Theme.hUnit
-            opacity: report.isRescanning ? 0.4 : 1
-
+        height: Math.max(28 * Theme.hUnit, scopeRow.implicitHeight + 12 * Theme.hUnit)
+        Accessible.role: Accessible.StaticText
+        Accessible.name: report.scopeAccessibleName
+        Row {
+            id: scopeRow
+            x: 20 * Theme.wUnit
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 40 * Theme.wUnit
             HandheldText {
-                width: parent.width
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                text: report.subtitle
-                color: Theme.colors.gray600
+                id: scopeName
+                objectName: "analyzeReportScopeText"
+                width: Math.min(implicitWidth, scopeRow.width - scopeSuffix.implicitWidth)
+                wrapMode: report.scopeSuffix === "" ? Text.Wrap : Text.NoWrap
+                maximumLineCount: report.scopeSuffix === "" ? 2 : 1
+                elide: Text.ElideRight
+                text: report.scopeText
+                color: Theme.colors.gray500
                 textStyle: Theme.text12Regular
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                Accessible.ignored: true
             }
+            HandheldText {
+                id: scopeSuffix
+                objectName: "analyzeReportScopeSuffix"
+                visible: text !== ""
+                text: report.scopeSuffix
+                color: Theme.colors.gray500
+                textStyle: Theme.text12Regular
+                Accessible.ignored: true
+            }
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Theme.colors.gray200
+        }
+    }
+
+    Item {
+        id: region
+        anchors.top: scopeLine.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: root.showsBottomBar ? bottomBar.top : parent.bottom
+
+        Flickable {
+            id: scroller
+            objectName: "analyzeReportScroll"
+            anchors.fill: parent
+            contentHeight: body.implicitHeight + 32 * Theme.hUnit
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            visible: !root.showsCentredState
+            // While the groups are scanned again the report stays, dimmed
+            // and out of reach.
+            enabled: !report.isRescanning
 
             Column {
-                objectName: "analyzeReportScanning"
-                width: parent.width
-                visible: report.showsScanning
-                spacing: 8 * Theme.hUnit
-                LoadingIndicator {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    size: 24 * Theme.wUnit
-                }
-                HandheldText {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTrId("analyze_report_scanning")
-                    color: Theme.colors.gray600
-                    textStyle: Theme.text14Regular
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
-                }
-            }
+                id: body
+                x: 20 * Theme.wUnit
+                y: 16 * Theme.hUnit
+                width: scroller.width - 40 * Theme.wUnit
+                spacing: 12 * Theme.hUnit
+                opacity: report.isRescanning ? 0.4 : 1
 
-            HandheldText {
-                objectName: "analyzeReportError"
-                width: parent.width
-                visible: report.showsError
-                wrapMode: Text.Wrap
-                text: qsTrId("analyze_report_error_title_mobile") + (report.errorDetail !== "" ? "\n" + report.errorDetail : "")
-                color: Theme.colors.red600
-                textStyle: Theme.text14Medium
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
-
-            Grid {
-                columns: 2
-                spacing: 8 * Theme.wUnit
-                visible: report.showsResults
-                Repeater {
-                    model: [{caption: qsTrId("analyze_report_files_scanned"), value: report.filesScannedValue, danger: false},
-                        {caption: qsTrId("analyze_report_duplicate_groups"), value: report.groupsValue, danger: report.groupsHighlighted},
-                        {caption: qsTrId("analyze_report_redundant_files"), value: report.redundantValue, danger: report.redundantHighlighted},
-                        {caption: qsTrId("analyze_report_wasted_storage"), value: report.wastedValue, danger: false}]
-                    delegate: Rectangle {
-                        id: tile
-                        required property var modelData
-                        width: (body.width - 8 * Theme.wUnit) / 2
-                        height: 68 * Theme.hUnit
-                        radius: 8 * Theme.wUnit
-                        color: Theme.colors.gray50
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: tile.modelData.caption + ", " + tile.modelData.value
-                        Column {
-                            x: 12 * Theme.wUnit
-                            anchors.verticalCenter: parent.verticalCenter
-                            HandheldText {
-                                text: tile.modelData.caption
-                                color: Theme.colors.gray600
-                                textStyle: Theme.text12Regular
+                // The scan's placeholder: the tiles and two groups, then
+                // what is going on.
+                Column {
+                    objectName: "analyzeReportScanning"
+                    width: parent.width
+                    visible: report.showsScanning
+                    spacing: 12 * Theme.hUnit
+                    Grid {
+                        columns: 2
+                        columnSpacing: 12 * Theme.wUnit
+                        rowSpacing: 12 * Theme.hUnit
+                        Accessible.ignored: true
+                        Repeater {
+                            model: 4
+                            delegate: BaseShimmerLoading {
+                                width: 169 * Theme.wUnit
+                                height: 68 * Theme.hUnit
+                                radius: 8 * Theme.wUnit
                             }
-                            HandheldText {
-                                text: tile.modelData.value
-                                color: tile.modelData.danger ? Theme.colors.red600 : Theme.colors.gray800
-                                textStyle: Theme.text20Bold
+                        }
+                    }
+                    Repeater {
+                        model: 2
+                        delegate: BaseShimmerLoading {
+                            width: 350 * Theme.wUnit
+                            height: 96 * Theme.hUnit
+                            radius: 8 * Theme.wUnit
+                            Accessible.ignored: true
+                        }
+                    }
+                    HandheldText {
+                        width: parent.width
+                        topPadding: 4 * Theme.hUnit
+                        horizontalAlignment: Text.AlignHCenter
+                        text: qsTrId("analyze_report_scanning")
+                        color: Theme.colors.gray600
+                        textStyle: Theme.text14Regular
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    HandheldText {
+                        objectName: "analyzeReportStillScanning"
+                        width: parent.width
+                        visible: report.showsSlowHint
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        text: qsTrId("analyze_report_still_scanning")
+                        color: Theme.colors.gray500
+                        textStyle: Theme.text12Regular
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+
+                Grid {
+                    objectName: "analyzeReportTiles"
+                    columns: 2
+                    columnSpacing: 12 * Theme.wUnit
+                    rowSpacing: 12 * Theme.hUnit
+                    visible: report.showsResults && !report.showsNoDuplicates
+                    Repeater {
+                        model: [{caption: qsTrId("analyze_report_files_scanned"), value: report.filesScannedValue, danger: false},
+                            {caption: qsTrId("analyze_report_duplicate_groups"), value: report.groupsValue, danger: report.groupsHighlighted},
+                            {caption: qsTrId("analyze_report_redundant_files"), value: report.redundantValue, danger: report.redundantHighlighted},
+                            {caption: qsTrId("analyze_report_wasted_storage"), value: report.wastedValue, danger: false}]
+                        delegate: Rectangle {
+                            id: tile
+                            required property var modelData
+                            objectName: "analyzeReportTile"
+                            width: 169 * Theme.wUnit
+                            height: Math.max(68 * Theme.hUnit, tileColumn.implicitHeight + 16 * Theme.hUnit)
+                            radius: 8 * Theme.wUnit
+                            color: Theme.colors.gray50
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: tile.modelData.caption + ", " + tile.modelData.value
+                            Column {
+                                id: tileColumn
+                                x: 12 * Theme.wUnit
+                                width: parent.width - 24 * Theme.wUnit
+                                anchors.verticalCenter: parent.verticalCenter
+                                HandheldText {
+                                    width: parent.width
+                                    elide: Text.ElideRight
+                                    text: tile.modelData.caption
+                                    color: Theme.colors.gray600
+                                    textStyle: Theme.text12Regular
+                                    Accessible.ignored: true
+                                }
+                                HandheldText {
+                                    width: parent.width
+                                    elide: Text.ElideRight
+                                    text: tile.modelData.value
+                                    color: tile.modelData.danger ? Theme.colors.red600 : Theme.colors.gray800
+                                    textStyle: Theme.text20Bold
+                                    Accessible.ignored: true
+                                }
                             }
                         }
                     }
                 }
-            }
 
-            HandheldText {
-                objectName: "analyzeReportClean"
-                width: parent.width
-                visible: report.showsNoDuplicates
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: report.noDuplicatesTitle
-                color: Theme.colors.gray800
-                textStyle: Theme.text16SemiBold
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
-            }
+                HandheldText {
+                    objectName: "analyzeReportCapped"
+                    width: parent.width
+                    visible: report.showsResults && !report.showsNoDuplicates && report.cappedText !== ""
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    text: report.cappedText
+                    color: Theme.colors.gray500
+                    textStyle: Theme.text12Regular
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                }
 
-            Repeater {
-                model: report.rows
-                delegate: AnalyzeClusterCard {
-                    required property string clusterId
-                    objectName: "analyzeClusterCard"
-                    width: body.width
-                    justUploaded: report.focusIds
-                    onChanged: report.rescan()
+                // A folder's results: nothing goes by itself, they do not last,
+                // and the duplicate review does not count them.
+                Rectangle {
+                    objectName: "analyzeReportFolderBanner"
+                    width: parent.width
+                    height: bannerColumn.implicitHeight + 24 * Theme.hUnit
+                    visible: report.showsFolderResults
+                    radius: 8 * Theme.wUnit
+                    color: Theme.colors.blue50
+                    AssetBuilder {
+                        id: bannerIcon
+                        x: 12 * Theme.wUnit
+                        y: 14 * Theme.hUnit
+                        width: 16 * Theme.wUnit
+                        height: 16 * Theme.wUnit
+                        path: AppAssets.inforIcon.path
+                        color: Theme.colors.blue600
+                    }
+                    Column {
+                        id: bannerColumn
+                        anchors.left: bannerIcon.right
+                        anchors.leftMargin: 8 * Theme.wUnit
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12 * Theme.wUnit
+                        y: 12 * Theme.hUnit
+                        spacing: 4 * Theme.hUnit
+                        Repeater {
+                            model: [{text: qsTrId("analyze_report_no_auto_delete"), medium: false},
+                                {text: report.folderTtlShortText, medium: true},
+                                {text: qsTrId("analyze_report_scan_only_mobile"), medium: false}]
+                            delegate: HandheldText {
+                                required property var modelData
+                                width: bannerColumn.width
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                                text: modelData.text
+                                color: Theme.colors.blue700
+                                textStyle: modelData.medium ? Theme.text12Medium : Theme.text12Regular
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
+                            }
+                        }
+                    }
+                }
+
+                Repeater {
+                    model: report.rows
+                    delegate: AnalyzeClusterCard {
+                        required property string clusterId
+                        objectName: "analyzeClusterCard"
+                        width: body.width
+                        justUploaded: report.focusIds
+                        onChanged: report.rescan()
+                    }
                 }
             }
+        }
+
+        LoadingIndicator {
+            objectName: "analyzeReportRescanning"
+            anchors.centerIn: parent
+            visible: report.isRescanning
+            size: 20 * Theme.wUnit
+            Accessible.role: Accessible.Indicator
+            Accessible.name: qsTrId("analyze_report_scanning")
+            Accessible.description: qsTrId("analyze_report_scanning")
+        }
+
+        // The first scan failed: why, and another try.
+        AnalyzeEmptyState {
+            objectName: "analyzeReportError"
+            anchors.centerIn: parent
+            width: parent.width - 48 * Theme.wUnit
+            visible: report.showsError
+            iconPath: AppAssets.alertTriangleIcon.path
+            iconColor: Theme.colors.red500
+            iconSize: 40 * Theme.wUnit
+            title: qsTrId("analyze_report_error_title_mobile")
+            body: report.shortErrorText
+            bodyLines: 3
+            actionText: qsTrId("btn_retry")
+            onAction: report.rescan()
+        }
+
+        // No group to show: none found, or every one resolved.
+        AnalyzeEmptyState {
+            objectName: "analyzeReportClean"
+            anchors.centerIn: parent
+            width: parent.width - 48 * Theme.wUnit
+            visible: report.showsResults && report.showsNoDuplicates
+            iconPath: AppAssets.checkSuccessIcon.path
+            iconColor: Theme.colors.green500
+            iconSize: 40 * Theme.wUnit
+            title: report.emptyTitle
+            body: report.emptyBody
+            bodyLines: 3
+            note: report.filesScannedLine
         }
     }
 

@@ -20,6 +20,9 @@ BottomSheet {
         required property string title
         required property KnowledgeChoiceRows options
         property bool multiple: false
+        // While the options load, and what shows when there are none.
+        property bool loading: false
+        property string emptyText
         signal chosen(string value)
         width: parent ? parent.width : 0
         spacing: 8 * Theme.hUnit
@@ -87,6 +90,23 @@ BottomSheet {
                     }
                 }
             }
+        }
+        LoadingIndicator {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: section.loading
+            running: visible
+            size: 20 * Theme.wUnit
+        }
+        HandheldText {
+            objectName: "knowledgeFilterEmpty"
+            width: parent.width
+            visible: section.emptyText !== ""
+            horizontalAlignment: Text.AlignHCenter
+            text: section.emptyText
+            color: Theme.colors.gray500
+            textStyle: Theme.text14Regular
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 
@@ -170,6 +190,8 @@ BottomSheet {
                 Section {
                     title: qsTrId("label_tags")
                     options: root.screenState.filterTagChoices
+                    loading: root.screenState.filterTagsLoading
+                    emptyText: root.screenState.filterTagsEmptyText
                     onChosen: value => root.screenState.toggleFilterTag(value)
                 }
             }
@@ -179,6 +201,7 @@ BottomSheet {
             objectName: "knowledgeFilterApply"
             x: 20 * Theme.wUnit
             width: root.width - 40 * Theme.wUnit
+            height: Theme.touchHeight(48 * Theme.hUnit)
             text: qsTrId("btn_apply_filter")
             kind: root.screenState.filterCanApply ? AppButtons.Primary : AppButtons.Disabled
             enabled: root.screenState.filterCanApply

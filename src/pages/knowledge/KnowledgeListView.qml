@@ -133,12 +133,33 @@ Item {
                 }
             }
 
+            // Nothing to list. With its picture (nothing shared with the
+            // person) it stands in the middle of the upper 60 % of the screen.
             Column {
+                id: emptyState
                 objectName: "knowledgeEmptyState"
                 width: parent.width
                 visible: root.screenState.emptyKind.length > 0
-                topPadding: 120 * Theme.hUnit
+                topPadding: root.screenState.emptyIcon !== ""
+                            ? Math.max(0, (0.6 * (root.Window.window ? root.Window.window.height : 0) - emptyIcon.height
+                                           - 12 * Theme.hUnit - 60 * Theme.hUnit) / 2)
+                            : 120 * Theme.hUnit
                 spacing: 4 * Theme.hUnit
+                AssetBuilder {
+                    id: emptyIcon
+                    objectName: "knowledgeEmptyIcon"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: root.screenState.emptyIcon !== ""
+                    width: 40 * Theme.wUnit
+                    height: 40 * Theme.wUnit
+                    path: root.screenState.emptyIcon
+                    color: Theme.colors.gray400
+                }
+                Item {
+                    visible: emptyIcon.visible
+                    width: 1
+                    height: 4 * Theme.hUnit
+                }
                 Text {
                     objectName: "knowledgeEmptyTitle"
                     width: parent.width

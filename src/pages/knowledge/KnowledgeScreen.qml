@@ -22,10 +22,11 @@ FocusScope {
             }, result => screenState.moveFinished(result));
         }
         onTagsRequested: (itemIds, tags, subtitle, bulk) => tagSheet.edit(itemIds, tags, subtitle, bulk)
-        onRenameRequested: (itemId, name) => folderDialog.rename(itemId, name)
+        onRenameRequested: (itemId, name, selected) => folderDialog.rename(itemId, name, selected)
         onShareRequested: (ids, title) => shareSheet.share(ids, title)
         onTrashRequested: stack.push(trashPage, {}, () => screenState.trashClosed())
         onUploadRequested: uploadSheet.open()
+        onProcessingFailureShown: (itemId, title, detail) => errorDialog.show(itemId, title, detail)
     }
 
     KnowledgeUploadState {
@@ -68,6 +69,11 @@ FocusScope {
         initialItem: KnowledgeBrowserPage {
             screenState: screenState
         }
+    }
+
+    KnowledgeErrorDialog {
+        id: errorDialog
+        onRetried: itemId => screenState.retryProcessing(itemId)
     }
 
     KnowledgeTagSheet {

@@ -4,8 +4,8 @@ import Kestrum
 
 // The selection bar that slides down over the header while items are
 // selected: close, "{0} selected" and the bulk actions (build AI knowledge,
-// move, rename, share, tag, download, delete). A disabled icon is grey and
-// does nothing.
+// move, rename, share, tag, download, delete). A disabled icon is dimmed,
+// grey unless it keeps its colours, and does nothing.
 Rectangle {
     id: root
 
@@ -27,44 +27,50 @@ Rectangle {
         }
     }
 
-    Row {
-        x: 12 * Theme.wUnit
-        y: 40 * Theme.hUnit
-        height: 44 * Theme.hUnit
-        spacing: 8 * Theme.wUnit
+    // Every control a finger's width: the close control at the left edge,
+    // the count in what the seven actions leave (shrunk, then cut, when
+    // long), the actions side by side with the last icon 16 from the edge.
+    readonly property real target: 40 * Theme.wUnit
 
-        Clickable {
-            objectName: "knowledgeSelectionClose"
-            anchors.verticalCenter: parent.verticalCenter
-            width: 32 * Theme.wUnit
-            height: 32 * Theme.hUnit
-            text: qsTrId("button_close")
-            onClicked: root.screenState.exitSelection()
-            AssetBuilder {
-                anchors.centerIn: parent
-                width: 18 * Theme.wUnit
-                height: 18 * Theme.wUnit
-                path: AppAssets.closeIcon.path
-                color: Theme.colors.gray800
-            }
-        }
-        Text {
-            objectName: "knowledgeSelectionCount"
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.screenState.selectionTitle
+    Clickable {
+        id: closeControl
+        objectName: "knowledgeSelectionClose"
+        x: 0
+        y: 40 * Theme.hUnit
+        width: root.target
+        height: Theme.touchHeight(44 * Theme.hUnit)
+        text: qsTrId("button_close")
+        onClicked: root.screenState.exitSelection()
+        AssetBuilder {
+            anchors.centerIn: parent
+            width: 18 * Theme.wUnit
+            height: 18 * Theme.wUnit
+            path: AppAssets.moveCloseIcon.path
             color: Theme.colors.gray800
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
-            font.weight: Font.Medium
         }
+    }
+    Text {
+        objectName: "knowledgeSelectionCount"
+        anchors.left: closeControl.right
+        anchors.right: actions.left
+        anchors.rightMargin: 4 * Theme.wUnit
+        anchors.verticalCenter: closeControl.verticalCenter
+        elide: Text.ElideRight
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.fontSizes.px11 * Theme.spUnit
+        text: root.screenState.selectionTitle
+        color: Theme.colors.gray800
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+        font.weight: Font.Medium
     }
 
     Row {
+        id: actions
         anchors.right: parent.right
-        anchors.rightMargin: 12 * Theme.wUnit
+        anchors.rightMargin: 16 * Theme.wUnit - (root.target - 18 * Theme.wUnit) / 2
         y: 40 * Theme.hUnit
-        height: 44 * Theme.hUnit
-        spacing: 4 * Theme.wUnit
+        height: Theme.touchHeight(44 * Theme.hUnit)
 
         Repeater {
             model: root.screenState.selectionChoices
@@ -74,19 +80,31 @@ Rectangle {
                 required property string label
                 required property string icon
                 required property bool allowed
+                required property real iconSize
+                required property bool ownColours
                 objectName: "knowledgeSelectionAction_" + action.key
-                y: 6 * Theme.hUnit
-                width: 32 * Theme.wUnit
-                height: 32 * Theme.hUnit
+                width: root.target
+                height: actions.height
                 text: action.label
                 enabled: action.allowed
+                opacity: action.allowed ? 1 : 0.4
                 onClicked: root.screenState.chooseSelectionAction(action.key)
                 AssetBuilder {
+                    objectName: "knowledgeSelectionActionIcon"
                     anchors.centerIn: parent
-                    width: 18 * Theme.wUnit
-                    height: 18 * Theme.wUnit
+                    visible: !action.ownColours
+                    width: action.iconSize * Theme.wUnit
+                    height: action.iconSize * Theme.wUnit
                     path: action.icon
                     color: action.allowed ? Theme.colors.gray800 : Theme.colors.gray400
+                }
+                AssetBuilder {
+                    objectName: "knowledgeSelectionActionIcon"
+                    anchors.centerIn: parent
+                    visible: action.ownColours
+                    width: action.iconSize * Theme.wUnit
+                    height: action.iconSize * Theme.wUnit
+                    path: action.icon
                 }
             }
         }

@@ -6,6 +6,8 @@
 #include "pages/knowledge/duplicate_cluster_rows.h"
 #include "pages/knowledge/knowledge_outcome.h"
 #include "pages/knowledge/run_analyze_notifier.h"
+#include "services/apis/network_failure.h"
+#include "services/apis/request_cancelled.h"
 
 #include <QSet>
 
@@ -33,6 +35,26 @@ QString describeRunError(const std::exception_ptr &failure)
     } catch (...) {
     }
     return QString();
+}
+
+// The phone's line under "Couldn't complete the scan": the service's
+// refusal with its status and message, the offline line when the request
+// never got its answer, and nothing for the run's own failures (a failed
+// job, the time limit) or an answer that could not be read.
+std::optional<QString> describeRunErrorShort(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const api::AnalyzeApiException &error) {
+        return S::current().analyze_report_error_detail(QString::number(error.statusCode),
+                                                        error.serverMessage.value_or(QString()));
+    } catch (const api::NetworkFailure &) {
+        return S::current().analyze_report_error_offline();
+    } catch (const api::RequestCancelled &) {
+        return S::current().analyze_report_error_offline();
+    } catch (...) {
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -84,6 +106,11 @@ void AnalyzeReportState::setBatchId(const QString &id)
     });
 }
 
+void AnalyzeReportState::setScopeLabel(const QString &label)
+{
+    update([&](AnalyzeReportUIModel &next) { next.scopeLabel = label; });
+}
+
 QAbstractItemModel *AnalyzeReportState::rows() const
 {
     return m_rows;
@@ -103,6 +130,7 @@ void AnalyzeReportState::onReset()
 {
     if (m_handle)
         m_handle->cancel();
+    m_slowHintLane.take();
 }
 
 void AnalyzeReportState::rescan()
@@ -119,6 +147,7 @@ void AnalyzeReportState::close()
 {
     if (m_handle)
         m_handle->cancel();
+    m_slowHintLane.take();
     const bool wasClosed = state().isClosed;
     update([](AnalyzeReportUIModel &next) { next.isClosed = true; });
     if (!wasClosed && offersContinueBuilding())
@@ -152,21 +181,91 @@ QCoro::Task<void> AnalyzeReportState::scan(bool keepResult)
         next.isScanning = !next.result;
         next.isRescanning = keepResult;
         next.errorText.reset();
+        next.shortErrorText.reset();
+        next.showsSlowHint = false;
     });
+    // Only a first scan (or its retry) says when it takes long.
+    if (keepResult)
+        m_slowHintLane.take();
+    else
+        startSlowHint();
     const models::AnalyzeScope scope = state().scope;
     const auto answer = co_await guarded(outcomeOf(runner.run(scope, handle)));
     if (!answer || state().isClosed || handle->isCancelled())
         co_return;
+    m_slowHintLane.take();
     update([&](AnalyzeReportUIModel &next) {
-        if (answer->value)
+        if (answer->value) {
             next.result = *answer->value;
-        else if (!keepResult)
+        } else if (!keepResult) {
             next.errorText = describeRunError(answer->failure);
+            next.shortErrorText = describeRunErrorShort(answer->failure);
+        }
         next.isScanning = false;
         next.isRescanning = false;
+        next.showsSlowHint = false;
     });
+    if (answer->value && hasClusters() && !state().hadGroups)
+        update([](AnalyzeReportUIModel &next) { next.hadGroups = true; });
     if (answer->value)
         maybeAutoRelease();
+}
+
+void AnalyzeReportState::startSlowHint()
+{
+    if (!container())
+        return;
+    run(m_slowHintLane, container()->clock().sleep(kSlowHintMs), [this] {
+        if (showsScanning())
+            update([](AnalyzeReportUIModel &next) { next.showsSlowHint = true; });
+    });
+}
+
+bool AnalyzeReportState::hasFolderLabel() const
+{
+    return state().scope.type == AnalyzeScopeType::folder && !state().scopeLabel.isEmpty();
+}
+
+QString AnalyzeReportState::scopeText() const
+{
+    switch (state().scope.type) {
+    case AnalyzeScopeType::batch:
+        return S::current().analyze_report_subtitle_focus();
+    case AnalyzeScopeType::drive:
+        return S::current().analyze_scope_drive_title();
+    case AnalyzeScopeType::folder:
+        break;
+    }
+    return hasFolderLabel() ? state().scopeLabel : S::current().analyze_report_scope_folder_generic();
+}
+
+QString AnalyzeReportState::scopeSuffix() const
+{
+    return hasFolderLabel() ? S::current().analyze_report_scope_folder_suffix() : QString();
+}
+
+QString AnalyzeReportState::scopeAccessibleName() const
+{
+    return hasFolderLabel() ? S::current().analyze_report_scope_folder(state().scopeLabel) : scopeText();
+}
+
+QString AnalyzeReportState::emptyTitle() const
+{
+    if (state().hadGroups)
+        return S::current().analyze_report_all_resolved();
+    if (!focusIds().isEmpty() || state().scope.type == AnalyzeScopeType::batch)
+        return S::current().analyze_report_no_dup_focus();
+    return S::current().analyze_report_no_dup();
+}
+
+QString AnalyzeReportState::emptyBody() const
+{
+    return state().hadGroups ? S::current().analyze_report_all_resolved_body() : S::current().analyze_report_clean();
+}
+
+QString AnalyzeReportState::filesScannedLine() const
+{
+    return state().result ? S::current().analyze_report_files_scanned_line(state().result->report.totalFiles) : QString();
 }
 
 QString AnalyzeReportState::subtitle() const
@@ -244,6 +343,11 @@ QString AnalyzeReportState::cappedText() const
 QString AnalyzeReportState::folderTtlText() const
 {
     return S::current().analyze_report_folder_ttl(7);
+}
+
+QString AnalyzeReportState::folderTtlShortText() const
+{
+    return S::current().analyze_report_ttl_mobile(7);
 }
 
 QString AnalyzeReportState::noDuplicatesTitle() const

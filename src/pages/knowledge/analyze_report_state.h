@@ -27,6 +27,12 @@ struct AnalyzeReportUIModel {
     bool isScanning = true;
     bool isRescanning = false;
     std::optional<QString> errorText;
+    // The phone's words for the failed first scan: the service's refusal
+    // with its status, the offline line, or none (the title alone).
+    std::optional<QString> shortErrorText;
+    QString scopeLabel; // the folder's name for a folder scope, when known
+    bool showsSlowHint = false; // the first scan has run 20 s
+    bool hadGroups = false; // a finished scan showed groups; never cleared
     bool isApproveOpen = false;
     bool isClosed = false;
     bool sawFocusClusters = false; // a result showed groups touching the new uploads
@@ -48,6 +54,8 @@ class AnalyzeReportState : public core::Notifier<AnalyzeReportUIModel> {
     Q_PROPERTY(QString folderId READ folderId WRITE setFolderId NOTIFY stateChanged)
     // "batch" with `batchId`: the check of a finished upload batch.
     Q_PROPERTY(QString batchId READ batchId WRITE setBatchId NOTIFY stateChanged)
+    // The folder's name shown in the phone's scope line.
+    Q_PROPERTY(QString scopeLabel READ scopeLabel WRITE setScopeLabel NOTIFY stateChanged)
     Q_PROPERTY(bool showsContinueBuilding READ showsContinueBuilding NOTIFY stateChanged)
     Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
     Q_PROPERTY(bool showsScanning READ showsScanning NOTIFY stateChanged)
@@ -73,10 +81,25 @@ class AnalyzeReportState : public core::Notifier<AnalyzeReportUIModel> {
     Q_PROPERTY(QStringList focusIds READ focusIds NOTIFY stateChanged)
     Q_PROPERTY(QString analysisId READ analysisId NOTIFY stateChanged)
     Q_PROPERTY(QString folderTtlText READ folderTtlText NOTIFY stateChanged)
+    Q_PROPERTY(QString folderTtlShortText READ folderTtlShortText NOTIFY stateChanged)
     Q_PROPERTY(int exactOpenCount READ exactOpenCount NOTIFY stateChanged)
     Q_PROPERTY(int openCount READ openCount NOTIFY stateChanged)
+    // The phone's report: its scope line (the folder's name, cut when long,
+    // then the suffix, which never is), the slow-scan hint, the error
+    // view's line, and the empty view.
+    Q_PROPERTY(QString scopeText READ scopeText NOTIFY stateChanged)
+    Q_PROPERTY(QString scopeSuffix READ scopeSuffix NOTIFY stateChanged)
+    Q_PROPERTY(QString scopeAccessibleName READ scopeAccessibleName NOTIFY stateChanged)
+    Q_PROPERTY(bool showsSlowHint READ showsSlowHint NOTIFY stateChanged)
+    Q_PROPERTY(QString shortErrorText READ shortErrorText NOTIFY stateChanged)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY stateChanged)
+    Q_PROPERTY(QString emptyBody READ emptyBody NOTIFY stateChanged)
+    Q_PROPERTY(QString filesScannedLine READ filesScannedLine NOTIFY stateChanged)
 
 public:
+    // After this long the first scan says that large folders take longer.
+    static constexpr int kSlowHintMs = 20000;
+
     explicit AnalyzeReportState(QObject *parent = nullptr);
     explicit AnalyzeReportState(core::Container &container, QObject *parent = nullptr);
     ~AnalyzeReportState() override;
@@ -87,6 +110,8 @@ public:
     void setFolderId(const QString &id);
     QString batchId() const { return state().scope.batchId.value_or(QString()); }
     void setBatchId(const QString &id);
+    QString scopeLabel() const { return state().scopeLabel; }
+    void setScopeLabel(const QString &label);
     // The report of an upload batch can let its held build go on.
     bool offersContinueBuilding() const { return state().scope.type == models::AnalyzeScopeType::batch; }
     bool showsContinueBuilding() const { return offersContinueBuilding() && !focusIds().isEmpty() && hasClusters(); }
@@ -115,9 +140,19 @@ public:
     QStringList focusIds() const;
     // Unresolved results of a folder scan are cleared after 7 days.
     QString folderTtlText() const;
+    // The phone's shorter line of the same.
+    QString folderTtlShortText() const;
     QString analysisId() const { return state().result ? state().result->analysisId : QString(); }
     int exactOpenCount() const;
     int openCount() const;
+    QString scopeText() const;
+    QString scopeSuffix() const;
+    QString scopeAccessibleName() const;
+    bool showsSlowHint() const { return state().showsSlowHint; }
+    QString shortErrorText() const { return state().shortErrorText.value_or(QString()); }
+    QString emptyTitle() const;
+    QString emptyBody() const;
+    QString filesScannedLine() const;
 
     // The groups the report shows: in focus mode only those touching a
     // focus document.
@@ -143,11 +178,14 @@ private:
     bool isDrive() const { return state().scope.type == models::AnalyzeScopeType::drive; }
     bool hasClusters() const { return !visibleClusters().isEmpty(); }
     QCoro::Task<void> scan(bool keepResult);
+    void startSlowHint();
+    bool hasFolderLabel() const;
     void maybeAutoRelease();
     void publish();
 
     DuplicateClusterRows *m_rows = nullptr;
     std::shared_ptr<AnalyzeRunHandle> m_handle;
+    core::Lane m_slowHintLane;
 };
 
 } // namespace kestrum

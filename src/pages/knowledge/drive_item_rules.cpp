@@ -12,7 +12,7 @@ namespace folder_name {
 
 QString validate(const QString &text)
 {
-    if (text.trimmed().isEmpty())
+    if (text.isEmpty())
         return QStringLiteral("Folder name is required");
     if (text.size() > kMaxLength)
         return QStringLiteral("Up to 100 characters");
@@ -28,7 +28,7 @@ QString problemOf(const QString &text)
 {
     if (validate(text).isEmpty())
         return QString();
-    if (text.trimmed().isEmpty())
+    if (text.isEmpty())
         return S::current().validation_required_field();
     if (text.size() > kMaxLength)
         return S::current().validation_max_100_chars();
@@ -44,6 +44,14 @@ QString withOriginalExtension(const QString &newName, const QString &oldName)
     if (newName.toLower().endsWith(extension.toLower()))
         return newName;
     return newName + extension;
+}
+
+int stemLength(const QString &name, bool isFolder)
+{
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (isFolder || dot <= 0 || dot == name.size() - 1)
+        return int(name.size());
+    return int(dot);
 }
 
 } // namespace folder_name

@@ -22,9 +22,9 @@ namespace folder_name {
 
 inline constexpr int kMaxLength = 100; // UTF-16 code units
 
-// The message a typed name gets, empty when it may be sent: required (a name
-// of blanks only counts as none), at most 100 characters, none of
-// / \ : * ? " < > |.
+// The message a typed name gets, empty when it may be sent: taken as typed,
+// it is required (blanks count), at most 100 characters, and holds none of
+// / \ : * ? " < > | nor a control character.
 QString validate(const QString &text);
 // The same rule's reason in the interface's language, empty when the name
 // may be sent.
@@ -34,6 +34,11 @@ QString problemOf(const QString &text);
 // added unless the new name already ends with it (letter case aside). A
 // name whose only dot starts or ends it has no extension.
 QString withOriginalExtension(const QString &newName, const QString &oldName);
+
+// How much of a name a rename selects first: a file's name up to its
+// extension's dot (all of it without an extension, or when its only dot
+// starts or ends it), a folder's whole name.
+int stemLength(const QString &name, bool isFolder);
 
 } // namespace folder_name
 

@@ -8,8 +8,10 @@ namespace choice_roles {
 
 // The role names, and the keys of the maps they read ("allowed" and
 // "chosen", as QML items already have "enabled" and "selected").
-const QByteArray kNames[] = {"key", "label", "icon", "allowed", "danger", "chosen", "ascending", "color"};
-const char *const kKeys[] = {"key", "label", "icon", "enabled", "danger", "selected", "ascending", "color"};
+const QByteArray kNames[] = {"key", "label", "icon", "allowed", "danger", "chosen", "ascending", "color",
+                             "iconSize", "ownColours"};
+const char *const kKeys[] = {"key", "label", "icon", "enabled", "danger", "selected", "ascending", "color",
+                             "iconSize", "ownColours"};
 
 } // namespace choice_roles
 
@@ -42,9 +44,13 @@ QVariant KnowledgeChoiceRows::roleData(const QVariantMap &row, int role) const
     const QVariant value = row.value(QString::fromLatin1(choice_roles::kKeys[index]));
     if (value.isValid())
         return value;
-    // Absent flags read as false, absent texts as empty.
-    return role == EnabledRole || role == DangerRole || role == SelectedRole || role == AscendingRole ? QVariant(false)
-                                                                                                    : QVariant(QString());
+    // Absent flags read as false, an absent size as 0, absent texts as empty.
+    if (role == IconSizeRole)
+        return QVariant(0.0);
+    return role == EnabledRole || role == DangerRole || role == SelectedRole || role == AscendingRole
+                   || role == OwnColoursRole
+               ? QVariant(false)
+               : QVariant(QString());
 }
 
 } // namespace kestrum

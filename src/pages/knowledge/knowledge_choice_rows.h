@@ -19,7 +19,18 @@ class KnowledgeChoiceRows : public core::ListModel<QVariantMap> {
     QML_ELEMENT
     QML_UNCREATABLE("made by the knowledge screen")
 public:
-    enum Role { KeyRole = Qt::UserRole + 1, LabelRole, IconRole, EnabledRole, DangerRole, SelectedRole, AscendingRole, ColorRole };
+    enum Role {
+        KeyRole = Qt::UserRole + 1,
+        LabelRole,
+        IconRole,
+        EnabledRole,
+        DangerRole,
+        SelectedRole,
+        AscendingRole,
+        ColorRole,
+        IconSizeRole, // in design units; 0 for the view's own
+        OwnColoursRole, // the icon keeps its colours, enabled or not
+    };
 
     explicit KnowledgeChoiceRows(QObject *parent = nullptr);
 

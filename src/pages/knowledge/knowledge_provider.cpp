@@ -325,6 +325,10 @@ QCoro::Task<void> KnowledgeProvider::loadMore(bool inFolder)
     const bool hasMore = inFolder ? now.hasMoreDataInFolder : now.hasMoreData;
     if (!hasMore || now.isLoading || now.isLoadingMore)
         co_return;
+    // A list none of whose pages is shown has no next page yet: a list
+    // emptied by a sign-out or a workspace switch asks for nothing.
+    if ((inFolder ? now.fileDataInFolder : now.fileData).isEmpty())
+        co_return;
     if (inFolder && !now.currentFolderId)
         co_return;
     KnowledgeListLoad load = filteredLoad(inFolder ? now.currentFolderId : std::nullopt, pageSizeOf(inFolder));

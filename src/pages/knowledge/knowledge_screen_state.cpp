@@ -252,6 +252,9 @@ QString KnowledgeScreenState::emptyKind() const
 {
     if (m_rows->count() > 0 || listLoading() || !showsControls())
         return QString();
+    // Nothing shared says so whatever the filters.
+    if (state().isSharedWithMe)
+        return QStringLiteral("shared");
     return filtersActive() ? QStringLiteral("noMatch") : QStringLiteral("empty");
 }
 
@@ -262,6 +265,8 @@ QString KnowledgeScreenState::emptyTitle() const
         return S::current().empty_no_results();
     if (kind.isEmpty())
         return QString();
+    if (kind == u"shared")
+        return S::current().empty_no_shared_items();
     if (state().showAllResults)
         return S::current().empty_no_search_results();
     if (isInFolder())
@@ -271,9 +276,16 @@ QString KnowledgeScreenState::emptyTitle() const
 
 QString KnowledgeScreenState::emptyMessage() const
 {
+    if (emptyKind() == u"shared")
+        return S::current().empty_items_appear_here();
     if (emptyKind() != u"empty" || state().showAllResults)
         return QString();
     return S::current().label_knowledge_empty_state();
+}
+
+QString KnowledgeScreenState::emptyIcon() const
+{
+    return emptyKind() == u"shared" ? AppAssets::init().shareIcon().path : QString();
 }
 
 QString KnowledgeScreenState::sortLabel() const
@@ -328,13 +340,23 @@ QVariantList KnowledgeScreenState::selectionActions() const
         int(selection.selectedIds.size()), !selection.viewerOrEditorItems.isEmpty(), selectedShownItems());
     const AppAssets &assets = AppAssets::init();
     const S &texts = S::current();
-    return {entryMap(QStringLiteral("build"), texts.btn_build_ai_knowledges(), assets.aiReadyIcon().path, true),
-            entryMap(QStringLiteral("move"), texts.btn_move_to(), assets.folderIcon().path, allowed.canMove),
-            entryMap(QStringLiteral("rename"), texts.btn_rename(), assets.renameIcon().path, allowed.canRename),
-            entryMap(QStringLiteral("share"), texts.btn_share(), assets.shareIcon().path, allowed.canShare),
-            entryMap(QStringLiteral("tag"), texts.label_tag(), assets.editTagIcon().path, allowed.canTag),
-            entryMap(QStringLiteral("download"), texts.btn_download(), assets.downloadIcon().path, true),
-            entryMap(QStringLiteral("delete"), texts.btn_delete(), assets.trashIcon().path, allowed.canDelete, true)};
+    // Each icon at its own size; download and delete keep their colours.
+    const auto action = [](QVariantMap entry, qreal size, bool ownColours = false) {
+        entry.insert(QStringLiteral("iconSize"), size);
+        entry.insert(QStringLiteral("ownColours"), ownColours);
+        return entry;
+    };
+    return {action(entryMap(QStringLiteral("build"), texts.btn_build_ai_knowledges(), assets.aiBuildKnowledgeIcon().path,
+                            true),
+                   20),
+            action(entryMap(QStringLiteral("move"), texts.btn_move_to(), assets.moveFileIcon().path, allowed.canMove), 16),
+            action(entryMap(QStringLiteral("rename"), texts.btn_rename(), assets.renameIcon().path, allowed.canRename), 14),
+            action(entryMap(QStringLiteral("share"), texts.btn_share(), assets.shareIcon().path, allowed.canShare), 18),
+            action(entryMap(QStringLiteral("tag"), texts.label_tag(), assets.tagTitleIcon().path, allowed.canTag), 16),
+            action(entryMap(QStringLiteral("download"), texts.btn_download(), assets.downloadIcon().path, true), 16, true),
+            action(entryMap(QStringLiteral("delete"), texts.btn_delete(), assets.moveTrashIcon().path, allowed.canDelete,
+                            true),
+                   18, true)};
 }
 
 QString KnowledgeScreenState::sheetTitle() const
@@ -461,6 +483,13 @@ QVariantList KnowledgeScreenState::filterTags() const
 bool KnowledgeScreenState::filterTagsLoading() const
 {
     return container() && container()->get<TagListNotifier>().state().isLoading;
+}
+
+QString KnowledgeScreenState::filterTagsEmptyText() const
+{
+    if (!container() || filterTagsLoading() || !container()->get<TagListNotifier>().state().tags.isEmpty())
+        return QString();
+    return S::current().no_tags_available();
 }
 
 bool KnowledgeScreenState::filterCanApply() const
@@ -1117,15 +1146,20 @@ void KnowledgeScreenState::tapStatus(const QString &id)
     if (status != DocumentStatus::failed)
         return;
     const QString memo = item->document && item->document->memo ? *item->document->memo : QStringLiteral("Chunking failed");
+    Q_EMIT processingFailureShown(id, S::current().status_chunk_failed_title(),
+                                  S::current().error_type_label() + QStringLiteral(" : ") + memo);
+}
+
+void KnowledgeScreenState::retryProcessing(const QString &id)
+{
+    if (!container())
+        return;
+    const auto *item = itemById(id);
+    if (!item)
+        return;
     const QStringList documents{item->documentId};
     const std::optional<QString> folder = container()->get<FolderNavigationNotifier>().state().currentFolderId();
-    auto retry = whileAlive([this, documents, folder](int) {
-        run(KnowledgeProvider::fileList(*container()).retryChunking(documents, folder), [] {});
-    });
-    run(container()->get<DialogHost>().showConfirmation(
-            S::current().status_chunk_failed_title(), S::current().error_type_label() + QStringLiteral(" : ") + memo,
-            S::current().btn_retry(), S::current().btn_cancel(), std::move(retry)),
-        [](const QVariant &) {});
+    run(KnowledgeProvider::fileList(*container()).retryChunking(documents, folder), [] {});
 }
 
 void KnowledgeScreenState::openSheet(const QString &id)
@@ -1172,13 +1206,16 @@ void KnowledgeScreenState::actOnItem(const models::KnowledgeDataResponse &item, 
     } else if (action == u"download") {
         run(download({item}, false), [] {});
     } else if (action == u"rename") {
-        Q_EMIT renameRequested(item.id, item.originalFilename);
+        Q_EMIT renameRequested(item.id, item.originalFilename,
+                               folder_name::stemLength(item.originalFilename, item.isFolder()));
     } else if (action == u"share") {
         askToShare({item});
     } else if (action == u"tag") {
         run(tagLater(item.id), [] {});
     } else if (action == u"delete") {
         askToDelete({item});
+    } else if (action == u"analyze" && item.folderId) {
+        Q_EMIT folderReportRequested(*item.folderId, item.originalFilename);
     }
 }
 
@@ -1230,9 +1267,9 @@ void KnowledgeScreenState::saveRename(const QString &itemId, const QString &text
         Q_EMIT renameFinished(false, problem);
         return;
     }
-    const QString name = item->isFolder() ? text.trimmed()
-                                          : folder_name::withOriginalExtension(text.trimmed(), item->originalFilename);
-    run(rename(*item, name), [] {});
+    // Saved as typed: blanks count, and a file keeps the extension only as
+    // the field does (the rename selects the name before it).
+    run(rename(*item, text), [] {});
 }
 
 QCoro::Task<void> KnowledgeScreenState::rename(models::KnowledgeDataResponse item, QString name)
@@ -1345,7 +1382,9 @@ void KnowledgeScreenState::actOnSelection(const QString &action)
             run(download(items, true), [] {});
     } else if (action == u"rename") {
         if (items.size() == 1)
-            Q_EMIT renameRequested(items.constFirst().id, items.constFirst().originalFilename);
+            Q_EMIT renameRequested(items.constFirst().id, items.constFirst().originalFilename,
+                                   folder_name::stemLength(items.constFirst().originalFilename,
+                                                           items.constFirst().isFolder()));
     } else if (action == u"tag") {
         askForTags(items);
     } else if (action == u"share") {
@@ -1442,8 +1481,12 @@ QCoro::Task<void> KnowledgeScreenState::download(QList<models::KnowledgeDataResp
     if (!outcome || !*outcome)
         co_return;
     if (!(*outcome)->succeeded) {
-        if (!progress.overlayShown())
-            c.get<ToastHelper>().showError(S::current().error_download_failed());
+        if (!progress.overlayShown()) {
+            // The shared list's selection says it in its own words.
+            const bool sharedSelection = endSelection && state().isSharedWithMe;
+            c.get<ToastHelper>().showError(sharedSelection ? S::current().toast_download_failed()
+                                                           : S::current().error_download_failed());
+        }
         co_return;
     }
     if (endSelection)

@@ -91,10 +91,13 @@ class KnowledgeScreenState : public core::Notifier<KnowledgeScreenUIModel> {
     Q_PROPERTY(bool showsControls READ showsControls NOTIFY viewChanged)
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY viewChanged)
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY viewChanged)
-    // "" (the entries), "empty" or "noMatch".
+    // "" (the entries), "empty", "noMatch", or "shared": nothing is shared
+    // with the person (also while filters are set).
     Q_PROPERTY(QString emptyKind READ emptyKind NOTIFY viewChanged)
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY viewChanged)
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY viewChanged)
+    // The picture above the empty list's title ("" for none).
+    Q_PROPERTY(QString emptyIcon READ emptyIcon NOTIFY viewChanged)
     Q_PROPERTY(QString sortLabel READ sortLabel NOTIFY viewChanged)
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY viewChanged)
     // The three sorts offered: {"key", "label", "ascending"}.
@@ -125,6 +128,8 @@ class KnowledgeScreenState : public core::Notifier<KnowledgeScreenUIModel> {
     Q_PROPERTY(QVariantList filterPeriods READ filterPeriods NOTIFY viewChanged)
     Q_PROPERTY(QVariantList filterTags READ filterTags NOTIFY viewChanged)
     Q_PROPERTY(bool filterTagsLoading READ filterTagsLoading NOTIFY viewChanged)
+    // "No tags available" once the workspace's tags came back empty.
+    Q_PROPERTY(QString filterTagsEmptyText READ filterTagsEmptyText NOTIFY viewChanged)
     Q_PROPERTY(bool filterCanApply READ filterCanApply NOTIFY viewChanged)
     Q_PROPERTY(bool filterShowsClear READ filterShowsClear NOTIFY viewChanged)
 public:
@@ -167,6 +172,7 @@ public:
     QString emptyKind() const;
     QString emptyTitle() const;
     QString emptyMessage() const;
+    QString emptyIcon() const;
     QString sortLabel() const;
     bool sortAscending() const { return sort_option::isAscending(state().sortOption); }
     QVariantList sortOptions() const;
@@ -190,6 +196,7 @@ public:
     QVariantList filterPeriods() const;
     QVariantList filterTags() const;
     bool filterTagsLoading() const;
+    QString filterTagsEmptyText() const;
     bool filterCanApply() const;
     bool filterShowsClear() const { return state().filterDraft.isActive(); }
 
@@ -220,6 +227,8 @@ public:
     Q_INVOKABLE void longPressRow(const QString &id);
     Q_INVOKABLE void toggleRow(const QString &id);
     Q_INVOKABLE void tapStatus(const QString &id);
+    // "Try Again" on the failure a status tap showed: processing once more.
+    Q_INVOKABLE void retryProcessing(const QString &id);
     Q_INVOKABLE void openSheet(const QString &id);
     Q_INVOKABLE void closeSheet();
     Q_INVOKABLE void chooseSheetEntry(const QString &action);
@@ -277,8 +286,10 @@ Q_SIGNALS:
     void shareRequested(const QStringList &ids, const QString &title);
     // The screen pushes the trash.
     void trashRequested();
-    // The screen opens the rename sheet for the item with its name now.
-    void renameRequested(const QString &itemId, const QString &name);
+    // The screen opens the rename sheet for the item with its name now, the
+    // first `selected` characters of it selected (a file's name before its
+    // extension, a folder's whole name).
+    void renameRequested(const QString &itemId, const QString &name, int selected);
     // The rename went through (the sheet closes), or failed with `message`.
     void renameFinished(bool saved, const QString &message);
     // The home screen's upload flow for the shown folder.
@@ -287,6 +298,10 @@ Q_SIGNALS:
     // shown ("" at the drive's root); and opens the duplicate review.
     void analyzeRequested(const QString &currentFolderId, const QString &currentFolderName);
     void reviewRequested();
+    // A failed file's status was tapped: why, for the error dialog.
+    void processingFailureShown(const QString &itemId, const QString &title, const QString &detail);
+    // A folder's action sheet analyses that folder.
+    void folderReportRequested(const QString &folderId, const QString &folderName);
 
 protected:
     void started() override;

@@ -119,7 +119,10 @@ void ManageTagsState::begin(const QStringList &itemIds, const QVariantList &tags
             continue;
         current.append({id, map.value(QStringLiteral("name")).toString(), map.value(QStringLiteral("color")).toString()});
     }
-    update([&](ManageTagsUIModel &next) { next.current = current; });
+    update([&](ManageTagsUIModel &next) {
+        next.current = current;
+        next.createShown = false;
+    });
 }
 
 void ManageTagsState::load()
@@ -212,6 +215,74 @@ QCoro::Task<void> ManageTagsState::change(ManageTagsTag tag, bool add)
                                   : QString::fromLatin1("Tag removed successfully"));
     }
     update([](ManageTagsUIModel &next) { next.busy = false; });
+}
+
+void ManageTagsState::showCreate()
+{
+    if (state().createShown)
+        return;
+    update([](ManageTagsUIModel &next) { next.createShown = true; });
+}
+
+void ManageTagsState::backToManage()
+{
+    if (!state().createShown)
+        return;
+    update([](ManageTagsUIModel &next) { next.createShown = false; });
+    load();
+}
+
+void ManageTagsState::setNewName(const QString &text)
+{
+    update([&](ManageTagsUIModel &next) {
+        next.newName = text.left(kMaxTagName);
+        if (!next.validating && !next.newName.isEmpty())
+            next.validating = true;
+        next.nameInvalid = next.newName.trimmed().isEmpty();
+    });
+}
+
+void ManageTagsState::createTag()
+{
+    if (!container())
+        return;
+    update([](ManageTagsUIModel &next) {
+        next.validating = true;
+        next.nameInvalid = next.newName.trimmed().isEmpty();
+    });
+    if (state().nameInvalid || state().creating)
+        return;
+    update([](ManageTagsUIModel &next) { next.creating = true; });
+    run(create(state().newName.trimmed()), [] {}, [this](const QString &) {
+        update([](ManageTagsUIModel &next) { next.creating = false; });
+    });
+}
+
+QCoro::Task<void> ManageTagsState::create(QString name)
+{
+    core::Container &c = *container();
+    const auto result = co_await guarded(c.get<TagListNotifier>().addNewTag(name));
+    if (!result)
+        co_return;
+    update([](ManageTagsUIModel &next) { next.creating = false; });
+    ToastHelper &toasts = c.get<ToastHelper>();
+    if (!result->success) {
+        // The typed name stays for another try.
+        toasts.showSuccess(result->message.value_or(S::current().error_create_tag_failed()));
+        co_return;
+    }
+    update([](ManageTagsUIModel &next) {
+        next.newName.clear();
+        next.validating = false;
+        next.nameInvalid = false;
+        next.changed = true;
+    });
+    Q_EMIT newNameCleared();
+    const bool waited = co_await guarded(c.clock().sleep(kBackAfterCreateMs));
+    if (!waited)
+        co_return;
+    backToManage();
+    toasts.showSuccess(S::current().toast_tag_created_success());
 }
 
 } // namespace kestrum

@@ -229,7 +229,7 @@ void ShareDialogState::refreshRows()
         if (kind == ShareEntityType::organization)
             subtitle = S::current().entity_organization();
         else if (kind == ShareEntityType::group)
-            subtitle = groupLine(entry.members.size());
+            subtitle = groupText(entry.members.size());
         QVariantList members;
         for (const auto &member : entry.members) {
             members.append(QVariantMap{{QStringLiteral("name"), member.name},
@@ -292,6 +292,11 @@ QStringList ShareDialogState::addedIds() const
     return out;
 }
 
+QString ShareDialogState::groupText(qint64 memberCount) const
+{
+    return m_catalogueTexts ? S::current().label_group_member_count(memberCount) : groupLine(memberCount);
+}
+
 void ShareDialogState::refreshResults()
 {
     if (!m_knowledge)
@@ -302,7 +307,7 @@ void ShareDialogState::refreshResults()
         rows.append(QVariantMap{{QStringLiteral("key"), QStringLiteral("group:") + group.id},
                                 {QStringLiteral("entryId"), group.id},
                                 {QStringLiteral("name"), group.name},
-                                {QStringLiteral("subtitle"), groupLine(group.memberCount)},
+                                {QStringLiteral("subtitle"), groupText(group.memberCount)},
                                 {QStringLiteral("avatar"), QString()},
                                 {QStringLiteral("hasAvatar"), false},
                                 {QStringLiteral("initial"), QString()},
@@ -421,7 +426,7 @@ void ShareDialogState::pick(const QString &id)
         if (group.id == id) {
             item.id = group.id;
             item.name = group.name;
-            item.email = groupLine(group.memberCount);
+            item.email = groupText(group.memberCount);
             item.isGroup = true;
             item.memberCount = int(group.memberCount);
             found = true;

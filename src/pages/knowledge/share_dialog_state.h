@@ -94,8 +94,8 @@ class ShareDialogState : public core::Notifier<ShareDialogUIModel> {
     // The quiet time after typing and the size of the one page of results.
     Q_PROPERTY(int searchDelayMs MEMBER m_searchDelayMs)
     Q_PROPERTY(int searchTake MEMBER m_searchTake)
-    // The phone's sheet tells its outcomes in the interface language; the
-    // desktop dialog's stay in English.
+    // The phone's sheet tells its outcomes and its groups' lines in the
+    // interface language; the desktop dialog's stay in English.
     Q_PROPERTY(bool catalogueTexts MEMBER m_catalogueTexts)
 public:
     static constexpr int kSearchDebounceMs = 400;
@@ -198,6 +198,9 @@ private:
     int m_searchDelayMs = kSearchDebounceMs;
     int m_searchTake = kSearchTake;
     bool m_catalogueTexts = false;
+
+    // A group's line: "Group • 3 people", from the catalogue with its texts.
+    QString groupText(qint64 memberCount) const;
 };
 
 namespace share_dialog {

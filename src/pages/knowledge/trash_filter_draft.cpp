@@ -1,5 +1,6 @@
 #include "pages/knowledge/trash_filter_draft.h"
 
+#include "core/language.h"
 #include "generated/l10n.h"
 #include "pages/audit_log/date_range_utils.h"
 #include "pages/knowledge/knowledge_filters.h"
@@ -26,6 +27,7 @@ QDateTime dayEnd(const QDate &day)
 TrashFilterDraft::TrashFilterDraft(QObject *parent)
     : QObject(parent)
 {
+    core::followLanguage(this, &TrashFilterDraft::changed);
 }
 
 QString TrashFilterDraft::typeLabel() const

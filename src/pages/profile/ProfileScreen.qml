@@ -131,8 +131,8 @@ Rectangle {
                         objectName: "profileRemoveImage"
                         anchors.verticalCenter: parent.verticalCenter
                         visible: screen.hasAvatar
-                        width: 36 * Theme.wUnit
-                        height: 36 * Theme.wUnit
+                        width: 40 * Theme.wUnit
+                        height: 40 * Theme.wUnit
                         text: qsTrId("profile_remove_image")
                         focusRingRadius: 8 * Theme.wUnit
                         onClicked: screen.removeImage()
@@ -149,6 +149,8 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         kind: AppButtons.Secondary
                         size: AppButtons.Sm
+                        // A finger's target: the small button's look, 40 high.
+                        height: 40 * Theme.hUnit
                         text: screen.hasAvatar ? qsTrId("profile_btn_change") : qsTrId("profile_btn_upload")
                         onClicked: screen.uploadImage()
                     }
@@ -173,7 +175,7 @@ Rectangle {
                     }
                     Item {
                         width: parent.width
-                        height: 36 * Theme.hUnit
+                        height: 40 * Theme.hUnit
                         visible: !screen.editing
                         HandheldText {
                             objectName: "profileName"
@@ -193,6 +195,8 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             kind: AppButtons.Secondary
                             size: AppButtons.Sm
+                            // A finger's target: the small button's look, 40 high.
+                            height: 40 * Theme.hUnit
                             text: qsTrId("profile_btn_change")
                             onClicked: {
                                 screen.startEdit();
@@ -222,6 +226,8 @@ Rectangle {
                             objectName: "profileCancelName"
                             kind: AppButtons.Secondary
                             size: AppButtons.Sm
+                            // A finger's target: the small button's look, 40 high.
+                            height: 40 * Theme.hUnit
                             text: qsTrId("profile_btn_cancel")
                             onClicked: screen.cancelEdit()
                         }
@@ -229,6 +235,8 @@ Rectangle {
                             objectName: "profileSaveName"
                             kind: AppButtons.Primary
                             size: AppButtons.Sm
+                            // A finger's target: the small button's look, 40 high.
+                            height: 40 * Theme.hUnit
                             text: qsTrId("profile_btn_save")
                             onClicked: {
                                 if (!screen.saveEdit())
@@ -333,6 +341,8 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             kind: AppButtons.Secondary
                             size: AppButtons.Sm
+                            // A finger's target: the small button's look, 40 high.
+                            height: 40 * Theme.hUnit
                             borderColor: Theme.colors.red600
                             labelColor: Theme.colors.red600
                             text: qsTrId("profile_btn_delete")

@@ -147,6 +147,13 @@ QString SettingScreenState::title() const
     return pageOpen() ? setting_pages::title(state().selectedPage) : S::current().setting_page_manage_title();
 }
 
+void SettingScreenState::languageChanged()
+{
+    core::Notifier<SettingScreenModel>::languageChanged();
+    // The entries' titles and descriptions too.
+    Q_EMIT entriesChanged();
+}
+
 QVariantList SettingScreenState::entries(const QStringList &pages) const
 {
     QVariantList list;

@@ -82,6 +82,7 @@ Q_SIGNALS:
 
 protected:
     void started() override;
+    void languageChanged() override;
 
 private:
     QVariantList entries(const QStringList &pages) const;

@@ -151,6 +151,7 @@ Rectangle {
                 spacing: 8 * Theme.wUnit
                 FilterChip {
                     objectName: "statsUsagePeriodChip"
+                    accessibleName: qsTrId("stats_usage_filter_period_chip_calendar_label")
                     icon: "assets/app/svg/calendar_icon.svg"
                     value: usage.periodLabel
                     onClicked: root.openPeriod()

@@ -129,6 +129,7 @@ void StatsUsageDashboardState::onReset()
 {
     m_slowLoad.reset();
     m_memberNames.clear();
+    m_resolvingRow = -1;
     Q_EMIT workspaceReset();
     refresh();
     // Every state of the workspace is back at its start once this turn of
@@ -518,14 +519,27 @@ void StatsUsageDashboardState::openRow(int index)
     if (!target)
         return;
     if (target->kind == LogRowNavigation::Document) {
-        Q_EMIT documentPreviewRequested(target->resourceId, name);
-        if (container())
-            container()->get<preview::FilePreviewLauncher>().openDocument(
-                target->resourceId, name, preview::FilePreviewLauncher::PreviewSource::statsUsage, false);
+        if (!container() || m_resolvingRow == index)
+            return;
+        m_resolvingRow = index;
+        Q_EMIT viewChanged();
+        run(openDocument(index, target->resourceId, name), [] {});
         return;
     }
     container()->get<PendingConversationOpenProvider>().open(target->resourceId, name);
     container()->get<PageIndexProvider>().navigateToHome();
+}
+
+QCoro::Task<void> StatsUsageDashboardState::openDocument(int row, QString documentId, QString title)
+{
+    auto &launcher = container()->get<preview::FilePreviewLauncher>();
+    QCoro::Task<void> opening =
+        launcher.openDocumentAndWait(documentId, title, preview::FilePreviewLauncher::PreviewSource::statsUsage, false);
+    const auto opened = co_await guarded(std::move(opening));
+    if (!opened || m_resolvingRow != row)
+        co_return;
+    m_resolvingRow = -1;
+    Q_EMIT viewChanged();
 }
 
 bool StatsUsageDashboardState::typeOptionsFailed() const

@@ -109,6 +109,8 @@ class StatsUsageDashboardState : public core::Notifier<StatsUsageDashboardModel>
     Q_PROPERTY(QString logStatus READ logStatus NOTIFY viewChanged)
     Q_PROPERTY(QString logError READ logError NOTIFY viewChanged)
     Q_PROPERTY(QVariantList logRows READ logRows NOTIFY viewChanged)
+    // The log row whose document is being opened (-1: none).
+    Q_PROPERTY(int resolvingRow READ resolvingRow NOTIFY viewChanged)
     Q_PROPERTY(QString logCount READ logCount NOTIFY viewChanged)
     Q_PROPERTY(bool canLoadMore READ canLoadMore NOTIFY viewChanged)
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY viewChanged)
@@ -151,6 +153,7 @@ public:
     QString logStatus() const { return m_logStatus; }
     QString logError() const { return state().recordsError; }
     QVariantList logRows() const { return m_logRows; }
+    int resolvingRow() const { return m_resolvingRow; }
     QString logCount() const;
     bool canLoadMore() const;
     bool isLoadingMore() const { return state().isLoadingMore; }
@@ -183,16 +186,15 @@ public:
     Q_INVOKABLE void retryLog();
     Q_INVOKABLE void retryTypeOptions();
     // A tap on the log's row `index`: its conversation opens on the chat
-    // tab, or its knowledge document is asked to be previewed. A row whose
-    // resource is gone or leads nowhere does nothing.
+    // tab, or its knowledge document is previewed (the row resolving until
+    // the preview is asked for; another tap meanwhile does nothing). A row
+    // whose resource is gone or leads nowhere does nothing.
     Q_INVOKABLE void openRow(int index);
 
 Q_SIGNALS:
     void viewChanged();
     // The workspace changed: open sheets close, the figures start again.
     void workspaceReset();
-    // A log row's knowledge document is to be shown in the file preview.
-    void documentPreviewRequested(const QString &documentId, const QString &title);
 
 protected:
     void started() override;
@@ -207,6 +209,7 @@ private:
     QCoro::Task<void> loadAllocation();
     QCoro::Task<void> loadRecords(bool append);
     QCoro::Task<void> loadTypeOptions();
+    QCoro::Task<void> openDocument(int row, QString documentId, QString title);
     void loadAll();
     void refresh();
     // The plan's figures are shown without error.
@@ -218,6 +221,7 @@ private:
     int m_optionsRun = 0;
     int m_figuresRun = 0;
     int m_recordsRun = 0;
+    int m_resolvingRow = -1;
     int m_typesRun = 0;
     QVariantList m_modelOptions;
     QVariantList m_memberOptions;

@@ -8,6 +8,7 @@
 #include "services/apis/network_failure.h"
 #include "services/apis/request_cancelled.h"
 #include "services/apis/session.h"
+#include "core/web_origin.h"
 
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -24,6 +25,9 @@ namespace {
 
 // What the network may hold for an answer before it is taken.
 constexpr qint64 kReadBufferBytes = 1024 * 1024;
+
+// The mark of a reply whose redirect to another origin was refused.
+constexpr char kRedirectRefused[] = "kestrumRedirectRefused";
 
 // The errors Qt reports for an answer with an error status (the service did
 // answer): 4xx and 5xx map to these, 400 to ProtocolInvalidOperationError
@@ -96,9 +100,9 @@ Api::Api(core::Container &container)
     : m_container(container)
     , m_client(std::make_unique<QNetworkAccessManager>())
 {
-    // No redirect to a less safe scheme, no cache, no cookies kept between
-    // calls (each request turns cookies off below).
-    m_client->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    // No cache, no cookies kept between calls (each request turns cookies
+    // off below); every redirect is looked at (startRequest).
+    m_client->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
 }
 
 Api::~Api()
@@ -168,7 +172,7 @@ QCoro::Task<Api::Exchange> Api::exchange(ApiRequest request)
     bool overLimit = false;
     QMetaObject::Connection taking;
     if (QNetworkReply *reply = watched.reply()) {
-        reply->setReadBufferSize(kReadBufferBytes);
+        core::limitReadAhead(reply, kReadBufferBytes);
         taking = QObject::connect(reply, &QNetworkReply::readyRead, reply,
                                   [reply, &body, &overLimit, canceller = watched.canceller()] {
             if (overLimit)
@@ -244,8 +248,29 @@ QNetworkReply *Api::startRequest(const ApiRequest &request, QByteArray *sentAuth
     for (const auto &[name, value] : rule.extra())
         networkRequest.setRawHeader(name, headerValue(value));
 
-    return request.bodyBytes() ? m_client->sendCustomRequest(networkRequest, request.verb(), *request.bodyBytes())
-                               : m_client->sendCustomRequest(networkRequest, request.verb());
+    // The headers (the token, the workspace) go with every hop and a body
+    // is sent again: a redirect is followed only within the request's own
+    // origin. One elsewhere ends the request before anything goes there.
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    QNetworkReply *reply = request.bodyBytes()
+        ? m_client->sendCustomRequest(networkRequest, request.verb(), *request.bodyBytes())
+        : m_client->sendCustomRequest(networkRequest, request.verb());
+    QObject::connect(reply, &QNetworkReply::redirected, reply,
+                     [reply, origin = url, verb = request.verb()](const QUrl &target) {
+        if (core::sameOrigin(origin, target)) {
+            Q_EMIT reply->redirectAllowed();
+            return;
+        }
+        qCWarning(lcNet) << verb << pathForLog(origin.toString()) << "was redirected to another origin; not followed";
+        reply->setProperty(kRedirectRefused, true);
+        reply->abort();
+    });
+    return reply;
+}
+
+bool Api::redirectRefused(const QNetworkReply *reply)
+{
+    return reply && reply->property(kRedirectRefused).toBool();
 }
 
 void Api::checkUnauthorized(int statusCode, const QByteArray &verb, const QString &url,
@@ -315,6 +340,8 @@ ApiResponse Api::finish(const core::WatchedReply &watched, const QByteArray &ver
     QNetworkReply *reply = watched.reply();
     if (!reply)
         throw NetworkFailure(NetworkFailure::Kind::Unknown);
+    if (redirectRefused(reply))
+        throw NetworkFailure(NetworkFailure::Kind::RedirectRefused);
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();

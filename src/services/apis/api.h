@@ -35,7 +35,10 @@ namespace kestrum::api {
 //   - an answer (any status), returned by send() and wrapE();
 //   - NetworkFailure: connect, send or receive time-out, no connection, a
 //     certificate that does not verify, an answer larger than
-//     kMaxAnswerBytes (read no further than that);
+//     kMaxAnswerBytes (read no further than that), a redirect to another
+//     origin (scheme, host and port; never followed, so neither the token
+//     nor the workspace nor a body goes anywhere but to the request's own
+//     origin);
 //   - RequestCancelled: cancelled through its token, by cancelAll(), or
 //     because the API object was destroyed while it ran.
 // On top of wrapE the ordinary method (call, callWithoutResult) throws
@@ -101,6 +104,9 @@ public:
     static NetworkFailure transportFailure(QNetworkReply::NetworkError error);
     // The time-out a request fails with when its limit ran out in `phase`.
     static NetworkFailure::Kind timeoutKind(core::WatchedReply::Phase phase);
+    // Whether a reply of startRequest was ended because its answer sent it
+    // to another origin.
+    static bool redirectRefused(const QNetworkReply *reply);
 
     // Reads a success answer with `decoder` (a record's top-level decoder);
     // a body it cannot read (empty, not JSON, another shape) throws

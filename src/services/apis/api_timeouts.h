@@ -28,4 +28,9 @@ struct ApiTimeouts {
     core::ReplyLimits replyLimits() const { return {connect, send, receive, receive}; }
 };
 
+// How long a streamed answer may stay silent (before its head, and between
+// two pieces of it) before it counts as broken off. An answer that thinks
+// or searches for long still sends its status events meanwhile.
+inline constexpr std::chrono::milliseconds kStreamIdleLimit{120000};
+
 } // namespace kestrum::api

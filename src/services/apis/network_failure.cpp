@@ -20,6 +20,7 @@ QString textOf(NetworkFailure::Kind kind, int statusCode)
     case Kind::ConnectionError:
         return QStringLiteral("Could not connect to the service. Please check your connection and try again.");
     case Kind::AnswerTooLarge: // the usual text: nothing the person can do differs
+    case Kind::RedirectRefused:
     case Kind::Unknown:
         break;
     }

@@ -22,6 +22,7 @@ public:
         BadResponse, // an answer with a status outside 200..299
         ConnectionError, // refused, host not found, connection lost, proxy
         AnswerTooLarge, // the answer passed the size an answer may have
+        RedirectRefused, // the answer sent the request to another origin
         Unknown,
     };
 

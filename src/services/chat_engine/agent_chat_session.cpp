@@ -7,6 +7,7 @@
 #include "services/apis/common_error_response.h"
 #include "services/apis/network_failure.h"
 #include "services/apis/request_cancelled.h"
+#include "services/chat_engine/agent_history.h"
 #include "services/chat_engine/agent_stream_reader.h"
 
 #include <utility>
@@ -85,7 +86,8 @@ bool AgentChatSession::seed(std::optional<QString> conversationId, const QList<A
     m_buffers.clear();
     m_controller.clear();
     m_controller.setConversationId(std::move(conversationId));
-    for (const AgentMessageModel &message : history) {
+    QSet<QString> canvases;
+    for (const AgentMessageModel &message : history::shown(history, canvases, history::resolvedSources(history))) {
         m_controller.addMessage(message);
         registerCanvasOf(message);
     }
@@ -94,11 +96,37 @@ bool AgentChatSession::seed(std::optional<QString> conversationId, const QList<A
 
 void AgentChatSession::prependHistory(const QList<AgentMessageModel> &older)
 {
-    for (const AgentMessageModel &message : older) {
-        if (!m_controller.message(message.id))
-            registerCanvasOf(message);
+    // The messages shown stay as they are: a canvas whose card shows keeps
+    // it there, and only an answer without a resolved source gains one
+    // whose question came with the older page.
+    const QList<AgentMessageModel> held = m_controller.messages();
+    QSet<QString> canvases;
+    QList<AgentMessageModel> unseen;
+    QList<AgentMessageModel> all;
+    for (const AgentMessageModel &message : held) {
+        if (const QString canvasId = history::canvasIdOf(message); !canvasId.isEmpty())
+            canvases.insert(canvasId);
     }
-    m_controller.prependMessages(older);
+    for (const AgentMessageModel &message : older) {
+        if (!m_controller.message(message.id)) {
+            unseen.append(message);
+            all.append(message);
+        }
+    }
+    all += held;
+    const QHash<QString, json::Json> resolved = history::resolvedSources(all);
+    const QList<AgentMessageModel> shown = history::shown(unseen, canvases, resolved);
+    for (const AgentMessageModel &message : shown)
+        registerCanvasOf(message);
+    m_controller.prependMessages(shown);
+    for (const AgentMessageModel &message : held) {
+        const auto source = resolved.constFind(message.id);
+        if (source == resolved.cend() || message.metadataValue(AgentMessageModel::MetadataKey::resolvedSource))
+            continue;
+        json::Json metadata = message.metadata.value_or(json::Json::object());
+        metadata[AgentMessageModel::MetadataKey::resolvedSource] = *source;
+        m_controller.updateMessage(message.id, {.metadata = std::move(metadata)});
+    }
 }
 
 void AgentChatSession::registerCanvasOf(const AgentMessageModel &message)
@@ -217,7 +245,7 @@ QCoro::Task<void> AgentChatSession::run(Prompt prompt, QString messageId, quint6
                 break;
         }
         const AgentMessageModel *message = m_controller.message(messageId);
-        if (!m_endedByEvent && (received > kMaxAnswerBytes || (message && message->text.size() > kMaxAnswerChars))) {
+        if (!m_endedByEvent && (received >= kMaxAnswerBytes || (message && message->text.size() > kMaxAnswerChars))) {
             capped = true;
             capText(messageId);
         }
@@ -227,6 +255,8 @@ QCoro::Task<void> AgentChatSession::run(Prompt prompt, QString messageId, quint6
         while (std::optional<QByteArray> chunk = co_await result.answerBytes.next()) {
             if (!alive || !isCurrent(serial))
                 co_return;
+            // No byte past the cap is read into the answer.
+            chunk->truncate(std::min<qint64>(chunk->size(), kMaxAnswerBytes - received));
             received += chunk->size();
             const AgentStreamReader::Step step = reader.feed(*chunk);
             apply(step);

@@ -17,11 +17,12 @@
 //   - an "error" event: error with the event's text; reading stops there;
 //   - the service refuses the prompt (an error status): error with the
 //     service's message; a failed connection: error with its text;
-//   - the stream closes without the end line, breaks off, or carries bytes
+//   - the stream closes without the end line, breaks off, stays silent for
+//     the idle limit of streams (api::kStreamIdleLimit), or carries bytes
 //     that are not UTF-8: incomplete, with the text that arrived;
-//   - the answer passes kMaxAnswerBytes on the wire or its text passes
+//   - the answer reaches kMaxAnswerBytes on the wire or its text passes
 //     kMaxAnswerChars: reading stops, incomplete, with the text up to the
-//     cap;
+//     cap (the bytes past it are never read into the answer);
 //   - cancel: complete, with the text that had arrived.
 
 #include "services/apis/agent/agent_api.h"
@@ -64,11 +65,12 @@ public:
     // Where canvas events go besides the messages; may be null.
     void setCanvasSink(CanvasEventSink *sink) { m_handler.setCanvasSink(sink); }
 
-    // Replaces the messages by a stored conversation. Refused (false) while
-    // an answer runs.
+    // Replaces the messages by a stored conversation, as it shows (see
+    // agent_history.h). Refused (false) while an answer runs.
     bool seed(std::optional<QString> conversationId, const QList<AgentMessageModel> &history);
     // Puts an older page of the stored conversation before the messages
-    // shown, which stay as they are (answers streamed since included).
+    // shown, which stay as they are (answers streamed since included); an
+    // answer among them may gain the resolved source the older page tells.
     void prependHistory(const QList<AgentMessageModel> &older);
     // Sends a prompt to an agent. The request's conversation is the one
     // this session knows when the request names none. False (and nothing

@@ -160,6 +160,8 @@ static QCoro::Task<GoogleAccount> signInToGoogle(core::Container &container, QSt
     QNetworkRequest request{QUrl(container.get<ConnectorEndpoints>().googleUserInfoUrl)};
     request.setRawHeader("Authorization", "Bearer " + account.accessToken->toUtf8());
     request.setRawHeader("Accept", "application/json");
+    // The account's token goes to the provider's own origin only.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkAccessManager manager;
     core::WatchedReply watched(manager.get(request), core::ReplyLimits::all(kUserInfoLimit), container.clock());
     co_await watched.finished();

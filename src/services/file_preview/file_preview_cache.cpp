@@ -33,6 +33,9 @@ namespace kestrum {
 
 namespace {
 
+// A download is read, and read ahead by the network, a piece at a time.
+constexpr qint64 kReadPieceBytes = 256 * 1024;
+
 // File ids the service hands out are plain tokens; anything else is hashed
 // before it becomes part of a file name.
 bool isPlainId(const QString &fileId)
@@ -403,18 +406,24 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
             m_running.remove(reply);
     });
 
+    // The network reads no further ahead than one piece: a body larger
+    // than allowed is stopped once its count passes the limit, with little
+    // more off the connection than that.
+    core::limitReadAhead(reply, kReadPieceBytes);
     bool writeFailed = false;
     qint64 written = 0;
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-        const QByteArray bytes = reply->readAll();
-        written += bytes.size();
-        if (maxBytes && written > *maxBytes) {
-            watched.cancel(); // no byte past the limit is kept; told as too large below
-            return;
-        }
-        if (!writeFailed && part.write(bytes) != bytes.size()) {
-            writeFailed = true;
-            reply->abort();
+        while (!writeFailed && watched.end() == core::WatchedReply::End::Open && reply->bytesAvailable() > 0) {
+            const QByteArray bytes = reply->read(kReadPieceBytes);
+            written += bytes.size();
+            if (maxBytes && written > *maxBytes) {
+                watched.cancel(); // no byte past the limit is kept; told as too large below
+                return;
+            }
+            if (part.write(bytes) != bytes.size()) {
+                writeFailed = true;
+                reply->abort();
+            }
         }
     });
     if (onReceiveProgress) {
@@ -434,17 +443,20 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
     if (!*alive)
         throw core::Cancelled(); // the cache is gone: touch nothing of it
 
-    // `part` removes the partial file when it goes out of scope.
+    // What came with the end; `part` removes the partial file when it goes
+    // out of scope.
+    const QByteArray rest = reply && !writeFailed && watched.end() == core::WatchedReply::End::Finished
+        ? reply->readAll()
+        : QByteArray();
+    written += rest.size();
     if (watched.end() == core::WatchedReply::End::TooLarge || (maxBytes && written > *maxBytes))
         throw FilePreviewDownloadError::largerThanAllowed();
     if (watched.end() == core::WatchedReply::End::TimedOut)
         throw FilePreviewDownloadError(
             QStringLiteral("Download failed: %1").arg(describe(QNetworkReply::TimeoutError)).toStdString(), 0,
             QNetworkReply::TimeoutError);
-    if (!writeFailed && reply->bytesAvailable() > 0) {
-        const QByteArray rest = reply->readAll();
+    if (!rest.isEmpty())
         writeFailed = part.write(rest) != rest.size();
-    }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
     if (writeFailed)

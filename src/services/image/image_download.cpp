@@ -18,16 +18,27 @@ bool isRemoteImageUrl(const QUrl &url)
 }
 
 QCoro::Task<ImageDownload> downloadImage(QNetworkAccessManager &manager, QUrl url, qint64 maxBytes, int timeoutMs,
-                                         core::Clock &clock)
+                                         core::Clock &clock, ImageHopRule allowed)
 {
     if (!isRemoteImageUrl(url))
         co_return ImageDownload{{}, QStringLiteral("not an http or https address")};
+    if (!allowed || !allowed(url))
+        co_return ImageDownload{{}, QStringLiteral("this picture is not loaded from its address")};
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Every hop is asked the same as the first one.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
     const std::chrono::milliseconds quiet(timeoutMs);
     core::WatchedReply watched(manager.get(request), core::ReplyLimits::all(quiet), clock);
     QNetworkReply *reply = watched.reply();
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, allowed](const QUrl &target) {
+        if (isRemoteImageUrl(target) && allowed(target)) {
+            Q_EMIT reply->redirectAllowed();
+            return;
+        }
+        reply->setProperty("redirectRefused", true);
+        reply->abort();
+    });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64 total) {
         if (received > maxBytes || total > maxBytes) {
             reply->setProperty("tooLarge", true);
@@ -52,6 +63,8 @@ QCoro::Task<ImageDownload> downloadImage(QNetworkAccessManager &manager, QUrl ur
         result.error = QStringLiteral("the request went away");
     else if (reply->property("tooLarge").toBool())
         result.error = QStringLiteral("the picture is too large");
+    else if (reply->property("redirectRefused").toBool())
+        result.error = QStringLiteral("the picture was moved to an address it is not loaded from");
     else if (overdue || watched.end() == core::WatchedReply::End::TimedOut)
         result.error = QStringLiteral("the picture did not arrive in time");
     else if (watched.end() == core::WatchedReply::End::Cancelled)

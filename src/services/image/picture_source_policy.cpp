@@ -2,6 +2,7 @@
 
 #include "core/container.h"
 #include "core/env.h"
+#include "core/web_origin.h"
 
 #include <QMutexLocker>
 
@@ -12,15 +13,6 @@ namespace {
 bool isWebScheme(const QString &scheme)
 {
     return scheme == QLatin1String("https") || scheme == QLatin1String("http");
-}
-
-// Scheme, host and port, compared as the browser compares origins.
-bool sameOrigin(const QUrl &a, const QUrl &b)
-{
-    const QString scheme = a.scheme().toLower();
-    const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
-    return scheme == b.scheme().toLower() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
-        && a.port(defaultPort) == b.port(defaultPort);
 }
 
 // The address as one allowance: without the fragment, which never reaches
@@ -44,7 +36,7 @@ PictureSourcePolicy::Verdict PictureSourcePolicy::Rules::verdict(const QUrl &url
         return Verdict::Refused;
     QMutexLocker lock(&m_mutex);
     for (const QUrl &own : m_own) {
-        if (sameOrigin(url, own))
+        if (core::sameOrigin(url, own))
             return Verdict::Loads;
     }
     if (scheme != QLatin1String("https"))
@@ -82,7 +74,9 @@ PictureSourcePolicy::PictureSourcePolicy(core::Container &container)
 QList<QUrl> PictureSourcePolicy::ownBasesOf(const Env &env)
 {
     QList<QUrl> bases;
-    for (const QString &base : {env.apiBaseUrlV1, env.webBaseUrl, env.storageBaseUrl, env.faviconBaseUrl}) {
+    // The favicon service is not the service's: its icons come as favicons
+    // (asked by host alone), never as pictures that content names.
+    for (const QString &base : {env.apiBaseUrlV1, env.webBaseUrl, env.storageBaseUrl}) {
         const QUrl url(base);
         if (url.isValid() && !url.host().isEmpty() && isWebScheme(url.scheme().toLower()))
             bases.append(url);

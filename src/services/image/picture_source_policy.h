@@ -19,16 +19,17 @@ namespace core {
 class Container;
 }
 
-// Which pictures that content names (an answer, a previewed document) may
-// load, and when. Pictures of the service itself (its API, web, storage and
-// favicon addresses as the profile configures them) load at once. A picture
-// of any other host loads only over https and only once the person asked
-// for it (a click on its placeholder, for that address only); plain http or
-// any other scheme from another host never loads. What a person allowed is
-// forgotten at sign-out.
+// Which pictures that content or a record names (an answer, a previewed
+// document, an avatar or a logo) may load, and when. Pictures of the
+// service itself (its API, web and storage addresses as the profile
+// configures them) load at once. A picture of any other host loads only
+// over https and only once the person asked for it (a click on its
+// placeholder, for that address only); plain http or any other scheme from
+// another host never loads. What a person allowed is forgotten at sign-out.
 //
 // The verdict is read from any thread: the QML engine's network access asks
-// it for every request it is given (PictureNetworkAccess).
+// it for every request it is given (PictureNetworkAccess), the picture
+// loader for every address and redirect (NetworkImageLoader).
 class PictureSourcePolicy : public QObject, public core::ScopedState {
     Q_OBJECT
 public:

@@ -45,7 +45,7 @@ size_t hashOptional(const std::optional<QString> &value, size_t seed)
 void seal(AnswerBlock &block)
 {
     size_t h = qHashMulti(0, int(block.kind), block.level, block.html, block.plain, block.language, block.url,
-                          block.streaming);
+                          block.streaming, block.continued);
     h = qHashMulti(h, block.table.headerRows, block.table.columns);
     for (const auto &row : std::as_const(block.table.rows)) {
         for (const auto &cell : row)

@@ -82,6 +82,9 @@ struct AnswerBlock {
     // True while the block may still grow (the last block of a streaming
     // answer, every canvas of a streaming answer).
     bool streaming = false;
+    // A piece of a long paragraph after its first: it goes on from the
+    // block before it, without a gap.
+    bool continued = false;
 
     size_t hash = 0;
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace kestrum::rendering {
@@ -350,13 +351,18 @@ public:
                 appendEscaped(*m_html, words);
             return 0;
         }
-        *m_plain += words;
         if (!words.trimmed().isEmpty())
             m_textOutsideMath = true;
-        if (words == u"\n" && type != MD_TEXT_CODE)
+        if (words == u"\n" && type != MD_TEXT_CODE) {
+            *m_plain += words;
             *m_html += QStringLiteral("<br/>");
-        else
+        } else if (type == MD_TEXT_NORMAL && m_depth == 1 && m_spans.empty() && m_block.kind == BlockKind::Paragraph) {
+            appendParagraphText(words);
+        } else {
+            *m_plain += words;
             appendEscaped(*m_html, words);
+            m_sinceCut += words.size();
+        }
         return 0;
     }
 
@@ -370,6 +376,9 @@ private:
         m_textOutsidePictures = false;
         m_displayMath = false;
         m_textOutsideMath = false;
+        m_cuts.clear();
+        m_sinceCut = 0;
+        m_lastChar = QChar();
         switch (type) {
         case MD_BLOCK_P:
             m_block.kind = BlockKind::Paragraph;
@@ -458,6 +467,8 @@ private:
             // A paragraph of display maths only stands centred.
             if (m_block.kind == BlockKind::Paragraph && m_displayMath && !m_textOutsideMath)
                 m_block.html = QStringLiteral("<div align=\"center\">") + m_block.html + QStringLiteral("</div>");
+            else if (m_block.kind == BlockKind::Paragraph && !m_cuts.isEmpty())
+                return finishParagraphInPieces();
             break;
         default:
             break;
@@ -599,6 +610,59 @@ private:
         *m_plain += u' ';
     }
 
+    // A long paragraph's text, with the places it is cut at (see
+    // kParagraphPieceChars): after a sentence's end and its space, after a
+    // full stop of Chinese or Japanese; failing that, at a space, and in a
+    // text without any, between two characters. Only text outside every
+    // span is cut, so each piece is rich text of its own.
+    void appendParagraphText(const QString &words)
+    {
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const QChar c = words.at(i);
+            ++m_sinceCut;
+            const QChar before = std::exchange(m_lastChar, c);
+            bool cut = false;
+            if (m_sinceCut >= kParagraphPieceChars && !c.isHighSurrogate()) {
+                const bool sentenceEnd = c == u' ' && (before == u'.' || before == u'!' || before == u'?');
+                const bool fullStop = c == u'\u3002' || c == u'\uFF01' || c == u'\uFF1F';
+                cut = sentenceEnd || fullStop || (m_sinceCut >= 2 * kParagraphPieceChars && c == u' ')
+                    || m_sinceCut >= 3 * kParagraphPieceChars;
+            }
+            if (!cut)
+                continue;
+            const QStringView part = QStringView(words).mid(from, i + 1 - from);
+            *m_plain += part;
+            appendEscaped(*m_html, part);
+            m_cuts.append({m_html->size(), m_plain->size(), m_block.citations.size()});
+            m_sinceCut = 0;
+            from = i + 1;
+        }
+        const QStringView rest = QStringView(words).mid(from);
+        *m_plain += rest;
+        appendEscaped(*m_html, rest);
+    }
+
+    // The paragraph as one block per piece, each after the first continuing
+    // the one before it.
+    void finishParagraphInPieces()
+    {
+        const AnswerBlock whole = m_block;
+        Cut start{0, 0, 0};
+        QList<Cut> ends = m_cuts;
+        ends.append({whole.html.size(), whole.plain.size(), whole.citations.size()});
+        for (const Cut &end : std::as_const(ends)) {
+            AnswerBlock piece = whole;
+            piece.html = whole.html.mid(start.html, end.html - start.html);
+            piece.plain = whole.plain.mid(start.plain, end.plain - start.plain).trimmed();
+            piece.citations = whole.citations.mid(start.citations, end.citations - start.citations);
+            piece.continued = start.html > 0;
+            if (!piece.html.isEmpty())
+                m_out.append(std::move(piece));
+            start = end;
+        }
+    }
+
     void writeBadge(const QString &href)
     {
         const QString number = m_citationNumber.trimmed();
@@ -703,6 +767,17 @@ private:
     QString m_pictureAlt;
     QList<Picture> m_pictures;
     bool m_textOutsidePictures = false;
+
+    // Where a long paragraph is cut: the ends of its pieces in its html,
+    // its plain text and its citations.
+    struct Cut {
+        qsizetype html;
+        qsizetype plain;
+        qsizetype citations;
+    };
+    QList<Cut> m_cuts;
+    qsizetype m_sinceCut = 0;
+    QChar m_lastChar;
 };
 
 } // namespace

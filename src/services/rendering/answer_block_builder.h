@@ -14,7 +14,12 @@
 // - pictures only from http and https addresses, as picture blocks when they
 //   stand alone in a paragraph; any other picture shows its alternative
 //   text. Whether a picture block loads, waits for a click or never loads is
-//   the view's PictureSourcePolicy's to say.
+//   the view's PictureSourcePolicy's to say;
+// - a long paragraph as several blocks, each of about kParagraphPieceChars
+//   and after the first one `continued`: a view lays them out one under the
+//   other without a gap, and while the paragraph grows only its last piece
+//   changes, so a tick of a long answer lays out what it adds. Where a piece
+//   ends follows from the text before it alone.
 
 #include "services/rendering/answer_block.h"
 
@@ -39,6 +44,10 @@ struct BuildOptions {
 // The width of the chip that shows `label`: its 11 px text and 8 px of
 // room on each side, at most 140.
 int citationChipWidth(const QString &label);
+
+// About how many characters of a paragraph one block holds before the
+// paragraph is cut (at the next sentence's end).
+inline constexpr qsizetype kParagraphPieceChars = 1000;
 
 class AnswerBlockBuilder {
 public:

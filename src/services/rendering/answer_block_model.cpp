@@ -1,5 +1,6 @@
 #include "services/rendering/answer_block_model.h"
 
+#include "core/language.h"
 #include "generated/l10n.h"
 #include "services/rendering/answer_table_rows.h"
 #include "services/rendering/code_text.h"
@@ -8,7 +9,14 @@
 
 namespace kestrum::rendering {
 
-AnswerBlockModel::AnswerBlockModel(QObject *parent) : QAbstractListModel(parent) {}
+AnswerBlockModel::AnswerBlockModel(QObject *parent) : QAbstractListModel(parent)
+{
+    // A block's own texts ("Generating canvas", a canvas's date) are read anew.
+    core::followLanguage(this, [this] {
+        if (!m_blocks.isEmpty())
+            Q_EMIT dataChanged(index(0), index(int(m_blocks.size()) - 1));
+    });
+}
 
 int AnswerBlockModel::rowCount(const QModelIndex &parent) const
 {

@@ -133,10 +133,13 @@ void AnswerBlockLayout::refreshGeometry() const
             row.hash = block.hash;
             row.estimate = estimate(block, m_width);
         }
+        // A piece of a long paragraph goes on right under the one before.
+        if (i > 0 && !block.continued)
+            y += kSpacing;
         m_tops[i] = y;
-        y += (row.measured >= 0 ? row.measured : row.estimate) + kSpacing;
+        y += row.measured >= 0 ? row.measured : row.estimate;
     }
-    m_tops[blocks.size()] = blocks.isEmpty() ? 0 : y - kSpacing;
+    m_tops[blocks.size()] = y;
 }
 
 qreal AnswerBlockLayout::contentHeight() const
@@ -205,6 +208,16 @@ QList<QQuickItem *> AnswerBlockLayout::liveItems() const
             items << item;
     }
     return items;
+}
+
+bool AnswerBlockLayout::continuesRow(const QQuickItem *item) const
+{
+    const QList<AnswerBlock> &blocks = m_blocks->blocks();
+    for (qsizetype row = 1; row < m_items.size() && row < blocks.size(); ++row) {
+        if (m_items.at(row).data() == item)
+            return blocks.at(row).continued;
+    }
+    return false;
 }
 
 bool AnswerBlockLayout::measure(int row)

@@ -55,6 +55,9 @@ public:
     Q_INVOKABLE QQuickItem *itemAt(int row) const;
     // The made items in the order of their rows.
     QList<QQuickItem *> liveItems() const;
+    // Whether the item of a row goes on from the row before it (a piece of
+    // a long paragraph after its first).
+    bool continuesRow(const QQuickItem *item) const;
 
     // Keeps the rows first..last as items whatever is on screen (a
     // selection being made across them); -1, -1 keeps none.

@@ -191,7 +191,7 @@ bool AnswerSelection::scrollTowards(QQuickItem *answer, const QPointF &scenePoin
 
 QString AnswerSelection::selectedText() const
 {
-    QStringList parts;
+    QString out;
     for (QQuickItem *block : m_layout->liveItems()) {
         QQuickItem *text = textItemOf(block);
         if (!text)
@@ -201,9 +201,12 @@ QString AnswerSelection::selectedText() const
         auto *document = text->property("textDocument").value<QQuickTextDocument *>();
         if (start == end || !document || !document->textDocument())
             continue;
-        parts << rendering::selectionText(*document->textDocument(), start, end);
+        // The pieces of one long paragraph join as the paragraph.
+        if (!out.isEmpty() && !m_layout->continuesRow(block))
+            out += QStringLiteral("\n\n");
+        out += rendering::selectionText(*document->textDocument(), start, end);
     }
-    return parts.join(QStringLiteral("\n\n"));
+    return out;
 }
 
 } // namespace kestrum

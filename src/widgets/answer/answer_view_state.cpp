@@ -3,6 +3,7 @@
 #include "services/markup/styled_citations.h"
 
 #include "core/container.h"
+#include "core/language.h"
 #include "core/logging.h"
 #include "generated/l10n.h"
 #include "os/platform_services.h"
@@ -28,6 +29,8 @@ AnswerViewState::AnswerViewState(QObject *parent)
     : QObject(parent), m_layout(new AnswerBlockLayout(&m_blocks, this)),
       m_selection(new AnswerSelection(m_layout, this))
 {
+    // An untitled source's label is in the interface language.
+    core::followLanguage(this, [this] { render(); });
 }
 
 AnswerViewState::~AnswerViewState()

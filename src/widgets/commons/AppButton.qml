@@ -62,7 +62,7 @@ AbstractButton {
             color: Theme.colors.transparent
             border.color: Theme.colors.focusRing
             border.width: 2
-            visible: root.visualFocus
+            visible: root.visualFocus && FocusTools.keyboardInUse
         }
     }
 

@@ -6,7 +6,8 @@ import Kestrum
 // an icon, a chip. Tab reaches it, Space and Return press it, Shift+F10 and
 // the Menu key ask for its menu, a screen reader names it from `text` (or
 // `accessibleName`) and can press it, and the focus ring shows while the
-// keyboard holds it. Its content goes inside as children; the pointer area
+// keyboard holds it and is in use (not after a tap that gave it the
+// keyboard). Its content goes inside as children; the pointer area
 // lies under them and takes the presses they do not take themselves.
 //
 // `text`, `accessibleName` and `accessibleDescription` are ClickableItem's:
@@ -104,7 +105,7 @@ ClickableItem {
         objectName: "focusRing"
         anchors.fill: parent
         z: 100
-        visible: root.showFocusRing && root.activeFocus
+        visible: root.showFocusRing && root.activeFocus && FocusTools.keyboardInUse
         radius: root.focusRingRadius
         color: Theme.colors.transparent
         border.width: 2

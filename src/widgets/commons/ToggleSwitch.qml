@@ -52,7 +52,7 @@ CheckBox {
             color: Theme.colors.transparent
             border.color: root.look.focusColor
             border.width: 2
-            visible: root.visualFocus
+            visible: root.visualFocus && FocusTools.keyboardInUse
         }
     }
 

@@ -1,5 +1,7 @@
 #include "widgets/commons/clickable_item.h"
 
+#include "widgets/commons/input_modality.h"
+
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -9,6 +11,8 @@ ClickableItem::ClickableItem(QQuickItem *parent)
     : QQuickItem(parent)
 {
     setFlag(ItemIsFocusScope);
+    // The ring waits for the keyboard: its watch runs from the first item on.
+    InputModality::instance();
 }
 
 void ClickableItem::setText(const QString &text)

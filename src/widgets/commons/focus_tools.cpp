@@ -1,5 +1,7 @@
 #include "widgets/commons/focus_tools.h"
 
+#include "widgets/commons/input_modality.h"
+
 #include <QMetaMethod>
 #include <QQuickItem>
 #include <QTimer>
@@ -8,6 +10,17 @@
 #include <utility>
 
 namespace kestrum {
+
+FocusTools::FocusTools(QObject *parent)
+    : QObject(parent)
+{
+    connect(&InputModality::instance(), &InputModality::keyboardInUseChanged, this, &FocusTools::keyboardInUseChanged);
+}
+
+bool FocusTools::keyboardInUse()
+{
+    return InputModality::instance().keyboardInUse();
+}
 
 bool FocusTools::isAncestorOf(const QQuickItem *ancestor, const QQuickItem *item)
 {

@@ -14,13 +14,19 @@ namespace kestrum {
 // Where the keyboard is and where it goes next, for the views: whether an
 // item lies inside another, a row of a list found by what it holds, a
 // focused item brought into its list's view, and the keyboard handed back
-// to what opened a menu, a sheet or a dialog once it closes.
+// to what opened a menu, a sheet or a dialog once it closes; and whether
+// the keyboard is in use, which a focus ring waits for.
 class FocusTools : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // A key was pressed since the last press of a pointer: the item that
+    // holds the keyboard shows its ring (InputModality).
+    Q_PROPERTY(bool keyboardInUse READ keyboardInUse NOTIFY keyboardInUseChanged)
 public:
-    using QObject::QObject;
+    explicit FocusTools(QObject *parent = nullptr);
+
+    static bool keyboardInUse();
 
     // `item` lies inside `ancestor`: the visual parents of `item` reach it.
     // No item is its own ancestor.
@@ -57,6 +63,9 @@ public:
     // typed text, or it lies in an open popup (a menu, a sheet, a dialog).
     // A page or the window around the controls is no such place.
     static bool isKeyboardPlace(const QQuickItem *item);
+
+Q_SIGNALS:
+    void keyboardInUseChanged();
 };
 
 // Keeps the keyboard from falling nowhere, for the whole window: when

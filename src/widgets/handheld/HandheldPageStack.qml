@@ -8,7 +8,8 @@ import Kestrum
 // once: through `onResult` (a function) or the returned PendingResult
 // (`completed`, or `completion()` for a C++ waiter). The value is the one
 // the page finishes with, or null when it is popped: by Escape, the system
-// back key, Alt+Left, `back()` or a pop from elsewhere.
+// back key, Alt+Left, `back()` or a pop from elsewhere. A caller may push
+// its next page from `onResult`: it lands once the finished page has left.
 FocusScope {
     id: root
 
@@ -17,9 +18,7 @@ FocusScope {
     readonly property alias currentItem: view.currentItem
 
     function push(page: Component, properties: var, onResult: var): PendingResult {
-        const result = results.open(view.depth + 1, onResult ?? null);
-        view.push(page, results.pageProperties(properties ?? {}, result));
-        return result;
+        return results.push(page, properties ?? {}, onResult ?? null);
     }
     function back(): bool {
         return results.back();
@@ -33,6 +32,7 @@ FocusScope {
     PageResults {
         id: results
         depth: view.depth
+        onPushRequested: (page, properties) => view.push(page, properties)
         onPopRequested: depth => view.pop(view.get(depth - 1, StackView.DontLoad))
     }
 

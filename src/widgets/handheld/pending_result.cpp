@@ -37,10 +37,8 @@ bool PendingResult::complete(const QVariant &value)
     m_completion.complete(kept);
     const QJSValue told = scriptValue(kept);
     QJSValue callback = std::exchange(m_callback, QJSValue());
-    // The caller hears first, then the listeners (a page stack pops on
-    // the signal, and the pages above give their nulls after this value).
-    // Nothing of this object is touched after the signal: a listener may
-    // let it go.
+    // The callback hears first, then the listeners. Nothing of this
+    // object is touched after the signal: a listener may let it go.
     if (callback.isCallable())
         callback.call({told});
     emit completed(told);

@@ -6,6 +6,7 @@
 #include "os/standard_dirs.h"
 #include "services/image/image_download.h"
 #include "services/image/network_image_disk_cache.h"
+#include "services/image/picture_source_policy.h"
 
 #include <QBuffer>
 #include <QCoro/QCoroTask>
@@ -105,64 +106,88 @@ void NetworkImageLoader::withCache(const std::function<void(NetworkImageDiskCach
     m_cachePool.waitForDone();
 }
 
-void NetworkImageLoader::request(NetworkImageResponse *response, const QString &url, const QSize &requestedSize)
+void NetworkImageLoader::request(NetworkImageResponse *response, const QString &url, const QSize &requestedSize,
+                                 Purpose purpose)
 {
     QMetaObject::invokeMethod(
-        this, [this, response, url, requestedSize] { start(response, url, requestedSize); }, Qt::QueuedConnection);
+        this, [this, response, asked = Asked{url, purpose}, requestedSize] { start(response, asked, requestedSize); },
+        Qt::QueuedConnection);
 }
 
-void NetworkImageLoader::start(NetworkImageResponse *response, const QString &url, const QSize &requestedSize)
+bool NetworkImageLoader::mayAsk(const QUrl &url, Purpose purpose) const
 {
-    if (!isRemoteImageUrl(QUrl(url))) {
-        response->finish(QImage(), QStringLiteral("only http and https pictures are loaded"));
+    if (!isRemoteImageUrl(url))
+        return false;
+    // A favicon's address was made from the favicon service and a host.
+    return purpose == Purpose::Favicon
+        || m_container.get<PictureSourcePolicy>().verdict(url) == PictureSourcePolicy::Verdict::Loads;
+}
+
+void NetworkImageLoader::start(NetworkImageResponse *response, const Asked &asked, const QSize &requestedSize)
+{
+    if (!mayAsk(QUrl(asked.url), asked.purpose)) {
+        qCDebug(lcNet) << "a picture from" << QUrl(asked.url).host() << "is not loaded from its address";
+        response->finish(QImage(), QStringLiteral("this picture is not loaded from its address"));
         return;
     }
-    QList<Waiter> &waiters = m_pending[url];
+    QList<Waiter> &waiters = m_pending[asked.key()];
     waiters.append(Waiter{response, requestedSize});
     if (waiters.size() > 1)
         return; // already on its way
-    m_cachePool.start([this, url] {
-        const std::optional<QByteArray> bytes = cache().read(url);
+    m_cachePool.start([this, asked] {
+        const std::optional<QByteArray> bytes = cache().read(asked.url);
         QMetaObject::invokeMethod(
             this,
-            [this, url, bytes] { lookedUp(url, bytes.value_or(QByteArray()), bytes.has_value()); },
+            [this, asked, bytes] { lookedUp(asked, bytes.value_or(QByteArray()), bytes.has_value()); },
             Qt::QueuedConnection);
     });
 }
 
-void NetworkImageLoader::lookedUp(const QString &url, const QByteArray &bytes, bool hit)
+void NetworkImageLoader::lookedUp(const Asked &asked, const QByteArray &bytes, bool hit)
 {
     if (hit)
-        deliver(url, bytes);
+        deliver(asked.key(), bytes);
     else
-        fetch(url);
+        fetch(asked);
 }
 
-void NetworkImageLoader::fetch(const QString &url)
+void NetworkImageLoader::fetch(const Asked &asked)
 {
     ++m_networkFetches;
-    run(downloadImage(m_manager, QUrl(url), kMaxDownloadBytes, kTimeoutMs, m_container.clock()),
-        [this, url, session = m_session](ImageDownload download) { downloaded(url, download, session); },
-        [this, url](const QString &message) { fail(url, message); });
+    // Every redirect is asked as the first address was; the favicon
+    // service's own redirects (to where it keeps its icons) only never go
+    // from https to plain http.
+    const std::shared_ptr<PictureSourcePolicy::Rules> rules = m_container.get<PictureSourcePolicy>().rules();
+    ImageHopRule allowed;
+    if (asked.purpose == Purpose::Favicon) {
+        allowed = [first = QUrl(asked.url)](const QUrl &hop) {
+            return hop == first || hop.scheme().compare(u"https", Qt::CaseInsensitive) == 0;
+        };
+    } else {
+        allowed = [rules](const QUrl &hop) { return rules->verdict(hop) == PictureSourcePolicy::Verdict::Loads; };
+    }
+    run(downloadImage(m_manager, QUrl(asked.url), kMaxDownloadBytes, kTimeoutMs, m_container.clock(), allowed),
+        [this, asked, session = m_session](ImageDownload download) { downloaded(asked, download, session); },
+        [this, key = asked.key()](const QString &message) { fail(key, message); });
 }
 
-void NetworkImageLoader::downloaded(const QString &url, const ImageDownload &download, quint64 session)
+void NetworkImageLoader::downloaded(const Asked &asked, const ImageDownload &download, quint64 session)
 {
     if (!download.ok()) {
         qCDebug(lcNet) << "a picture could not be loaded:" << download.error;
-        fail(url, download.error);
+        fail(asked.key(), download.error);
         return;
     }
     const QByteArray bytes = download.bytes;
     if (looksLikePicture(bytes) && session == m_session)
-        m_cachePool.start([this, url, bytes] { cache().write(url, bytes); });
-    Q_EMIT fetched(url);
-    deliver(url, bytes);
+        m_cachePool.start([this, url = asked.url, bytes] { cache().write(url, bytes); });
+    Q_EMIT fetched(asked.url);
+    deliver(asked.key(), bytes);
 }
 
-void NetworkImageLoader::deliver(const QString &url, const QByteArray &bytes)
+void NetworkImageLoader::deliver(const QString &key, const QByteArray &bytes)
 {
-    const QList<Waiter> waiters = m_pending.take(url);
+    const QList<Waiter> waiters = m_pending.take(key);
     for (const Waiter &waiter : waiters) {
         NetworkImageResponse *response = waiter.response;
         if (response->isCancelled()) {
@@ -178,9 +203,9 @@ void NetworkImageLoader::deliver(const QString &url, const QByteArray &bytes)
     }
 }
 
-void NetworkImageLoader::fail(const QString &url, const QString &error)
+void NetworkImageLoader::fail(const QString &key, const QString &error)
 {
-    const QList<Waiter> waiters = m_pending.take(url);
+    const QList<Waiter> waiters = m_pending.take(key);
     for (const Waiter &waiter : waiters)
         waiter.response->finish(QImage(), error);
 }

@@ -59,6 +59,13 @@ private:
 // and files are used on one worker thread and pictures decode on others, so
 // neither a slow disk nor a huge or broken picture stalls the interface.
 // Downloads deliver only while the loader exists; nothing resets it.
+//
+// A picture loads only from where the PictureSourcePolicy lets it load at
+// once (the service's own addresses, or one the person asked for), and a
+// redirect is followed only to such an address: a picture that a record or
+// an answer names from anywhere else is never asked for. A favicon is the
+// favicon service's, asked by host only (FaviconImageProvider); its
+// redirects are followed over https.
 class NetworkImageLoader : public QObject, public core::ScopedState {
     Q_OBJECT
 public:
@@ -69,9 +76,14 @@ public:
     explicit NetworkImageLoader(core::Container &container);
     ~NetworkImageLoader() override;
 
+    // What a picture is: one content or a record names, or the favicon of
+    // a web address from the favicon service.
+    enum class Purpose { Picture, Favicon };
+
     // From any thread: starts loading `url` for `response` at about
     // `requestedSize` (invalid: the picture's own size).
-    void request(NetworkImageResponse *response, const QString &url, const QSize &requestedSize);
+    void request(NetworkImageResponse *response, const QString &url, const QSize &requestedSize,
+                 Purpose purpose = Purpose::Picture);
 
     // Decodes `bytes` (any thread): covering `requestedSize` when valid, at
     // most kMaxPixels before scaling. A null image with the reason otherwise.
@@ -103,14 +115,23 @@ private:
         NetworkImageResponse *response;
         QSize requestedSize;
     };
-    void start(NetworkImageResponse *response, const QString &url, const QSize &requestedSize);
-    void lookedUp(const QString &url, const QByteArray &bytes, bool hit);
-    void fetch(const QString &url);
+    // One address asked for one purpose: what waits on one download.
+    struct Asked {
+        QString url;
+        Purpose purpose;
+        QString key() const { return (purpose == Purpose::Favicon ? QStringLiteral("favicon ") : QString()) + url; }
+    };
+    void start(NetworkImageResponse *response, const Asked &asked, const QSize &requestedSize);
+    // Whether `url` may be asked for `purpose` (its redirects are asked in
+    // fetch()).
+    bool mayAsk(const QUrl &url, Purpose purpose) const;
+    void lookedUp(const Asked &asked, const QByteArray &bytes, bool hit);
+    void fetch(const Asked &asked);
     // `session`: the sign-in the download started in; a picture that
     // arrives after a sign-out is shown but not kept.
-    void downloaded(const QString &url, const ImageDownload &download, quint64 session);
-    void deliver(const QString &url, const QByteArray &bytes);
-    void fail(const QString &url, const QString &error);
+    void downloaded(const Asked &asked, const ImageDownload &download, quint64 session);
+    void deliver(const QString &key, const QByteArray &bytes);
+    void fail(const QString &key, const QString &error);
     NetworkImageDiskCache &cache(); // worker thread only
 
     core::Container &m_container;

@@ -1,10 +1,10 @@
 #include "widgets/sources/agent_citations.h"
 
 #include "app/utils/source_helpers.h"
-#include "core/container.h"
+#include "widgets/images/network_images.h"
+#include "widgets/sources/favicon_image_provider.h"
 
 #include <QJsonObject>
-#include <QQmlEngine>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -41,6 +41,26 @@ SourceType resolveSourceType(const QJsonValue &citation)
     return SourceType::web;
 }
 
+namespace {
+
+// The host a web citation's favicon is asked for: that of its "url" (else
+// "link"), its first "www." removed; empty for none.
+QString citedHost(const QJsonObject &object)
+{
+    QString address = textAt(object, "url");
+    if (!object.contains(QLatin1String("url")))
+        address = textAt(object, "link");
+    if (address.isEmpty())
+        return QString();
+    const QUrl url(address, QUrl::StrictMode);
+    QString host = url.isValid() ? url.host() : QString();
+    if (const qsizetype at = host.indexOf(QLatin1String("www.")); at >= 0)
+        host.remove(at, 4);
+    return host;
+}
+
+} // namespace
+
 QString resolveFaviconUrl(const QJsonValue &citation, const QString &faviconService)
 {
     if (!citation.isObject())
@@ -48,16 +68,12 @@ QString resolveFaviconUrl(const QJsonValue &citation, const QString &faviconServ
     const QJsonObject object = citation.toObject();
     if (const QString given = textAt(object, "faviconUrl"); !given.isEmpty())
         return given;
-    QString address = textAt(object, "url");
-    if (!object.contains(QLatin1String("url")))
-        address = textAt(object, "link");
-    if (address.isEmpty() || faviconService.isEmpty())
-        return QString();
-    const QUrl url(address, QUrl::StrictMode);
-    QString host = url.isValid() ? url.host() : QString();
-    if (const qsizetype at = host.indexOf(QLatin1String("www.")); at >= 0)
-        host.remove(at, 4);
-    if (host.isEmpty())
+    return faviconAddressOf(faviconService, citedHost(object));
+}
+
+QString faviconAddressOf(const QString &faviconService, const QString &host)
+{
+    if (faviconService.isEmpty() || host.isEmpty())
         return QString();
     QUrl service(faviconService);
     QUrlQuery query;
@@ -65,6 +81,18 @@ QString resolveFaviconUrl(const QJsonValue &citation, const QString &faviconServ
     query.addQueryItem(QStringLiteral("sz"), QStringLiteral("32"));
     service.setQuery(query);
     return service.toString();
+}
+
+QString faviconSourceOf(const QJsonValue &citation)
+{
+    if (!citation.isObject())
+        return QString();
+    const QJsonObject object = citation.toObject();
+    // A favicon the citation names is a picture like any other: it loads
+    // only from the service's own addresses.
+    if (const QString given = textAt(object, "faviconUrl"); !given.isEmpty())
+        return NetworkImages::source(given);
+    return FaviconImageProvider::sourceOf(citedHost(object));
 }
 
 CitedFileKind getFileType(const QString &fileName, const QString &sourceTypeText)
@@ -105,22 +133,9 @@ void AgentCitationLine::setCitations(const QVariantList &citations)
     Q_EMIT changed();
 }
 
-QString AgentCitationLine::faviconService() const
-{
-    if (!m_faviconService.isEmpty())
-        return m_faviconService;
-    // Made by a view, or by the state of one (an answer's bubble).
-    for (const QObject *owner = this; owner; owner = owner->parent()) {
-        if (auto *container = core::Container::of(qmlEngine(owner)))
-            return faviconServiceOf(container->env().faviconBaseUrl);
-    }
-    return QString();
-}
-
 QVariantList AgentCitationLine::avatars() const
 {
     QVariantList avatars;
-    const QString service = faviconService();
     for (qsizetype i = 0; i < std::min<qsizetype>(3, m_citations.size()); ++i) {
         const QJsonValue citation = QJsonValue::fromVariant(m_citations.at(i));
         const SourceType type = resolveSourceType(citation);
@@ -129,7 +144,7 @@ QVariantList AgentCitationLine::avatars() const
             {QStringLiteral("isWeb"), web},
             {QStringLiteral("icon"), web ? QString()
                                          : SourceHelpers::getSourceIconFromSourceType(type, QStringLiteral("w-4 h-4")).path},
-            {QStringLiteral("favicon"), web ? resolveFaviconUrl(citation, service) : QString()},
+            {QStringLiteral("favicon"), web ? faviconSourceOf(citation) : QString()},
         });
     }
     return avatars;

@@ -31,13 +31,20 @@ CitedFileKind getFileType(const QString &fileName, const QString &sourceTypeText
 // The favicon address of a favicon service (the profile's
 // faviconBaseUrl): its "/s2/favicons".
 QString faviconServiceOf(const QString &faviconBaseUrl);
+// The favicon service's icon of `host`: `faviconService` with "domain" and
+// "sz=32"; empty without a service or a host.
+QString faviconAddressOf(const QString &faviconService, const QString &host);
+// The Image source of a web citation's favicon: one the citation names
+// through the picture rule (NetworkImages), else the favicon service's
+// icon of its host (FaviconImageProvider); empty for none.
+QString faviconSourceOf(const QJsonValue &citation);
 
 // What the line draws for a message's citations.
 class AgentCitationLine : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList citations READ citations WRITE setCitations NOTIFY changed)
-    // Up to three: {isWeb, icon (asset path), favicon (address or "")}.
+    // Up to three: {isWeb, icon (asset path), favicon (Image source or "")}.
     Q_PROPERTY(QVariantList avatars READ avatars NOTIFY changed)
     // The stack of avatars: n·14 + 6 wide, 0 without citations.
     Q_PROPERTY(int stackWidth READ stackWidth NOTIFY changed)
@@ -49,17 +56,11 @@ public:
     QVariantList avatars() const;
     int stackWidth() const;
 
-    // Tests and views without an engine set the service themselves.
-    void setFaviconService(const QString &service) { m_faviconService = service; }
-
 Q_SIGNALS:
     void changed();
 
 private:
-    QString faviconService() const;
-
     QVariantList m_citations;
-    QString m_faviconService;
 };
 
 } // namespace kestrum::sources

@@ -4,6 +4,7 @@
 #include "app/splash/splash_screen_state.h"
 #include "app/state/auth_session.h"
 #include "app/storage/cache_auth.h"
+#include "core/web_origin.h"
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
@@ -40,12 +41,15 @@ struct Stored {
     bool autoLogin = true;
 };
 
-void store(const QString &preferencesPath, testing::MemorySecretStore &secrets, const Stored &stored)
+void store(const QString &preferencesPath, testing::MemorySecretStore &secrets, const Stored &stored,
+           const testing::StandinFixture &service)
 {
     QSettings preferences(preferencesPath, QSettings::IniFormat);
     if (stored.token) {
         preferences.setValue(CacheAuth::kSavedKey,
                              models::verifyEmailResponseToStoredJson(testing::signInRecord(*stored.token)));
+        // Issued by the stand-in.
+        preferences.setValue(CacheAuth::kServiceOriginKey, core::originOf(service.baseUrl()));
         secrets.entries().insert(CacheAuth::kAccessTokenEntry, *stored.token);
     }
     if (stored.workspace != Stored::NoWorkspace) {
@@ -116,7 +120,7 @@ private Q_SLOTS:
         testing::TestApp app;
         testing::StandinEnvScope env(standin, app.container());
         auto &secrets = app.platform().add(std::make_unique<testing::MemorySecretStore>());
-        store(app.preferencesPath(), secrets, stored);
+        store(app.preferencesPath(), secrets, stored, standin);
         // The join-workspace screen loads the person's workspace lists; this
         // session is one of the profile fixtures, which the workspace routes
         // do not know, so its lists are answered here (empty).
@@ -167,7 +171,7 @@ private Q_SLOTS:
         testing::TestApp app;
         testing::StandinEnvScope env(standin, app.container());
         auto &secrets = app.platform().add(std::make_unique<testing::MemorySecretStore>());
-        store(app.preferencesPath(), secrets, Stored{kStandinToken, Stored::Orbit});
+        store(app.preferencesPath(), secrets, Stored{kStandinToken, Stored::Orbit}, standin);
         app.start();
         app.clock().advance(2400);
         CacheAuth &auth = app.container().get<CacheAuth>();
@@ -187,7 +191,7 @@ private Q_SLOTS:
         testing::TestApp app;
         testing::StandinEnvScope env(standin, app.container());
         auto &secrets = app.platform().add(std::make_unique<testing::MemorySecretStore>());
-        store(app.preferencesPath(), secrets, Stored{QStringLiteral("expired-token"), Stored::Orbit});
+        store(app.preferencesPath(), secrets, Stored{QStringLiteral("expired-token"), Stored::Orbit}, standin);
         app.start();
         CacheAuth &auth = app.container().get<CacheAuth>();
         AppRoute &routes = app.container().get<AppRoute>();
@@ -232,7 +236,7 @@ private Q_SLOTS:
         platform::PlatformServices platform;
         auto &secrets = platform.add(std::make_unique<testing::MemorySecretStore>());
         platform.add(std::make_unique<platform::PreferenceStore>(path));
-        store(path, secrets, Stored{kStandinToken, Stored::Orbit});
+        store(path, secrets, Stored{kStandinToken, Stored::Orbit}, standin);
         core::Container container;
         container.setPlatform(&platform);
         AuthSession::bindTo(container);
@@ -273,7 +277,7 @@ private Q_SLOTS:
         platform::PlatformServices platform;
         auto &secrets = platform.add(std::make_unique<testing::MemorySecretStore>());
         platform.add(std::make_unique<platform::PreferenceStore>(dir.filePath(QStringLiteral("p.ini"))));
-        store(dir.filePath(QStringLiteral("p.ini")), secrets, Stored{kStandinToken, Stored::Orbit});
+        store(dir.filePath(QStringLiteral("p.ini")), secrets, Stored{kStandinToken, Stored::Orbit}, standin);
         core::Container container;
         container.setPlatform(&platform);
         AuthSession::bindTo(container);
@@ -320,7 +324,7 @@ private Q_SLOTS:
         testing::TestApp app;
         testing::StandinEnvScope env(standin, app.container());
         auto &secrets = app.platform().add(std::make_unique<testing::MemorySecretStore>());
-        store(app.preferencesPath(), secrets, Stored{kStandinToken, Stored::Orbit});
+        store(app.preferencesPath(), secrets, Stored{kStandinToken, Stored::Orbit}, standin);
         secrets.setLocked(true);
         app.start();
 

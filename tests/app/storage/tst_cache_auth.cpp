@@ -1,6 +1,8 @@
 #include "app/storage/cache_auth.h"
 #include "app/storage/cache_preferences.h"
+#include "core/env.h"
 #include "core/notifier.h"
+#include "core/web_origin.h"
 #include "generated/l10n.h"
 #include "harness/memory_secret_store.h"
 #include "harness/sign_in_fixtures.h"
@@ -14,6 +16,7 @@
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -318,6 +321,68 @@ private Q_SLOTS:
         QCOMPARE(store.secrets->entries().value(CacheAuth::kAccessTokenEntry), storeWorks ? kToken : QString());
     }
 
+    // A sign-in goes only to the service that issued it: a run against
+    // another service address (another KESTRUM_API_BASE) finds nobody
+    // signed in, never reads the token nor loads the workspace, and a new
+    // sign-in there replaces it; the same address keeps it. A sign-in of an
+    // earlier version, stored without an origin, counts as the profile's own
+    // service's.
+    void signInBelongsToItsService_data()
+    {
+        QTest::addColumn<QString>("storedAt"); // "" a run of an earlier version, which kept no origin
+        QTest::addColumn<QString>("runAt");    // "" the profile's own address
+        QTest::addColumn<bool>("signedIn");
+        const QString other = QStringLiteral("http://127.0.0.1:18080");
+        QTest::newRow("the same service") << other << other << true;
+        QTest::newRow("the profile's own, then another") << QStringLiteral("own") << other << false;
+        QTest::newRow("another, then the profile's own") << other << QString() << false;
+        QTest::newRow("another port of the same host") << other << QStringLiteral("http://127.0.0.1:18081") << false;
+        QTest::newRow("earlier version, the profile's own") << QString() << QString() << true;
+        QTest::newRow("earlier version, another address") << QString() << other << false;
+    }
+    void signInBelongsToItsService()
+    {
+        QFETCH(QString, storedAt);
+        QFETCH(QString, runAt);
+        QFETCH(bool, signedIn);
+        const auto profileAt = [](const QString &api) {
+            QProcessEnvironment environment;
+            if (!api.isEmpty() && api != u"own")
+                environment.insert(QStringLiteral("KESTRUM_API_BASE"), api);
+            return Env::dev().withOverrides(environment);
+        };
+        Store store;
+        store.container->setEnv(profileAt(storedAt));
+        store.load();
+        store.auth().saveAuth(testing::signInRecord(kToken));
+        store.auth().saveOriginalWorkspace(testing::workspaceRecord(QStringLiteral("org-9")));
+        store.settle();
+        if (storedAt.isEmpty())
+            store.preferences->remove(CacheAuth::kServiceOriginKey);
+
+        store.restart();
+        store.container->setEnv(profileAt(runAt));
+        store.secrets->clearOperations();
+        store.load();
+        store.settle();
+        QCOMPARE(store.auth().isLogged(), signedIn);
+        QCOMPARE(store.auth().getBearerToken(), signedIn ? QStringLiteral("Bearer ") + kToken : QStringLiteral("Bearer "));
+        QCOMPARE(store.auth().xOrgId(), signedIn ? QStringLiteral("org-9") : QString());
+        QCOMPARE(store.secrets->operations().isEmpty(), !signedIn);
+        if (signedIn) {
+            QCOMPARE(store.stored(CacheAuth::kServiceOriginKey).toString(),
+                     core::originOf(QUrl(profileAt(runAt).apiBaseUrlV1)));
+            return;
+        }
+        // A sign-in here replaces the other service's.
+        store.auth().saveAuth(testing::signInRecord(QStringLiteral("tok-of-this-service")));
+        store.settle();
+        store.restart();
+        store.container->setEnv(profileAt(runAt));
+        store.load();
+        QCOMPARE(store.auth().getBearerToken(), QStringLiteral("Bearer tok-of-this-service"));
+    }
+
     void bearerTokenAndSignedInState_data()
     {
         QTest::addColumn<QString>("token"); // null: no sign-in data at all
@@ -444,6 +509,10 @@ private Q_SLOTS:
         QCOMPARE(testing::fileMode(store.path()), 0600);
         QCOMPARE(testing::fileMode(QFileInfo(store.path()).absolutePath()), 0700);
 
+        // The agent the person last chose in a workspace.
+        QVERIFY(QCoro::waitFor(store.container->get<CachePreferences>().saveText(
+            CacheAuth::kSelectedAgentKeyPrefix + QStringLiteral("org-1"), QStringLiteral("agent-hr"))));
+
         auth.logout();
         store.settle();
 
@@ -452,7 +521,7 @@ private Q_SLOTS:
         const QSettings file(store.path(), QSettings::IniFormat);
         const QStringList keys = file.allKeys();
         for (const QString &key : {CacheAuth::kSavedKey, CacheAuth::kOriginalWorkspaceKey, CacheAuth::kUserInfoKey,
-                                   FilePreviewCache::kIndexKey})
+                                   FilePreviewCache::kIndexKey, CacheAuth::kSelectedAgentKeyPrefix + QStringLiteral("org-1")})
             QVERIFY2(!keys.contains(key), qPrintable(key));
         QCOMPARE(file.value(CacheAuth::kAppLocaleKey).toInt(), 2);
         QVERIFY(!store.fileBytes().contains("mina") && !store.fileBytes().contains("org-1"));

@@ -4,6 +4,7 @@
 
 #include "app/routes/app_route.h"
 #include "app/storage/cache_auth.h"
+#include "core/web_origin.h"
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "harness/event_loop.h"
@@ -397,10 +398,17 @@ public:
         QString window;
         if (!QTest::qWaitFor([&] { return !(window = promptWindow()).isEmpty(); }, 15000))
             return false;
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QString::fromUtf8(password)});
-        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        return true;
+        // A prompt that has just mapped may not take keys yet, and what was
+        // typed then is lost: type again until the prompt goes away.
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+            xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+            xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QString::fromUtf8(password)});
+            xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+            if (QTest::qWaitFor([&] { return promptWindow() != window; }, 5000))
+                return true;
+        }
+        return false;
     }
 
 private:
@@ -697,6 +705,8 @@ private Q_SLOTS:
             QSettings preferences(app.preferencesPath(), QSettings::IniFormat);
             preferences.setValue(CacheAuth::kSavedKey, models::verifyEmailResponseToStoredJson(testing::signInRecord(
                                                            token, QStringLiteral("minji.kim@kestrum-labs.example"))));
+            // Issued by the stand-in.
+            preferences.setValue(CacheAuth::kServiceOriginKey, core::originOf(standin.baseUrl()));
             preferences.setValue(CacheAuth::kOriginalWorkspaceKey,
                                  models::orgInviteResponseToJson(testing::workspaceRecord(
                                      QStringLiteral("org_01HX40A1KL"), QStringLiteral("Kestrum Labs"))));
@@ -723,7 +733,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(m_keyring->askToUnlock());
         }
-        QVERIFY2(m_display->answerPrompt(kPassword), "the keyring's prompt did not show");
+        QVERIFY2(m_display->answerPrompt(kPassword), "the keyring's prompt did not show or did not take the password");
         QTRY_COMPARE_WITH_TIMEOUT(routes.currentRoute(), AppRoute::kHome, 15000);
         QTRY_VERIFY(!notice->isVisible());
         QTRY_VERIFY(!standin->requests("GET", QStringLiteral("/v1/auth/me")).isEmpty());

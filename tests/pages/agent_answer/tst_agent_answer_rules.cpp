@@ -117,6 +117,12 @@ private Q_SLOTS:
         QTest::newRow("quoted web entries stay links") << text("{\"name\":\"web_search\",\"result\":\"[Source 1: \\\"Title\\\" | url: https://t.example]\\n[Source 2: \\\"Other\\\" | url: https://o.example/a]\"}")
                                                        << int(SearchContent::Kind::webResults) << u"Found 2 results"_qs
                                                        << QStringList{u"Title|https://t.example"_qs, u"Other|https://o.example/a"_qs};
+        QTest::newRow("source entries beside a page") << text("{\"name\":\"knowledge_search\",\"result\":\"[Source 1: report.pdf | url: https://files.example/r.pdf]\\n[Source 2: notes.docx]\\nNews | url: http://n.example\"}")
+                                                      << int(SearchContent::Kind::fileNames) << u"Found 2 sources"_qs
+                                                      << QStringList{u"report.pdf|"_qs, u"notes.docx|"_qs};
+        QTest::newRow("a file among quoted pages") << text("{\"name\":\"web_search\",\"result\":\"[Source 1: \\\"Title\\\" | url: https://t.example]\\n[Source 2: plan.xlsx]\"}")
+                                                   << int(SearchContent::Kind::fileNames) << u"Found 2 sources"_qs
+                                                   << QStringList{u"\"Title\"|"_qs, u"plan.xlsx|"_qs};
         QTest::newRow("piped pairs") << text("{\"name\":\"web_search\",\"result\":\"Source 3: 'Outlook' | url: https://o.example/x\\nNews | url: http://n.example\"}")
                                      << int(SearchContent::Kind::webResults) << u"Found 2 results"_qs
                                      << QStringList{u"Outlook|https://o.example/x"_qs, u"News|http://n.example"_qs};

@@ -262,7 +262,7 @@ private Q_SLOTS:
         QStringList exports;
         for (const QVariant &card : answer->exportCards())
             exports << card.toMap().value(u"view"_qs).toString() + u':' + card.toMap().value(u"title"_qs).toString();
-        QCOMPARE(exports, (QStringList{u"simple:2025-매출-요약.xlsx"_qs, u"slides:quarterly-review.pptx"_qs, u"placeholder:memo.pdf"_qs}));
+        QCOMPARE(exports, (QStringList{u"simple:2025-매출-요약.xlsx"_qs, u"slides:quarterly-review.pptx"_qs, u"failed:memo.pdf"_qs}));
         QCOMPARE(answer->parts().exports.first().documentId, u"doc-fx-9"_qs);
         QCOMPARE(textOf(scene.shownNamed(1, QStringLiteral("slidePagination"))), u"1 of 2"_qs);
         answer->showSlide(u"fx-blk-deck"_qs, 1);
@@ -539,8 +539,9 @@ private Q_SLOTS:
     }
 
     // A completed answer loaded from history: a closed timeline with a still
-    // header; follow-ups hide while a send runs and go for good once one was
-    // tapped; copying leaves out the sources section.
+    // header, no follow-ups offered again; copying leaves out the sources
+    // section. The next answer's follow-ups hide while a send runs and go
+    // for good once one was tapped.
     void historyAnswerAndFollowUps()
     {
         BubbleScene scene;
@@ -558,6 +559,7 @@ private Q_SLOTS:
         QVERIFY(!shown(scene.named(0, QStringLiteral("reasoningBody"))));
         QCOMPARE(answer->timelineLabelText(), u"Reasoned through 1 steps"_qs);
         QCOMPARE(answer->displayText(), u"The plan is ready [1]."_qs);
+        QVERIFY(!answer->showFollowUps());
 
         answer->copyAnswer();
         QCOMPARE(QGuiApplication::clipboard()->text(), u"The plan is ready [1]."_qs);
@@ -567,16 +569,20 @@ private Q_SLOTS:
         QCOMPARE(sources.size(), 1);
         QCOMPARE(sources.first().at(0).toString(), u"d1"_qs);
 
-        QVERIFY(answer->showFollowUps());
+        QVERIFY(scene.ask(u"tour"_qs));
+        scene.revealAll();
+        AgentBubbleState *next = scene.bubble(2);
+        QVERIFY(next);
+        QTRY_VERIFY(next->showFollowUps());
         QSignalSpy ended(scene.session.get(), &AgentChatSession::streamEnded);
-        answer->tapFollowUp(u"Next steps?"_qs);
+        next->tapFollowUp(next->followUps().constFirst());
         QVERIFY(scene.conversation->sending());
-        QVERIFY(!answer->showFollowUps());
+        QVERIFY(!next->showFollowUps());
         QVERIFY(ended.wait(10000));
         scene.revealAll();
         QVERIFY(!scene.conversation->sending());
-        QVERIFY(!answer->showFollowUps());
-        QCOMPARE(scene.conversation->count(), 3);
+        QVERIFY(!next->showFollowUps());
+        QCOMPARE(scene.conversation->count(), 5);
     }
 };
 

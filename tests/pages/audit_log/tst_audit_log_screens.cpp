@@ -194,6 +194,37 @@ private Q_SLOTS:
         QCOMPARE(f.logRequests().last().queryValue(QStringLiteral("resourceType")), QStringLiteral("document"));
     }
 
+    // Paging from a month of five weeks to one of six leaves the sheet's
+    // height, so the month arrows stay under the finger.
+    void calendarKeepsItsPlace()
+    {
+        audit_screens::PhoneAudit f(QStringLiteral("en_US"));
+        QVERIFY(f.openAuditLog());
+        QVERIFY(f.tapNamed(QStringLiteral("auditLogMenuItem_activityLogs")));
+        QVERIFY(f.tapNamed(QStringLiteral("auditLogDateButton")));
+        QVERIFY(f.waitFor(QStringLiteral("auditLogDateNextMonth")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const auto arrowAt = [&f] {
+            return f.find(QStringLiteral("auditLogDatePreviousMonth"))->mapToScene(QPointF(0, 0));
+        };
+        QCOMPARE(f.textOf(QStringLiteral("auditLogDateMonthTitle")), QStringLiteral("January 2026"));
+        const QPointF first = arrowAt();
+        for (const QString &month : {QStringLiteral("February 2026"), QStringLiteral("March 2026")}) {
+            QVERIFY(f.tapNamed(QStringLiteral("auditLogDateNextMonth")));
+            QTRY_COMPARE(f.textOf(QStringLiteral("auditLogDateMonthTitle")), month);
+            QVERIFY(testing::waitUntilStill(f.window()));
+            QCOMPARE(arrowAt(), first);
+        }
+        QVERIFY(f.find(QStringLiteral("auditLogDateDay_2026-04-05")));
+        QVERIFY(!f.find(QStringLiteral("auditLogDateDay_2026-04-06")));
+        f.look(QStringLiteral("date-sheet-six-weeks"));
+        QVERIFY(f.tapNamed(QStringLiteral("auditLogDatePreviousMonth")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("auditLogDateMonthTitle")), QStringLiteral("February 2026"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QCOMPARE(arrowAt(), first);
+        QVERIFY(!f.find(QStringLiteral("auditLogDateDay_2026-03-02")));
+    }
+
     // A next page that fails keeps the rows with the error and its Retry
     // under them; the Retry asks for that same page again.
     void failedNextPageIsRetried()

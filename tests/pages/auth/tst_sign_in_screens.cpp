@@ -354,7 +354,8 @@ private Q_SLOTS:
         }
     }
 
-    // A new account confirms its age and goes home.
+    // A new account confirms its age and goes home, in the workspace the
+    // service made for it.
     void newAccountConfirmsAge_data() { addLayouts(); }
     void newAccountConfirmsAge()
     {
@@ -376,7 +377,8 @@ private Q_SLOTS:
         run.click(run.inShown(QStringLiteral("confirmAgeButton")));
         QTRY_COMPARE(run.routes().currentRoute(), AppRoute::kHome);
         QCOMPARE(run.auth().getEmail(), QStringLiteral("newcomer@example.com"));
-        QVERIFY(run.auth().xOrgId().isEmpty()); // a new account has no workspace yet
+        QVERIFY(!run.auth().xOrgId().isEmpty());
+        QCOMPARE(run.auth().originalWorkspace().nameText(), QStringLiteral("newcomer's workspace"));
         run.checkStored(run.auth().auth().data->token->accessToken.value_or(QString()));
     }
 

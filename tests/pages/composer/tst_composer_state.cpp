@@ -134,6 +134,49 @@ private Q_SLOTS:
         QCOMPARE(sends.size(), 1);
     }
 
+    // Files another program handed over wait as chips, uploaded only by
+    // the send, which goes out once they are stored; one the storage refuses
+    // holds the message back, marked, until it is removed.
+    void handedOverFilesUploadOnlyAtTheSend_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("stored") << false;
+        QTest::newRow("refused") << true;
+    }
+    void handedOverFilesUploadOnlyAtTheSend()
+    {
+        QFETCH(bool, refused);
+        testing::ApiTestEnv env;
+        QTemporaryDir dir;
+        if (refused)
+            env.standin().faults().failWith("PUT", QStringLiteral("/storage/chat_ask/:serial/secret.txt"), 500);
+        ComposerState composer(env.container());
+        QSignalSpy sends(&composer, &ComposerState::sendRequested);
+        composer.setCanUseAi(true);
+        composer.setText(QStringLiteral("What does it say?"));
+        composer.addHandedOverFiles({QUrl::fromLocalFile(writeFile(dir, QStringLiteral("secret.txt"), "the plan"))});
+        QCOMPARE(composer.attachmentCount(), 1);
+        QVERIFY(!composer.hasUploading());
+        QVERIFY(composer.readyToSend());
+        testing::drainEvents();
+        QVERIFY(env.standin().requests("PUT", kStorage).isEmpty());
+
+        QVERIFY(composer.send());
+        QVERIFY(composer.hasUploading());
+        QCOMPARE(sends.size(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!composer.hasUploading(), 10000);
+        QCOMPARE(env.standin().requests("PUT", kStorage).size(), 1);
+        const ComposerAttachment *file = byName(composer, QStringLiteral("secret.txt"));
+        QCOMPARE(file->uploadFailed, refused);
+        QCOMPARE(file->path.isEmpty(), refused);
+        QCOMPARE(sends.size(), refused ? 0 : 1);
+        if (refused) {
+            composer.removeAttachment(QString::number(file->key));
+            QVERIFY(composer.send());
+            QCOMPARE(sends.size(), 1);
+        }
+    }
+
     // A workspace switch while files upload: the chips go, and the late
     // answers bring nothing back.
     void workspaceSwitchDropsUploads()

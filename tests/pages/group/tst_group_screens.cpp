@@ -3,6 +3,7 @@
 // of them is taken off again, a tag is renamed, and a failure of any of
 // these is told rather than passed over.
 
+#include "harness/handheld_settings.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -10,9 +11,6 @@
 #include "widgets/handheld/handheld_touch.h"
 #include "widgets/commons/toast_helper.h"
 
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
 
@@ -28,27 +26,15 @@ const QString kDaniel = QStringLiteral("usr_01HX3KA7QF");
 const QString kSora = QStringLiteral("usr_01HX3KB0ZC");
 const QByteArray kBroke = R"({"statusCode":500,"message":"Something broke"})";
 
-// The settings tab's page at `address`, shown over the tab as the settings
-// screen shows it once a person has chosen it there.
-QQuickItem *openSettingsPage(testing::SignedInApp &app, const QString &address)
+// The settings tab's page `page` ("groups" or "tags"), reached as a person
+// does: the bar's settings tab, then its menu entry; null when it did not
+// show or slide into place.
+QQuickItem *openSettingsPage(testing::SignedInApp &app, const QString &page)
 {
-    if (!app.waitFor(QStringLiteral("homeScreen")) || !app.waitFor(QStringLiteral("chatPage")))
-        return nullptr;
-    if (!QTest::qWaitFor([&] { return app.app().navigatorSettled(); }, 10000))
-        return nullptr;
-    QQuickItem *tab = app.find(QStringLiteral("homeTabPage0"));
-    if (!tab)
-        return nullptr;
-    QQmlComponent component(qmlEngine(tab), QUrl(address));
-    auto *host = qobject_cast<QQuickItem *>(component.create());
-    if (!host)
-        return nullptr;
-    QQuickItem *area = tab->parentItem();
-    host->setParent(area);
-    host->setParentItem(area);
-    host->setZ(10);
-    host->setSize(area->size());
-    return host;
+    const QString shown = page + QStringLiteral("Content");
+    return testing::openHandheldSettingsPage(app, page) && app.waitFor(shown) && testing::waitUntilStill(app.window())
+               ? app.find(shown)
+               : nullptr;
 }
 
 QString lastToast(testing::SignedInApp &app)
@@ -104,7 +90,7 @@ private Q_SLOTS:
     void createsAGroupAndTakesAMemberOff()
     {
         testing::SignedInApp app({.deviceType = DeviceType::Mobile});
-        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml")));
+        QVERIFY(openSettingsPage(app, QStringLiteral("groups")));
         QVERIFY(app.waitFor(QStringLiteral("groupsContent")));
         QTRY_VERIFY(groupRow(app, QStringLiteral("Engineering")));
 
@@ -168,7 +154,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, step);
         testing::SignedInApp app({.deviceType = DeviceType::Mobile});
-        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml")));
+        QVERIFY(openSettingsPage(app, QStringLiteral("groups")));
         QVERIFY(app.waitFor(QStringLiteral("groupsContent")));
         QTRY_VERIFY(groupRow(app, QStringLiteral("Engineering")));
 
@@ -220,13 +206,13 @@ private Q_SLOTS:
         if (step == QLatin1String("load")) {
             QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
             app.standin().faults().failWith("GET", kGroups, 500, kBroke, standin::FaultSwitches::kAlways);
-            QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml")));
+            QVERIFY(openSettingsPage(app, QStringLiteral("groups")));
             QTRY_COMPARE(lastToast(app), QStringLiteral("Something went wrong. Please try again."));
             QTRY_COMPARE(app.textOf(QStringLiteral("groupsEmpty")), QStringLiteral("No groups yet"));
             app.standin().faults().clear();
             return;
         }
-        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml")));
+        QVERIFY(openSettingsPage(app, QStringLiteral("groups")));
         QTRY_VERIFY(groupRow(app, QStringLiteral("Engineering")));
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(app.click(testing::firstVisible(groupRow(app, QStringLiteral("Engineering")), QStringLiteral("groupItemOptions"))));
@@ -264,7 +250,7 @@ private Q_SLOTS:
     void deletesAGroupOnceConfirmed()
     {
         testing::SignedInApp app({.deviceType = DeviceType::Mobile});
-        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml")));
+        QVERIFY(openSettingsPage(app, QStringLiteral("groups")));
         QTRY_VERIFY(groupRow(app, QStringLiteral("Engineering")));
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(app.click(testing::firstVisible(groupRow(app, QStringLiteral("Engineering")), QStringLiteral("groupItemOptions"))));
@@ -305,7 +291,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, refused);
         testing::SignedInApp app({.deviceType = DeviceType::Mobile});
-        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml")));
+        QVERIFY(openSettingsPage(app, QStringLiteral("groups")));
         QTRY_VERIFY(groupRow(app, QStringLiteral("Engineering")));
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(app.click(testing::firstVisible(groupRow(app, QStringLiteral("Engineering")), QStringLiteral("groupItemOpen"))));
@@ -342,7 +328,7 @@ private Q_SLOTS:
     void theKeyboardOpensAndClosesTheCreateSheet()
     {
         testing::SignedInApp app({.deviceType = DeviceType::Mobile});
-        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml")));
+        QVERIFY(openSettingsPage(app, QStringLiteral("groups")));
         QTRY_VERIFY(groupRow(app, QStringLiteral("Engineering")));
         QVERIFY(app.click(QStringLiteral("groupsSearchField")));
         QTest::keyClick(&app.window(), Qt::Key_Tab);
@@ -365,7 +351,7 @@ private Q_SLOTS:
     void theKeyboardGoesFromTheOptionsToTheEditSheet()
     {
         testing::SignedInApp app({.deviceType = DeviceType::Mobile});
-        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml")));
+        QVERIFY(openSettingsPage(app, QStringLiteral("groups")));
         QTRY_VERIFY(groupRow(app, QStringLiteral("Engineering")));
         QVERIFY(testing::waitUntilStill(app.window()));
         QQuickItem *options = testing::firstVisible(groupRow(app, QStringLiteral("Engineering")), QStringLiteral("groupItemOptions"));
@@ -394,7 +380,7 @@ private Q_SLOTS:
     void renamesATag()
     {
         testing::SignedInApp app({.deviceType = DeviceType::Mobile});
-        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/TagsContent.qml")));
+        QVERIFY(openSettingsPage(app, QStringLiteral("tags")));
         QVERIFY(app.waitFor(QStringLiteral("tagsContent")));
         QTRY_VERIFY(testing::itemsNamed(app.window().contentItem(), QStringLiteral("tagsList")).size() == 1);
         QQuickItem *list = app.find(QStringLiteral("tagsList"));
@@ -435,7 +421,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, step);
         testing::SignedInApp app({.deviceType = DeviceType::Mobile});
-        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/TagsContent.qml")));
+        QVERIFY(openSettingsPage(app, QStringLiteral("tags")));
         QQuickItem *row = nullptr;
         QTRY_VERIFY((row = app.find(QStringLiteral("tagRow_tag_l1"))));
         const QString name = app.textOf(QStringLiteral("tagRowName_tag_l1"));
@@ -475,7 +461,7 @@ private Q_SLOTS:
     void deletesATagOnceConfirmed()
     {
         testing::SignedInApp app({.deviceType = DeviceType::Mobile});
-        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/TagsContent.qml")));
+        QVERIFY(openSettingsPage(app, QStringLiteral("tags")));
         QTRY_VERIFY(app.find(QStringLiteral("tagRow_tag_l1")));
         const QString name = app.textOf(QStringLiteral("tagRowName_tag_l1"));
         QVERIFY(testing::waitUntilStill(app.window()));
@@ -509,7 +495,7 @@ private Q_SLOTS:
         QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
         app.standin().faults().failWith("GET", QStringLiteral("/v1/knowledge/tags"), 500, kBroke,
                                         standin::FaultSwitches::kAlways);
-        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/TagsContent.qml")));
+        QVERIFY(openSettingsPage(app, QStringLiteral("tags")));
         QTRY_COMPARE(lastToast(app), QStringLiteral("Something went wrong. Please try again."));
         app.standin().faults().clear();
     }
@@ -524,8 +510,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = locale == QLatin1String("ko") ? QStringLiteral("ko_KR") : QString()});
-        QQuickItem *groups = openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml"));
-        QVERIFY(groups);
+        QVERIFY(openSettingsPage(app, QStringLiteral("groups")));
         QVERIFY(app.waitFor(QStringLiteral("groupsContent")));
         // The list has loaded and the loading overlay has gone.
         QTRY_VERIFY(groupRow(app, QStringLiteral("Engineering")));
@@ -572,9 +557,14 @@ private Q_SLOTS:
         QTRY_VERIFY(app.find(QStringLiteral("groupDetailMembers")));
         QVERIFY(testing::waitUntilStill(app.window()));
         testing::grabScreenshot(app.window(), QStringLiteral("group-detail-handheld-") + locale);
-        delete groups;
+        // The back key goes to the groups, and from there to the menu.
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("groupDetailPage")));
+        QVERIFY(app.find(QStringLiteral("groupsContent")));
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("groupsContent")));
 
-        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/TagsContent.qml")));
+        QVERIFY(openSettingsPage(app, QStringLiteral("tags")));
         QVERIFY(app.waitFor(QStringLiteral("tagsContent")));
         QTRY_VERIFY(app.find(QStringLiteral("tagRow_tag_l1")));
         QVERIFY(testing::waitUntilStill(app.window()));

@@ -413,7 +413,9 @@ private Q_SLOTS:
     // Text and files shared by another program land in the prompt field
     // 300 ms later: a percent-encoded path is decoded, a path that does not
     // exist is left out, and both notifiers are emptied, so nothing lands
-    // twice.
+    // twice. A file handed over (`kestrum /path/notes.txt`) is attached and
+    // leaves the machine only when the person sends: the send uploads it,
+    // and the message carries it.
     void sharedContentLandsInThePrompt()
     {
         ContentFixture f;
@@ -441,11 +443,21 @@ private Q_SLOTS:
         QVERIFY(!text.hasText());
         QQuickItem *field = f.find(QStringLiteral("homeContentPrompt"));
         QTRY_VERIFY(field->hasActiveFocus());
-        // The file is uploaded for the message.
+        // Nothing is uploaded before the person sends.
+        const auto uploads = [&] { return f.app().standin().requests("POST", QStringLiteral("/v1/utils/pre-signed-upload")); };
+        f.app().clock().advance(5000);
+        testing::drainEvents();
+        QVERIFY(uploads().isEmpty());
         QObject *composer = f.content()->findChild<QObject *>(QStringLiteral("homeContentComposer"));
         QVERIFY(composer);
-        QTRY_VERIFY(!f.app().standin().requests("POST", QStringLiteral("/v1/utils/pre-signed-upload")).isEmpty());
-        QTRY_VERIFY(!composer->property("hasUploading").toBool());
+        QVERIFY(!composer->property("hasUploading").toBool());
+        QTRY_VERIFY(f.find(QStringLiteral("homeContentSend")) && f.find(QStringLiteral("homeContentSend"))->isEnabled());
+        QVERIFY(f.tap(f.find(QStringLiteral("homeContentSend"))));
+        QTRY_COMPARE(uploads().size(), 1);
+        QVERIFY(uploads().first().body.contains("meeting notes.txt"));
+        const auto prompts = [&] { return f.app().standin().requests("POST", QStringLiteral("/v1/agent/:id/chat")); };
+        QVERIFY(f.app().clock().advanceUntil([&] { return !prompts().isEmpty(); }, 32, 15000));
+        QVERIFY(prompts().first().body.contains("meeting notes.txt"));
     }
 
     // Skipping the guide leaves the collapsed bar (no completion card on this

@@ -262,6 +262,32 @@ private Q_SLOTS:
         QVERIFY(home.state().errorTextFromServer.isEmpty());
     }
 
+    // A placeholder of an agent's conversation says whose it is; one made
+    // without its agent learns it from the refresh, which keeps an agent
+    // the entry has.
+    void placeholderKnowsItsAgent()
+    {
+        ApiTestEnv env;
+        auto &home = env.container().get<HomeProvider>();
+        home.insertTemporaryConversation(QStringLiteral("aconv-8"), QStringLiteral("agent-hr"));
+        QCOMPARE(home.state().conversations.first().agentId, std::optional<QString>(QStringLiteral("agent-hr")));
+        home.insertTemporaryConversation(QStringLiteral("aconv-9"));
+        QCOMPARE(home.state().conversations.first().agentId, std::nullopt);
+
+        standin::Json &listed = env.standin().data()[QStringLiteral("chat")]["conversations"];
+        for (const char *id : {"aconv-8", "aconv-9"}) {
+            listed.insert(listed.begin(), standin::Json{{"id", id}, {"title", "Leave days"}, {"orgId", kLabsWorkspace.toStdString()},
+                                                        {"isActive", true}, {"createdAt", "2025-10-01T09:00:00.000Z"},
+                                                        {"updatedAt", "2025-10-01T09:00:00.000Z"}, {"agentId", "agent-sales"}});
+        }
+        for (const QString id : {QStringLiteral("aconv-8"), QStringLiteral("aconv-9")})
+            waitForTask(home.refreshConversationDetails(id, kLabsWorkspace));
+        QCOMPARE(ids(home), (QStringList{QStringLiteral("aconv-9"), QStringLiteral("aconv-8")}));
+        QCOMPARE(home.state().conversations.at(0).agentId, std::optional<QString>(QStringLiteral("agent-sales")));
+        QCOMPARE(home.state().conversations.at(1).agentId, std::optional<QString>(QStringLiteral("agent-hr")));
+        QCOMPARE(titles(home), (QStringList{QStringLiteral("Leave days"), QStringLiteral("Leave days")}));
+    }
+
     // Delete and rename change the list only when the service did it.
     void deleteAndRename()
     {

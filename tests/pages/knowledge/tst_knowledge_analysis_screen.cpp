@@ -7,12 +7,14 @@
 // both languages.
 
 #include "generated/l10n.h"
+#include "harness/accessible_tree.h"
 #include "harness/event_loop.h"
 #include "harness/locale_scope.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "pages/knowledge/knowledge_tab.h"
 #include "standin/server.h"
+#include "widgets/handheld/handheld_touch.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -46,6 +48,23 @@ public:
                && click(QStringLiteral("knowledgeMenuEntry_") + key);
     }
     bool still() { return testing::waitUntilStill(window(), {QStringLiteral("pullToRefreshSpinner")}); }
+    // A finger's tap on the item called `name`, once the screen is still
+    // (the report scrolled to it first, as a person does).
+    bool tap(const QString &name)
+    {
+        if (!waitFor(name) || !still())
+            return false;
+        QQuickItem *item = find(name);
+        if (!item || !item->isEnabled())
+            return false;
+        if (QQuickItem *report = find(QStringLiteral("analyzeReportScroll")); report && report->isAncestorOf(item)) {
+            testing::scrollIntoView(report, item);
+            if (!still())
+                return false;
+        }
+        testing::tapByTouch(window(), testing::centreOf(item));
+        return true;
+    }
     bool gone(const QString &name)
     {
         return QTest::qWaitFor([&] { return !find(name); }, 10000);
@@ -69,6 +88,24 @@ public:
         }
         return nullptr;
     }
+    // The folder picked in the scope sheet's picker, then analysed.
+    bool analyseFolder(const QString &folderId)
+    {
+        return tap(QStringLiteral("knowledgeMenuButton")) && tap(QStringLiteral("knowledgeMenuEntry_analyze"))
+               && tap(QStringLiteral("analyzeScopeOption_folder")) && waitFor(QStringLiteral("analyzePickerFolder"))
+               && still() && tapItem(withProperty(QStringLiteral("analyzePickerFolder"), "folderId", folderId))
+               && QTest::qWaitFor([this] { return find(QStringLiteral("analyzePickerSelect"))->isEnabled(); }, 10000)
+               && tap(QStringLiteral("analyzePickerSelect")) && gone(QStringLiteral("analyzeFolderPickerPage"))
+               && tap(QStringLiteral("analyzeScopeConfirm")) && waitFor(QStringLiteral("analyzeReportPage"));
+    }
+    bool tapItem(QQuickItem *item)
+    {
+        if (!item || !still())
+            return false;
+        testing::tapByTouch(window(), testing::centreOf(item));
+        return true;
+    }
+    standin::Json &analysis() { return standin().data()[QStringLiteral("analyze")]; }
     QStringList keptFiles()
     {
         QStringList out;
@@ -231,6 +268,54 @@ private Q_SLOTS:
         QVERIFY(!f.find(QStringLiteral("duplicateReviewPage")));
     }
 
+    // "Review duplicates" on the drive's report leads to the review, which
+    // stays; there a group is resolved keeping one more file, and leaving the
+    // review shows the drive again.
+    void reportLeadsToReview()
+    {
+        AnalysisTab f(QStringLiteral("en_US"));
+        QVERIFY(f.open());
+        QVERIFY(f.tap(QStringLiteral("knowledgeMenuButton")));
+        QVERIFY(f.tap(QStringLiteral("knowledgeMenuEntry_analyze")));
+        QVERIFY(f.tap(QStringLiteral("analyzeScopeConfirm")));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeReportPage")));
+        QVERIFY(f.runUntil([&] { return f.find(QStringLiteral("analyzeReportReview")) != nullptr; }));
+        QVERIFY(f.tap(QStringLiteral("analyzeReportReview")));
+        QVERIFY(f.gone(QStringLiteral("analyzeReportPage")));
+        QVERIFY(f.waitFor(QStringLiteral("duplicateReviewPage")));
+        QVERIFY(f.still());
+        testing::drainEvents();
+        QVERIFY(f.find(QStringLiteral("duplicateReviewPage")));
+        QTRY_VERIFY(f.find(QStringLiteral("analyzeClusterCard")));
+
+        // In the review a group's files change their marks, and the group is
+        // resolved after its confirmation: the cards follow without a fault.
+        QVERIFY(f.still());
+        QQuickItem *card = f.shown(QStringLiteral("analyzeClusterCard")).value(0);
+        QVERIFY(card);
+        const QString resolved = card->property("clusterId").toString();
+        QQuickItem *other = nullptr;
+        for (QQuickItem *file : testing::itemsNamed(card, QStringLiteral("analyzeClusterFile"))) {
+            if (!other && file->isVisible() && !file->property("kept").toBool())
+                other = file;
+        }
+        QVERIFY(other);
+        const QString otherId = other->property("fileId").toString();
+        testing::tapByTouch(f.window(), testing::centreOf(other));
+        QTRY_VERIFY(f.withProperty(QStringLiteral("analyzeClusterFile"), "fileId", otherId)->property("kept").toBool());
+        QVERIFY(f.still());
+        testing::tapByTouch(f.window(), testing::centreOf(testing::itemsNamed(card, QStringLiteral("analyzeClusterResolve")).value(0)));
+        QVERIFY(f.tap(QStringLiteral("analyzeResolveConfirmButton")));
+        QVERIFY(f.gone(QStringLiteral("analyzeResolveConfirmButton")));
+        QTRY_COMPARE(f.standin().requests("POST", QStringLiteral("/v1/knowledge/analyze/clusters/:id/resolve")).size(), 1);
+        QTRY_VERIFY(!f.find(QStringLiteral("duplicateReviewBlocking")));
+        QTRY_VERIFY(!f.withProperty(QStringLiteral("analyzeClusterCard"), "clusterId", resolved));
+        QVERIFY(f.tap(QStringLiteral("duplicateReviewBack")));
+        QVERIFY(f.gone(QStringLiteral("duplicateReviewPage")));
+        QVERIFY(f.find(QStringLiteral("knowledgeBrowserPage")));
+        QVERIFY(!f.find(QStringLiteral("analyzeReportPage")));
+    }
+
     // The review shows the groups of the latest drive analysis and approves
     // that analysis's suggestions, naming it.
     void reviewApprovesShownAnalysis_data() { addLocales(); }
@@ -287,4 +372,134 @@ private Q_SLOTS:
 };
 
 KESTRUM_REGISTER_TEST(TestKnowledgeAnalysisScreen)
+
+// The states of the phone's analysis report, reached through the knowledge
+// tab: the scan's placeholder and, after 20 s, its hint; a folder's report
+// with its scope line, banner and the line of a capped scan, until its last
+// group is resolved; a first scan that fails, and its retry.
+class TestKnowledgeReportScreen : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void folderReportUntilAllResolved_data() { kestrum::testing::addLocaleRows(); }
+    void folderReportUntilAllResolved()
+    {
+        QFETCH(QString, locale);
+        AnalysisTab f(locale);
+        // A scan that runs a while, over a folder larger than the scan takes.
+        f.analysis()["pollsUntilDone"] = 16;
+        f.analysis()["maxFiles"] = 29;
+        QVERIFY(f.open());
+        QVERIFY(f.analyseFolder(kPlans));
+        QCOMPARE(f.textOf(QStringLiteral("analyzeReportScopeText")), kPlansName);
+        QCOMPARE(f.textOf(QStringLiteral("analyzeReportScopeSuffix")), S::current().analyze_report_scope_folder_suffix());
+        QCOMPARE(testing::accessibleNameOf(f.find(QStringLiteral("analyzeReportScope"))),
+                 S::current().analyze_report_scope_folder(kPlansName));
+
+        // The placeholder, then after 20 s the hint that large folders take long.
+        QVERIFY(f.find(QStringLiteral("analyzeReportScanning")));
+        QVERIFY(!f.find(QStringLiteral("analyzeReportStillScanning")));
+        f.clock().advance(19900);
+        testing::drainEvents();
+        QVERIFY(f.find(QStringLiteral("analyzeReportScanning")));
+        QVERIFY(!f.find(QStringLiteral("analyzeReportStillScanning")));
+        f.clock().advance(100);
+        QVERIFY(f.waitFor(QStringLiteral("analyzeReportStillScanning")));
+        f.grab(QStringLiteral("report-scanning"));
+
+        // The report: tiles, the capped line, the banner, the group.
+        QVERIFY(f.runUntil([&] { return f.find(QStringLiteral("analyzeClusterResolve")) != nullptr; }));
+        QVERIFY(!f.find(QStringLiteral("analyzeReportScanning")));
+        QCOMPARE(f.shown(QStringLiteral("analyzeReportTile")).size(), 4);
+        QCOMPARE(f.textOf(QStringLiteral("analyzeReportCapped")), S::current().analyze_report_capped(29));
+        QVERIFY(f.find(QStringLiteral("analyzeReportFolderBanner")));
+        f.grab(QStringLiteral("report-folder"));
+
+        // The last group resolved: the service's next report holds none.
+        const qsizetype scanned = f.analysis()["runs"][0].value("totalFiles", 0);
+        f.analysis()["runs"] = standin::Json::array();
+        QVERIFY(f.tap(QStringLiteral("analyzeClusterResolve")));
+        QVERIFY(f.tap(QStringLiteral("analyzeResolveConfirmButton")));
+        QVERIFY(f.runUntil([&] { return f.find(QStringLiteral("analyzeReportClean")) != nullptr; }));
+        QCOMPARE(f.textOf(QStringLiteral("analyzeEmptyTitle")), S::current().analyze_report_all_resolved());
+        QVERIFY(f.find(QStringLiteral("analyzeReportClean"))->property("body").toString()
+                == S::current().analyze_report_all_resolved_body());
+        // The four drafts that went to the trash are scanned no more.
+        QCOMPARE(f.textOf(QStringLiteral("analyzeEmptyNote")), S::current().analyze_report_files_scanned_line(scanned - 4));
+        QVERIFY(!f.find(QStringLiteral("analyzeReportBottomBar")));
+        f.grab(QStringLiteral("report-resolved"));
+    }
+
+    // A folder's action sheet analyses that folder, named in the scope line.
+    void folderActionAnalysesTheFolder()
+    {
+        AnalysisTab f(QStringLiteral("en_US"));
+        // The folder is the drive's newest item, at the top of the list.
+        for (standin::Json &item : standin::drive::items(f.standin())) {
+            if (item.value("id", "") == kPlans.toStdString())
+                item["sourceCreatedAt"] = "2030-01-01T00:00:00.000Z";
+        }
+        QVERIFY(f.open());
+        QVERIFY(f.scrollUntil([&] { return f.row(kPlans) != nullptr; }));
+        QVERIFY(f.tapItem(testing::itemsNamed(f.row(kPlans), QStringLiteral("knowledgeItemMore")).value(0)));
+        QVERIFY(f.tap(QStringLiteral("knowledgeFileSheetEntry_analyze")));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeReportPage")));
+        QCOMPARE(f.textOf(QStringLiteral("analyzeReportScopeText")), kPlansName);
+        QTRY_COMPARE(f.standin().requests("POST", QStringLiteral("/v1/knowledge/analyze")).size(), 1);
+        QCOMPARE(f.standin().requests("POST", QStringLiteral("/v1/knowledge/analyze")).first().json()["scope"],
+                 (standin::Json{{"type", "folder"}, {"folderId", "fd-plans"}}));
+        QVERIFY(f.runUntil([&] { return f.find(QStringLiteral("analyzeClusterResolve")) != nullptr; }));
+    }
+
+    // A first scan that fails says why, if it can, under its title; Retry
+    // scans again from the placeholder.
+    void failedScanRetries_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("offline") << QStringLiteral("en_US") << QStringLiteral("offline");
+        QTest::newRow("offline, ko") << QStringLiteral("ko_KR") << QStringLiteral("offline");
+        QTest::newRow("refused") << QStringLiteral("en_US") << QStringLiteral("refused");
+        QTest::newRow("job failed") << QStringLiteral("en_US") << QStringLiteral("job");
+    }
+    void failedScanRetries()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, fault);
+        AnalysisTab f(locale);
+        const QString start = QStringLiteral("/v1/knowledge/analyze");
+        if (fault == u"offline")
+            f.standin().faults().dropConnection("POST", start, standin::FaultSwitches::kAlways);
+        else if (fault == u"refused")
+            f.standin().faults().failWith("POST", start, 500, R"({"message":"Scanner unavailable"})");
+        else
+            f.standin().faults().failWith("GET", QStringLiteral("/v1/knowledge/analyze/an-1"), 200,
+                                          R"({"status":true,"data":{"status":"failed","progress":0,"result":null}})");
+        QVERIFY(f.open());
+        QVERIFY(f.tap(QStringLiteral("knowledgeMenuButton")));
+        QVERIFY(f.tap(QStringLiteral("knowledgeMenuEntry_analyze")));
+        QVERIFY(f.tap(QStringLiteral("analyzeScopeConfirm")));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeReportPage")));
+        QCOMPARE(f.textOf(QStringLiteral("analyzeReportScopeText")), S::current().analyze_scope_drive_title());
+        QVERIFY(f.runUntil([&] { return f.find(QStringLiteral("analyzeReportError")) != nullptr; }));
+        QCOMPARE(f.textOf(QStringLiteral("analyzeEmptyTitle")), S::current().analyze_report_error_title_mobile());
+        QQuickItem *error = f.find(QStringLiteral("analyzeReportError"));
+        const QString expected = fault == u"offline"   ? S::current().analyze_report_error_offline()
+                                 : fault == u"refused" ? S::current().analyze_report_error_detail(
+                                                             QStringLiteral("500"), QStringLiteral("Scanner unavailable"))
+                                                       : QString();
+        QCOMPARE(error->property("body").toString(), expected);
+        if (fault == u"offline")
+            f.grab(QStringLiteral("report-error"));
+
+        // Another try, and this time the scan goes through.
+        f.standin().faults().clear();
+        QVERIFY(f.tap(QStringLiteral("analyzeEmptyAction")));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeReportScanning")));
+        QVERIFY(!f.find(QStringLiteral("analyzeReportError")));
+        QVERIFY(f.runUntil([&] { return f.find(QStringLiteral("analyzeReportReview")) != nullptr; }));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestKnowledgeReportScreen)
 #include "tst_knowledge_analysis_screen.moc"

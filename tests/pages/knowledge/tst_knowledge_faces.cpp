@@ -38,7 +38,7 @@ public:
     bool openDrive()
     {
         if (phone())
-            return open();
+            return open() && waitUntilStill(window());
         return openDestination(QStringLiteral("drive"), QStringLiteral("desktopKnowledgeContent"))
             && QTest::qWaitFor([this] { return desk() && !desk()->isLoading() && desk()->rows()->count() > 0; }, 10000)
             && waitUntilStill(window());

@@ -47,6 +47,15 @@ QString rowName(KnowledgeTab &tab, const QString &id)
     return {};
 }
 
+// The rename dialog of the row `id`, opened from its action sheet.
+bool openRename(KnowledgeTab &tab, const QString &id)
+{
+    return testing::waitUntilStill(tab.window())
+        && tab.click(testing::itemsNamed(tab.row(id), QStringLiteral("knowledgeItemMore")).value(0))
+        && tab.waitFor(QStringLiteral("knowledgeFileSheetEntry_rename")) && testing::waitUntilStill(tab.window())
+        && tab.click(QStringLiteral("knowledgeFileSheetEntry_rename")) && tab.waitFor(QStringLiteral("addFolderField"));
+}
+
 } // namespace
 
 class TestKnowledgeScreen : public QObject {
@@ -268,9 +277,10 @@ private Q_SLOTS:
         QVERIFY(std::any_of(after.cbegin(), after.cend(), [&fresh](const auto &tag) { return tag.id == fresh->id; }));
     }
 
-    // An item's action sheet opens the rename dialog with its name: a name
-    // that may not be saved says why and sends nothing; a good one is saved
-    // with the file's extension and the row shows it.
+    // An item's action sheet opens the rename dialog with its name, the part
+    // before the extension selected: a name that may not be saved says why
+    // and sends nothing; a good one is saved with the file's extension, as
+    // the field holds it, and the row shows it.
     void renameAnItemFromItsSheet()
     {
         KnowledgeTab tab;
@@ -279,17 +289,15 @@ private Q_SLOTS:
         QVERIFY(tab.scrollUntil([&tab] { return !tab.madeRows(false, 1, true).isEmpty(); }));
         const QString file = tab.madeRows(false, 1, true).first();
         const QString oldName = rowName(tab, file);
-        QVERIFY(testing::waitUntilStill(window));
-        QVERIFY(tab.click(testing::itemsNamed(tab.row(file), QStringLiteral("knowledgeItemMore")).value(0)));
-        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheetEntry_rename")));
-        QVERIFY(testing::waitUntilStill(window));
-        QVERIFY(tab.click(QStringLiteral("knowledgeFileSheetEntry_rename")));
-        QVERIFY(tab.waitFor(QStringLiteral("addFolderField")));
+        QVERIFY(openRename(tab, file));
         QTRY_COMPARE(tab.textOf(QStringLiteral("addFolderField")), oldName);
         QTRY_VERIFY(tab.find(QStringLiteral("addFolderField"))->hasActiveFocus());
         QVERIFY(testing::waitUntilStill(window));
 
-        // The name was selected: typing replaces it.
+        // The name before the extension was selected: typing replaces it.
+        const QString extension = oldName.mid(oldName.lastIndexOf(u'.'));
+        QCOMPARE(tab.find(QStringLiteral("addFolderField"))->property("selectedText").toString(),
+                 oldName.left(oldName.size() - extension.size()));
         tab.standin().clearRequests();
         testing::typeText(window, QStringLiteral("Q3/plan"));
         QTRY_VERIFY(!tab.textOf(QStringLiteral("addFolderProblem")).isEmpty());
@@ -297,19 +305,19 @@ private Q_SLOTS:
         QVERIFY(!testing::firstVisible(window.contentItem(), QStringLiteral("addFolderSave"))->isEnabled());
         QTest::keyClick(&window, Qt::Key_Return);
         QVERIFY(tab.find(QStringLiteral("addFolderField")));
-        QCOMPARE(tab.textOf(QStringLiteral("addFolderField")), u"Q3/plan"_qs);
+        QCOMPARE(tab.textOf(QStringLiteral("addFolderField")), u"Q3/plan"_qs + extension);
         const auto &sent = tab.standin().requests();
         QVERIFY(std::none_of(sent.cbegin(), sent.cend(), [](const auto &request) { return request.method == "PATCH"; }));
 
         QVERIFY(tab.click(QStringLiteral("addFolderField")));
         QTRY_VERIFY(tab.find(QStringLiteral("addFolderField"))->hasActiveFocus());
-        QTest::keyClick(&window, Qt::Key_End);
-        for (int i = 0; i < 5; ++i)
-            QTest::keyClick(&window, Qt::Key_Backspace);
-        testing::typeText(window, QStringLiteral(" plan"));
+        QTest::keyClick(&window, Qt::Key_Home);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(&window, Qt::Key_Right);
+        QTest::keyClick(&window, Qt::Key_Backspace);
+        testing::typeText(window, QStringLiteral(" "));
         QTRY_VERIFY(!tab.find(QStringLiteral("addFolderProblem")));
         QVERIFY(tab.click(QStringLiteral("addFolderSave")));
-        const QString extension = oldName.mid(oldName.lastIndexOf(u'.'));
         const QString saved = QStringLiteral("Q3 plan") + extension;
         QTRY_VERIFY(!tab.find(QStringLiteral("addFolderField")));
         QTRY_VERIFY(tab.lastToasts().contains(S::current().toastRenameCompleted()));
@@ -536,6 +544,14 @@ private Q_SLOTS:
         QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFileSheetTitle")));
         QVERIFY(testing::waitUntilStill(window));
         QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-tags-handheld-") + suffix).isEmpty());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeTagSheetCurrentTitle")));
+
+        // A file's rename, its name before the extension selected.
+        QVERIFY(openRename(tab, file));
+        QTRY_VERIFY(!tab.find(QStringLiteral("addFolderField"))->property("selectedText").toString().isEmpty());
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-rename-file-handheld-") + suffix).isEmpty());
     }
 };
 

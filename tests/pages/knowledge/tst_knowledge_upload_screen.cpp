@@ -17,6 +17,7 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "widgets/handheld/handheld_touch.h"
 #include "os/fake_file_picker.h"
 #include "pages/knowledge/auto_build_knowledge_notifier.h"
 #include "pages/knowledge/knowledge_browser_rows.h"
@@ -558,6 +559,27 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(std::any_of(f.screen()->rows()->rows().cbegin(), f.screen()->rows()->rows().cend(),
                                              [](const KnowledgeBrowserRow &row) { return row.title == u"q3"; }),
                                  10000);
+    }
+
+    // A name of blanks only may be saved and is sent as typed; the service
+    // refusing it keeps the dialog open with the name and says so.
+    void blankNameIsSentAsTyped()
+    {
+        UploadTab f(QStringLiteral("en_US"));
+        QVERIFY(f.open());
+        QVERIFY(f.openFolderDialog());
+        testing::typeText(f.window(), QStringLiteral("   "));
+        testing::drainEvents();
+        QVERIFY(!f.find(QStringLiteral("addFolderProblem")));
+        QQuickItem *save = testing::firstVisible(f.window().contentItem(), QStringLiteral("addFolderSave"));
+        QTRY_VERIFY(save->isEnabled());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        testing::tapByTouch(f.window(), testing::centreOf(save));
+        const QString create = QStringLiteral("/v2/knowledge/folder");
+        QTRY_COMPARE(f.standin().requests("POST", create).size(), 1);
+        QCOMPARE(f.standin().requests("POST", create).first().json()["name"], standin::Json("   "));
+        QTRY_COMPARE(f.textOf(QStringLiteral("addFolderProblem")), S::current().error_folder_save_failed());
+        QCOMPARE(f.find(QStringLiteral("addFolderField"))->property("text").toString(), QStringLiteral("   "));
     }
 };
 

@@ -16,7 +16,10 @@
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/share_with_me_provider.h"
 #include "pages/knowledge/trash_provider.h"
+#include "harness/locale_scope.h"
+#include "harness/screenshot.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 using namespace kestrum;
@@ -40,6 +43,15 @@ public:
         const bool held = QTest::qWaitFor(answered, 5000);
         QTest::mouseRelease(&window(), Qt::LeftButton, {}, at);
         return held;
+    }
+    // The stand-in gives the group `group` viewer access to `files`.
+    void shareWithGroup(const QStringList &files, const char *group)
+    {
+        for (standin::Json &item : standin::drive::items(standin())) {
+            if (files.contains(QString::fromStdString(item.value("id", ""))))
+                standin::drive::permissionsOf(item).push_back(
+                    standin::drive::permission(standin(), "viewer", "group", group));
+        }
     }
     // Selects two of Minji's files by a long press and a tap.
     bool selectTwo(QStringList &files)
@@ -374,6 +386,40 @@ private Q_SLOTS:
         QTRY_VERIFY(!tab.screen()->isSelectionMode());
     }
 
+    // A group's line says its number of people in the interface's
+    // language: among those with access, in the search's results and once
+    // picked.
+    void groupLinesCountPeople_data() { testing::addLocaleRows(); }
+    void groupLinesCountPeople()
+    {
+        QFETCH(QString, locale);
+        Tab tab(locale);
+        QVERIFY(tab.open());
+        QStringList files;
+        QVERIFY(tab.selectTwo(files));
+        tab.shareWithGroup(files, "grp_s1");
+        // The line as the catalogue words it for the number it holds.
+        const auto counted = [](QQuickItem *row) {
+            const QString line = row ? row->property("subtitle").toString() : QString();
+            QString digits = line;
+            digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+            return !digits.isEmpty() && line == S::current().label_group_member_count(digits.toInt());
+        };
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_share")));
+        QVERIFY(tab.waitFor(QStringLiteral("sharePermission_grp_s1")));
+        QVERIFY(counted(tab.find(QStringLiteral("sharePermission_grp_s1"))));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("shareSearchField")));
+        testing::typeText(tab.window(), QStringLiteral("Client"));
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.find(QStringLiteral("shareResult_grp_s2")) != nullptr; }));
+        QVERIFY(counted(tab.find(QStringLiteral("shareResult_grp_s2"))));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        testing::grabScreenshot(tab.window(), QStringLiteral("knowledge-share-groups-handheld-") + locale.left(2));
+        QVERIFY(tab.click(QStringLiteral("shareResult_grp_s2")));
+        QTRY_VERIFY(tab.find(QStringLiteral("sharePicked_grp_s2")));
+        QVERIFY(counted(tab.find(QStringLiteral("sharePicked_grp_s2"))));
+    }
+
     // A tap beside the search closes its results; a removed share folds
     // away and the removal names both files.
     void aRemovedShareFoldsAway()
@@ -382,11 +428,7 @@ private Q_SLOTS:
         QVERIFY(tab.open());
         QStringList files;
         QVERIFY(tab.selectTwo(files));
-        for (standin::Json &item : standin::drive::items(tab.standin())) {
-            if (files.contains(QString::fromStdString(item.value("id", ""))))
-                standin::drive::permissionsOf(item).push_back(
-                    standin::drive::permission(tab.standin(), "viewer", "group", "grp_s2"));
-        }
+        tab.shareWithGroup(files, "grp_s2");
         QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_share")));
         QVERIFY(tab.waitFor(QStringLiteral("sharePermission_grp_s2")));
         QVERIFY(testing::waitUntilStill(tab.window()));

@@ -181,6 +181,45 @@ private Q_SLOTS:
         QCOMPARE(app.textOf(QStringLiteral("profileImageButton")), QStringLiteral("Upload"));
     }
 
+    // Each of the page's buttons is a target a finger hits: 40 by 40 at
+    // least, with a picture and without, and while the name is edited.
+    void buttonsAreBigEnoughToTap_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("no picture") << false << false;
+        QTest::newRow("a picture") << true << false;
+        QTest::newRow("editing the name") << false << true;
+    }
+    void buttonsAreBigEnoughToTap()
+    {
+        QFETCH(bool, picture);
+        QFETCH(bool, editing);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(openProfile(app));
+        if (picture)
+            app.container().get<ProfileProvider>().setAvatar(QStringLiteral("https://example.invalid/minji.png"));
+        QTRY_COMPARE(bool(app.find(QStringLiteral("profileRemoveImage"))), picture);
+        QStringList buttons{QStringLiteral("profileImageButton"), QStringLiteral("profileDeleteAccount")};
+        if (picture)
+            buttons << QStringLiteral("profileRemoveImage");
+        if (editing) {
+            QVERIFY(app.click(QStringLiteral("profileChangeName")));
+            QVERIFY(app.waitFor(QStringLiteral("profileSaveName")));
+            buttons << QStringLiteral("profileCancelName") << QStringLiteral("profileSaveName");
+        } else {
+            buttons << QStringLiteral("profileChangeName");
+        }
+        QVERIFY(testing::waitUntilStill(app.window()));
+        for (const QString &name : buttons) {
+            QQuickItem *button = app.find(name);
+            QVERIFY2(button, qPrintable(name));
+            QVERIFY2(button->width() >= 40 && button->height() >= 40,
+                     qPrintable(QStringLiteral("%1: %2 x %3").arg(name).arg(button->width()).arg(button->height())));
+        }
+        testing::grabScreenshot(app.window(), QStringLiteral("profile-targets-handheld-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+    }
+
     // The language chooser applies the choice before it closes and marks it
     // the next time.
     void choosesTheInterfaceLanguage()

@@ -349,22 +349,36 @@ private Q_SLOTS:
         QCOMPARE(finished.first().first().toBool(), true);
     }
 
-    // Confirming drives before a Google sign-in only says so, for four
-    // seconds; nothing is sent.
+    // Confirming drives before a Google sign-in only says so, on the
+    // desktop for four seconds, on the phone in the interface language;
+    // nothing is sent.
+    void drivesWithoutSignIn_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::newRow("desktop") << false;
+        QTest::newRow("phone") << true;
+    }
     void drivesWithoutSignIn()
     {
+        QFETCH(bool, phone);
+        S::load(QStringLiteral("ko_KR"));
+        const auto back = qScopeGuard([] { S::load(QStringLiteral("en_US")); });
         m_env = std::make_unique<ApiTestEnv>(ApiTestEnv::Options{.fakeClock = true});
         ConnectorFlowState &flow = open(ConnectorType::googleDrive);
+        flow.setProperty("catalogueTexts", phone);
         ToastHelper &toasts = m_env->container().get<ToastHelper>();
         flow.start();
         flow.confirmDrives();
         QCOMPARE(toasts.count(), 1);
-        QCOMPARE(lastToast(), QStringLiteral("Authentication error. Please try again."));
+        QCOMPARE(lastToast(), phone ? S::current().error_authentication_failed()
+                                    : QStringLiteral("Authentication error. Please try again."));
         QCOMPARE(toasts.kindAt(0), int(ToastHelper::Error));
-        m_env->clock().advance(3999);
-        QCOMPARE(toasts.count(), 1);
-        m_env->clock().advance(1);
-        QCOMPARE(toasts.count(), 0);
+        if (!phone) {
+            m_env->clock().advance(3999);
+            QCOMPARE(toasts.count(), 1);
+            m_env->clock().advance(1);
+            QCOMPARE(toasts.count(), 0);
+        }
         QVERIFY(m_env->standin().requests("POST", kDriveSync).isEmpty());
         QVERIFY(!flow.errorDialogShown());
     }

@@ -191,7 +191,7 @@ private Q_SLOTS:
         member.id = QStringLiteral("usr_row");
         member.name = QStringLiteral("Row");
         member.userRole = role;
-        const MemberRowView row = member_row::make(member, member_row::inputsFor(member, self ? *member.id : QString("usr_me"), manage));
+        const MemberRowView row = member_row::make(member, member_row::inputsFor(member, {self ? *member.id : QString("usr_me"), manage}));
         QTEST(row.removable, "removable");
         QTEST(row.showsRolePicker, "picker");
         QVERIFY(!row.menuItems.contains(S::current().member_row_remove()) || row.removable);
@@ -271,6 +271,11 @@ private Q_SLOTS:
             QTRY_VERIFY(f.find(QStringLiteral("memberRow_") + address));
         }
         f.look(QStringLiteral("invite-sheet"));
+        // Each address shows whole.
+        for (const QString &address : invitees) {
+            QQuickItem *email = testing::firstVisible(f.find(QStringLiteral("memberRow_") + address), QStringLiteral("memberRowEmail"));
+            QVERIFY(email && !email->property("truncated").toBool());
+        }
         const qsizetype invitesBefore = f.standin().requests("POST", kPhoneSendInvite).size();
         QVERIFY(f.click(QStringLiteral("addMembersSend")));
         QVERIFY(f.waitFor(QStringLiteral("sendInvitationsDialog")));
@@ -297,6 +302,8 @@ private Q_SLOTS:
         browser->answers = true;
         QVERIFY(f.click(QStringLiteral("connectorFlowConfirmConnection")));
         QVERIFY(f.waitFor(QStringLiteral("driveRow_drv-engineering")));
+        QCOMPARE(f.find(QStringLiteral("connectorFlowCancelButton"))->property("text").toString(),
+                 S::current().connector_step_select_drives_button_cancel());
         f.look(QStringLiteral("drive-drives"));
         QVERIFY(f.click(QStringLiteral("driveRow_drv-engineering")));
         QVERIFY(f.click(QStringLiteral("connectorFlowConfirmDrives")));
@@ -310,6 +317,44 @@ private Q_SLOTS:
         QTRY_VERIFY(f.toasts().contains(S::current().toast_connector_connected_success(
             connectors::connector_type::displayName(connectors::ConnectorType::googleDrive))));
         f.look(QStringLiteral("connectors-connected"));
+    }
+
+    // Each back key leaves a settings page as it leaves a pushed page: the
+    // audit log's sub-page first, then the page itself.
+    void backKeysGoBack_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Back") << int(Qt::Key_Back) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier);
+    }
+    void backKeysGoBack()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        PhoneSettings f(QStringLiteral("en_US"));
+        QVERIFY(f.openSettings());
+        const QString manage = f.textOf(QStringLiteral("settingTitle"));
+        const auto back = [&] { QTest::keyClick(&f.window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)); };
+        QVERIFY(f.openPage(QStringLiteral("members"), QStringLiteral("membersTabContent")));
+        back();
+        QTRY_VERIFY(!f.find(QStringLiteral("membersTabContent")));
+        QCOMPARE(f.textOf(QStringLiteral("settingTitle")), manage);
+
+        QVERIFY(f.openPage(QStringLiteral("auditLog"), QStringLiteral("auditLogMenuItem_overview")));
+        QVERIFY(f.tap(f.find(QStringLiteral("auditLogMenuItem_overview"))));
+        QTRY_COMPARE(f.textOf(QStringLiteral("settingTitle")), S::current().audit_log_page_overview_title());
+        back();
+        QTRY_COMPARE(f.textOf(QStringLiteral("settingTitle")), S::current().setting_audit_log());
+        QVERIFY(f.find(QStringLiteral("auditLogMenu")));
+        back();
+        QTRY_VERIFY(!f.find(QStringLiteral("auditLogContent")));
+        QCOMPARE(f.textOf(QStringLiteral("settingTitle")), manage);
+        // On the menu a back key changes nothing.
+        back();
+        testing::drainEvents();
+        QVERIFY(f.find(QStringLiteral("settingMenuItem_general")));
     }
 
     // The owner's leave: the stand-in refuses the hand-over, so no leave is
@@ -774,6 +819,78 @@ private Q_SLOTS:
         QCOMPARE(f.standin().requests("DELETE", disconnect).size(), 2);
         QTRY_VERIFY(!f.find(QStringLiteral("connectorRow_google_drive")));
         QVERIFY(f.find(QStringLiteral("connectorCard_google_drive")));
+    }
+
+    // The phone's connector screens tell their failures, and show the
+    // channel step's defaults, in the interface language: the drives that
+    // cannot be loaded (and load on "Tap to retry"), a drive set the service
+    // refuses, Slack channels whose workspace cannot be read. The channel
+    // step ends with its third instruction over a plain Cancel.
+    void connectorTextsFollowTheLanguage_data() { addLocales(); }
+    void connectorTextsFollowTheLanguage()
+    {
+        QFETCH(QString, locale);
+        PhoneSettings f(locale);
+        const S &s = S::current();
+        Json &connector = f.standin().data()[QStringLiteral("connector")];
+        for (Json &row : connector["byWorkspace"][testing::kLabsWorkspace.toStdString()]) {
+            if (row.value("name", "") == "google_drive") {
+                row["isConnected"] = true;
+                row["isLoggedIn"] = true;
+                row["status"] = "active";
+            } else if (row.value("name", "") == "slack") {
+                row["teamName"] = nullptr;
+            }
+        }
+        QVERIFY(f.openSettings());
+        QVERIFY(f.openPage(QStringLiteral("aiConnectors"), QStringLiteral("connectorRow_google_drive")));
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorsLoading")));
+
+        f.standin().faults().failWith("GET", QStringLiteral("/v1/connector/list-drives"), 500);
+        QVERIFY(f.tap(f.find(QStringLiteral("connectorSettings_google_drive"))));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorMenu_drives")));
+        QVERIFY(f.waitFor(QStringLiteral("manageDrivesError")));
+        QCOMPARE(f.textOf(QStringLiteral("manageDrivesError")), s.connector_error_failed_to_load_drives());
+        QVERIFY(f.find(QStringLiteral("manageDrivesErrorIcon"))->isVisible());
+        f.look(QStringLiteral("manage-drives-failed"));
+        QVERIFY(f.tap(f.find(QStringLiteral("manageDrivesRetry"))));
+        QVERIFY(f.waitFor(QStringLiteral("driveRow_drv-marketing")));
+        QVERIFY(!f.find(QStringLiteral("manageDrivesError")));
+        QVERIFY(f.tap(f.find(QStringLiteral("driveRow_drv-marketing"))));
+        f.standin().faults().failWith("POST", QStringLiteral("/v1/connector/sync-drive-delegate"), 500);
+        QVERIFY(f.tap(f.find(QStringLiteral("manageDrivesConfirm"))));
+        QVERIFY(f.waitFor(QStringLiteral("confirmManageDrivesDialog")));
+        QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
+        const QString refused = s.error_sync_drives_failed(QString()).trimmed();
+        QTRY_VERIFY(!f.toasts().filter(refused).isEmpty());
+        QVERIFY(f.find(QStringLiteral("manageDrivesConfirm")));
+        QVERIFY(f.tap(f.find(QStringLiteral("manageDrivesCancel"))));
+        QTRY_VERIFY(!f.find(QStringLiteral("manageDrivesPage")));
+
+        // Slack's channels, while the connector list cannot be read.
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorsLoading")));
+        QVERIFY(f.tap(f.find(QStringLiteral("connectorSettings_slack"))));
+        QVERIFY(f.waitFor(QStringLiteral("connectorMenu_channels")));
+        f.standin().faults().failWith("GET", QStringLiteral("/v1/connector/list"), 500);
+        QVERIFY(f.click(QStringLiteral("connectorMenu_channels")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_channels")));
+        const QString unread = s.error_load_channels_failed(QString()).trimmed();
+        QTRY_VERIFY(!f.toasts().filter(unread).isEmpty());
+        QCOMPARE(f.textOf(QStringLiteral("connectorFlowTeamName")), s.label_slack_workspace());
+        QCOMPARE(f.textOf(QStringLiteral("connectorFlowChannelFieldText")),
+                 s.connector_step_select_channels_dropdown_placeholder());
+        QQuickItem *third = f.find(QStringLiteral("connectorFlowChannelsPermissions"));
+        QVERIFY(third && third->isVisible());
+        QCOMPARE(third->property("title").toString(), s.connector_step_select_channels_step3_title());
+        QCOMPARE(third->property("text").toString(), s.connector_step_select_channels_step3_desc());
+        QQuickItem *cancel = f.find(QStringLiteral("connectorFlowCancelButton"));
+        QVERIFY(cancel && cancel->isVisible());
+        QCOMPARE(cancel->property("text").toString(), s.connector_step_intro_button_cancel());
+        QCOMPARE(cancel->property("fillColor").value<QColor>().alpha(), 0);
+        f.look(QStringLiteral("slack-channels-unread"));
+        f.standin().faults().clear();
+        QVERIFY(f.tap(cancel));
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorFlowPageContent")));
     }
 
     // Cancelling the progress dialog closes only it: the notice stays and

@@ -6,6 +6,7 @@
 
 #include "app/storage/cache_auth.h"
 #include "generated/l10n.h"
+#include "harness/accessible_tree.h"
 #include "harness/api_test_env.h"
 #include "harness/locale_scope.h"
 #include "harness/event_loop.h"
@@ -278,6 +279,9 @@ private Q_SLOTS:
         QVERIFY(f.settled());
         QCOMPARE(f.usage()->preset(), QStringLiteral("last_90_days"));
         f.look(QStringLiteral("dashboard"));
+        // The chip says what it does, not the period it shows.
+        QCOMPARE(testing::accessibleNameOf(f.shown(QStringLiteral("statsUsagePeriodChip"))),
+                 S::current().stats_usage_filter_period_chip_calendar_label());
 
         QVERIFY(f.clickShown(QStringLiteral("statsUsagePeriodChip")));
         QVERIFY(f.waitFor(QStringLiteral("periodSheet")));
@@ -393,7 +397,7 @@ private Q_SLOTS:
         QVERIFY(f.clickShown(QStringLiteral("statsUsageModelChip")));
         QVERIFY(f.waitFor(QStringLiteral("multiSelectSheet")));
         const qsizetype before = f.standin().requests().size();
-        f.container().get<CacheAuth>().saveOriginalWorkspace(workspaceRecord(testing::kStudioWorkspace, QStringLiteral("Studio")));
+        f.container().get<CacheAuth>().saveOriginalWorkspace(testing::workspaceRecord(testing::kStudioWorkspace, QStringLiteral("Studio")));
 
         QTRY_VERIFY(!f.shown(QStringLiteral("multiSelectSheet")));
         QTRY_VERIFY(f.usage());
@@ -515,7 +519,7 @@ private Q_SLOTS:
 
     // A tap on a log row that names a conversation opens it on the chat
     // tab; a row whose resource is gone opens nothing; a knowledge
-    // document's row asks for its preview.
+    // document's row shows it is opening until its preview is asked for.
     void rowOpensItsConversation_data() { usage_dashboard::addLocales(); }
     void rowOpensItsConversation()
     {
@@ -555,12 +559,27 @@ private Q_SLOTS:
         testing::drainEvents();
         QCOMPARE(pages.state().currentPageIndex, int(PageIndexProvider::Settings));
 
-        // A document: its preview is asked for, the tab stays.
-        QSignalSpy previews(f.usage(), &StatsUsageDashboardState::documentPreviewRequested);
-        QVERIFY(f.click(f.logRow(documentRow)));
-        QTRY_COMPARE(previews.size(), 1);
-        QVERIFY(previews.at(0).at(0).toString().startsWith(u"doc"));
-        QCOMPARE(previews.at(0).at(1).toString(), rows[documentRow].toMap().value(QStringLiteral("resource")).toString());
+        // A document: the row says it is opening while the service is asked
+        // for the file, a second tap meanwhile asks nothing more, and the
+        // tab stays.
+        const QString detail = QStringLiteral("/v1/documents/detail/:id");
+        f.standin().faults().delay("GET", detail, 800);
+        const qsizetype detailsBefore = f.standin().requests("GET", detail).size();
+        QQuickItem *document = f.logRow(documentRow);
+        QVERIFY(document);
+        QVERIFY(f.click(document));
+        QTRY_VERIFY(testing::itemsNamed(document, QStringLiteral("statsUsageLogRowResolving")).value(0)
+                    && testing::itemsNamed(document, QStringLiteral("statsUsageLogRowResolving")).value(0)->isVisible());
+        QQuickItem *resolving = testing::itemsNamed(document, QStringLiteral("statsUsageLogRowResolving")).value(0);
+        QCOMPARE(testing::accessibleNameOf(resolving), S::current().stats_usage_log_resolving());
+        QVERIFY(!testing::itemsNamed(document, QStringLiteral("statsUsageLogRowChevron")).value(0)->isVisible());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("stats-usage-log-row-opening-handheld-") + locale.left(2))
+                     .isEmpty());
+        QVERIFY(f.click(document));
+        QTRY_VERIFY(!resolving->isVisible());
+        QCOMPARE(f.standin().requests("GET", detail).size(), detailsBefore + 1);
+        QVERIFY(f.standin().requests("GET", detail).constLast().target.contains("/detail/doc"));
+        QVERIFY(testing::itemsNamed(document, QStringLiteral("statsUsageLogRowChevron")).value(0)->isVisible());
         QCOMPARE(pages.state().currentPageIndex, int(PageIndexProvider::Settings));
         // The preview sheet opens over the tab (or, for a file the person
         // may not open, the dialog that says so); Escape closes it.
@@ -616,7 +635,7 @@ private Q_SLOTS:
     void waitsForAWorkspace()
     {
         testing::ApiTestEnv env({.fakeClock = true});
-        env.auth().saveOriginalWorkspace(workspaceRecord(std::nullopt));
+        env.auth().saveOriginalWorkspace(testing::workspaceRecord(std::nullopt));
         const qsizetype before = env.standin().requests().size();
         StatsUsageDashboardState state(env.container());
         QVERIFY(!state.noWorkspace());
@@ -626,7 +645,7 @@ private Q_SLOTS:
         QCOMPARE(state.logStatus(), QStringLiteral("error"));
         QCOMPARE(state.chartStatus(), QStringLiteral("error"));
 
-        env.auth().saveOriginalWorkspace(workspaceRecord(testing::kLabsWorkspace));
+        env.auth().saveOriginalWorkspace(testing::workspaceRecord(testing::kLabsWorkspace));
         QVERIFY(env.settle([&] { return !state.noWorkspace() && state.logStatus() == u"rows"; }));
         bool asked = false;
         for (qsizetype i = before; i < env.standin().requests().size(); ++i) {

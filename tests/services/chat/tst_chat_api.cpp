@@ -2,11 +2,13 @@
 // completion cut every way, its failures, cancellation, and the plain calls.
 
 #include "harness/api_test_env.h"
+#include "harness/flood_proxy.h"
 #include "harness/test_registry.h"
 #include "services/apis/chat/chat_api.h"
 #include "services/apis/common_error_response.h"
 
 #include <QCoro/QCoroTask>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -239,6 +241,27 @@ private Q_SLOTS:
         QCOMPARE(summary(events).first(), QStringLiteral("content_chunk|\"a\""));
         QCOMPARE(events.size(), 2);
         QCOMPARE(errorText(events.last()), ChatApi::kFailedToGetResponse);
+    }
+
+    // An answer without end, however fast it is written (a proxy on a
+    // thread of its own floods it), is read no further than its cap and
+    // ends as a broken one.
+    void floodEndsAtItsCapWithAnErrorEvent()
+    {
+        const QByteArray event = "data: {\"type\":\"content_chunk\",\"content\":\"" + QByteArray(64, 'a') + "\"}\n\n";
+        testing::FloodProxy proxy(m_server->baseUrl(), {.floodPath = kCompletion, .floodVerb = "POST",
+                                                        .piece = event.repeated(64 * 1024 / event.size())});
+        QProcessEnvironment service;
+        service.insert(QStringLiteral("KESTRUM_API_BASE"), proxy.baseUrl().toString());
+        m_env->container().setEnv(m_env->container().env().withOverrides(service));
+        qint64 texts = 0;
+        const QList<StreamingResponse> events = stream({}, [&texts](const StreamingResponse &) { ++texts; });
+        QVERIFY(events.size() > 1);
+        QCOMPARE(errorText(events.last()), ChatApi::kFailedToGetResponse);
+        QVERIFY(texts * event.size() <= ChatApi::kMaxStreamBytes + event.size());
+        QTRY_COMPARE(proxy.floodsRunning(), 0);
+        QVERIFY2(proxy.floodedBytes() < ChatApi::kMaxStreamBytes + 8 * 1024 * 1024,
+                 qPrintable(QString::number(proxy.floodedBytes())));
     }
 
     void doneEndsTheStreamAndTheTransfer()

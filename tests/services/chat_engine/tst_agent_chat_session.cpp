@@ -4,9 +4,11 @@
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/fake_clock.h"
+#include "harness/flood_proxy.h"
 #include "harness/test_registry.h"
 #include "services/chat_engine/agent_chat_session.h"
 
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -221,6 +223,54 @@ private Q_SLOTS:
             QVERIFY2(changes.size() < events / 20, qPrintable(QStringLiteral("%1 changes for %2 events").arg(changes.size()).arg(events)));
     }
 
+    // However fast the service writes, the answer is read no further than
+    // its cap: a proxy on a thread of its own floods it, and what the proxy
+    // wrote is what the client took (and what waits in the system's
+    // buffers). A line that never ends is not held past the cap either.
+    void floodIsReadNoFurtherThanItsCap_data()
+    {
+        QTest::addColumn<QByteArray>("piece");
+        const QByteArray event = standin::sseData(Json{{"type", "text"}, {"content", std::string(64, 'a')}});
+        QTest::newRow("text events") << event.repeated(64 * 1024 / event.size());
+        QTest::newRow("one line without end") << QByteArray(64 * 1024, 'a').prepend("data: {\"type\":\"text\",\"content\":\"");
+    }
+    void floodIsReadNoFurtherThanItsCap()
+    {
+        QFETCH(QByteArray, piece);
+        FloodProxy proxy(m_env->standin().baseUrl(), {.floodPath = QStringLiteral("/v1/agent/"), .floodVerb = "POST",
+                                                      .piece = piece});
+        QProcessEnvironment service;
+        service.insert(QStringLiteral("KESTRUM_API_BASE"), proxy.baseUrl().toString());
+        m_env->container().setEnv(m_env->container().env().withOverrides(service));
+        answer();
+        QCOMPARE(last().status, MessageStatus::incomplete);
+        QVERIFY(last().text.size() <= AgentChatSession::kMaxAnswerChars);
+        QTRY_COMPARE(proxy.floodsRunning(), 0);
+        QVERIFY2(proxy.floodedBytes() < AgentChatSession::kMaxAnswerBytes + 8 * 1024 * 1024,
+                 qPrintable(QString::number(proxy.floodedBytes())));
+    }
+
+    // A stream that stays silent for the idle limit ends as one that broke
+    // off: with the text that came, incomplete.
+    void silentStreamEndsAsBrokenOff()
+    {
+        agentData()["answer"] = Json::array({textEvent("첫 조각 "), textEvent("끝")});
+        agentData()["streamOptions"] = Json{{"holdAfter", 1}};
+        QSignalSpy ended(m_session.get(), &AgentChatSession::streamEnded);
+        QVERIFY(m_session->send(kAgent, prompt()));
+        QVERIFY(m_env->settle([&] { return m_session->displayText(last().id) == QStringLiteral("첫 조각 "); }));
+        m_clock->advance(std::chrono::milliseconds(api::kStreamIdleLimit).count() - 1000);
+        drainEvents();
+        QVERIFY(ended.isEmpty());
+        QCOMPARE(last().status, MessageStatus::streaming);
+        m_clock->advance(2000);
+        QTRY_COMPARE(ended.size(), 1);
+        m_clock->advance(1000);
+        QCOMPARE(last().status, MessageStatus::incomplete);
+        QCOMPARE(last().text, QStringLiteral("첫 조각 "));
+        QTRY_COMPARE(m_env->standin().streams().last().state, standin::StreamRecord::State::ClientGone);
+    }
+
     void cancelKeepsTheText()
     {
         agentData()["answer"] = Json::array({textEvent("첫 조각 "), textEvent("둘째 "), textEvent("셋째")});
@@ -305,6 +355,50 @@ private Q_SLOTS:
         QTRY_COMPARE(m_env->standin().requests("POST", kChat).size(), 1);
         const auto sent = m_env->standin().requests("POST", kChat);
         QCOMPARE(sent.first().json()["conversationId"], Json("aconv-1"));
+    }
+
+    // The stored history shows without the suggestions and file questions
+    // of its turns; an older page put before it leaves the messages shown
+    // as they are (the canvas card stays where it shows), and the answer
+    // to a file confirmed against the older page's question gets that file.
+    void historyShownAndAnOlderPage()
+    {
+        const auto message = [](bool user, const char *id, const char *metadata) {
+            AgentMessageModel made = user ? AgentMessageModel::user(QString(), std::nullopt, QDateTime())
+                                          : AgentMessageModel::assistantStub(QDateTime(), MessageStatus::complete);
+            made.id = QString::fromLatin1(id);
+            made.setMetadata(json::parse(QByteArray(metadata)));
+            return made;
+        };
+        const AgentMessageModel prompt = message(true, "u2", R"({"documentIds":["doc-52"]})");
+        const AgentMessageModel answer =
+            message(false, "a2", R"({"canvas":{"id":"cv-1"},"followUpQuestions":["Next?"]})");
+        QVERIFY(m_session->seed(QStringLiteral("aconv-1"), {prompt, answer}));
+        const auto keys = [&](const QString &id) {
+            const AgentMessageModel *held = m_session->controller().message(id);
+            QStringList found;
+            if (held && held->metadata) {
+                for (const auto &item : held->metadata->items())
+                    found << QString::fromStdString(item.key());
+            }
+            found.sort();
+            return found;
+        };
+        QCOMPARE(keys(u"a2"_qs), QStringList{u"canvas"_qs});
+
+        const AgentMessageModel question = message(
+            false, "a1",
+            R"({"canvas":{"id":"cv-1"},"filenameResolution":{"candidates":[{"doc_id":"doc-52","file_name":"Q3.xlsx"}]}})");
+        m_session->prependHistory({message(true, "u1", "null"), question, prompt, answer});
+        QStringList order;
+        for (const AgentMessageModel &held : m_session->controller().messages())
+            order << held.id;
+        QCOMPARE(order, (QStringList{u"u1"_qs, u"a1"_qs, u"u2"_qs, u"a2"_qs}));
+        QCOMPARE(keys(u"a1"_qs), QStringList{});
+        QCOMPARE(keys(u"a2"_qs), (QStringList{u"canvas"_qs, u"resolvedSource"_qs}));
+        QCOMPARE(m_session->controller().getCanvasOwner(u"cv-1"_qs), u"a2"_qs);
+        const Json resolved = *m_session->controller().message(u"a2"_qs)->metadataValue("resolvedSource");
+        QCOMPARE(resolved, Json({{"fileName", "Q3.xlsx"}, {"docId", "doc-52"}}));
     }
 };
 

@@ -36,7 +36,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("verdict");
         QTest::newRow("own service") << "http://127.0.0.1:8787/v1/files/a.png" << int(Verdict::Loads);
         QTest::newRow("own storage, signed") << "http://127.0.0.1:8787/storage/a.png?X-Sig=1" << int(Verdict::Loads);
-        QTest::newRow("favicons") << "https://icons.example/s2/favicons?domain=x" << int(Verdict::Loads);
+        QTest::newRow("favicon service") << "https://icons.example/s2/favicons?domain=x" << int(Verdict::AsksFirst);
         QTest::newRow("same host, other port") << "http://127.0.0.1:18799/track.png?leak=1" << int(Verdict::Refused);
         QTest::newRow("own host over https") << "https://127.0.0.1:8787/a.png" << int(Verdict::AsksFirst);
         QTest::newRow("other host over https") << "https://cdn.example/a.png" << int(Verdict::AsksFirst);

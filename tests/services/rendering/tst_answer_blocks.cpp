@@ -415,6 +415,65 @@ private Q_SLOTS:
         QCOMPARE(cache.pieces.size() > 1, cuts);
     }
 
+    // A long paragraph is laid out by pieces: cut after a sentence's end
+    // (failing that at a space, or anywhere) once a piece holds about
+    // kParagraphPieceChars, never inside a span, each piece after the first
+    // continuing the one before. The pieces hold the paragraph's words and
+    // badges, and where one ends follows from the text before it: as the
+    // paragraph grows a tick at a time, only its last row changes.
+    void longParagraphIsLaidOutByPieces_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<int>("longestPiece");
+        QTest::newRow("sentences with a badge and emphasis")
+            << u"The leave policy gives **fifteen days** a year [1](citation://doc-1?title=Policy). "_qs
+            << int(kParagraphPieceChars + 120);
+        QTest::newRow("Korean sentences") << u"연차는 입사 첫해에 열다섯 날이 주어집니다. "_qs << int(kParagraphPieceChars + 60);
+        QTest::newRow("words without a sentence end") << u"alpha beta gamma delta "_qs << int(2 * kParagraphPieceChars + 10);
+        QTest::newRow("one word without a space") << u"가나다라마바사아자차"_qs << int(3 * kParagraphPieceChars);
+    }
+    void longParagraphIsLaidOutByPieces()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(int, longestPiece);
+        const QString text = sentence.repeated(int(12 * kParagraphPieceChars / sentence.size()));
+        const QList<AnswerBlock> blocks = markdown(text);
+        QVERIFY2(blocks.size() >= 4, qPrintable(kinds(blocks)));
+        QStringList words;
+        int badges = 0;
+        for (qsizetype i = 0; i < blocks.size(); ++i) {
+            const AnswerBlock &piece = blocks.at(i);
+            QCOMPARE(piece.kind, BlockKind::Paragraph);
+            QCOMPARE(piece.continued, i > 0);
+            QVERIFY2(piece.plain.size() <= longestPiece, qPrintable(QString::number(piece.plain.size())));
+            QCOMPARE(piece.html.count(u"<b>"), piece.html.count(u"</b>"));
+            badges += int(piece.citations.size());
+            QCOMPARE(piece.html.count(u"citation:"), piece.citations.size());
+            words << piece.plain;
+        }
+        const AnswerBlock whole = markdown(text.left(sentence.size())).constFirst();
+        QCOMPARE(badges, text.count(u"citation://"));
+        QCOMPARE(words.join(QString()).remove(u' '), whole.plain.repeated(text.size() / sentence.size()).remove(u' '));
+
+        // A tick at a time, only the growing last row changes.
+        AnswerBlockModel model;
+        RenderOptions streaming;
+        streaming.streaming = true;
+        RenderCache cache;
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        const qsizetype step = 40;
+        for (qsizetype n = step; n < text.size(); n += step) {
+            model.setBlocks(renderAnswer(text.left(n), streaming, &cache));
+            for (const QList<QVariant> &change : std::as_const(changed))
+                QVERIFY(change.at(0).toModelIndex().row() >= model.rowCount() - 2);
+            changed.clear();
+        }
+        QCOMPARE(removed.size(), 0);
+        QVERIFY(inserted.size() <= blocks.size());
+    }
+
     void unchangedRowsAreLeftAlone()
     {
         AnswerBlockModel model;

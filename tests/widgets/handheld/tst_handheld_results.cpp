@@ -30,6 +30,13 @@ Item {
     function pushPicker(title) {
         root.pending = stack.push(picker, {title: title}, value => root.results = root.results.concat([value]));
     }
+    // The next page is pushed by the first page's caller once it hears.
+    function pushChained(title) {
+        stack.push(picker, {title: title}, value => {
+            root.results = root.results.concat([value]);
+            root.pending = stack.push(picker, {title: "next"}, next => root.results = root.results.concat([next]));
+        });
+    }
     HandheldPageStack {
         id: stack
         objectName: "stack"
@@ -149,6 +156,48 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(lower, "finish", Q_ARG(QVariant, 7));
         QTRY_COMPARE(stack->property("depth").toInt(), 1);
         QCOMPARE(root->property("results").toList(), (QVariantList{7, QVariant::fromValue(nullptr)}));
+    }
+
+    // A caller that hears its page's result and pushes its next page gets
+    // that page, over the first page, and later its result: whether the
+    // page finished or was popped.
+    void pushFromResultStands_data()
+    {
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<QVariant>("first");
+        QTest::newRow("finished with a value") << true << QVariant(QStringLiteral("review"));
+        QTest::newRow("popped by Escape") << false << QVariant::fromValue(nullptr);
+    }
+    void pushFromResultStands()
+    {
+        QFETCH(bool, finished);
+        QFETCH(QVariant, first);
+        testing::Scene scene({.size = QSize(390, 844), .deviceType = DeviceType::Mobile});
+        QQuickItem *root = scene.load(kStackScene);
+        QVERIFY2(root, qPrintable(scene.errors()));
+        QObject *stack = scene.find(QStringLiteral("stack"));
+        QMetaObject::invokeMethod(root, "pushChained", Q_ARG(QVariant, QStringLiteral("report")));
+        auto *page = stack->property("currentItem").value<QQuickItem *>();
+        QCOMPARE(page->property("title").toString(), QStringLiteral("report"));
+        if (finished) {
+            QMetaObject::invokeMethod(page, "finish", Q_ARG(QVariant, first));
+        } else {
+            page->forceActiveFocus();
+            QTest::keyClick(&scene.window(), Qt::Key_Escape);
+        }
+        QTRY_COMPARE(stack->property("currentItem").value<QQuickItem *>()->property("title").toString(),
+                     QStringLiteral("next"));
+        QCOMPARE(stack->property("depth").toInt(), 2);
+        QVERIFY(testing::waitUntilStill(scene.window()));
+        testing::drainEvents();
+        QCOMPARE(stack->property("depth").toInt(), 2);
+        QCOMPARE(root->property("results").toList(), QVariantList{first});
+        // The next page owes its own result.
+        auto *next = stack->property("currentItem").value<QQuickItem *>();
+        QVERIFY(next->isVisible());
+        QMetaObject::invokeMethod(next, "finish", Q_ARG(QVariant, 3));
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+        QCOMPARE(root->property("results").toList(), (QVariantList{first, 3}));
     }
 
     // Under its anchor, left edges aligned, 4 units below; kept inside the

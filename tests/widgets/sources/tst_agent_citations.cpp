@@ -92,16 +92,16 @@ private Q_SLOTS:
     {
         QFETCH(int, count);
         AgentCitationLine line;
-        line.setFaviconService(kService);
         QVariantList citations;
         for (int i = 0; i < count; ++i)
             citations.append(QVariantMap{{QStringLiteral("url"), QStringLiteral("https://s%1.example/").arg(i)}});
         line.setCitations(citations);
         QTEST(line.stackWidth(), "width");
         QTEST(int(line.avatars().size()), "avatars");
+        // The favicon service is asked by the host alone.
         if (count > 0)
             QCOMPARE(line.avatars().first().toMap().value(QStringLiteral("favicon")).toString(),
-                     kService + QStringLiteral("?domain=s0.example&sz=32"));
+                     QStringLiteral("image://favicon/s0.example"));
     }
 
     // The favicon service is the profile's own setting for it.

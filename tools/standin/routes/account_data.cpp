@@ -206,4 +206,30 @@ std::string nowText()
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
 }
 
+Json &addOwnedWorkspace(Server &server, const std::string &userId, const std::string &name)
+{
+    const std::string id = newId(server, "org");
+    workspaces(server).push_back(Json{{"id", id},
+                                      {"logo", ""},
+                                      {"name", name},
+                                      {"description", nullptr},
+                                      {"domain", nullptr},
+                                      {"slug", id},
+                                      {"status", "active"},
+                                      {"settings", nullptr},
+                                      {"storageUsed", 0},
+                                      {"createdAt", nowText()},
+                                      {"updatedAt", nowText()},
+                                      {"deletedAt", nullptr},
+                                      {"createdBy", userId},
+                                      {"members", Json::array({Json{{"userId", userId},
+                                                                    {"role", "owner"},
+                                                                    {"usingAi", true},
+                                                                    {"status", "active"},
+                                                                    {"joinedAt", nowText()},
+                                                                    {"invitedBy", nullptr}}})},
+                                      {"invitations", Json::array()}});
+    return workspaces(server).back();
+}
+
 } // namespace kestrum::standin::account

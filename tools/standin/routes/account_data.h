@@ -57,6 +57,8 @@ Json workspaceEntryJson(const Json &workspace, const std::string &userId);
 std::string newId(Server &server, const char *prefix);
 // An ISO 8601 time stamp of now, UTC, with milliseconds.
 std::string nowText();
+// Adds a workspace that `userId` owns alone and returns it.
+Json &addOwnedWorkspace(Server &server, const std::string &userId, const std::string &name);
 
 } // namespace account
 } // namespace kestrum::standin

@@ -11,6 +11,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace kestrum::standin {
 
 namespace {
@@ -137,12 +139,20 @@ static void registerAgentRoutes(Server &server)
             }
         }
         Json &messages = conversations[id]["messages"];
+        // Each message is stored after the one before, the answer after its
+        // prompt, as it ends after it.
+        QDateTime asked = QDateTime::currentDateTimeUtc();
+        if (!messages.empty() && messages.back().contains("createdAt") && messages.back()["createdAt"].is_string()) {
+            const QDateTime last = QDateTime::fromString(QString::fromStdString(messages.back()["createdAt"].get<std::string>()), Qt::ISODateWithMs);
+            if (last.isValid() && asked <= last)
+                asked = last.addMSecs(1);
+        }
         messages.push_back({{"id", id + "-m" + std::to_string(messages.size() + 1)},
                             {"role", "user"},
                             {"content", body["message"]},
                             {"metadata", stored_messages::agentPromptMetadata(server, body)},
                             {"model", nullptr},
-                            {"createdAt", nowIso()}});
+                            {"createdAt", asked.toString(Qt::ISODateWithMs).toStdString()}});
         QList<Json> events;
         std::string answerText;
         for (const Json &event : agentAnswerFor(server, QString::fromStdString(textOf(body, "message")))) {
@@ -163,7 +173,7 @@ static void registerAgentRoutes(Server &server)
                             {"content", answerText},
                             {"metadata", stored_messages::agentAnswerMetadata(events)},
                             {"model", model.empty() ? Json() : Json(model)},
-                            {"createdAt", nowIso()}});
+                            {"createdAt", asked.addMSecs(1).toString(Qt::ISODateWithMs).toStdString()}});
         conversations[id]["updatedAt"] = nowIso();
         return answerStream(server, events, agent["streamOptions"]).withHeader("x-conversation-id", QByteArray::fromStdString(id));
     });
@@ -361,8 +371,17 @@ static void registerAgentRoutes(Server &server)
         Json detail = conversations[id];
         const qint64 page = paging::number(request, QStringLiteral("page"), 1);
         const qint64 take = paging::number(request, QStringLiteral("take"), 0);
-        if (take > 0)
-            detail["messages"] = paging::slice(detail["messages"], page, take);
+        // Pages count from the newest messages; each page is oldest first.
+        if (take > 0) {
+            const Json &all = detail["messages"];
+            const qint64 total = qint64(all.size());
+            const qint64 end = std::max<qint64>(0, total - (page - 1) * take);
+            const qint64 begin = std::max<qint64>(0, end - take);
+            Json shown = Json::array();
+            for (qint64 i = begin; i < end; ++i)
+                shown.push_back(all[size_t(i)]);
+            detail["messages"] = shown;
+        }
         return Response::json({{"data", detail}, {"status", true}});
     });
 

@@ -172,6 +172,9 @@ static void registerChatRoutes(Server &server)
         const Json &agentConversations = server.data()[QStringLiteral("agent")]["conversations"];
         if (agentConversations.is_object() && agentConversations.contains(id))
             return Response::json(pageOf(stored_messages::asHistory(agentConversations[id]), page, take));
+        // A listed conversation nothing was said in yet has an empty history.
+        if (findById(server.data()[QStringLiteral("chat")]["conversations"], id))
+            return Response::json(pageOf(Json::array(), page, take));
         return Response::error(404, QStringLiteral("Conversation not found"));
     });
 

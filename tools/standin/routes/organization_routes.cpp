@@ -105,32 +105,11 @@ static void registerOrganizationRoutes(Server &server)
         if (owned >= kMaxOwnedWorkspaces)
             return Response::error(400, QStringLiteral("You can own at most 5 workspaces"));
         const Json body = request.json();
-        const std::string id = account::newId(server, "org");
         const std::string name = body.is_object() && body.contains("name")
             ? body.value("name", "")
             : caller.user->value("name", std::string("My")) + "'s workspace";
-        account::workspaces(server).push_back(Json{{"id", id},
-                                                   {"logo", ""},
-                                                   {"name", name},
-                                                   {"description", nullptr},
-                                                   {"domain", nullptr},
-                                                   {"slug", id},
-                                                   {"status", "active"},
-                                                   {"settings", nullptr},
-                                                   {"storageUsed", 0},
-                                                   {"createdAt", account::nowText()},
-                                                   {"updatedAt", account::nowText()},
-                                                   {"deletedAt", nullptr},
-                                                   {"createdBy", caller.userId()},
-                                                   {"members", Json::array({Json{{"userId", caller.userId()},
-                                                                                 {"role", "owner"},
-                                                                                 {"usingAi", true},
-                                                                                 {"status", "active"},
-                                                                                 {"joinedAt", account::nowText()},
-                                                                                 {"invitedBy", nullptr}}})},
-                                                   {"invitations", Json::array()}});
-        return Response::json(
-            Json{{"data", account::workspaceEntryJson(account::workspaces(server).back(), caller.userId())}}, 201);
+        const Json &workspace = account::addOwnedWorkspace(server, caller.userId(), name);
+        return Response::json(Json{{"data", account::workspaceEntryJson(workspace, caller.userId())}}, 201);
     });
 
     serve(server, "GET", QStringLiteral("/v1/organization"), Access::Member,

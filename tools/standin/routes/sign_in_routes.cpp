@@ -142,6 +142,8 @@ static void registerSignInRoutes(Server &server)
                                                   {"accessToken", "standin-access-" + id}});
             user = &account::users(server).back();
             created = true;
+            // As the service does, a new account starts with a workspace of its own.
+            account::addOwnedWorkspace(server, id, user->value("name", std::string("My")) + "'s workspace");
         }
         (*user)["lastLoginAt"] = account::nowText();
         return Response::json(signInJson(server, *user, created));

@@ -7,6 +7,8 @@
 #include <QMimeDatabase>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace kestrum::standin::stored_messages {
 
 namespace {
@@ -77,6 +79,17 @@ Json agentAnswerMetadata(const QList<Json> &events)
     Json resolution;
     Json exports = Json::array();
     Json exportDocument;
+    // The code runs, by id in the order they began: code, language, how
+    // they ended and what they printed.
+    Json runs = Json::array();
+    const auto runOf = [&runs](const std::string &id) -> Json & {
+        for (Json &run : runs) {
+            if (run.value("id", "") == id)
+                return run;
+        }
+        runs.push_back(Json{{"id", id}, {"code", ""}, {"language", "python"}, {"status", "completed"}});
+        return runs.back();
+    };
     for (const Json &event : events) {
         const std::string type = event.value("type", "");
         const Json content = event.value("content", Json());
@@ -109,6 +122,41 @@ Json agentAnswerMetadata(const QList<Json> &events)
             exports.push_back(content);
         } else if (type == "file_export_document" && content.is_object()) {
             exportDocument = content;
+        } else if (type == "code_execution" && content.is_object() && !content.value("id", "").empty()) {
+            Json &run = runOf(content.value("id", ""));
+            const std::string code = content.value("code", "");
+            // A pending piece with code holds the whole code.
+            if (content.value("status", "") == "pending" && !code.empty())
+                run["code"] = code;
+            else
+                run["code"] = run.value("code", "") + code;
+            if (content.contains("language") && content["language"].is_string())
+                run["language"] = content["language"];
+        } else if (type == "sandbox_execution" && content.is_object() && !content.value("id", "").empty()) {
+            Json &run = runOf(content.value("id", ""));
+            if (content.value("status", "") == "error")
+                run["status"] = "error";
+            const std::string printed = content.value("stdout", "") + content.value("stderr", "");
+            if (!printed.empty())
+                run["output"] = printed;
+        }
+    }
+    // The history keeps a code run as a tool call that carries its code: the
+    // call the answer made for it, else one of its own.
+    for (const Json &run : runs) {
+        auto call = std::find_if(toolCalls.begin(), toolCalls.end(),
+                                 [&run](const Json &known) { return known.value("id", "") == run.value("id", ""); });
+        if (call == toolCalls.end()) {
+            Json stored{{"id", run["id"]}, {"name", "code_execution"}, {"status", run["status"]}};
+            if (!run.value("code", "").empty()) {
+                stored["code"] = run["code"];
+                stored["language"] = run["language"];
+            }
+            if (run.contains("output"))
+                stored["output"] = run["output"];
+            toolCalls.push_back(std::move(stored));
+        } else if (run.contains("output") && !call->contains("output")) {
+            (*call)["output"] = run["output"];
         }
     }
     Json metadata = Json::object();

@@ -17,7 +17,9 @@ namespace stored_messages {
 // The metadata of an agent answer, from its events: "citationSources" (the
 // last "citation_results" sources), "canvas" (id, title and kind of the
 // canvas it wrote), "toolCalls" (each tool call merged by id from its
-// events, in the order they began), "reasoning" (the reasoning steps joined
+// events, in the order they began; a code run no tool call stands for is
+// one more, named "code_execution", with its code, language, "completed"
+// or "error" and what it printed as "output"), "reasoning" (the reasoning steps joined
 // by blank lines), "followUpQuestions", "filenameResolution" (as sent),
 // "fileExports" (each exported file's ready data as sent),
 // "fileExportDocument" (the exported document as sent) and "files" (each

@@ -213,9 +213,12 @@ BottomSheet {
                     }
                 }
 
+                // Room for six weeks whatever the month holds, so that paging
+                // months leaves the sheet, and its arrows, where they are.
                 Grid {
                     objectName: "auditLogDateGrid"
                     x: root.sidePadding
+                    height: 6 * root.column * 0.75
                     columns: 7
 
                     Repeater {

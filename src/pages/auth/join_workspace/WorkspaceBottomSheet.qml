@@ -118,7 +118,7 @@ BottomSheet {
                     background: Rectangle {
                         radius: 8 * Theme.wUnit
                         color: Theme.colors.gray900
-                        border.width: createButton.visualFocus ? 2 * Theme.wUnit : 0
+                        border.width: (createButton.visualFocus && FocusTools.keyboardInUse) ? 2 * Theme.wUnit : 0
                         border.color: Theme.colors.focusRing
                     }
                 }
@@ -271,7 +271,7 @@ BottomSheet {
                 background: Rectangle {
                     radius: 8 * Theme.wUnit
                     color: Theme.colors.white
-                    border.width: logOut.visualFocus ? 2 * Theme.wUnit : 0
+                    border.width: (logOut.visualFocus && FocusTools.keyboardInUse) ? 2 * Theme.wUnit : 0
                     border.color: Theme.colors.focusRing
                 }
             }

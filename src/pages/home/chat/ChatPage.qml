@@ -81,7 +81,7 @@ Rectangle {
         onPromptFocusRequested: input.focusPrompt()
         // The service named the conversation started from the prompt: it is
         // listed, selected and opened like one chosen in the drawer.
-        onConversationCreated: id => root.homeState?.newConversationStarted(id)
+        onConversationCreated: (id, agentId) => root.homeState?.newConversationStarted(id, agentId)
         onStreamingCompleted: id => root.homeState?.streamingCompleted(id)
         onCanvasAttachmentOpened: (canvasId, title) => root.openCanvas(canvasId, title, false)
         onAnswerTitleFound: (conversationId, title) => {
@@ -223,6 +223,25 @@ Rectangle {
                 visible: !contentState.isClassic
                 contentState: contentState
                 onFilePreviewRequested: (fileName, address, slides) => FilePreviewLauncher.showFile(fileName, address, slides)
+            }
+
+            // A stored conversation that holds no message yet: the home's
+            // greeting over the input, not an empty page.
+            AppText {
+                objectName: "chatEmptyConversation"
+                anchors.centerIn: parent
+                width: parent.width - 32 * Theme.wUnit
+                visible: root.conversationId.length > 0 && !contentState.isResolving && !contentState.isBusy
+                         && !contentState.showsHistoryError
+                         && (contentState.isClassic ? classicList.count === 0
+                                                    : !contentState.conversation || contentState.conversation.count === 0)
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTrId("text_welcome_user").arg(contentState.greetingName)
+                textStyle: Theme.text24SemiBold
+                color: Theme.colors.gray900
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
             }
 
             // While the conversation loads.

@@ -482,7 +482,7 @@ void ChatContentState::onSessionChanged()
             next.justCreated = true;
             next.welcomeAllowed = false;
         });
-        Q_EMIT conversationCreated(*learned);
+        Q_EMIT conversationCreated(*learned, state().agentId);
     }
     const bool busy = m_session->isBusy();
     update([&](ChatContentUIModel &next) {

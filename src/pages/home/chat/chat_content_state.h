@@ -222,8 +222,9 @@ Q_SIGNALS:
     void composerChanged();
     void sendsClassicChanged();
     void tellsAddedSourcesChanged();
-    // The service gave the first send of a new conversation its id.
-    void conversationCreated(const QString &conversationId);
+    // The service gave the first send of a new conversation its id; the
+    // conversation is `agentId`'s.
+    void conversationCreated(const QString &conversationId, const QString &agentId);
     // An answer of the conversation ended.
     void streamingCompleted(const QString &conversationId);
     // The conversation shown was deleted.

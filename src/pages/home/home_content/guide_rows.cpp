@@ -1,5 +1,6 @@
 #include "pages/home/home_content/guide_rows.h"
 
+#include "core/language.h"
 #include "generated/l10n.h"
 #include "pages/tutorial/tutorial_kind.h"
 
@@ -61,6 +62,13 @@ QList<GuideRow> GuideRows::rowsOf(const TutorialState &state, bool localizedFall
         rows.append({item.key, item.getLocalizedTitle(), item.getLocalizedDescription(),
                      TutorialState::isDone(item.status)});
     return rows;
+}
+
+GuideRows::GuideRows(QObject *parent)
+    : QAbstractListModel(parent)
+{
+    // The tasks' titles and descriptions are in the interface language.
+    core::followLanguage(this, [this] { applyRows(rowsOf(m_state, m_localizedFallback)); });
 }
 
 void GuideRows::setTutorialState(const TutorialState &state)

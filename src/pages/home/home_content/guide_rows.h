@@ -35,7 +35,7 @@ class GuideRows : public QAbstractListModel {
 public:
     enum Role { KeyRole = Qt::UserRole + 1, TitleRole, DescriptionRole, DoneRole, PositionRole };
 
-    using QAbstractListModel::QAbstractListModel;
+    explicit GuideRows(QObject *parent = nullptr);
 
     static QList<GuideRow> rowsOf(const TutorialState &state, bool localizedFallback = false);
 

@@ -128,8 +128,9 @@ void HomeContentState::takeSharedNow()
             if (info.isFile())
                 files.append(QUrl::fromLocalFile(info.absoluteFilePath()));
         }
+        // Attached, and uploaded only once the person sends.
         if (!files.isEmpty()) {
-            m_composer->addLocalFiles(files);
+            m_composer->addHandedOverFiles(files);
             taken = true;
         }
     }

@@ -47,7 +47,7 @@ PromptInputState::~PromptInputState()
 
 QString PromptInputState::agentKey(const QString &workspaceId)
 {
-    return QStringLiteral("selected_agent_") + workspaceId;
+    return CacheAuth::kSelectedAgentKeyPrefix + workspaceId;
 }
 
 void PromptInputState::started()

@@ -3,7 +3,8 @@ import QtQuick
 import Kestrum
 
 // The centred state of an analysis list with nothing to show: an icon, a
-// title, a text and an optional outlined button.
+// title, a text (of at most `bodyLines` lines), an optional light note and
+// an optional outlined button.
 Column {
     id: root
 
@@ -12,6 +13,8 @@ Column {
     property real iconSize: 32 * Theme.wUnit
     property string title
     property string body
+    property int bodyLines: 0
+    property string note
     property string actionText
 
     signal action()
@@ -47,9 +50,25 @@ Column {
     HandheldText {
         width: root.width
         horizontalAlignment: Text.AlignHCenter
+        visible: root.body !== ""
         wrapMode: Text.Wrap
+        maximumLineCount: root.bodyLines > 0 ? root.bodyLines : 1000
+        elide: Text.ElideRight
         text: root.body
         color: Theme.colors.gray500
+        textStyle: Theme.text12Regular
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+    }
+    HandheldText {
+        objectName: "analyzeEmptyNote"
+        width: root.width
+        topPadding: 8 * Theme.hUnit
+        visible: root.note !== ""
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: root.note
+        color: Theme.colors.gray400
         textStyle: Theme.text12Regular
         Accessible.role: Accessible.StaticText
         Accessible.name: text

@@ -42,6 +42,7 @@ Popup {
     }
 
     Column {
+        id: body
         width: root.availableWidth
         spacing: 8 * Theme.hUnit
         HandheldText {
@@ -63,7 +64,8 @@ Popup {
                 required property var modelData
                 objectName: "analyzeResolveSection_" + section.modelData.key
                 property var names: section.modelData.names
-                width: parent.width
+                // A section the repeater lets go has no parent any more.
+                width: body.width
                 spacing: 4 * Theme.hUnit
                 HandheldText {
                     text: section.modelData.heading

@@ -43,6 +43,7 @@ Popup {
     ManageDrivesState {
         id: drives
         isLoggedIn: root.loggedIn
+        catalogueTexts: true
         onFinished: saved => {
             root.ended = true;
             root.close();
@@ -125,6 +126,15 @@ Popup {
                     visible: drives.isLoading
                     size: 28 * Theme.wUnit
                     color: Theme.colors.gray800
+                }
+                AssetBuilder {
+                    objectName: "manageDrivesErrorIcon"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: !drives.isLoading && drives.error !== ""
+                    width: 32 * Theme.wUnit
+                    height: 32 * Theme.wUnit
+                    path: AppAssets.alertCircleIcon.path
+                    color: Theme.colors.red600
                 }
                 AppText {
                     objectName: "manageDrivesError"

@@ -18,6 +18,8 @@ Item {
     signal toggledAi(bool value)
     signal roleChosen(string label)
     signal removeTapped
+    // A group of the member's was chosen: its page is asked for.
+    signal groupChosen(string groupId, string name)
 
     objectName: "memberRow_" + root.row.key
     height: 56 * Theme.hUnit
@@ -109,12 +111,13 @@ Item {
                     objectName: "memberRowEmail"
                     width: parent.width
                     visible: text !== ""
-                    text: root.row.emailLine
+                    text: root.row.emailShown
                     textStyle: Theme.text12Regular
                     font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
                     color: Theme.colors.gray500
                     elide: Text.ElideRight
-                    maximumLineCount: 1
+                    wrapMode: Text.Wrap
+                    maximumLineCount: root.row.emailLines
                 }
             }
         }
@@ -142,12 +145,138 @@ Item {
             AppText {
                 objectName: "memberRowGroups"
                 anchors.fill: parent
+                visible: !root.row.opensGroups
                 verticalAlignment: Text.AlignVCenter
-                text: root.row.groupsLabel
+                text: root.row.handheldGroupsLabel
                 textStyle: Theme.text12Regular
                 font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
                 color: root.row.groups.length > 0 ? Theme.colors.gray700 : Theme.colors.gray400
                 elide: Text.ElideRight
+            }
+            Clickable {
+                id: groupOpener
+                objectName: "memberRowGroups"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                height: 32 * Theme.hUnit
+                visible: root.row.opensGroups
+                text: root.row.handheldGroupsLabel
+                accessibleRole: Accessible.ButtonMenu
+                hasMenu: true
+                onClicked: groupMenu.open()
+                onMenuRequested: groupMenu.open()
+
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    spacing: 2 * Theme.wUnit
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, parent.width - groupArrow.width - parent.spacing)
+                        text: root.row.handheldGroupsLabel
+                        textStyle: Theme.text12Regular
+                        font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                        color: Theme.colors.gray700
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    AssetBuilder {
+                        id: groupArrow
+                        objectName: "memberRowGroupsArrow"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 12 * Theme.wUnit
+                        height: 12 * Theme.wUnit
+                        path: AppAssets.arrowDownIcon.path
+                        color: Theme.colors.gray500
+                    }
+                }
+
+                // The member's groups under a title nobody chooses; a group
+                // leads to its page once the menu has gone.
+                Menu {
+                    id: groupMenu
+                    x: groupOpener.width - groupMenu.width
+                    y: groupOpener.height
+                    width: 240 * Theme.wUnit
+                    margins: 8 * Theme.wUnit
+                    AppText {
+                        objectName: "memberRowGroupMenuTitle"
+                        width: groupMenu.availableWidth
+                        leftPadding: 12 * Theme.wUnit
+                        topPadding: 8 * Theme.hUnit
+                        bottomPadding: 8 * Theme.hUnit
+                        text: qsTrId("member_row_assigned_groups")
+                        textStyle: Theme.text12Medium
+                        font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                        color: Theme.colors.gray500
+                    }
+                    Rectangle {
+                        width: groupMenu.availableWidth
+                        height: 1
+                        color: Theme.colors.gray200
+                    }
+                    Repeater {
+                        model: root.row.groups
+                        delegate: AppMenuItem {
+                            id: groupEntry
+                            required property var modelData
+                            objectName: "memberRowGroupEntry"
+                            width: groupMenu.availableWidth
+                            height: 48 * Theme.hUnit
+                            text: groupEntry.modelData.spoken
+                            Accessible.description: groupEntry.modelData.description
+                            onTriggered: Qt.callLater(root.groupChosen, groupEntry.modelData.id, groupEntry.modelData.name)
+                            contentItem: Item {
+                                Rectangle {
+                                    id: badge
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 28 * Theme.wUnit
+                                    height: 28 * Theme.wUnit
+                                    radius: width / 2
+                                    color: Theme.colors.gray100
+                                    AppText {
+                                        objectName: "memberRowGroupBadge_" + groupEntry.modelData.id
+                                        anchors.centerIn: parent
+                                        text: groupEntry.modelData.badge
+                                        textStyle: Theme.text12Bold
+                                        font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                                        color: Theme.colors.gray700
+                                        Accessible.ignored: true
+                                    }
+                                }
+                                Column {
+                                    anchors.left: badge.right
+                                    anchors.leftMargin: 10 * Theme.wUnit
+                                    anchors.right: parent.right
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    AppText {
+                                        width: parent.width
+                                        visible: text !== ""
+                                        text: groupEntry.modelData.name
+                                        textStyle: Theme.text14Medium
+                                        font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                                        color: Theme.colors.gray900
+                                        Accessible.ignored: true
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 1
+                                    }
+                                    AppText {
+                                        width: parent.width
+                                        visible: text !== ""
+                                        text: groupEntry.modelData.description
+                                        textStyle: Theme.text12Regular
+                                        font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                                        color: Theme.colors.gray500
+                                        Accessible.ignored: true
+                                        elide: Text.ElideRight
+                                        maximumLineCount: 1
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
             }
         }
 
@@ -193,6 +322,8 @@ Item {
                     id: roleMenu
                     objectName: "memberRowRoleMenu"
                     y: picker.height
+                    // Kept clear of the window's edges.
+                    margins: 8 * Theme.wUnit
                     // The current role has the keyboard as the menu opens;
                     // the arrows go from there.
                     onOpened: FocusTools.rowWhere(roleMenu, "checked", true)?.forceActiveFocus(Qt.TabFocusReason)
@@ -242,7 +373,10 @@ Item {
                 }
                 Menu {
                     id: moreMenu
+                    // Under the button, its right edge at the button's.
+                    x: more.width - moreMenu.width
                     y: more.height
+                    margins: 8 * Theme.wUnit
                     AppMenuItem {
                         objectName: "memberRowRemove"
                         text: qsTrId("member_row_remove")

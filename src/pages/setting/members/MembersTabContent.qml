@@ -12,6 +12,9 @@ FocusScope {
 
     objectName: "membersTabContent"
 
+    // A group of a row's was chosen: the settings show its page.
+    signal groupRequested(string groupId, string name)
+
     MembersTabState {
         id: tab
     }
@@ -275,6 +278,7 @@ FocusScope {
                     onToggledAi: value => tab.toggleAi(entry.row.key, value)
                     onRoleChosen: label => tab.chooseRole(entry.row.key, label)
                     onRemoveTapped: tab.remove(entry.row.key)
+                    onGroupChosen: (groupId, name) => root.groupRequested(groupId, name)
                 }
             }
         }

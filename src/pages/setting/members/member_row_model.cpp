@@ -17,6 +17,16 @@ QString upperFirst(const QString &text)
     return text.isEmpty() ? QString() : text.left(1).toUpper();
 }
 
+QString countLabel(qsizetype count)
+{
+    const S &s = S::current();
+    if (count == 1)
+        return s.member_row_group_singular(QString::number(count));
+    if (count > 1)
+        return s.member_row_group_plural(QString::number(count));
+    return s.member_row_no_groups();
+}
+
 } // namespace
 
 QString roleLabel(const models::MembersResponse &member)
@@ -32,10 +42,13 @@ QString roleLabel(const models::MembersResponse &member)
     return s.user_role_member();
 }
 
-MemberRowInputs inputsFor(const models::MembersResponse &member, const QString &selfId, bool canManage)
+MemberRowInputs inputsFor(const models::MembersResponse &member, const Viewer &viewer)
 {
+    const QString &selfId = viewer.selfId;
+    const bool canManage = viewer.canManage;
     MemberRowInputs inputs;
     inputs.selfId = selfId;
+    inputs.opensGroups = viewer.opensGroups;
     inputs.isPendingInvite = member.isInvitee();
     inputs.usingAi = member.hasAiAccess();
     inputs.canManage = canManage && !inputs.isPendingInvite;
@@ -58,6 +71,8 @@ MemberRowView make(const models::MembersResponse &member, const MemberRowInputs 
     row.showsName = !name.isEmpty() && !member.temporary();
     row.nameLine = self ? name + QLatin1Char(' ') + s.member_row_you_indicator() : name;
     row.emailLine = email;
+    row.emailLines = inputs.isInviteMode && !row.showsName ? 2 : 1;
+    row.emailShown = row.emailLines > 1 ? QString(email).replace(QLatin1Char('@'), QStringLiteral("@\u200B")) : email;
 
     if (member.isTemporary.value_or(false)) {
         row.avatarKind = MemberRowView::PendingIcon;
@@ -74,21 +89,27 @@ MemberRowView make(const models::MembersResponse &member, const MemberRowInputs 
     }
 
     row.showsGroups = !inputs.isInviteMode;
+    // The desktop counts the distinct names; the phone every membership
+    // that has a group, named or not.
     QSet<QString> names;
     for (const models::GroupMembershipResponse &membership : member.groupMemberships.value_or(QList<models::GroupMembershipResponse>())) {
         row.hasGroupButton = true;
-        if (!membership.group || membership.group->name.value_or(QString()).isEmpty())
+        if (!membership.group)
             continue;
-        names.insert(*membership.group->name);
-        row.groups.append(QVariantMap{{QStringLiteral("name"), *membership.group->name},
-                                      {QStringLiteral("description"), membership.group->description.value_or(QString())}});
+        const QString groupName = membership.group->name.value_or(QString());
+        if (!groupName.isEmpty())
+            names.insert(groupName);
+        const QString badge = groupName.isEmpty() ? QStringLiteral("?") : upperFirst(groupName);
+        row.groups.append(QVariantMap{{QStringLiteral("id"), membership.group->id.value_or(QString())},
+                                      {QStringLiteral("name"), groupName},
+                                      {QStringLiteral("description"), membership.group->description.value_or(QString())},
+                                      {QStringLiteral("badge"), badge},
+                                      {QStringLiteral("spoken"), groupName.isEmpty() ? badge : groupName},
+                                      {QStringLiteral("named"), !groupName.isEmpty()}});
     }
-    if (names.size() == 1)
-        row.groupsLabel = s.member_row_group_singular(QString::number(names.size()));
-    else if (names.size() > 1)
-        row.groupsLabel = s.member_row_group_plural(QString::number(names.size()));
-    else
-        row.groupsLabel = s.member_row_no_groups();
+    row.groupsLabel = countLabel(names.size());
+    row.handheldGroupsLabel = countLabel(row.groups.size());
+    row.opensGroups = inputs.opensGroups && !row.groups.isEmpty();
 
     row.usingAi = inputs.usingAi;
     row.aiEnabled = inputs.canManage || inputs.isInviteMode;
@@ -126,13 +147,13 @@ MemberRowView make(const models::MembersResponse &member, const MemberRowInputs 
     return row;
 }
 
-QList<MemberRowView> rowsFor(const QList<models::MembersResponse> &members, const QString &selfId, bool canManage,
-                             const QSet<QString> &busy, bool topBorderOnFirst)
+QList<MemberRowView> rowsFor(const QList<models::MembersResponse> &members, const Viewer &viewer, const QSet<QString> &busy,
+                             bool topBorderOnFirst)
 {
     QList<MemberRowView> rows;
     rows.reserve(members.size());
     for (const models::MembersResponse &member : members) {
-        MemberRowInputs inputs = inputsFor(member, selfId, canManage);
+        MemberRowInputs inputs = inputsFor(member, viewer);
         inputs.showTopBorder = topBorderOnFirst && rows.isEmpty();
         inputs.busy = busy.contains(member.idText());
         rows.append(make(member, inputs));

@@ -21,6 +21,8 @@ struct MemberRowView {
     Q_PROPERTY(bool showsName MEMBER showsName)
     Q_PROPERTY(QString nameLine MEMBER nameLine)
     Q_PROPERTY(QString emailLine MEMBER emailLine)
+    Q_PROPERTY(int emailLines MEMBER emailLines)
+    Q_PROPERTY(QString emailShown MEMBER emailShown)
     Q_PROPERTY(QString problem MEMBER problem)
     Q_PROPERTY(bool showsPendingIcon READ showsPendingIcon)
     Q_PROPERTY(bool showsNonUser READ showsNonUser)
@@ -32,6 +34,8 @@ struct MemberRowView {
     Q_PROPERTY(bool hasGroupButton MEMBER hasGroupButton)
     Q_PROPERTY(QString groupsLabel MEMBER groupsLabel)
     Q_PROPERTY(QVariantList groups MEMBER groups)
+    Q_PROPERTY(QString handheldGroupsLabel MEMBER handheldGroupsLabel)
+    Q_PROPERTY(bool opensGroups MEMBER opensGroups)
     Q_PROPERTY(bool usingAi MEMBER usingAi)
     Q_PROPERTY(bool aiEnabled MEMBER aiEnabled)
     Q_PROPERTY(bool hasRoleMenu MEMBER hasRoleMenu)
@@ -57,6 +61,10 @@ public:
     bool showsName = false;
     QString nameLine;
     QString emailLine;
+    // The lines the e-mail may take: two for an invite-list entry without a
+    // name, whose address is all it shows; it then breaks after its "@".
+    int emailLines = 1;
+    QString emailShown;
     QString problem; // an invite-list entry that could not be sent says why
     int avatarKind = Initial;
     QString avatarUrl;
@@ -64,7 +72,16 @@ public:
     bool showsGroups = true; // the Group column (not in invite mode)
     bool hasGroupButton = false;
     QString groupsLabel;
-    QVariantList groups; // {name, description} of each group
+    // Each membership that has a group: {id, name, description, badge (the
+    // name's first letter in capitals, "?" without a name), spoken (the name,
+    // or the badge), named (the name is not empty: the desktop lists only
+    // those)}.
+    QVariantList groups;
+    // The phone's count, of every membership that has a group.
+    QString handheldGroupsLabel;
+    // The phone's group cell opens the list of groups (the viewer's role is
+    // not "member"), when there is one.
+    bool opensGroups = false;
     bool usingAi = false;
     bool aiEnabled = false;
     bool hasRoleMenu = false;
@@ -101,6 +118,7 @@ struct MemberRowInputs {
     bool usingAi = false;
     bool canManage = false;
     bool canEditRole = false;
+    bool opensGroups = false; // the viewer may open a row's groups
     bool isPendingInvite = false;
     bool isInviteMode = false;
     bool showRemoveIcon = false;
@@ -109,9 +127,14 @@ struct MemberRowInputs {
 };
 
 namespace member_row {
-// The members table's rules for one row, for a viewer with id `selfId` who
-// may (`canManage`) or may not manage members.
-MemberRowInputs inputsFor(const models::MembersResponse &member, const QString &selfId, bool canManage);
+// Who looks at the members table.
+struct Viewer {
+    QString selfId; // the signed-in user's id
+    bool canManage = false; // may manage members
+    bool opensGroups = false; // may open a row's groups
+};
+// The members table's rules for one row, for that viewer.
+MemberRowInputs inputsFor(const models::MembersResponse &member, const Viewer &viewer);
 // The member's role label: "owner" and "admin" (any case) give theirs,
 // another word "Member"; no role the default role label.
 QString roleLabel(const models::MembersResponse &member);
@@ -119,8 +142,8 @@ MemberRowView make(const models::MembersResponse &member, const MemberRowInputs 
 // The rows of `members` for that viewer, in their order; a row is busy
 // while its member's id is in `busy`. `topBorderOnFirst`: the first row
 // draws a line above it.
-QList<MemberRowView> rowsFor(const QList<models::MembersResponse> &members, const QString &selfId, bool canManage,
-                             const QSet<QString> &busy, bool topBorderOnFirst);
+QList<MemberRowView> rowsFor(const QList<models::MembersResponse> &members, const Viewer &viewer, const QSet<QString> &busy,
+                             bool topBorderOnFirst);
 } // namespace member_row
 
 // The rows a table shows, changed in place (never reset): rows are matched

@@ -119,7 +119,11 @@ void MembersPageState::refreshRows()
     MembersProvider *provider = members();
     if (!provider)
         return;
-    m_rows.show(member_row::rowsFor(provider->state().members, selfId(), canManage(), state().busy, m_look.topBorderOnFirst));
+    // Only a viewer whose role is "member" reads a row's groups without
+    // opening them.
+    const bool opensGroups = container()->get<CacheAuth>().originalWorkspace().userRole.value_or(QString()) != u"member";
+    m_rows.show(member_row::rowsFor(provider->state().members, {selfId(), canManage(), opensGroups}, state().busy,
+                                    m_look.topBorderOnFirst));
     Q_EMIT membersChanged();
 }
 

@@ -259,9 +259,21 @@ UsageCard {
                 font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
                 color: Theme.colors.gray900
             }
+            LoadingIndicator {
+                objectName: "statsUsageLogRowResolving"
+                visible: logRow.modelData.openable && root.dashboard.resolvingRow === logRow.index
+                anchors.right: parent.right
+                anchors.top: creditsText.bottom
+                anchors.topMargin: 4 * Theme.hUnit
+                size: 16
+                strokeWidth: 2 * Theme.wUnit
+                color: Theme.colors.gray400
+                Accessible.role: Accessible.Indicator
+                Accessible.name: qsTrId("stats_usage_log_resolving")
+            }
             AssetBuilder {
                 objectName: "statsUsageLogRowChevron"
-                visible: logRow.modelData.openable
+                visible: logRow.modelData.openable && root.dashboard.resolvingRow !== logRow.index
                 anchors.right: parent.right
                 anchors.top: creditsText.bottom
                 anchors.topMargin: 4 * Theme.hUnit

@@ -8,7 +8,8 @@
 namespace kestrum::api {
 
 namespace {
-constexpr qint64 kReadBufferBytes = 1024 * 1024;
+// What the network may read ahead of the reader.
+constexpr qint64 kReadAheadBytes = 4 * ByteChunkStream::kPieceBytes;
 }
 
 struct ByteChunkStream::State {
@@ -45,6 +46,8 @@ struct ByteChunkStream::State {
     std::optional<NetworkFailure> transportFailure() const
     {
         QNetworkReply *reply = watched.reply();
+        if (Api::redirectRefused(reply))
+            return NetworkFailure(NetworkFailure::Kind::RedirectRefused);
         const QNetworkReply::NetworkError error = reply->error();
         if (error == QNetworkReply::NoError)
             return std::nullopt;
@@ -121,7 +124,7 @@ std::optional<QByteArray> ByteChunkStream::NextChunk::await_resume()
     State &state = *m_state;
     QNetworkReply *reply = state.watched.reply();
     if (reply && reply->bytesAvailable() > 0 && !state.cancelled)
-        return reply->readAll();
+        return reply->read(kPieceBytes);
     state.throwIfStopped();
     // Finished, every byte taken.
     state.bodyEnded = true;
@@ -143,18 +146,18 @@ std::optional<QByteArray> StreamedResponse::header(QByteArrayView name) const
 
 // ---- StreamOpening ------------------------------------------------------
 
-StreamOpening::StreamOpening(QNetworkReply *reply, const ApiTimeouts &timeouts, std::optional<CancelToken> token)
+StreamOpening::StreamOpening(QNetworkReply *reply, const ApiTimeouts &timeouts, std::optional<CancelToken> token,
+                             core::Clock &clock)
 {
-    // A streamed answer may take as long as the service keeps the
-    // connection open: no limit once the request is out.
+    // A streamed answer may take as long as the service keeps sending, but
+    // no longer than the idle limit without a byte.
     core::ReplyLimits limits = timeouts.replyLimits();
-    limits.firstByte.reset();
-    limits.betweenPieces.reset();
+    limits.firstByte = kStreamIdleLimit;
+    limits.betweenPieces = kStreamIdleLimit;
     // The network is read no faster than the reader takes the bytes: a
     // flood waits in the connection, not in the memory.
-    if (reply)
-        reply->setReadBufferSize(kReadBufferBytes);
-    m_state = std::make_shared<ByteChunkStream::State>(core::WatchedReply(reply, limits));
+    core::limitReadAhead(reply, kReadAheadBytes);
+    m_state = std::make_shared<ByteChunkStream::State>(core::WatchedReply(reply, limits, clock));
     if (token) {
         const std::weak_ptr<ByteChunkStream::State> weak = m_state;
         m_state->cancelSubscription = token->onCancel([weak] {

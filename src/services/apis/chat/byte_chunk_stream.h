@@ -6,10 +6,13 @@
 //   while (std::optional<QByteArray> chunk = co_await stream.next())
 //       feed(*chunk);
 //
-// next() gives none once the body is complete. It throws RequestCancelled
-// when the stream was cancelled (through cancel(), the request's cancel
-// token, or because the API object that started it went away), and
-// NetworkFailure when the connection fails before the body is complete.
+// next() gives none once the body is complete, and never more than
+// kPieceBytes at once; the network reads no further ahead of the reader
+// than a few pieces. It throws RequestCancelled when the stream was
+// cancelled (through cancel(), the request's cancel token, or because the
+// API object that started it went away), and NetworkFailure when the
+// connection fails before the body is complete, or stays silent for
+// kStreamIdleLimit (a receive time-out).
 // Cancelling aborts the request at once, also while a next() waits, and the
 // server stops writing. Destroying the stream cancels a running request.
 //
@@ -34,6 +37,8 @@ namespace kestrum::api {
 
 class ByteChunkStream {
 public:
+    static constexpr qint64 kPieceBytes = 64 * 1024;
+
     struct State;
 
     // Waits for the next chunk; see next().
@@ -93,12 +98,14 @@ struct StreamedResponse {
 };
 
 // Watches a started request until its answer begins. The connect and send
-// limits of `timeouts` apply; a receive limit does not (a streamed answer
-// may take as long as the service keeps the connection open). `token`
-// cancels the request at any time, before or after the answer began.
+// limits of `timeouts` apply; its receive limit does not (a streamed answer
+// may take as long as the service keeps sending): kStreamIdleLimit does,
+// on `clock`. `token` cancels the request at any time, before or after the
+// answer began.
 class StreamOpening {
 public:
-    StreamOpening(QNetworkReply *reply, const ApiTimeouts &timeouts, std::optional<CancelToken> token);
+    StreamOpening(QNetworkReply *reply, const ApiTimeouts &timeouts, std::optional<CancelToken> token,
+                  core::Clock &clock = core::Clock::system());
 
     // The status line and headers; throws RequestCancelled or
     // NetworkFailure when no answer began.

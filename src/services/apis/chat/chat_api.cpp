@@ -70,6 +70,7 @@ QCoro::AsyncGenerator<models::StreamingResponse> ChatApi::sendMessageStream(Canc
         co_return;
 
     ChatStreamParser parser;
+    qint64 received = 0;
     while (true) {
         std::optional<QByteArray> chunk;
         try {
@@ -87,6 +88,9 @@ QCoro::AsyncGenerator<models::StreamingResponse> ChatApi::sendMessageStream(Canc
             co_return;
         }
 
+        if (chunk)
+            chunk->truncate(std::min<qint64>(chunk->size(), kMaxStreamBytes - received));
+        received += chunk ? chunk->size() : 0;
         ChatStreamParser::Step step = chunk ? parser.feed(*chunk) : parser.finish();
         for (models::StreamingResponse &event : step.events) {
             co_yield event;
@@ -100,6 +104,12 @@ QCoro::AsyncGenerator<models::StreamingResponse> ChatApi::sendMessageStream(Canc
         }
         if (step.done) {
             response.body.cancel(); // the service may write on; nothing more is read
+            co_return;
+        }
+        if (chunk && received >= kMaxStreamBytes) {
+            qCWarning(lcNet) << "chat stream passed" << kMaxStreamBytes << "bytes; reading stopped";
+            response.body.cancel();
+            co_yield errorEvent(kFailedToGetResponse);
             co_return;
         }
         if (!chunk)

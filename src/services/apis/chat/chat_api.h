@@ -27,6 +27,8 @@ public:
     // The texts of the error events.
     static const QString kUnknownError; // "Unknown error"
     static const QString kFailedToGetResponse; // "Failed to get response. Please try again."
+    // The most one streamed answer may bring on the wire, as an agent's.
+    static constexpr qint64 kMaxStreamBytes = 4LL * 1024 * 1024;
 
     // Posts a chat completion and yields its events as they complete. The
     // request goes out when the stream is first awaited. The stream never
@@ -35,6 +37,9 @@ public:
     // destroying the generator) ends it without an event and stops the
     // transfer. An error status yields the service's message ("Unknown
     // error" without one); another success status than 200 ends it at once.
+    // An answer that reaches kMaxStreamBytes, or stays silent for the idle
+    // limit of streams, ends as a broken one: its events up to there, then
+    // the error event (no byte past the cap is read into it).
     // The API object must outlive the stream.
     QCoro::AsyncGenerator<models::StreamingResponse> sendMessageStream(CancelToken cancelToken,
                                                                        models::ChatRequest request,

@@ -1,5 +1,6 @@
 #include "services/apis/chat/streaming_api.h"
 
+#include "core/container.h"
 #include "services/apis/request_cancelled.h"
 
 namespace kestrum::api {
@@ -12,7 +13,7 @@ QCoro::Task<StreamedResponse> StreamingApi::sendStreamed(ApiRequest request)
     const QString url = request.url();
     QByteArray sentAuthorization;
     StreamOpening opening(startRequest(request, &sentAuthorization), request.timeoutOverride().value_or(timeouts()),
-                          request.cancelToken());
+                          request.cancelToken(), container().clock());
     StreamedResponse response = co_await opening.head();
     checkUnauthorized(response.statusCode, verb, url, sentAuthorization);
     co_return response;

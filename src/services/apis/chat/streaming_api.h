@@ -7,8 +7,9 @@ namespace kestrum::api {
 
 // An API whose answers may be read while they arrive. A streamed request
 // follows the same headers and the same 401 rule as every other request;
-// it has the connect and send limits of the object (or of the request) but
-// no receive limit, and its cancel token stops it before or after the
+// it has the connect and send limits of the object (or of the request) and,
+// in place of a receive limit, the idle limit of streams (kStreamIdleLimit,
+// on the container's clock); its cancel token stops it before or after the
 // answer began.
 class StreamingApi : public Api {
 public:

@@ -346,6 +346,17 @@ private Q_SLOTS:
             f.scrollTo(item);
             QVERIFY(f.grab(QStringLiteral("phone-agent-block-") + block + u'-' + lang));
         }
+        // The export the answer ended without says so, and nothing on the
+        // page keeps loading.
+        QQuickItem *failed = f.inAnswer(0, QStringLiteral("fileExportFailed"));
+        QVERIFY(failed);
+        f.scrollTo(failed);
+        QCOMPARE(testing::firstVisible(failed, QStringLiteral("fileExportTitle"))->property("text").toString(), QStringLiteral("memo.pdf"));
+        QCOMPARE(testing::firstVisible(failed, QStringLiteral("fileExportType"))->property("text").toString(),
+                 S::current().error_export_failed());
+        QVERIFY(!testing::firstVisible(failed, QStringLiteral("fileExportDownload")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.grab(QStringLiteral("phone-agent-export-failed-") + lang));
         // The web results of the search are links; the code run's code shows.
         QQuickItem *toggle = f.inAnswer(0, QStringLiteral("codeToggle"));
         QVERIFY(toggle);

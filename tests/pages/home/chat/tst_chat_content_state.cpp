@@ -442,7 +442,9 @@ private Q_SLOTS:
         QVERIFY(content.sendAndFinish(kLeavePrompt));
         const QString streamed = content.messages().constLast().text;
         QVERIFY(streamed.contains(QLatin1String("```python")));
-        // The rows shown stay: the older page is inserted above them.
+        // The rows shown stay: the older page is inserted above them. The
+        // two messages sent moved the service's pages down by two, so two
+        // of the page's messages are shown already.
         QSignalSpy reset(content.state.conversation(), &QAbstractItemModel::modelReset);
         QSignalSpy inserted(content.state.conversation(), &QAbstractItemModel::rowsInserted);
         content.state.loadOlder();
@@ -450,8 +452,10 @@ private Q_SLOTS:
         QCOMPARE(reset.size(), 0);
         QCOMPARE(inserted.size(), 1);
         QCOMPARE(inserted.at(0).at(1).toInt(), 0);
-        QCOMPARE(inserted.at(0).at(2).toInt(), 19);
-        QCOMPARE(content.messages().size(), firstPage + 2 + 20);
+        QCOMPARE(inserted.at(0).at(2).toInt(), 17);
+        QCOMPARE(content.messages().size(), firstPage + 2 + 18);
+        for (int i = 0; i < 38; ++i)
+            QCOMPARE(content.messages().at(i).id, QStringLiteral("old-%1").arg(i + 7));
         QCOMPARE(content.messages().constLast().text, streamed);
         QCOMPARE(content.messages().constLast().status, chat::MessageStatus::complete);
     }

@@ -2,9 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// A file an answer exported: a shimmering placeholder until it is ready,
-// then a file card (a tap previews it; add to Drive, download) or a slide
-// card with a pager and download.
+// A file an answer exported: a file card (a tap previews it; add to Drive,
+// download), a slide card with a pager and download, or, for an export the
+// answer ended without, its name and "Export failed".
 Item {
     id: root
 
@@ -14,16 +14,10 @@ Item {
     objectName: "fileExportCard"
     implicitHeight: root.card.view === "slides" ? slides.height : 64 * Theme.hUnit
 
-    BaseShimmerLoading {
-        objectName: "fileExportPlaceholder"
-        visible: root.card.view === "placeholder"
-        width: root.width
-        height: 64 * Theme.hUnit
-    }
-
     Clickable {
-        objectName: "fileExportSimple"
-        visible: root.card.view === "simple"
+        objectName: root.card.view === "failed" ? "fileExportFailed" : "fileExportSimple"
+        visible: root.card.view === "simple" || root.card.view === "failed"
+        enabled: root.card.view === "simple"
         width: root.width
         height: 64 * Theme.hUnit
         text: root.card.title
@@ -48,7 +42,7 @@ Item {
         }
         Column {
             x: typeBlock.x + typeBlock.width + 12 * Theme.wUnit
-            width: parent.width - x - actions.width - 16 * Theme.wUnit
+            width: parent.width - x - (actions.visible ? actions.width : 0) - 16 * Theme.wUnit
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2 * Theme.hUnit
             AppText {
@@ -65,11 +59,12 @@ Item {
                 elide: Text.ElideRight
                 text: root.card.typeLabel
                 textStyle: Theme.text12Regular
-                color: Theme.colors.gray500
+                color: root.card.view === "failed" ? Theme.colors.red600 : Theme.colors.gray500
             }
         }
         Row {
             id: actions
+            visible: root.card.view === "simple"
             anchors.right: parent.right
             anchors.rightMargin: 8 * Theme.wUnit
             anchors.verticalCenter: parent.verticalCenter

@@ -561,6 +561,12 @@ Popup {
                             onClicked: flowState.toggleChannel(itemId)
                         }
                     }
+                    Instruction {
+                        objectName: "connectorFlowChannelsPermissions"
+                        number: 3
+                        title: qsTrId("connector_step_select_channels_step3_title")
+                        text: qsTrId("connector_step_select_channels_step3_desc")
+                    }
                 }
 
                 // Google Drive: the drives.
@@ -668,10 +674,14 @@ Popup {
                 text: qsTrId("connector_step_select_drives_button_confirm")
                 onClicked: flowState.confirmDrives()
             }
+            // A plain text button: no fill, no border, a grey label.
             FlowButton {
                 objectName: "connectorFlowCancelButton"
                 primary: false
-                text: qsTrId("connector_step_intro_button_cancel")
+                fillColor: Theme.colors.transparent
+                borderColor: Theme.colors.transparent
+                text: root.kind === "drives" ? qsTrId("connector_step_select_drives_button_cancel")
+                                             : qsTrId("connector_step_intro_button_cancel")
                 onClicked: flowState.cancel()
             }
         }

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/logging.h"
+#include "generated/l10n.h"
 #include "os/platform_services.h"
 #include "os/url_opener.h"
 #include "pages/setting/ai_connectors/connector_flow/connector_flow_texts.h"
@@ -125,7 +126,8 @@ QVariantList ConnectorFlowState::channels() const
 QString ConnectorFlowState::channelFieldText() const
 {
     if (state().selectedChannelIds.isEmpty())
-        return QStringLiteral("Search available channels");
+        return texts() == FlowTexts::Catalogue ? S::current().connector_step_select_channels_dropdown_placeholder()
+                                               : QStringLiteral("Search available channels");
     QStringList names;
     for (const models::SlackChannel &channel : state().channels) {
         if (state().selectedChannelIds.contains(channel.id))
@@ -136,7 +138,9 @@ QString ConnectorFlowState::channelFieldText() const
 
 QString ConnectorFlowState::teamNameText() const
 {
-    return state().teamName.value_or(QStringLiteral("Slack Workspace"));
+    if (state().teamName)
+        return *state().teamName;
+    return texts() == FlowTexts::Catalogue ? S::current().label_slack_workspace() : QStringLiteral("Slack Workspace");
 }
 
 QVariantList ConnectorFlowState::drives() const
@@ -345,8 +349,9 @@ QCoro::Task<ConnectorResult> ConnectorFlowState::handleSlackSyncAndConnect()
         co_return ConnectorResult::cancelled();
     if (saved->isSuccess)
         co_return ConnectorResult::success();
-    co_return ConnectorResult::error(saved->errorMessage.value_or(QStringLiteral("Failed to save settings")),
-                                     QStringLiteral("sync_failed"));
+    const QString fallback = texts() == FlowTexts::Catalogue ? S::current().error_save_settings_failed()
+                                                             : QStringLiteral("Failed to save settings");
+    co_return ConnectorResult::error(saved->errorMessage.value_or(fallback), QStringLiteral("sync_failed"));
 }
 
 // Slack.
@@ -372,7 +377,10 @@ QCoro::Task<void> ConnectorFlowState::triggerSlackOAuth()
         co_return;
     if (*result->errorType == QLatin1String("ALREADY_CONNECTED"))
         co_return;
-    toast(result->errorMessage.value_or(QStringLiteral("Failed to connect to Slack")), true);
+    const QString fallback = texts() == FlowTexts::Catalogue
+                                 ? S::current().error_connector_connection_failed(S::current().connector_slack())
+                                 : QStringLiteral("Failed to connect to Slack");
+    toast(result->errorMessage.value_or(fallback), true);
 }
 
 QCoro::Task<ConnectorResult> ConnectorFlowState::handleSlackConnect()
@@ -410,7 +418,9 @@ QCoro::Task<void> ConnectorFlowState::loadSlackChannels(bool moveToChannels)
         if (failure.isEmpty())
             co_return; // gone
         update([](ConnectorFlowModel &next) { next.isLoadingChannels = false; });
-        toast(QStringLiteral("Failed to load channels: ") + failure, true);
+        toast(texts() == FlowTexts::Catalogue ? S::current().error_load_channels_failed(failure)
+                                              : QStringLiteral("Failed to load channels: ") + failure,
+              true);
         co_return;
     }
     update([&](ConnectorFlowModel &next) {
@@ -541,7 +551,11 @@ void ConnectorFlowState::toggleDrive(const QString &id)
 void ConnectorFlowState::confirmDrives()
 {
     if (!m_driveAccessToken) {
-        toast(QStringLiteral("Authentication error. Please try again."), true, kAuthNoticeMs);
+        // The phone's notice keeps the usual time; the desktop's stays four seconds.
+        if (texts() == FlowTexts::Catalogue)
+            toast(S::current().error_authentication_failed(), true);
+        else
+            toast(QStringLiteral("Authentication error. Please try again."), true, kAuthNoticeMs);
         return;
     }
     run(syncDrives(state().selectedDriveIds), [] {});

@@ -2,6 +2,7 @@
 
 #include "app/assets/app_assets.h"
 #include "core/container.h"
+#include "generated/l10n.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
@@ -52,7 +53,7 @@ void ManageDrivesState::load()
     update([](ManageDrivesModel &next) {
         next = ManageDrivesModel::getDefault();
         next.isLoading = true;
-        next.error.reset();
+        next.loadFailed = false;
     });
     // A valid login offers every drive; otherwise only the synced ones show.
     run(m_load, m_isLoggedIn ? m_api->getAvailableDrives() : m_api->getSyncedDrives(),
@@ -70,10 +71,17 @@ void ManageDrivesState::load()
         },
         [this](const QString &) {
             update([](ManageDrivesModel &next) {
-                next.error = QStringLiteral("Failed to load drives");
+                next.loadFailed = true;
                 next.isLoading = false;
             });
         });
+}
+
+QString ManageDrivesState::error() const
+{
+    if (!state().loadFailed)
+        return QString();
+    return m_catalogueTexts ? S::current().connector_error_failed_to_load_drives() : QStringLiteral("Failed to load drives");
 }
 
 void ManageDrivesState::toggleDrive(const QString &id)
@@ -105,7 +113,8 @@ void ManageDrivesState::answerConfirm(bool confirmed)
         },
         [this](const QString &message) {
             update([](ManageDrivesModel &next) { next.isSaving = false; });
-            container()->get<ToastHelper>().showError(QStringLiteral("Failed to sync drives: ") + message);
+            container()->get<ToastHelper>().showError(m_catalogueTexts ? S::current().error_sync_drives_failed(message)
+                                                                       : QStringLiteral("Failed to sync drives: ") + message);
         });
 }
 

@@ -21,7 +21,7 @@ namespace kestrum::connectors {
 
 struct ManageDrivesModel {
     bool isLoading = true;
-    std::optional<QString> error;
+    bool loadFailed = false;
     QList<models::DriveData> drives;
     QStringList selectedDriveIds; // in ticking order
     bool confirmShown = false;
@@ -39,6 +39,8 @@ class ManageDrivesState : public core::Notifier<ManageDrivesModel> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isLoggedIn MEMBER m_isLoggedIn NOTIFY isLoggedInChanged)
+    // The phone's dialog speaks the interface language; the desktop's English.
+    Q_PROPERTY(bool catalogueTexts MEMBER m_catalogueTexts NOTIFY stateChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
     Q_PROPERTY(QString error READ error NOTIFY stateChanged)
     Q_PROPERTY(QVariantList drives READ drives NOTIFY stateChanged)
@@ -51,7 +53,7 @@ public:
     ~ManageDrivesState() override;
 
     bool isLoading() const { return state().isLoading; }
-    QString error() const { return state().error.value_or(QString()); }
+    QString error() const;
     QVariantList drives() const;
     bool canConfirm() const { return m_isLoggedIn && !state().selectedDriveIds.isEmpty(); }
     bool confirmShown() const { return state().confirmShown; }
@@ -74,6 +76,7 @@ protected:
 
 private:
     bool m_isLoggedIn = false;
+    bool m_catalogueTexts = false;
     std::unique_ptr<api::ConnectApi> m_api;
     core::Lane m_load;
 };

@@ -102,7 +102,7 @@ Rectangle {
             conversationId: screenState.selectedConversationId
             isCanvasOpen: screenState.isCanvasOpen || root.canvasProgress > 0
             onCreateNewConversation: screenState.createNewConversation()
-            onNewConversationStarted: id => screenState.newConversationStarted(id)
+            onNewConversationStarted: (id, agentId) => screenState.newConversationStarted(id, agentId)
             onStreamingCompleted: id => screenState.streamingCompleted(id)
             onOpenCanvas: (canvasId, title, conversationId) => screenState.openCanvas(canvasId, title, conversationId)
             onOpenCanvasCard: (canvasId, title, content, conversationId) => screenState.openCanvasCard(canvasId, title, content, conversationId)

@@ -118,11 +118,12 @@ Item {
                     objectName: "memberRowEmail"
                     width: parent.width
                     visible: text !== ""
-                    text: root.row.emailLine
+                    text: root.row.emailShown
                     textStyle: Theme.text12Regular
                     color: Theme.colors.gray500
                     elide: Text.ElideRight
-                    maximumLineCount: 1
+                    wrapMode: Text.Wrap
+                    maximumLineCount: root.row.emailLines
                 }
                 AppText {
                     objectName: "memberRowProblem"
@@ -212,6 +213,8 @@ Item {
                                 required property var modelData
                                 required property int index
                                 objectName: "memberRowGroupEntry_" + groupEntry.index
+                                // The desktop lists the named groups only.
+                                visible: groupEntry.modelData.named
                                 width: groupColumn.width - 24
                                 height: 52
                                 Rectangle {

@@ -379,23 +379,37 @@ Popup {
                                         textStyle: Theme.text12Medium
                                         color: Theme.colors.gray500
                                     }
+                                    // The scopes show whole, a line broken where it must;
+                                    // beyond the box's height they scroll inside it.
                                     Rectangle {
                                         width: parent.width
                                         height: Math.min(copyValue.implicitHeight + 16, 120)
                                         radius: 6
                                         color: Theme.colors.gray50
                                         border.color: Theme.colors.gray200
-                                        clip: true
-                                        AppText {
-                                            id: copyValue
-                                            x: 8
-                                            y: 8
-                                            width: parent.width - 16
-                                            text: copyField.modelData["value"]
-                                            textStyle: Theme.text12Regular
-                                            color: Theme.colors.gray800
-                                            elide: copyField.modelData["multiline"] ? Text.ElideNone : Text.ElideRight
-                                            maximumLineCount: copyField.modelData["multiline"] ? 100 : 1
+                                        Flickable {
+                                            objectName: "connectorFlowCopyBox"
+                                            anchors.fill: parent
+                                            anchors.margins: 1
+                                            clip: true
+                                            contentWidth: width
+                                            contentHeight: copyValue.implicitHeight + 14
+                                            interactive: contentHeight > height
+                                            boundsBehavior: Flickable.StopAtBounds
+                                            AppText {
+                                                id: copyValue
+                                                objectName: "connectorFlowCopyValue"
+                                                x: 7
+                                                y: 7
+                                                width: parent.width - 14
+                                                text: copyField.modelData["value"]
+                                                textStyle: Theme.text12Regular
+                                                color: Theme.colors.gray800
+                                                wrapMode: copyField.modelData["multiline"] ? Text.WrapAtWordBoundaryOrAnywhere
+                                                                                           : Text.NoWrap
+                                                elide: copyField.modelData["multiline"] ? Text.ElideNone : Text.ElideRight
+                                                maximumLineCount: copyField.modelData["multiline"] ? 100 : 1
+                                            }
                                         }
                                     }
                                     FlowButton {

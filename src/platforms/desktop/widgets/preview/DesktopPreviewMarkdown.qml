@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Kestrum
 
-// A markdown file drawn as selectable rich text on white. Links go to the
-// state, which opens only http, https and mailto in the browser.
+// A markdown file drawn as selectable rich text on white, raw HTML shown as
+// text (PreviewMarkdown). Links go to the state, which opens only http,
+// https and mailto in the browser.
 Rectangle {
     id: root
     objectName: "filePreviewMarkdown"
@@ -28,8 +29,8 @@ Rectangle {
             readOnly: true
             selectByMouse: true
             wrapMode: TextEdit.Wrap
-            textFormat: TextEdit.MarkdownText
-            text: root.text
+            textFormat: TextEdit.RichText
+            text: PreviewMarkdown.html(root.text)
             font.pixelSize: Theme.fontSizes.px16
             color: Theme.colors.gray900
             onLinkActivated: link => root.dialogState.openLink(link)

@@ -6,6 +6,7 @@
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/fast_animations.h"
+#include "harness/flood_proxy.h"
 #include "harness/quick_items.h"
 #include "harness/scene.h"
 #include "harness/screenshot.h"
@@ -16,9 +17,11 @@
 #include "pages/home/chat/chat_provider.h"
 #include "platforms/desktop/pages/canvas/ai/canvas_chat_panel_state.h"
 #include "services/apis/agent/agent_chat_request.h"
+#include "services/chat_engine/agent_chat_session.h"
 #include "platforms/desktop/pages/canvas/ai/canvas_refine_state.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
 
+#include <QProcessEnvironment>
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QTextDocument>
@@ -381,6 +384,30 @@ private Q_SLOTS:
         QVERIFY(panel.send(prompt));
         QTRY_VERIFY(!panel.isStreaming());
         QCOMPARE(rowsOf(panel.messages()).value(1), QStringLiteral("ai: ") + shown);
+    }
+
+    // An answer without end, however fast it is written (a proxy on a
+    // thread of its own floods it), is read no further than an agent
+    // answer's cap and ends with the text up to it.
+    void floodEndsAtItsCap()
+    {
+        ApiTestEnv env;
+        const QByteArray event = standin::sseData(Json{{"type", "text"}, {"content", std::string(64, 'a')}});
+        FloodProxy proxy(env.standin().baseUrl(), {.floodPath = QStringLiteral("/v1/agent/"), .floodVerb = "POST",
+                                                   .piece = event.repeated(64 * 1024 / event.size())});
+        QProcessEnvironment service;
+        service.insert(QStringLiteral("KESTRUM_API_BASE"), proxy.baseUrl().toString());
+        env.container().setEnv(env.container().env().withOverrides(service));
+        CanvasChatPanelState panel(env.container());
+        panel.begin();
+        QVERIFY(panel.send(QStringLiteral("Tell me about this canvas")));
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.isStreaming(), 30000);
+        const QString answer = rowsOf(panel.messages()).value(1);
+        QVERIFY(answer.startsWith(QStringLiteral("ai: aaaa")));
+        QVERIFY(answer.size() <= chat::AgentChatSession::kMaxAnswerChars + 4);
+        QTRY_COMPARE(proxy.floodsRunning(), 0);
+        QVERIFY2(proxy.floodedBytes() < chat::AgentChatSession::kMaxAnswerBytes + 8 * 1024 * 1024,
+                 qPrintable(QString::number(proxy.floodedBytes())));
     }
 
     // Stopping: before any text "Response cancelled."; after some, the text

@@ -282,10 +282,10 @@ private Q_SLOTS:
     }
 
     // A stored answer reopened shows what it showed live: the prompt's
-    // attachment, the reasoning and tool calls, the sources, the exported
-    // file's card and the follow-up questions, from the history's own form
-    // (an exported file named by "name" alone, linked to its knowledge
-    // document by the message's "fileExportDocument").
+    // attachment, the reasoning and tool calls, the sources and the exported
+    // file's card, from the history's own form (an exported file named by
+    // "name" alone, linked to its knowledge document by the message's
+    // "fileExportDocument"); its follow-up questions are not offered again.
     void reopenedAnswerKeepsItsParts_data()
     {
         kestrum::testing::addLocaleRows();
@@ -374,7 +374,8 @@ private Q_SLOTS:
         QVERIFY2(card.value(QStringLiteral("title")).toString() == QLatin1String("Leave summary"),
                  qPrintable(QString::fromUtf8(QJsonDocument::fromVariant(card).toJson())));
         QVERIFY(!card.value(QStringLiteral("typeLabel")).toString().isEmpty());
-        QCOMPARE(answer->followUps(), QStringList{QStringLiteral("Can leave be carried over?")});
+        QVERIFY(answer->followUps().isEmpty());
+        QVERIFY(!answer->showFollowUps());
         QTRY_VERIFY(f.item(QStringLiteral("agentSources")));
         QTRY_VERIFY(f.item(QStringLiteral("userAttachment")));
         QVERIFY(testing::waitUntilStill(f.window()));

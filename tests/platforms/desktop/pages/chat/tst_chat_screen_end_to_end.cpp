@@ -3,6 +3,7 @@
 // streams its agent answer to the end, and a second answer is stopped
 // halfway. Screens are grabbed mid-stream and complete in both languages.
 
+#include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
 #include "harness/fast_animations.h"
@@ -15,14 +16,17 @@
 #include "pages/composer/composer_state.h"
 #include "pages/home/chat/chat_content_state.h"
 #include "pages/home/chat/chat_canvas_state.h"
+#include "widgets/sources/agent_citations.h"
 #include "platforms/desktop/pages/chat/chat_screen_state.h"
 #include "platforms/desktop/pages/chat/conversation_list_model.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "services/chat_engine/agent_chat_session.h"
 #include "widgets/commons/toast_helper.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace kestrum;
 
@@ -68,6 +72,23 @@ public:
                 found.append(state);
         }
         return found;
+    }
+
+    // Switches to `locale` and opens the chat from the sidebar, as a click
+    // does once the shell is laid out; true once the screen has come in.
+    bool enterChat(const QString &locale)
+    {
+        container().get<LocaleController>().setLocale(locale);
+        if (!QTest::qWaitFor([&] { return item(QStringLiteral("sidebarItem_chat")) != nullptr; }, 10000)
+            || !QTest::qWaitFor([&] { return !root()->property("busy").toBool(); }, 10000))
+            return false;
+        testing::drainEvents();
+        (void)window().grabWindow(); // the shell is laid out where it will be clicked
+        click(item(QStringLiteral("sidebarItem_chat")));
+        return QTest::qWaitFor([&] {
+            QQuickItem *screen = item(QStringLiteral("desktopChatScreen"));
+            return content() && screen && screen->opacity() == 1;
+        }, 10000);
     }
 
     // Puts a prompt into the composer's field and presses Enter.
@@ -139,7 +160,18 @@ private Q_SLOTS:
         QVERIFY(first->reasoningText().contains(QLatin1String("leave policy")));
         QCOMPARE(first->toolRows().size(), 1);
         QVERIFY(first->citationCount() > 0);
-        QVERIFY(f.item(QStringLiteral("agentSources"))->isVisible());
+        // The sources line: at most three icons, 14 apart, then the fixed
+        // word, with no count.
+        QQuickItem *sourcesLine = f.item(QStringLiteral("agentSources"));
+        QVERIFY(sourcesLine->isVisible());
+        QCOMPARE(first->citationLine()->stackWidth(), int(std::min(3, first->citationCount())) * 14 + 6);
+        QStringList words;
+        for (QQuickItem *child : sourcesLine->findChildren<QQuickItem *>()) {
+            if (child->isVisible() && !child->property("text").toString().isEmpty())
+                words << child->property("text").toString();
+        }
+        QCOMPARE(words, QStringList{QStringLiteral("Sources")});
+        QCOMPARE(sourcesLine->property("accessibleName").toString(), first->sourcesText());
         QTRY_VERIFY(f.item(QStringLiteral("codeText")));
         QVERIFY(f.item(QStringLiteral("codeText"))->property("text").toString().contains(QLatin1String("remaining_leave")));
         // The new conversation heads the panel, selected, with its title.
@@ -226,16 +258,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         ChatFixture f;
-        f.container().get<LocaleController>().setLocale(locale);
-        QVERIFY(QTest::qWaitFor([&] { return f.item(QStringLiteral("sidebarItem_chat")) != nullptr; }, 10000));
-        QTRY_VERIFY(!f.root()->property("busy").toBool());
-        testing::drainEvents();
-        (void)f.window().grabWindow(); // the shell is laid out where it will be clicked
-        f.click(f.item(QStringLiteral("sidebarItem_chat")));
-        QVERIFY(QTest::qWaitFor([&] {
-            QQuickItem *screen = f.item(QStringLiteral("desktopChatScreen"));
-            return f.content() && screen && screen->opacity() == 1;
-        }, 10000));
+        QVERIFY(f.enterChat(locale));
         f.ask(QStringLiteral("Write a canvas draft"));
         QVERIFY(f.settle([&] { return f.answers().size() == 1 && f.answers().constFirst()->statusWord() == QLatin1String("complete"); }));
         QTRY_VERIFY(f.item(QStringLiteral("canvasOpen")) && f.item(QStringLiteral("canvasOpen"))->isVisible());
@@ -274,6 +297,71 @@ private Q_SLOTS:
         QTRY_VERIFY(!inOverlay(QStringLiteral("chatCanvasMenuRename")));
         f.click(testing::firstVisible(header, QStringLiteral("canvasCloseButton")));
         QTRY_VERIFY(!screen->isCanvasOpen());
+    }
+
+    // The filename question's rows: each file's name stands whole in its
+    // pill where there is room, and the badge beside it covers none of it.
+    // The export the answer ended without says so instead of loading.
+    void filenameRowsShowTheWholeName_data()
+    {
+        kestrum::testing::addLocaleRows();
+    }
+    void filenameRowsShowTheWholeName()
+    {
+        QFETCH(QString, locale);
+        ChatFixture f;
+        QVERIFY(f.enterChat(locale));
+        QVERIFY(f.content()->showsWelcome());
+        f.ask(QStringLiteral("every block"));
+        QVERIFY(f.settle([&] { return f.answers().size() == 1 && f.answers().constFirst()->statusWord() == QLatin1String("complete"); }));
+        QTRY_VERIFY(f.item(QStringLiteral("filenameCard")) && f.item(QStringLiteral("filenameCard"))->isVisible());
+        QQuickItem *card = f.item(QStringLiteral("filenameCard"));
+        // The answer's end, where it has come to rest: nothing keeps loading.
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *failed = testing::itemsNamed(f.root(), QStringLiteral("fileExportFailed")).value(0);
+        QVERIFY(failed && failed->isVisible());
+        QCOMPARE(testing::firstVisible(failed, QStringLiteral("fileExportType"))->property("text").toString(),
+                 S::current().error_export_failed());
+        QVERIFY(!testing::firstVisible(failed, QStringLiteral("fileExportDownload")));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-export-failed-") + locale.left(2)).isEmpty());
+        const QList<QQuickItem *> rows = testing::itemsNamed(card, QStringLiteral("candidateRow"));
+        QCOMPARE(rows.size(), 3);
+        int badges = 0;
+        for (QQuickItem *row : rows) {
+            QQuickItem *name = testing::firstVisible(row, QStringLiteral("candidateName"));
+            QVERIFY(name);
+            const QString fileName = name->property("text").toString();
+            QVERIFY2(!name->property("truncated").toBool(), qPrintable(fileName));
+            QVERIFY2(name->width() >= name->property("implicitWidth").toReal(), qPrintable(fileName));
+            const QRectF nameBox = name->mapRectToScene(QRectF(0, 0, name->width(), name->height()));
+            const QRectF pill = name->parentItem()->parentItem()->mapRectToScene(
+                QRectF(0, 0, name->parentItem()->parentItem()->width(), name->parentItem()->parentItem()->height()));
+            QVERIFY2(pill.contains(nameBox), qPrintable(fileName));
+            if (QQuickItem *badge = testing::firstVisible(row, QStringLiteral("candidateBadge"))) {
+                ++badges;
+                const QRectF badgeBox = badge->mapRectToScene(QRectF(0, 0, badge->width(), badge->height()));
+                QVERIFY2(!badgeBox.intersects(pill), qPrintable(fileName));
+                QVERIFY2(badgeBox.left() >= pill.right() + 8 - 0.5, qPrintable(fileName));
+            }
+        }
+        QCOMPARE(badges, 2); // "Best match" and "No access"
+        // The wheel brings the card into view for the picture.
+        QQuickItem *list = f.item(QStringLiteral("agentMessageList"));
+        QVERIFY(list);
+        const auto cardTop = [&] { return card->mapToItem(list, QPointF(0, 0)).y(); };
+        for (int notch = 0; notch < 40 && cardTop() < 0; ++notch) {
+            const QPointF at = testing::centreOf(list);
+            QWheelEvent event(at, f.window().mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QTest::lastMouseTimestamp += 400;
+            event.setTimestamp(ulong(QTest::lastMouseTimestamp));
+            QGuiApplication::sendEvent(&f.window(), &event);
+            (void)f.settle([&] { return !list->property("moving").toBool(); });
+        }
+        QVERIFY(cardTop() >= 0);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-filename-rows-") + locale.left(2)).isEmpty());
+
     }
 
     // An answer with a table, the card over a resting badge, then another

@@ -31,8 +31,9 @@ const QString kDriveList = QStringLiteral("/v3/knowledge/list");
 
 class DriveFixture : public testing::SignedInApp {
 public:
-    explicit DriveFixture(const QString &locale = QStringLiteral("en_US"), QSize size = QSize(1366, 768))
-        : SignedInApp({.size = size, .workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace"), .locale = locale})
+    explicit DriveFixture(const QString &locale = QStringLiteral("en_US"), QSize size = QSize(1366, 768),
+                          const QString &workspace = testing::kStudioWorkspace)
+        : SignedInApp({.size = size, .workspace = workspace, .workspaceName = QStringLiteral("Workspace"), .locale = locale})
     {
     }
 
@@ -335,6 +336,40 @@ private Q_SLOTS:
         QCOMPARE(screen->sortBy(), QStringLiteral("name"));
         QVERIFY(f.standin().requests("GET", kDriveList).isEmpty());
     }
+
+    // A folder Minji makes in this run and a file of hers from before read
+    // one name, hers, each followed by " (you)".
+    void onePersonOneName()
+    {
+        DriveFixture f(QStringLiteral("en_US"), QSize(1366, 768), testing::kLabsWorkspace);
+        api::KnowledgeApi api(f.container());
+        models::CreateFolderRequest request;
+        request.name = QStringLiteral("Made today");
+        testing::run(api.createFolderKnowledge(request));
+        QVERIFY(f.openDrive());
+        const auto &rows = f.screen()->rows()->rows();
+        QSet<QString> names;
+        int made = -1;
+        int before = -1;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows.at(i).owner.id != testing::kMinjiId)
+                continue;
+            names.insert(rows.at(i).owner.name);
+            if (rows.at(i).originalFilename == u"Made today")
+                made = i;
+            else if (before < 0)
+                before = i;
+        }
+        QVERIFY(made >= 0 && before >= 0);
+        QCOMPARE(names.size(), 1);
+        for (const int index : {made, before}) {
+            testing::scrollIntoView(f.list(), f.row(index));
+            QTRY_VERIFY(f.row(index));
+            QCOMPARE(testing::itemsNamed(f.row(index), QStringLiteral("desktopKnowledgeFileRowOwner")).value(0)->property("text").toString(),
+                     *names.cbegin() + QStringLiteral(" (you)"));
+        }
+    }
+
 
     // A failed file's retry button queues it at once and asks the service
     // to process that document again.

@@ -82,6 +82,25 @@ public:
 
 };
 
+// The drive of Studio with Qt's own drawn file dialog (no desktop portal).
+struct DriveWithDrawnDialog {
+    platform::QuickFilePicker *picker = nullptr;
+    ActionsFixture f;
+    explicit DriveWithDrawnDialog(const QString &locale)
+        : f(locale, testing::kStudioWorkspace, QStringLiteral("Workspace"), [this](platform::PlatformServices &services) {
+            picker = &services.add(std::make_unique<platform::QuickFilePicker>());
+        })
+    {
+    }
+    bool open()
+    {
+        if (!f.openDrive())
+            return false;
+        picker->dialog().setWindowProvider([this] { return &f.window(); });
+        return true;
+    }
+};
+
 
 } // namespace
 
@@ -245,13 +264,10 @@ private Q_SLOTS:
     void uploadDialogTakesSeveralFiles()
     {
         QFETCH(QString, locale);
-        platform::QuickFilePicker *picker = nullptr;
-        ActionsFixture f(locale, testing::kStudioWorkspace, QStringLiteral("Workspace"),
-                         [&picker](platform::PlatformServices &services) {
-                             picker = &services.add(std::make_unique<platform::QuickFilePicker>());
-                         });
-        QVERIFY(f.openDrive());
-        picker->dialog().setWindowProvider([&f] { return &f.window(); });
+        DriveWithDrawnDialog drive(locale);
+        QVERIFY(drive.open());
+        ActionsFixture &f = drive.f;
+        platform::QuickFilePicker *picker = drive.picker;
         QVERIFY(f.click(f.find(QStringLiteral("desktopNewButton"))));
         QTRY_VERIFY(f.find(QStringLiteral("desktopNewUploadFiles")));
         QVERIFY(f.click(f.find(QStringLiteral("desktopNewUploadFiles"))));
@@ -270,6 +286,41 @@ private Q_SLOTS:
         QVERIFY(names.indexOf(texts.file_type_image()) > names.indexOf(texts.file_type_spreadsheet()));
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-upload-dialog-") + locale.left(2)).isEmpty());
+        QMetaObject::invokeMethod(dialog, "reject");
+        QTRY_VERIFY(!picker->dialog().currentDialog());
+    }
+
+    // A file's Download asks where to save it in a dialog whose buttons say
+    // "Save" and "Cancel" in the interface language (Qt's drawn dialog, no
+    // desktop portal).
+    void downloadDialogSaysSave_data() { kestrum::testing::addLocaleRows(); }
+    void downloadDialogSaysSave()
+    {
+        QFETCH(QString, locale);
+        DriveWithDrawnDialog drive(locale);
+        QVERIFY(drive.open());
+        ActionsFixture &f = drive.f;
+        platform::QuickFilePicker *picker = drive.picker;
+        const auto files = f.ownFiles(1);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(f.click(f.shownRow(files.first().id), {}, Qt::RightButton));
+        QVERIFY(f.chooseInMenu(QStringLiteral("download")));
+        QTRY_VERIFY(picker->dialog().currentDialog());
+        QObject *dialog = picker->dialog().currentDialog();
+        QCOMPARE(dialog->property("fileMode").toInt(), 2); // a save
+        QStringList buttons;
+        QTRY_VERIFY([&] {
+            buttons.clear();
+            for (QQuickItem *item : f.window().findChildren<QQuickItem *>()) {
+                if (item->inherits("QQuickAbstractButton") && item->isVisible())
+                    buttons << item->property("text").toString();
+            }
+            return buttons.contains(S::current().btn_save());
+        }());
+        QVERIFY(buttons.contains(S::current().btn_cancel()));
+        QVERIFY(!buttons.contains(S::current().btn_open()));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-save-dialog-") + locale.left(2)).isEmpty());
         QMetaObject::invokeMethod(dialog, "reject");
         QTRY_VERIFY(!picker->dialog().currentDialog());
     }
@@ -382,7 +433,7 @@ private Q_SLOTS:
         QVERIFY(f.chooseInMenu(QStringLiteral("rename")));
         QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameField")) && f.find(QStringLiteral("desktopFolderNameField"))->hasActiveFocus());
         QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(&f.window(), Qt::Key_Space);
+        QTest::keyClick(&f.window(), Qt::Key_Backspace);
         QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameError")));
         shot(QStringLiteral("rename"));
         QTest::keyClick(&f.window(), Qt::Key_Escape);

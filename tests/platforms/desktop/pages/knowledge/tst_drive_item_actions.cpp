@@ -152,17 +152,21 @@ private Q_SLOTS:
         QCOMPARE(driveTop().value(item.id), stored);
     }
 
-    // Blanks only are refused like an empty name; the message waits for the
-    // field's first focus; a refused rename says so and changes nothing.
+    // An empty name is refused; the message waits for the field's first
+    // focus; a name of blanks only may be saved, as typed; a refused rename
+    // says so and changes nothing.
     void nameRules()
     {
         const auto item = pick(ownFile, 1).constFirst();
         m_actions->handleRenameFile(item.id);
-        m_actions->nameDialog()->setNameText(QStringLiteral("   "));
+        m_actions->nameDialog()->setNameText(QString());
         QCOMPARE(m_actions->nameDialog()->nameError(), QString());
         QVERIFY(!m_actions->nameDialog()->nameCanSave());
         m_actions->nameDialog()->nameFieldFocused();
-        m_actions->nameDialog()->setNameText(QStringLiteral("  \t"));
+        m_actions->nameDialog()->setNameText(QStringLiteral("   "));
+        QCOMPARE(m_actions->nameDialog()->nameError(), QString());
+        QVERIFY(m_actions->nameDialog()->nameCanSave());
+        m_actions->nameDialog()->setNameText(QString());
         QCOMPARE(m_actions->nameDialog()->nameError(), QStringLiteral("Folder name is required"));
         m_actions->nameDialog()->saveName();
         QVERIFY(!m_actions->nameDialog()->nameSaving());

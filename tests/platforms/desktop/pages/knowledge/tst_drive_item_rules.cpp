@@ -24,8 +24,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << QString() << required;
-        QTest::newRow("one blank") << QStringLiteral(" ") << required;
-        QTest::newRow("blanks, a tab and a line break") << QStringLiteral("  \t\n ") << required;
+        // A name is taken as typed: blanks count as characters.
+        QTest::newRow("one blank") << QStringLiteral(" ") << QString();
+        QTest::newRow("three blanks") << QStringLiteral("   ") << QString();
+        QTest::newRow("blanks, a tab and a line break") << QStringLiteral("  \t\n ") << special;
         QTest::newRow("a name") << QStringLiteral("Reports") << QString();
         QTest::newRow("blanks around a name") << QStringLiteral("  Reports ") << QString();
         QTest::newRow("100 characters") << QString(100, u'a') << QString();

@@ -180,6 +180,8 @@ private Q_SLOTS:
         QVERIFY(f.click(QStringLiteral("connectorFlowStart")));
         QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_preparation")));
         f.look(QStringLiteral("desktop-connector-drive-preparation-") + lang);
+        // Each scope reads whole, the client identifier too.
+        QCOMPARE(testing::clippedTexts(f.window()), QStringList());
         // The first instruction's "Google Admin Console" opens the console
         // in the browser (not fetched here).
         QQuickItem *title = f.find(QStringLiteral("connectorInstructionTitle_1"));

@@ -250,13 +250,26 @@ private Q_SLOTS:
         kestrum::testing::addLocaleRows();
     }
 
-    // The page as an owner sees it, in both languages.
+    // The page as an owner sees it, in both languages, every text whole:
+    // the table, a role's menu, an invitation's menu and an invitee of the
+    // invite list.
     void screens()
     {
         QFETCH(QString, locale);
         MembersFixture f(locale);
         QVERIFY(f.openMembers());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QCOMPARE(testing::clippedTexts(f.window()), QStringList());
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-members-") + locale.left(2)).isEmpty());
+        QVERIFY(f.click(QStringLiteral("memberRowRoleButton_otp_01HX4C2D9E")));
+        QTRY_VERIFY(f.find(QStringLiteral("memberRowRoleItem_0")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QCOMPARE(testing::clippedTexts(f.window()), QStringList());
+        QVERIFY(QRectF(0, 0, f.window().width(), f.window().height()).contains(testing::popupRect(f.find(QStringLiteral("memberRowRoleItem_0")))));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-members-invitation-menu-") + locale.left(2)).isEmpty());
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.find(QStringLiteral("memberRowRoleItem_0")));
+
         QVERIFY(f.click(QStringLiteral("memberRowRole_") + kSora));
         QTRY_VERIFY(f.find(QStringLiteral("memberRowRoleItem_0")));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-members-menu-") + locale.left(2)).isEmpty());
@@ -269,6 +282,8 @@ private Q_SLOTS:
         QTest::keyClick(&f.window(), Qt::Key_Return);
         QTRY_VERIFY(f.find(QStringLiteral("memberRow_new.hire@kestrum-labs.example")));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-add-members-") + locale.left(2)).isEmpty());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QCOMPARE(testing::clippedTexts(f.window()), QStringList());
     }
 };
 

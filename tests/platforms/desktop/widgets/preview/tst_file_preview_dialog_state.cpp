@@ -14,6 +14,7 @@
 #include "platforms/desktop/widgets/preview/file_preview_dialog_state.h"
 #include "preview_fixtures.h"
 #include "routes/demo_files.h"
+#include "services/file_mode.h"
 #include "services/file_preview/file_preview_cache.h"
 #include "standin/object_storage.h"
 #include "widgets/commons/toast_helper.h"
@@ -400,6 +401,7 @@ private Q_SLOTS:
         QVERIFY(state.state().pageCovered);
         const QUrl page = state.state().pageUrl;
         QVERIFY(page.isLocalFile() && QFileInfo::exists(page.toLocalFile()));
+        QCOMPARE(testing::fileMode(page.toLocalFile()), 0600); // as private as the cached copy
         QVERIFY(!state.view().pageHtml.isEmpty());
         QVERIFY(!state.view().pageHtml.contains(QStringLiteral("Failed to load document")));
 

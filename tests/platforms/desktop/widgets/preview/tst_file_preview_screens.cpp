@@ -25,9 +25,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QQuickItem>
+#include <QQuickTextDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace kestrum;
 using namespace kestrum::testing;
@@ -207,6 +209,39 @@ private Q_SLOTS:
         QTRY_VERIFY(shown(app.window(), QStringLiteral("filePreviewDownload")));
         QVERIFY(waitUntilStill(app.window(), kLooping));
         QVERIFY(!grabScreenshot(app.window(), QStringLiteral("file-preview-too-large-") + lang).isEmpty());
+    }
+
+    // Raw HTML in a markdown file shows as its text, as on the phone: what
+    // follows a <script>, an <iframe> or a <meta> is not hidden.
+    void markdownShowsRawHtmlAsText_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("ko") << "ko_KR";
+    }
+    void markdownShowsRawHtmlAsText()
+    {
+        QFETCH(QString, locale);
+        QTemporaryDir root;
+        SignedInApp app({.locale = locale});
+        app.app().platform().add(std::make_unique<platform::FakeStandardDirs>(root.path()));
+        app.standin().route("GET", QStringLiteral("/files/raw.md"), [](const standin::Request &) {
+            return standin::Response::raw("# Raw notes\n\nBefore the script.\n\n<script>alert(1)</script>\n\n"
+                                          "After the script, <meta http-equiv=\"refresh\" content=\"0\"> and on.\n\n"
+                                          "<iframe src=\"https://example.com\"></iframe>\n\nThe **last** line.",
+                                          "text/markdown");
+        });
+        QVERIFY(QTest::qWaitFor([&] { return app.app().navigatorSettled(); }, 10000));
+        auto &launcher = app.container().get<preview::FilePreviewLauncher>();
+        launcher.showFile(QStringLiteral("raw.md"), app.standin().url(QStringLiteral("/files/raw.md")).toString(), {});
+        QQuickItem *text = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(text = shown(app.window(), QStringLiteral("filePreviewMarkdownText")), 10000);
+        const QString plain = text->property("textDocument").value<QQuickTextDocument *>()->textDocument()->toPlainText();
+        for (const char *words : {"Raw notes", "Before the script.", "<script>alert(1)</script>", "After the script,",
+                                  "<meta http-equiv=\"refresh\" content=\"0\">", "<iframe", "The last line."})
+            QVERIFY2(plain.contains(QString::fromUtf8(words)), words);
+        QVERIFY(waitUntilStill(app.window(), kLooping));
+        QVERIFY(!grabScreenshot(app.window(), QStringLiteral("file-preview-markdown-raw-html-") + locale.left(2)).isEmpty());
     }
 
     // The demo's files, as a newcomer opens them: the drive from the

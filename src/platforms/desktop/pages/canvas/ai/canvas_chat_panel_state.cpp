@@ -13,6 +13,7 @@
 #include "services/apis/common_error_response.h"
 #include "services/apis/network_failure.h"
 #include "services/apis/request_cancelled.h"
+#include "services/chat_engine/agent_chat_session.h"
 #include "services/chat_engine/agent_stream_reader.h"
 
 #include <QJsonArray>
@@ -90,6 +91,10 @@ namespace {
 
 QCoro::Task<CanvasChatPanelState::Opened> openAnswer(api::AgentApi *agentApi, QString agentId,
                                                       api::AgentChatRequest request, api::CancelToken token);
+// The caps of an agent answer, as in the chat.
+constexpr qint64 kMaxAnswerBytes = chat::AgentChatSession::kMaxAnswerBytes;
+constexpr qsizetype kMaxAnswerChars = chat::AgentChatSession::kMaxAnswerChars;
+
 QCoro::Task<CanvasChatPanelState::Piece> nextPiece(std::shared_ptr<api::AgentChatStreamResult> result);
 
 } // namespace
@@ -417,28 +422,52 @@ QCoro::Task<void> CanvasChatPanelState::answer(QString agentId, api::AgentChatRe
     if (result->conversationId && !result->conversationId->isEmpty())
         update([&](CanvasChatPanelUIModel &s) { s.serverConversationId = result->conversationId; });
     chat::AgentStreamReader reader;
+    qint64 received = 0;
     for (;;) {
-        const auto piece = co_await guarded(m_answer, nextPiece(result));
+        auto piece = co_await guarded(m_answer, nextPiece(result));
         if (!piece)
             co_return;
         if (piece->broke) {
             qCDebug(lcState) << "Agent canvas chat stream error";
+            showStreamed();
             finalize(kSorry);
             co_return;
         }
+        // The caps of an agent answer: no byte past the byte cap is read
+        // into it, and reading stops there or past the text cap, with the
+        // text up to the cap.
+        if (piece->bytes)
+            piece->bytes->truncate(std::min<qint64>(piece->bytes->size(), kMaxAnswerBytes - received));
+        received += piece->bytes ? piece->bytes->size() : 0;
         const chat::AgentStreamReader::Step step = piece->bytes ? reader.feed(*piece->bytes) : reader.finish();
+        // The events of one piece show as one change.
+        bool ended = false;
         for (const chat::AgentSseEvent &event : step.events) {
             if (handle(event)) {
-                result->answerBytes.cancel();
-                co_return;
+                ended = true;
+                break;
             }
         }
+        if (ended) {
+            result->answerBytes.cancel();
+            co_return;
+        }
+        const bool capped = received >= kMaxAnswerBytes || m_streamed.size() > kMaxAnswerChars;
+        if (capped) {
+            qCWarning(lcState) << "canvas chat answer passed its caps; reading stopped";
+            qsizetype cut = std::min(m_streamed.size(), kMaxAnswerChars);
+            if (cut > 0 && cut < m_streamed.size() && m_streamed.at(cut - 1).isHighSurrogate())
+                --cut;
+            m_streamed.truncate(cut);
+        }
+        showStreamed();
         if (step.malformed) {
             result->answerBytes.cancel();
             finalize(kSorry);
             co_return;
         }
-        if (!piece->bytes || step.done) {
+        if (capped || !piece->bytes || step.done) {
+            result->answerBytes.cancel();
             finalize();
             co_return;
         }
@@ -478,6 +507,13 @@ void CanvasChatPanelState::appendChunk(const QString &chunk)
         return;
     m_started = true;
     m_streamed += chunk;
+    m_streamedUnshown = true;
+}
+
+void CanvasChatPanelState::showStreamed()
+{
+    if (!std::exchange(m_streamedUnshown, false))
+        return;
     const QString shown = m_streamed;
     m_rows.replaceLastAnswer([&](CanvasChatRow &row) {
         row.isLoading = false;

@@ -208,6 +208,8 @@ private:
     // True when the answer ended with this event.
     bool handle(const chat::AgentSseEvent &event);
     void appendChunk(const QString &chunk);
+    // The answer's row shows the text streamed so far, once per piece read.
+    void showStreamed();
     void finalize(std::optional<QString> errorText = std::nullopt);
     void dropRun();
 
@@ -223,6 +225,7 @@ private:
     QMetaObject::Connection m_composerChanges[4];
     bool m_showing = false; // the panel is setting the composer
     QString m_streamed;
+    bool m_streamedUnshown = false;
     QVariantList m_sources; // of the answer being received
     bool m_started = false;
     bool m_begun = false;

@@ -141,27 +141,14 @@ Column {
                 onClicked: root.bubble.copyAnswer()
             }
         }
-        Rectangle {
+        // The first cited sources' icons and "Sources": the answer's
+        // sources in the drawer.
+        AgentCitationWidget {
             objectName: "agentSources"
-            visible: root.bubble.citationCount > 0
-            width: sourcesLabel.implicitWidth + 20
-            height: 24
-            radius: 12
-            color: Theme.colors.gray100
-            Text {
-                id: sourcesLabel
-                anchors.centerIn: parent
-                text: root.bubble.sourcesText
-                font.family: "Pretendard"
-                font.pixelSize: Theme.fontSizes.px12
-                color: Theme.colors.gray700
-            }
-            Clickable {
-                anchors.fill: parent
-                text: root.bubble.sourcesText
-                focusRingRadius: 12
-                onClicked: root.bubble.openSources()
-            }
+            anchors.verticalCenter: parent.verticalCenter
+            line: root.bubble.citationLine
+            accessibleName: root.bubble.sourcesText
+            onClicked: root.bubble.openSources()
         }
     }
 

@@ -2,9 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// A file an agent answer exported: a shimmering placeholder until it is
-// ready, then a file card (preview on a click, add to Drive, download) or a
-// slide card with a pager and download.
+// A file an agent answer exported: a file card (preview on a click, add to
+// Drive, download), a slide card with a pager and download, or, for an
+// export the answer ended without, its name and "Export failed".
 Item {
     id: root
 
@@ -12,18 +12,11 @@ Item {
     required property AgentBubbleState bubble
 
     objectName: "fileExportCard"
-    implicitHeight: root.card.view === "placeholder" ? 64 : root.card.view === "slides" ? slides.height : 64
-
-    BaseShimmerLoading {
-        objectName: "fileExportPlaceholder"
-        visible: root.card.view === "placeholder"
-        width: root.width
-        height: 64
-    }
+    implicitHeight: root.card.view === "slides" ? slides.height : 64
 
     Rectangle {
-        objectName: "fileExportSimple"
-        visible: root.card.view === "simple"
+        objectName: root.card.view === "failed" ? "fileExportFailed" : "fileExportSimple"
+        visible: root.card.view === "simple" || root.card.view === "failed"
         width: root.width
         height: 64
         radius: 12
@@ -32,6 +25,7 @@ Item {
 
         MouseArea {
             anchors.fill: parent
+            enabled: root.card.view === "simple"
             cursorShape: Qt.PointingHandCursor
             onClicked: root.bubble.previewExport(root.card.id)
         }
@@ -63,10 +57,11 @@ Item {
                 text: root.card.typeLabel
                 font.family: "Pretendard"
                 font.pixelSize: Theme.fontSizes.px12
-                color: Theme.colors.gray500
+                color: root.card.view === "failed" ? Theme.colors.red600 : Theme.colors.gray500
             }
         }
         Row {
+            visible: root.card.view === "simple"
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter

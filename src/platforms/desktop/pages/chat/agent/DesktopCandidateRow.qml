@@ -40,11 +40,16 @@ Rectangle {
             width: frame.width - 32
             spacing: 0
 
+            // The pill takes what its name needs, up to the room the badge
+            // leaves; a longer name is cut. Its width is worked out from the
+            // name's own width, never from the row it lays out.
             Row {
+                id: firstLine
                 spacing: 8
                 Rectangle {
                     id: pill
-                    width: Math.min(pillRow.implicitWidth + 20, column.width - 100)
+                    width: Math.max(52, Math.min(nameText.implicitWidth + 52,
+                                                 column.width - (badge.visible ? badge.width + firstLine.spacing : 0)))
                     height: pillRow.implicitHeight + 16
                     radius: 8
                     color: Theme.colors.white
@@ -55,9 +60,10 @@ Rectangle {
                         spacing: 8
                         AgentIcon { width: 24; height: 24; path: root.row.icon }
                         Text {
+                            id: nameText
                             objectName: "candidateName"
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Math.min(implicitWidth, pill.width - 52)
+                            width: pill.width - 52
                             text: root.row.fileName
                             elide: Text.ElideRight
                             font.family: "Pretendard"
@@ -74,6 +80,7 @@ Rectangle {
                     }
                 }
                 BaseBadge {
+                    id: badge
                     objectName: "candidateBadge"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.row.badge !== ""

@@ -1,5 +1,6 @@
 #include "platforms/desktop/pages/setting/stats_usage/stats_multi_select_state.h"
 
+#include "core/language.h"
 #include "generated/l10n.h"
 
 #include <QVariantMap>
@@ -9,6 +10,7 @@ namespace kestrum {
 StatsMultiSelectState::StatsMultiSelectState(QObject *parent)
     : QObject(parent)
 {
+    core::followLanguage(this, &StatsMultiSelectState::changed);
 }
 
 void StatsMultiSelectState::setOptions(const QVariantList &options)

@@ -1,5 +1,6 @@
 #include "platforms/desktop/pages/setting/stats_usage/stats_period_picker_state.h"
 
+#include "core/language.h"
 #include "generated/l10n.h"
 #include "pages/stats_usage/stats_usage_period.h"
 
@@ -22,6 +23,7 @@ bool hasLabel(const QString &key)
 StatsPeriodPickerState::StatsPeriodPickerState(QObject *parent)
     : QObject(parent)
 {
+    core::followLanguage(this, &StatsPeriodPickerState::changed);
     open();
 }
 
