@@ -98,4 +98,21 @@ inline QStringList readerNodes(QQuickItem *root)
     return nodes;
 }
 
+// What of `kAnswerNodes` the reader does not find under `answer`, and any
+// mark-up it reads there; empty when it reads the answer as its words.
+inline QString answerReadingFaults(QQuickItem *answer)
+{
+    const QStringList nodes = readerNodes(answer);
+    QStringList faults;
+    for (const QString &node : kAnswerNodes) {
+        if (!nodes.contains(node))
+            faults << QStringLiteral("missing: ") + node;
+    }
+    if (nodes.join(QLatin1Char(' ')).contains(QLatin1String("**")))
+        faults << QStringLiteral("mark-up read");
+    if (!faults.isEmpty())
+        faults << QStringLiteral("among: ") + nodes.join(QStringLiteral(" | "));
+    return faults.join(QLatin1Char('\n'));
+}
+
 } // namespace kestrum::testing

@@ -73,6 +73,16 @@ public:
         return QTest::qWaitFor([this] { return find(QStringLiteral("drawerCanvasShortcut")) != nullptr; }, 10000)
             && testing::waitUntilStill(window());
     }
+    // The settings tab's members page by the keyboard, once the row of
+    // `member` stands still.
+    bool openMembers(const QString &member)
+    {
+        if (!chooseTab(2) || !waitFor(QStringLiteral("settingMenuItem_members")) || !testing::waitUntilStill(window())
+            || !testing::tabTo(window(), find(QStringLiteral("settingMenuItem_members")), 30))
+            return false;
+        key(Qt::Key_Return);
+        return waitFor(QStringLiteral("memberRow_") + member) && testing::waitUntilStill(window());
+    }
     // The shown item called `name` whose `property` reads `value`.
     QQuickItem *shownWith(const QString &name, const char *property, const QString &value)
     {
@@ -380,10 +390,8 @@ private Q_SLOTS:
         QVERIFY(app.waitFor(QStringLiteral("agentSources")));
         QVERIFY(testing::waitUntilStill(window));
 
-        const QStringList nodes = testing::readerNodes(app.find(QStringLiteral("agentAnswerText")));
-        for (const QString &node : testing::kAnswerNodes)
-            QVERIFY2(nodes.contains(node), qPrintable(node + QStringLiteral(" among ") + nodes.join(QStringLiteral(" | "))));
-        QVERIFY(!nodes.join(QLatin1Char(' ')).contains(QLatin1String("**")));
+        const QString reading = testing::answerReadingFaults(app.find(QStringLiteral("agentAnswerText")));
+        QVERIFY2(reading.isEmpty(), qPrintable(reading));
 
         QGuiApplication::clipboard()->clear();
         QVERIFY(testing::tabTo(window, app.find(QStringLiteral("agentCopy")), 40));
@@ -422,13 +430,7 @@ private Q_SLOTS:
         const QString sora = QStringLiteral("usr_01HX3KB0ZC");
         PhoneKeys app;
         QQuickWindow &window = app.window();
-        QVERIFY(app.chooseTab(2));
-        QVERIFY(app.waitFor(QStringLiteral("settingMenuItem_members")));
-        QVERIFY(testing::waitUntilStill(window));
-        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("settingMenuItem_members")), 30));
-        app.key(Qt::Key_Return);
-        QVERIFY(app.waitFor(QStringLiteral("memberRow_") + sora));
-        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(app.openMembers(sora));
         QQuickItem *toggle = testing::firstVisible(app.find(QStringLiteral("memberRow_") + sora), QStringLiteral("memberRowAi"));
         QVERIFY(toggle);
         const bool before = toggle->property("value").toBool();
@@ -450,13 +452,7 @@ private Q_SLOTS:
         const QString sora = QStringLiteral("usr_01HX3KB0ZC");
         PhoneKeys app;
         QQuickWindow &window = app.window();
-        QVERIFY(app.chooseTab(2));
-        QVERIFY(app.waitFor(QStringLiteral("settingMenuItem_members")));
-        QVERIFY(testing::waitUntilStill(window));
-        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("settingMenuItem_members")), 30));
-        app.key(Qt::Key_Return);
-        QVERIFY(app.waitFor(QStringLiteral("memberRow_") + sora));
-        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(app.openMembers(sora));
         QQuickItem *picker = testing::firstVisible(app.find(QStringLiteral("memberRow_") + sora),
                                                    QStringLiteral("memberRowRolePicker"));
         QVERIFY(picker);

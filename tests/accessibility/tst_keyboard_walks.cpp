@@ -393,10 +393,8 @@ private Q_SLOTS:
         QVERIFY(app.waitFor(QStringLiteral("agentSources")));
         QVERIFY(testing::waitUntilStill(window));
 
-        const QStringList nodes = testing::readerNodes(app.find(QStringLiteral("agentAnswerText")));
-        for (const QString &node : testing::kAnswerNodes)
-            QVERIFY2(nodes.contains(node), qPrintable(node + QStringLiteral(" among ") + nodes.join(QStringLiteral(" | "))));
-        QVERIFY(!nodes.join(QLatin1Char(' ')).contains(QLatin1String("**")));
+        const QString reading = testing::answerReadingFaults(app.find(QStringLiteral("agentAnswerText")));
+        QVERIFY2(reading.isEmpty(), qPrintable(reading));
 
         QGuiApplication::clipboard()->clear();
         QQuickItem *copy = clickableIn(app.find(QStringLiteral("agentCopy")));
