@@ -1,35 +1,38 @@
-// The desktop chat's message list, drawn by the software renderer offscreen
-// at 1366 x 768:
-//   - BM_OpenLongConversation: a conversation of 500 messages (markdown
-//     answers with lists, tables and code) from making its list to the
-//     first frame drawn at its end; the iteration time is that span.
-//   - BM_FrameWhileStreaming/above:N: the cost of one frame while an answer
-//     streams (from the stand-in, revealed every 32 ms) below N messages;
-//     the iteration time is one frame's own work, from the window's update
-//     request to the swap (the wait for the request, in which the stream's
-//     pieces arrive and the models change, is not part of it). Besides the
-//     wall time of that work (p50_ms, p95_ms) it reports the main thread's
-//     processor time in it (cpu_p50_ms, cpu_p95_ms), which other programs
-//     on a busy machine disturb less.
+// The agent chat's message list, drawn by the software renderer offscreen:
+//   - BM_OpenLongConversation: the desktop list over a conversation of 500
+//     messages (markdown answers with lists, tables and code), from making
+//     the list to the first frame drawn at its end; the iteration time is
+//     that span.
+//   - BM_FrameWhileStreaming/above:N: the desktop list at 1366 x 768, one
+//     frame while an answer streams (from the stand-in, revealed every
+//     32 ms) below N messages; the iteration time is one frame's own work,
+//     from the window's update request to the swap (the wait for the
+//     request, in which the stream's pieces arrive and the models change,
+//     is not part of it). Besides the wall time of that work (p50_ms,
+//     p95_ms) it reports the main thread's processor time in it
+//     (cpu_p50_ms, cpu_p95_ms), which other programs on a busy machine
+//     disturb less.
+//   - BM_PhoneFrameWhileStreaming/above:N: the same on the phone, its list
+//     of the handheld bubbles at 390 x 844.
+// Beside each streaming figure, in the same run and measured the same way,
+// its yardstick (BM_PlainFrameWhileStreaming, BM_PhonePlainFrameWhileStreaming):
+// a plain ListView at the same size over the same session's messages, one
+// plain Text per message (the answer's revealed text as it grows), kept at
+// its end as the chat keeps its newest message in view. Against 16.7 ms,
+// a frame at 60 Hz.
 //
-//   ./build/dev/bin/bench_chat_screen
+//   ./build/release/bin/bench_chat_screen
 
 #include "frame_times.h"
 #include "offscreen_app.h"
+#include "signed_in_face.h"
 #include "app/app_entry.h"
-#include "app/state/auth_session.h"
-#include "app/storage/cache_auth.h"
-#include "app/theme/app_fonts.h"
-#include "core/container.h"
-#include "harness/memory_secret_store.h"
-#include "harness/sign_in_fixtures.h"
-#include "harness/standin_fixture.h"
-#include "os/platform_services.h"
 #include "pages/agent_answer/agent_conversation_model.h"
 #include "services/chat_engine/agent_chat_session.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractListModel>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -57,6 +60,57 @@ DesktopAgentMessageList {
     cacheBuffer: 500
 }
 )";
+
+// The phone's list as its chat page lays it out between the header and the
+// composer: the handheld bubbles, following the newest message.
+const QByteArray kPhoneList = R"(
+import QtQuick
+import Kestrum
+ListView {
+    id: list
+    required property AgentConversationModel conversation
+    width: 390; height: 690
+    leftMargin: 16 * Theme.wUnit
+    rightMargin: 16 * Theme.wUnit
+    topMargin: 8 * Theme.hUnit
+    bottomMargin: 8 * Theme.hUnit
+    clip: true
+    model: list.conversation
+    boundsBehavior: Flickable.StopAtBounds
+    cacheBuffer: 2000
+    onContentHeightChanged: list.positionViewAtEnd()
+    delegate: AgentChatBubble {
+        width: list.width - list.leftMargin - list.rightMargin
+        conversation: list.conversation
+    }
+}
+)";
+
+// The yardstick: one plain Text per message, at the size of `width` x `height`.
+QByteArray plainListOf(int width, int height)
+{
+    return QByteArray(R"(
+import QtQuick
+ListView {
+    id: list
+    required property var messages
+    width: )") + QByteArray::number(width) + "; height: " + QByteArray::number(height) + R"(
+    clip: true
+    model: list.messages
+    onContentHeightChanged: list.positionViewAtEnd()
+    delegate: Text {
+        required property string display
+        x: 16
+        width: list.width - 32
+        topPadding: 8
+        bottomPadding: 8
+        wrapMode: Text.Wrap
+        textFormat: Text.PlainText
+        text: display
+    }
+}
+)";
+}
 
 // The text of answer `i`: a heading, a paragraph with bold and a citation,
 // a list, and every fifth answer a table or a code block.
@@ -89,46 +143,56 @@ QList<chat::AgentMessageModel> conversationOf(int count, const QDateTime &at)
     return messages;
 }
 
-struct Scene {
-    testing::StandinFixture standin;
-    platform::PlatformServices platform;
-    core::Container container;
-    QQmlEngine engine;
-    QQuickWindow window;
-
-    Scene()
+// The session's messages as plain texts, each changed in place as the
+// answer's text is revealed and new ones added at the end.
+class PlainMessages : public QAbstractListModel {
+public:
+    explicit PlainMessages(chat::AgentChatSession &session) : m_session(session)
     {
-        AppFonts::registerAll();
-        platform.add(std::make_unique<testing::MemorySecretStore>());
-        container.setPlatform(&platform);
-        container.setDeviceType(DeviceType::Desktop);
-        container.setEnv(standin.env(container.env()));
-        AuthSession::bindTo(container);
-        container.get<CacheAuth>().saveAuth(testing::signInRecord(QStringLiteral("standin-access-minji")));
-        container.get<CacheAuth>().saveOriginalWorkspace(testing::workspaceRecord(QStringLiteral("org_01HX40A1KL")), false);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        container.attach(&engine);
-        window.resize(1366, 768);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            qWarning() << "the window was not shown";
+        connect(&session, &chat::AgentChatSession::changed, this, &PlainMessages::sync);
+        connect(&session, &chat::AgentChatSession::textRevealed, this, &PlainMessages::sync);
+        sync();
+    }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_texts.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(m_texts.value(index.row())) : QVariant();
+    }
+    QHash<int, QByteArray> roleNames() const override { return {{Qt::DisplayRole, "display"}}; }
+
+private:
+    void sync()
+    {
+        const QList<chat::AgentMessageModel> &messages = m_session.controller().messages();
+        for (qsizetype i = 0; i < messages.size(); ++i) {
+            const QString text = m_session.displayText(messages[i].id);
+            if (i < m_texts.size()) {
+                if (m_texts[i] != text) {
+                    m_texts[i] = text;
+                    Q_EMIT dataChanged(index(int(i)), index(int(i)));
+                }
+                continue;
+            }
+            beginInsertRows({}, int(i), int(i));
+            m_texts.append(text);
+            endInsertRows();
+        }
     }
 
-    // A list over `model`, in the window; null when the view did not load.
-    QQuickItem *makeList(agentview::AgentConversationModel &model)
+    chat::AgentChatSession &m_session;
+    QStringList m_texts;
+};
+
+// One layout signed in to the stand-in and the size its message list
+// takes there.
+struct Face : bench::SignedInFace {
+    QSize listSize;
+
+    Face(testing::StandinFixture &standin, platform::PlatformServices &platform, DeviceType type, QSize size,
+         QSize list)
+        : SignedInFace(standin, platform, type, size)
+        , listSize(list)
     {
-        QQmlComponent component(&engine);
-        component.setData(kList, QUrl(QStringLiteral("qrc:/bench/ChatList.qml")));
-        QObject *object = component.createWithInitialProperties(
-            {{QStringLiteral("conversation"), QVariant::fromValue(&model)}});
-        auto *list = qobject_cast<QQuickItem *>(object);
-        if (!list) {
-            qWarning() << component.errorString();
-            delete object;
-            return nullptr;
-        }
-        list->setParentItem(window.contentItem());
-        return list;
     }
 
     struct Frame {
@@ -200,6 +264,13 @@ struct Scene {
     }
 };
 
+struct Scene {
+    testing::StandinFixture standin;
+    bench::BenchPlatform platform;
+    Face desktop{standin, platform.services, DeviceType::Desktop, QSize(1366, 768), QSize(1058, 640)};
+    Face phone{standin, platform.services, DeviceType::Mobile, QSize(390, 844), QSize(390, 690)};
+};
+
 Scene *scene = nullptr;
 
 int bubblesMade(QQuickItem *root)
@@ -213,21 +284,22 @@ int bubblesMade(QQuickItem *root)
 
 void BM_OpenLongConversation(benchmark::State &state)
 {
-    chat::AgentChatSession session(scene->container);
+    Face &face = scene->desktop;
+    chat::AgentChatSession session(face.container);
     session.seed(QStringLiteral("aconv-long"), conversationOf(500, QDateTime::currentDateTimeUtc()));
     std::vector<double> spans;
     int made = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        agentview::AgentConversationModel model(scene->container, session, QStringLiteral("kestrumdefaultassistant01"));
-        std::unique_ptr<QQuickItem> list(scene->makeList(model));
+        agentview::AgentConversationModel model(face.container, session, QStringLiteral("kestrumdefaultassistant01"));
+        std::unique_ptr<QQuickItem> list(face.make(kList, {{QStringLiteral("conversation"), QVariant::fromValue(&model)}}));
         if (!list) {
             state.SkipWithError("the list did not load");
             return;
         }
         QMetaObject::invokeMethod(list.get(), "positionViewAtEnd");
-        scene->renderFrame();
+        face.renderFrame();
         const double ms = timer.nsecsElapsed() / 1e6;
         made = bubblesMade(list.get());
         spans.push_back(ms);
@@ -238,13 +310,21 @@ void BM_OpenLongConversation(benchmark::State &state)
 }
 BENCHMARK(BM_OpenLongConversation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_FrameWhileStreaming(benchmark::State &state)
+enum class View { bubbles, plain };
+
+// One frame an iteration of `face` while answers stream below state.range(0)
+// messages: a new question each time the last answer has been revealed.
+void streamFrames(benchmark::State &state, Face &face, const QByteArray &bubbles, View view)
 {
     scene->standin.server().data()[QStringLiteral("agent")]["streamOptions"] = {{"delayMs", 25}};
-    chat::AgentChatSession session(scene->container);
+    chat::AgentChatSession session(face.container);
     session.seed(QStringLiteral("aconv-1"), conversationOf(int(state.range(0)), QDateTime::currentDateTimeUtc()));
-    agentview::AgentConversationModel model(scene->container, session, QStringLiteral("kestrumdefaultassistant01"));
-    std::unique_ptr<QQuickItem> list(scene->makeList(model));
+    agentview::AgentConversationModel model(face.container, session, QStringLiteral("kestrumdefaultassistant01"));
+    PlainMessages plain(session);
+    std::unique_ptr<QQuickItem> list(view == View::bubbles
+                                         ? face.make(bubbles, {{QStringLiteral("conversation"), QVariant::fromValue(&model)}})
+                                         : face.make(plainListOf(face.listSize.width(), face.listSize.height()),
+                                                     {{QStringLiteral("messages"), QVariant::fromValue(&plain)}}));
     if (!list) {
         state.SkipWithError("the list did not load");
         return;
@@ -257,11 +337,11 @@ void BM_FrameWhileStreaming(benchmark::State &state)
         if (!session.isAnswering()) {
             api::AgentChatRequest request;
             request.message = QStringLiteral("Summarize the leave policy");
-            session.send(scene->container.env().defaultAgentId, request);
+            session.send(face.container.env().defaultAgentId, request);
             QMetaObject::invokeMethod(list.get(), "positionViewAtEnd");
             ++turns;
         }
-        const std::optional<Scene::Frame> frame = scene->renderFrame();
+        const std::optional<Face::Frame> frame = face.renderFrame();
         if (!frame) {
             ++unclocked;
             state.SetIterationTime(0);
@@ -276,9 +356,37 @@ void BM_FrameWhileStreaming(benchmark::State &state)
     state.counters["answers"] = turns;
     state.counters["unclocked_frames"] = unclocked;
 }
+
+void BM_FrameWhileStreaming(benchmark::State &state)
+{
+    streamFrames(state, scene->desktop, kList, View::bubbles);
+}
 BENCHMARK(BM_FrameWhileStreaming)
     ->Arg(100)
     ->Arg(200)
+    ->ArgName("above")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
+
+void BM_PlainFrameWhileStreaming(benchmark::State &state)
+{
+    streamFrames(state, scene->desktop, kList, View::plain);
+}
+BENCHMARK(BM_PlainFrameWhileStreaming)->Arg(100)->ArgName("above")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_PhoneFrameWhileStreaming(benchmark::State &state)
+{
+    streamFrames(state, scene->phone, kPhoneList, View::bubbles);
+}
+BENCHMARK(BM_PhoneFrameWhileStreaming)->Arg(100)->ArgName("above")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_PhonePlainFrameWhileStreaming(benchmark::State &state)
+{
+    streamFrames(state, scene->phone, kPhoneList, View::plain);
+}
+BENCHMARK(BM_PhonePlainFrameWhileStreaming)
+    ->Arg(100)
     ->ArgName("above")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

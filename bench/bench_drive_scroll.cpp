@@ -9,9 +9,17 @@
 // Beside them, in the same run and measured the same way, the yardstick
 // (BM_PlainListStep, BM_PlainListFling): a plain ListView of the same rows in
 // the same window, its delegate a rectangle with the item's name.
+//
+// The phone's twin (BM_PhoneKnowledgeStep, BM_PhoneKnowledgeFling): the
+// handheld knowledge browser at 390 x 844 less the tab bar (its header over
+// the list, the real rows of its screen state over the same 10,000 items),
+// beside the same plain list in a window of the phone's size
+// (BM_PhonePlainListStep, BM_PhonePlainListFling). Against 16.7 ms, a frame
+// at 60 Hz.
 
 #include "frame_times.h"
 #include "offscreen_app.h"
+#include "app/state/auth_session.h"
 #include "app/theme/app_fonts.h"
 #include "core/clock.h"
 #include "core/container.h"
@@ -19,6 +27,7 @@
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "platforms/desktop/pages/knowledge/desktop_file_row.h"
+#include "pages/knowledge/knowledge_screen_state.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 
 #include <benchmark/benchmark.h>
@@ -82,6 +91,40 @@ const QByteArray kPlainList = listOf(R"(Rectangle {
         }
     })");
 
+// The phone's knowledge browser as its tab shows it, above the tab bar.
+const QByteArray kPhoneBrowser = R"(
+import QtQuick
+import Kestrum
+KnowledgeBrowserPage {
+    width: 390; height: 760
+}
+)";
+
+// The yardstick at the phone's size: the same rows through the least a row can be.
+const QByteArray kPhonePlainList = R"(
+import QtQuick
+import Kestrum
+ListView {
+    id: list
+    property KnowledgeItemRows rows
+    width: 390; height: 636
+    clip: true
+    reuseItems: true
+    model: list.rows
+    delegate: Rectangle {
+        required property string name
+        width: list.width
+        height: 70
+        color: Theme.colors.white
+        Text {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: parent.name
+        }
+    }
+}
+)";
+
 QList<models::KnowledgeDataResponse> folderItems()
 {
     QList<models::KnowledgeDataResponse> items;
@@ -109,19 +152,30 @@ struct Scene {
     QQmlEngine engine;
     QQuickWindow window;
     QQuickWindow plainWindow;
+    QQuickWindow phoneWindow;
+    QQuickWindow phonePlainWindow;
     std::unique_ptr<DesktopKnowledgeScreenState> screen;
+    std::unique_ptr<KnowledgeScreenState> phoneScreen;
     std::unique_ptr<KnowledgeItemRows> rows;
     QQuickItem *list = nullptr;
     QQuickItem *plainList = nullptr;
+    QQuickItem *phoneBrowser = nullptr;
+    QQuickItem *phoneList = nullptr; // the browser's list
+    QQuickItem *phonePlainList = nullptr;
 
     Scene()
     {
         AppFonts::registerAll();
         container.setPlatform(&platform);
         container.setDeviceType(DeviceType::Desktop);
+        AuthSession::bindTo(container);
         engine.addImportPath(QStringLiteral("qrc:/"));
         container.attach(&engine);
         KnowledgeProvider &provider = KnowledgeProvider::fileList(container);
+        // The phone's screen state asks for the list as it is made: once
+        // that has ended (there is no service), the folder comes in.
+        phoneScreen = std::make_unique<KnowledgeScreenState>(container);
+        (void)QTest::qWaitFor([&provider] { return !provider.state().isLoading; }, 10000);
         KnowledgeListLoad load;
         load.take = kItems;
         provider.applyListAnswer(load, folderItems());
@@ -135,6 +189,15 @@ struct Scene {
         plainList = show(kPlainList, QStringLiteral("qrc:/bench/PlainList.qml"), plainWindow);
         if (rows->count() != kItems)
             qWarning() << "rows:" << rows->count();
+        phoneBrowser = showPhone(kPhoneBrowser, QStringLiteral("qrc:/bench/PhoneBrowser.qml"), phoneWindow,
+                                 {{QStringLiteral("screenState"), QVariant::fromValue(phoneScreen.get())}});
+        phonePlainList = showPhone(kPhonePlainList, QStringLiteral("qrc:/bench/PhonePlainList.qml"), phonePlainWindow, {});
+        if (phonePlainList)
+            phonePlainList->setProperty("rows", QVariant::fromValue(rows.get()));
+        if (phoneBrowser)
+            phoneList = phoneBrowser->findChild<QQuickItem *>(QStringLiteral("knowledgeList"));
+        if (phoneList && phoneList->property("count").toInt() != kItems)
+            qWarning() << "phone rows:" << phoneList->property("count").toInt();
     }
 
     // The views go before the states they show.
@@ -142,20 +205,29 @@ struct Scene {
     {
         delete list;
         delete plainList;
+        delete phoneBrowser;
+        delete phonePlainList;
+    }
+
+    QQuickItem *showPhone(const QByteArray &qml, const QString &url, QQuickWindow &into, const QVariantMap &properties)
+    {
+        QQuickItem *view = bench::makeView(engine, qml, url, properties);
+        if (!view)
+            return nullptr;
+        into.resize(390, 844);
+        view->setParentItem(into.contentItem());
+        into.show();
+        if (!QTest::qWaitForWindowExposed(&into))
+            qWarning() << "the window was not shown";
+        return view;
     }
 
     QQuickItem *show(const QByteArray &qml, const QString &url, QQuickWindow &into)
     {
-        QQmlComponent component(&engine);
-        component.setData(qml, QUrl(url));
-        QObject *object = component.createWithInitialProperties(
-            {{QStringLiteral("screenState"), QVariant::fromValue(screen.get())}});
-        auto *view = qobject_cast<QQuickItem *>(object);
-        if (!view) {
-            qWarning() << component.errorString();
-            delete object;
+        QQuickItem *view =
+            bench::makeView(engine, qml, url, {{QStringLiteral("screenState"), QVariant::fromValue(screen.get())}});
+        if (!view)
             return nullptr;
-        }
         // The rows once the state is there for them.
         view->setProperty("rows", QVariant::fromValue(rows.get()));
         into.resize(1100, 700);
@@ -218,13 +290,38 @@ void BM_PlainListFling(benchmark::State &state)
 }
 BENCHMARK(BM_PlainListFling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
 
+// The phone: a finger's small drag, then a fling of half the list a frame.
+void BM_PhoneKnowledgeStep(benchmark::State &state)
+{
+    scrollFrames(state, scene->phoneWindow, *scene->phoneList, 48);
+}
+BENCHMARK(BM_PhoneKnowledgeStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
+
+void BM_PhonePlainListStep(benchmark::State &state)
+{
+    scrollFrames(state, scene->phonePlainWindow, *scene->phonePlainList, 48);
+}
+BENCHMARK(BM_PhonePlainListStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
+
+void BM_PhoneKnowledgeFling(benchmark::State &state)
+{
+    scrollFrames(state, scene->phoneWindow, *scene->phoneList, 320);
+}
+BENCHMARK(BM_PhoneKnowledgeFling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
+
+void BM_PhonePlainListFling(benchmark::State &state)
+{
+    scrollFrames(state, scene->phonePlainWindow, *scene->phonePlainList, 320);
+}
+BENCHMARK(BM_PhonePlainListFling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     bench::OffscreenApp app(argc, argv);
     Scene built;
-    if (!built.list || !built.plainList)
+    if (!built.list || !built.plainList || !built.phoneList || !built.phonePlainList)
         return 1;
     scene = &built;
     const int result = app.runBenchmarks();

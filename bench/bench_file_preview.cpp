@@ -285,13 +285,7 @@ void scrollFrames(benchmark::State &state, QQuickWindow &window, QQuickItem &roo
 {
     root.setProperty("showDeck", false);
     Scene::draw(window);
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const double ms = bench::scrollAndRender(window, view, step);
-        frames.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-    }
-    bench::reportFrameTimes(state, frames);
+    bench::scrollFrames(state, window, view, step);
 }
 
 // A wheel step: a row or so comes in per frame.

@@ -15,6 +15,14 @@
 // none: a plain list model would take the reloaded folder as a reset, the
 // very thing the rows avoid.
 //
+// And beside them the JavaScript yardstick, under Node on the same pages
+// (bench/knowledge_list_reader.js): JSON.parse alone (beside the decoding),
+// and JSON.parse with the items made typed records appended page by page to
+// the folder's list with a row each (beside the decoding and paging in).
+// Node measures its own passes after warming up and reports the median; it
+// runs three times (a process of its own, it is the figure a busy machine
+// moves most); skipped when node is not installed.
+//
 //   ./build/ci/bin/bench_knowledge_list
 
 #include "core/container.h"
@@ -26,6 +34,10 @@
 
 #include <QAbstractListModel>
 #include <QCoreApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -205,9 +217,8 @@ void BM_DecodeAndApplyFolderPages(benchmark::State &state)
         inserted = std::make_unique<QSignalSpy>(rows.get(), &QAbstractItemModel::rowsInserted);
         state.ResumeTiming();
         for (int page = 1; page <= kPages; ++page) {
-            const models::ListKnowledgeResponse answer =
-                models::listKnowledgeResponseFromJson(json::BodyText(bodies[page - 1]));
-            provider.applyListAnswer(pageLoad(page), answer.data);
+            models::ListKnowledgeResponse answer = models::listKnowledgeResponseFromJson(json::BodyText(bodies[page - 1]));
+            provider.applyListAnswer(pageLoad(page), std::move(answer.data));
         }
         state.PauseTiming();
         whole = whole && rows->count() == kItems && provider.state().currentPageInFolder == kPages;
@@ -287,6 +298,43 @@ void BM_ReloadLoadedFolder(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kItems);
 }
 BENCHMARK(BM_ReloadLoadedFolder)->Unit(benchmark::kMillisecond);
+
+// The pages read by the JavaScript reader under Node; argument 1 makes the
+// records and rows too. Node's median pass is the iteration time.
+void BM_JavascriptFolderPages(benchmark::State &state)
+{
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    if (node.isEmpty()) {
+        state.SkipWithError("node is not installed");
+        return;
+    }
+    QTemporaryFile pages;
+    bool written = pages.open();
+    for (const QByteArray &body : pageBodies())
+        written = written && pages.write(body + '\n') == body.size() + 1;
+    if (!written || !pages.flush()) {
+        state.SkipWithError("the pages could not be written");
+        return;
+    }
+    const QString script = QStringLiteral(KESTRUM_BENCH_SOURCE_DIR "/knowledge_list_reader.js");
+    const QString mode = state.range(0) ? QStringLiteral("records") : QStringLiteral("parse");
+    for (auto _ : state) {
+        QProcess run;
+        run.start(node, {script, pages.fileName(), mode});
+        run.waitForFinished(300000);
+        const QString output = QString::fromUtf8(run.readAllStandardOutput());
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral(R"(items=(\d+) seconds_per_pass=([0-9.e-]+))")).match(output);
+        if (!match.hasMatch() || match.captured(1).toInt() != kItems) {
+            state.SkipWithError("node gave no figure");
+            return;
+        }
+        state.SetIterationTime(match.captured(2).toDouble());
+    }
+    state.SetItemsProcessed(state.iterations() * kItems);
+    state.SetBytesProcessed(state.iterations() * totalBytes());
+}
+BENCHMARK(BM_JavascriptFolderPages)->Arg(0)->Arg(1)->ArgName("records")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,6 +5,8 @@
 // synchronisation and rendering on the interface thread). Pictures load and
 // decode on worker threads, so frames never wait for them.
 //
+// The rows are the app's: on the white list, each an opaque white fill.
+//
 // Beside each pass, in the same run and measured the same way, the yardstick
 // (BM_PlainScrollFirstPass, BM_PlainScrollWarm): the same 500 rows as a
 // plain ListView in a window of the same size, a rectangle and a text per
@@ -44,10 +46,15 @@ ListView {
     required property string imageBase
     width: 1366; height: 768
     model: 500
-    delegate: Item {
+    // Each row draws its own opaque fill, as the app's list rows do: the
+    // software renderer then takes a row's pieces as within the row, where
+    // every piece of a transparent row joins the frame's changed region on
+    // its own (half the frame's work when every row moves).
+    delegate: Rectangle {
         id: row
         required property int index
         width: list.width; height: 64
+        color: Theme.colors.white
         Row {
             x: 16; anchors.verticalCenter: parent.verticalCenter; spacing: 12
             MemberAvatar {
@@ -148,29 +155,16 @@ struct Scene {
 
 Scene *scene = nullptr;
 
-// Scrolls `view` of `window` by 48 pixels a frame (wrapping at the end), one
-// frame an iteration; each frame's work as the iteration time.
-void scrollFrames(benchmark::State &state, QQuickWindow &window, QQuickItem &view)
-{
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const double ms = kestrum::bench::scrollAndRender(window, view, 48);
-        frames.push_back(ms);
-        state.SetIterationTime(ms / 1000);
-    }
-    kestrum::bench::reportFrameTimes(state, frames);
-}
-
 // The first pass: rows are made and their pictures requested while scrolling.
 void BM_ScrollFirstPass(benchmark::State &state)
 {
-    scrollFrames(state, scene->window, *scene->list);
+    kestrum::bench::scrollFrames(state, scene->window, *scene->list, 48);
 }
 BENCHMARK(BM_ScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_PlainScrollFirstPass(benchmark::State &state)
 {
-    scrollFrames(state, scene->plainWindow, *scene->plainList);
+    kestrum::bench::scrollFrames(state, scene->plainWindow, *scene->plainList, 48);
 }
 BENCHMARK(BM_PlainScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
@@ -179,13 +173,13 @@ void BM_ScrollWarm(benchmark::State &state)
 {
     // Let the pictures of the first pass arrive.
     QTest::qWait(3000);
-    scrollFrames(state, scene->window, *scene->list);
+    kestrum::bench::scrollFrames(state, scene->window, *scene->list, 48);
 }
 BENCHMARK(BM_ScrollWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 void BM_PlainScrollWarm(benchmark::State &state)
 {
-    scrollFrames(state, scene->plainWindow, *scene->plainList);
+    kestrum::bench::scrollFrames(state, scene->plainWindow, *scene->plainList, 48);
 }
 BENCHMARK(BM_PlainScrollWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
 

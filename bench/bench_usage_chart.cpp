@@ -4,6 +4,11 @@
 // (the pointer moving to another bar each frame), against the 16 ms of one
 // frame at 60 Hz.
 //
+// The window's own first frame (the renderer set up, the scene's first
+// drawing) comes before the frames measured, as it has long come before a
+// person opens the usage page; its time is reported on its own
+// (window_first_ms), for the chart's window and the yardstick's.
+//
 // Beside the frame, in the same run and measured the same way, the yardstick
 // (plainBarsPaint): a painted item of the chart's size in a window of the
 // same size, a plain QPainter filling as many rectangles per frame as the
@@ -55,6 +60,18 @@ QList<models::CustomerUsage> yearOfRows()
 
 const stats_usage::PeriodRange kRange{kLast.addDays(-(kDays - 1)), kLast};
 
+// Shows `window` and draws its first frame; the milliseconds that took.
+double showWindow(QQuickWindow &window)
+{
+    QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+    QElapsedTimer timer;
+    timer.start();
+    window.show();
+    window.requestUpdate();
+    swapped.wait(5000);
+    return timer.nsecsElapsed() / 1e6;
+}
+
 void buildSeries(benchmark::State &state)
 {
     const QList<models::CustomerUsage> rows = yearOfRows();
@@ -73,7 +90,7 @@ void buildAndPaint(benchmark::State &state)
     window.resize(1366, 768);
     auto *chart = new UsageChartItem(window.contentItem());
     chart->setSize(QSizeF(760, chart->implicitHeight()));
-    window.show();
+    const double first = showWindow(window);
     std::vector<double> frames;
     int hovered = 0;
     for (auto _ : state) {
@@ -91,6 +108,7 @@ void buildAndPaint(benchmark::State &state)
         frames.push_back(timer.nsecsElapsed() / 1e6);
     }
     bench::reportFrameTimes(state, frames);
+    state.counters["window_first_ms"] = first;
 }
 BENCHMARK(buildAndPaint)->Unit(benchmark::kMillisecond)->Iterations(200);
 
@@ -130,7 +148,7 @@ void plainBarsPaint(benchmark::State &state)
     window.resize(1366, 768);
     auto *plain = new PlainBars(pieces, window.contentItem());
     plain->setSize(QSizeF(760, UsageChartItem::kPlotHeight + UsageChartItem::kStripGap + UsageChartItem::kStripHeight));
-    window.show();
+    const double first = showWindow(window);
     std::vector<double> frames;
     for (auto _ : state) {
         QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
@@ -143,6 +161,7 @@ void plainBarsPaint(benchmark::State &state)
     }
     bench::reportFrameTimes(state, frames);
     state.counters["rectangles"] = total;
+    state.counters["window_first_ms"] = first;
 }
 BENCHMARK(plainBarsPaint)->Unit(benchmark::kMillisecond)->Iterations(200);
 

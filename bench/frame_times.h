@@ -46,4 +46,17 @@ inline void reportFrameTimes(benchmark::State &state, std::vector<double> &frame
     state.counters[prefix + "over_8ms"] = double(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 8; }));
 }
 
+// Scrolls `view` of `window` by `step` pixels a frame, one frame an
+// iteration: each frame's work as the iteration time, reported as above.
+inline void scrollFrames(benchmark::State &state, QQuickWindow &window, QQuickItem &view, qreal step)
+{
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const double ms = scrollAndRender(window, view, step);
+        frames.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+    }
+    reportFrameTimes(state, frames);
+}
+
 } // namespace kestrum::bench

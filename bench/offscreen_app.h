@@ -15,9 +15,29 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDebug>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QVariantMap>
 
 namespace kestrum::bench {
+
+// `qml` (its address `url`, for its messages) made with `properties`; null,
+// with the errors logged, when it did not load or is no item.
+inline QQuickItem *makeView(QQmlEngine &engine, const QByteArray &qml, const QString &url,
+                            const QVariantMap &properties = {})
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(url));
+    QObject *object = component.createWithInitialProperties(properties);
+    auto *view = qobject_cast<QQuickItem *>(object);
+    if (!view) {
+        qWarning() << component.errorString();
+        delete object;
+    }
+    return view;
+}
 
 struct OffscreenOptions {
     // Qt Quick draws with the software renderer instead of the default one.

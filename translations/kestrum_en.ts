@@ -5847,10 +5847,6 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>Draft</source>
         <translation>Draft</translation>
     </message>
-    <message id="label_drawer_section_older">
-        <source>Older</source>
-        <translation>Older</translation>
-    </message>
     <message id="label_drive">
         <source>Drive</source>
         <translation>Drive</translation>

@@ -5835,10 +5835,6 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>Draft</source>
         <translation>초안</translation>
     </message>
-    <message id="label_drawer_section_older">
-        <source>Older</source>
-        <translation>이전</translation>
-    </message>
     <message id="label_drive">
         <source>Drive</source>
         <translation>드라이브</translation>

@@ -1,5 +1,7 @@
 #include "core/json_record.h"
 
+#include <atomic>
+
 namespace kestrum::json {
 
 Json parseObject(const BodyText &body)
@@ -115,18 +117,19 @@ ListRule listRuleOf(unsigned rules)
 
 // The common kinds, read in place without a call through the field's
 // operations; a value of another kind takes the general way (and its error).
-bool readDirect(const FieldOps *ops, void *target, const Value &value)
+bool readDirect(const FieldEntry &field, void *target, const Value &value)
 {
+    const FieldOps *ops = field.ops;
     if (ops == &OpsFor<QString>::ops) {
         if (!value.is_string())
             return false;
-        *static_cast<QString *>(target) = value.toQString();
+        *static_cast<QString *>(target) = value.toQString(field.number);
         return true;
     }
     if (ops == &OpsFor<std::optional<QString>>::ops) {
         if (!value.is_string())
             return false;
-        *static_cast<std::optional<QString> *>(target) = value.toQString();
+        *static_cast<std::optional<QString> *>(target) = value.toQString(field.number);
         return true;
     }
     if (ops == &OpsFor<bool>::ops) {
@@ -142,7 +145,7 @@ void readField(const FieldEntry &field, ObjectCursor &cursor, char *record, cons
 {
     const std::optional<Value> value = cursor.find(field.key);
     const bool missing = !value || value->is_null();
-    if (!missing && readDirect(field.ops, record + field.offset, *value))
+    if (!missing && readDirect(field, record + field.offset, *value))
         return;
     const Path here(at, field.key);
     void *target = record + field.offset;
@@ -193,6 +196,12 @@ void writeField(const FieldEntry &field, const char *record, Json::object_t &out
 }
 
 } // namespace
+
+std::uint32_t nextFieldNumber()
+{
+    static std::atomic<std::uint32_t> made{0};
+    return made.fetch_add(1, std::memory_order_relaxed);
+}
 
 const FieldOps &textFormOps(bool optional)
 {

@@ -266,6 +266,9 @@ const FieldOps &opsOf<std::optional<QList<QString>>>();
 const FieldOps &textFormOps(bool optional);
 const FieldOps &flexibleOps(bool optional);
 
+// A number of its own for each field made.
+std::uint32_t nextFieldNumber();
+
 } // namespace detail
 
 // One entry of a field table: the key, where the member sits in the record,
@@ -276,6 +279,7 @@ struct FieldEntry {
     const detail::FieldOps *ops = nullptr;
     unsigned rules = 0;
     std::shared_ptr<const void> fallback; // the orDefault() value, a member type
+    std::uint32_t number = detail::nextFieldNumber(); // tells the fields apart (Value::toQString)
 };
 
 template <class R, class M, class... Rules>

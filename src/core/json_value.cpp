@@ -135,7 +135,7 @@ public:
 
 private:
     // At most half the slots are used, so a lookup always meets a free one.
-    static constexpr std::size_t kSlots = 4096;
+    static constexpr std::size_t kSlots = 1024;
     static constexpr std::size_t kMostEntries = kSlots / 2;
 
     static constexpr std::uint32_t kFree = ~0u;
@@ -188,6 +188,43 @@ private:
     bool m_anySeen = false;
 };
 
+// The last short text read for each field of the records read on this
+// thread, with its bytes: the owner, the folder, the kind and the state of
+// one item are mostly those of the item before. A field's number picks its
+// entry; two fields sharing one only meet fewer repeats.
+class FieldTexts {
+public:
+    static constexpr std::size_t kLongest = 40;
+
+    // The text of `field` when its bytes are `bytes`, or null.
+    const QString *repeated(std::uint32_t field, std::string_view bytes) const
+    {
+        const Entry &entry = m_entries[field & (kEntries - 1)];
+        if (entry.length == bytes.size() && entry.length > 0 && sameBytes(entry.bytes, bytes.data(), bytes.size()))
+            return &entry.value;
+        return nullptr;
+    }
+    void keep(std::uint32_t field, std::string_view bytes, const QString &value)
+    {
+        Entry &entry = m_entries[field & (kEntries - 1)];
+        std::memcpy(entry.bytes, bytes.data(), bytes.size());
+        entry.length = std::uint32_t(bytes.size());
+        entry.value = value;
+    }
+
+private:
+    static constexpr std::size_t kEntries = 256;
+    struct Entry {
+        char bytes[kLongest];
+        std::uint32_t length = 0;
+        QString value;
+    };
+    std::array<Entry, kEntries> m_entries;
+};
+
+thread_local std::unique_ptr<FieldTexts> ownedFieldTexts;
+thread_local FieldTexts *fieldTexts [[gnu::tls_model("initial-exec")]] = nullptr;
+
 // The cache of this thread, made with its first Document. Read through a
 // plain pointer: each text read asks for it. A Document is read and ends on
 // the thread that parsed it.
@@ -229,6 +266,25 @@ QString Value::toQString() const
     if (bytes.size() <= TextCache::kLongestShared)
         return textCache->get(bytes);
     return textOf(bytes);
+}
+
+QString Value::toQString(std::uint32_t field) const
+{
+    if (!m_tape)
+        return toQString();
+    const std::string_view bytes = tapeText(m_index);
+    if (bytes.size() > FieldTexts::kLongest)
+        return bytes.size() <= TextCache::kLongestShared ? textCache->get(bytes) : textOf(bytes);
+    if (!fieldTexts) {
+        ownedFieldTexts = std::make_unique<FieldTexts>();
+        fieldTexts = ownedFieldTexts.get();
+    }
+    FieldTexts &texts = *fieldTexts;
+    if (const QString *same = texts.repeated(field, bytes))
+        return *same;
+    QString value = textCache->get(bytes);
+    texts.keep(field, bytes, value);
+    return value;
 }
 
 std::string_view Value::text() const
@@ -478,31 +534,51 @@ public:
     {
     }
 
-    // Whether the value at `at`, or one inside it, is an object naming a key twice.
-    bool repeats(std::size_t at)
+    // Whether the value at `at`, or one inside it, is an object naming a key
+    // twice. `checked`, when not 0, is a value of the same place found free of
+    // repeats: the list before in a list of lists, the object before in a
+    // list of objects, or what the object before holds under the same key.
+    // The objects of a list mostly name the same keys in the same order, so
+    // each is compared with the one before, key by key.
+    bool repeats(std::size_t at, std::size_t checked = 0)
     {
-        const char tag = char(m_tape[at] >> 56);
+        const char tag = tagAt(at);
         if (tag != '[' && tag != '{')
             return false;
         const std::size_t close = std::size_t(payload(at) & 0xFFFF'FFFFu) - 1;
+        if (checked && tagAt(checked) != tag)
+            checked = 0;
         if (tag == '[') {
+            std::size_t before = checked && tagAt(checked + 1) == '{' ? checked + 1 : 0;
             for (std::size_t element = at + 1; element < close; element = after(element)) {
-                if (repeats(element))
+                const char kind = tagAt(element);
+                if (kind != '[' && kind != '{')
+                    continue;
+                if (repeats(element, before))
                     return true;
+                before = element;
             }
             return false;
         }
         const std::size_t count = std::size_t((payload(at) >> 32) & 0xFF'FFFF);
-        if (count > 1 && (count <= KeyTable::kMaxKeys ? repeatsInTable(at, close) : repeatsSorted(at, close)))
+        const bool known = checked && sameKeys(at, close, checked);
+        if (count > 1 && !known
+            && (count <= kMostPaired                ? repeatsByPairs(at, close)
+                    : count <= KeyTable::kMaxKeys ? repeatsInTable(at, close)
+                                                  : repeatsSorted(at, close)))
             return true;
-        for (std::size_t member = at + 1; member < close; member = after(member + 1)) {
-            if (repeats(member + 1))
+        for (std::size_t member = at + 1, like = known ? checked + 1 : 0; member < close; member = after(member + 1)) {
+            const char kind = tagAt(member + 1);
+            if ((kind == '[' || kind == '{') && repeats(member + 1, like ? like + 1 : 0))
                 return true;
+            if (like)
+                like = after(like + 1);
         }
         return false;
     }
 
 private:
+    char tagAt(std::size_t at) const { return char(m_tape[at] >> 56); }
     std::uint64_t payload(std::size_t at) const { return m_tape[at] & 0x00FF'FFFF'FFFF'FFFFull; }
     // Without a branch on the kind: the kinds of neighbouring values vary.
     std::size_t after(std::size_t at) const
@@ -513,6 +589,43 @@ private:
         return tag == '[' || tag == '{' ? std::size_t(word & 0xFFFF'FFFFu) : at + 1 + std::size_t(number);
     }
     const std::uint8_t *key(std::size_t at) const { return m_strings + payload(at); }
+
+    // Whether the object at `at` names the keys of the one at `other`, one
+    // for one in the same order (then it repeats none either).
+    bool sameKeys(std::size_t at, std::size_t close, std::size_t other) const
+    {
+        const std::size_t count = std::size_t((payload(at) >> 32) & 0xFF'FFFF);
+        if (count > KeyTable::kMaxKeys || count != std::size_t((payload(other) >> 32) & 0xFF'FFFF))
+            return false;
+        for (std::size_t member = at + 1, like = other + 1; member < close;
+             member = after(member + 1), like = after(like + 1)) {
+            const std::uint8_t *text = key(member);
+            const std::uint8_t *likeText = key(like);
+            const std::uint32_t length = word32(text);
+            if (length != word32(likeText) || !sameBytes(text + 4, likeText + 4, length))
+                return false;
+        }
+        return true;
+    }
+
+    // A small object (an owner, a tag, a permission) has its keys compared
+    // pair by pair: a few length words, where the table would hash each key.
+    static constexpr std::size_t kMostPaired = 8;
+    bool repeatsByPairs(std::size_t at, std::size_t close) const
+    {
+        std::array<const std::uint8_t *, kMostPaired> keys;
+        std::size_t count = 0;
+        for (std::size_t member = at + 1; member < close; member = after(member + 1)) {
+            const std::uint8_t *text = key(member);
+            const std::uint32_t length = word32(text);
+            for (std::size_t i = 0; i < count; ++i) {
+                if (word32(keys[i]) == length && sameBytes(keys[i] + 4, text + 4, length))
+                    return true;
+            }
+            keys[count++] = text;
+        }
+        return false;
+    }
 
     bool repeatsInTable(std::size_t at, std::size_t close)
     {

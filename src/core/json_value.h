@@ -70,6 +70,10 @@ public:
     // A text as a QString (see json::toQString). Short texts of a Document
     // are converted once per answer and shared.
     QString toQString() const;
+    // The same for the text of one field of a record (`field`: the field's
+    // own number, see nextTextField): a field mostly holds the same text as
+    // in the record read before it, which is then taken as it is.
+    QString toQString(std::uint32_t field) const;
     bool boolean() const;
     // An Integer or Unsigned value; an Unsigned one above the signed range wraps.
     qint64 integer() const;

@@ -78,6 +78,7 @@ public:
     void replaceRows(int first, int count, QList<Row> rows)
     {
         Q_ASSERT(first >= 0 && count >= 0 && first + count <= m_rows.size());
+        const qsizetype added = rows.size();
         if (count > 0) {
             beginRemoveRows(QModelIndex(), first, first + count - 1);
             m_rows.remove(first, count);
@@ -85,11 +86,16 @@ public:
         }
         if (!rows.isEmpty()) {
             beginInsertRows(QModelIndex(), first, first + int(rows.size()) - 1);
-            for (qsizetype i = 0; i < rows.size(); ++i)
-                m_rows.insert(first + i, std::move(rows[i]));
+            if (first == m_rows.size()) {
+                // A page at the end: moved in at once, the list growing once.
+                m_rows.append(std::move(rows));
+            } else {
+                for (qsizetype i = 0; i < rows.size(); ++i)
+                    m_rows.insert(first + i, std::move(rows[i]));
+            }
             endInsertRows();
         }
-        if (count != rows.size())
+        if (count != added)
             Q_EMIT countChanged();
     }
 

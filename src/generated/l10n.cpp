@@ -1397,7 +1397,6 @@ enum Index : int {
     k_label_data_analysis_result,
     k_label_date_range,
     k_label_draft,
-    k_label_drawer_section_older,
     k_label_drive,
     k_label_error_detail,
     k_label_file_type,
@@ -3753,7 +3752,6 @@ constexpr S::Message kMessages[] = {
     {"label_data_analysis_result", u"RESULT", ""},
     {"label_date_range", u"Date range", ""},
     {"label_draft", u"Draft", ""},
-    {"label_drawer_section_older", u"Older", ""},
     {"label_drive", u"Drive", ""},
     {"label_error_detail", u"Error detail:", ""},
     {"label_file_type", u"File type", ""},
@@ -7505,8 +7503,6 @@ QString S::label_date_range() const
 { return lookup(k_label_date_range); }
 QString S::label_draft() const
 { return lookup(k_label_draft); }
-QString S::label_drawer_section_older() const
-{ return lookup(k_label_drawer_section_older); }
 QString S::label_drive() const
 { return lookup(k_label_drive); }
 QString S::label_error_detail() const

@@ -1435,7 +1435,6 @@ public:
     QString label_data_analysis_result() const;
     QString label_date_range() const;
     QString label_draft() const;
-    QString label_drawer_section_older() const;
     QString label_drive() const;
     QString label_error_detail() const;
     QString label_file_type() const;

@@ -61,6 +61,48 @@ constexpr int kOpenFile = 0;
 constexpr int kOpenFiles = 1;
 constexpr int kSaveFile = 2;
 
+// Qt's drawn save dialog takes a typed name only once its field is left
+// with Return: until then its accept button stays off, as if no name were
+// there. This one follows the field as it is typed.
+class TypedName : public QObject {
+    Q_OBJECT
+public:
+    TypedName(QObject *drawn, QObject *field, std::function<bool()> saving)
+        : QObject(drawn)
+        , m_drawn(drawn)
+        , m_field(field)
+        , m_saving(std::move(saving))
+    {
+        QObject::connect(field, SIGNAL(textChanged()), this, SLOT(follow()));
+    }
+
+private Q_SLOTS:
+    void follow()
+    {
+        if (!m_drawn || !m_field || !m_saving())
+            return;
+        const QString name = m_field->property("text").toString().trimmed();
+        const QString folder = m_drawn->property("currentFolder").toUrl().toLocalFile();
+        if (folder.isEmpty() || name.contains(u'/'))
+            return;
+        m_drawn->setProperty("selectedFile", name.isEmpty() ? QUrl() : QUrl::fromLocalFile(QDir(folder).filePath(name)));
+    }
+
+private:
+    QPointer<QObject> m_drawn;
+    QPointer<QObject> m_field;
+    std::function<bool()> m_saving;
+};
+
+// Qt's drawn save dialog gives a name typed into it back as a bare path
+// (no "file:" scheme): the same place as a local file address.
+QUrl asLocalFile(const QUrl &chosen)
+{
+    if (chosen.scheme().isEmpty() && QDir::isAbsolutePath(chosen.path()))
+        return QUrl::fromLocalFile(QDir::cleanPath(chosen.path()));
+    return chosen;
+}
+
 } // namespace
 
 QuickFileDialog::QuickFileDialog(QObject *parent)
@@ -159,6 +201,24 @@ QObject *QuickFileDialog::prepareDialog(const Request &request)
     return dialog;
 }
 
+void QuickFileDialog::followTypedName()
+{
+    // The dialog Qt draws in the window, when it draws one (a native
+    // dialog takes its name itself).
+    QQuickWindow *window = parentWindow();
+    if (!window)
+        return;
+    for (QObject *drawn : window->findChildren<QObject *>()) {
+        if (!drawn->inherits("QQuickFileDialogImpl") || drawn->findChild<TypedName *>())
+            continue;
+        if (QObject *field = drawn->findChild<QObject *>(QStringLiteral("fileNameTextField"))) {
+            new TypedName(drawn, field, [self = QPointer<QuickFileDialog>(this)] {
+                return self && self->m_dialog && self->m_dialog->property("fileMode").toInt() == kSaveFile;
+            });
+        }
+    }
+}
+
 QCoro::Task<QList<QUrl>> QuickFileDialog::exec(Request request)
 {
     if (m_dialog)
@@ -169,6 +229,8 @@ QCoro::Task<QList<QUrl>> QuickFileDialog::exec(Request request)
 
     DialogOutcome outcome(dialog);
     QMetaObject::invokeMethod(dialog, "open");
+    if (request.mode == Mode::SaveFile)
+        followTypedName();
     if (!outcome.isDone())
         co_await qCoro(&outcome, &DialogOutcome::finished);
     const bool accepted = outcome.wasAccepted();
@@ -182,7 +244,8 @@ QCoro::Task<QList<QUrl>> QuickFileDialog::exec(Request request)
             if (!folder.isEmpty())
                 chosen << folder;
         } else {
-            chosen = m_dialog->property("selectedFiles").value<QList<QUrl>>();
+            for (const QUrl &file : m_dialog->property("selectedFiles").value<QList<QUrl>>())
+                chosen << asLocalFile(file);
         }
         const QUrl folder = m_dialog->property("currentFolder").toUrl();
         if (folder.isLocalFile())

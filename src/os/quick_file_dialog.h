@@ -58,6 +58,8 @@ private:
     QObject *prepareDialog(const Request &request);
     QObject *dialogOfKind(bool folder);
     QQuickWindow *parentWindow() const;
+    // A name typed into the save dialog Qt draws counts as it is typed.
+    void followTypedName();
 
     std::unique_ptr<QQmlEngine> m_engine;
     QPointer<QObject> m_fileDialog;

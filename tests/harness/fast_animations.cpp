@@ -19,6 +19,11 @@ void resumeAmbientAnimations()
         g_ambient->install();
 }
 
+qint64 ambientAnimationTicks()
+{
+    return g_ambient ? g_ambient->ticks() : 0;
+}
+
 FastAnimations::FastAnimations(int factor)
     : m_factor(factor)
 {
@@ -26,7 +31,10 @@ FastAnimations::FastAnimations(int factor)
     // A frame's time at the usual rate: the animations move in bigger steps,
     // not in more of them.
     m_ticks.setInterval(16);
-    QObject::connect(&m_ticks, &QTimer::timeout, this, [this] { advance(); });
+    QObject::connect(&m_ticks, &QTimer::timeout, this, [this] {
+        ++m_ticksRun;
+        advance();
+    });
     install();
 }
 

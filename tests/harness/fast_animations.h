@@ -24,6 +24,11 @@ public:
 
     qint64 elapsed() const override;
 
+    // How often the clock has moved the animations since it was made: it
+    // moves only while an animation runs, and in the program each move
+    // draws a frame.
+    qint64 ticks() const { return m_ticksRun; }
+
 protected:
     void start() override;
     void stop() override;
@@ -32,7 +37,11 @@ private:
     int m_factor;
     QElapsedTimer m_wall;
     QTimer m_ticks;
+    qint64 m_ticksRun = 0;
 };
+
+// How often the ambient clock has moved the animations (0 without one).
+qint64 ambientAnimationTicks();
 
 // Called by the harness's other animation clocks around their own life.
 void suspendAmbientAnimations();

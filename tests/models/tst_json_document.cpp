@@ -81,6 +81,15 @@ private Q_SLOTS:
         QTest::newRow("white space around") << QByteArray(" \t\r\n{} \n");
         QTest::newRow("repeated key") << QByteArray(R"({"a":1,"b":2,"a":3})");
         QTest::newRow("repeated key, deeper") << QByteArray(R"([{"x":{"k":"first","k":"last"},"x":{"k":1,"j":2}}])");
+        // Objects of a list after one like them: the same keys, then a repeat.
+        QTest::newRow("repeated key in a list's later object")
+            << QByteArray(R"([{"a":1,"b":2},{"a":1,"b":2},{"a":1,"a":2}])");
+        QTest::newRow("repeated key under a later object's key")
+            << QByteArray(R"([{"x":{"k":1,"j":2},"y":[{"m":1,"n":2}]},{"x":{"k":1,"k":2},"y":[]}])");
+        QTest::newRow("repeated key in a later list of lists")
+            << QByteArray(R"([[{"a":1,"b":2}],[{"a":1,"b":2},{"b":1,"b":2}]])");
+        QTest::newRow("same keys, a repeat inside the later one")
+            << QByteArray(R"({"data":[{"id":"a","tags":[{"n":1}]},{"id":"b","tags":[{"n":1},{"n":2,"n":3}]}]})");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("only white space") << QByteArray("  ");
         QTest::newRow("trailing value") << QByteArray("{} {}");

@@ -92,6 +92,43 @@ private Q_SLOTS:
         QTRY_VERIFY(next.done);
     }
 
+    // A name typed into the save dialog Qt draws is where the file goes:
+    // its accept button takes it as it is typed, and a name entered with
+    // Return comes back as a local file too.
+    void typedNameIsWhereItSaves_data()
+    {
+        QTest::addColumn<bool>("entered");
+        QTest::newRow("typed") << false;
+        QTest::newRow("entered with Return") << true;
+    }
+    void typedNameIsWhereItSaves()
+    {
+        QFETCH(bool, entered);
+        QTemporaryDir dir;
+        QuickFilePicker picker;
+        picker.dialog().setWindowProvider([this] { return m_window.get(); });
+        Running<std::optional<QUrl>> save;
+        auto task = run(picker.saveFile({QStringLiteral("Save pdf file"), QStringLiteral("plan_1.pdf"), {QStringLiteral("pdf")}}), save);
+        QObject *dialog = picker.dialog().currentDialog();
+        QVERIFY(dialog);
+        dialog->setProperty("currentFolder", QUrl::fromLocalFile(dir.path()));
+        QTRY_VERIFY(drawnFileDialog() && drawnFileDialog()->property("opened").toBool());
+        auto *field = drawnFileDialog()->findChild<QQuickItem *>(QStringLiteral("fileNameTextField"));
+        QVERIFY(field);
+        field->forceActiveFocus();
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keyClick(m_window.get(), Qt::Key_A, Qt::ControlModifier);
+        for (const char key : QByteArrayLiteral("minutes.pdf"))
+            QTest::keyClick(m_window.get(), key);
+        if (entered)
+            QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QTRY_COMPARE(drawnFileDialog()->property("selectedFile").toUrl().path(), dir.filePath(QStringLiteral("minutes.pdf")));
+        QMetaObject::invokeMethod(dialog, "accept");
+        QTRY_VERIFY(save.done);
+        QVERIFY(!save.error);
+        QCOMPARE(*save.result, std::optional<QUrl>(QUrl::fromLocalFile(dir.filePath(QStringLiteral("minutes.pdf")))));
+    }
+
     void cancelledDialogGivesNothing()
     {
         QuickFilePicker picker;

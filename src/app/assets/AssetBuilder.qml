@@ -75,12 +75,19 @@ Item {
             clip: true
 
             LottieAnimation {
+                id: player
                 objectName: "assetAnimationPlayer"
                 width: animationBox.frame.width
                 height: animationBox.frame.height
                 source: AppAssets.packagedUrlOf(root.path)
                 loops: AppAssets.animationLoops(root.repeat)
-                autoPlay: true
+                // It plays while it shows: it starts once shown, stops while
+                // hidden (a loading layer faded out, a screen under the one
+                // on top, a closed popup) and goes on when shown again; a
+                // hidden player that went on would draw a frame at each of
+                // its own.
+                autoPlay: player.visible
+                onVisibleChanged: player.visible ? player.play() : player.pause()
                 textureSize: AppAssets.animationBufferSize(Qt.size(animationBox.width, animationBox.height),
                                                            animationBox.frame, Screen.devicePixelRatio)
                 transform: Scale {

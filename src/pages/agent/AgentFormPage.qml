@@ -44,30 +44,100 @@ PushedPage {
         objectName: "agentAvatarSheet"
         accessibleName: qsTrId("agent_form_avatar_ai_themes")
 
+        // A photo from the device, or one of the AI themes.
         contentItem: Column {
             objectName: "agentAvatarSheetBody"
-            spacing: 12 * Theme.hUnit
-            bottomPadding: 16 * Theme.hUnit
+            spacing: 10 * Theme.hUnit
+            topPadding: 4 * Theme.hUnit
+            bottomPadding: 24 * Theme.hUnit
 
             AppText {
-                x: 16 * Theme.wUnit
+                x: 20 * Theme.wUnit
+                text: qsTrId("agent_form_avatar_upload_photo")
+                textStyle: Theme.text12SemiBold
+                color: Theme.colors.gray400
+            }
+            Clickable {
+                id: photoCard
+                objectName: "agentAvatarPhoto"
+                x: 20 * Theme.wUnit
+                width: parent.width - 40 * Theme.wUnit
+                height: 60 * Theme.hUnit
+                text: qsTrId("agent_form_avatar_choose_file")
+                onClicked: {
+                    avatarSheet.close();
+                    form.pickAvatar();
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 12 * Theme.wUnit
+                    color: Theme.colors.white
+                    border.width: 1.5 * Theme.wUnit
+                    border.color: Theme.colors.gray200
+                }
+                Row {
+                    x: 12 * Theme.wUnit
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 12 * Theme.wUnit
+                    Rectangle {
+                        width: 36 * Theme.wUnit
+                        height: 36 * Theme.wUnit
+                        radius: 8 * Theme.wUnit
+                        color: Theme.colors.gray100
+                        AssetBuilder {
+                            anchors.centerIn: parent
+                            width: 20 * Theme.wUnit
+                            height: 20 * Theme.wUnit
+                            path: AppAssets.uploadIcon.path
+                            color: Theme.colors.gray500
+                        }
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 2 * Theme.hUnit
+                        AppText {
+                            objectName: "agentAvatarChooseFile"
+                            text: qsTrId("agent_form_avatar_choose_file")
+                            textStyle: Theme.text14Medium
+                            color: Theme.colors.gray900
+                        }
+                        AppText {
+                            objectName: "agentAvatarFileTypes"
+                            text: qsTrId("agent_form_avatar_file_types")
+                            textStyle: Theme.text12Regular
+                            color: Theme.colors.gray500
+                        }
+                    }
+                }
+            }
+            Item {
+                width: 1
+                height: 8 * Theme.hUnit
+            }
+            AppText {
+                x: 20 * Theme.wUnit
                 text: qsTrId("agent_form_avatar_ai_themes")
-                textStyle: Theme.text16SemiBold
-                color: Theme.colors.gray900
+                textStyle: Theme.text12SemiBold
+                color: Theme.colors.gray400
             }
             Grid {
-                x: 16 * Theme.wUnit
-                columns: 6
-                spacing: 10 * Theme.wUnit
+                id: themeGrid
+                readonly property real cell: (width - 4 * spacing) / 5
+                x: 20 * Theme.wUnit
+                width: parent.width - 40 * Theme.wUnit
+                columns: 5
+                spacing: 8 * Theme.wUnit
                 Repeater {
                     model: form.themes
                     delegate: Clickable {
                         id: themeTile
                         required property var modelData
                         required property int index
+                        readonly property bool chosen: (root.view.avatarShowsTheme ?? false)
+                            && (root.view.avatarEmoji ?? "") === themeTile.modelData.emoji
                         objectName: "agentAvatarTheme"
-                        width: 48 * Theme.wUnit
-                        height: 48 * Theme.wUnit
+                        width: themeGrid.cell
+                        height: themeGrid.cell
                         text: themeTile.modelData.emoji
                         onClicked: {
                             form.chooseTheme(themeTile.index);
@@ -77,6 +147,8 @@ PushedPage {
                             anchors.fill: parent
                             radius: 12 * Theme.wUnit
                             color: themeTile.modelData.color
+                            border.width: themeTile.chosen ? 2 * Theme.wUnit : 0
+                            border.color: Theme.colors.gray600
                         }
                         AppText {
                             anchors.centerIn: parent
@@ -84,18 +156,6 @@ PushedPage {
                             textStyle: Theme.text20Regular
                         }
                     }
-                }
-            }
-            AppButton {
-                objectName: "agentAvatarPhoto"
-                x: 16 * Theme.wUnit
-                width: parent.width - 32 * Theme.wUnit
-                fullWidth: true
-                kind: AppButtons.Secondary
-                text: qsTrId("agent_form_avatar_upload_photo")
-                onClicked: {
-                    avatarSheet.close();
-                    form.pickAvatar();
                 }
             }
         }
@@ -334,10 +394,17 @@ PushedPage {
                         color: Theme.colors.white
                         border.color: instructionsField.activeFocus ? Theme.colors.gray400 : Theme.colors.gray200
                     }
-                    ScrollView {
+                    Flickable {
+                        id: instructionsBox
                         anchors.fill: parent
                         anchors.rightMargin: 40 * Theme.wUnit
-                        TextArea {
+                        clip: true
+                        contentHeight: instructionsField.implicitHeight
+                        // A swipe in the box moves its own text while there
+                        // is more of it; else, and at its end, the form.
+                        interactive: contentHeight > height
+                        boundsBehavior: Flickable.StopAtBounds
+                        TextArea.flickable: TextArea {
                             id: instructionsField
                             objectName: "agentInstructionsField"
                             text: root.view.instructions ?? ""
@@ -347,8 +414,15 @@ PushedPage {
                             font.pixelSize: 14 * Theme.spUnit
                             wrapMode: TextEdit.Wrap
                             background: null
+                            // A finger's drag scrolls; a mouse over the box selects.
+                            selectByMouse: instructionsMouse.hovered
                             Accessible.name: qsTrId("agent_form_section_instructions")
                             onTextChanged: if (text !== (root.view.instructions ?? "")) form.setInstructions(text)
+
+                            HoverHandler {
+                                id: instructionsMouse
+                                acceptedDevices: PointerDevice.Mouse
+                            }
                         }
                     }
                     Clickable {
@@ -460,6 +534,31 @@ PushedPage {
                 FormGuardrailRow {
                     objectName: "agentInjectionRow"
                     title: qsTrId("agent_guardrail_override_protection_title")
+                    tip: Component {
+                        Rectangle {
+                            implicitWidth: overrideTip.width + 24 * Theme.wUnit
+                            implicitHeight: overrideTip.height + 20 * Theme.hUnit
+                            radius: 8 * Theme.wUnit
+                            color: Theme.colors.gray800
+                            Column {
+                                id: overrideTip
+                                x: 12 * Theme.wUnit
+                                y: 10 * Theme.hUnit
+                                spacing: 4 * Theme.hUnit
+                                AppText {
+                                    objectName: "agentOverrideTipContent"
+                                    text: qsTrId("agent_guardrail_instruction_protection_tooltip_content")
+                                    textStyle: Theme.text12SemiBold
+                                    color: Theme.colors.white
+                                }
+                                AppText {
+                                    text: "• " + qsTrId("agent_guardrail_instruction_protection_tooltip_sub_content")
+                                    textStyle: Theme.text12Regular
+                                    color: Theme.colors.white
+                                }
+                            }
+                        }
+                    }
                     on: root.view.promptInjection ?? false
                     onSwitched: value => form.setPromptInjection(value)
                 }
@@ -644,12 +743,31 @@ PushedPage {
                             height: 20 * Theme.wUnit
                             path: tool.modelData.icon
                         }
-                        AppText {
+                        Row {
                             x: 30 * Theme.wUnit
                             anchors.verticalCenter: parent.verticalCenter
-                            text: tool.modelData.label
-                            textStyle: Theme.text14Medium
-                            color: Theme.colors.gray900
+                            spacing: 6 * Theme.wUnit
+                            AppText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(implicitWidth, tool.width - 120 * Theme.wUnit)
+                                text: tool.modelData.label
+                                textStyle: Theme.text14Medium
+                                color: Theme.colors.gray900
+                                elide: Text.ElideRight
+                            }
+                            InfoTooltip {
+                                objectName: "agentToolTip"
+                                anchors.verticalCenter: parent.verticalCenter
+                                direction: InfoTooltipState.Down
+                                message: tool.modelData.description
+                                Accessible.name: tool.modelData.label
+                                AssetBuilder {
+                                    width: 16 * Theme.wUnit
+                                    height: 16 * Theme.wUnit
+                                    path: AppAssets.circleQuestionIcon.path
+                                    color: Theme.colors.gray400
+                                }
+                            }
                         }
                         FormSwitch {
                             objectName: "agentToolSwitch"

@@ -221,6 +221,8 @@ FocusScope {
                 spacing: 12 * Theme.hUnit
                 boundsBehavior: Flickable.DragOverBounds
                 visible: screenState.showsList
+                // A card scrolled out is kept for the next one coming in.
+                reuseItems: true
                 model: screenState.cards
                 onContentYChanged: {
                     if (list.contentHeight > 0 && list.contentY + list.height >= list.contentHeight - 200 * Theme.hUnit)
@@ -228,7 +230,12 @@ FocusScope {
                 }
 
                 delegate: AgentCard {
+                    id: card
                     x: 16 * Theme.wUnit
+                    // A card kept for reuse is only culled: hidden, Tab and
+                    // a screen reader pass it by.
+                    ListView.onPooled: card.visible = false
+                    ListView.onReused: card.visible = true
                     width: list.width - 32 * Theme.wUnit
                     onOpened: screenState.openDetail(agentId)
                     onEditTapped: screenState.openEdit(agentId)

@@ -159,8 +159,13 @@ void AgentCardsState::rebuild()
         return;
     const QString me = currentUserId();
     QList<QVariantMap> rows;
-    for (const models::AgentDataResponse &agent : shownAgents())
-        rows.append(cardOf(agent, me));
+    for (const models::AgentDataResponse &agent : shownAgents()) {
+        QVariantMap card = cardOf(agent, me);
+        // A card is keyed by its place: a page turned, a filter or a sort
+        // changes the cards in place instead of replacing every one.
+        card[QStringLiteral("key")] = QString::number(rows.size());
+        rows.append(std::move(card));
+    }
     m_cards->show(std::move(rows));
     rebuilt();
     Q_EMIT viewChanged();

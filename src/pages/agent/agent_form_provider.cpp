@@ -116,6 +116,22 @@ QString AgentFormProvider::tierLabel(AiModelTier tier)
     return {};
 }
 
+QString AgentFormProvider::toolDescription(AgentTool tool)
+{
+    const S &s = S::current();
+    switch (tool) {
+    case AgentTool::webSearch:
+        return s.agent_form_tool_web_search_desc();
+    case AgentTool::dataAnalysis:
+        return s.agent_form_tool_data_analysis_desc();
+    case AgentTool::canvasCreation:
+        return s.agent_form_tool_canvas_creation_desc();
+    case AgentTool::followUpSuggestions:
+        return s.agent_form_tool_follow_up_desc();
+    }
+    return {};
+}
+
 QString AgentFormProvider::toolLabel(AgentTool tool)
 {
     switch (tool) {
@@ -599,7 +615,9 @@ void AgentFormProvider::back()
     const S &s = S::current();
     container()->get<DialogHost>().showDeleteConfirmation(
         s.dialog_discard_changes_title(), s.dialog_discard_changes_message(), s.dialog_discard_changes_confirm(),
-        whileAlive([this] { Q_EMIT left(); }), [] {});
+        whileAlive([this] { Q_EMIT left(); }), [] {}, std::nullopt, nullptr,
+        // The phone's keeps the person editing; the desktop's cancels.
+        container()->isDesktop() ? std::nullopt : std::optional(s.dialog_discard_changes_continue()));
 }
 
 void AgentFormProvider::save()
@@ -834,6 +852,7 @@ QVariantMap AgentFormProvider::formView() const
     QVariantList tools;
     for (int i = 0; i < toolChoices().size(); ++i)
         tools.append(formEntry({{QStringLiteral("label"), toolLabel(toolChoices().at(i))},
+                            {QStringLiteral("description"), toolDescription(toolChoices().at(i))},
                             {QStringLiteral("icon"), toolIcons.at(i)},
                             {QStringLiteral("on"), form.selectedTools.contains(toolChoices().at(i))}}));
     v[QStringLiteral("toolsEnabled")] = form.toolsEnabled;

@@ -64,6 +64,8 @@ public:
     static QString piiActionLabel(models::AgentPiiAction action);
     static QString tierLabel(agent::AiModelTier tier);
     static QString toolLabel(agent::AgentTool tool);
+    // What the tool does, for its row's tip (line breaks as stored).
+    static QString toolDescription(agent::AgentTool tool);
     static QString inputLengthTitle(agent::AgentMaxInputLength length);
     static QString inputLengthDescription(agent::AgentMaxInputLength length);
     // "~10K chars": the limit sent for a choice.

@@ -9,7 +9,8 @@ SequentialAnimation {
     required property Item target
     property bool active: false
 
-    running: root.active
+    // Resting while its item is hidden: a hidden pulse would still draw.
+    running: root.active && root.target.visible
     loops: Animation.Infinite
     onRunningChanged: if (!root.running) root.target.opacity = 1
 

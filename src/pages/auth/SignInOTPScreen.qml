@@ -19,6 +19,8 @@ Rectangle {
         objectName: "otpCodeEntry"
         email: root.email
         desktop: false
+        // Covered by the screens after it, it neither ticks nor watches.
+        shown: root.visible
     }
 
     // Come in, the screen gives the keyboard to the field the entry wants

@@ -5,7 +5,8 @@ import Kestrum
 
 // The handheld sheet that adds a canvas to a knowledge folder: the levels of
 // the folder tree one at a time (a tap enters a folder and chooses it), Back,
-// and Add. A tap outside does not close it; Cancel and Escape do.
+// "Add new folder" and Add. A tap outside does not close it; Cancel and
+// Escape do.
 BottomSheet {
     id: root
 
@@ -33,6 +34,18 @@ BottomSheet {
             root.added();
         }
         onCloseRequested: root.close()
+        folderActions: folderPrompt
+    }
+
+    // "Add new folder": the phone's create-folder dialog, for the level
+    // browsed.
+    HandheldFolderNamePrompt {
+        id: folderPrompt
+        onOpenRequested: folderDialog.show()
+    }
+    AddFolderDialog {
+        id: folderDialog
+        uploadState: folderPrompt
     }
 
     Column {
@@ -79,11 +92,19 @@ BottomSheet {
                 onClicked: adding.back()
             }
         }
+        // "Knowledge" at the top level, chosen by a tap; inside a folder,
+        // that folder, always checked.
         FolderRow {
             objectName: "addToKnowledgeCurrent"
             name: adding.currentName
             checked: adding.currentChecked
-            onClicked: adding.selectCurrent()
+            onClicked: if (!adding.showsBack) adding.selectCurrent()
+        }
+        Rectangle {
+            x: 16 * Theme.wUnit
+            width: parent.width - 32 * Theme.wUnit
+            height: 1
+            color: Theme.colors.gray200
         }
         Column {
             width: parent.width
@@ -113,11 +134,14 @@ BottomSheet {
             visible: !adding.showsPlaceholder && !adding.showsEmpty
             clip: true
             model: adding.folders
+            // The row's own `name` takes the role's (a required property of
+            // that name would hide the one the row draws).
             delegate: FolderRow {
+                required property var model
                 required property string folderId
-                required property string name
                 required property bool selected
                 objectName: "addToKnowledgeFolder"
+                name: model.name
                 sub: true
                 checked: selected
                 onClicked: adding.openFolder(folderId, name)
@@ -127,9 +151,23 @@ BottomSheet {
             x: 16 * Theme.wUnit
             width: parent.width - 32 * Theme.wUnit
             spacing: 8 * Theme.wUnit
-            Item {
+            Clickable {
+                objectName: "addToKnowledgeAddFolder"
+                anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - cancel.width - add.width - 16 * Theme.wUnit
-                height: 1
+                height: 40 * Theme.hUnit
+                text: qsTrId("canvas_add_knowledge_button_add_folder")
+                onClicked: adding.addNewFolder()
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: qsTrId("canvas_add_knowledge_button_add_folder")
+                    font.family: "Pretendard"
+                    font.pixelSize: 14 * Theme.spUnit
+                    font.underline: true
+                    color: Theme.colors.gray800
+                }
             }
             Button {
                 id: cancel

@@ -125,6 +125,7 @@ Item {
             color: Theme.colors.gray500
         }
         AssetBuilder {
+            id: savingIcon
             objectName: "canvasSavingIcon"
             visible: !root.screen.readOnly && root.screen.saving
             anchors.verticalCenter: parent.verticalCenter
@@ -132,7 +133,7 @@ Item {
             height: 16 * Theme.wUnit
             path: "assets/app/svg/loading_save_canvas_icon.svg"
             RotationAnimation on rotation {
-                running: root.screen.saving
+                running: savingIcon.visible
                 from: 0
                 to: 360
                 duration: 1000

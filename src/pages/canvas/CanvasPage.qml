@@ -14,6 +14,9 @@ PushedPage {
     property string canvasContent: ""
     property bool isDraft: false
     property string conversationId: ""
+    // Opened to be shared: the share sheet comes once the editor has started
+    // (when the canvas can be shared).
+    property bool openShareOnStart: false
 
     objectName: "canvasPage"
     focus: true
@@ -118,6 +121,15 @@ PushedPage {
         id: refineSheet
         canvasId: root.canvasId
         modelName: screen.modelName
+    }
+
+    readonly property bool editorStarted: screen.showsEditor
+    onEditorStartedChanged: {
+        if (!root.editorStarted || !root.openShareOnStart)
+            return;
+        root.openShareOnStart = false;
+        if (screen.menuNeeds("share") === "share")
+            root.runMenu("share");
     }
 
     function runMenu(key: string) {

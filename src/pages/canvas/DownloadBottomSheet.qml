@@ -7,7 +7,8 @@ import Kestrum
 BottomSheet {
     id: root
 
-    property var options: []
+    // The formats: key, label, extension, iconPath.
+    property alias options: formats.model
     signal chosen(string key)
 
     objectName: "downloadBottomSheet"
@@ -31,20 +32,23 @@ BottomSheet {
             color: Theme.colors.gray200
         }
         Repeater {
-            model: root.options
+            id: formats
 
             delegate: Clickable {
                 id: row
-                required property var modelData
-                objectName: "downloadOption_" + modelData.key
+                required property string key
+                required property string label
+                required property string extension
+                required property string iconPath
+                objectName: "downloadOption_" + row.key
                 x: 12 * Theme.wUnit
                 width: parent.width - 24 * Theme.wUnit
                 height: 56 * Theme.hUnit
-                text: modelData.label
+                text: row.label
                 focusRingRadius: 8 * Theme.wUnit
                 onClicked: {
                     root.close();
-                    root.chosen(row.modelData.key);
+                    root.chosen(row.key);
                 }
 
                 Row {
@@ -56,18 +60,18 @@ BottomSheet {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 24 * Theme.wUnit
                         height: 24 * Theme.wUnit
-                        path: row.modelData.icon
+                        path: row.iconPath
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         Text {
-                            text: row.modelData.label
+                            text: row.label
                             font.family: "Pretendard"
                             font.pixelSize: 15 * Theme.spUnit
                             color: Theme.colors.gray800
                         }
                         Text {
-                            text: row.modelData.extension
+                            text: row.extension
                             font.family: "Pretendard"
                             font.pixelSize: 12 * Theme.spUnit
                             color: Theme.colors.gray500

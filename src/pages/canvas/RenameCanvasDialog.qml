@@ -16,7 +16,10 @@ Popup {
     property bool touched: false
     // Closed for a while (an error shows over the screen), to come back as left.
     property bool aside: false
-    readonly property string errorText: root.touched ? rules.renameError(field.text) : ""
+    readonly property int problem: root.touched ? rules.renameProblem(field.text) : CanvasRenameRules.NoProblem
+    readonly property string errorText: root.problem === CanvasRenameRules.Required
+        ? qsTrId("canvas_dialog_rename_validation_required")
+        : root.problem === CanvasRenameRules.TooLong ? qsTrId("canvas_dialog_rename_validation_max") : ""
     readonly property bool canSave: !root.saving && rules.renameValid(field.text, root.currentTitle)
     signal saveRequested(string name)
 

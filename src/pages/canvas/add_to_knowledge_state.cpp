@@ -108,7 +108,8 @@ void AddToKnowledgeState::loadLevel(std::optional<QString> parentId)
 
 QString AddToKnowledgeState::currentName() const
 {
-    return state().current ? state().current->name : QStringLiteral("Knowledge");
+    return state().current ? state().current->name
+                           : sheetText(m_sheet, &S::canvas_add_knowledge_folder_knowledge, QStringLiteral("Knowledge"));
 }
 
 void AddToKnowledgeState::showFolders()

@@ -91,7 +91,9 @@ public:
     ~AddToKnowledgeState() override;
 
     QString currentName() const;
-    bool currentChecked() const { return state().selected == state().current; }
+    // The sheet's row of a folder browsed keeps its check mark, also while
+    // a folder made in it is chosen.
+    bool currentChecked() const { return (m_sheet && state().current) || state().selected == state().current; }
     bool showsBack() const { return state().current.has_value(); }
     AddToKnowledgeFolderListModel *folders() { return &m_folders; }
     QObject *folderActions() const;

@@ -13,7 +13,6 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QTextBoundaryFinder>
-#include <QVariantMap>
 
 #include <chrono>
 
@@ -28,19 +27,6 @@ QList<DownloadOption> downloadOptions()
         {QStringLiteral("docx"), texts.canvas_download_option_docx(), texts.canvas_download_extension_docx(),
          QStringLiteral("assets/app/svg/docx_icon.svg"), false},
     };
-}
-
-QVariantList downloadOptionsForView()
-{
-    QVariantList options;
-    for (const DownloadOption &option : downloadOptions()) {
-        options << QVariantMap{{QStringLiteral("key"), option.key},
-                               {QStringLiteral("label"), option.label},
-                               {QStringLiteral("extension"), option.extension},
-                               {QStringLiteral("icon"), option.icon},
-                               {QStringLiteral("objectName"), QStringLiteral("canvasDownloadOption_") + option.key}};
-    }
-    return options;
 }
 
 namespace {

@@ -9,7 +9,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QVariantList>
 
 #include <QCoro/QCoroTask>
 
@@ -26,8 +25,6 @@ struct DownloadOption {
 
 // PDF, then Word.
 QList<DownloadOption> downloadOptions();
-// The same for QML: each a map of key, label, extension, icon.
-QVariantList downloadOptionsForView();
 
 struct FileSaveResult {
     bool success = false;

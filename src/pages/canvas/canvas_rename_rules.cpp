@@ -6,12 +6,25 @@ namespace {
 constexpr qsizetype kMaxTitleLength = 100;
 }
 
-QString CanvasRenameRules::renameError(const QString &text)
+CanvasRenameRules::Problem CanvasRenameRules::renameProblem(const QString &text)
 {
     if (text.trimmed().isEmpty())
-        return QStringLiteral("This is required field");
+        return Required;
     if (text.size() > kMaxTitleLength)
+        return TooLong;
+    return NoProblem;
+}
+
+QString CanvasRenameRules::renameError(const QString &text)
+{
+    switch (renameProblem(text)) {
+    case Required:
+        return QStringLiteral("This is required field");
+    case TooLong:
         return QStringLiteral("Up to 100 characters");
+    case NoProblem:
+        break;
+    }
     return {};
 }
 

@@ -1,19 +1,13 @@
 #include "pages/canvas/canvas_screen_state.h"
 
-#include "app/storage/cache_auth.h"
 #include "app/utils/date_time_extension.h"
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/logging.h"
 #include "generated/l10n.h"
 #include "models/domain/document_status.h"
-#include "pages/canvas/canvas_access.h"
-#include "pages/canvas/canvas_download.h"
 #include "pages/canvas/canvas_list_page_provider.h"
 #include "pages/canvas/canvas_page_provider.h"
-#include "pages/canvas/editor/canvas_editor_controller.h"
-#include "pages/home/chat/chat_provider.h"
-#include "services/apis/canvas/canvas_text_download.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -49,203 +43,102 @@ bool processing(const models::CanvasDetailData &detail)
 } // namespace
 
 CanvasScreenState::CanvasScreenState(QObject *parent)
-    : core::Notifier<CanvasScreenUIModel>(core::Scope::Workspace, CanvasScreenUIModel::getDefault(), parent)
+    : OpenCanvasState({.saveDelayMs = CanvasAutoSaver::kHandheldDelayMs}, parent)
 {
 }
 
 CanvasScreenState::CanvasScreenState(core::Container &container, QObject *parent)
-    : core::Notifier<CanvasScreenUIModel>(container, core::Scope::Workspace, CanvasScreenUIModel::getDefault(), parent)
+    : OpenCanvasState(container, {.saveDelayMs = CanvasAutoSaver::kHandheldDelayMs}, parent)
 {
 }
 
 CanvasScreenState::~CanvasScreenState() = default;
 
-CanvasPageProvider &CanvasScreenState::page() const
-{
-    return container()->get<CanvasPageProvider>();
-}
-
-void CanvasScreenState::setCanvasId(const QString &id)
-{
-    if (id != state().canvasId)
-        update([&](CanvasScreenUIModel &next) { next.canvasId = id; });
-}
-
 void CanvasScreenState::setOpenerTitle(const QString &title)
 {
-    if (title != state().openerTitle)
-        update([&](CanvasScreenUIModel &next) {
-            next.openerTitle = title;
-            if (next.loading)
-                next.title = title;
-        });
+    if (title == m_view.openerTitle)
+        return;
+    changeView(m_view, [&](CanvasScreenView &view) { view.openerTitle = title; });
+    if (loading())
+        update([&](OpenCanvasUIModel &next) { next.title = title; });
 }
 
 void CanvasScreenState::setOpenerContent(const QString &content)
 {
-    if (content != state().openerContent)
-        update([&](CanvasScreenUIModel &next) { next.openerContent = content; });
+    changeView(m_view, [&](CanvasScreenView &view) { view.openerContent = content; });
 }
 
 void CanvasScreenState::setConversationId(const QString &id)
 {
-    if (id != state().conversationId)
-        update([&](CanvasScreenUIModel &next) { next.conversationId = id; });
+    changeView(m_view, [&](CanvasScreenView &view) { view.conversationId = id; });
 }
 
 void CanvasScreenState::setIsDraft(bool draft)
 {
-    if (draft != state().isDraft)
-        update([&](CanvasScreenUIModel &next) { next.isDraft = draft; });
-}
-
-desktop::CanvasEditorController *CanvasScreenState::editor() const
-{
-    return m_editor;
-}
-
-void CanvasScreenState::setEditor(desktop::CanvasEditorController *editor)
-{
-    if (m_editor == editor)
-        return;
-    if (m_editor)
-        m_editor->disconnect(this);
-    m_editor = editor;
-    if (m_editor) {
-        connect(m_editor, &desktop::CanvasEditorController::contentChanged, this, &CanvasScreenState::edited);
-        // What the editor writes of the text as loaded is what the service holds.
-        connect(m_editor, &desktop::CanvasEditorController::readyChanged, this, [this] {
-            if (m_saver && m_editor && m_editor->ready())
-                m_saver->setBaseline(m_editor->markdownContent());
-        });
-    }
-    Q_EMIT editorChanged();
+    changeView(m_view, [&](CanvasScreenView &view) { view.isDraft = draft; });
 }
 
 void CanvasScreenState::started()
 {
-    m_saver = std::make_unique<CanvasAutoSaver>(*container(), CanvasAutoSaver::kHandheldDelayMs);
-    m_saver->target = [this] { return saveTarget(); };
-    m_saver->markdown = [this] { return saveContent(); };
-    connect(m_saver.get(), &CanvasAutoSaver::stateChanged, this, &CanvasScreenState::stateChanged);
-    connect(m_saver.get(), &CanvasAutoSaver::saved, this, &CanvasScreenState::onSaved);
+    OpenCanvasState::started();
     m_tick = container()->clock().createTimer();
     m_tick->setSingleShot(true);
     connect(m_tick.get(), &core::ClockTimer::timeout, this,
-            [this] { update([](CanvasScreenUIModel &next) { next.savedTick = false; }); });
-    connect(&page(), &CanvasPageProvider::stateChanged, this, &CanvasScreenState::stateChanged);
-    connect(&container()->get<CacheAuth>(), &CacheAuth::userInfoChanged, this, &CanvasScreenState::stateChanged);
-    connect(&container()->get<ChatProvider>(), &ChatProvider::stateChanged, this, &CanvasScreenState::stateChanged);
-    if (state().canvasId.isEmpty())
-        setUp(state().openerContent);
+            [this] { changeView(m_view, [](CanvasScreenView &view) { view.savedTick = false; }); });
+    if (canvasId().isEmpty())
+        setUp(m_view.openerContent);
     else
         run(load(), [] {});
 }
 
-const models::CanvasDetailData *CanvasScreenState::held() const
+void CanvasScreenState::resetState()
 {
-    if (!container())
-        return nullptr;
-    const auto &detail = page().state().canvasDetail;
-    const QString &id = state().canvasId;
-    if (!detail || id.isEmpty())
-        return nullptr;
-    if (detail->externalCanvasId != id && detail->id != id && detail->documentId != id)
-        return nullptr;
-    return &*detail;
+    OpenCanvasState::resetState();
+    m_view = {};
 }
 
-QCoro::Task<void> CanvasScreenState::load()
+void CanvasScreenState::loaded(const models::CanvasDetailData &detail)
 {
-    const QString id = state().canvasId;
-    if (id.isEmpty()) {
-        update([](CanvasScreenUIModel &next) { next.fallback = true; });
-        setUp(state().openerContent);
-        co_return;
-    }
-    const bool loaded = co_await guarded(m_load, page().fetchCanvasDetail(id));
-    if (!loaded)
-        co_return;
-    if (const models::CanvasDetailData *detail = held()) {
-        const models::CanvasDetailData copy = *detail;
-        QString text = copy.content.value_or(QString());
-        const QString url = copy.preSignedUrl.value_or(QString());
-        if (!url.isEmpty()) {
-            api::CanvasTextDownload download(container()->clock());
-            const auto fetched = co_await guarded(m_load, download.fetch(url));
-            if (!fetched)
-                co_return;
-            if (*fetched)
-                text = **fetched;
-            else
-                qCWarning(lcState) << "Error fetching content from preSignedUrl";
-        }
-        update([&](CanvasScreenUIModel &next) {
-            next.detail = copy;
-            next.title = copy.titleText().isEmpty() ? next.openerTitle : copy.titleText();
-        });
-        setUp(text);
-        co_return;
-    }
-    const QString message = page().state().errorText();
-    if (message.isEmpty())
-        co_return;
-    qCWarning(lcState) << "Error fetching canvas detail:" << message;
-    if (message == CanvasPageProvider::kNotAccessible) {
-        Q_EMIT notAccessible();
-        co_return;
-    }
-    // A canvas the chat made that the service does not know yet: stored once.
-    if (!state().conversationId.isEmpty() && !state().openerContent.isEmpty()) {
-        const QString text = state().openerContent;
-        const QString title = state().openerTitle;
-        const std::optional<QString> conversation = state().conversationId;
-        const auto stored = co_await guarded(m_load, page().saveCanvasContent(text, id, title, conversation));
-        if (!stored)
+    changeView(m_view, [&](CanvasScreenView &view) { view.detail = detail; });
+}
+
+QCoro::Task<void> CanvasScreenState::notLoaded()
+{
+    const QString id = canvasId();
+    if (!id.isEmpty()) {
+        const QString message = page().state().errorText();
+        if (message.isEmpty())
             co_return;
+        qCWarning(lcState) << "Error fetching canvas detail:" << message;
+        if (message == CanvasPageProvider::kNotAccessible) {
+            Q_EMIT notAccessible();
+            co_return;
+        }
+        // A canvas the chat made that the service does not know yet: stored once.
+        if (!m_view.conversationId.isEmpty() && !m_view.openerContent.isEmpty()) {
+            const QString text = m_view.openerContent;
+            const QString title = m_view.openerTitle;
+            const std::optional<QString> conversation = m_view.conversationId;
+            const auto stored = co_await guarded(loadLane(), page().saveCanvasContent(text, id, title, conversation));
+            if (!stored)
+                co_return;
+        }
     }
-    update([](CanvasScreenUIModel &next) {
-        next.fallback = true;
-        next.title = next.openerTitle;
-    });
-    setUp(state().openerContent);
-}
-
-void CanvasScreenState::setUp(const QString &text)
-{
-    if (m_saver)
-        m_saver->drop();
-    update([&](CanvasScreenUIModel &next) {
-        next.content = text;
-        next.loading = false;
-    });
-    if (m_editor) {
-        m_editor->setEditable(!readOnly());
-        m_editor->setContent(text);
-        if (m_saver)
-            m_saver->setBaseline(m_editor->markdownContent());
-    }
-}
-
-void CanvasScreenState::retry()
-{
-    if (state().canvasId.isEmpty())
-        return;
-    update([](CanvasScreenUIModel &next) { next.loading = true; });
-    run(load(), [] {});
+    changeView(m_view, [](CanvasScreenView &view) { view.fallback = true; });
+    update([&](OpenCanvasUIModel &next) { next.title = m_view.openerTitle; });
+    setUp(m_view.openerContent);
 }
 
 bool CanvasScreenState::busy() const
 {
-    return state().loading || (container() && page().state().isLoading);
+    return loading() || (container() && page().state().isLoading);
 }
 
 bool CanvasScreenState::showsEditor() const
 {
-    if (state().loading)
+    if (loading())
         return false;
-    return state().fallback || state().canvasId.isEmpty() || held()
-        || (container() && page().state().errorText().isEmpty());
+    return m_view.fallback || canvasId().isEmpty() || held() || (container() && page().state().errorText().isEmpty());
 }
 
 QString CanvasScreenState::errorText() const
@@ -255,16 +148,7 @@ QString CanvasScreenState::errorText() const
 
 QString CanvasScreenState::shownTitle() const
 {
-    return state().title.isEmpty() ? S::current().label_untitled() : state().title;
-}
-
-bool CanvasScreenState::readOnly() const
-{
-    const models::CanvasDetailData *detail = held();
-    if (!detail || state().fallback)
-        return false;
-    const std::optional<QString> &userId = container()->get<CacheAuth>().userInfo().id;
-    return userId && canvas_access::isReadOnly(*detail, *userId);
+    return title().isEmpty() ? S::current().label_untitled() : title();
 }
 
 bool CanvasScreenState::canShare() const
@@ -283,14 +167,8 @@ QString CanvasScreenState::shareKnowledgeId() const
 void CanvasScreenState::shareChanged()
 {
     // Who may open or change the canvas follows the new access.
-    if (!state().canvasId.isEmpty())
-        run(m_load, page().fetchCanvasDetail(state().canvasId), [] {});
-}
-
-bool CanvasScreenState::addedToKnowledge() const
-{
-    const models::CanvasDetailData *detail = held();
-    return detail && detail->isAddedToKnowledge();
+    if (!canvasId().isEmpty())
+        run(loadLane(), page().fetchCanvasDetail(canvasId()), [] {});
 }
 
 bool CanvasScreenState::canSync() const
@@ -299,54 +177,19 @@ bool CanvasScreenState::canSync() const
     return detail && !detail->documentIdText().isEmpty();
 }
 
-bool CanvasScreenState::savable() const
-{
-    return !state().isDraft && !state().fallback && !readOnly() && held() && m_editor;
-}
-
-CanvasAutoSaver::Target CanvasScreenState::saveTarget() const
-{
-    const models::CanvasDetailData *detail = held();
-    if (!savable() || !detail)
-        return {};
-    return {.canvasId = detail->externalCanvasIdText(),
-            .title = state().title,
-            .conversationId = std::nullopt,
-            .description = detail->description,
-            .silent = true};
-}
-
-QString CanvasScreenState::saveContent() const
-{
-    return m_editor ? m_editor->markdownContent() : QString();
-}
-
-bool CanvasScreenState::saving() const
-{
-    return m_saver && m_saver->state().isSaving;
-}
-
 bool CanvasScreenState::unsaved() const
 {
-    return m_saver && !m_saver->state().isSaving && m_saver->state().saveFailed;
+    return !isSaving() && saveFailed();
 }
 
-void CanvasScreenState::edited()
+void CanvasScreenState::editMade()
 {
-    if (!m_saver || !savable() || m_leaving)
-        return;
-    update([](CanvasScreenUIModel &next) { next.savedTick = false; });
-    m_saver->changed();
+    changeView(m_view, [](CanvasScreenView &view) { view.savedTick = false; });
 }
 
-void CanvasScreenState::onSaved()
+void CanvasScreenState::saved(bool)
 {
-    if (const models::CanvasDetailData *detail = held()) {
-        const QString title = detail->titleText();
-        if (!title.isEmpty() && title != state().title)
-            update([&](CanvasScreenUIModel &next) { next.title = title; });
-    }
-    update([](CanvasScreenUIModel &next) { next.savedTick = true; });
+    changeView(m_view, [](CanvasScreenView &view) { view.savedTick = true; });
     m_tick->start(kSavedTickMs);
     run(container()->get<CanvasListPageProvider>().refresh(), [] {});
 }
@@ -360,31 +203,33 @@ QCoro::Task<void> CanvasScreenState::leave()
 {
     if (m_leaving)
         co_return;
+    const bool pending = saver() && held() && !readOnly() && savesEdits();
+    if (pending)
+        saver()->flush();
     m_leaving = true;
-    if (m_saver && savable()) {
-        m_saver->flush();
+    if (pending) {
         const bool done = co_await guarded(core::acrossResets, page().savesDone());
         if (!done)
             co_return;
     }
-    if (m_saver)
-        m_saver->drop();
+    if (saver())
+        saver()->drop();
     page().reset();
     Q_EMIT closeRequested();
 }
 
 QString CanvasScreenState::updatedLine() const
 {
-    const models::CanvasDetailData *detail = state().detail ? &*state().detail : nullptr;
+    const models::CanvasDetailData *detail = m_view.detail ? &*m_view.detail : nullptr;
     const QString when = detail ? formatted(detail->updatedAt) : QString();
     return when.isEmpty() ? QString() : S::current().canvas_label_last_update(when);
 }
 
 QString CanvasScreenState::aiLine() const
 {
-    if (!state().detail)
+    if (!m_view.detail)
         return {};
-    const models::CanvasDetailData &detail = *state().detail;
+    const models::CanvasDetailData &detail = *m_view.detail;
     if (processing(detail)) {
         if (!detail.ragAt)
             return {};
@@ -396,13 +241,13 @@ QString CanvasScreenState::aiLine() const
 
 QString CanvasScreenState::updaterName() const
 {
-    const auto &detail = state().detail;
+    const auto &detail = m_view.detail;
     return detail && detail->updatedBy && detail->updatedBy->avatar ? detail->updatedBy->name : QString();
 }
 
 QString CanvasScreenState::updaterAvatar() const
 {
-    const auto &detail = state().detail;
+    const auto &detail = m_view.detail;
     return detail && detail->updatedBy && !detail->updatedBy->name.isEmpty() ? detail->updatedBy->avatarText()
                                                                              : QString();
 }
@@ -440,7 +285,7 @@ QString CanvasScreenState::menuNeeds(const QString &key)
 {
     // What the view opens for a menu entry, or "" when nothing opens (an
     // error is shown instead, or the entry does nothing here).
-    const bool hasId = !state().canvasId.isEmpty();
+    const bool hasId = !canvasId().isEmpty();
     if (key == QLatin1String("changeName"))
         return held() ? QStringLiteral("rename") : QString();
     if (key == QLatin1String("delete"))
@@ -462,16 +307,6 @@ QString CanvasScreenState::menuNeeds(const QString &key)
     return {};
 }
 
-QVariantList CanvasScreenState::downloadOptions() const
-{
-    return canvas_download::downloadOptionsForView();
-}
-
-QString CanvasScreenState::modelName() const
-{
-    return container() ? container()->get<ChatProvider>().state().modelName() : QString();
-}
-
 void CanvasScreenState::error(const QString &message, const QString &fallbackText)
 {
     DialogHost &dialogs = container()->get<DialogHost>();
@@ -485,33 +320,32 @@ void CanvasScreenState::toast(const QString &message)
 
 void CanvasScreenState::rename(const QString &title)
 {
-    run(renameTo(title), [] {});
+    run(renameCanvas(title), [this](std::optional<RenameOutcome> outcome) { renameEnded(outcome); });
 }
 
-QCoro::Task<void> CanvasScreenState::renameTo(QString title)
+void CanvasScreenState::renameEnded(std::optional<RenameOutcome> outcome)
 {
-    const models::CanvasDetailData *detail = held();
-    if (!detail || detail->externalCanvasIdText().isEmpty()) {
+    if (!outcome) {
         Q_EMIT renameFailed();
-        co_return;
+        return;
     }
-    const QString externalId = detail->externalCanvasIdText();
-    const auto done = co_await guarded(page().updateCanvasTitle(externalId, title));
-    if (!done)
-        co_return;
-    if (!*done) {
+    if (*outcome == RenameOutcome::Refused) {
         Q_EMIT renameRefused();
-        const QString message = page().state().errorText();
-        const auto closed = co_await guarded(container()->get<DialogHost>().showError(
-            message.isEmpty() ? QStringLiteral("Failed to update") : message, S::current().dialog_error_title()));
-        if (closed)
-            Q_EMIT renameErrorClosed();
-        co_return;
+        run(showRenameRefusal(), [] {});
+        return;
     }
-    update([&](CanvasScreenUIModel &next) { next.title = title; });
     Q_EMIT renamed();
     run(container()->get<CanvasListPageProvider>().refresh(), [] {});
     toast(S::current().canvas_toast_name_updated());
+}
+
+QCoro::Task<void> CanvasScreenState::showRenameRefusal()
+{
+    const QString message = page().state().errorText();
+    const auto closed = co_await guarded(container()->get<DialogHost>().showError(
+        message.isEmpty() ? QStringLiteral("Failed to update") : message, S::current().dialog_error_title()));
+    if (closed)
+        Q_EMIT renameErrorClosed();
 }
 
 void CanvasScreenState::deleteCanvas()
@@ -524,26 +358,19 @@ void CanvasScreenState::deleteCanvas()
                                  s.canvas_dialog_delete_confirm(), s.canvas_dialog_rename_cancel(),
                                  whileAlive([this, &dialogs](int id) {
                                      dialogs.close(id, true);
-                                     run(removeCanvas(), [] {});
+                                     run(removeCanvas(), [this](std::optional<bool> deleted) { deleteEnded(deleted); });
                                  })),
         [](const QVariant &) {});
 }
 
-QCoro::Task<void> CanvasScreenState::removeCanvas()
+void CanvasScreenState::deleteEnded(std::optional<bool> deleted)
 {
-    const models::CanvasDetailData *detail = held();
-    if (!detail || detail->externalCanvasIdText().isEmpty())
-        co_return;
-    const QString externalId = detail->externalCanvasIdText();
-    const auto done = co_await guarded(page().deleteCanvas(externalId));
-    if (!done)
-        co_return;
-    if (!*done) {
+    if (!deleted)
+        return;
+    if (!*deleted) {
         error(page().state().errorText(), QStringLiteral("Failed to delete"));
-        co_return;
+        return;
     }
-    if (m_saver)
-        m_saver->drop();
     m_leaving = true;
     run(container()->get<CanvasListPageProvider>().refresh(), [] {});
     toast(S::current().canvas_toast_deleted());
@@ -552,73 +379,62 @@ QCoro::Task<void> CanvasScreenState::removeCanvas()
 
 void CanvasScreenState::download(const QString &format)
 {
-    run(downloadAs(format), [] {});
+    ToastHelper &toasts = container()->get<ToastHelper>();
+    run(exportAs(format), [this](const canvas_download::ExportResult &result) { downloadEnded(result); },
+        [&toasts](const QString &) { toasts.showError(S::current().error_export_failed()); });
 }
 
-QCoro::Task<void> CanvasScreenState::downloadAs(QString format)
+void CanvasScreenState::downloadEnded(const canvas_download::ExportResult &result)
 {
     ToastHelper &toasts = container()->get<ToastHelper>();
-    const QString canvasId = state().canvasId;
-    const QString title = state().title;
-    const auto result = co_await guarded(canvas_download::exportAndSave(*container(), canvasId, format, title),
-                                         [&toasts](const QString &) { toasts.showError(S::current().error_export_failed()); });
-    if (!result)
-        co_return;
     using Outcome = canvas_download::ExportResult::Outcome;
-    switch (result->outcome) {
+    switch (result.outcome) {
     case Outcome::Saved:
         toasts.showSuccess(S::current().canvas_download_success(), kCheckIcon);
         break;
     case Outcome::Cancelled:
         break;
     case Outcome::ExportRefused:
-        toasts.showError(result->message.isEmpty() ? S::current().error_export_failed() : result->message);
+        toasts.showError(result.message.isEmpty() ? S::current().error_export_failed() : result.message);
         break;
     case Outcome::Failed:
-        if (!result->message.isEmpty())
-            toasts.showError(result->message);
+        if (!result.message.isEmpty())
+            toasts.showError(result.message);
         break;
     }
 }
 
 void CanvasScreenState::syncAIKnowledge()
 {
-    run(sync(), [] {});
+    run(syncKnowledge(), [this](std::optional<SyncOutcome> outcome) { syncEnded(outcome); });
 }
 
-QCoro::Task<void> CanvasScreenState::sync()
+void CanvasScreenState::syncEnded(std::optional<SyncOutcome> outcome)
 {
-    const models::CanvasDetailData *detail = held();
-    const QString knowledgeId = detail ? detail->knowledgeId.value_or(QString()) : QString();
-    const QString id = !knowledgeId.isEmpty() ? knowledgeId : (detail ? detail->documentIdText() : QString());
-    if (id.isEmpty()) {
+    if (!outcome)
+        return;
+    switch (*outcome) {
+    case SyncOutcome::NoDocument:
         error(S::current().canvas_error_sync_ai_knowledge_no_document(), {});
-        co_return;
-    }
-    const auto done = co_await guarded(page().syncAIKnowledge(id));
-    if (!done)
-        co_return;
-    if (!*done) {
+        return;
+    case SyncOutcome::Refused:
         error(page().state().errorText(), QStringLiteral("Failed to sync AI Knowledge"));
-        co_return;
-    }
-    if (!state().canvasId.isEmpty()) {
-        const QString canvasId = state().canvasId;
-        const bool fetched = co_await guarded(page().fetchCanvasDetail(canvasId));
-        if (!fetched)
-            co_return;
+        return;
+    case SyncOutcome::Synced:
+        // The app bar's time stamps follow the canvas read again.
         if (const models::CanvasDetailData *after = held()) {
             const models::CanvasDetailData copy = *after;
-            update([&](CanvasScreenUIModel &next) { next.detail = copy; });
+            changeView(m_view, [&](CanvasScreenView &view) { view.detail = copy; });
         }
+        toast(S::current().canvas_toast_sync_ai_knowledge_success());
+        return;
     }
-    toast(S::current().canvas_toast_sync_ai_knowledge_success());
 }
 
 void CanvasScreenState::addedToKnowledgeBase()
 {
     const QString text = saveContent();
-    update([](CanvasScreenUIModel &next) { next.fallback = false; });
+    changeView(m_view, [](CanvasScreenView &view) { view.fallback = false; });
     run(reloadKeeping(text), [] {});
     run(container()->get<CanvasListPageProvider>().refresh(), [] {});
     toast(S::current().canvas_toast_added_to_knowledge());
@@ -626,18 +442,16 @@ void CanvasScreenState::addedToKnowledgeBase()
 
 QCoro::Task<void> CanvasScreenState::reloadKeeping(QString text)
 {
-    if (state().canvasId.isEmpty())
+    if (canvasId().isEmpty())
         co_return;
-    const QString canvasId = state().canvasId;
-    const bool fetched = co_await guarded(m_load, page().fetchCanvasDetail(canvasId));
+    const QString id = canvasId();
+    const bool fetched = co_await guarded(loadLane(), page().fetchCanvasDetail(id));
     if (!fetched)
         co_return;
     if (const models::CanvasDetailData *detail = held()) {
         const models::CanvasDetailData copy = *detail;
-        update([&](CanvasScreenUIModel &next) {
-            next.detail = copy;
-            next.title = copy.titleText().isEmpty() ? next.openerTitle : copy.titleText();
-        });
+        changeView(m_view, [&](CanvasScreenView &view) { view.detail = copy; });
+        update([&](OpenCanvasUIModel &next) { next.title = copy.titleText().isEmpty() ? m_view.openerTitle : copy.titleText(); });
         setUp(text);
     } else if (!page().state().errorText().isEmpty()) {
         setUp(text);

@@ -1,70 +1,51 @@
 #pragma once
 
-// The handheld canvas screen: loads one canvas into the editor (from the
-// service, or the opener's own text when the service does not know it),
-// saves the person's edits a second after the last one, and carries out the
-// app bar's menu actions on the one open canvas of the application
-// (CanvasPageProvider). A draft, the opener's text shown as a fallback and a
-// canvas the person only views are never saved. A failed save shows the
-// canvas as unsaved (never the saved tick) and the next edit saves again.
+// The handheld canvas screen: the open canvas of both layouts
+// (OpenCanvasState) with the opener's own text shown when the service does
+// not know the canvas, edits saved a second after the last one, the app
+// bar's lines and menu, and its outcomes told in dialogs and toasts. A draft,
+// the opener's text shown as a fallback and a canvas the person only views
+// are never saved. A failed save shows the canvas as unsaved (never the
+// saved tick) and the next edit saves again.
 
-#include "core/notifier.h"
-#include "models/remote/canvas_response/canvas_detail_response.h"
-#include "pages/canvas/canvas_auto_saver.h"
+#include "pages/canvas/open_canvas_state.h"
 
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <qqmlintegration.h>
-
-// The meta-object of the pointers this header hands QML needs their whole types.
-Q_MOC_INCLUDE("pages/canvas/editor/canvas_editor_controller.h")
 
 #include <memory>
 #include <optional>
 
 namespace kestrum {
 
-class CanvasPageProvider;
 namespace core {
 class ClockTimer;
 }
-namespace desktop {
-class CanvasEditorController;
-}
 
-struct CanvasScreenUIModel {
+// What only the handheld canvas keeps.
+struct CanvasScreenView {
     // What the opener knows.
-    QString canvasId; // external id; "" for a canvas the service does not know
     QString openerTitle;
     QString openerContent;
     QString conversationId;
     bool isDraft = false;
-    // The screen's own.
-    bool loading = true;
+    // The opener's text shows: the service does not know the canvas.
     bool fallback = false;
-    QString title;
-    QString content; // the text the editor shows
     bool savedTick = false;
-    std::optional<models::CanvasDetailData> detail; // the screen's copy
+    std::optional<models::CanvasDetailData> detail; // the app bar's copy
 
-    static CanvasScreenUIModel getDefault() { return {}; }
-    bool operator==(const CanvasScreenUIModel &) const = default;
+    bool operator==(const CanvasScreenView &) const = default;
 };
 
-#ifdef Q_MOC_RUN
-class CanvasScreenState : public kestrum::core::NotifierBase {
-#else
-class CanvasScreenState : public core::Notifier<CanvasScreenUIModel> {
-#endif
+// The base is named in full: the QML type tools look it up by that name.
+class CanvasScreenState : public kestrum::OpenCanvasState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString canvasId READ canvasId WRITE setCanvasId NOTIFY stateChanged)
     Q_PROPERTY(QString openerTitle READ openerTitle WRITE setOpenerTitle NOTIFY stateChanged)
     Q_PROPERTY(QString openerContent READ openerContent WRITE setOpenerContent NOTIFY stateChanged)
     Q_PROPERTY(QString conversationId READ conversationId WRITE setConversationId NOTIFY stateChanged)
     Q_PROPERTY(bool isDraft READ isDraft WRITE setIsDraft NOTIFY stateChanged)
-    Q_PROPERTY(kestrum::desktop::CanvasEditorController *editor READ editor WRITE setEditor NOTIFY editorChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
     Q_PROPERTY(bool showsEditor READ showsEditor NOTIFY stateChanged)
@@ -72,14 +53,11 @@ class CanvasScreenState : public core::Notifier<CanvasScreenUIModel> {
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
     Q_PROPERTY(bool canRetry READ canRetry NOTIFY stateChanged)
     Q_PROPERTY(bool fallback READ fallback NOTIFY stateChanged)
-    Q_PROPERTY(QString title READ title NOTIFY stateChanged)
     Q_PROPERTY(QString shownTitle READ shownTitle NOTIFY stateChanged)
-    Q_PROPERTY(QString content READ content NOTIFY stateChanged)
     Q_PROPERTY(bool readOnly READ readOnly NOTIFY stateChanged)
     Q_PROPERTY(bool canShare READ canShare NOTIFY stateChanged)
     // The knowledge item the canvas is shared as.
     Q_PROPERTY(QString shareKnowledgeId READ shareKnowledgeId NOTIFY stateChanged)
-    Q_PROPERTY(bool addedToKnowledge READ addedToKnowledge NOTIFY stateChanged)
     Q_PROPERTY(bool offerKnowledge READ offerKnowledge NOTIFY stateChanged)
     Q_PROPERTY(bool canSync READ canSync NOTIFY stateChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY stateChanged)
@@ -91,60 +69,44 @@ class CanvasScreenState : public core::Notifier<CanvasScreenUIModel> {
     Q_PROPERTY(QString updaterAvatar READ updaterAvatar NOTIFY stateChanged)
     // The menu's entries: key, label, icon, enabled, destructive.
     Q_PROPERTY(QVariantList menuEntries READ menuEntries NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList downloadOptions READ downloadOptions CONSTANT)
-    // The model chosen in the chat, for the refine ("" for the default).
-    Q_PROPERTY(QString modelName READ modelName NOTIFY stateChanged)
 public:
     explicit CanvasScreenState(QObject *parent = nullptr);
     explicit CanvasScreenState(core::Container &container, QObject *parent = nullptr);
     ~CanvasScreenState() override;
 
-    QString canvasId() const { return state().canvasId; }
-    void setCanvasId(const QString &id);
-    QString openerTitle() const { return state().openerTitle; }
+    QString openerTitle() const { return m_view.openerTitle; }
     void setOpenerTitle(const QString &title);
-    QString openerContent() const { return state().openerContent; }
+    QString openerContent() const { return m_view.openerContent; }
     void setOpenerContent(const QString &content);
-    QString conversationId() const { return state().conversationId; }
+    QString conversationId() const { return m_view.conversationId; }
     void setConversationId(const QString &id);
-    bool isDraft() const { return state().isDraft; }
+    bool isDraft() const { return m_view.isDraft; }
     void setIsDraft(bool draft);
-    desktop::CanvasEditorController *editor() const;
-    void setEditor(desktop::CanvasEditorController *editor);
 
-    bool loading() const { return state().loading; }
     bool busy() const;
     bool showsEditor() const;
-    bool showsError() const { return !state().loading && !showsEditor(); }
+    bool showsError() const { return !loading() && !showsEditor(); }
     QString errorText() const;
-    bool canRetry() const { return !state().canvasId.isEmpty(); }
-    bool fallback() const { return state().fallback; }
-    QString title() const { return state().title; }
+    bool canRetry() const { return !canvasId().isEmpty(); }
+    bool fallback() const { return m_view.fallback; }
     QString shownTitle() const;
-    QString content() const { return state().content; }
-    bool readOnly() const;
+    bool readOnly() const { return !m_view.fallback && viewOnly(); }
     bool canShare() const;
     QString shareKnowledgeId() const;
-    bool addedToKnowledge() const;
-    bool offerKnowledge() const { return state().fallback || state().isDraft || !addedToKnowledge(); }
+    bool offerKnowledge() const { return m_view.fallback || m_view.isDraft || !addedToKnowledge(); }
     bool canSync() const;
-    bool saving() const;
-    bool saved() const { return state().savedTick; }
+    bool saving() const { return isSaving(); }
+    bool saved() const { return m_view.savedTick; }
     bool unsaved() const;
     QString updatedLine() const;
     QString aiLine() const;
     QString updaterName() const;
     QString updaterAvatar() const;
     QVariantList menuEntries() const;
-    QVariantList downloadOptions() const;
-    QString modelName() const;
 
-    // The editor's document changed.
-    Q_INVOKABLE void edited();
     // Back: pending edits are saved, the open canvas is let go, then
     // closeRequested.
     Q_INVOKABLE void back();
-    Q_INVOKABLE void retry();
     Q_INVOKABLE void rename(const QString &title);
     Q_INVOKABLE void deleteCanvas();
     Q_INVOKABLE void download(const QString &format);
@@ -152,19 +114,17 @@ public:
     // The add-to-knowledge sheet added the canvas.
     Q_INVOKABLE void addedToKnowledgeBase();
     // The text saved and added to the knowledge base.
-    Q_INVOKABLE QString saveContent() const;
+    Q_INVOKABLE QString saveContent() const { return markdown(); }
     // What the view opens for a chosen menu entry ("rename", "delete",
     // "download", "addKnowledge"), or "" when nothing opens.
     Q_INVOKABLE QString menuNeeds(const QString &key);
     // The share sheet changed who has access to the canvas.
     Q_INVOKABLE void shareChanged();
 
-    // Awaitable forms, for tests.
-    QCoro::Task<void> load();
+    // Awaitable, for tests.
     QCoro::Task<void> leave();
 
 Q_SIGNALS:
-    void editorChanged();
     void closeRequested();
     // The service refuses this canvas to the person.
     void notAccessible();
@@ -179,26 +139,27 @@ Q_SIGNALS:
 
 protected:
     void started() override;
+    void resetState() override;
+    bool savesEdits() const override { return !m_view.isDraft && !m_view.fallback && !m_leaving; }
+    QString fallbackTitle() const override { return m_view.openerTitle; }
+    void loaded(const models::CanvasDetailData &detail) override;
+    QCoro::Task<void> notLoaded() override;
+    void editMade() override;
+    void saved(bool titleChanged) override;
+    void saveRefused(bool) override {}
 
 private:
-    CanvasPageProvider &page() const;
-    const models::CanvasDetailData *held() const;
-    bool savable() const;
-    CanvasAutoSaver::Target saveTarget() const;
-    void setUp(const QString &text);
-    void onSaved();
     void error(const QString &message, const QString &fallbackText);
     void toast(const QString &message);
-    QCoro::Task<void> renameTo(QString title);
-    QCoro::Task<void> removeCanvas();
-    QCoro::Task<void> downloadAs(QString format);
-    QCoro::Task<void> sync();
+    void renameEnded(std::optional<RenameOutcome> outcome);
+    QCoro::Task<void> showRenameRefusal();
+    void deleteEnded(std::optional<bool> deleted);
+    void downloadEnded(const canvas_download::ExportResult &result);
+    void syncEnded(std::optional<SyncOutcome> outcome);
     QCoro::Task<void> reloadKeeping(QString text);
 
-    QPointer<desktop::CanvasEditorController> m_editor;
-    std::unique_ptr<CanvasAutoSaver> m_saver;
+    CanvasScreenView m_view;
     std::unique_ptr<core::ClockTimer> m_tick;
-    core::Lane m_load;
     bool m_leaving = false;
 };
 

@@ -166,8 +166,12 @@ PushedPage {
             boundsBehavior: Flickable.DragOverBounds
             model: detail.rows
             onContentYChanged: detail.listScrolled(list.contentY - list.originY, list.contentHeight, list.height)
-            delegate: Item {
+            // An opaque row on the white page: the software renderer takes
+            // a row's avatar and texts as within it, a cheaper frame when
+            // the list moves.
+            delegate: Rectangle {
                 id: row
+                color: Theme.colors.white
                 required property string memberId
                 required property string name
                 required property string email

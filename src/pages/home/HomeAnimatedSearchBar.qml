@@ -17,6 +17,14 @@ Column {
     signal avatarPressed()
     signal canvasPressed()
 
+    Connections {
+        target: root.homeState
+        function onSearchForgotten() {
+            field.clear();
+            field.focus = false;
+        }
+    }
+
     function focusSearch() {
         root.homeState.enterSearch();
         field.forceActiveFocus(Qt.TabFocusReason);

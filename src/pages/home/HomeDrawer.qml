@@ -6,8 +6,9 @@ import QtQuick.Controls
 import Kestrum
 
 // The conversation drawer of the handheld home: the search bar, "Recents"
-// (folded away while searching), the conversations by date section with
-// the open one highlighted, and the new-chat button floating over them. A
+// (folded away while searching), the conversations in one list with the
+// open one highlighted and a search's matches in bold, and the new-chat
+// button floating over them. A
 // tap on a row opens the conversation on the chat tab; a long press (or
 // the menu key) opens the row's menu: rename or delete.
 Item {
@@ -173,23 +174,6 @@ Item {
             spacing: 2 * Theme.hUnit
             boundsBehavior: Flickable.StopAtBounds
             onContentYChanged: root.homeState.listScrolled(list.contentY - list.originY, list.contentHeight - list.height)
-
-            section.property: "section"
-            section.delegate: AppText {
-                id: sectionLabel
-
-                required property string section
-
-                objectName: "drawerSectionLabel"
-                width: ListView.view.width
-                topPadding: 12 * Theme.hUnit
-                bottomPadding: 6 * Theme.hUnit
-                text: sectionLabel.section
-                textStyle: Theme.text12SemiBold
-                color: Theme.colors.gray500
-                Accessible.role: Accessible.Heading
-                Accessible.name: sectionLabel.section
-            }
 
             delegate: Clickable {
                 id: row

@@ -15,6 +15,8 @@ Rectangle {
 
     readonly property alias drawer: drawer
     readonly property int currentIndex: PageIndexProvider.state.currentPageIndex
+    // The chat tab's conversation holds messages.
+    property bool chatHoldsMessages: false
     // The tab pages, in the order of the tabs.
     readonly property var pages: ["qrc:/Kestrum/pages/home/chat/ChatPage.qml", "qrc:/Kestrum/pages/knowledge/KnowledgeScreen.qml",
         "qrc:/Kestrum/pages/setting/SettingScreen.qml", "qrc:/Kestrum/pages/agent/AgentScreen.qml",
@@ -31,6 +33,14 @@ Rectangle {
     HomeScreenState {
         id: homeState
         objectName: "homeScreenState"
+        onCreateTagRequested: {
+            const sheet = createTagSheet.createObject(root) as BottomSheet;
+            sheet.closed.connect(() => {
+                homeState.tagSheetClosed();
+                sheet.destroy();
+            });
+            sheet.open();
+        }
     }
 
     Item {
@@ -38,7 +48,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.bottom: tabBar.visible ? tabBar.top : parent.bottom
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: tabBar.visible ? tabBar.height * (1 - tabBar.slide) : 0
 
         Repeater {
             model: root.pages
@@ -63,7 +74,20 @@ Rectangle {
                     target: page.item
                     property: "homeState"
                     value: homeState
-                    when: page.index === 0 && page.status === Loader.Ready
+                    when: page.index === PageIndexProvider.Chat && page.status === Loader.Ready
+                }
+                Binding {
+                    target: root
+                    property: "chatHoldsMessages"
+                    value: (page.item as ChatPage)?.holdsMessages ?? false
+                    when: page.index === PageIndexProvider.Chat && page.status === Loader.Ready
+                }
+                // The settings tab opens the page another screen asked for.
+                Binding {
+                    target: page.item
+                    property: "initialPage"
+                    value: homeState.settingsStartPage
+                    when: page.index === PageIndexProvider.Settings && page.status === Loader.Ready
                 }
 
                 Connections {
@@ -86,7 +110,14 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: homeState.showsBottomBar
+        // Left out while the chat tab's conversation holds messages (they
+        // take the whole height); slid down out of sight while the drive's
+        // list selects.
+        visible: !(root.currentIndex === PageIndexProvider.Chat && root.chatHoldsMessages)
+        enabled: !homeState.barSlidAway
+        property real slide: homeState.barSlidAway ? 1 : 0
+        Behavior on slide { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+        transform: Translate { y: tabBar.height * tabBar.slide }
         currentIndex: root.currentIndex
         tabs: [{icon: AppAssets.homeIcon.path, label: qsTrId("nav_home")}, {icon: AppAssets.folderIcon.path, label: qsTrId("tab_drive")},
             {icon: AppAssets.settingNewIcon.path, label: qsTrId("page_title_setting")}, {icon: AppAssets.agentIcon.path, label: qsTrId("nav_agents")},
@@ -134,6 +165,12 @@ Rectangle {
         id: workspaceSheet
 
         WorkspaceBottomSheet {}
+    }
+
+    Component {
+        id: createTagSheet
+
+        UpdateTagBottomSheet {}
     }
 
     // Every tab's file previews open here.

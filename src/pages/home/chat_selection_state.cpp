@@ -3,6 +3,7 @@
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
 #include "generated/l10n.h"
+#include "pages/home/conversation_list_model.h"
 #include "pages/home/conversation_title_rules.h"
 #include "pages/home/home_provider.h"
 
@@ -45,15 +46,23 @@ void ChatSelectionState::attach()
         return;
     m_attached = true;
     HomeProvider &home = container()->get<HomeProvider>();
+    m_rows = new ConversationListModel(home, this);
     connect(&home, &HomeProvider::stateChanged, this, &ChatSelectionState::listChanged);
     connect(&home, &HomeProvider::stateChanged, this, &ChatSelectionState::selectedTitleChanged);
     m_search.attach(*container());
     Q_EMIT listChanged();
+    Q_EMIT conversationsChanged();
 }
 
 void ChatSelectionState::onReset()
 {
     m_search.forget();
+}
+
+void ChatSelectionState::forgetSearch()
+{
+    m_search.forget();
+    showSearch(QString(), false);
 }
 
 QString ChatSelectionState::workspaceId() const

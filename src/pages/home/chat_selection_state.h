@@ -1,7 +1,8 @@
 #pragma once
 
 // The conversation selection of the chat, as both layouts run it over the
-// shared conversation list (HomeProvider): which conversation is selected
+// shared conversation list (HomeProvider), shown as `conversations`: which
+// conversation is selected
 // (and the title it was chosen with), the list's search and paging
 // (ConversationSearch, in pages of the size the layout asks for), a new
 // conversation, the conversation the chat content has just created (a
@@ -22,7 +23,11 @@
 #include <QString>
 #include <qqmlintegration.h>
 
+Q_MOC_INCLUDE("pages/home/conversation_list_model.h")
+
 namespace kestrum {
+
+class ConversationListModel;
 
 struct ChatSelectionUIModel {
     // The conversation shown; none: a new one (or the home content).
@@ -56,6 +61,8 @@ class ChatSelectionState : public core::Notifier<ChatSelectionUIModel> {
     // The list's own flags, read from the shared list.
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY listChanged)
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY listChanged)
+    // The list's rows, once the state knows its container.
+    Q_PROPERTY(kestrum::ConversationListModel *conversations READ conversations NOTIFY conversationsChanged)
 public:
     // What a rename or a delete came to.
     enum class Outcome { Renamed, RenameRefused, Deleted, DeleteRefused };
@@ -70,6 +77,7 @@ public:
     bool isSearching() const { return state().isSearching; }
     bool isLoading() const;
     bool isLoadingMore() const;
+    ConversationListModel *conversations() const { return m_rows; }
 
     Q_INVOKABLE void setSearchText(const QString &text);
     // The field is emptied and the first page loads without keyword.
@@ -100,6 +108,7 @@ public:
 
 Q_SIGNALS:
     void listChanged();
+    void conversationsChanged();
     void selectedTitleChanged();
     // The chat content's new conversation went to the top of the list.
     void conversationStarted(const QString &conversationId);
@@ -120,6 +129,8 @@ protected:
     QString workspaceId() const;
     // The search field's text as typed.
     const QString &searchText() const { return m_search.text(); }
+    // The search goes without a load of its own: no text, no query, none waiting.
+    void forgetSearch();
 
     // What the layout does besides: a row was chosen; a new conversation
     // starts (the selection is cleared already); the selected conversation
@@ -134,6 +145,7 @@ private:
     QCoro::Task<void> runDelete(QString conversationId);
 
     ConversationSearch m_search;
+    ConversationListModel *m_rows = nullptr;
     bool m_attached = false;
 };
 

@@ -1,22 +1,28 @@
 #include "pages/home/home_screen_state.h"
 
 #include "app/state/in_app_provider.h"
+#include "app/state/shared_files_notifier.h"
+#include "app/state/shared_text_notifier.h"
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "pages/agent/providers/agent_provider.h"
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/conversation_title_rules.h"
-#include "pages/home/drawer_conversation_list_model.h"
 #include "pages/home/home_provider.h"
 #include "pages/home/providers/page_index_provider.h"
 #include "pages/home/providers/pending_conversation_open_provider.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/selection_mode.h"
+#include "pages/knowledge/tag_list_notifier.h"
+#include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
+#include "pages/setting/members/members_provider.h"
 #include "services/analytics/analytics_service.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -49,20 +55,52 @@ void HomeScreenState::started()
     // The tab the home opens on is a screen view of its own.
     if (container())
         container()->get<AnalyticsService>().logScreen(PageIndexProvider::screenName(m_shownTab));
+    // Before the first frame, what the home's sheets read of the workspace.
+    QTimer::singleShot(0, this, &HomeScreenState::loadWorkspaceData);
+}
+
+void HomeScreenState::loadWorkspaceData()
+{
+    if (!container())
+        return;
+    core::Container &c = *container();
+    run(c.get<connectors::AIConnectorsProvider>().loadConnectors(), [] {});
+    MembersProvider &members = c.get<MembersProvider>();
+    const models::PageRequest firstPage{1, MembersProvider::kFirstPageSize};
+    run(members.getMembers(firstPage), [] {});
+    run(members.countMembers(), [] {});
+    run(members.getRoles(), [] {});
+    // Files or text another application shared bring the chat tab, whose
+    // prompt takes them.
+    SharedFilesNotifier &files = c.get<SharedFilesNotifier>();
+    SharedTextNotifier &text = c.get<SharedTextNotifier>();
+    connect(&files, &SharedFilesNotifier::stateChanged, this, &HomeScreenState::showSharedContent, Qt::UniqueConnection);
+    connect(&text, &SharedTextNotifier::stateChanged, this, &HomeScreenState::showSharedContent, Qt::UniqueConnection);
+    showSharedContent();
+}
+
+void HomeScreenState::showSharedContent()
+{
+    if (!container())
+        return;
+    core::Container &c = *container();
+    const bool waiting = !c.get<SharedFilesNotifier>().state().isEmpty() || !c.get<SharedTextNotifier>().text().isEmpty();
+    PageIndexProvider &pages = c.get<PageIndexProvider>();
+    if (waiting && pages.state().currentPageIndex != PageIndexProvider::Chat)
+        pages.navigateToHome();
 }
 
 void HomeScreenState::attach()
 {
-    if (m_rows || !container())
+    if (m_homeAttached || !container())
         return;
-    HomeProvider &home = container()->get<HomeProvider>();
-    m_rows = new DrawerConversationListModel(home, container()->clock(), this);
+    m_homeAttached = true;
     connect(&container()->get<InAppProvider>(), &InAppProvider::stateChanged, this, &HomeScreenState::listChanged);
     PageIndexProvider &pages = container()->get<PageIndexProvider>();
     m_shownTab = pages.state().currentPageIndex;
-    connect(&pages, &PageIndexProvider::stateChanged, this, &HomeScreenState::barChanged);
     connect(&pages, &PageIndexProvider::stateChanged, this, &HomeScreenState::tabChanged);
-    connect(this, &HomeScreenState::stateChanged, this, &HomeScreenState::barChanged);
+    connect(&container()->get<SelectionModeNotifier>(), &SelectionModeNotifier::stateChanged, this,
+            &HomeScreenState::barChanged);
     CacheAuth &auth = container()->get<CacheAuth>();
     connect(&auth, &CacheAuth::originalWorkspaceChanged, this, &HomeScreenState::accountChanged);
     connect(&auth, &CacheAuth::authChanged, this, &HomeScreenState::accountChanged);
@@ -72,7 +110,6 @@ void HomeScreenState::attach()
     PendingConversationOpenProvider &opens = container()->get<PendingConversationOpenProvider>();
     connect(&opens, &PendingConversationOpenProvider::stateChanged, this, &HomeScreenState::takePendingConversation);
     takePendingConversation();
-    Q_EMIT conversationsChanged();
     Q_EMIT barChanged();
     Q_EMIT accountChanged();
 }
@@ -82,6 +119,7 @@ void HomeScreenState::resetState()
     m_view = {};
     ChatSelectionState::resetState();
     Q_EMIT stateChanged();
+    Q_EMIT searchForgotten();
 }
 
 void HomeScreenState::tell(Outcome outcome)
@@ -122,11 +160,9 @@ bool HomeScreenState::isGlobalLoading() const
     return container() && container()->get<HomeProvider>().state().isGlobalLoading;
 }
 
-bool HomeScreenState::showsBottomBar() const
+bool HomeScreenState::barSlidAway() const
 {
-    const bool onChat = !container() || container()->get<PageIndexProvider>().state().currentPageIndex
-                                             == PageIndexProvider::Chat;
-    return !onChat || !hasSelection();
+    return container() && container()->get<SelectionModeNotifier>().state().isSelectionMode;
 }
 
 void HomeScreenState::tabChanged()
@@ -186,6 +222,11 @@ QVariantMap HomeScreenState::person() const
 
 void HomeScreenState::drawerOpened()
 {
+    if (m_view.searchMode || !searchText().isEmpty() || !searchQuery().isEmpty()) {
+        changeView(m_view, [](HomeScreenView &next) { next.searchMode = false; });
+        forgetSearch();
+        Q_EMIT searchForgotten();
+    }
     run(runDrawerLoad(), [] {});
 }
 
@@ -255,10 +296,31 @@ void HomeScreenState::menuClosed()
     changeView(m_view, [](HomeScreenView &next) { next.menuConversationId.clear(); });
 }
 
+void HomeScreenState::openSettingsPage(const QString &page)
+{
+    if (!container() || page.isEmpty())
+        return;
+    changeView(m_view, [&](HomeScreenView &next) { next.settingsStartPage = page; });
+    container()->get<PageIndexProvider>().navigateToPage(PageIndexProvider::Settings);
+    const bool tags = page == QLatin1String("tags");
+    run(container()->clock().sleep(tags ? kTagsPageHoldMs : kSettingsPageHoldMs), [this, page, tags] {
+        if (m_view.settingsStartPage == page)
+            changeView(m_view, [](HomeScreenView &next) { next.settingsStartPage.clear(); });
+        if (tags)
+            Q_EMIT createTagRequested();
+    });
+}
+
+void HomeScreenState::tagSheetClosed()
+{
+    if (container())
+        run(container()->get<TagListNotifier>().refresh(), [] {});
+}
+
 QString HomeScreenState::markedTitle(const QString &title, const QString &query)
 {
-    return conversation_title::marked(title, query, QStringLiteral("<span style=\"font-weight:800\">"),
-                                      QStringLiteral("</span>"));
+    // Styled text knows no weights but bold: the heaviest face there is.
+    return conversation_title::marked(title, query, QStringLiteral("<b>"), QStringLiteral("</b>"));
 }
 
 QPointF HomeScreenState::menuPosition(const QRectF &row, const QSizeF &size, const QSizeF &window, qreal edge,

@@ -9,6 +9,15 @@
 // the knowledge filters dropped when its tab is left by the bar. The list
 // itself is the shared HomeProvider list, shown through `conversations`.
 //
+// Once the home is made it loads what its sheets and the prompt read from
+// the workspace: the connectors, the first page of members, their count
+// and the roles; files or text shared by another application bring the chat
+// tab, whose prompt takes them. Another screen's request for a settings page (the
+// members, the connectors, the tags) switches to the settings tab and names
+// the page it opens on for a moment (`settingsStartPage`), so the same
+// request again is again a change; the tags page then offers the sheet
+// that creates a tag.
+//
 // A refused rename or delete shows the failure and its dialog stays open
 // for another try. Workspace state: a workspace switch or a sign-out
 // forgets the selection, the search and the open menu.
@@ -24,11 +33,7 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
-Q_MOC_INCLUDE("pages/home/drawer_conversation_list_model.h")
-
 namespace kestrum {
-
-class DrawerConversationListModel;
 
 // What only the drawer shows.
 struct HomeScreenView {
@@ -36,6 +41,8 @@ struct HomeScreenView {
     QString menuConversationId;
     // The drawer's bar shows the search field.
     bool searchMode = false;
+    // The page the settings tab opens on ("" none).
+    QString settingsStartPage;
 
     bool operator==(const HomeScreenView &) const = default;
 };
@@ -46,21 +53,26 @@ class HomeScreenState : public kestrum::ChatSelectionState {
     QML_ELEMENT
     Q_PROPERTY(QString menuConversationId READ menuConversationId NOTIFY stateChanged)
     Q_PROPERTY(bool searchMode READ searchMode NOTIFY stateChanged)
+    Q_PROPERTY(QString settingsStartPage READ settingsStartPage NOTIFY stateChanged)
     // The placeholder bars: the first load of the drawer runs.
     Q_PROPERTY(bool showsPlaceholders READ showsPlaceholders NOTIFY listChanged)
     Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY listChanged)
     Q_PROPERTY(bool showsSearchEmpty READ showsSearchEmpty NOTIFY listChanged)
     Q_PROPERTY(bool isGlobalLoading READ isGlobalLoading NOTIFY listChanged)
-    // The bar under the tabs: left out while the chat tab shows an open
-    // conversation, which takes the whole height.
-    Q_PROPERTY(bool showsBottomBar READ showsBottomBar NOTIFY barChanged)
+    // The bar under the tabs slides away while the drive's list selects.
+    // (It is left out while the chat tab's conversation holds messages: the
+    // chat page knows those.)
+    Q_PROPERTY(bool barSlidAway READ barSlidAway NOTIFY barChanged)
     // The current workspace's name, and the signed-in person as the avatar
     // reads them (name, avatar): "U" for a person without a name.
     Q_PROPERTY(QString workspaceName READ workspaceName NOTIFY accountChanged)
     Q_PROPERTY(QVariantMap person READ person NOTIFY accountChanged)
-    Q_PROPERTY(kestrum::DrawerConversationListModel *conversations READ conversations NOTIFY conversationsChanged)
 public:
     static constexpr int kPageSize = 20;
+    // How long a settings page stays named after its request: the tags
+    // page's is longer, its create sheet follows when it ends.
+    static constexpr int kSettingsPageHoldMs = 500;
+    static constexpr int kTagsPageHoldMs = 600;
 
     explicit HomeScreenState(QObject *parent = nullptr);
     explicit HomeScreenState(core::Container &container, QObject *parent = nullptr);
@@ -68,17 +80,18 @@ public:
 
     QString menuConversationId() const { return m_view.menuConversationId; }
     bool searchMode() const { return m_view.searchMode; }
+    QString settingsStartPage() const { return m_view.settingsStartPage; }
     bool showsPlaceholders() const;
     bool showsEmpty() const;
     bool showsSearchEmpty() const { return showsEmpty() && !searchQuery().isEmpty(); }
     bool isGlobalLoading() const;
-    bool showsBottomBar() const;
+    bool barSlidAway() const;
     QString workspaceName() const;
     QVariantMap person() const;
-    DrawerConversationListModel *conversations() const { return m_rows; }
 
-    // The drawer opened: the first page without keyword, whatever the field
-    // holds; then the first-time flag goes, also when the load failed.
+    // The drawer opened: the first page without keyword, and so no search
+    // left in the field (`searchForgotten`); then the first-time flag goes,
+    // also when the load failed.
     Q_INVOKABLE void drawerOpened();
     // The search button: the bar shows the field.
     Q_INVOKABLE void enterSearch();
@@ -90,8 +103,13 @@ public:
     Q_INVOKABLE void chooseTab(int index);
     Q_INVOKABLE void menuOpened(const QString &conversationId);
     Q_INVOKABLE void menuClosed();
+    // The settings tab on one of its pages ("members", "aiConnectors",
+    // "tags"); for the tags page the create sheet follows.
+    Q_INVOKABLE void openSettingsPage(const QString &page);
+    // The create sheet asked for with the tags page closed: the tags load again.
+    Q_INVOKABLE void tagSheetClosed();
 
-    // A title with the search's matches marked as rich text.
+    // A title with the search's matches in bold, as styled text.
     Q_INVOKABLE static QString markedTitle(const QString &title, const QString &query);
     // Where the conversation menu of `size` goes for the row `row` in a
     // window of `window`: centred on the row, `edge` from the sides, `gap`
@@ -103,7 +121,10 @@ public:
 Q_SIGNALS:
     void barChanged();
     void accountChanged();
-    void conversationsChanged();
+    // The search is gone (the drawer opened anew, a reset): the field empties.
+    void searchForgotten();
+    // The tags page is open: the sheet that creates a tag shows over it.
+    void createTagRequested();
 
 protected:
     void started() override;
@@ -118,9 +139,11 @@ private:
     // Opens the conversation another screen handed over, if any.
     void takePendingConversation();
     QCoro::Task<void> runDrawerLoad();
+    void loadWorkspaceData();
+    void showSharedContent();
 
     HomeScreenView m_view;
-    DrawerConversationListModel *m_rows = nullptr;
+    bool m_homeAttached = false;
     int m_shownTab = 0;
     // The tabs shown since the home opened: a tab's first visit makes its page,
     // which loads its own list.

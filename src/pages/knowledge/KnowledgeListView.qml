@@ -32,6 +32,9 @@ Item {
         clip: true
         visible: root.screenState.showsControls
         boundsBehavior: Flickable.DragOverBounds
+        // A row scrolled out is kept for the next one coming in: making a
+        // row anew cost most of a fling's frame.
+        reuseItems: true
         model: root.screenState.rows
         onContentYChanged: {
             if (list.contentHeight > 0 && list.contentY + list.height >= list.contentHeight - 200 * Theme.hUnit)
@@ -185,8 +188,13 @@ Item {
         }
 
         delegate: KnowledgeItemRow {
+            id: row
             width: list.width
             screenState: root.screenState
+            // A row kept for reuse is only culled, where it last was: hidden,
+            // Tab and a screen reader pass it by.
+            ListView.onPooled: row.visible = false
+            ListView.onReused: row.visible = true
         }
 
         footer: Item {

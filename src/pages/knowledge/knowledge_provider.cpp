@@ -244,7 +244,7 @@ QCoro::Task<void> KnowledgeProvider::fetchKnowledgeList(KnowledgeListLoad load)
     request.sort = load.sort;
     request.order = load.order;
     request.statuses = load.statuses;
-    const auto answer = co_await guarded(laneOf(kind), attemptKnowledge(m_api.getListKnowledge(std::move(request))));
+    auto answer = co_await guarded(laneOf(kind), attemptKnowledge(m_api.getListKnowledge(std::move(request))));
     if (!answer)
         co_return; // a newer load of the same list, a reset, or the state is gone
     if (answer->error) {
@@ -255,10 +255,10 @@ QCoro::Task<void> KnowledgeProvider::fetchKnowledgeList(KnowledgeListLoad load)
         });
         co_return;
     }
-    applyListAnswer(load, answer->value->data);
+    applyListAnswer(load, std::move(answer->value->data));
 }
 
-void KnowledgeProvider::applyListAnswer(const KnowledgeListLoad &load, const QList<models::KnowledgeDataResponse> &items)
+void KnowledgeProvider::applyListAnswer(const KnowledgeListLoad &load, QList<models::KnowledgeDataResponse> items)
 {
     const ListKind kind = kindOf(load);
     // In place: a folder of many pages would be copied whole at every page.
@@ -266,7 +266,7 @@ void KnowledgeProvider::applyListAnswer(const KnowledgeListLoad &load, const QLi
         next.isLoading = false;
         next.isLoadingMore = false;
         if (kind == ListKind::filter) {
-            next.fileDataFilter = items;
+            next.fileDataFilter = std::move(items);
             touched(next.fileDataFilterChange);
             return;
         }
@@ -277,15 +277,15 @@ void KnowledgeProvider::applyListAnswer(const KnowledgeListLoad &load, const QLi
         int &currentPage = inFolder ? next.currentPageInFolder : next.currentPage;
         bool &hasMore = inFolder ? next.hasMoreDataInFolder : next.hasMoreData;
         const bool reloadOfRange = load.page == 1 && load.coveredPages > 1;
+        hasMore = items.size() >= load.take;
         if (load.page == 1) {
-            list = items;
+            list = std::move(items);
             touched(change);
         } else {
             const qsizetype before = list.size();
-            list.append(items);
+            list.append(std::move(items));
             touched(change, before);
         }
-        hasMore = items.size() >= load.take;
         if (reloadOfRange) {
             // The loaded pages came back in one answer: they stay loaded.
             currentPage = load.coveredPages;

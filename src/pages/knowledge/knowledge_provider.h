@@ -229,8 +229,9 @@ public:
                                                                                          QString entityId);
 
     // Applies a list answer as if it came for `load` (the loads' own last
-    // step; the benchmark feeds pages through it).
-    void applyListAnswer(const KnowledgeListLoad &load, const QList<models::KnowledgeDataResponse> &items);
+    // step; the benchmark feeds pages through it). The items are moved into
+    // the list: an answer handed over whole is not copied.
+    void applyListAnswer(const KnowledgeListLoad &load, QList<models::KnowledgeDataResponse> items);
 
 protected:
     void onReset() override;

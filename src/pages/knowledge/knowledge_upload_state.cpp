@@ -430,11 +430,16 @@ void KnowledgeUploadState::batchCompleted()
         return;
     Q_EMIT listChanged();
     QStringList documentIds;
+    bool anyStored = false;
     for (const FileUploadItem &item : KnowledgeProvider::fileList(*container()).state().uploadItems) {
+        anyStored = anyStored || item.status == UploadStatus::done;
         if (item.status == UploadStatus::done && item.docId && !item.docId->isEmpty() && item.knowledgeId
             && !item.knowledgeId->isEmpty())
             documentIds.append(*item.docId);
     }
+    // A batch of which nothing arrived is told by its rows, not as a success.
+    if (anyStored)
+        container()->get<ToastHelper>().showSuccess(S::current().toast_file_uploaded());
     const QString batchId = state().batchId;
     update([&](KnowledgeUploadUIModel &next) {
         next.checkBatchId = batchId;

@@ -147,7 +147,13 @@ AlignmentGrid gridOf(const Node &table)
             continue;
         const int r = cell.attributes.value(QStringLiteral("rowPosition")).toInt();
         const int c = cell.attributes.value(QStringLiteral("colPosition")).toInt();
-        const QString a = cell.attributes.value(kTextAlign).toString();
+        // As read ("textAlign"), else as the editor lines the cell or its
+        // text up ("align"): a row added or a cell aligned since loading.
+        QString a = cell.attributes.value(kTextAlign).toString();
+        if (!isAlignment(a))
+            a = cell.attributes.value(QStringLiteral("align")).toString();
+        if (!isAlignment(a) && !cell.children.isEmpty())
+            a = cell.children.first().attributes.value(QStringLiteral("align")).toString();
         if (r >= 0 && c >= 0 && r < rows && c < cols && isAlignment(a))
             grid[r][c] = a;
     }

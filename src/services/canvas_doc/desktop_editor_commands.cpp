@@ -3,6 +3,7 @@
 #include "services/canvas_doc/canvas_markup.h"
 #include "services/canvas_doc/canvas_preprocess.h"
 #include "services/canvas_doc/editor_commands.h"
+#include "services/canvas_doc/refine_commands.h"
 
 #include <QRegularExpression>
 
@@ -630,6 +631,8 @@ bool insertCodeBlock(EditorState &state)
 
 bool replaceSelectedText(EditorState &state, const QString &text, const Selection &selection)
 {
+    if (const std::optional<bool> inside = replaceInsideBlock(state, text, selection))
+        return *inside;
     const Document &document = state.document();
     const std::optional<QList<Node>> blocks = blocksOfText(text);
     const std::optional<Selection> s = fittedRange(document, selection);

@@ -76,8 +76,10 @@ bool insertBlockAtCaret(EditorState &state, const Node &node);
 bool insertCodeBlock(EditorState &state);
 
 // The refine results and the side chat: the blocks read from canvas text.
-// Replace deletes every block the selection covers and puts the new ones
-// there, the caret at the end of the last one.
+// Replace puts the text inside the one block the selection lies in when
+// it reads as one block of text (`replaceInsideBlock`); else it deletes
+// every block the selection covers and puts the new ones there, the caret
+// at the end of the last one.
 bool replaceSelectedText(EditorState &state, const QString &text, const Selection &selection);
 // The new blocks after the block of the selection's end.
 bool insertBelowSelection(EditorState &state, const QString &text, const Selection &selection);

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace kestrum::canvas {
 
 namespace {
@@ -95,10 +97,48 @@ QString selectionMarkup(const Document &document, const Selection &selection)
     return editorMarkdown(Document(blocks));
 }
 
+std::optional<bool> replaceInsideBlock(EditorState &state, const QString &answer, const Selection &selection)
+{
+    if (selection.isCollapsed() || selection.start.path.isEmpty())
+        return std::nullopt;
+    const Selection s = selection.normalized();
+    const Node *host = state.document().nodeAt(s.start.path);
+    if (s.start.path != s.end.path || !host || !holdsText(host->type))
+        return std::nullopt;
+    QList<Node> fresh = topBlocksOf(answer);
+    const auto blank = [](const Node &node) { return node.type == block::paragraph && node.delta.length() == 0; };
+    while (!fresh.isEmpty() && blank(fresh.first()))
+        fresh.removeFirst();
+    while (!fresh.isEmpty() && blank(fresh.last()))
+        fresh.removeLast();
+    if (fresh.size() != 1)
+        return std::nullopt;
+    const Node &only = fresh.first();
+    // A passage of a list item or a quote comes back in its own mark-up;
+    // plain text fits any block but code.
+    const bool fits = only.type == host->type || (only.type == block::paragraph && host->type != block::code);
+    if (!fits || !only.children.isEmpty() || only.delta.length() == 0)
+        return std::nullopt;
+    const qsizetype length = host->delta.length();
+    const qsizetype from = std::clamp<qsizetype>(s.start.offset, 0, length);
+    const qsizetype to = std::clamp<qsizetype>(s.end.offset, from, length);
+    const QVariantMap marks = host->delta.attributesAt(from);
+    Delta text;
+    for (const TextRun &run : only.delta.runs())
+        text.append(run.text, mergedAttributes(marks, run.attributes));
+    Transaction t;
+    t.steps = {Step::replaceText(s.start.path, from, to, text)};
+    t.selectionAfter = Selection(Position{s.start.path, from + text.length()});
+    t.origin = QStringLiteral("ai");
+    return state.apply(t);
+}
+
 bool replaceWithAnswer(EditorState &state, const QString &answer, const Selection &selection)
 {
     if (selection.isCollapsed() || selection.start.path.isEmpty())
         return false;
+    if (const std::optional<bool> inside = replaceInsideBlock(state, answer, selection))
+        return *inside;
     const QString trimmed = QString(answer).remove(QRegularExpression(QStringLiteral("^\\s+")));
     QList<Node> fresh = topBlocksOf(trimmed.isEmpty() ? answer : trimmed);
     while (!fresh.isEmpty() && fresh.first().type == block::paragraph && fresh.first().delta.length() == 0)

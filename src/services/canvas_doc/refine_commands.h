@@ -5,6 +5,8 @@
 
 #include "services/canvas_doc/editor_state.h"
 
+#include <optional>
+
 namespace kestrum::canvas {
 
 // The whole text of every selected block with text, joined without a
@@ -15,9 +17,19 @@ QString selectionPlainText(const Document &document, const Selection &selection)
 // are top-level text blocks.
 QString selectionMarkup(const Document &document, const Selection &selection);
 
+// Puts the answer in place of a passage that lies inside one block of
+// text, when the answer reads as one block of text of that kind or as a
+// plain paragraph: the block keeps its kind, its attributes and its text
+// around the passage, and the answer's text takes the marks of the
+// passage's first character under its own. The caret ends after it.
+// Nothing when the passage or the answer is not of that shape; false when
+// the edit was refused.
+std::optional<bool> replaceInsideBlock(EditorState &state, const QString &answer, const Selection &selection);
+
 // Replaces the passage with the answer's blocks (leading blank paragraphs
-// dropped). The top-level blocks the passage touches go; the text before
-// its start and after its end stay as plain paragraphs around the answer.
+// dropped), inside its block when `replaceInsideBlock` takes it. Else the
+// top-level blocks the passage touches go; the text before its start and
+// after its end stay as plain paragraphs around the answer.
 // The caret ends in the last inserted block (its first cell for a table).
 bool replaceWithAnswer(EditorState &state, const QString &answer, const Selection &selection);
 // Puts the answer's blocks (as given, blank paragraphs kept) after the

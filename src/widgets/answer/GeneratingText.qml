@@ -3,7 +3,7 @@ import QtQuick
 import Kestrum
 
 // "Generating" followed by zero to three dots, one more every 500 ms, after a
-// pulsing dot.
+// pulsing dot; both rest while the text is hidden.
 Row {
     id: root
 
@@ -20,7 +20,7 @@ Row {
         color: Theme.colors.indigo500
 
         SequentialAnimation on scale {
-            running: root.running
+            running: root.running && root.visible
             loops: Animation.Infinite
             NumberAnimation { from: 1.0; to: 1.6; duration: 1000; easing.type: Easing.InOutQuad }
             NumberAnimation { from: 1.6; to: 1.0; duration: 1000; easing.type: Easing.InOutQuad }
@@ -38,7 +38,7 @@ Row {
     Timer {
         interval: 500
         repeat: true
-        running: root.running
+        running: root.running && root.visible
         onTriggered: root.dots = (root.dots + 1) % 4
     }
 }

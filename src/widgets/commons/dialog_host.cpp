@@ -131,7 +131,8 @@ int DialogHost::showConfirmDialog(const QString &message, const QString &title,
 
 int DialogHost::showDeleteConfirmation(const QString &title, const QString &message, const QString &buttonText,
                                        std::function<void()> onConfirm, std::function<void()> onCancel,
-                                       const std::optional<QColor> &buttonColor, QQmlComponent *messageView)
+                                       const std::optional<QColor> &buttonColor, QQmlComponent *messageView,
+                                       const std::optional<QString> &cancelText)
 {
     const bool desktop = m_container.isDesktop();
     Entry entry;
@@ -141,7 +142,7 @@ int DialogHost::showDeleteConfirmation(const QString &title, const QString &mess
     look.message = message;
     look.messageView = messageView;
     look.primaryLabel = buttonText;
-    look.secondaryLabel = desktop ? QStringLiteral("Cancel") : S::current().btn_cancel();
+    look.secondaryLabel = cancelText.value_or(desktop ? QStringLiteral("Cancel") : S::current().btn_cancel());
     look.twoActions = true;
     look.primaryColor = buttonColor.value_or(AppColors::of(kDeleteDefaultColor));
     look.primaryLabelColor = AppColors::white();

@@ -56,11 +56,12 @@ public:
     // A destructive confirmation in the layout's form: confirm (red unless a
     // colour is given) and cancel; each closes it, then runs its callback.
     // The barrier does not close it. A `messageView` is shown instead of the
-    // message text.
+    // message text; `cancelText` names the cancel button ("Cancel" else).
     int showDeleteConfirmation(const QString &title, const QString &message, const QString &buttonText,
                                std::function<void()> onConfirm, std::function<void()> onCancel,
                                const std::optional<QColor> &buttonColor = std::nullopt,
-                               QQmlComponent *messageView = nullptr);
+                               QQmlComponent *messageView = nullptr,
+                               const std::optional<QString> &cancelText = std::nullopt);
     // A notice that a limit was reached: an optional icon (amber) above the
     // title, the main button in `primaryColor`'s fill (dark, or red for a
     // destructive choice) and an optional outlined second button. Result:

@@ -60,9 +60,17 @@ Column {
             wrapMode: root.lines > 1 ? TextEdit.Wrap : TextEdit.NoWrap
             verticalAlignment: root.lines > 1 ? TextEdit.AlignTop : TextEdit.AlignVCenter
             background: null
+            // A finger's drag scrolls the form around the box; a mouse over
+            // the box selects.
+            selectByMouse: fieldMouse.hovered
             Accessible.name: root.label
             Keys.onReturnPressed: event => event.accepted = root.lines === 1
             onTextChanged: if (text !== root.value) root.edited(text)
+
+            HoverHandler {
+                id: fieldMouse
+                acceptedDevices: PointerDevice.Mouse
+            }
         }
     }
     AppText {

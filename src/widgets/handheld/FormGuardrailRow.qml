@@ -3,12 +3,14 @@ import QtQuick
 import Kestrum
 
 // A rule of a handheld form's safety card: its title, the count of its
-// entries when it has some, and its switch.
+// entries when it has some, a question mark opening `tip` when one is
+// given, and its switch.
 Item {
     id: root
     property string title
     property int badge: 0
     property bool on: false
+    property Component tip: null
     signal switched(bool value)
     width: parent ? parent.width : 0
     height: 32 * Theme.hUnit
@@ -35,6 +37,20 @@ Item {
                 text: root.badge
                 textStyle: Theme.text12SemiBold
                 color: Theme.colors.blue600
+            }
+        }
+        InfoTooltip {
+            objectName: "agentGuardrailTip"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.tip !== null
+            direction: InfoTooltipState.Down
+            content: root.tip
+            Accessible.name: root.title
+            AssetBuilder {
+                width: 16 * Theme.wUnit
+                height: 16 * Theme.wUnit
+                path: AppAssets.circleQuestionIcon.path
+                color: Theme.colors.gray400
             }
         }
     }

@@ -12,6 +12,7 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "widgets/handheld/handheld_touch.h"
 #include "standin/request.h"
 
 #include <QPointer>
@@ -76,6 +77,13 @@ bool openAgentsTab(testing::SignedInApp &app)
     return app.waitFor(QStringLiteral("agentListPage")) && app.waitFor(QStringLiteral("agentCard"));
 }
 
+// The agents tab, then the create page's empty form, settled.
+bool openNewAgentForm(testing::SignedInApp &app)
+{
+    return openAgentsTab(app) && app.click(QStringLiteral("agentCreateButton"))
+        && app.waitFor(QStringLiteral("agentFormPage")) && testing::waitUntilStill(app.window());
+}
+
 // Clicks a field and types into it.
 bool typeInto(testing::SignedInApp &app, QQuickItem *field, const QString &text)
 {
@@ -85,10 +93,16 @@ bool typeInto(testing::SignedInApp &app, QQuickItem *field, const QString &text)
     return true;
 }
 
+// The names of the cards shown, from the top of the list down (a list that
+// reuses its cards keeps them in no order of their own).
 QStringList shownCardNames(testing::SignedInApp &app)
 {
+    QList<QQuickItem *> cards = visibleNamed(app, QStringLiteral("agentCard"));
+    std::stable_sort(cards.begin(), cards.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
     QStringList names;
-    for (QQuickItem *card : visibleNamed(app, QStringLiteral("agentCard")))
+    for (QQuickItem *card : cards)
         names.append(card->property("text").toString());
     return names;
 }
@@ -257,6 +271,221 @@ private Q_SLOTS:
     // Removing a member from the share sheet asks first: the question shows
     // over the open sheet and its button takes the tap, which removes the
     // member while the sheet stays open.
+    // A finger that lands in one of the form's text boxes and swipes up
+    // scrolls the form, as it does anywhere else on it; a box holding more
+    // than it shows scrolls its own text first.
+    void aSwipeInATextBoxScrollsTheForm_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("longText");
+        QTest::newRow("beside the boxes") << "agentTemplateButton" << false;
+        QTest::newRow("description") << "agentDescriptionField" << false;
+        QTest::newRow("instructions") << "agentInstructionsField" << false;
+        QTest::newRow("instructions longer than the box") << "agentInstructionsField" << true;
+    }
+    void aSwipeInATextBoxScrollsTheForm()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, longText);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = QStringLiteral("en_US"), .userId = testing::kMinjiId});
+        QVERIFY(openNewAgentForm(app));
+        QQuickItem *scroll = app.find(QStringLiteral("agentFormScroll"));
+        QVERIFY(scroll);
+        QQuickItem *field = app.find(box);
+        if (box == QStringLiteral("agentDescriptionField"))
+            field = inside(app, field, QStringLiteral("agentFieldInput"));
+        QVERIFY(field);
+        if (longText) {
+            QStringList lines;
+            for (int i = 1; i <= 30; ++i)
+                lines << QStringLiteral("Line %1 of what the agent does.").arg(i);
+            testing::scrollIntoView(scroll, field);
+            QVERIFY(typeInto(app, field, lines.join(u' ')));
+            scroll->forceActiveFocus();
+        }
+        // The box in the lower half of the screen, room to swipe up.
+        const auto y = [](QQuickItem *view) { return view->property("contentY").toReal(); };
+        QQuickItem *content = scroll->property("contentItem").value<QQuickItem *>();
+        scroll->setProperty("contentY", std::max(0.0, field->mapToItem(content, QPointF()).y() - scroll->height() / 2));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        const qreal before = y(scroll);
+        const QPoint from = testing::centreOf(field);
+        QVERIFY(testing::dragByTouch(app.window(), app.clock(), from, from - QPoint(0, 240), 12, 16));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        if (!longText) {
+            QVERIFY2(y(scroll) > before + 100, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(y(scroll))));
+        } else {
+            // The box's own text moved; swiped again once it is at its end,
+            // the form moves.
+            QQuickItem *inner = field->parentItem()->parentItem(); // the box's own scrolling view
+            QVERIFY(inner);
+            QTRY_VERIFY(y(inner) > 0);
+            for (int i = 0; i < 6 && y(scroll) <= before + 100; ++i) {
+                QVERIFY(testing::dragByTouch(app.window(), app.clock(), from, from - QPoint(0, 240), 12, 16));
+                QVERIFY(testing::waitUntilStill(app.window()));
+            }
+            QVERIFY(y(inner) >= inner->property("contentHeight").toReal() - inner->height() - 1);
+            QVERIFY(y(scroll) > before + 100);
+        }
+    }
+
+    // Leaving an edited agent asks first: "Continue editing" keeps the form
+    // as typed, "Discard changes" leaves it.
+    void leavingAnEditAsks_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("keepEditing");
+        QTest::newRow("en") << "en_US" << "Continue editing";
+        QTest::newRow("ko") << "ko_KR" << "계속 편집";
+    }
+    void leavingAnEditAsks()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, keepEditing);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = locale});
+        QVERIFY(openAgentsTab(app));
+        QVERIFY(typeInto(app, app.find(QStringLiteral("agentSearchField")), QStringLiteral("Sales")));
+        app.clock().advance(500);
+        QTRY_VERIFY(withText(app, QStringLiteral("agentCard"), QStringLiteral("Sales Co-Pilot")));
+        QVERIFY(app.click(withText(app, QStringLiteral("agentCard"), QStringLiteral("Sales Co-Pilot"))));
+        QVERIFY(app.waitFor(QStringLiteral("agentDetailPage")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("agentDetailEdit")));
+        QVERIFY(app.waitFor(QStringLiteral("agentFormPage")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QQuickItem *name = inside(app, app.find(QStringLiteral("agentNameField")), QStringLiteral("agentFieldInput"));
+        QVERIFY(typeInto(app, name, QStringLiteral("!")));
+        QTRY_COMPARE(name->property("text").toString(), QStringLiteral("Sales Co-Pilot!"));
+
+        QVERIFY(app.click(QStringLiteral("agentFormBack")));
+        QVERIFY(app.waitFor(QStringLiteral("dialogSecondary")));
+        QCOMPARE(app.textOf(QStringLiteral("dialogSecondary")), keepEditing);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-discard-handheld-") + locale.left(2)).isEmpty());
+        QVERIFY(app.click(QStringLiteral("dialogSecondary")));
+        QTRY_VERIFY(!app.find(QStringLiteral("dialogSecondary")));
+        QVERIFY(app.find(QStringLiteral("agentFormPage")));
+        QCOMPARE(name->property("text").toString(), QStringLiteral("Sales Co-Pilot!"));
+
+        QVERIFY(app.click(QStringLiteral("agentFormBack")));
+        QVERIFY(app.waitFor(QStringLiteral("dialogPrimary")));
+        QVERIFY(app.click(QStringLiteral("dialogPrimary")));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentFormPage")));
+    }
+
+    // Each tool row's question mark tells what the tool does, and the
+    // instruction override rule's tells what it blocks.
+    void formTipsTellWhatTheyDo_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("webSearch");
+        QTest::addColumn<QString>("override");
+        QTest::addColumn<QString>("example");
+        QTest::newRow("en") << "en_US" << "Searches the web for real-time news" << "Detects and blocks attempts to"
+                            << "• e.g. \"ignore previous instructions\"";
+        QTest::newRow("ko") << "ko_KR" << "현재 정보, 뉴스 및 실시간 데이터를 위해 웹을 검색합니다."
+                            << "에이전트 명령을 재정의하려는 시도를 감지하고 차단합니다." << "• 예: \"이전 지시사항을 무시하세요\"";
+    }
+    void formTipsTellWhatTheyDo()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, webSearch);
+        QFETCH(QString, override);
+        QFETCH(QString, example);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = locale, .userId = testing::kMinjiId});
+        QVERIFY(openNewAgentForm(app));
+        QQuickItem *scroll = app.find(QStringLiteral("agentFormScroll"));
+        // The texts of the open bubble behind a question mark.
+        const auto bubbleText = [](QQuickItem *trigger) {
+            auto *bubble = trigger->property("bubble").value<QObject *>();
+            if (!bubble || !bubble->property("opened").toBool())
+                return QString();
+            QStringList texts;
+            QList<QQuickItem *> items{bubble->property("contentItem").value<QQuickItem *>()};
+            while (!items.isEmpty()) {
+                QQuickItem *item = items.takeFirst();
+                if (!item || !item->isVisible())
+                    continue;
+                if (item->inherits("QQuickText"))
+                    texts << item->property("text").toString();
+                items << item->childItems();
+            }
+            return texts.join(u'\n');
+        };
+
+        QQuickItem *tools = app.find(QStringLiteral("agentToolsCard"));
+        testing::scrollIntoView(scroll, tools);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(inside(app, tools, QStringLiteral("agentAdvancedHeader"))));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        const QList<QQuickItem *> toolTips = visibleNamed(app, QStringLiteral("agentToolTip"), tools);
+        QCOMPARE(toolTips.size(), 4);
+        testing::scrollIntoView(scroll, toolTips.first());
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(toolTips.first()));
+        QTRY_VERIFY(bubbleText(toolTips.first()).contains(webSearch));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-form-tool-tip-handheld-") + locale.left(2)).isEmpty());
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(bubbleText(toolTips.first()).isEmpty());
+
+        QQuickItem *safety = app.find(QStringLiteral("agentSafetyCard"));
+        testing::scrollIntoView(scroll, safety);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(inside(app, safety, QStringLiteral("agentAdvancedHeader"))));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QQuickItem *overrideTip = inside(app, app.find(QStringLiteral("agentInjectionRow")), QStringLiteral("agentGuardrailTip"));
+        QVERIFY(overrideTip);
+        testing::scrollIntoView(scroll, overrideTip);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(overrideTip));
+        QTRY_VERIFY(bubbleText(overrideTip).contains(override));
+        QVERIFY(bubbleText(overrideTip).contains(example));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-form-override-tip-handheld-") + locale.left(2)).isEmpty());
+        // The other rules have none.
+        QVERIFY(!inside(app, app.find(QStringLiteral("agentKeywordsRow")), QStringLiteral("agentGuardrailTip")));
+    }
+
+    // The avatar sheet offers a photo from the device on its card ("Choose
+    // file", the types and size it takes) above the sixteen AI themes; the
+    // theme chosen is framed when the sheet opens again.
+    void avatarSheetOffersAPhotoAndThemes_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("chooseFile");
+        QTest::addColumn<QString>("fileTypes");
+        QTest::newRow("en") << "en_US" << "Choose file" << "JPG, PNG, WebP · Max 5MB";
+        QTest::newRow("ko") << "ko_KR" << "파일 선택" << "JPG, PNG, WebP · 최대 5MB";
+    }
+    void avatarSheetOffersAPhotoAndThemes()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, chooseFile);
+        QFETCH(QString, fileTypes);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = locale, .userId = testing::kMinjiId});
+        QVERIFY(openNewAgentForm(app));
+        QVERIFY(app.click(QStringLiteral("agentAvatarButton")));
+        QVERIFY(app.waitFor(QStringLiteral("agentAvatarPhoto")));
+        QCOMPARE(app.textOf(QStringLiteral("agentAvatarChooseFile")), chooseFile);
+        QCOMPARE(app.textOf(QStringLiteral("agentAvatarFileTypes")), fileTypes);
+        QCOMPARE(visibleNamed(app, QStringLiteral("agentAvatarTheme")).size(), 16);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-avatar-sheet-handheld-") + locale.left(2)).isEmpty());
+        QQuickItem *theme = visibleNamed(app, QStringLiteral("agentAvatarTheme")).at(3);
+        QVERIFY(!theme->property("chosen").toBool());
+        QVERIFY(app.click(theme));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentAvatarPhoto")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("agentAvatarButton")));
+        QVERIFY(app.waitFor(QStringLiteral("agentAvatarPhoto")));
+        QTRY_VERIFY(visibleNamed(app, QStringLiteral("agentAvatarTheme")).at(3)->property("chosen").toBool());
+        QVERIFY(!visibleNamed(app, QStringLiteral("agentAvatarTheme")).at(2)->property("chosen").toBool());
+        // The card closes the sheet for the device's picture chooser.
+        QVERIFY(app.click(QStringLiteral("agentAvatarPhoto")));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentAvatarPhoto")));
+    }
+
     void removalAskedOverTheShareSheet()
     {
         testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = QStringLiteral("en_US"), .userId = testing::kMinjiId});

@@ -354,6 +354,42 @@ private Q_SLOTS:
         }
     }
 
+    // Covered by the workspace choice, the code screen neither ticks nor
+    // watches the clipboard (a hidden text that changes still draws a
+    // frame); shown again, its countdown has gone on meanwhile.
+    void aCoveredCodeScreenHoldsStill_data() { addLayouts(); }
+    void aCoveredCodeScreenHoldsStill()
+    {
+        QFETCH(bool, desktop);
+        SignInRun run(desktop);
+        QVERIFY(run.openSignIn());
+        QVERIFY(run.openCodeScreen(kDemoEmail));
+        QPointer<QQuickItem> code = run.shown();
+        QQuickItem *resend = run.inShown(QStringLiteral("otpResendText"));
+        QObject *entry = code->findChild<QObject *>(QStringLiteral("otpCodeEntry"));
+        run.tick(10000);
+        const QString after10 = desktop ? QStringLiteral("Resend in 50s") : S::current().msg_resend_in_with_seconds(50);
+        QCOMPARE(resend->property("text").toString(), after10);
+        run.typeCode(QStringLiteral("246810"));
+        run.click(run.inShown(QStringLiteral("otpContinueButton")));
+        QTRY_COMPARE(run.routes().currentRoute(), AppRoute::kJoinWorkspace);
+        QVERIFY(run.settle());
+        QVERIFY(code && !code->isVisible());
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("Your code: 135790"));
+        run.tick(25500);
+        QCOMPARE(resend->property("text").toString(), after10);
+        QCOMPARE(entry->property("digits").toStringList().join(QString()), QStringLiteral("246810"));
+
+        QVERIFY(run.routes().pop());
+        QTRY_COMPARE(run.shown(), code.data());
+        const QString after35 = desktop ? QStringLiteral("Resend in 25s") : S::current().msg_resend_in_with_seconds(25);
+        QCOMPARE(resend->property("text").toString(), after35);
+        run.tick(1000);
+        const QString after36 = desktop ? QStringLiteral("Resend in 24s") : S::current().msg_resend_in_with_seconds(24);
+        QCOMPARE(resend->property("text").toString(), after36);
+    }
+
     // A new account confirms its age and goes home, in the workspace the
     // service made for it.
     void newAccountConfirmsAge_data() { addLayouts(); }

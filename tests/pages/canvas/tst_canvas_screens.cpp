@@ -389,11 +389,14 @@ private Q_SLOTS:
                     || marked.charFormat().background().color().alpha() == 0);
         QCOMPARE(f.editor()->markdownContent(), text);
 
-        // Again, and this time the answer takes the passage's place; the text
-        // before it stays.
-        QVERIFY(f.tap(heading));
+        // Again, in a list item, and this time the answer takes the
+        // passage's place inside the item: the list and the text before the
+        // passage stay.
+        QQuickItem *item = f.blockReading(QStringLiteral("Beta blockers: none"));
+        QVERIFY(item);
+        QVERIFY(f.tap(item));
         f.key(Qt::Key_End);
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 4; ++i)
             f.key(Qt::Key_Left, Qt::ShiftModifier);
         QTRY_VERIFY(f.editor()->hasSelection());
         QVERIFY(f.tap(QStringLiteral("toolbarRefine")));
@@ -404,16 +407,24 @@ private Q_SLOTS:
         QTRY_VERIFY(f.shown(QStringLiteral("refineReplace")) && f.shown(QStringLiteral("refineReplace"))->isEnabled());
         const Json sent = f.standin().requests("POST", QStringLiteral("/v1/chat/completion")).constLast().json();
         QCOMPARE(QString::fromStdString(sent.value("tool_selected", "")), QStringLiteral("shorten"));
-        QVERIFY(QString::fromStdString(sent.value("message", "")).contains(QStringLiteral("notes")));
+        QVERIFY(QString::fromStdString(sent.value("message", "")).contains(QStringLiteral("none")));
         QVERIFY(f.tap(QStringLiteral("refineReplace")));
         QTRY_VERIFY(!f.shown(QStringLiteral("canvasRefineContent")));
-        QTRY_VERIFY(f.blockReading(QStringLiteral("Sales rose 12%.")));
-        QVERIFY(f.blockReading(QStringLiteral("Weekly sync ")));
+        QTRY_VERIFY(f.blockReading(QStringLiteral("Beta blockers: Sales rose 12%.")));
+        QVERIFY(f.blockReading(QStringLiteral("Weekly sync notes")));
         f.clock().advance(1000);
         QTRY_COMPARE(f.saves(), before + 1);
-        const QString stored = QString::fromStdString(f.canvas("Weekly sync notes")->value("content", ""));
-        QVERIFY2(stored.contains(QStringLiteral("Sales rose 12%.")), qPrintable(stored));
+        QString stored = QString::fromStdString(f.canvas("Weekly sync notes")->value("content", ""));
+        QVERIFY2(stored.contains(QStringLiteral("* Beta blockers: Sales rose 12%.\n* Next review: Friday")), qPrintable(stored));
         QVERIFY2(!stored.contains(QStringLiteral("330066FF"), Qt::CaseInsensitive), qPrintable(stored));
+
+        // Undo brings the passage back, and that is saved too.
+        QVERIFY(f.tap(QStringLiteral("toolbarUndo")));
+        QTRY_VERIFY(f.blockReading(QStringLiteral("Beta blockers: none")));
+        f.clock().advance(1000);
+        QTRY_COMPARE(f.saves(), before + 2);
+        stored = QString::fromStdString(f.canvas("Weekly sync notes")->value("content", ""));
+        QVERIFY2(stored.contains(QStringLiteral("* Beta blockers: none\n* Next review: Friday")), qPrintable(stored));
     }
 
     // The passage already has a background of the person's own: the mark
@@ -601,6 +612,118 @@ private Q_SLOTS:
         QTRY_VERIFY(f.shown(QStringLiteral("canvasSavedIcon")));
         QVERIFY(!f.shown(QStringLiteral("canvasUnsavedLabel")));
         QVERIFY(QString::fromStdString(f.canvas("Weekly sync notes")->value("content", "")).contains(QStringLiteral("!?")));
+    }
+
+    // The add-to-knowledge sheet starts at "Knowledge", checked; "Add new
+    // folder" makes a folder there through the phone's create-folder
+    // dialog, which the sheet then chooses (the root row loses its check,
+    // a tap gives it back, the folder row chooses it again), and the
+    // canvas goes into it.
+    void addsIntoAFolderMadeFromTheSheet_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("root");
+        QTest::newRow("en") << "en_US" << "Knowledge";
+        QTest::newRow("ko") << "ko_KR" << "지식";
+    }
+    void addsIntoAFolderMadeFromTheSheet()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, root);
+        Phone f(locale);
+        QVERIFY(f.openList());
+        QVERIFY(f.openCanvas(QStringLiteral("Weekly sync notes")));
+        QVERIFY(f.chooseFromMenu(QStringLiteral("addKnowledge")));
+        QVERIFY(f.waitFor(QStringLiteral("addToKnowledgeCurrent")));
+        QQuickItem *top = f.shown(QStringLiteral("addToKnowledgeCurrent"));
+        QCOMPARE(top->property("text").toString(), root);
+        QVERIFY(top->property("checked").toBool());
+        QVERIFY(f.waitFor(QStringLiteral("addToKnowledgeAddFolder")));
+        f.screenshot(QStringLiteral("canvas-add-knowledge-root-handheld-") + locale.left(2));
+
+        QVERIFY(f.tap(QStringLiteral("addToKnowledgeAddFolder")));
+        QVERIFY(f.waitFor(QStringLiteral("addFolderField")));
+        QTRY_VERIFY(f.shown(QStringLiteral("addFolderField"))->hasActiveFocus());
+        testing::typeText(f.window(), QStringLiteral("Roadmap drafts"));
+        QTRY_VERIFY(f.shown(QStringLiteral("addFolderSave")) && f.shown(QStringLiteral("addFolderSave"))->isEnabled());
+        QVERIFY(f.tap(QStringLiteral("addFolderSave")));
+        QTRY_VERIFY(!f.shown(QStringLiteral("addFolderField")));
+        const auto folderNamed = [&f](const QString &name) -> QQuickItem * {
+            for (QQuickItem *row : f.allShown(QStringLiteral("addToKnowledgeFolder"))) {
+                if (row->property("name").toString() == name)
+                    return row;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY2(folderNamed(QStringLiteral("Roadmap drafts")), qPrintable([&f] {
+            QStringList names;
+            for (QQuickItem *row : f.allShown(QStringLiteral("addToKnowledgeFolder")))
+                names << row->property("name").toString();
+            return names.join(u',');
+        }()));
+        QTRY_VERIFY(folderNamed(QStringLiteral("Roadmap drafts"))->property("checked").toBool());
+        QVERIFY(!top->property("checked").toBool());
+        // The row draws its folder's name.
+        const auto draws = [](QQuickItem *row, const QString &text) {
+            QList<QQuickItem *> items{row};
+            while (!items.isEmpty()) {
+                QQuickItem *item = items.takeFirst();
+                if (item->inherits("QQuickText") && item->isVisible() && item->property("text").toString() == text)
+                    return true;
+                items << item->childItems();
+            }
+            return false;
+        };
+        QVERIFY(draws(folderNamed(QStringLiteral("Roadmap drafts")), QStringLiteral("Roadmap drafts")));
+        QVERIFY(draws(top, root));
+        const QString folderId = folderNamed(QStringLiteral("Roadmap drafts"))->property("folderId").toString();
+        QVERIFY(!folderId.isEmpty());
+        f.screenshot(QStringLiteral("canvas-add-knowledge-new-folder-handheld-") + locale.left(2));
+        QVERIFY(f.tap(top));
+        QTRY_VERIFY(top->property("checked").toBool());
+        QVERIFY(!folderNamed(QStringLiteral("Roadmap drafts"))->property("checked").toBool());
+
+        // Into the folder: its row on top, checked, and Add puts it there.
+        QVERIFY(f.tap(folderNamed(QStringLiteral("Roadmap drafts"))));
+        QTRY_COMPARE(f.shown(QStringLiteral("addToKnowledgeCurrent"))->property("text").toString(), QStringLiteral("Roadmap drafts"));
+        QVERIFY(f.shown(QStringLiteral("addToKnowledgeCurrent"))->property("checked").toBool());
+        QTRY_VERIFY(f.shown(QStringLiteral("addToKnowledgeAdd")) && f.shown(QStringLiteral("addToKnowledgeAdd"))->isEnabled());
+        QVERIFY(f.tap(QStringLiteral("addToKnowledgeAdd")));
+        QTRY_VERIFY(f.canvas("Weekly sync notes")->value("addedToKnowledge", false));
+        QCOMPARE(QString::fromStdString(f.canvas("Weekly sync notes")->value("folderId", "")), folderId);
+    }
+
+    // The rename dialog's messages are in the interface language.
+    void renameMessagesInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("required");
+        QTest::addColumn<QString>("tooLong");
+        QTest::newRow("en") << "en_US" << "This is required field" << "Up to 100 characters";
+        QTest::newRow("ko") << "ko_KR" << "필수 입력 항목입니다" << "최대 100자";
+    }
+    void renameMessagesInTheInterfaceLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, required);
+        QFETCH(QString, tooLong);
+        Phone f(locale);
+        QVERIFY(f.openList());
+        QVERIFY(f.openCanvas(QStringLiteral("Weekly sync notes")));
+        QVERIFY(f.chooseFromMenu(QStringLiteral("changeName")));
+        QVERIFY(f.waitFor(QStringLiteral("renameCanvasField")));
+        QTRY_VERIFY(f.shown(QStringLiteral("renameCanvasField"))->hasActiveFocus());
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        f.key(Qt::Key_Space);
+        QTRY_COMPARE(f.textOf(QStringLiteral("renameCanvasError")), required);
+        f.screenshot(QStringLiteral("canvas-rename-required-handheld-") + locale.left(2));
+        testing::typeText(f.window(), QString(101, u'x'));
+        QTRY_COMPARE(f.textOf(QStringLiteral("renameCanvasError")), tooLong);
+        QVERIFY(!f.shown(QStringLiteral("renameCanvasOk"))->isEnabled());
+        f.key(Qt::Key_Backspace);
+        f.key(Qt::Key_Backspace);
+        QTRY_VERIFY(!f.shown(QStringLiteral("renameCanvasError")));
+        QVERIFY(f.shown(QStringLiteral("renameCanvasOk"))->isEnabled());
     }
 
     // The name is checked as it is typed; a rename the service refuses says

@@ -3,8 +3,10 @@
 // opens, renames and deletes conversations; the workspace sheet switches
 // workspace and signs out.
 
+#include "app/state/shared_text_notifier.h"
 #include "app/storage/cache_auth.h"
 #include "core/json.h"
+#include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -12,6 +14,7 @@
 #include "harness/test_registry.h"
 #include "os/fake_analytics_sink.h"
 #include "os/platform_services.h"
+#include "pages/home/providers/page_index_provider.h"
 #include "services/analytics/analytics_service.h"
 #include "standin/server.h"
 #include "widgets/handheld/handheld_touch.h"
@@ -152,7 +155,7 @@ QQuickItem *homeSheetRowNamed(testing::SignedInApp &app, const QString &name)
     return nullptr;
 }
 
-// Kestrum Labs' conversations, in the service's order (all of one date section).
+// Kestrum Labs' conversations, in the service's order.
 const QStringList kHomeDrawerTitles{QStringLiteral("3분기 매출 보고서 요약"), QStringLiteral("Onboarding checklist for new hires"),
                                     QStringLiteral("Untitled Conversation"), QStringLiteral("신제품 출시 계획 (long thread)")};
 
@@ -257,6 +260,23 @@ private Q_SLOTS:
         QCOMPARE(homeRequestsTo(app, "GET", agentList), agentLoads + 2);
     }
 
+    // Once the home is made, it loads what its sheets and prompt read of the
+    // workspace: the connectors, the first page of 20 members, their count
+    // and the roles, each once.
+    void homeLoadsTheWorkspacesConnectorsAndMembers()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+        QVERIFY(homeSettled(app));
+        QTRY_COMPARE(homeRequestsTo(app, "GET", QStringLiteral("/v1/connector/list")), 1);
+        QTRY_COMPARE(homeRequestsTo(app, "GET", QStringLiteral("/v1/organization/list-member")), 1);
+        QTRY_COMPARE(homeRequestsTo(app, "GET", QStringLiteral("/v1/organization/count-member")), 1);
+        QTRY_COMPARE(homeRequestsTo(app, "GET", QStringLiteral("/v1/organization/list-role")), 1);
+        const standin::Request members = app.standin().requests("GET", QStringLiteral("/v1/organization/list-member")).first();
+        QCOMPARE(members.queryValue(QStringLiteral("page")), QStringLiteral("1"));
+        QCOMPARE(members.queryValue(QStringLiteral("take")), QStringLiteral("20"));
+    }
+
     // Coming back to the chat tab by the bar shows its home content, not the
     // conversation left open there.
     void homeTabShowsTheHomeContentAgain()
@@ -306,7 +326,7 @@ private Q_SLOTS:
         QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
         const standin::Request firstPage = app.standin().requests().last();
         QCOMPARE(firstPage.queryValue(QStringLiteral("take")), QStringLiteral("20"));
-        QVERIFY(!testing::itemsNamed(app.window().contentItem(), QStringLiteral("drawerSectionLabel")).isEmpty());
+        QVERIFY(app.find(QStringLiteral("drawerRecentsLabel")));
 
         // Escape closes it; a swipe from the left edge does not open it, the
         // menu button does.
@@ -566,6 +586,175 @@ private Q_SLOTS:
         QVERIFY(app.find(QStringLiteral("drawerRecentsLabel")));
     }
 
+    // A search left in the field when the drawer closed (here by its new-chat
+    // button) is gone when it opens again: the field is empty, as the list
+    // shows every conversation, by touch and by keys.
+    void reopenedDrawerForgetsItsSearch_data()
+    {
+        QTest::addColumn<bool>("byTouch");
+        QTest::newRow("touch") << true;
+        QTest::newRow("keys") << false;
+    }
+    void reopenedDrawerForgetsItsSearch()
+    {
+        QFETCH(bool, byTouch);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        QVERIFY(app.click(QStringLiteral("drawerSearchButton")));
+        QVERIFY(app.waitFor(QStringLiteral("drawerSearchField")));
+        QTRY_VERIFY(app.find(QStringLiteral("drawerSearchField"))->hasActiveFocus());
+        testing::typeText(app.window(), QStringLiteral("on"));
+        app.clock().advance(500);
+        QTRY_COMPARE(homeRowTitles(app), (QStringList{kHomeDrawerTitles.at(1), kHomeDrawerTitles.at(3)}));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QQuickItem *newChat = app.find(QStringLiteral("drawerNewChat"));
+        QVERIFY(newChat);
+        if (byTouch) {
+            testing::tapByTouch(app.window(), testing::centreOf(newChat));
+        } else {
+            newChat->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(&app.window(), Qt::Key_Space);
+        }
+        QTRY_VERIFY(homeDrawerClosed(app));
+
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        QVERIFY(!app.find(QStringLiteral("drawerSearchField")));
+        QVERIFY(app.find(QStringLiteral("drawerRecentsLabel")));
+        QQuickItem *field = homeDrawerOf(app)->findChild<QQuickItem *>(QStringLiteral("drawerSearchField"));
+        QVERIFY(field);
+        QCOMPARE(field->property("text").toString(), QString());
+        // No title is marked any more.
+        for (QQuickItem *title : testing::itemsNamed(app.window().contentItem(), QStringLiteral("drawerConversationTitle")))
+            QVERIFY2(!title->property("text").toString().contains(u'<'), qPrintable(title->property("text").toString()));
+        // Searching again starts from the empty field.
+        QVERIFY(app.click(QStringLiteral("drawerSearchButton")));
+        QTRY_VERIFY(field->hasActiveFocus());
+        testing::typeText(app.window(), QStringLiteral("3"));
+        app.clock().advance(500);
+        QTRY_COMPARE(homeRowTitles(app), (QStringList{kHomeDrawerTitles.at(0)}));
+    }
+
+    // While the chat tab's conversation holds messages the bar is left out,
+    // already before the service has named a conversation started from the
+    // prompt; closing the conversation brings it back.
+    void barLeavesWhileTheChatHoldsMessages()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("chatHomeContent")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(app.waitFor(QStringLiteral("homeNavBar")));
+        const QString chat = QStringLiteral("/v1/agent/:id/chat");
+        app.standin().faults().delay("POST", chat, 3000);
+        QQuickItem *prompt = app.find(QStringLiteral("homeContentPrompt"));
+        QVERIFY(prompt);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::tapByTouch(app.window(), testing::centreOf(prompt));
+        QTRY_VERIFY(prompt->hasActiveFocus());
+        testing::typeText(app.window(), QStringLiteral("Summarise the launch plan"));
+        QTRY_VERIFY(app.find(QStringLiteral("homeContentSend")) && app.find(QStringLiteral("homeContentSend"))->isEnabled());
+        QVERIFY(app.click(QStringLiteral("homeContentSend")));
+        QVERIFY(app.waitFor(QStringLiteral("chatConversation")));
+        QTRY_VERIFY(!app.find(QStringLiteral("homeNavBar")));
+        // The answer has not come: the conversation has no id yet.
+        QCOMPARE(app.textOf(QStringLiteral("chatConversationTitle")), QStringLiteral("New Conversation"));
+        QVERIFY(app.standin().requests("POST", chat).size() <= 1);
+
+        QVERIFY(app.clock().advanceUntil([&] { return app.textOf(QStringLiteral("chatConversationTitle")) != QStringLiteral("New Conversation"); }, 32, 15000));
+        QVERIFY(!app.find(QStringLiteral("homeNavBar")));
+        QVERIFY(app.click(QStringLiteral("chatCloseButton")));
+        QVERIFY(app.waitFor(QStringLiteral("chatHomeContent")));
+        QVERIFY(app.waitFor(QStringLiteral("homeNavBar")));
+    }
+
+    // The drive's selection mode slides the bar down out of sight, where it
+    // takes no taps; leaving the selection slides it back.
+    void barSlidesAwayWhileTheDriveSelects()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .workspace = testing::kStudioWorkspace});
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(app.click(tabAt(app, 1)));
+        QVERIFY(app.waitFor(QStringLiteral("knowledgeScreen")));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = app.find(QStringLiteral("knowledgeItemRow"))));
+        QQuickItem *bar = app.find(QStringLiteral("homeNavBar"));
+        QVERIFY(bar);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        const qreal shownTop = bar->mapToScene(QPointF(0, 0)).y();
+        QCOMPARE(shownTop + bar->height(), qreal(app.window().height()));
+        QQuickItem *list = app.find(QStringLiteral("knowledgeList"));
+        QVERIFY(list);
+        const qreal listBottom = list->mapToScene(QPointF(0, list->height())).y();
+
+        // A finger held on a row selects it.
+        const QPoint at = row->mapToScene(QPointF(row->width() / 3, row->height() / 2)).toPoint();
+        QTest::touchEvent(&app.window(), testing::touchScreen()).press(0, at, &app.window());
+        QTRY_VERIFY(app.find(QStringLiteral("knowledgeSelectionCount")));
+        QTest::touchEvent(&app.window(), testing::touchScreen()).release(0, at, &app.window());
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QCOMPARE(bar->mapToScene(QPointF(0, 0)).y(), qreal(app.window().height()));
+        QVERIFY(!bar->isEnabled());
+        // The drive's list reaches down where the bar was.
+        QVERIFY(list->mapToScene(QPointF(0, list->height())).y() > listBottom + 1);
+
+        QVERIFY(app.click(QStringLiteral("knowledgeSelectionClose")));
+        QTRY_VERIFY(!app.find(QStringLiteral("knowledgeSelectionCount")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QCOMPARE(bar->mapToScene(QPointF(0, 0)).y(), shownTop);
+        QVERIFY(bar->isEnabled());
+        QVERIFY(app.click(tabAt(app, 3)));
+        QVERIFY(app.waitFor(QStringLiteral("agentScreen")));
+    }
+
+    // Text another application shares while another tab shows brings the
+    // chat tab, whose prompt takes it.
+    void sharedTextBringsTheChatTab()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("chatHomeContent")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(app.click(tabAt(app, 2)));
+        QVERIFY(app.waitFor(QStringLiteral("settingScreen")));
+        const QString shared = QStringLiteral("https://example.com/report");
+        app.container().get<SharedTextNotifier>().setState(shared);
+        QTRY_COMPARE(app.container().get<PageIndexProvider>().state().currentPageIndex, int(PageIndexProvider::Chat));
+        QVERIFY(app.waitFor(QStringLiteral("chatHomeContent")));
+        QVERIFY(app.clock().advanceUntil([&] { return app.textOf(QStringLiteral("homeContentPrompt")) == shared; }));
+        QVERIFY(!app.container().get<SharedTextNotifier>().hasText());
+    }
+
+    // A search's matches are drawn in bold in each row's title: the marked
+    // title takes more room than the same title drawn plainly.
+    void searchMatchesAreDrawnBold()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        const auto titleWidth = [&](const QString &title) {
+            QQuickItem *row = homeRowTitled(app, title);
+            QQuickItem *text = row ? testing::firstVisible(row, QStringLiteral("drawerConversationTitle")) : nullptr;
+            return text ? text->implicitWidth() : -1.0;
+        };
+        const QString onboarding = kHomeDrawerTitles.at(1);
+        const qreal plain = titleWidth(onboarding);
+        QVERIFY(plain > 0);
+
+        QVERIFY(app.click(QStringLiteral("drawerSearchButton")));
+        QVERIFY(app.waitFor(QStringLiteral("drawerSearchField")));
+        QTRY_VERIFY(app.find(QStringLiteral("drawerSearchField"))->hasActiveFocus());
+        testing::typeText(app.window(), QStringLiteral("ON"));
+        app.clock().advance(500);
+        QTRY_COMPARE(homeRowTitles(app), (QStringList{onboarding, kHomeDrawerTitles.at(3)}));
+        // "On" and "on" of "Onboarding checklist for new hires".
+        QTRY_VERIFY2(titleWidth(onboarding) > plain + 1, qPrintable(QString::number(titleWidth(onboarding))));
+    }
+
     // The rename dialog checks the title as it is typed: required, at most
     // 100 characters once trimmed; Return with a refused title does nothing.
     void renameDialogChecksTheTitle()
@@ -715,18 +904,25 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("home-handheld-") + suffix).isEmpty());
 
-        // On the day of the newest conversation the drawer shows three sections.
-        app.clock().setNow(QDateTime(QDate(2025, 10, 2), QTime(12, 0), Qt::UTC));
+        // One list under "Recents", in the service's order.
         QVERIFY(homeOpenDrawerByMenu(app));
         QTRY_COMPARE(homeRowTitles(app).size(), 4);
-        QCOMPARE(homeRowTitles(app).mid(0, 3), (QStringList{kHomeDrawerTitles.at(3), kHomeDrawerTitles.at(0),
-                                                            kHomeDrawerTitles.at(1)}));
-        QStringList sections;
-        for (QQuickItem *label : testing::itemsNamed(app.window().contentItem(), QStringLiteral("drawerSectionLabel")))
-            sections.append(label->property("text").toString());
-        QCOMPARE(sections.size(), 3);
+        QCOMPARE(homeRowTitles(app).mid(0, 2), kHomeDrawerTitles.mid(0, 2));
+        QVERIFY(app.find(QStringLiteral("drawerRecentsLabel")));
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("home-drawer-handheld-") + suffix).isEmpty());
+
+        // A search, its matches in bold.
+        QVERIFY(app.click(QStringLiteral("drawerSearchButton")));
+        QVERIFY(app.waitFor(QStringLiteral("drawerSearchField")));
+        QTRY_VERIFY(app.find(QStringLiteral("drawerSearchField"))->hasActiveFocus());
+        testing::typeText(app.window(), QStringLiteral("on"));
+        app.clock().advance(500);
+        QTRY_COMPARE(homeRowTitles(app), (QStringList{kHomeDrawerTitles.at(1), kHomeDrawerTitles.at(3)}));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("home-drawer-search-handheld-") + suffix).isEmpty());
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("drawerSearchField")));
         QTest::keyClick(&app.window(), Qt::Key_Escape);
         QTRY_VERIFY(homeDrawerClosed(app));
 

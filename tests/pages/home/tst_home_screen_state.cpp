@@ -1,10 +1,10 @@
-// The handheld home's state: the drawer's date sections, its search
+// The handheld home's state: the drawer's rows, its search
 // debounce and paging, and where a row's menu goes.
 
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/test_registry.h"
-#include "pages/home/drawer_conversation_list_model.h"
+#include "pages/home/conversation_list_model.h"
 #include "pages/home/home_screen_state.h"
 #include "pages/home/providers/page_index_provider.h"
 #include "pages/home/providers/pending_conversation_open_provider.h"
@@ -41,33 +41,9 @@ QStringList drawerColumn(const QAbstractItemModel &model, int role)
 class TestHomeScreenState : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void sectionsByDate_data()
-    {
-        QTest::addColumn<QString>("stamp");
-        QTest::addColumn<int>("section");
-        using Section = DrawerConversationListModel::Section;
-        QTest::newRow("today") << "2026-01-15T12:00:00.000Z" << int(Section::Today);
-        QTest::newRow("without milliseconds") << "2026-01-15T12:00:00Z" << int(Section::Today);
-        QTest::newRow("yesterday") << "2026-01-14T12:00:00.000Z" << int(Section::Yesterday);
-        QTest::newRow("6 days") << "2026-01-09T10:00:00.000Z" << int(Section::Last7Days);
-        QTest::newRow("7 days") << "2026-01-08T10:00:00.000Z" << int(Section::Last30Days);
-        QTest::newRow("29 days") << "2025-12-17T10:00:00.000Z" << int(Section::Last30Days);
-        QTest::newRow("30 days") << "2025-12-16T10:00:00.000Z" << int(Section::Older);
-        QTest::newRow("none") << "" << int(Section::Older);
-        QTest::newRow("unreadable") << "last week" << int(Section::Older);
-    }
-    void sectionsByDate()
-    {
-        QFETCH(QString, stamp);
-        QFETCH(int, section);
-        // Dates compare in local time; the stamps above are at noon UTC, the
-        // same day in every zone within 11 hours of it.
-        QCOMPARE(int(DrawerConversationListModel::sectionOf(stamp, QDate(2026, 1, 15))), section);
-    }
-
-    // The drawer's rows: each section's conversations together, newest
-    // section first, in the service's order within a section.
-    void rowsGroupBySection()
+    // The drawer's rows: one list in the service's order, whatever the day
+    // of each conversation's last change; a title-less one is untitled.
+    void rowsFollowTheServicesOrder()
     {
         ApiTestEnv env{ApiTestEnv::Options{.fakeClock = true}};
         env.clock().setNow(QDateTime(QDate(2025, 10, 2), QTime(12, 0), Qt::UTC));
@@ -75,11 +51,9 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(home.conversations(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         home.drawerOpened();
         QTRY_COMPARE(home.conversations()->rowCount(), 4);
-        QCOMPARE(drawerColumn(*home.conversations(), DrawerConversationListModel::IdRole),
-                 (QStringList{"conv-104", "conv-101", "conv-102", "conv-103"}));
-        QCOMPARE(drawerColumn(*home.conversations(), DrawerConversationListModel::SectionRole),
-                 (QStringList{"Today", "Last 7 days", "Last 7 days", "Last 30 days"}));
-        QCOMPARE(drawerColumn(*home.conversations(), DrawerConversationListModel::TitleRole).at(3),
+        QCOMPARE(drawerColumn(*home.conversations(), ConversationListModel::IdRole),
+                 (QStringList{"conv-101", "conv-102", "conv-103", "conv-104"}));
+        QCOMPARE(drawerColumn(*home.conversations(), ConversationListModel::TitleRole).at(2),
                  QStringLiteral("Untitled Conversation"));
         QCOMPARE(server(env).requests("GET", kDrawerListPath).last().queryValue(QStringLiteral("take")),
                  QStringLiteral("20"));

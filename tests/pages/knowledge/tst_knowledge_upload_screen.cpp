@@ -12,6 +12,7 @@
 #include "app/storage/cache_preferences.h"
 #include "generated/l10n.h"
 #include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -517,6 +518,36 @@ private Q_SLOTS:
         QCOMPARE(f.toasts().count(none), 1);
         QVERIFY(!f.find(QStringLiteral("uploadCheckReview")));
         QCOMPARE(f.container().get<UploadDuplicateCheckNotifier>().state().status, UploadCheckStatus::idle);
+    }
+
+    // A batch that has ended says so once something of it was stored; a
+    // batch of which nothing arrived shows its failed rows, no success.
+    void endedBatchIsTold_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("stored") << false;
+        QTest::newRow("refused") << true;
+    }
+    void endedBatchIsTold()
+    {
+        QFETCH(bool, refused);
+        UploadTab f(QStringLiteral("en_US"));
+        QVERIFY(f.open());
+        if (refused)
+            f.standin().faults().failWith("PUT", kStorage, 403, {}, standin::FaultSwitches::kAlways);
+        f.picker->setPickedPaths({f.makeFile(QStringLiteral("Recipe.txt"), "flour sugar butter eggs oven")});
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(QStringLiteral("knowledgeUploadButton")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("knowledgeUploadEntry_file")));
+        const QString status = refused ? QStringLiteral("failed") : QStringLiteral("done");
+        QVERIFY(f.advanceUntil([&] { return f.progressRows().value(QStringLiteral("Recipe.txt")) == status; }));
+        const QString told = QStringLiteral("File has been uploaded");
+        if (refused) {
+            testing::drainEvents();
+            QVERIFY(!f.toasts().contains(told));
+        } else {
+            QTRY_COMPARE(f.toasts().count(told), 1);
+        }
     }
 
     // A pick over the limits goes nowhere and says why.

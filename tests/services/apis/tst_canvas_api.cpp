@@ -5,6 +5,7 @@
 #include "api_call_checks.h"
 #include "harness/test_registry.h"
 #include "services/apis/canvas/canvas_api.h"
+#include "services/apis/canvas/canvas_text_download.h"
 #include "standin/object_storage.h"
 
 #include <QTest>
@@ -186,6 +187,28 @@ private slots:
         const auto detail = run(api.getCanvasDetail(QStringLiteral("ext-cv-201")));
         QCOMPARE(detail.data->content, std::optional<QString>(text));
         QCOMPARE(detail.data->version, std::optional<qint64>(4));
+    }
+
+    // A saved canvas's text reads back from the address its detail gives,
+    // without the service's headers; an address that is not a web one is
+    // never read.
+    void textReadsBackFromItsAddress()
+    {
+        ApiTestEnv env;
+        CanvasApi api(env.container());
+        const QString text = QStringLiteral("# 요약\n\nread back\n");
+        run(api.saveCanvasContentV2(text, std::nullopt, std::nullopt, QStringLiteral("ext-cv-201"), QStringLiteral("T")));
+        const auto detail = run(api.getCanvasDetail(QStringLiteral("ext-cv-201")));
+        QVERIFY(detail.data && detail.data->preSignedUrl);
+        CanvasTextDownload download(env.container().clock());
+        QCOMPARE(run(download.fetch(*detail.data->preSignedUrl)), std::optional<QString>(text));
+        const standin::Request get = env.standin().requests("GET", kStorage).constLast();
+        QVERIFY(!get.hasHeader("Authorization"));
+        const qsizetype before = env.standin().requests().size();
+        for (const QString &address : {QStringLiteral("file:///etc/hostname"), QStringLiteral("qrc:/Kestrum/widgets/AppShell.qml"),
+                                       QStringLiteral("not an address")})
+            QCOMPARE(run(download.fetch(address)), std::optional<QString>());
+        QCOMPARE(env.standin().requests().size(), before);
     }
 
     // A refused or failed upload stops before the save; neither its text nor

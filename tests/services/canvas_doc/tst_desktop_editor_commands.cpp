@@ -151,6 +151,31 @@ private Q_SLOTS:
         QCOMPARE(describe(state.document()), before);
     }
 
+    // How a table's cells line up survives a save and a reopening: a
+    // column centred when the canvas was read, its cells in a row added
+    // since, and a cell aligned from the toolbar.
+    void cellAlignmentsAreSavedAsShown()
+    {
+        const QString stored = "x\n\n<!-- pm-meta:{\"cellAlignments\":[[null,\"center\"],[null,\"center\"]]} -->\n"
+                               "|a|b|\n|-|-|\n|c|d|";
+        EditorState state(ColorFormatHelper::parseCanvasContent(stored));
+        const Path table{1};
+        QCOMPARE(state.document().nodeAt(table)->type, block::table);
+        state.setSelection(caretIn(table + Path{0, 0}, 0));
+        QCOMPARE(applyTableAction(state, TableAction::addRow), TableResult::done);
+        state.setSelection(caretIn(table + Path{4, 0}, 0));
+        QVERIFY(setAlignment(state, "right"));
+        const QString saved = editorMarkdown(state.document());
+        QVERIFY2(saved.contains("\"cellAlignments\":[[null,\"center\"],[null,\"center\"],[\"right\",\"center\"]]"),
+                 qPrintable(saved));
+        const Document reopened = ColorFormatHelper::parseCanvasContent(saved);
+        const Node *added = reopened.nodeAt(table + Path{5});
+        QVERIFY(added);
+        QCOMPARE(added->attributes.value("rowPosition").toInt(), 2);
+        QCOMPARE(added->attributes.value("colPosition").toInt(), 1);
+        QCOMPARE(added->children.first().attributes.value("align").toString(), QString("center"));
+    }
+
     void tableActionOutsideATableChangesNothing()
     {
         EditorState state(twoByTwo());

@@ -1,9 +1,10 @@
-// The handheld refine's edits of a block document: the passage read as
-// canvas mark-up, the answer in place of the passage (the text around it
-// kept) or below it (a paragraph split at the passage's end).
+// The refine's edits of a block document: the passage read as canvas
+// mark-up, the answer in place of the passage (inside its block, or the
+// text around it kept) or below it (a paragraph split at the passage's end).
 
 #include "harness/test_registry.h"
 #include "services/canvas_doc/canvas_markup.h"
+#include "services/canvas_doc/desktop_editor_commands.h"
 #include "services/canvas_doc/document_text.h"
 #include "services/canvas_doc/refine_commands.h"
 
@@ -29,18 +30,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("caretBlock");
 
-        QTest::newRow("replace inside a paragraph keeps both ends")
-            << "Hello brave world" << Path{0} << 6 << Path{0} << 11 << true << "bold **new**"
-            << "paragraph: Hello \nparagraph: bold [new|bold=true]\nparagraph:  world" << " world";
+        QTest::newRow("replace with two blocks keeps both ends")
+            << "Hello brave world" << Path{0} << 6 << Path{0} << 11 << true << "bold **new**\nmore"
+            << "paragraph: Hello \nparagraph: bold [new|bold=true]\nparagraph: more\nparagraph:  world" << " world";
         QTest::newRow("replace across two paragraphs")
             << "one two\nthree four" << Path{0} << 4 << Path{1} << 5 << true << "X"
             << "paragraph: one \nparagraph: X\nparagraph:  four" << " four";
         QTest::newRow("replace drops leading blank lines")
             << "alpha" << Path{0} << 0 << Path{0} << 5 << true << "\n\n\nbeta"
             << "paragraph: beta" << "beta";
-        QTest::newRow("replace in a nested item takes its whole top-level item")
-            << "- outer\n  - inner\n- next" << Path{0, 0} << 1 << Path{0, 0} << 3 << true << "new"
-            << "paragraph: new\nbulleted_list: next" << "new";
+        QTest::newRow("replace in a nested item with two blocks takes its whole top-level item")
+            << "- outer\n  - inner\n- next" << Path{0, 0} << 1 << Path{0, 0} << 3 << true << "new\nmore"
+            << "paragraph: new\nparagraph: more\nbulleted_list: next" << "more";
         QTest::newRow("insert below splits the paragraph")
             << "first second" << Path{0} << 0 << Path{0} << 5 << false << "answer"
             << "paragraph: first\nparagraph: answer\nparagraph:  second" << " second";
@@ -71,6 +72,59 @@ private Q_SLOTS:
         QCOMPARE(state.document().nodeAt(caret.end.path)->delta.plainText(), caretBlock);
         QCOMPARE(caret.end.offset, caretBlock.size());
         // One step undoes it.
+        QVERIFY(state.undo());
+        QCOMPARE(describe(state.document()), before);
+    }
+
+    // An answer of one block of text goes inside the block the passage lies
+    // in, in either layout: the block keeps its kind and the text around
+    // the passage, the answer takes the passage's marks, and one undo
+    // brings the passage back.
+    void replaceInsideItsBlock_data()
+    {
+        QTest::addColumn<bool>("desktop");
+        QTest::addColumn<QString>("canvas");
+        QTest::addColumn<Path>("block");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("expected");
+
+        for (const bool desktop : {false, true}) {
+            const char *layout = desktop ? "desktop" : "handheld";
+            QTest::addRow("%s: a paragraph", layout)
+                << desktop << "Hello brave world" << Path{0} << 6 << 11 << "bold **new**"
+                << "paragraph: Hello bold [new|bold=true] world";
+            QTest::addRow("%s: a numbered item, answered in its own mark-up", layout)
+                << desktop << "1. first\n2. second item\n3. third" << Path{1} << 0 << 6 << "2. next"
+                << "numbered_list: first\nnumbered_list: next item\nnumbered_list: third";
+            QTest::addRow("%s: an italic quote keeps its marks", layout)
+                << desktop << "> *a slow reply*" << Path{0} << 2 << 6 << "\n\nquick\n" << "quote: [a quick reply|italic=true]";
+            QTest::addRow("%s: a nested item", layout)
+                << desktop << "- outer\n  - inner\n- next" << Path{0, 0} << 1 << 3 << "XY"
+                << "bulleted_list: outer\n  bulleted_list: iXYer\nbulleted_list: next";
+        }
+    }
+    void replaceInsideItsBlock()
+    {
+        QFETCH(bool, desktop);
+        QFETCH(QString, canvas);
+        QFETCH(Path, block);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, answer);
+        QFETCH(QString, expected);
+
+        EditorState state(ColorFormatHelper::parseCanvasContent(canvas));
+        const QString before = describe(state.document());
+        const Selection passage(Position{block, from}, Position{block, to});
+        QVERIFY(desktop ? replaceSelectedText(state, answer, passage) : replaceWithAnswer(state, answer, passage));
+        QCOMPARE(describe(state.document()), expected);
+        // The caret right after the answer.
+        QVERIFY(state.selection().isCollapsed());
+        QCOMPARE(state.selection().end.path, block);
+        const QString answerText = ColorFormatHelper::parseCanvasContent(answer.trimmed()).blocks().first().delta.plainText();
+        QCOMPARE(state.selection().end.offset, from + answerText.size());
         QVERIFY(state.undo());
         QCOMPARE(describe(state.document()), before);
     }

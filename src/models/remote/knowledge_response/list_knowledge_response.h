@@ -167,6 +167,16 @@ public:
     QVariantList tagValues() const;
 };
 
+} // namespace kestrum::models
+
+// Every member moves by its bytes (Qt's texts and lists, optionals of them,
+// plain values): a folder's list of thousands grows by reallocating its
+// block, where moving each entry of some 800 bytes into new memory cost as
+// much as decoding the page.
+Q_DECLARE_TYPEINFO(kestrum::models::KnowledgeDataResponse, Q_RELOCATABLE_TYPE);
+
+namespace kestrum::models {
+
 using ListKnowledgeResponse = PagedResponse<KnowledgeDataResponse>;
 extern template struct PagedResponse<KnowledgeDataResponse>;
 

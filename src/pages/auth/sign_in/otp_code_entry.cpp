@@ -48,6 +48,55 @@ void OtpCodeEntry::setDesktop(bool desktop)
     Q_EMIT stateChanged(); // the resend text's wording
 }
 
+void OtpCodeEntry::setShown(bool shown)
+{
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    Q_EMIT shownChanged();
+    if (shown)
+        resumeTimers();
+    else
+        pauseTimers();
+}
+
+void OtpCodeEntry::pauseTimers()
+{
+    if (m_clipboardWatch && m_clipboardWatch->isActive()) {
+        m_clipboardWatch->stop();
+        m_clipboardWatchPaused = true;
+    }
+    if (m_countdown && m_countdown->isActive()) {
+        m_countdown->stop();
+        m_countdownPaused = true;
+    }
+}
+
+void OtpCodeEntry::resumeTimers()
+{
+    if (m_clipboardWatchPaused) {
+        m_clipboardWatchPaused = false;
+        m_clipboardWatch->start(kClipboardPeriodMs);
+    }
+    if (!m_countdownPaused || !container())
+        return;
+    m_countdownPaused = false;
+    // The ticks that fell due while covered, in one change.
+    const qint64 missed = (container()->clock().monotonicMs() - m_countdownTickAtMs) / 1000;
+    if (missed > state().remainingSeconds) {
+        update([](OtpCodeEntryModel &model) {
+            model.remainingSeconds = 0;
+            model.canResend = true;
+        });
+        return;
+    }
+    if (missed > 0) {
+        m_countdownTickAtMs += missed * 1000;
+        update([missed](OtpCodeEntryModel &model) { model.remainingSeconds -= int(missed); });
+    }
+    m_countdown->start(1000);
+}
+
 QStringList OtpCodeEntry::digits() const
 {
     QStringList list;
@@ -112,6 +161,8 @@ void OtpCodeEntry::started()
         clipboardTick(clipboard->text());
     });
     m_clipboardWatch->start(kClipboardPeriodMs);
+    if (!m_shown)
+        pauseTimers();
     m_refocus = home->clock().createTimer();
     m_refocus->setSingleShot(true);
     connect(m_refocus.get(), &core::ClockTimer::timeout, this, [this] {
@@ -121,6 +172,8 @@ void OtpCodeEntry::started()
 
 void OtpCodeEntry::onReset()
 {
+    m_countdownPaused = false;
+    m_clipboardWatchPaused = false;
     if (m_countdown)
         m_countdown->stop();
     if (m_clipboardWatch)
@@ -139,11 +192,17 @@ void OtpCodeEntry::startCountdown()
         m_countdown = container()->clock().createTimer();
         connect(m_countdown.get(), &core::ClockTimer::timeout, this, &OtpCodeEntry::countdownTick);
     }
-    m_countdown->start(1000);
+    m_countdownTickAtMs = container()->clock().monotonicMs();
+    m_countdownPaused = false;
+    if (m_shown)
+        m_countdown->start(1000);
+    else
+        m_countdownPaused = true;
 }
 
 void OtpCodeEntry::countdownTick()
 {
+    m_countdownTickAtMs = container()->clock().monotonicMs();
     if (state().remainingSeconds < 1) {
         m_countdown->stop();
         update([](OtpCodeEntryModel &model) { model.canResend = true; });

@@ -40,7 +40,10 @@ struct OtpCodeEntryModel {
 // in the last field; a failed check empties the fields and puts the focus in
 // the first one 150 ms later; no analytics event is logged.
 //
-// Made by the screen; the timers run while it exists.
+// Made by the screen; the timers run while it exists and shows. Covered by
+// the screens after it (the workspace choice, the home), it neither watches
+// the clipboard nor ticks: the countdown goes on by the clock and is caught
+// up when the screen shows again.
 #ifdef Q_MOC_RUN
 class OtpCodeEntry : public kestrum::core::NotifierBase {
 #else
@@ -50,6 +53,8 @@ class OtpCodeEntry : public core::Notifier<OtpCodeEntryModel> {
     QML_ELEMENT
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(bool desktop READ desktop WRITE setDesktop NOTIFY layoutChanged)
+    // Whether the screen shows (true until the view says otherwise).
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     Q_PROPERTY(QStringList digits READ digits NOTIFY stateChanged)
     Q_PROPERTY(bool complete READ complete NOTIFY stateChanged)
     Q_PROPERTY(int focusIndex READ focusIndex NOTIFY stateChanged)
@@ -76,6 +81,8 @@ public:
     void setEmail(const QString &email);
     bool desktop() const { return m_desktop; }
     void setDesktop(bool desktop);
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
 
     QStringList digits() const;
     bool complete() const;
@@ -107,6 +114,7 @@ public:
 Q_SIGNALS:
     void emailChanged();
     void layoutChanged();
+    void shownChanged();
     void providerChanged();
     void ageConfirmationChanged();
 
@@ -120,12 +128,19 @@ private:
     void autoPaste(const QString &text);
     void startCountdown();
     void countdownTick();
+    void pauseTimers();
+    void resumeTimers();
     QCoro::Task<void> verify();
     QCoro::Task<void> resend();
     SignInOtpScreenProvider *provider() const;
 
     QString m_email;
     bool m_desktop = false;
+    bool m_shown = true;
+    // Set while the screen is covered: what was running then, and when.
+    bool m_countdownPaused = false;
+    bool m_clipboardWatchPaused = false;
+    qint64 m_countdownTickAtMs = 0;
     std::unique_ptr<core::ClockTimer> m_countdown;
     std::unique_ptr<core::ClockTimer> m_clipboardWatch;
     std::unique_ptr<core::ClockTimer> m_refocus;

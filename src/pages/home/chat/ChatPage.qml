@@ -21,6 +21,14 @@ Rectangle {
     // A message sent from the home content: its new conversation shows.
     property bool startedChat: false
     readonly property bool inConversation: root.conversationId.length > 0 || root.startedChat
+    // The open conversation shows messages (the home then leaves out its
+    // bar). The classic list's count is its model's (ListModelBase), which
+    // the QML tools of this Qt version do not see.
+    // qmllint disable
+    readonly property bool holdsMessages: root.inConversation
+        && ((contentState.conversation ? contentState.conversation.count : 0) > 0
+            || (contentState.isClassic && contentState.classicMessages && contentState.classicMessages.count > 0))
+    // qmllint enable
     // The title a finished answer of this conversation gave itself, until
     // the conversation is renamed.
     property string answerTitle
@@ -346,7 +354,7 @@ Rectangle {
         }
         onKnowledgeRequested: upload => upload ? PageIndexProvider.navigateToKnowledgeUpload()
                                                : PageIndexProvider.navigateToKnowledge()
-        onSettingsRequested: PageIndexProvider.navigateToPage(PageIndexProvider.Settings)
+        onSettingsRequested: page => root.homeState.openSettingsPage(page)
     }
 
     // A canvas of the conversation opens over the page.

@@ -194,7 +194,7 @@ Item {
                         radius: width / 2
                         color: Theme.colors.gray500
                         SequentialAnimation on opacity {
-                            running: root.isThinking
+                            running: root.isThinking && dot.visible
                             loops: Animation.Infinite
                             NumberAnimation { to: 0.35; duration: 0 }
                             PauseAnimation { duration: 240 * dot.index }

@@ -64,7 +64,9 @@ Item {
         onChatStarted: root.chatStarted()
         onKnowledgeRequested: upload => root.knowledgeRequested(upload)
         onSettingsRequested: page => root.settingsRequested(page)
-        onCanvasRequested: (canvasId, title) => root.openCanvas(canvasId, title)
+        onCanvasRequested: (canvasId, title) => root.openCanvas(canvasId, title, false)
+        onCanvasShareRequested: (canvasId, title) => root.openCanvas(canvasId, title, true)
+        onNoCanvasToShare: noCanvasPopup.open()
         onPreviewRequested: item => root.previewRequested(item)
         onNewConversationRequested: root.focusPrompt()
         onPromptFocusRequested: root.focusPrompt()
@@ -144,6 +146,17 @@ Item {
                 contentState: homeContentState
                 showSkip: !(root.firstLoad && !root.hasItems)
                 showClose: !(root.firstLoad && !root.hasItems) && !(homeContentState.selectedTab === "All" && !root.hasItems)
+                onNextStepChosen: step => {
+                    if (step === "chat") {
+                        root.focusPrompt();
+                        return;
+                    }
+                    promptBlock.unfocusPrompt();
+                    if (step === "knowledge")
+                        root.knowledgeRequested(false);
+                    else
+                        root.settingsRequested("members");
+                }
             }
 
             Column {
@@ -268,9 +281,18 @@ Item {
     }
 
     // A recommended canvas opens over the whole window; back closes it.
-    function openCanvas(canvasId: string, title: string) {
+    // Opened to be shared, its share sheet comes once the editor has started.
+    function openCanvas(canvasId: string, title: string, share: bool) {
         canvasLayer.open();
-        canvasStack.push(canvasPage, {canvasId: canvasId, canvasTitle: title}, () => canvasLayer.close());
+        canvasStack.push(canvasPage, {canvasId: canvasId, canvasTitle: title, openShareOnStart: share},
+                         () => canvasLayer.close());
+    }
+
+    // Sharing asked for in a workspace without a canvas.
+    HomeNoCanvasPopup {
+        id: noCanvasPopup
+        onCreateCanvas: root.focusPrompt()
+        onUpload: root.knowledgeRequested(true)
     }
     Component {
         id: canvasPage

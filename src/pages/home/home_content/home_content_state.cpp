@@ -15,6 +15,7 @@
 #include "pages/home/recommendations/recommendations_notifier.h"
 #include "pages/home/welcome_rules.h"
 #include "pages/tutorial/tutorial_notifier.h"
+#include "services/apis/canvas/canvas_api.h"
 
 #include <QCoro/QCoroTask>
 #include <QFileInfo>
@@ -415,9 +416,8 @@ void HomeContentState::modalAction()
         Q_EMIT promptFocusRequested();
         break;
     case TutorialKinds::CollaborateTeam:
-        // Sharing opens on the latest canvas; without the phone's canvas
-        // screen the composer takes the focus to make one.
-        Q_EMIT promptFocusRequested();
+        if (container())
+            run(shareLatestCanvas(), [] {});
         break;
     case TutorialKinds::UploadFiles:
         Q_EMIT knowledgeRequested(true);
@@ -429,12 +429,27 @@ void HomeContentState::modalAction()
             Q_EMIT settingsRequested(QStringLiteral("tags"));
         break;
     case TutorialKinds::IntegratedConnection:
-        Q_EMIT settingsRequested(QStringLiteral("connectors"));
+        Q_EMIT settingsRequested(QStringLiteral("aiConnectors"));
         break;
     case TutorialKinds::UseCases:
     case TutorialKinds::None:
         break;
     }
+}
+
+QCoro::Task<void> HomeContentState::shareLatestCanvas()
+{
+    api::CanvasApi api(*container());
+    // Any failure is taken as a workspace without a canvas.
+    bool failed = false;
+    const auto answer = co_await guarded(m_shareLane, api.getLatestCanvas(), [&failed](const QString &) { failed = true; });
+    if (!answer && !failed)
+        co_return;
+    if (answer && answer->hasCanvas.value_or(false) && answer->latestCanvas && !answer->latestCanvas->id.isEmpty()) {
+        Q_EMIT canvasShareRequested(answer->latestCanvas->id, answer->latestCanvas->title);
+        co_return;
+    }
+    Q_EMIT noCanvasToShare();
 }
 
 void HomeContentState::skipTutorials()

@@ -146,6 +146,11 @@ Q_SIGNALS:
     void knowledgeRequested(bool upload);
     void settingsRequested(const QString &page);
     void canvasRequested(const QString &canvasId, const QString &title);
+    // Sharing asked for: the workspace's latest canvas opens with its share
+    // sheet, or, without one (or when the service could not tell), the
+    // popup that offers to make one or upload files.
+    void canvasShareRequested(const QString &canvasId, const QString &title);
+    void noCanvasToShare();
     // A recommended file's card: its preview is asked for.
     void previewRequested(const kestrum::HomeFileItem &item);
 
@@ -157,10 +162,12 @@ private:
     void takeSharedNow();
     TutorialNotifier *tutorials() const;
     bool isMember() const;
+    QCoro::Task<void> shareLatestCanvas();
 
     QPointer<composer::ComposerState> m_composer;
     QPointer<RecommendationsNotifier> m_recommendations;
     bool m_following = false;
+    core::Lane m_shareLane;
 };
 
 } // namespace kestrum

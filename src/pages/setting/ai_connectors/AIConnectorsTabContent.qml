@@ -326,12 +326,16 @@ FocusScope {
                         Menu {
                             id: menu
                             width: 180 * Theme.wUnit
+                            // The entries as they stand when it opens (the
+                            // viewer's role may have changed since the row came).
+                            onAboutToShow: menuEntries.model = page.menuEntries(row.connectorId)
                             background: Rectangle {
                                 radius: 12 * Theme.wUnit
                                 color: Theme.colors.white
                                 border.color: Theme.colors.gray200
                             }
                             Repeater {
+                                id: menuEntries
                                 model: page.menuEntries(row.connectorId)
                                 delegate: AppMenuItem {
                                     id: entry

@@ -23,7 +23,11 @@ CanvasTextDownload::~CanvasTextDownload() = default;
 
 QCoro::Task<std::optional<QString>> CanvasTextDownload::fetch(QString preSignedUrl)
 {
-    QNetworkRequest request{QUrl(preSignedUrl)};
+    // Only a web address: the service's answer names no local file.
+    const QUrl address(preSignedUrl);
+    if (address.scheme() != u"http" && address.scheme() != u"https")
+        co_return std::nullopt;
+    QNetworkRequest request{address};
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);

@@ -23,8 +23,9 @@ public:
     explicit CanvasTextDownload(core::Clock &clock);
     ~CanvasTextDownload();
 
-    // The body as UTF-8 text; none on any failure, a status outside
-    // 200-299 included, or when cancelled.
+    // The body as UTF-8 text; none for an address that is not http or
+    // https, on any failure, a status outside 200-299 included, or when
+    // cancelled.
     QCoro::Task<std::optional<QString>> fetch(QString preSignedUrl);
 
 private:

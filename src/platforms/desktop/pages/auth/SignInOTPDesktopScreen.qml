@@ -25,6 +25,8 @@ Rectangle {
         objectName: "otpCodeEntry"
         email: root.email
         desktop: true
+        // Covered by the screens after it, it neither ticks nor watches.
+        shown: root.visible
     }
 
     // A press beside the code takes the focus off its boxes: no control.

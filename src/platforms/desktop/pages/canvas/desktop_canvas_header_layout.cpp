@@ -58,11 +58,6 @@ void DesktopCanvasHeaderLayout::setChatCanvas(ChatCanvasState *canvas)
     refresh();
 }
 
-QVariantList DesktopCanvasHeaderLayout::downloadOptions()
-{
-    return canvas_download::downloadOptionsForView();
-}
-
 void DesktopCanvasHeaderLayout::refresh()
 {
     if (m_canvas) {

@@ -7,6 +7,7 @@
 // this; every action is its host's.
 
 #include "models/remote/canvas_response/canvas_detail_response.h"
+#include "pages/canvas/download_option_rows.h"
 
 #include <QObject>
 #include <QPointer>
@@ -40,7 +41,7 @@ class DesktopCanvasHeaderLayout : public QObject {
     Q_PROPERTY(bool syncing READ syncing NOTIFY changed)
     Q_PROPERTY(qreal membersWidth READ membersWidth NOTIFY changed)
     Q_PROPERTY(QVariantList sharedMembers READ sharedMembers NOTIFY changed)
-    Q_PROPERTY(QVariantList downloadOptions READ downloadOptions CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *downloadOptions READ downloadOptions CONSTANT)
     Q_PROPERTY(bool hasFullscreen MEMBER m_hasFullscreen NOTIFY changed)
     Q_PROPERTY(bool hasChat MEMBER m_hasChat NOTIFY changed)
     Q_PROPERTY(bool hasClose MEMBER m_hasClose NOTIFY changed)
@@ -81,7 +82,7 @@ public:
     bool syncing() const { return m_syncing; }
     qreal membersWidth() const { return m_membersWidth; }
     QVariantList sharedMembers() const { return m_sharedMembers; }
-    static QVariantList downloadOptions();
+    QAbstractItemModel *downloadOptions() { return &m_downloadOptions; }
     // The canvas's flags without a canvas (tests).
     void setCanvasFlags(bool viewOnly, bool draft, bool added)
     {
@@ -126,6 +127,7 @@ private:
     const models::CanvasOwner *person() const;
 
     QPointer<DesktopCanvasContentProvider> m_canvas;
+    DownloadOptionRows m_downloadOptions;
     QPointer<ChatCanvasState> m_chatCanvas;
     QString m_title;
     bool m_chatOpen = false;

@@ -4,7 +4,6 @@
 #include "pages/home/conversation_title_rules.h"
 #include "pages/home/home_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
-#include "platforms/desktop/pages/chat/conversation_list_model.h"
 
 #include <QCoro/QCoroTask>
 
@@ -38,11 +37,10 @@ void ChatScreenState::started()
 
 void ChatScreenState::attach()
 {
-    if (m_rows || !container())
+    if (m_screenAttached || !container())
         return;
-    m_rows = new ConversationListModel(container()->get<HomeProvider>(), this);
+    m_screenAttached = true;
     ChatSelectionState::attach();
-    Q_EMIT conversationsChanged();
 }
 
 void ChatScreenState::resetState()

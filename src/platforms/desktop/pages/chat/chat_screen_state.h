@@ -16,11 +16,7 @@
 #include <QString>
 #include <qqmlintegration.h>
 
-Q_MOC_INCLUDE("platforms/desktop/pages/chat/conversation_list_model.h")
-
 namespace kestrum {
-
-class ConversationListModel;
 
 // What only the desktop screen shows.
 struct ChatScreenView {
@@ -51,7 +47,6 @@ class ChatScreenState : public kestrum::ChatSelectionState {
     Q_PROPERTY(bool canvasHasCard READ canvasHasCard NOTIFY stateChanged)
     Q_PROPERTY(QString canvasContent READ canvasContent NOTIFY stateChanged)
     Q_PROPERTY(bool showsPlaceholders READ showsPlaceholders NOTIFY listChanged)
-    Q_PROPERTY(kestrum::ConversationListModel *conversations READ conversations NOTIFY conversationsChanged)
 public:
     static constexpr int kPageSize = 50;
 
@@ -67,7 +62,6 @@ public:
     bool canvasHasCard() const { return m_view.canvasHasCard; }
     QString canvasContent() const { return m_view.canvasContent; }
     bool showsPlaceholders() const;
-    ConversationListModel *conversations() const { return m_rows; }
 
     // The screen is shown: `conversationId` to select first ("" none) and
     // the navigation state's new-conversation counter as it is now (a
@@ -93,7 +87,6 @@ public:
     Q_INVOKABLE static QString highlightedTitle(const QString &title, const QString &query);
 
 Q_SIGNALS:
-    void conversationsChanged();
     // The chat content is to start a new conversation.
     void newConversationRequested();
     // The list is to scroll to its top.
@@ -116,7 +109,7 @@ private:
 
     ChatScreenView m_view;
     QString m_lastRequested;
-    ConversationListModel *m_rows = nullptr;
+    bool m_screenAttached = false;
     bool m_beginPending = false;
 };
 

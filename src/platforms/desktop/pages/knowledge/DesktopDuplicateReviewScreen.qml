@@ -87,6 +87,7 @@ Item {
                     color: Theme.colors.white
 
                     AssetBuilder {
+                        id: refreshIcon
                         anchors.centerIn: parent
                         width: 16
                         height: 16
@@ -97,7 +98,7 @@ Item {
                             to: 360
                             duration: 800
                             loops: Animation.Infinite
-                            running: review.isRefreshing
+                            running: review.isRefreshing && refreshIcon.visible
                         }
                     }
                     HoverHandler {

@@ -347,11 +347,15 @@ Item {
             keyNavigationEnabled: false
             onContentYChanged: pageState.scrolled(list.contentY, list.contentHeight, list.height)
             ScrollBar.vertical: ScrollBar {}
-            delegate: Item {
+            // An opaque row on the white page: the software renderer takes
+            // a row's avatar, texts and tags as within it, a cheaper frame
+            // when the list moves.
+            delegate: Rectangle {
                 id: delegate
                 required property var row
                 width: list.width
                 height: 52
+                color: Theme.colors.white
                 SkeletonRow {
                     width: parent.width
                     visible: delegate.row.busy

@@ -363,8 +363,11 @@ Rectangle {
             model: headerLayout.downloadOptions
             delegate: AppMenuItem {
                 id: option
-                required property var modelData
-                objectName: option.modelData.objectName
+                required property string key
+                required property string label
+                required property string extension
+                required property string iconPath
+                objectName: "canvasDownloadOption_" + option.key
                 implicitHeight: 44
                 implicitWidth: 200
                 contentItem: Row {
@@ -373,18 +376,18 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 18
                         height: 18
-                        path: option.modelData.icon
+                        path: option.iconPath
                     }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         AppText {
-                            text: option.modelData.label
+                            text: option.label
                             textStyle: Theme.text12Medium
                             font.pixelSize: Theme.fontSizes.px13
                             color: Theme.colors.gray800
                         }
                         AppText {
-                            text: option.modelData.extension
+                            text: option.extension
                             font.pixelSize: Theme.fontSizes.px11
                             color: Theme.colors.gray500
                         }
@@ -396,7 +399,7 @@ Rectangle {
                 }
                 onTriggered: {
                     downloadButton.busy = true;
-                    root.downloadRequested(option.modelData.key);
+                    root.downloadRequested(option.key);
                 }
             }
         }

@@ -62,8 +62,9 @@ public:
     // The card of an agent, scrolled into view.
     QQuickItem *card(const QString &agentId)
     {
+        // A card kept for the grid's reuse is hidden: it is nobody's card.
         for (QQuickItem *item : testing::itemsNamed(window().contentItem(), QStringLiteral("desktopAgentCard"))) {
-            if (item->property("agentId").toString() == agentId) {
+            if (item->isVisible() && item->property("agentId").toString() == agentId) {
                 testing::scrollIntoView(find(QStringLiteral("agentGrid")), item);
                 return item;
             }

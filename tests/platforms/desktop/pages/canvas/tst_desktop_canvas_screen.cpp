@@ -305,6 +305,175 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.find(QStringLiteral("addToKnowledgeCurrent")));
     }
 
+    // A canvas opened again, after its text was clicked, shows no focus
+    // frame: the frame is for the keyboard's Tab alone.
+    void aReopenedCanvasShowsNoFocusFrame()
+    {
+        CanvasShell f;
+        QVERIFY(f.openCanvas());
+        const QList<QQuickItem *> items = f.shown(QStringLiteral("canvasListItem"));
+        QVERIFY(f.click(items.at(0)));
+        QVERIFY(f.showsCanvas());
+        QQuickItem *block = f.find(QStringLiteral("canvasBlockEditor"));
+        QVERIFY(f.click(block));
+        QTRY_VERIFY(block->hasActiveFocus());
+        const QString first = f.content()->canvasId();
+        QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(1)));
+        QTRY_VERIFY(f.content()->canvasId() != first);
+        QVERIFY(f.showsCanvas());
+        QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(0)));
+        QTRY_COMPARE(f.content()->canvasId(), first);
+        QVERIFY(f.showsCanvas());
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
+        QVERIFY(!f.find(QStringLiteral("canvasBlockListFocusRing")));
+        // Back to the list by the keyboard, it does show, round the text.
+        QQuickItem *list = f.find(QStringLiteral("canvasBlockList"));
+        QVERIFY(list && list->hasActiveFocus());
+        QTest::keyClick(&f.window(), Qt::Key_Tab);
+        QTRY_VERIFY(!list->hasActiveFocus());
+        QTest::keyClick(&f.window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(list->hasActiveFocus());
+        QTRY_VERIFY(f.find(QStringLiteral("canvasBlockListFocusRing")));
+        QVERIFY(f.find(QStringLiteral("canvasBlockListFocusRing"))->mapToScene({}).x() < list->mapToScene({}).x());
+        f.screenshot(QStringLiteral("desktop-canvas-list-focus-frame"));
+        // Into the text and out with Escape: shown again.
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(!f.find(QStringLiteral("canvasBlockListFocusRing")));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(f.find(QStringLiteral("canvasBlockListFocusRing")));
+    }
+
+    // A row added to a table whose column is centred lines up with it, and
+    // still does once the canvas is saved and opened again.
+    void anAddedRowKeepsItsColumnsAlignment()
+    {
+        CanvasShell f;
+        QVERIFY(f.openCanvas());
+        const auto open = [&f](const QString &title) {
+            for (QQuickItem *item : f.shown(QStringLiteral("canvasListItem"))) {
+                const QQuickItem *name = testing::firstVisible(item, QStringLiteral("canvasListItemTitle"));
+                if (name && name->property("text").toString() == title)
+                    return f.click(item) && f.showsCanvas();
+            }
+            return false;
+        };
+        const auto blockReading = [&f](const QString &text) -> QQuickItem * {
+            for (QQuickItem *item : f.shown(QStringLiteral("canvasBlockEditor"))) {
+                auto *document = item->property("textDocument").value<QQuickTextDocument *>();
+                if (document && document->textDocument()->toRawText() == text)
+                    return item;
+            }
+            return nullptr;
+        };
+        QVERIFY(open(QStringLiteral("Launch plan one-pager")));
+        QTRY_VERIFY(blockReading(QStringLiteral("Low")));
+        QQuickItem *low = blockReading(QStringLiteral("Low"));
+        const int centred = low->property("horizontalAlignment").toInt();
+        QCOMPARE(centred, int(Qt::AlignHCenter));
+        QVERIFY(f.click(low));
+        QTRY_VERIFY(low->hasActiveFocus());
+        QVERIFY(f.click(QStringLiteral("canvasTableMenuTap")));
+        QTRY_VERIFY(f.find(QStringLiteral("canvasMenuItem_add_row")));
+        QVERIFY(f.click(QStringLiteral("canvasMenuItem_add_row")));
+        // The new row's cell under "Low", empty and centred.
+        const auto cellUnder = [&f](QQuickItem *above) -> QQuickItem * {
+            const qreal x = above->mapToScene({}).x();
+            QQuickItem *below = nullptr;
+            for (QQuickItem *item : f.shown(QStringLiteral("canvasBlockEditor"))) {
+                if (qAbs(item->mapToScene({}).x() - x) < 2 && item->mapToScene({}).y() > above->mapToScene({}).y()
+                    && (!below || item->mapToScene({}).y() < below->mapToScene({}).y()))
+                    below = item;
+            }
+            return below;
+        };
+        const auto newCell = [&] {
+            QQuickItem *above = blockReading(QStringLiteral("Low"));
+            return above ? cellUnder(above) : nullptr;
+        };
+        QTRY_VERIFY(newCell() && newCell()->property("text").toString().isEmpty());
+        QCOMPARE(newCell()->property("horizontalAlignment").toInt(), centred);
+        const QString id = f.content()->canvasId();
+        f.clock().advance(2000);
+        QTRY_VERIFY(QString::fromStdString(f.canvas(id.toStdString())->value("content", ""))
+                        .contains(QStringLiteral("[null,\"center\"],[null,\"center\"],[null,\"center\"],[null,\"center\"]")));
+
+        QVERIFY(open(QStringLiteral("Pricing FAQ")));
+        QVERIFY(open(QStringLiteral("Launch plan one-pager")));
+        QTRY_VERIFY(newCell());
+        QCOMPARE(newCell()->property("horizontalAlignment").toInt(), centred);
+    }
+
+    // A refine answer replacing a passage of a list item or a quote lands
+    // inside it: the block keeps its kind and its marks, on screen and in
+    // what is saved, and undo brings the passage back.
+    void refineReplacesInsideItsBlock_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<int>("passage");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("quote") << "Owner: Minji" << 5 << "> Owner: 분기 매출이 12% 증가했습니다.";
+        QTest::newRow("numbered item with its underline") << "Reach 200 pilot teams" << 15
+                                                          << "1. Reach <u>분기 매출이 12% 증가했습니다.</u>";
+    }
+    void refineReplacesInsideItsBlock()
+    {
+        QFETCH(QString, block);
+        QFETCH(int, passage);
+        QFETCH(QString, saved);
+        CanvasShell f;
+        QVERIFY(f.openCanvas());
+        QQuickItem *launch = nullptr;
+        for (QQuickItem *item : f.shown(QStringLiteral("canvasListItem"))) {
+            const QQuickItem *title = testing::firstVisible(item, QStringLiteral("canvasListItemTitle"));
+            if (title && title->property("text").toString() == QStringLiteral("Launch plan one-pager"))
+                launch = item;
+        }
+        QVERIFY(f.click(launch));
+        QVERIFY(f.showsCanvas());
+        const auto blockReading = [&](const QString &text) -> QQuickItem * {
+            for (QQuickItem *item : f.shown(QStringLiteral("canvasBlockEditor"))) {
+                auto *document = item->property("textDocument").value<QQuickTextDocument *>();
+                if (document && document->textDocument()->toRawText() == text)
+                    return item;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(blockReading(block));
+        QQuickItem *editing = blockReading(block);
+        QVERIFY(f.click(editing));
+        QTRY_VERIFY(editing->hasActiveFocus());
+        QTest::keyClick(&f.window(), Qt::Key_End);
+        for (int i = 0; i < passage; ++i)
+            QTest::keyClick(&f.window(), Qt::Key_Left, Qt::ShiftModifier);
+        QTRY_VERIFY(f.content()->editor()->property("hasSelection").toBool());
+        const QString before = f.content()->markdown();
+
+        QVERIFY(f.click(QStringLiteral("canvasRefine")));
+        QTRY_VERIFY(f.find(QStringLiteral("refineMenuItem_translate")));
+        QQuickItem *translate = f.find(QStringLiteral("refineMenuItem_translate"));
+        QTest::mouseMove(&f.window(), translate->mapToScene({20, translate->height() / 2}).toPoint());
+        QTRY_VERIFY(f.find(QStringLiteral("refineLanguage_korean")));
+        QQuickItem *korean = f.find(QStringLiteral("refineLanguage_korean"));
+        QTest::mouseMove(&f.window(), korean->mapToScene({10, korean->height() / 2}).toPoint());
+        QVERIFY(f.click(korean));
+        QTRY_VERIFY(f.find(QStringLiteral("refineInsertChevron")) && f.find(QStringLiteral("refineInsertChevron"))->isEnabled());
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
+        QVERIFY(f.click(QStringLiteral("refineInsertChevron")));
+        QTRY_VERIFY(f.find(QStringLiteral("refineReplace")));
+        QVERIFY(f.click(QStringLiteral("refineReplace")));
+        QTRY_VERIFY(!f.find(QStringLiteral("refineDialog")));
+        QTRY_VERIFY2(f.content()->markdown().contains(saved), qPrintable(f.content()->markdown()));
+        // The rest of the canvas as it was: the list still counts from 1.
+        QVERIFY(f.content()->markdown().contains(QStringLiteral("1. Ship the beta on")));
+        QVERIFY(f.content()->markdown().contains(QStringLiteral("> Owner:")));
+        f.screenshot(QStringLiteral("desktop-canvas-refine-replaced-%1").arg(QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0)));
+        f.clock().advance(2000);
+        QTRY_VERIFY(QString::fromStdString(f.canvas(f.content()->canvasId().toStdString())->value("content", "")).contains(saved));
+
+        QVERIFY(f.click(QStringLiteral("canvasUndo")));
+        QTRY_COMPARE(f.content()->markdown(), before);
+    }
+
     // The AI refine and the canvas chat act on the canvas the destination
     // shows: a paragraph translated and replaced, then the chat opened from
     // the header and its answer inserted.

@@ -18,7 +18,7 @@
 #include "pages/home/chat/chat_canvas_state.h"
 #include "widgets/sources/agent_citations.h"
 #include "platforms/desktop/pages/chat/chat_screen_state.h"
-#include "platforms/desktop/pages/chat/conversation_list_model.h"
+#include "pages/home/conversation_list_model.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "services/chat_engine/agent_chat_session.h"
 #include "widgets/commons/toast_helper.h"

@@ -5,7 +5,7 @@
 #include "pages/home/home_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/chat/chat_screen_state.h"
-#include "platforms/desktop/pages/chat/conversation_list_model.h"
+#include "pages/home/conversation_list_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

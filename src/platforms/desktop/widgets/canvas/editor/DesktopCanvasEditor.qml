@@ -94,7 +94,8 @@ Rectangle {
                 const editor = root.Window.activeFocusItem;
                 blockList.lastEditor = editor;
                 editor.focus = false;
-                blockList.forceActiveFocus(Qt.OtherFocusReason);
+                // Left by a key: the list's frame shows.
+                blockList.forceActiveFocus(Qt.ShortcutFocusReason);
                 event.accepted = true;
             } else if (!inText && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)) {
                 blockList.enterText();
@@ -207,11 +208,20 @@ Rectangle {
         }
     }
 
+    KeyboardFocus {
+        id: listKeyboard
+        target: blockList
+    }
     Rectangle {
         objectName: "canvasBlockListFocusRing"
         anchors.fill: blockList
         z: 3
-        visible: blockList.activeFocus && root.Window.activeFocusItem === blockList
+        // The keyboard's alone (a click, or the canvas opened again, leaves
+        // the list holding the keyboard without it), and drawn round the
+        // text's margin, clear of the list numbers.
+        anchors.leftMargin: -20
+        anchors.rightMargin: -20
+        visible: blockList.activeFocus && root.Window.activeFocusItem === blockList && listKeyboard.shown
         color: Theme.colors.transparent
         radius: 4
         border.width: 2

@@ -1,0 +1,326 @@
+#include "pages/canvas/open_canvas_state.h"
+
+#include "app/storage/cache_auth.h"
+#include "core/container.h"
+#include "core/logging.h"
+#include "pages/canvas/canvas_access.h"
+#include "pages/canvas/canvas_page_provider.h"
+#include "pages/canvas/canvas_rename_rules.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/home/chat/chat_provider.h"
+#include "services/apis/canvas/canvas_text_download.h"
+
+namespace kestrum {
+
+OpenCanvasState::OpenCanvasState(Rules rules, QObject *parent)
+    : core::Notifier<OpenCanvasUIModel>(core::Scope::Workspace, OpenCanvasUIModel::getDefault(), parent)
+    , m_rules(rules)
+{
+}
+
+OpenCanvasState::OpenCanvasState(core::Container &container, Rules rules, QObject *parent)
+    : core::Notifier<OpenCanvasUIModel>(container, core::Scope::Workspace, OpenCanvasUIModel::getDefault(), parent)
+    , m_rules(rules)
+{
+}
+
+OpenCanvasState::~OpenCanvasState() = default;
+
+CanvasPageProvider &OpenCanvasState::page() const
+{
+    return container()->get<CanvasPageProvider>();
+}
+
+void OpenCanvasState::started()
+{
+    m_saver = std::make_unique<CanvasAutoSaver>(*container(), m_rules.saveDelayMs);
+    m_saver->target = [this] { return saveTarget(); };
+    m_saver->markdown = [this] { return markdown(); };
+    connect(m_saver.get(), &CanvasAutoSaver::stateChanged, this, &OpenCanvasState::stateChanged);
+    connect(m_saver.get(), &CanvasAutoSaver::saved, this, &OpenCanvasState::onSaved);
+    connect(m_saver.get(), &CanvasAutoSaver::saveFailed, this, &OpenCanvasState::saveRefused);
+    // What shows follows the open canvas and who is signed in.
+    connect(&page(), &CanvasPageProvider::stateChanged, this, &OpenCanvasState::stateChanged);
+    connect(&container()->get<CacheAuth>(), &CacheAuth::userInfoChanged, this, &OpenCanvasState::stateChanged);
+    connect(&container()->get<ChatProvider>(), &ChatProvider::stateChanged, this, &OpenCanvasState::followChosenModel);
+    followChosenModel();
+}
+
+void OpenCanvasState::setCanvasId(const QString &id)
+{
+    if (id == state().canvasId)
+        return;
+    if (!container()) {
+        update([&](OpenCanvasUIModel &next) { next.canvasId = id; });
+        return;
+    }
+    // The edits of the canvas shown go out before another one is loaded.
+    flush();
+    if (m_saver)
+        m_saver->drop();
+    setState({.canvasId = id, .loading = !id.isEmpty()});
+    canvasChanged();
+    if (!id.isEmpty())
+        run(load(), [] {});
+}
+
+desktop::CanvasEditorController *OpenCanvasState::editor() const
+{
+    return m_editor;
+}
+
+void OpenCanvasState::setEditor(desktop::CanvasEditorController *editor)
+{
+    if (m_editor == editor)
+        return;
+    if (m_editor)
+        m_editor->disconnect(this);
+    m_editor = editor;
+    if (m_editor) {
+        connect(m_editor, &desktop::CanvasEditorController::contentChanged, this, &OpenCanvasState::edited);
+        // What the editor writes of the text as loaded is what the service holds.
+        connect(m_editor, &desktop::CanvasEditorController::readyChanged, this, [this] {
+            if (m_editor && m_editor->ready())
+                takeBaseline();
+        });
+        if (!state().loading && held()) {
+            m_editor->setContent(state().content);
+            takeBaseline();
+        }
+    }
+    Q_EMIT editorChanged();
+}
+
+const models::CanvasDetailData *OpenCanvasState::held() const
+{
+    if (!container())
+        return nullptr;
+    const auto &detail = page().state().canvasDetail;
+    const QString &id = state().canvasId;
+    if (!detail || id.isEmpty())
+        return nullptr;
+    if (detail->externalCanvasId != id && detail->id != id && detail->documentId != id)
+        return nullptr;
+    return &*detail;
+}
+
+bool OpenCanvasState::addedToKnowledge() const
+{
+    const models::CanvasDetailData *detail = held();
+    return detail && detail->isAddedToKnowledge();
+}
+
+bool OpenCanvasState::viewOnly() const
+{
+    const models::CanvasDetailData *detail = held();
+    if (!detail)
+        return false;
+    const std::optional<QString> &userId = container()->get<CacheAuth>().userInfo().id;
+    return userId && canvas_access::isReadOnly(*detail, *userId);
+}
+
+bool OpenCanvasState::isSaving() const
+{
+    return m_saver && m_saver->state().isSaving;
+}
+
+bool OpenCanvasState::saveFailed() const
+{
+    return m_saver && m_saver->state().saveFailed;
+}
+
+QString OpenCanvasState::markdown() const
+{
+    return m_editor ? m_editor->markdownContent() : state().content;
+}
+
+QCoro::Task<void> OpenCanvasState::load()
+{
+    const QString id = state().canvasId;
+    if (id.isEmpty()) {
+        co_await notLoaded();
+        co_return;
+    }
+    const bool fetched = co_await guarded(m_load, page().fetchCanvasDetail(id));
+    if (!fetched)
+        co_return;
+    const models::CanvasDetailData *detail = held();
+    if (!detail) {
+        co_await notLoaded();
+        co_return;
+    }
+    const models::CanvasDetailData copy = *detail;
+    QString text = copy.content.value_or(QString());
+    const QString url = copy.preSignedUrl.value_or(QString());
+    if (!url.isEmpty()) {
+        api::CanvasTextDownload download(container()->clock());
+        const auto got = co_await guarded(m_load, download.fetch(url));
+        if (!got)
+            co_return;
+        if (*got)
+            text = **got;
+        else
+            qCWarning(lcState) << "Error fetching content from preSignedUrl";
+    }
+    const QString title = copy.titleText().isEmpty() ? fallbackTitle() : copy.titleText();
+    update([&](OpenCanvasUIModel &next) { next.title = title; });
+    setUp(text);
+    loaded(copy);
+}
+
+void OpenCanvasState::retry()
+{
+    if (state().canvasId.isEmpty() || !container())
+        return;
+    update([](OpenCanvasUIModel &next) { next.loading = true; });
+    run(load(), [] {});
+}
+
+void OpenCanvasState::setUp(const QString &text)
+{
+    if (m_saver)
+        m_saver->drop();
+    update([&](OpenCanvasUIModel &next) {
+        next.content = text;
+        next.loading = false;
+    });
+    if (m_editor) {
+        m_editor->setEditable(!viewOnly());
+        m_editor->setContent(text);
+    }
+    takeBaseline();
+}
+
+void OpenCanvasState::takeBaseline()
+{
+    if (m_saver)
+        m_saver->setBaseline(markdown());
+}
+
+bool OpenCanvasState::savable() const
+{
+    return held() && !viewOnly() && savesEdits();
+}
+
+CanvasAutoSaver::Target OpenCanvasState::saveTarget() const
+{
+    const models::CanvasDetailData *detail = held();
+    if (!detail || !savable())
+        return {};
+    const QString &title = state().title;
+    return {.canvasId = detail->externalCanvasIdText(),
+            .title = m_rules.placeholderTitleSavedEmpty && CanvasRenameRules::isPlaceholderTitle(title) ? QString() : title,
+            .conversationId = std::nullopt,
+            .description = detail->description,
+            .silent = true};
+}
+
+void OpenCanvasState::edited()
+{
+    if (!m_saver || !savable())
+        return;
+    editMade();
+    m_saver->changed();
+}
+
+void OpenCanvasState::flush()
+{
+    // Without the editor the edited text is not known.
+    if (!container() || !m_editor || !m_saver || !savable())
+        return;
+    m_saver->flush();
+}
+
+void OpenCanvasState::onSaved()
+{
+    bool titleChanged = false;
+    if (const models::CanvasDetailData *after = held()) {
+        // The title the service now holds.
+        const QString title = after->titleText();
+        if (!title.isEmpty() && title != state().title) {
+            update([&](OpenCanvasUIModel &next) { next.title = title; });
+            titleChanged = true;
+        }
+    }
+    saved(titleChanged);
+}
+
+void OpenCanvasState::followChosenModel()
+{
+    const QString name = container()->get<ChatProvider>().state().modelName();
+    if (name == m_modelName)
+        return;
+    m_modelName = name;
+    Q_EMIT modelNameChanged();
+}
+
+QCoro::Task<std::optional<OpenCanvasState::RenameOutcome>> OpenCanvasState::renameCanvas(QString title)
+{
+    const models::CanvasDetailData *detail = held();
+    if (!detail || detail->externalCanvasIdText().isEmpty())
+        co_return std::nullopt;
+    const QString externalId = detail->externalCanvasIdText();
+    const auto renamed = co_await guarded(core::acrossResets, page().updateCanvasTitle(externalId, title));
+    if (!renamed)
+        co_return std::nullopt;
+    if (!*renamed)
+        co_return RenameOutcome::Refused;
+    if (held() && held()->externalCanvasIdText() == externalId)
+        update([&](OpenCanvasUIModel &next) { next.title = title; });
+    co_return RenameOutcome::Renamed;
+}
+
+QCoro::Task<std::optional<bool>> OpenCanvasState::removeCanvas()
+{
+    const models::CanvasDetailData *detail = held();
+    if (!detail || detail->externalCanvasIdText().isEmpty())
+        co_return std::nullopt;
+    const QString externalId = detail->externalCanvasIdText();
+    const QString id = state().canvasId;
+    const auto removed = co_await guarded(core::acrossResets, page().deleteCanvas(externalId));
+    if (!removed)
+        co_return std::nullopt;
+    // Nothing of it is saved any more.
+    if (*removed && state().canvasId == id && m_saver)
+        m_saver->drop();
+    co_return *removed;
+}
+
+QCoro::Task<canvas_download::ExportResult> OpenCanvasState::exportAs(QString format)
+{
+    const models::CanvasDetailData *detail = held();
+    const QString externalId = detail ? detail->externalCanvasIdText() : QString();
+    const QString id = externalId.isEmpty() ? state().canvasId : externalId;
+    const QString title = state().title;
+    co_return co_await canvas_download::exportAndSave(*container(), id, format, title);
+}
+
+QCoro::Task<std::optional<OpenCanvasState::SyncOutcome>> OpenCanvasState::syncKnowledge()
+{
+    if (state().syncing)
+        co_return std::nullopt;
+    const models::CanvasDetailData *detail = held();
+    const QString knowledgeId = detail ? detail->knowledgeId.value_or(QString()) : QString();
+    const QString target = !knowledgeId.isEmpty() ? knowledgeId : (detail ? detail->documentIdText() : QString());
+    if (target.isEmpty())
+        co_return SyncOutcome::NoDocument;
+    const QString id = state().canvasId;
+    update([](OpenCanvasUIModel &next) { next.syncing = true; });
+    // A failure on the way frees the sync for another try.
+    const auto failed = [this](const QString &message) {
+        update([](OpenCanvasUIModel &next) { next.syncing = false; });
+        reportFailure(message);
+    };
+    const auto requested = co_await guarded(page().syncAIKnowledge(target), failed);
+    if (!requested)
+        co_return std::nullopt;
+    if (*requested || m_rules.reloadAfterRefusedSync) {
+        const bool reloaded = co_await guarded(page().fetchCanvasDetail(id), failed);
+        if (!reloaded)
+            co_return std::nullopt;
+    }
+    update([](OpenCanvasUIModel &next) { next.syncing = false; });
+    co_return *requested ? SyncOutcome::Synced : SyncOutcome::Refused;
+}
+
+} // namespace kestrum
