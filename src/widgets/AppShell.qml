@@ -32,6 +32,11 @@ Item {
         overlay: root.Overlay.overlay
     }
 
+    // The keyboard goes back to the control that opened what closes.
+    FocusKeeper {
+        window: root.Window.window
+    }
+
     // The dialogs stand above every popup, in a popup of their own over
     // the whole window: one raised from inside a sheet or a menu shows over
     // it and takes the pointer and the keys, the popups under it none.

@@ -57,7 +57,7 @@ BottomSheet {
             });
             break;
         case "pdf":
-            body.setSource(Qt.resolvedUrl("PreviewPdfView.qml"), { source: s.localFileUrl, color: Theme.colors.gray600, fitsWidth: true });
+            body.setSource(Qt.resolvedUrl("PreviewPdfView.qml"), { source: s.localFileUrl, fileName: s.fileName, color: Theme.colors.gray600, fitsWidth: true });
             break;
         case "page":
             body.setSource(Qt.resolvedUrl("PreviewPageView.qml"), { sheetState: sheetState });

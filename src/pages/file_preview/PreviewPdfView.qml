@@ -13,6 +13,8 @@ Rectangle {
 
     required property url source
     property bool fitsWidth: false
+    // The file's name: what a screen reader calls the document.
+    property string fileName
     readonly property int pageCount: document.pageCount
     // The scale the last fit set; another one is the person's.
     property real fittedScale: -1
@@ -47,6 +49,11 @@ Rectangle {
         anchors.fill: parent
         document: document
         onWidthChanged: root.fit()
+        // One stop for Tab: the document, named by its file, its pages told.
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Document
+        Accessible.name: document.title !== "" ? document.title : root.fileName
+        Accessible.description: Tr.format(qsTrId("a11y_page_count"), [document.pageCount])
         transform: Scale {
             id: zoomPreview
         }

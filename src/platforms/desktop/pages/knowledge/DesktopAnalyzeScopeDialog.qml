@@ -351,7 +351,7 @@ Popup {
                             radius: 6
                             color: folderRow.selected ? Theme.colors.blue50 : (rowHover.hovered ? Theme.colors.gray50 : Theme.colors.white)
                             border.width: folderRow.activeFocus ? 2 : 0
-                            border.color: Theme.colors.blue500
+                            border.color: Theme.colors.focusRing
                             activeFocusOnTab: true
                             Accessible.role: Accessible.Button
                             Accessible.name: Tr.format(qsTrId("analyze_scope_select_folder"), [folderRow.modelData.name])
@@ -407,7 +407,7 @@ Popup {
                                 radius: 6
                                 color: chevronHover.hovered ? Theme.colors.gray100 : Theme.colors.white
                                 border.width: chevron.activeFocus ? 2 : 0
-                                border.color: Theme.colors.blue500
+                                border.color: Theme.colors.focusRing
                                 activeFocusOnTab: true
                                 Accessible.role: Accessible.Button
                                 Accessible.name: Tr.format(qsTrId("analyze_scope_open_folder"), [folderRow.modelData.name])

@@ -107,6 +107,25 @@ Item {
             ScrollBar.vertical: ScrollBar {}
             onContentYChanged: root.screenState.onScrolled(list.contentY - list.originY, list.contentHeight, list.height)
 
+            // A folder opened from the keyboard: its first row takes the
+            // keyboard once its rows show.
+            property bool keysWanted: false
+            readonly property bool showsRows: list.visible && list.count > 0
+            onShowsRowsChanged: keysTaker.restart()
+            onKeysWantedChanged: keysTaker.restart()
+            // Once the rows have settled.
+            Timer {
+                id: keysTaker
+                interval: 0
+                onTriggered: {
+                    if (!list.keysWanted || !list.showsRows)
+                        return;
+                    list.keysWanted = false;
+                    list.positionViewAtBeginning();
+                    FocusTools.focusInto(list.itemAtIndex(0));
+                }
+            }
+
             delegate: DesktopKnowledgeFileRow {
                 id: fileRow
                 width: list.width
@@ -117,6 +136,7 @@ Item {
                 // Tab and a screen reader pass it by.
                 ListView.onPooled: fileRow.visible = false
                 ListView.onReused: fileRow.visible = true
+                onKeysOpenedFolder: list.keysWanted = true
             }
 
         }
