@@ -40,6 +40,13 @@ public:
     {
     }
 
+    // Opens "Analyze dataset" from the drive's button (the drive open) and
+    // waits until `shown` is there and the dialog stands still.
+    bool openScope(const QString &shown)
+    {
+        return click(find(QStringLiteral("desktopAnalyzeDatasetButton"))) && waitFor(shown) && still();
+    }
+
 
     int countVisible(const QString &name)
     {
@@ -131,9 +138,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         ReviewFixture f(locale);
         QVERIFY(f.openDrive());
-        QVERIFY(f.click(f.find(QStringLiteral("desktopAnalyzeDatasetButton"))));
-        QVERIFY(f.waitFor(QStringLiteral("analyzeScopeConfirmButton")));
-        QVERIFY(f.still());
+        QVERIFY(f.openScope(QStringLiteral("analyzeScopeConfirmButton")));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-scope-") + locale).isEmpty());
         QVERIFY(f.click(f.find(QStringLiteral("analyzeScopeConfirmButton"))));
 
@@ -181,9 +186,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         ReviewFixture f(locale);
         QVERIFY(f.openDrive());
-        QVERIFY(f.click(f.find(QStringLiteral("desktopAnalyzeDatasetButton"))));
-        QVERIFY(f.waitFor(QStringLiteral("analyzeScopeFolderCard")));
-        QVERIFY(f.still());
+        QVERIFY(f.openScope(QStringLiteral("analyzeScopeFolderCard")));
         QVERIFY(f.click(f.find(QStringLiteral("analyzeScopeFolderCard"))));
         QVERIFY(!f.find(QStringLiteral("analyzeScopeConfirmButton"))->isEnabled()
                 || f.find(QStringLiteral("analyzeScopeConfirmButton"))->property("kind").toInt() != 0);
@@ -232,9 +235,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         ReviewFixture f(locale);
         QVERIFY(f.openDrive());
-        QVERIFY(f.click(f.find(QStringLiteral("desktopAnalyzeDatasetButton"))));
-        QVERIFY(f.waitFor(QStringLiteral("analyzeScopeFolderCard")));
-        QVERIFY(f.still());
+        QVERIFY(f.openScope(QStringLiteral("analyzeScopeFolderCard")));
         QQuickItem *drive = f.find(QStringLiteral("analyzeScopeDriveCard"));
         QQuickItem *folder = f.find(QStringLiteral("analyzeScopeFolderCard"));
         const QPoint atDrive = testing::centreOf(drive);
@@ -260,9 +261,7 @@ private Q_SLOTS:
         // Closed and opened again, it is centred anew.
         QTest::keyClick(&f.window(), Qt::Key_Escape);
         QTRY_VERIFY(!f.find(QStringLiteral("analyzeScopeFolderCard")));
-        QVERIFY(f.click(f.find(QStringLiteral("desktopAnalyzeDatasetButton"))));
-        QVERIFY(f.waitFor(QStringLiteral("analyzeScopeFolderCard")));
-        QVERIFY(f.still());
+        QVERIFY(f.openScope(QStringLiteral("analyzeScopeFolderCard")));
         QCOMPARE(testing::centreOf(f.find(QStringLiteral("analyzeScopeConfirmButton"))), confirmAt);
     }
 
@@ -277,9 +276,7 @@ private Q_SLOTS:
         ReviewFixture f(locale);
         QVERIFY(f.openDrive());
         // Opened by mouse, the dialog has the keyboard: Escape closes it.
-        QVERIFY(f.click(f.find(QStringLiteral("desktopAnalyzeDatasetButton"))));
-        QVERIFY(f.waitFor(QStringLiteral("analyzeScopeFolderCard")));
-        QVERIFY(f.still());
+        QVERIFY(f.openScope(QStringLiteral("analyzeScopeFolderCard")));
         QTest::keyClick(&f.window(), Qt::Key_Escape);
         QTRY_VERIFY(!f.find(QStringLiteral("analyzeScopeFolderCard")));
         // Opened by keyboard.
