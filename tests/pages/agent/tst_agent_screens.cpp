@@ -95,16 +95,21 @@ bool typeInto(testing::SignedInApp &app, QQuickItem *field, const QString &text)
     return true;
 }
 
-// The names of the cards shown, from the top of the list down (a list that
-// reuses its cards keeps them in no order of their own).
-QStringList shownCardNames(testing::SignedInApp &app)
+// The items from the top of the screen down (a list that reuses its cards
+// keeps them in no order of their own).
+QList<QQuickItem *> topDown(QList<QQuickItem *> items)
 {
-    QList<QQuickItem *> cards = visibleNamed(app, QStringLiteral("agentCard"));
-    std::stable_sort(cards.begin(), cards.end(), [](QQuickItem *a, QQuickItem *b) {
+    std::stable_sort(items.begin(), items.end(), [](QQuickItem *a, QQuickItem *b) {
         return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
     });
+    return items;
+}
+
+// The names of the agent cards shown, from the top of the list down.
+QStringList shownCardNames(testing::SignedInApp &app)
+{
     QStringList names;
-    for (QQuickItem *card : cards)
+    for (QQuickItem *card : topDown(visibleNamed(app, QStringLiteral("agentCard"))))
         names.append(card->property("text").toString());
     return names;
 }
@@ -144,11 +149,7 @@ QStringList shownSummaries(testing::SignedInApp &app)
 // The model cards shown in the model sheet, from the top down.
 QList<QQuickItem *> shownModelCards(testing::SignedInApp &app)
 {
-    QList<QQuickItem *> cards = visibleNamed(app, QStringLiteral("agentModelCard"));
-    std::stable_sort(cards.begin(), cards.end(), [](QQuickItem *a, QQuickItem *b) {
-        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
-    });
-    return cards;
+    return topDown(visibleNamed(app, QStringLiteral("agentModelCard")));
 }
 
 QStringList shownModelNames(testing::SignedInApp &app, bool onlyChecked = false)
