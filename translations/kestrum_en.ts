@@ -3,6 +3,16 @@
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
     <name></name>
+    <message id="a11y_agent_active_switch">
+        <source>Active: %1</source>
+        <extracomment>%1: the agent&apos;s name</extracomment>
+        <translation>Active: %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
+    <message id="a11y_agent_picture">
+        <source>Agent picture</source>
+        <translation>Agent picture</translation>
+    </message>
     <message id="a11y_canvas_content">
         <source>Canvas content</source>
         <translation>Canvas content</translation>
@@ -15,9 +25,23 @@
         <source>Chat</source>
         <translation>Chat</translation>
     </message>
+    <message id="a11y_citation">
+        <source>Source %1</source>
+        <extracomment>%1: the citation&apos;s number in the answer</extracomment>
+        <translation>Source %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
+    <message id="a11y_code_digit">
+        <source>Digit %1 of %2</source>
+        <extracomment>%1: the box&apos;s place, from 1; %2: how many digits the code has</extracomment>
+        <translation>Digit %1 of %2</translation>
+        <extra-kestrum-args>int int</extra-kestrum-args>
+    </message>
     <message id="a11y_collapse_folder">
-        <source>Collapse</source>
-        <translation>Collapse</translation>
+        <source>Collapse %1</source>
+        <extracomment>%1: the folder&apos;s name</extracomment>
+        <translation>Collapse %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
     </message>
     <message id="a11y_copy_agent">
         <source>Copy agent</source>
@@ -28,16 +52,32 @@
         <translation>Enhance prompt</translation>
     </message>
     <message id="a11y_expand_folder">
-        <source>Expand</source>
-        <translation>Expand</translation>
+        <source>Expand %1</source>
+        <extracomment>%1: the folder&apos;s name</extracomment>
+        <translation>Expand %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
     </message>
     <message id="a11y_inline_code">
         <source>Inline code</source>
         <translation>Inline code</translation>
     </message>
+    <message id="a11y_insert_into_canvas">
+        <source>Insert into canvas</source>
+        <translation>Insert into canvas</translation>
+    </message>
     <message id="a11y_more_actions">
         <source>More actions</source>
         <translation>More actions</translation>
+    </message>
+    <message id="a11y_more_actions_for">
+        <source>More actions for %1</source>
+        <extracomment>%1: the name of the item whose actions open</extracomment>
+        <translation>More actions for %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
+    <message id="a11y_more_info">
+        <source>More information</source>
+        <translation>More information</translation>
     </message>
     <message id="a11y_next_month">
         <source>Next month</source>
@@ -47,6 +87,16 @@
         <source>Next page</source>
         <translation>Next page</translation>
     </message>
+    <message id="a11y_next_year">
+        <source>Next year</source>
+        <translation>Next year</translation>
+    </message>
+    <message id="a11y_page_count">
+        <source>%1 pages</source>
+        <extracomment>%1: how many pages the document has</extracomment>
+        <translation>%1 pages</translation>
+        <extra-kestrum-args>int</extra-kestrum-args>
+    </message>
     <message id="a11y_previous_month">
         <source>Previous month</source>
         <translation>Previous month</translation>
@@ -54,6 +104,10 @@
     <message id="a11y_previous_page">
         <source>Previous page</source>
         <translation>Previous page</translation>
+    </message>
+    <message id="a11y_previous_year">
+        <source>Previous year</source>
+        <translation>Previous year</translation>
     </message>
     <message id="a11y_prompt_field">
         <source>Prompt</source>
@@ -71,6 +125,12 @@
         <source>Refresh</source>
         <translation>Refresh</translation>
     </message>
+    <message id="a11y_remove_item">
+        <source>Remove %1</source>
+        <extracomment>%1: the word or entry a close mark removes</extracomment>
+        <translation>Remove %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
     <message id="a11y_resize_panel">
         <source>Resize panel</source>
         <translation>Resize panel</translation>
@@ -87,6 +147,12 @@
         <source>Send</source>
         <translation>Send</translation>
     </message>
+    <message id="a11y_settings_for">
+        <source>Settings for %1</source>
+        <extracomment>%1: the name of the connector whose settings open</extracomment>
+        <translation>Settings for %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
     <message id="a11y_stop_answer">
         <source>Stop</source>
         <translation>Stop</translation>
@@ -94,6 +160,12 @@
     <message id="a11y_undo">
         <source>Undo</source>
         <translation>Undo</translation>
+    </message>
+    <message id="a11y_using_ai_for">
+        <source>Using AI: %1</source>
+        <extracomment>%1: the member&apos;s name</extracomment>
+        <translation>Using AI: %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
     </message>
     <message id="a11y_voice_input">
         <source>Voice input</source>
@@ -5070,6 +5142,16 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
     <message id="error_upload_image_failed">
         <source>Failed to upload image. Please try again.</source>
         <translation>Failed to upload image. Please try again.</translation>
+    </message>
+    <message id="file_chooser_replace">
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message id="file_chooser_replace_question">
+        <source>“%1” already exists. Replace it?</source>
+        <extracomment>%1: the name of the file to save</extracomment>
+        <translation>“%1” already exists. Replace it?</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
     </message>
     <message id="file_not_accessible_dialog_subtitle">
         <source>The file is no longer accessible. It may have been deleted or you may not have permission.</source>

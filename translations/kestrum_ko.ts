@@ -3,6 +3,16 @@
 <TS version="2.1" language="ko_KR" sourcelanguage="en_US">
 <context>
     <name></name>
+    <message id="a11y_agent_active_switch">
+        <source>Active: %1</source>
+        <extracomment>%1: the agent&apos;s name</extracomment>
+        <translation>활성: %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
+    <message id="a11y_agent_picture">
+        <source>Agent picture</source>
+        <translation>에이전트 사진</translation>
+    </message>
     <message id="a11y_canvas_content">
         <source>Canvas content</source>
         <translation>캔버스 내용</translation>
@@ -15,9 +25,23 @@
         <source>Chat</source>
         <translation>채팅</translation>
     </message>
+    <message id="a11y_citation">
+        <source>Source %1</source>
+        <extracomment>%1: the citation&apos;s number in the answer</extracomment>
+        <translation>출처 %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
+    <message id="a11y_code_digit">
+        <source>Digit %1 of %2</source>
+        <extracomment>%1: the box&apos;s place, from 1; %2: how many digits the code has</extracomment>
+        <translation>%2자리 중 %1번째</translation>
+        <extra-kestrum-args>int int</extra-kestrum-args>
+    </message>
     <message id="a11y_collapse_folder">
-        <source>Collapse</source>
-        <translation>접기</translation>
+        <source>Collapse %1</source>
+        <extracomment>%1: the folder&apos;s name</extracomment>
+        <translation>%1 접기</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
     </message>
     <message id="a11y_copy_agent">
         <source>Copy agent</source>
@@ -28,16 +52,32 @@
         <translation>프롬프트 개선</translation>
     </message>
     <message id="a11y_expand_folder">
-        <source>Expand</source>
-        <translation>펼치기</translation>
+        <source>Expand %1</source>
+        <extracomment>%1: the folder&apos;s name</extracomment>
+        <translation>%1 펼치기</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
     </message>
     <message id="a11y_inline_code">
         <source>Inline code</source>
         <translation>인라인 코드</translation>
     </message>
+    <message id="a11y_insert_into_canvas">
+        <source>Insert into canvas</source>
+        <translation>캔버스에 삽입</translation>
+    </message>
     <message id="a11y_more_actions">
         <source>More actions</source>
         <translation>더 보기</translation>
+    </message>
+    <message id="a11y_more_actions_for">
+        <source>More actions for %1</source>
+        <extracomment>%1: the name of the item whose actions open</extracomment>
+        <translation>%1 더 보기</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
+    <message id="a11y_more_info">
+        <source>More information</source>
+        <translation>자세히 보기</translation>
     </message>
     <message id="a11y_next_month">
         <source>Next month</source>
@@ -47,6 +87,16 @@
         <source>Next page</source>
         <translation>다음 페이지</translation>
     </message>
+    <message id="a11y_next_year">
+        <source>Next year</source>
+        <translation>다음 연도</translation>
+    </message>
+    <message id="a11y_page_count">
+        <source>%1 pages</source>
+        <extracomment>%1: how many pages the document has</extracomment>
+        <translation>%1페이지</translation>
+        <extra-kestrum-args>int</extra-kestrum-args>
+    </message>
     <message id="a11y_previous_month">
         <source>Previous month</source>
         <translation>이전 달</translation>
@@ -54,6 +104,10 @@
     <message id="a11y_previous_page">
         <source>Previous page</source>
         <translation>이전 페이지</translation>
+    </message>
+    <message id="a11y_previous_year">
+        <source>Previous year</source>
+        <translation>이전 연도</translation>
     </message>
     <message id="a11y_prompt_field">
         <source>Prompt</source>
@@ -71,6 +125,12 @@
         <source>Refresh</source>
         <translation>새로고침</translation>
     </message>
+    <message id="a11y_remove_item">
+        <source>Remove %1</source>
+        <extracomment>%1: the word or entry a close mark removes</extracomment>
+        <translation>%1 삭제</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
     <message id="a11y_resize_panel">
         <source>Resize panel</source>
         <translation>패널 크기 조절</translation>
@@ -87,6 +147,12 @@
         <source>Send</source>
         <translation>보내기</translation>
     </message>
+    <message id="a11y_settings_for">
+        <source>Settings for %1</source>
+        <extracomment>%1: the name of the connector whose settings open</extracomment>
+        <translation>%1 설정</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
     <message id="a11y_stop_answer">
         <source>Stop</source>
         <translation>중지</translation>
@@ -94,6 +160,12 @@
     <message id="a11y_undo">
         <source>Undo</source>
         <translation>실행 취소</translation>
+    </message>
+    <message id="a11y_using_ai_for">
+        <source>Using AI: %1</source>
+        <extracomment>%1: the member&apos;s name</extracomment>
+        <translation>AI 사용: %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
     </message>
     <message id="a11y_voice_input">
         <source>Voice input</source>
@@ -5058,6 +5130,16 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
     <message id="error_upload_image_failed">
         <source>Failed to upload image. Please try again.</source>
         <translation>이미지 업로드에 실패했습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message id="file_chooser_replace">
+        <source>Replace</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message id="file_chooser_replace_question">
+        <source>“%1” already exists. Replace it?</source>
+        <extracomment>%1: the name of the file to save</extracomment>
+        <translation>“%1” 파일이 이미 있습니다. 바꿀까요?</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
     </message>
     <message id="file_not_accessible_dialog_subtitle">
         <source>The file is no longer accessible. It may have been deleted or you may not have permission.</source>

@@ -6,29 +6,42 @@ namespace kestrum {
 
 namespace {
 enum Index : int {
+    k_a11y_agent_active_switch,
+    k_a11y_agent_picture,
     k_a11y_canvas_content,
     k_a11y_canvas_text,
     k_a11y_chat_mode,
+    k_a11y_citation,
+    k_a11y_code_digit,
     k_a11y_collapse_folder,
     k_a11y_copy_agent,
     k_a11y_enhance_prompt,
     k_a11y_expand_folder,
     k_a11y_inline_code,
+    k_a11y_insert_into_canvas,
     k_a11y_more_actions,
+    k_a11y_more_actions_for,
+    k_a11y_more_info,
     k_a11y_next_month,
     k_a11y_next_page,
+    k_a11y_next_year,
+    k_a11y_page_count,
     k_a11y_previous_month,
     k_a11y_previous_page,
+    k_a11y_previous_year,
     k_a11y_prompt_field,
     k_a11y_quote,
     k_a11y_redo,
     k_a11y_refresh,
+    k_a11y_remove_item,
     k_a11y_resize_panel,
     k_a11y_search,
     k_a11y_select_all,
     k_a11y_send_prompt,
+    k_a11y_settings_for,
     k_a11y_stop_answer,
     k_a11y_undo,
+    k_a11y_using_ai_for,
     k_a11y_voice_input,
     k_access_organization,
     k_access_restricted,
@@ -1216,6 +1229,8 @@ enum Index : int {
     k_error_type_label,
     k_error_upload_failed,
     k_error_upload_image_failed,
+    k_file_chooser_replace,
+    k_file_chooser_replace_question,
     k_file_not_accessible_dialog_subtitle,
     k_file_not_accessible_dialog_title,
     k_file_picker_all_supported_files,
@@ -2348,29 +2363,42 @@ enum Index : int {
 };
 
 constexpr S::Message kMessages[] = {
+    {"a11y_agent_active_switch", u"Active: %1", "text"},
+    {"a11y_agent_picture", u"Agent picture", ""},
     {"a11y_canvas_content", u"Canvas content", ""},
     {"a11y_canvas_text", u"Canvas text", ""},
     {"a11y_chat_mode", u"Chat", ""},
-    {"a11y_collapse_folder", u"Collapse", ""},
+    {"a11y_citation", u"Source %1", "text"},
+    {"a11y_code_digit", u"Digit %1 of %2", "int int"},
+    {"a11y_collapse_folder", u"Collapse %1", "text"},
     {"a11y_copy_agent", u"Copy agent", ""},
     {"a11y_enhance_prompt", u"Enhance prompt", ""},
-    {"a11y_expand_folder", u"Expand", ""},
+    {"a11y_expand_folder", u"Expand %1", "text"},
     {"a11y_inline_code", u"Inline code", ""},
+    {"a11y_insert_into_canvas", u"Insert into canvas", ""},
     {"a11y_more_actions", u"More actions", ""},
+    {"a11y_more_actions_for", u"More actions for %1", "text"},
+    {"a11y_more_info", u"More information", ""},
     {"a11y_next_month", u"Next month", ""},
     {"a11y_next_page", u"Next page", ""},
+    {"a11y_next_year", u"Next year", ""},
+    {"a11y_page_count", u"%1 pages", "int"},
     {"a11y_previous_month", u"Previous month", ""},
     {"a11y_previous_page", u"Previous page", ""},
+    {"a11y_previous_year", u"Previous year", ""},
     {"a11y_prompt_field", u"Prompt", ""},
     {"a11y_quote", u"Quote", ""},
     {"a11y_redo", u"Redo", ""},
     {"a11y_refresh", u"Refresh", ""},
+    {"a11y_remove_item", u"Remove %1", "text"},
     {"a11y_resize_panel", u"Resize panel", ""},
     {"a11y_search", u"Search", ""},
     {"a11y_select_all", u"Select all", ""},
     {"a11y_send_prompt", u"Send", ""},
+    {"a11y_settings_for", u"Settings for %1", "text"},
     {"a11y_stop_answer", u"Stop", ""},
     {"a11y_undo", u"Undo", ""},
+    {"a11y_using_ai_for", u"Using AI: %1", "text"},
     {"a11y_voice_input", u"Voice input", ""},
     {"access_organization", u"Organization", ""},
     {"access_restricted", u"Restricted", ""},
@@ -3558,6 +3586,8 @@ constexpr S::Message kMessages[] = {
     {"error_type_label", u"[TaskTriggerError]", ""},
     {"error_upload_failed", u"Upload failed", ""},
     {"error_upload_image_failed", u"Failed to upload image. Please try again.", ""},
+    {"file_chooser_replace", u"Replace", ""},
+    {"file_chooser_replace_question", u"\u201C%1\u201D already exists. Replace it?", "text"},
     {"file_not_accessible_dialog_subtitle", u"The file is no longer accessible. It may have been deleted or you may not have permission.", ""},
     {"file_not_accessible_dialog_title", u"File not accessible", ""},
     {"file_picker_all_supported_files", u"All supported files", ""},
@@ -4695,32 +4725,52 @@ std::span<const S::Message> S::messages()
     return kMessages;
 }
 
+QString S::a11y_agent_active_switch(const QString &arg1) const
+{ return lookup(k_a11y_agent_active_switch, arg1); }
+QString S::a11y_agent_picture() const
+{ return lookup(k_a11y_agent_picture); }
 QString S::a11y_canvas_content() const
 { return lookup(k_a11y_canvas_content); }
 QString S::a11y_canvas_text() const
 { return lookup(k_a11y_canvas_text); }
 QString S::a11y_chat_mode() const
 { return lookup(k_a11y_chat_mode); }
-QString S::a11y_collapse_folder() const
-{ return lookup(k_a11y_collapse_folder); }
+QString S::a11y_citation(const QString &arg1) const
+{ return lookup(k_a11y_citation, arg1); }
+QString S::a11y_code_digit(qint64 arg1, qint64 arg2) const
+{ return lookup(k_a11y_code_digit, QString::number(arg1), QString::number(arg2)); }
+QString S::a11y_collapse_folder(const QString &arg1) const
+{ return lookup(k_a11y_collapse_folder, arg1); }
 QString S::a11y_copy_agent() const
 { return lookup(k_a11y_copy_agent); }
 QString S::a11y_enhance_prompt() const
 { return lookup(k_a11y_enhance_prompt); }
-QString S::a11y_expand_folder() const
-{ return lookup(k_a11y_expand_folder); }
+QString S::a11y_expand_folder(const QString &arg1) const
+{ return lookup(k_a11y_expand_folder, arg1); }
 QString S::a11y_inline_code() const
 { return lookup(k_a11y_inline_code); }
+QString S::a11y_insert_into_canvas() const
+{ return lookup(k_a11y_insert_into_canvas); }
 QString S::a11y_more_actions() const
 { return lookup(k_a11y_more_actions); }
+QString S::a11y_more_actions_for(const QString &arg1) const
+{ return lookup(k_a11y_more_actions_for, arg1); }
+QString S::a11y_more_info() const
+{ return lookup(k_a11y_more_info); }
 QString S::a11y_next_month() const
 { return lookup(k_a11y_next_month); }
 QString S::a11y_next_page() const
 { return lookup(k_a11y_next_page); }
+QString S::a11y_next_year() const
+{ return lookup(k_a11y_next_year); }
+QString S::a11y_page_count(qint64 arg1) const
+{ return lookup(k_a11y_page_count, QString::number(arg1)); }
 QString S::a11y_previous_month() const
 { return lookup(k_a11y_previous_month); }
 QString S::a11y_previous_page() const
 { return lookup(k_a11y_previous_page); }
+QString S::a11y_previous_year() const
+{ return lookup(k_a11y_previous_year); }
 QString S::a11y_prompt_field() const
 { return lookup(k_a11y_prompt_field); }
 QString S::a11y_quote() const
@@ -4729,6 +4779,8 @@ QString S::a11y_redo() const
 { return lookup(k_a11y_redo); }
 QString S::a11y_refresh() const
 { return lookup(k_a11y_refresh); }
+QString S::a11y_remove_item(const QString &arg1) const
+{ return lookup(k_a11y_remove_item, arg1); }
 QString S::a11y_resize_panel() const
 { return lookup(k_a11y_resize_panel); }
 QString S::a11y_search() const
@@ -4737,10 +4789,14 @@ QString S::a11y_select_all() const
 { return lookup(k_a11y_select_all); }
 QString S::a11y_send_prompt() const
 { return lookup(k_a11y_send_prompt); }
+QString S::a11y_settings_for(const QString &arg1) const
+{ return lookup(k_a11y_settings_for, arg1); }
 QString S::a11y_stop_answer() const
 { return lookup(k_a11y_stop_answer); }
 QString S::a11y_undo() const
 { return lookup(k_a11y_undo); }
+QString S::a11y_using_ai_for(const QString &arg1) const
+{ return lookup(k_a11y_using_ai_for, arg1); }
 QString S::a11y_voice_input() const
 { return lookup(k_a11y_voice_input); }
 QString S::access_organization() const
@@ -7115,6 +7171,10 @@ QString S::error_upload_failed() const
 { return lookup(k_error_upload_failed); }
 QString S::error_upload_image_failed() const
 { return lookup(k_error_upload_image_failed); }
+QString S::file_chooser_replace() const
+{ return lookup(k_file_chooser_replace); }
+QString S::file_chooser_replace_question(const QString &arg1) const
+{ return lookup(k_file_chooser_replace_question, arg1); }
 QString S::file_not_accessible_dialog_subtitle() const
 { return lookup(k_file_not_accessible_dialog_subtitle); }
 QString S::file_not_accessible_dialog_title() const

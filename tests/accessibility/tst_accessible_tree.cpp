@@ -4,12 +4,14 @@
 // listed in known_accessibility_gaps.txt beside this file, by screen; the
 // list only shrinks: a gap that no longer occurs must leave it.
 
+#include "answered_chat.h"
 #include "app/routes/app_route.h"
 #include "app/storage/cache_auth.h"
 #include "harness/accessible_tree.h"
 #include "harness/api_test_env.h"
 #include "harness/memory_secret_store.h"
 #include "harness/quick_items.h"
+#include "harness/scene.h"
 #include "harness/sign_in_fixtures.h"
 #include "harness/signed_in_app.h"
 #include "harness/standin_fixture.h"
@@ -18,6 +20,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QProcessEnvironment>
 #include <QQuickItem>
 #include <QTest>
 
@@ -54,13 +57,13 @@ QMap<QString, QSet<QString>> knownGaps()
 // and a gap that no longer occurs both fail, each named.
 void compareWithKnown(const QString &screen, const testing::AccessibleTreeReport &report)
 {
-    const QSet<QString> found = QSet<QString>(report.unnamed.begin(), report.unnamed.end())
+    const QSet<QString> found = QSet<QString>(report.faults.begin(), report.faults.end())
         | QSet<QString>(report.unreachable.begin(), report.unreachable.end());
     qInfo().noquote() << QStringLiteral("%1: %2 interactive items, %3 without an accessible name, %4 out of Tab's "
                                         "reach, %5 texts a screen reader cannot read")
                              .arg(screen)
                              .arg(report.interactive)
-                             .arg(report.unnamed.size())
+                             .arg(report.faults.size())
                              .arg(report.unreachable.size())
                              .arg(report.unreadTexts);
     const QSet<QString> known = knownGaps().value(screen);
@@ -106,55 +109,124 @@ class TestAccessibleTree : public QObject {
 private Q_SLOTS:
     void initTestCase() { testing::activateScreenReader(); }
 
-    // The routes before the home: the sign-in screen, where the splash
-    // sends a person nobody signed in yet, and the workspace chooser.
-    void signIn()
+    // The check itself: what it finds on a few controls, each in a scene
+    // of its own. `fault` is the end of the one fault it reports (none
+    // when empty).
+    void checkReadsEachControlsOwnNode_data()
     {
-        testing::StandinFixture standin;
-        testing::TestApp app;
-        testing::StandinEnvScope env(standin, app.container());
-        app.platform().add(std::make_unique<testing::MemorySecretStore>());
-        app.start();
-        app.clock().advance(2400);
-        QTRY_VERIFY_WITH_TIMEOUT(testing::firstVisible(app.window().contentItem(), QStringLiteral("signInDesktopScreen"))
-                                     && app.navigatorSettled(),
-                                 10000);
-        QVERIFY(settled(app.window()));
-        compareWithKnown(QStringLiteral("desktop sign-in"), testing::checkAccessibleTree(app.window()));
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("named clickable") << QByteArray(R"(Clickable { width: 80; height: 30; text: "Open" })") << QString();
+        QTest::newRow("clickable without a name")
+            << QByteArray(R"(Clickable { width: 80; height: 30 })") << QStringLiteral("no accessible name of its own");
+        QTest::newRow("pointer area without a node")
+            << QByteArray(R"(Rectangle { width: 80; height: 30; MouseArea { anchors.fill: parent } })")
+            << QStringLiteral("no accessible node of its own");
+        // An icon's pointer area inside a named row is not the row.
+        QTest::newRow("name of the row around it")
+            << QByteArray(R"(Rectangle { width: 200; height: 30
+                             Accessible.role: Accessible.Button; Accessible.name: "Report.pdf"
+                             MouseArea { x: 170; width: 30; height: 30 } })")
+            << QStringLiteral("no accessible node of its own");
+        QTest::newRow("field named by its label")
+            << QByteArray(R"(Rectangle { width: 200; height: 30; Accessible.role: Accessible.EditableText
+                             Accessible.name: "Name"; TextInput { anchors.fill: parent } })")
+            << QString();
+        QTest::newRow("field inside a named row")
+            << QByteArray(R"(Rectangle { width: 200; height: 30; Accessible.role: Accessible.Button
+                             Accessible.name: "Report.pdf"; TextInput { anchors.fill: parent } })")
+            << QStringLiteral("no accessible node of its own");
+        QTest::newRow("box Tab stops at, unnamed")
+            << QByteArray(R"(FocusScope { width: 40; height: 40; activeFocusOnTab: true
+                             Accessible.role: Accessible.EditableText })")
+            << QStringLiteral("no accessible name of its own");
+        QTest::newRow("document Tab stops at, its pointer handling its own")
+            << QByteArray(R"(FocusScope { width: 200; height: 80; activeFocusOnTab: true
+                             Accessible.role: Accessible.Document; Accessible.name: "Report.pdf"
+                             MouseArea { anchors.fill: parent } })")
+            << QString();
+        QTest::newRow("document without a name")
+            << QByteArray(R"(FocusScope { width: 200; height: 80; activeFocusOnTab: true
+                             Accessible.role: Accessible.Document
+                             MouseArea { anchors.fill: parent } })")
+            << QStringLiteral("no accessible name of its own");
+        QTest::newRow("switch")
+            << QByteArray(R"(ToggleSwitch { value: true; Accessible.name: "Using AI" })") << QString();
+        QTest::newRow("switch without a name")
+            << QByteArray(R"(ToggleSwitch { value: true })") << QStringLiteral("no accessible name of its own");
+        QTest::newRow("check box without its state")
+            << QByteArray(R"(Clickable { width: 80; height: 30; text: "Web"; accessibleRole: Accessible.CheckBox
+                             Accessible.checkable: false })")
+            << QStringLiteral("no checked state");
+        QTest::newRow("chip that says it is on but does not tell")
+            << QByteArray(R"(Clickable { width: 80; height: 30; text: "Web"; checkable: true; checked: true
+                             Accessible.checked: false })")
+            << QStringLiteral("no checked state");
     }
-    void signInCode()
+    void checkReadsEachControlsOwnNode()
     {
-        testing::StandinFixture standin;
-        testing::TestApp app;
-        testing::StandinEnvScope env(standin, app.container());
-        app.platform().add(std::make_unique<testing::MemorySecretStore>());
-        app.start();
-        app.clock().advance(2400);
-        QTRY_VERIFY_WITH_TIMEOUT(testing::firstVisible(app.window().contentItem(), QStringLiteral("signInDesktopScreen"))
-                                     && app.navigatorSettled(),
-                                 10000);
-        app.container().get<AppRoute>().pushNamed(AppRoute::kSignInOtp,
-                                                  QVariantMap{{QStringLiteral("email"), testing::kMinjiEmail}});
-        QTRY_VERIFY_WITH_TIMEOUT(testing::firstVisible(app.window().contentItem(), QStringLiteral("signInOTPDesktopScreen"))
-                                     && app.navigatorSettled(),
-                                 10000);
-        QVERIFY(settled(app.window()));
-        compareWithKnown(QStringLiteral("desktop sign-in code"), testing::checkAccessibleTree(app.window()));
+        QFETCH(QByteArray, qml);
+        QFETCH(QString, fault);
+        testing::Scene scene({.size = QSize(320, 120)});
+        QQuickItem *root = scene.load("import QtQuick\nimport Kestrum\nItem { width: 300; height: 100\n" + qml + "\n}\n");
+        QVERIFY2(root, qPrintable(scene.errors()));
+        const testing::AccessibleTreeReport report = testing::checkAccessibleTree(scene.window());
+        QCOMPARE(report.interactive, 1);
+        if (fault.isEmpty()) {
+            QVERIFY2(report.faults.isEmpty(), qPrintable(report.faults.join(QLatin1Char('\n'))));
+        } else {
+            QCOMPARE(report.faults.size(), 1);
+            QVERIFY2(report.faults.constFirst().endsWith(fault), qPrintable(report.faults.constFirst()));
+        }
     }
-    void workspaceChooser()
+
+    // The routes before the home, in both layouts: the sign-in screen,
+    // where the splash sends a person nobody signed in yet, the code
+    // screen and the workspace chooser.
+    void beforeTheHome_data()
     {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("desktop sign-in") << false << 0 << QStringLiteral("signInDesktopScreen");
+        QTest::newRow("desktop sign-in code") << false << 1 << QStringLiteral("signInOTPDesktopScreen");
+        QTest::newRow("desktop workspace chooser") << false << 2 << QStringLiteral("desktopWorkspaceRow");
+        QTest::newRow("handheld sign-in") << true << 0 << QStringLiteral("signInScreen");
+        QTest::newRow("handheld sign-in code") << true << 1 << QStringLiteral("signInOTPScreen");
+        QTest::newRow("handheld workspace chooser") << true << 2 << QStringLiteral("workspaceRowTap");
+    }
+    void beforeTheHome()
+    {
+        QFETCH(bool, phone);
+        QFETCH(int, step);
+        QFETCH(QString, shown);
+        QProcessEnvironment environment;
+        if (phone)
+            environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"), QStringLiteral("mobile"));
         testing::StandinFixture standin;
-        testing::TestApp app;
+        testing::TestApp app(environment);
         testing::StandinEnvScope env(standin, app.container());
         app.platform().add(std::make_unique<testing::MemorySecretStore>());
         app.start();
-        auto &auth = app.container().get<CacheAuth>();
-        auth.saveAuth(testing::signInRecord(testing::kMinjiToken, testing::kMinjiEmail));
-        auth.saveOriginalWorkspace(testing::workspaceRecord(testing::kLabsWorkspace, QStringLiteral("Kestrum Labs")), false);
-        app.container().get<AppRoute>().navigateWithFade(AppRoute::kJoinWorkspace);
-        QTRY_VERIFY_WITH_TIMEOUT(testing::firstVisible(app.window().contentItem(), QStringLiteral("desktopWorkspaceRow")) && app.navigatorSettled(), 10000);
+        const auto showing = [&](const QString &name) {
+            return QTest::qWaitFor([&] { return testing::firstVisible(app.window().contentItem(), name) && app.navigatorSettled(); },
+                                   10000);
+        };
+        if (step < 2) {
+            app.clock().advance(2400);
+            QVERIFY(showing(phone ? QStringLiteral("signInScreen") : QStringLiteral("signInDesktopScreen")));
+            if (step == 1)
+                app.container().get<AppRoute>().pushNamed(AppRoute::kSignInOtp,
+                                                          QVariantMap{{QStringLiteral("email"), testing::kMinjiEmail}});
+        } else {
+            auto &auth = app.container().get<CacheAuth>();
+            auth.saveAuth(testing::signInRecord(testing::kMinjiToken, testing::kMinjiEmail));
+            auth.saveOriginalWorkspace(testing::workspaceRecord(testing::kLabsWorkspace, QStringLiteral("Kestrum Labs")), false);
+            app.container().get<AppRoute>().navigateWithFade(AppRoute::kJoinWorkspace);
+        }
+        QVERIFY(showing(shown));
         QVERIFY(settled(app.window()));
-        compareWithKnown(QStringLiteral("desktop workspace chooser"), testing::checkAccessibleTree(app.window()));
+        compareWithKnown(QString::fromLatin1(QTest::currentDataTag()), testing::checkAccessibleTree(app.window()));
     }
 
     // Each destination of the desktop shell, opened from the sidebar.
@@ -265,6 +337,38 @@ private Q_SLOTS:
         QTest::newRow("desktop drive row menu")
             << -1 << QStringLiteral("drive") << QStringList{QStringLiteral("desktopKnowledgeFileRowMenuArea")}
             << QStringLiteral("desktopFileContextMenuEntries");
+        // The settings pages of both layouts, from their menus.
+        const auto desktopSettings = [](const char *tag, int page, const char *shown) {
+            QTest::newRow(tag) << -1 << QStringLiteral("settings")
+                               << QStringList{QStringLiteral("settingMenuItem_%1").arg(page)} << QString::fromLatin1(shown);
+        };
+        desktopSettings("desktop settings members", 1, "memberRow_usr_01HX3KB0ZC");
+        desktopSettings("desktop settings AI connectors", 2, "desktopAIConnectorScreen");
+        desktopSettings("desktop settings groups", 3, "desktopGroupsContent");
+        desktopSettings("desktop settings audit log", 5, "auditLogTable");
+        desktopSettings("desktop settings usage", 6, "statsUsageLog");
+        desktopSettings("desktop settings account", 7, "desktopMyAccountContent");
+        const auto handheldSettings = [](const char *tag, const char *page, const char *shown) {
+            QTest::newRow(tag) << 2 << QString()
+                               << QStringList{QStringLiteral("settingMenuItem_") + QString::fromLatin1(page)}
+                               << QString::fromLatin1(shown);
+        };
+        handheldSettings("handheld settings general", "general", "settingPage");
+        handheldSettings("handheld settings members", "members", "memberRowRolePicker");
+        handheldSettings("handheld settings AI connectors", "aiConnectors", "settingPage");
+        handheldSettings("handheld settings groups", "groups", "settingPage");
+        handheldSettings("handheld settings tags", "tags", "settingPage");
+        handheldSettings("handheld settings audit log", "auditLog", "settingPage");
+        handheldSettings("handheld settings usage", "statsUsage", "settingPage");
+        // An agent's detail and the agent form, in both layouts.
+        QTest::newRow("desktop agent detail") << -1 << QStringLiteral("agents") << QStringList{QStringLiteral("agentCardTap")}
+                                              << QStringLiteral("agentDetailStartChat");
+        QTest::newRow("desktop agent form") << -1 << QStringLiteral("agents") << QStringList{QStringLiteral("agentNewButton")}
+                                            << QStringLiteral("agentFormSave");
+        QTest::newRow("handheld agent detail") << 3 << QString() << QStringList{QStringLiteral("agentCard")}
+                                               << QStringLiteral("agentStartChat");
+        QTest::newRow("handheld agent form") << 3 << QString() << QStringList{QStringLiteral("agentCreateButton")}
+                                             << QStringLiteral("agentFormPage");
     }
     void openedOverScreens()
     {
@@ -291,6 +395,70 @@ private Q_SLOTS:
         }
         QVERIFY(app.waitFor(shown));
         QVERIFY(testing::waitUntilStill(window, loops));
+        compareWithKnown(QString::fromLatin1(QTest::currentDataTag()), testing::checkAccessibleTree(window));
+    }
+
+    // An answered chat in both layouts, then its sources and a cited file
+    // in the preview, or the header's canvas menu, each opened with a
+    // click. `step`: 0 the answer, 1 its sources, 2 the preview, 3 the
+    // canvas menu.
+    void answeredChat_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<int>("step");
+        QTest::newRow("desktop answered chat") << false << 0;
+        QTest::newRow("desktop answer sources") << false << 1;
+        QTest::newRow("desktop file preview") << false << 2;
+        QTest::newRow("desktop chat canvas menu") << false << 3;
+        QTest::newRow("handheld answered chat") << true << 0;
+        QTest::newRow("handheld answer sources") << true << 1;
+        QTest::newRow("handheld file preview") << true << 2;
+        QTest::newRow("handheld chat canvas menu") << true << 3;
+    }
+    void answeredChat()
+    {
+        QFETCH(bool, phone);
+        QFETCH(int, step);
+        testing::SignedInApp app({.deviceType = phone ? DeviceType::Mobile : DeviceType::Desktop});
+        testing::seedAnsweredConversation(app);
+        QQuickWindow &window = app.window();
+        const QString rowName = phone ? QStringLiteral("drawerConversationRow") : QStringLiteral("conversationItem");
+        const auto row = [&]() -> QQuickItem * {
+            for (QQuickItem *item : testing::itemsNamed(window.contentItem(), rowName)) {
+                if (item->isVisible() && item->property("conversationId").toString() == testing::kAnsweredConversation)
+                    return item;
+            }
+            return nullptr;
+        };
+        if (phone) {
+            QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+            QTRY_VERIFY(app.app().navigatorSettled());
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY(app.click(QStringLiteral("chatMenuButton")));
+        } else {
+            QVERIFY(app.openDestination(QStringLiteral("chat"), QStringLiteral("desktopChatScreen")));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(row(), 10000);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(app.click(row()));
+        QVERIFY(app.waitFor(QStringLiteral("agentSources")));
+        QVERIFY(testing::waitUntilStill(window));
+        if (step == 3) {
+            QVERIFY(app.click(phone ? QStringLiteral("chatCanvasButton") : QStringLiteral("conversationCanvasDropdown")));
+            QVERIFY(app.waitFor(phone ? QStringLiteral("chatCanvasNote") : QStringLiteral("conversationCanvasCardBody")));
+            QVERIFY(testing::waitUntilStill(window, {QStringLiteral("chatCanvasLoading")}));
+        }
+        if (step == 1 || step == 2) {
+            QVERIFY(app.click(QStringLiteral("agentSources")));
+            QVERIFY(app.waitFor(phone ? QStringLiteral("sourceFileRow") : QStringLiteral("sourceFileBox")));
+            QVERIFY(testing::waitUntilStill(window));
+        }
+        if (step == 2) {
+            QVERIFY(app.click(phone ? QStringLiteral("sourceFileRow") : QStringLiteral("sourceFileBox")));
+            QTRY_VERIFY_WITH_TIMEOUT(app.find(phone ? QStringLiteral("filePreviewPdf") : QStringLiteral("filePreviewAddToChat")),
+                                     30000);
+            QVERIFY(testing::waitUntilStill(window));
+        }
         compareWithKnown(QString::fromLatin1(QTest::currentDataTag()), testing::checkAccessibleTree(window));
     }
 };

@@ -2,6 +2,7 @@
 // with a keyboard case, or the app in a narrow window): every step is a
 // key press; the test reads named items only to know where it is.
 
+#include "answered_chat.h"
 #include "harness/accessible_tree.h"
 #include "harness/api_test_env.h"
 #include "harness/memory_secret_store.h"
@@ -17,6 +18,9 @@
 #include <algorithm>
 #include <memory>
 
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
 
@@ -69,6 +73,16 @@ public:
         return QTest::qWaitFor([this] { return find(QStringLiteral("drawerCanvasShortcut")) != nullptr; }, 10000)
             && testing::waitUntilStill(window());
     }
+    // The settings tab's members page by the keyboard, once the row of
+    // `member` stands still.
+    bool openMembers(const QString &member)
+    {
+        if (!chooseTab(2) || !waitFor(QStringLiteral("settingMenuItem_members")) || !testing::waitUntilStill(window())
+            || !testing::tabTo(window(), find(QStringLiteral("settingMenuItem_members")), 30))
+            return false;
+        key(Qt::Key_Return);
+        return waitFor(QStringLiteral("memberRow_") + member) && testing::waitUntilStill(window());
+    }
     // The shown item called `name` whose `property` reads `value`.
     QQuickItem *shownWith(const QString &name, const char *property, const QString &value)
     {
@@ -88,7 +102,9 @@ private Q_SLOTS:
     void initTestCase() { testing::activateScreenReader(); }
 
     // From the phone's sign-in screen to the home of a workspace: the
-    // address, the mailed code, the workspace row.
+    // address, the mailed code, the workspace row. Return in the address
+    // moves on to Sign in; the code screen starts in its first digit, and the
+    // sixth digit lets the keyboard go to Continue.
     void signInAndChooseAWorkspace()
     {
         QProcessEnvironment phone;
@@ -122,13 +138,19 @@ private Q_SLOTS:
         QVERIFY(field);
         QVERIFY(testing::tabTo(window, field->findChild<QQuickItem *>(QStringLiteral("textFieldInput"))));
         testing::typeText(window, QStringLiteral("minji.kim@kestrum-labs.example"));
-        QVERIFY(testing::tabTo(window, find(QStringLiteral("emailSignInButton")), 6));
-        QTest::keyClick(&window, Qt::Key_Space);
+        QTest::keyClick(&window, Qt::Key_Return);
+        QQuickItem *signIn = find(QStringLiteral("emailSignInButton"));
+        QTRY_VERIFY(signIn && signIn->isAncestorOf(window.activeFocusItem()));
+        QTest::keyClick(&window, Qt::Key_Return);
 
         QVERIFY(entered(QStringLiteral("signInOTPScreen")));
-        QVERIFY(testing::tabTo(window, find(QStringLiteral("otpDigit0"))));
+        // The code screen starts in its first digit.
+        QQuickItem *first = find(QStringLiteral("otpDigit0"));
+        QTRY_VERIFY(first && first->hasActiveFocus());
+        QCOMPARE(testing::accessibleNameOf(first), QStringLiteral("Digit 1 of 6"));
         testing::typeText(window, QStringLiteral("246810"));
-        QVERIFY(testing::tabTo(window, find(QStringLiteral("otpContinueButton"))));
+        QQuickItem *continueButton = find(QStringLiteral("otpContinueButton"));
+        QTRY_VERIFY(continueButton && continueButton->isAncestorOf(window.activeFocusItem()));
         QTest::keyClick(&window, Qt::Key_Return);
 
         QVERIFY(entered(QStringLiteral("joinWorkspaceScreen")));
@@ -290,6 +312,139 @@ private Q_SLOTS:
         QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_chat")).isEmpty());
     }
 
+    // Whatever opens over a phone screen from the keyboard gives the
+    // keyboard back to what opened it as it closes: Escape on a sheet, a
+    // menu, a pushed page or a settings page. `steps` are tapped to reach
+    // the screen on the bar's `tab`; `opener` is pressed with Return and
+    // shows `shown`.
+    void everyCloseGivesTheKeyboardBack_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("conversation drawer") << 0 << QStringList() << QStringLiteral("chatMenuButton")
+                                             << QStringLiteral("drawerCanvasShortcut");
+        QTest::newRow("workspace sheet") << 0 << QStringList() << QStringLiteral("chatWorkspaceButton")
+                                         << QStringLiteral("workspaceSheetHeader");
+        QTest::newRow("prompt attach sheet") << 0 << QStringList() << QStringLiteral("promptPlusButton")
+                                             << QStringLiteral("promptAttachFiles");
+        QTest::newRow("upload sheet") << 1 << QStringList() << QStringLiteral("knowledgeUploadButton")
+                                      << QStringLiteral("knowledgeUploadEntry_file");
+        QTest::newRow("item sheet") << 1 << QStringList() << QStringLiteral("knowledgeItemMore")
+                                    << QStringLiteral("knowledgeFileSheetTitle");
+        QTest::newRow("drive menu sheet") << 1 << QStringList() << QStringLiteral("knowledgeMenuButton")
+                                          << QStringLiteral("knowledgeMenuEntry_trash");
+        QTest::newRow("settings page") << 2 << QStringList() << QStringLiteral("settingMenuItem_members")
+                                       << QStringLiteral("memberRowRolePicker");
+        QTest::newRow("role menu") << 2 << QStringList{QStringLiteral("settingMenuItem_members")}
+                                   << QStringLiteral("memberRowRolePicker") << QStringLiteral("memberRoleOption_Admin");
+        QTest::newRow("agent detail page") << 3 << QStringList() << QStringLiteral("agentCard")
+                                           << QStringLiteral("agentStartChat");
+    }
+    void everyCloseGivesTheKeyboardBack()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, opener);
+        QFETCH(QString, shown);
+        const QStringList loops{QStringLiteral("canvasChatButtonPing"), QStringLiteral("canvasChatSkeleton"),
+                                QStringLiteral("promptConnectorSyncing")};
+        PhoneKeys app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.chooseTab(tab));
+        for (const QString &step : steps) {
+            QVERIFY2(app.waitFor(step), qPrintable(step));
+            QVERIFY(testing::waitUntilStill(window, loops));
+            QVERIFY2(app.click(step), qPrintable(step));
+        }
+        QVERIFY2(app.waitFor(opener), qPrintable(opener));
+        QVERIFY(testing::waitUntilStill(window, loops));
+        QQuickItem *button = app.find(opener);
+        QVERIFY(testing::tabTo(window, button, 120));
+        app.key(Qt::Key_Return);
+        QVERIFY2(app.waitFor(shown), qPrintable(shown));
+        QTRY_VERIFY(!button->isVisible() || !button->isAncestorOf(window.activeFocusItem()));
+        QVERIFY(testing::waitUntilStill(window, loops));
+        app.key(Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(shown));
+        QTRY_VERIFY2(button == window.activeFocusItem() || button->isAncestorOf(window.activeFocusItem()),
+                     qPrintable(QDebug::toString(window.activeFocusItem())));
+    }
+
+    // An answered chat on the phone by the keyboard: the answer reads as its
+    // words, Return on Copy copies it, the sources open in their sheet and
+    // a cited file in the preview; Escape closes each, from inside the
+    // document too, and the keyboard goes back to what opened it.
+    void readAnAnswerAndOpenItsSources()
+    {
+        PhoneKeys app;
+        testing::seedAnsweredConversation(app);
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDrawer());
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = app.shownWith(QStringLiteral("drawerConversationRow"), "conversationId",
+                                         testing::kAnsweredConversation)) != nullptr);
+        QVERIFY(testing::tabTo(window, row, 40));
+        app.key(Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("agentSources")));
+        QVERIFY(testing::waitUntilStill(window));
+
+        const QString reading = testing::answerReadingFaults(app.find(QStringLiteral("agentAnswerText")));
+        QVERIFY2(reading.isEmpty(), qPrintable(reading));
+
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("agentCopy")), 40));
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(QLatin1String("15 days")));
+
+        QQuickItem *sources = app.find(QStringLiteral("agentSources"));
+        QVERIFY(testing::tabTo(window, sources, 10));
+        app.key(Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("sourceFileRow")));
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *file = app.find(QStringLiteral("sourceFileRow"));
+        QVERIFY(testing::tabTo(window, file, 20));
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("filePreviewPdfView")), 30000);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_answer_preview")).isEmpty());
+        QQuickItem *document = app.find(QStringLiteral("filePreviewPdfView"));
+        QVERIFY(testing::tabTo(window, document, 10));
+        QVERIFY(!testing::accessibleNameOf(document).isEmpty());
+        app.key(Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("filePreviewPdfView")));
+        QTRY_VERIFY2(file == window.activeFocusItem() || file->isAncestorOf(window.activeFocusItem()),
+                     qPrintable(QDebug::toString(window.activeFocusItem())));
+        app.key(Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("sourceFileRow")));
+        QTRY_VERIFY2(sources == window.activeFocusItem() || sources->isAncestorOf(window.activeFocusItem()),
+                     qPrintable(QDebug::toString(window.activeFocusItem())));
+    }
+
+    // A member's AI access on the phone by the keyboard: Tab to the row's
+    // switch, Space turns it over; the reader hears a check box on or off,
+    // and the service hears the change.
+    void toggleAMembersAiAccess()
+    {
+        const QString sora = QStringLiteral("usr_01HX3KB0ZC");
+        PhoneKeys app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openMembers(sora));
+        QQuickItem *toggle = testing::firstVisible(app.find(QStringLiteral("memberRow_") + sora), QStringLiteral("memberRowAi"));
+        QVERIFY(toggle);
+        const bool before = toggle->property("value").toBool();
+        QVERIFY(testing::tabTo(window, toggle, 80));
+        QVERIFY(testing::accessibleNameOf(toggle).startsWith(QLatin1String("Using AI: ")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(toggle)->role(), QAccessible::CheckBox);
+        QCOMPARE(bool(QAccessible::queryAccessibleInterface(toggle)->state().checked), before);
+        const QString usingAi = QStringLiteral("/v1/organization/using-ai");
+        app.key(Qt::Key_Space);
+        QTRY_COMPARE(app.standin().requests("PUT", usingAi).size(), 1);
+        QCOMPARE(app.standin().requests("PUT", usingAi).constFirst().json()["usingAi"], !before);
+        QTRY_COMPARE(bool(QAccessible::queryAccessibleInterface(toggle)->state().checked), !before);
+    }
+
     // The settings tab: the members page from its menu, a member's role
     // picker from the row, another role chosen with the arrows.
     void changeAMembersRole()
@@ -297,13 +452,7 @@ private Q_SLOTS:
         const QString sora = QStringLiteral("usr_01HX3KB0ZC");
         PhoneKeys app;
         QQuickWindow &window = app.window();
-        QVERIFY(app.chooseTab(2));
-        QVERIFY(app.waitFor(QStringLiteral("settingMenuItem_members")));
-        QVERIFY(testing::waitUntilStill(window));
-        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("settingMenuItem_members")), 30));
-        app.key(Qt::Key_Return);
-        QVERIFY(app.waitFor(QStringLiteral("memberRow_") + sora));
-        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(app.openMembers(sora));
         QQuickItem *picker = testing::firstVisible(app.find(QStringLiteral("memberRow_") + sora),
                                                    QStringLiteral("memberRowRolePicker"));
         QVERIFY(picker);

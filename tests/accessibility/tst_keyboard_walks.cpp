@@ -2,6 +2,7 @@
 // press (Tab, Shift+Tab, Return, Space, arrows, Escape, typed text); the
 // test only reads named items to know where it is.
 
+#include "answered_chat.h"
 #include "harness/accessible_tree.h"
 #include "harness/event_loop.h"
 #include "harness/api_test_env.h"
@@ -15,6 +16,8 @@
 #include "pages/canvas/editor/canvas_editor_controller.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
 
@@ -129,6 +132,21 @@ QQuickItem *firstFileRow(QQuickWindow &window)
     return nullptr;
 }
 
+// The shown item called `name`, or the open popup (a menu, a dialog) of that name.
+bool opened(QQuickWindow &window, const QString &name)
+{
+    if (testing::firstVisible(window.contentItem(), name))
+        return true;
+    // A popup's item lies in the window's overlay, the popup itself around it.
+    const QList<QQuickItem *> layer = window.contentItem()->childItems();
+    return std::any_of(layer.begin(), layer.end(), [&](QQuickItem *overlay) {
+        const QList<QQuickItem *> items = overlay->childItems();
+        return overlay->inherits("QQuickOverlay") && std::any_of(items.begin(), items.end(), [&](QQuickItem *item) {
+                   return item->parent() && item->parent()->objectName() == name && item->parent()->property("opened").toBool();
+               });
+    });
+}
+
 bool focusInside(QQuickWindow &window, QQuickItem *holder)
 {
     QQuickItem *focused = window.activeFocusItem();
@@ -224,7 +242,8 @@ private Q_SLOTS:
                     .body.contains("Summarise the leave policy"));
     }
 
-    // The drive: into a folder from its row, a file's menu from its row
+    // The drive: into a folder from its row (its first row then has the
+    // keyboard, and Down moves it on), a file's menu from its row
     // (Shift+F10), renamed through the menu and the name dialog; the focus
     // comes back to the row after the dialog, and Escape closes the menu.
     void renameAFileInAFolder()
@@ -260,6 +279,18 @@ private Q_SLOTS:
         QTRY_VERIFY(!listing->property("isLoading").toBool());
         QVERIFY(testing::waitUntilStill(window)); // the folder's own rows have come
         (void)window.grabWindow();
+        // The folder's first row has the keyboard and its ring; Down moves
+        // both to the next row.
+        QQuickItem *firstRow = nullptr;
+        QTRY_VERIFY((firstRow = window.activeFocusItem()) && firstRow->objectName() == QLatin1String("desktopKnowledgeFileRowKeys"));
+        QCOMPARE(firstRow->parentItem()->property("index").toInt(), 0);
+        QVERIFY(testing::firstVisible(firstRow, QStringLiteral("focusRing")));
+        QTest::keyClick(&window, Qt::Key_Down);
+        QTRY_VERIFY(window.activeFocusItem() != firstRow
+                    && window.activeFocusItem()->objectName() == QLatin1String("desktopKnowledgeFileRowKeys"));
+        QCOMPARE(window.activeFocusItem()->parentItem()->property("index").toInt(), 1);
+        QVERIFY(testing::firstVisible(window.activeFocusItem(), QStringLiteral("focusRing")));
+        QVERIFY(!testing::firstVisible(firstRow, QStringLiteral("focusRing")));
 
         QQuickItem *file = nullptr;
         QTRY_VERIFY((file = firstFileRow(window)) != nullptr);
@@ -339,9 +370,144 @@ private Q_SLOTS:
         QTRY_VERIFY(!app.find(QStringLiteral("memberRowRoleItem_0")));
         QTRY_VERIFY(focusInside(window, app.find(QStringLiteral("memberRowRoleButton_") + sora)));
     }
-    // The canvas list to a canvas, typed into; Escape leaves the text for
-    // the list of blocks, Tab goes on past the editor, Shift+Tab comes back
-    // and Return goes into the same block again.
+    // An answered chat by the keyboard: the answer reads as its words,
+    // Return on Copy copies it, the sources open in their drawer and a
+    // cited file in the preview; Escape closes each, from inside the
+    // document too, and the keyboard goes back to what opened it.
+    void readAnAnswerAndOpenItsSources()
+    {
+        testing::SignedInApp app;
+        testing::seedAnsweredConversation(app);
+        QQuickWindow &window = app.window();
+        QVERIFY(app.waitFor(QStringLiteral("sidebarItem_chat")));
+        QTRY_VERIFY(app.app().navigatorSettled());
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("sidebarItem_chat"))));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("desktopChatScreen")));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = shownWith(window, QStringLiteral("conversationItem"), "conversationId",
+                                     testing::kAnsweredConversation)) != nullptr);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, clickableIn(row)));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("agentSources")));
+        QVERIFY(testing::waitUntilStill(window));
+
+        const QString reading = testing::answerReadingFaults(app.find(QStringLiteral("agentAnswerText")));
+        QVERIFY2(reading.isEmpty(), qPrintable(reading));
+
+        QGuiApplication::clipboard()->clear();
+        QQuickItem *copy = clickableIn(app.find(QStringLiteral("agentCopy")));
+        QVERIFY(testing::tabTo(window, copy, 40));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(QLatin1String("15 days")));
+
+        QQuickItem *sources = clickableIn(app.find(QStringLiteral("agentSources")));
+        QVERIFY(testing::tabTo(window, sources, 10));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("sourceFileTap")));
+        QTRY_VERIFY(focusInside(window, app.find(QStringLiteral("sourceDrawerPanel"))));
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *file = app.find(QStringLiteral("sourceFileTap"));
+        QVERIFY(testing::tabTo(window, file, 20));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("filePreviewPdfView")), 30000);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_answer_preview")).isEmpty());
+        QQuickItem *document = app.find(QStringLiteral("filePreviewPdfView"));
+        QVERIFY(testing::tabTo(window, document, 10));
+        QVERIFY(!testing::accessibleNameOf(document).isEmpty());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("filePreviewPdfView")));
+        QTRY_VERIFY(focusInside(window, file));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("sourceFileTap")));
+        QTRY_VERIFY(focusInside(window, sources));
+    }
+
+    // A member's AI access by the keyboard: Tab to the row's switch, Space
+    // turns it over; the reader hears a check box on or off, and the
+    // service hears the change.
+    void toggleAMembersAiAccess()
+    {
+        const QString sora = QStringLiteral("usr_01HX3KB0ZC");
+        testing::SignedInApp app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDestination(QStringLiteral("settings"), QStringLiteral("desktopSettingsContent")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, clickableIn(app.find(QStringLiteral("settingMenuItem_1")))));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QQuickItem *toggle = nullptr;
+        QTRY_VERIFY((toggle = app.find(QStringLiteral("memberRowAi_") + sora)) != nullptr);
+        QVERIFY(testing::waitUntilStill(window));
+        const bool before = toggle->property("value").toBool();
+        QVERIFY(testing::tabTo(window, toggle, 120));
+        QVERIFY(testing::accessibleNameOf(toggle).startsWith(QLatin1String("Using AI: ")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(toggle)->role(), QAccessible::CheckBox);
+        QCOMPARE(bool(QAccessible::queryAccessibleInterface(toggle)->state().checked), before);
+        const QString usingAi = QStringLiteral("/v1/organization/using-ai");
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTRY_COMPARE(app.standin().requests("PUT", usingAi).size(), 1);
+        QCOMPARE(app.standin().requests("PUT", usingAi).constFirst().json()["usingAi"], !before);
+        QTRY_COMPARE(bool(QAccessible::queryAccessibleInterface(toggle)->state().checked), !before);
+        QVERIFY(toggle->hasActiveFocus());
+    }
+
+    // Whatever opens over a screen from the keyboard gives the keyboard back
+    // to what opened it as Escape closes it. `steps` are clicked to reach
+    // the screen; `opener` is pressed with Return from the keyboard and
+    // shows `shown`.
+    void everyCloseGivesTheKeyboardBack_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("shown");
+        const auto settings = [](const char *tag, int page, const char *opener, const char *shown) {
+            QTest::newRow(tag) << QStringLiteral("settings") << QStringList{QStringLiteral("settingMenuItem_%1").arg(page)}
+                               << QString::fromLatin1(opener) << QString::fromLatin1(shown);
+        };
+        settings("invite members dialog", 1, "membersInviteButton", "addMembersDialog");
+        settings("connector's settings menu", 2, "connectorSettings_slack", "connectorSettingsMenu");
+        settings("create group dialog", 3, "groupsCreateButton", "createGroupDialog");
+        settings("audit log filter", 5, "auditLogFilterButton", "auditLogFilterPanel");
+        settings("usage period", 6, "statsPeriodPicker", "statsPeriodPopup");
+        settings("usage type filter", 6, "statsTypeFilter", "statsTypeFilterPopup");
+        settings("account language menu", 7, "myAccountLanguage", "myAccountLanguageMenu");
+        QTest::newRow("agent detail") << QStringLiteral("agents") << QStringList() << QStringLiteral("agentCardTap")
+                                      << QStringLiteral("agentDetailStartChat");
+        QTest::newRow("workspace menu") << QStringLiteral("home") << QStringList()
+                                        << QStringLiteral("sidebarWorkspaceHeader") << QStringLiteral("desktopWorkspacePopup");
+    }
+    void everyCloseGivesTheKeyboardBack()
+    {
+        QFETCH(QString, destination);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, opener);
+        QFETCH(QString, shown);
+        testing::SignedInApp app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDestination(destination, QString()));
+        for (const QString &step : steps) {
+            QVERIFY2(app.waitFor(step), qPrintable(step));
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY2(app.click(step), qPrintable(step));
+        }
+        QVERIFY2(app.waitFor(opener), qPrintable(opener));
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *holder = app.find(opener);
+        QQuickItem *button = holder && holder->activeFocusOnTab() ? holder : clickableIn(holder);
+        QVERIFY2(button, qPrintable(opener));
+        QVERIFY(testing::tabTo(window, button, 120));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY2(opened(window, shown), qPrintable(shown));
+        QTRY_VERIFY(!focusInside(window, button));
+        QVERIFY(testing::waitUntilStill(window));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!opened(window, shown));
+        QTRY_VERIFY2(focusInside(window, button), qPrintable(window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString()));
+    }
+
     // The handheld home, 390 x 844: Tab reaches the tab bar, the arrows go
     // along it, Return and Space choose.
     void chooseHandheldTabs()
@@ -365,6 +531,9 @@ private Q_SLOTS:
         QVERIFY(app.waitFor(QStringLiteral("knowledgeScreen")));
     }
 
+    // The canvas list to a canvas, typed into; Escape leaves the text for
+    // the list of blocks, Tab goes on past the editor, Shift+Tab comes back
+    // and Return goes into the same block again.
     void openACanvasTypeAndLeaveIt_data()
     {
         QTest::addColumn<QString>("locale");

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cmath>
+
 namespace kestrum::testing {
 
 namespace {
@@ -48,6 +50,11 @@ bool interactiveRole(QAccessible::Role role)
     case QAccessible::Slider:
     case QAccessible::SpinBox:
     case QAccessible::Dial:
+    // A list, tree, table or document Tab stops at as one, which the arrows walk.
+    case QAccessible::List:
+    case QAccessible::Tree:
+    case QAccessible::Table:
+    case QAccessible::Document:
         return true;
     default:
         return false;
@@ -172,6 +179,19 @@ public:
     AccessibleTreeReport run()
     {
         visit(topModalPopup(m_window), false, false);
+        // What Tab stops at is something a person works (a box of its own
+        // making, a list that the arrows walk), even where no pointer area
+        // of it was seen.
+        for (QQuickItem *stop : std::as_const(m_tabStops)) {
+            if (!m_owners.contains(stop))
+                check(stop, stop, stop);
+        }
+        // A menu's entries take the keyboard, not the menu around them.
+        if (QQuickItem *focused = m_window.activeFocusItem()) {
+            QAccessibleInterface *node = nodeOf(focused);
+            if (node && node->role() == QAccessible::PopupMenu)
+                m_report.faults << placeOf(focused, focused) + QStringLiteral(": the menu holds the keyboard, not an entry");
+        }
         for (QQuickItem *text : std::as_const(m_unread)) {
             if (toldNearby(text))
                 continue;
@@ -197,18 +217,10 @@ private:
         }
     }
 
-    // The item among `candidates` that a screen reader names as something
-    // to press; none when none is.
-    QQuickItem *namedOwner(std::initializer_list<QQuickItem *> candidates) const
+    // The accessible node of `item` when the reader sees one.
+    QAccessibleInterface *nodeOf(QQuickItem *item) const
     {
-        for (QQuickItem *candidate : candidates) {
-            if (!candidate || !m_exposed.contains(candidate))
-                continue;
-            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(candidate);
-            if (node && interactiveRole(node->role()) && !node->text(QAccessible::Name).trimmed().isEmpty())
-                return candidate;
-        }
-        return nullptr;
+        return item && m_exposed.contains(item) ? QAccessible::queryAccessibleInterface(item) : nullptr;
     }
 
     // A text that a control beside it tells in its name or description (the
@@ -251,19 +263,75 @@ private:
                 return true;
             if (up == m_window.activeFocusItem() && !up->inherits("QQuickPopupItem"))
                 return true;
+            // An entry of a menu whose other entry holds the keyboard: the arrows reach it.
+            if (QAccessibleInterface *node = nodeOf(up); node && node->role() == QAccessible::PopupMenu
+                && up->isAncestorOf(m_window.activeFocusItem()))
+                return true;
         }
         return false;
     }
 
-    // A field's placeholder is no name (the reader tells it as a description).
-    void check(QObject *what, QQuickItem *item, std::initializer_list<QQuickItem *> candidates)
+    // What a reader finds of the control `owner` stands for, on its own
+    // node: a role a person acts on, a name of its own (a field's
+    // placeholder is no name: the reader tells it as a description) and,
+    // for what turns on and off, its checked state.
+    void check(QObject *what, QQuickItem *item, QQuickItem *owner)
     {
         ++m_report.interactive;
-        QQuickItem *owner = namedOwner(candidates);
-        if (!owner)
-            m_report.unnamed << placeOf(what, item) + QStringLiteral(": no accessible role and name");
+        m_owners.insert(owner);
+        const QString place = placeOf(what, item);
+        QAccessibleInterface *node = nodeOf(owner);
+        if (!node || !interactiveRole(node->role())) {
+            m_report.faults << place + QStringLiteral(": no accessible node of its own");
+        } else {
+            if (node->text(QAccessible::Name).trimmed().isEmpty())
+                m_report.faults << place + QStringLiteral(": no accessible name of its own");
+            // A check box, a radio button or a switch, or an item that says
+            // it turns on and off: the reader hears whether it is on.
+            const bool toggles = node->role() == QAccessible::CheckBox || node->role() == QAccessible::RadioButton
+                || owner->property("checkable").toBool();
+            const QVariant checked = owner->property("checked");
+            if (toggles
+                && (!node->state().checkable || (checked.isValid() && checked.toBool() != bool(node->state().checked))))
+                m_report.faults << place + QStringLiteral(": no checked state");
+        }
         if (!reachable(item, owner))
-            m_report.unreachable << placeOf(what, item) + QStringLiteral(": Tab does not reach it");
+            m_report.unreachable << place + QStringLiteral(": Tab does not reach it");
+    }
+
+    // The control a pointer area of `holder` is part of: `holder` itself
+    // when the reader sees it, else the item it fills (a Clickable around
+    // its pointer area), else a clickable over the same place (`twin`); an
+    // ancestor the area only lies inside names something else.
+    QQuickItem *pointerOwner(QQuickItem *holder, QQuickItem *twin) const
+    {
+        if (nodeOf(holder))
+            return holder;
+        if (QQuickItem *parent = holder->parentItem(); parent && nodeOf(parent) && fills(holder, parent))
+            return parent;
+        return twin ? twin : holder;
+    }
+
+    static bool fills(QQuickItem *inner, QQuickItem *outer)
+    {
+        const QRectF a = inner->mapRectToScene(QRectF(0, 0, inner->width(), inner->height()));
+        const QRectF b = outer->mapRectToScene(QRectF(0, 0, outer->width(), outer->height()));
+        return std::abs(a.left() - b.left()) < 1 && std::abs(a.top() - b.top()) < 1
+            && std::abs(a.right() - b.right()) < 1 && std::abs(a.bottom() - b.bottom()) < 1;
+    }
+
+    // An editable text's field: itself, or the field around it that the
+    // reader sees as one (its role says it takes text).
+    QQuickItem *fieldOwner(QQuickItem *input) const
+    {
+        if (nodeOf(input))
+            return input;
+        QQuickItem *parent = input->parentItem();
+        if (QAccessibleInterface *node = nodeOf(parent);
+            node && (node->role() == QAccessible::EditableText || node->role() == QAccessible::ComboBox
+                     || node->role() == QAccessible::SpinBox))
+            return parent;
+        return input;
     }
 
     void visit(QQuickItem *item, bool inControl, bool inNamed)
@@ -273,24 +341,35 @@ private:
         const bool sized = item->width() > 0 && item->height() > 0;
         const bool usable = item->isEnabled() && sized;
         bool control = false;
-        if (usable && !inControl && inheritsAny(item, kControls)) {
+        // A document Tab stops at as one (a PDF's pages): what it does with
+        // the pointer inside (selecting, scrolling) is the document's own.
+        if (usable && !inControl && item->activeFocusOnTab() && m_tabbed.contains(item)) {
+            if (QAccessibleInterface *node = nodeOf(item); node && node->role() == QAccessible::Document) {
+                control = true;
+                check(item, item, item);
+            }
+        }
+        if (control) {
+        } else if (usable && !inControl && inheritsAny(item, kControls)) {
             control = true;
             const bool field = item->inherits("QQuickTextField") || item->inherits("QQuickTextArea");
             if (!(field && item->property("readOnly").toBool()))
-                check(item, item, {item});
+                check(item, item, item);
         } else if (usable && !inControl && item->inherits("QQuickMouseArea")) {
             if (item->property("acceptedButtons").toInt() != Qt::NoButton && !ignoredByReader(item))
-                check(item, item, {item, item->parentItem(), keyboardTwin(item)});
+                check(item, item, pointerOwner(item, keyboardTwin(item)));
         } else if (usable && !inControl
                    && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
                    && !item->property("readOnly").toBool()) {
-            check(item, item, {item, item->parentItem()});
+            check(item, item, fieldOwner(item));
+        } else if (usable && !inControl && item->activeFocusOnTab() && m_tabbed.contains(item)) {
+            m_tabStops.append(item);
         }
         if (usable && !inControl) {
             for (QObject *child : item->children()) {
                 if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool() && !ignoredByReader(item)
                     && !child->property("ignoredByReader").toBool())
-                    check(child, item, {item, item->parentItem(), keyboardTwinInside(item)});
+                    check(child, item, pointerOwner(item, keyboardTwinInside(item)));
             }
         }
         bool named = inNamed;
@@ -310,6 +389,8 @@ private:
     QSet<QQuickItem *> m_tabbed;
     QSet<QObject *> m_exposed;
     QList<QQuickItem *> m_unread;
+    QList<QQuickItem *> m_tabStops;
+    QSet<QQuickItem *> m_owners;
     AccessibleTreeReport m_report;
 };
 

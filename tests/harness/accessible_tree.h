@@ -22,17 +22,21 @@ struct AccessibleTreeReport {
     int interactive = 0;
     // Each problem once per item, as "<file>: <what> <where>: <fault>"; the
     // same text for every row of a list, so that a table can name them.
-    QStringList unnamed;
+    // `faults`: what the item's own node lacks (the node, a name, the
+    // checked state of what turns on and off).
+    QStringList faults;
     QStringList unreachable;
     // Visible, non-empty texts that the reader cannot read.
     int unreadTexts = 0;
 };
 
 // Walks the items below the window's content item (the screen and any open
-// popup): an interactive item fails when neither it nor the item that holds
-// it (a Clickable around its pointer area) is an accessible node with an
-// interactive role and a name, or when Tab does not reach it (nor a list
-// around it, whose rows the arrows reach).
+// popup): an interactive item fails when the control it is (itself, the
+// Clickable its pointer area fills, the field around its text input) has no
+// accessible node of its own with an interactive role and a name of its
+// own, when what turns on and off does not tell whether it is on, or when
+// Tab does not reach it (nor a list around it, whose rows the arrows reach).
+// A name an ancestor the item merely lies in carries is not the item's.
 AccessibleTreeReport checkAccessibleTree(QQuickWindow &window);
 
 // The items Tab visits from the window's content item, in order, once round.

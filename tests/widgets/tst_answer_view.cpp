@@ -3,6 +3,8 @@
 // mail, and no web engine for an answer without diagrams.
 
 #include "generated/locale_controller.h"
+#include "harness/accessible_tree.h"
+#include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/scene.h"
 #include "harness/screenshot.h"
@@ -12,6 +14,7 @@
 #include "widgets/answer/answer_view_state.h"
 #include "widgets/answer/code_highlighter.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -194,6 +197,30 @@ QQuickItem *firstWhollyShown(AnswerBlockLayout *layout, QQuickWindow &window, QP
     return nullptr;
 }
 
+// The accessible nodes under `item`: "role name" for each node with a
+// name, in the tree's order.
+void collectNodes(QAccessibleInterface *node, QStringList &out, int depth = 0)
+{
+    if (!node || depth > 60)
+        return;
+    const QString name = node->text(QAccessible::Name);
+    if (!name.isEmpty())
+        out << QString::number(int(node->role()), 16) + u' ' + name;
+    for (int i = 0; i < node->childCount(); ++i)
+        collectNodes(node->child(i), out, depth + 1);
+}
+
+QString nodeOf(QAccessible::Role role, const QString &name)
+{
+    return QString::number(int(role), 16) + u' ' + name;
+}
+
+// A screen reader is on while it lives, as on a desktop with one running.
+struct ScreenReaderOn {
+    ScreenReaderOn() { QAccessible::setActive(true); }
+    ~ScreenReaderOn() { QAccessible::setActive(false); }
+};
+
 } // namespace
 
 class TestAnswerView : public QObject {
@@ -274,6 +301,53 @@ private Q_SLOTS:
         // Made again after scrolling away, the code is highlighted again.
         reach(u"codeText"_qs);
         QTRY_VERIFY(highlighted());
+    }
+
+    // A screen reader reads each block as the words it shows, never the
+    // mark-up: a heading as a heading, a list item by item, a table cell by
+    // cell, the code; each badge and the copy action are buttons Tab
+    // reaches, and Return presses them.
+    void readsAsTextAndWorksByKeyboard()
+    {
+        ScreenReaderOn reader;
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
+        state->setText(u"## Quarterly review\n\nRevenue grew **12%** in the quarter [1], led by *exports* [2].\n\n"
+                       u"- Costs fell by `3%` [1]\n- Hiring paused\n\n"
+                       u"| Region | Sales |\n|:--|--:|\n| North | 120 |\n\n"
+                       u"```python\nreturn sum(xs)\n```"_qs);
+        QTRY_VERIFY(named(answer, u"codeText"_qs) && named(answer, u"answerCopy"_qs)->isVisible());
+        testing::drainEvents();
+
+        QStringList nodes;
+        collectNodes(QAccessible::queryAccessibleInterface(&window.window()), nodes);
+        const QString all = nodes.join(u'\n');
+        for (const QString &node : {nodeOf(QAccessible::Heading, u"Quarterly review"_qs),
+                                    nodeOf(QAccessible::StaticText, u"Revenue grew 12% in the quarter [1], led by exports [2]."_qs),
+                                    nodeOf(QAccessible::ListItem, u"Costs fell by 3% [1]"_qs),
+                                    nodeOf(QAccessible::ListItem, u"Hiring paused"_qs),
+                                    nodeOf(QAccessible::ColumnHeader, u"Region"_qs), nodeOf(QAccessible::Cell, u"120"_qs),
+                                    nodeOf(QAccessible::StaticText, u"return sum(xs)"_qs),
+                                    nodeOf(QAccessible::Button, u"Source 1"_qs), nodeOf(QAccessible::Button, u"Source 2"_qs),
+                                    nodeOf(QAccessible::Button, u"Copy"_qs)})
+            QVERIFY2(nodes.contains(node), qPrintable(node + u"\n-- among --\n"_qs + all));
+        QVERIFY2(!all.contains(u"**"_qs) && !all.contains(u"##"_qs) && !all.contains(u"<"_qs), qPrintable(all));
+
+        // Tab reaches the first badge; Return selects its citation.
+        QSignalSpy activated(state, &AnswerViewState::citationActivated);
+        QQuickItem *badge = named(answer, u"answerBadge"_qs);
+        QVERIFY(testing::tabTo(window.window(), badge, 20));
+        QTest::keyClick(&window.window(), Qt::Key_Return);
+        QCOMPARE(activated.size(), 1);
+        QCOMPARE(activated.first().at(0).toString(), u"1");
+        // On to the answer's copy: Return copies the whole answer.
+        QGuiApplication::clipboard()->clear();
+        QQuickItem *copy = named(answer, u"answerCopy"_qs);
+        QVERIFY(testing::tabTo(window.window(), copy, 20));
+        QTest::keyClick(&window.window(), Qt::Key_Return);
+        QCOMPARE(QGuiApplication::clipboard()->text(), state->copyText());
+        QCOMPARE(testing::accessibleNameOf(copy), u"Copied"_qs);
     }
 
     void badgesSelectAndCopyAsNumbers()

@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -205,8 +206,18 @@ Item {
         QVERIFY(!first->property("activeFocusOnTab").toBool());
     }
 
+    // A screen reader may start before the switch is made or after it.
+    void switchReportsWithoutChangingItself_data()
+    {
+        QTest::addColumn<bool>("readerFirst");
+        QTest::newRow("reader started before") << true;
+        QTest::newRow("reader started after") << false;
+    }
     void switchReportsWithoutChangingItself()
     {
+        QFETCH(bool, readerFirst);
+        QAccessible::setActive(readerFirst);
+        const auto readerOff = qScopeGuard([] { QAccessible::setActive(false); });
         testing::Scene window({.size = QSize(480, 320)});
         QQuickItem *root = window.load(R"(
 import QtQuick
@@ -217,6 +228,7 @@ Item {
     property bool on: false
     property bool usable: true
     ToggleSwitch { objectName: "switch"; x: 10; y: 10; value: parent.on; interactive: parent.usable
+                   Accessible.name: "Using AI"
                    onToggled: newValue => parent.reported = parent.reported.concat([newValue]) }
 }
 )");
@@ -225,19 +237,39 @@ Item {
         auto *thumb = window.find(QStringLiteral("switchThumb"));
         QCOMPARE(toggle->size(), QSizeF(36, 20));
         QCOMPARE(thumb->x(), 2.0);
+        // A screen reader hears a check box under its own name, off.
+        QAccessible::setActive(true);
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(toggle);
+        QVERIFY(reader);
+        QCOMPARE(reader->role(), QAccessible::CheckBox);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Using AI"));
+        QVERIFY(reader->state().checkable);
+        QVERIFY(!reader->state().checked);
         const QPoint centre = toggle->mapToScene(QPointF(18, 10)).toPoint();
         QTest::mouseClick(&window.window(), Qt::LeftButton, {}, centre);
         QCOMPARE(root->property("reported").toList(), QVariantList{true});
         QCOMPARE(thumb->x(), 2.0); // the owner has not passed the value back
+        QVERIFY(!reader->state().checked);
+        QVERIFY(!toggle->property("checked").toBool());
         root->setProperty("on", true);
         QTRY_COMPARE(thumb->x(), 18.0);
+        QVERIFY(reader->state().checked);
+        // Space, Return and the reader's toggle report the opposite value too,
+        // and the shown one stays the owner's.
+        toggle->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window.window(), Qt::Key_Space);
+        QTest::keyClick(&window.window(), Qt::Key_Return);
+        reader->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(root->property("reported").toList(), (QVariantList{true, false, false, false}));
+        QVERIFY(reader->state().checked);
+        QCOMPARE(thumb->x(), 18.0);
         QCOMPARE(ToggleSwitches::trackColor(ToggleSwitches::Success, true), QColor::fromRgba(0xFF12B76A));
         QCOMPARE(ToggleSwitches::trackColor(ToggleSwitches::Blue, true), QColor::fromRgba(0xFF1570EF));
         QCOMPARE(ToggleSwitches::trackColor(ToggleSwitches::Blue, false), QColor::fromRgba(0xFFE9EAEB));
         // Disabled: no report, same look.
         root->setProperty("usable", false);
         QTest::mouseClick(&window.window(), Qt::LeftButton, {}, centre);
-        QCOMPARE(root->property("reported").toList().size(), 1);
+        QCOMPARE(root->property("reported").toList().size(), 4);
         QCOMPARE(toggle->property("opacity").toReal(), 1.0);
     }
 

@@ -38,6 +38,38 @@ Item {
 }
 )";
 
+// A list with a button and a field, a page that comes over it and a
+// popup, under the window's focus keeper.
+const QByteArray kKeeper = R"(
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+Item {
+    id: root
+    anchors.fill: parent
+    FocusKeeper { window: root.Window.window }
+    Item {
+        objectName: "list"
+        anchors.fill: parent
+        visible: !page.visible
+        Item { objectName: "opener"; activeFocusOnTab: true; width: 20; height: 20 }
+        TextInput { objectName: "field"; y: 30; width: 100; height: 20 }
+    }
+    FocusScope {
+        id: page
+        objectName: "page"
+        anchors.fill: parent
+        visible: false
+        Item { objectName: "pageButton"; activeFocusOnTab: true; width: 20; height: 20 }
+    }
+    Popup {
+        objectName: "popup"
+        focus: true
+        contentItem: Item { objectName: "inside"; activeFocusOnTab: true }
+    }
+}
+)";
+
 // Three rows of each kind of list; each row's `key` is its letter, and the
 // rows from "b" on hold an `editor`.
 const QByteArray kLists = R"(
@@ -287,6 +319,59 @@ private Q_SLOTS:
         QCOMPARE(taker->objectName(), expected);
         QVERIFY(taker->hasActiveFocus());
         QCOMPARE(taker->property("focusReason").toInt(), int(Qt::TabFocusReason));
+    }
+
+    // The keyboard goes back to the control that held it when what it went
+    // to goes away, and only then: a page that comes over the control keeps
+    // it, and a field let go on purpose stays let go.
+    void keeperGivesTheKeyboardBack()
+    {
+        testing::Scene scene;
+        QQuickItem *root = scene.load(kKeeper);
+        QVERIFY2(root, qPrintable(scene.errors()));
+        QQuickWindow &window = scene.window();
+        QQuickItem *opener = scene.find(QStringLiteral("opener"));
+        QQuickItem *list = scene.find(QStringLiteral("list"));
+        QQuickItem *page = scene.find(QStringLiteral("page"));
+        QObject *popup = root->findChild<QObject *>(QStringLiteral("popup"));
+
+        // A popup closes: the keyboard falls to the window, and comes back.
+        opener->forceActiveFocus(Qt::TabFocusReason);
+        QMetaObject::invokeMethod(popup, "open");
+        QTRY_VERIFY(scene.findShown(QStringLiteral("inside")));
+        scene.findShown(QStringLiteral("inside"))->forceActiveFocus(Qt::TabFocusReason);
+        QMetaObject::invokeMethod(popup, "close");
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QTRY_COMPARE(window.activeFocusItem(), opener);
+
+        // A page comes over it and holds the keyboard itself: it stays there.
+        page->setVisible(true);
+        page->forceActiveFocus(Qt::OtherFocusReason);
+        testing::drainEvents();
+        QCOMPARE(window.activeFocusItem(), page);
+        // The page leaves and the list has the keyboard: back to the opener.
+        page->setVisible(false);
+        list->forceActiveFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(window.activeFocusItem(), opener);
+
+        // A field let go on purpose (a tap beside it) stays let go.
+        QQuickItem *field = scene.find(QStringLiteral("field"));
+        field->forceActiveFocus(Qt::MouseFocusReason);
+        root->forceActiveFocus(Qt::MouseFocusReason);
+        testing::drainEvents();
+        QCOMPARE(window.activeFocusItem(), root);
+    }
+
+    // The keyboard goes into a row: to what Tab stops at first in it.
+    void focusInto()
+    {
+        testing::Scene scene;
+        QQuickItem *root = scene.load(kKeeper);
+        QVERIFY2(root, qPrintable(scene.errors()));
+        QCOMPARE(FocusTools::focusInto(scene.find(QStringLiteral("list"))), scene.find(QStringLiteral("opener")));
+        QVERIFY(scene.find(QStringLiteral("opener"))->hasActiveFocus());
+        QCOMPARE(FocusTools::focusInto(scene.find(QStringLiteral("pageButton"))), nullptr); // hidden
+        QCOMPARE(FocusTools::focusInto(nullptr), nullptr);
     }
 };
 

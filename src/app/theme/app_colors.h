@@ -71,6 +71,7 @@ struct AppColors {
     Q_PROPERTY(QColor codeTextSoft READ codeTextSoft CONSTANT)
     Q_PROPERTY(QColor shadow READ shadow CONSTANT)
     Q_PROPERTY(QColor cardShadow READ cardShadow CONSTANT)
+    Q_PROPERTY(QColor focusRing READ focusRing CONSTANT)
     Q_PROPERTY(QColor barrierLight READ barrierLight CONSTANT)
     Q_PROPERTY(QColor barrier READ barrier CONSTANT)
     Q_PROPERTY(QColor barrierDark READ barrierDark CONSTANT)
@@ -264,6 +265,9 @@ public:
     static QColor cardShadow() { return of(kCardShadow); }
     static QColor barrierLight() { return of(kBarrierLight); }
     static QColor barrier() { return of(kBarrier); }
+    // The ring round what holds the keyboard: blue 600, at least 3:1 on
+    // the white and the grey panels alike (4.19:1 on gray 100).
+    static QColor focusRing() { return of(kBlue600); }
     static QColor barrierDark() { return of(kBarrierDark); }
     static QColor blackAlpha8() { return of(kBlackAlpha8); }
     static QColor blackAlpha12() { return of(kBlackAlpha12); }

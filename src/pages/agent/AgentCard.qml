@@ -128,7 +128,7 @@ Clickable {
                     value: root.isActive
                     interactive: !root.isToggling
                     switchStyle: ToggleSwitches.Success
-                    Accessible.name: root.statusText
+                    Accessible.name: Tr.format(qsTrId("a11y_agent_active_switch"), [root.name])
                     onToggled: newValue => root.statusToggled(newValue)
                 }
             }

@@ -245,6 +245,7 @@ PushedPage {
 
         // A tap beside the inputs takes the keyboard focus away from them.
         MouseArea {
+            Accessible.ignored: true
             width: scroller.width
             height: Math.max(scroller.height, scroller.contentHeight)
             onClicked: scroller.forceActiveFocus()

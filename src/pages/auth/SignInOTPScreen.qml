@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Kestrum
 
 // The handheld one-time-code screen for the e-mail address the code went
@@ -22,8 +23,14 @@ Rectangle {
         shown: root.visible
     }
 
+    // Come in, the screen gives the keyboard to the field the entry wants
+    // (the first): the route's page takes it only once shown.
+    StackView.onActivated: form.focusDigit(entry.focusIndex)
+
+    // A tap beside the fields lets the keyboard go.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         onClicked: entry.focusField(-1)
     }
 

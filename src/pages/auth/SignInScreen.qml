@@ -11,8 +11,10 @@ Rectangle {
 
     color: Theme.colors.white
 
+    // A tap beside the field lets the keyboard go.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         onClicked: form.emailField.input.focus = false
     }
 

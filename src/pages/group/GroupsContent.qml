@@ -65,7 +65,9 @@ Rectangle {
         id: listPage
         anchors.fill: parent
 
+        // A tap beside the fields takes the keyboard from them.
         TapHandler {
+            readonly property bool ignoredByReader: true
             onTapped: root.forceActiveFocus()
         }
 

@@ -48,7 +48,9 @@ Rectangle {
         root.openSheet(optionsSheet, {tagId: tagId, tagName: name});
     }
 
+    // A tap beside the fields takes the keyboard from them.
     TapHandler {
+        readonly property bool ignoredByReader: true
         onTapped: root.forceActiveFocus()
     }
 

@@ -89,7 +89,7 @@ BottomSheet {
                 color: Theme.colors.red600
                 opacity: deleteButton.enabled ? 1 : 0.5
                 border.width: (deleteButton.visualFocus && FocusTools.keyboardInUse) ? 2 * Theme.wUnit : 0
-                border.color: Theme.colors.blue500
+                border.color: Theme.colors.focusRing
             }
         }
 
@@ -120,7 +120,7 @@ BottomSheet {
                 radius: 8 * Theme.wUnit
                 color: Theme.colors.white
                 border.width: (cancelButton.visualFocus && FocusTools.keyboardInUse) ? 2 * Theme.wUnit : 1
-                border.color: (cancelButton.visualFocus && FocusTools.keyboardInUse) ? Theme.colors.blue500 : Theme.colors.gray200
+                border.color: (cancelButton.visualFocus && FocusTools.keyboardInUse) ? Theme.colors.focusRing : Theme.colors.gray200
             }
         }
     }

@@ -285,7 +285,7 @@ Item {
             radius: 25 * Theme.hUnit
             color: Theme.colors.gray900
             border.width: (newChat.visualFocus && FocusTools.keyboardInUse) ? 2 * Theme.wUnit : 0
-            border.color: Theme.colors.blue500
+            border.color: Theme.colors.focusRing
         }
     }
 

@@ -158,7 +158,7 @@ Popup {
                     radius: 8 * Theme.wUnit
                     color: Theme.colors.white
                     border.width: (cancelButton.visualFocus && FocusTools.keyboardInUse) ? 2 * Theme.wUnit : 1
-                    border.color: (cancelButton.visualFocus && FocusTools.keyboardInUse) ? Theme.colors.blue500 : Theme.colors.gray200
+                    border.color: (cancelButton.visualFocus && FocusTools.keyboardInUse) ? Theme.colors.focusRing : Theme.colors.gray200
                 }
             }
 
@@ -193,7 +193,7 @@ Popup {
                     radius: 8 * Theme.wUnit
                     color: okButton.enabled ? Theme.colors.gray900 : Theme.colors.gray200
                     border.width: (okButton.visualFocus && FocusTools.keyboardInUse) ? 2 * Theme.wUnit : 0
-                    border.color: Theme.colors.blue500
+                    border.color: Theme.colors.focusRing
                 }
             }
         }

@@ -18,6 +18,13 @@ Rectangle {
     // The title of the open page's own sub-page (the audit log's), or "".
     readonly property string subPageTitle: page.item?.subPageTitle ?? ""
 
+    // The menu's entry that opened a page has the keyboard again once the
+    // page has left.
+    property Item pageOpener: null
+    function openFromMenu(page: string) {
+        root.pageOpener = root.Window.activeFocusItem;
+        screen.openPage(page);
+    }
     function navigateBack() {
         if (!screen.pageOpen)
             return;
@@ -54,7 +61,13 @@ Rectangle {
         to: transition.direction > 0 ? 1 : 0
         duration: 300
         easing.type: Easing.OutCubic
-        onFinished: if (transition.direction < 0) screen.closePage()
+        onFinished: {
+            if (transition.direction < 0) {
+                screen.closePage();
+                FocusTools.handBack(root.pageOpener);
+                root.pageOpener = null;
+            }
+        }
     }
 
     // A page the settings push over themselves (a group's page) answers the
@@ -89,7 +102,11 @@ Rectangle {
                     width: titleContent.width
                     height: 40 * Theme.hUnit
                     text: root.subPageTitle !== "" ? root.subPageTitle : screen.title
-                                accessibleRole: screen.pageOpen ? Accessible.Button : Accessible.Heading
+                    // Over an open page it is the way back; the page's title is
+                    // what it tells besides.
+                    accessibleName: screen.pageOpen ? qsTrId("label_back") : titleRow.text
+                    accessibleDescription: screen.pageOpen ? titleRow.text : ""
+                    accessibleRole: screen.pageOpen ? Accessible.Button : Accessible.Heading
                     enabled: screen.pageOpen
                     cursorShape: screen.pageOpen ? Qt.PointingHandCursor : Qt.ArrowCursor
                     onClicked: root.navigateBack()
@@ -194,7 +211,7 @@ Rectangle {
                             width: menuColumn.width
                             caption: qsTrId("setting_page_workspace_section")
                             entries: screen.workspaceEntries
-                            onEntryChosen: page => screen.openPage(page)
+                            onEntryChosen: page => root.openFromMenu(page)
                         }
                         SettingMenuSection {
                             objectName: "settingAdminSection"
@@ -202,7 +219,7 @@ Rectangle {
                             visible: screen.showsManagement
                             caption: qsTrId("user_role_admin")
                             entries: screen.managementEntries
-                            onEntryChosen: page => screen.openPage(page)
+                            onEntryChosen: page => root.openFromMenu(page)
                         }
                     }
                 }

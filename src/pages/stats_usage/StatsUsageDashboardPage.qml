@@ -97,6 +97,7 @@ Rectangle {
         // allocation's note.
         MouseArea {
             objectName: "statsUsageBackground"
+            Accessible.ignored: true
             width: page.width
             height: Math.max(page.height, page.contentHeight)
             onClicked: {

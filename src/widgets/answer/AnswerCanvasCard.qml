@@ -94,10 +94,13 @@ Rectangle {
         }
     }
 
-    MouseArea {
+    Clickable {
+        objectName: "canvasCardOpen"
         anchors.fill: parent
         enabled: !root.canvasStreaming
-        cursorShape: Qt.PointingHandCursor
+        text: root.canvasTitle
+        accessibleDescription: root.canvasMetadata
+        focusRingRadius: root.radius
         onClicked: root.opened(root.canvasId, root.canvasTitle)
     }
 }

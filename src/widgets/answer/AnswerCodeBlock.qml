@@ -35,6 +35,8 @@ Rectangle {
 
         Text {
             objectName: "codeLanguage"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             text: root.language
@@ -45,6 +47,8 @@ Rectangle {
         }
         Text {
             objectName: "codeLineCount"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             x: 80
             anchors.verticalCenter: parent.verticalCenter
             text: root.lineCountLabel
@@ -86,6 +90,8 @@ Rectangle {
             Text {
                 id: numbers
                 objectName: "codeLineNumbers"
+                // The numbers are for the eye; the reader reads the code.
+                Accessible.ignored: true
                 text: root.lineNumbers
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignRight
@@ -102,6 +108,9 @@ Rectangle {
             }
             TextEdit {
                 objectName: "codeText"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: root.code
+                Accessible.description: root.language
                 readOnly: true
                 selectByMouse: true
                 textFormat: TextEdit.RichText

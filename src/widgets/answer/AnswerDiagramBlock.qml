@@ -33,6 +33,8 @@ Rectangle {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             text: "mermaid"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: "Pretendard"
             font.pixelSize: Theme.fontSizes.px12
             font.weight: Font.Medium
@@ -66,6 +68,8 @@ Rectangle {
         }
         Text {
             text: "Generating diagram..."
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: "Pretendard"
             font.pixelSize: Theme.fontSizes.px12
             color: Theme.colors.coolGray400
@@ -75,6 +79,9 @@ Rectangle {
     Loader {
         id: drawing
         objectName: "diagramLoader"
+        // The drawing's text alternative: the diagram's source.
+        Accessible.role: Accessible.Graphic
+        Accessible.name: root.code
         y: header.height
         width: root.width
         height: 300

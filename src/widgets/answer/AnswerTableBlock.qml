@@ -22,6 +22,7 @@ Flickable {
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+    Accessible.role: Accessible.Table
 
     // The table's outer edge: the thin cell borders of the last column and
     // row fall on the edge and would not show.
@@ -76,6 +77,8 @@ Flickable {
                         TextEdit {
                             id: words
                             objectName: "tableCell"
+                            Accessible.role: tableRow.head ? Accessible.ColumnHeader : Accessible.Cell
+                            Accessible.name: cell.modelData.plain
                             x: 12
                             y: 12
                             width: cell.width - 24

@@ -13,10 +13,18 @@ TextEdit {
     required property string html
     property AnswerViewState viewState
 
+    // What a screen reader reads: the block's words (a heading as a
+    // heading, a list item by item) and its badges, each a button Tab
+    // reaches. Read again whenever the words change.
+    readonly property var reading: root.viewState && root.text !== "" ? root.viewState.readingOf(root.textDocument) : []
+    readonly property var badges: root.viewState && root.text !== "" ? root.viewState.badgesOf(root.textDocument) : []
+
     readonly property appTextStyle textStyle: AnswerLooks.textStyle(root.kind, root.level, root.viewState.sheet,
                                                                     root.viewState.userMessage)
 
     objectName: "answerText"
+    Accessible.role: root.kind === "heading" ? Accessible.Heading : (root.kind === "list" ? Accessible.List : Accessible.StaticText)
+    Accessible.name: root.kind === "list" ? "" : root.reading.map(paragraph => paragraph.text).join("\n")
     readOnly: true
     selectByMouse: true
     persistentSelection: false
@@ -40,6 +48,48 @@ TextEdit {
         }
     }
     Component.onCompleted: root.viewState.attachDocument(root.textDocument)
+
+    // Where the character at `position` stands; the height and width only
+    // make the places follow a new layout.
+    function placeOf(position: int, height: real, width: real): rect {
+        return root.positionToRectangle(position);
+    }
+
+    Repeater {
+        model: root.kind === "list" ? root.reading : []
+        delegate: Item {
+            id: listItem
+            required property var modelData
+            readonly property rect place: root.placeOf(listItem.modelData.start, root.contentHeight, root.width)
+            objectName: "answerListItem"
+            y: listItem.place.y
+            width: root.width
+            height: listItem.place.height
+            Accessible.role: Accessible.ListItem
+            Accessible.name: listItem.modelData.text
+        }
+    }
+
+    // The badges for the keyboard: over each one a button that Tab reaches
+    // and Return presses; the pointer goes through to the text's link.
+    Repeater {
+        model: root.badges
+        delegate: Clickable {
+            id: badge
+            required property var modelData
+            readonly property rect place: root.placeOf(badge.modelData.start, root.contentHeight, root.width)
+            readonly property rect end: root.placeOf(badge.modelData.start + 1, root.contentHeight, root.width)
+            objectName: "answerBadge"
+            x: badge.place.x
+            y: badge.place.y
+            width: badge.end.y === badge.place.y ? Math.max(8, badge.end.x - badge.place.x) : 16
+            height: badge.place.height
+            handlesPointer: false
+            text: badge.modelData.name
+            focusRingRadius: 4
+            onClicked: root.viewState.activateLink(badge.modelData.link)
+        }
+    }
 
     // The paragraph of the badge under the pointer is tinted.
     Rectangle {

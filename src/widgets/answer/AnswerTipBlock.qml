@@ -26,6 +26,8 @@ Item {
     Text {
         id: words
         objectName: "tipText"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         x: 32
         y: 12
         width: root.width - 32

@@ -2,15 +2,16 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// "Copy" with a copy icon; "Copied" with a check for two seconds after a click.
-Item {
+// "Copy" with a copy icon; "Copied" with a check for two seconds after a
+// press (a click, Return or Space).
+Clickable {
     id: root
-
-    signal clicked
 
     property bool copied: false
 
     objectName: "copyButton"
+    text: root.copied ? "Copied" : "Copy"
+    focusRingRadius: 6
     implicitWidth: row.implicitWidth + 12
     implicitHeight: 28
 
@@ -28,7 +29,7 @@ Item {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: root.copied ? "Copied" : "Copy"
+            text: root.text
             font.family: "Pretendard"
             font.pixelSize: Theme.fontSizes.px12
             color: root.copied ? Theme.colors.coolGray900 : Theme.colors.coolGray500
@@ -41,13 +42,8 @@ Item {
         onTriggered: root.copied = false
     }
 
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: {
-            root.clicked();
-            root.copied = true;
-            reset.restart();
-        }
+    onClicked: {
+        root.copied = true;
+        reset.restart();
     }
 }

@@ -20,6 +20,8 @@
 #include <QQmlEngine>
 #include <QQuickTextDocument>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextFragment>
 
 namespace kestrum {
 
@@ -199,6 +201,43 @@ void AnswerViewState::copySelection(QQuickTextDocument *document, int start, int
     if (text.isEmpty())
         return;
     copyPlain(text);
+}
+
+QVariantList AnswerViewState::readingOf(QQuickTextDocument *document) const
+{
+    QVariantList out;
+    if (!document || !document->textDocument())
+        return out;
+    const QTextDocument &text = *document->textDocument();
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        const QString words
+            = rendering::selectionText(text, block.position(), block.position() + block.length() - 1).trimmed();
+        if (!words.isEmpty())
+            out.append(QVariantMap{{QStringLiteral("text"), words}, {QStringLiteral("start"), block.position()}});
+    }
+    return out;
+}
+
+QVariantList AnswerViewState::badgesOf(QQuickTextDocument *document) const
+{
+    QVariantList out;
+    if (!document || !document->textDocument())
+        return out;
+    for (QTextBlock block = document->textDocument()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const QString link = format.anchorHref();
+            if (!format.isImageFormat() || !link.startsWith(u"citation:"))
+                continue;
+            const QString number = rendering::citationNumberOfKey(link.mid(9));
+            const QString label = m_labelledCitations ? m_citationLabels.value(number).toString() : QString();
+            out.append(QVariantMap{{QStringLiteral("link"), link},
+                                   {QStringLiteral("name"), label.isEmpty() ? S::current().a11y_citation(number) : label},
+                                   {QStringLiteral("start"), fragment.position()}});
+        }
+    }
+    return out;
 }
 
 QString AnswerViewState::copyText() const

@@ -92,6 +92,14 @@ public:
     // The whole message as plain text: canvases dropped, tags removed,
     // non-empty lines separated by a blank line.
     Q_INVOKABLE QString copyText() const;
+    // What a screen reader reads of a text block: each paragraph of its
+    // document (a list's items, one by one) as {text, start}, the badges
+    // in it as "[N]".
+    Q_INVOKABLE QVariantList readingOf(QQuickTextDocument *document) const;
+    // The badges of a text block as {link, name, start}: the link a press
+    // activates and the name a screen reader says (the chip's label, else
+    // the citation's number).
+    Q_INVOKABLE QVariantList badgesOf(QQuickTextDocument *document) const;
     Q_INVOKABLE void copyAll();
     Q_INVOKABLE void copyPlain(const QString &text);
 

@@ -109,6 +109,6 @@ ClickableItem {
         radius: root.focusRingRadius
         color: Theme.colors.transparent
         border.width: 2
-        border.color: Theme.colors.blue500
+        border.color: Theme.colors.focusRing
     }
 }

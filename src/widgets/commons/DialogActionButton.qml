@@ -35,7 +35,7 @@ AbstractButton {
             anchors.margins: -2
             radius: parent.radius + 2
             color: Theme.colors.transparent
-            border.color: Theme.colors.blue500
+            border.color: Theme.colors.focusRing
             border.width: 2
             visible: root.visualFocus && FocusTools.keyboardInUse
         }

@@ -27,6 +27,10 @@ AbstractButton {
     readonly property alias tooltipState: tipState
 
     focusPolicy: Qt.StrongFocus
+    // A screen reader hears a button that tells more, and what it tells;
+    // an owner names what it explains where a label does not say it.
+    Accessible.name: qsTrId("a11y_more_info")
+    Accessible.description: tipState.messageText(root.message)
     padding: 0
     implicitWidth: slot.childrenRect.width
     implicitHeight: slot.childrenRect.height
@@ -46,7 +50,7 @@ AbstractButton {
         anchors.margins: -2
         radius: 2
         color: Theme.colors.transparent
-        border.color: Theme.colors.blue500
+        border.color: Theme.colors.focusRing
         border.width: 2
         visible: root.visualFocus && FocusTools.keyboardInUse
     }

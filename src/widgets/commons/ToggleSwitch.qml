@@ -5,8 +5,10 @@ import Kestrum
 
 // The on/off switch. It never changes itself: a tap (or Space) reports the
 // opposite value through `toggled`, and the owner passes the new value back.
-// Disabled, it ignores taps and looks the same.
-AbstractButton {
+// Disabled, it ignores taps and looks the same. A screen reader hears a
+// check box that is on or off, under the name its owner gives it
+// (`Accessible.name`).
+CheckBox {
     id: root
 
     property bool value: false
@@ -18,18 +20,25 @@ AbstractButton {
     signal toggled(bool newValue)
 
     focusPolicy: Qt.StrongFocus
-    // A screen reader hears a check box that is on or off; the owner names it.
-    Accessible.role: Accessible.CheckBox
-    Accessible.checkable: true
-    Accessible.checked: root.value
-    Accessible.onToggleAction: root.clicked()
     implicitWidth: root.look.trackWidth
     implicitHeight: root.look.trackHeight
     padding: 0
+    spacing: 0
     enabled: root.interactive
-    checkable: false
+    // The shown state is the owner's value; a press keeps it as it is
+    // (a check box of the controls would turn it over itself).
+    checked: root.value
+    nextCheckState: function () {
+        return root.checkState;
+    }
     onClicked: root.toggled(!root.value)
     Keys.onReturnPressed: root.clicked()
+    // Told again here: a check box made while a reader is already on
+    // comes without its checkable state in Qt 6.4.
+    Accessible.checkable: true
+    Accessible.checked: root.value
+    Accessible.onToggleAction: root.clicked()
+    indicator: null
 
     background: Rectangle {
         objectName: "switchTrack"

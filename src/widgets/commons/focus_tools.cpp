@@ -4,8 +4,10 @@
 
 #include <QMetaMethod>
 #include <QQuickItem>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrum {
 
@@ -107,6 +109,139 @@ QQuickItem *FocusTools::handBack(QQuickItem *opener, QQuickItem *fallback, int r
     if (taker)
         taker->forceActiveFocus(Qt::FocusReason(reason));
     return taker;
+}
+
+namespace {
+
+QQuickItem *firstStop(QQuickItem *item)
+{
+    if (!item || !item->isVisible() || !item->isEnabled())
+        return nullptr;
+    if (item->activeFocusOnTab())
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *stop = firstStop(child))
+            return stop;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QQuickItem *FocusTools::focusInto(QQuickItem *item, int reason)
+{
+    QQuickItem *stop = firstStop(item);
+    if (stop)
+        stop->forceActiveFocus(Qt::FocusReason(reason));
+    return stop;
+}
+
+bool FocusTools::isKeyboardPlace(const QQuickItem *item)
+{
+    if (!item)
+        return false;
+    if (item->activeFocusOnTab() || (item->flags() & QQuickItem::ItemAcceptsInputMethod))
+        return true;
+    for (const QQuickItem *up = item; up; up = up->parentItem()) {
+        if (up->inherits("QQuickPopupItem"))
+            return true;
+    }
+    return false;
+}
+
+void FocusKeeper::setWindow(QQuickWindow *window)
+{
+    if (window == m_window)
+        return;
+    if (m_watch)
+        disconnect(m_watch);
+    m_window = window;
+    m_held.clear();
+    m_current = window ? window->activeFocusItem() : nullptr;
+    if (window)
+        m_watch = connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::focusMoved);
+    emit windowChanged();
+}
+
+bool FocusKeeper::shown(const QQuickItem *item) const
+{
+    return item && item->window() == m_window && item->isVisible() && item->isEnabled();
+}
+
+bool FocusKeeper::leaving(const QQuickItem *item) const
+{
+    if (!shown(item))
+        return true;
+    // A popup on its way out (its exit transition) is leaving already.
+    for (const QQuickItem *up = item; up; up = up->parentItem()) {
+        if (up->inherits("QQuickPopupItem"))
+            return up->parent() && !up->parent()->property("opened").toBool();
+    }
+    return false;
+}
+
+void FocusKeeper::focusMoved()
+{
+    if (!m_window)
+        return;
+    QQuickItem *now = m_window->activeFocusItem();
+    QPointer<QQuickItem> before = m_current;
+    m_current = now;
+    if (FocusTools::isKeyboardPlace(now)) {
+        stopWatching();
+        m_held.removeAll(QPointer<QQuickItem>(now));
+        m_held.removeAll(QPointer<QQuickItem>());
+        m_held.append(now);
+        while (m_held.size() > kKept)
+            m_held.removeFirst();
+        return;
+    }
+    // The keyboard fell beside the controls. Looked at once the closing
+    // view has given it back itself, if it does.
+    if (m_fellFrom || m_pending)
+        return;
+    m_fellFrom = before;
+    m_pending = true;
+    QTimer::singleShot(0, this, &FocusKeeper::lookAtFall);
+}
+
+void FocusKeeper::lookAtFall()
+{
+    m_pending = false;
+    if (!m_window || FocusTools::isKeyboardPlace(m_window->activeFocusItem())) {
+        stopWatching();
+        return;
+    }
+    if (leaving(m_fellFrom)) {
+        giveBack();
+        return;
+    }
+    // Still shown: taken off a control on purpose, or what held it leaves
+    // a moment later (a page sliding away hides once it has left).
+    if (!m_fallWatch)
+        m_fallWatch = connect(m_fellFrom, &QQuickItem::visibleChanged, this, &FocusKeeper::lookAtFall);
+}
+
+void FocusKeeper::stopWatching()
+{
+    if (m_fallWatch)
+        disconnect(m_fallWatch);
+    m_fellFrom = nullptr;
+}
+
+void FocusKeeper::giveBack()
+{
+    stopWatching();
+    // Back to what lies inside where the keyboard fell: a page that came
+    // in over its opener keeps the keyboard for itself.
+    QQuickItem *fellTo = !m_window ? nullptr : m_window->activeFocusItem() ? m_window->activeFocusItem() : m_window->contentItem();
+    for (qsizetype i = m_held.size() - 1; i >= 0; --i) {
+        QQuickItem *item = m_held.at(i);
+        if (shown(item) && !leaving(item) && FocusTools::holds(fellTo, item)) {
+            item->forceActiveFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 } // namespace kestrum

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QString>
 #include <QVariant>
 #include <qqmlintegration.h>
-
-class QQuickItem;
 
 namespace kestrum {
 
@@ -52,8 +54,60 @@ public:
     Q_INVOKABLE static QQuickItem *handBack(QQuickItem *opener, QQuickItem *fallback = nullptr,
                                             int reason = Qt::OtherFocusReason);
 
+    // Gives the keyboard to what Tab stops at first in `item` (`item`
+    // itself when it is such a stop: a row's clickable, a field), for
+    // `reason`; the item that took it, or null when `item` holds none.
+    Q_INVOKABLE static QQuickItem *focusInto(QQuickItem *item, int reason = Qt::TabFocusReason);
+
+    // Whether the keyboard works `item` itself: Tab stops at it, it takes
+    // typed text, or it lies in an open popup (a menu, a sheet, a dialog).
+    // A page or the window around the controls is no such place.
+    static bool isKeyboardPlace(const QQuickItem *item);
+
 Q_SIGNALS:
     void keyboardInUseChanged();
+};
+
+// Keeps the keyboard from falling nowhere, for the whole window: when
+// what held it goes away (a popup, a sheet, a dialog or a menu closes, a
+// pushed page leaves) and the keyboard falls to what lies around the
+// controls, it goes back to the control that held it before, the newest of
+// them still shown: mostly the one that opened what closed. A view that
+// hands it back itself (FocusTools.handBack) is left alone, and so is a
+// view that takes the keyboard off a control on purpose: then what held
+// it is still there.
+class FocusKeeper : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickWindow *window READ window WRITE setWindow NOTIFY windowChanged)
+public:
+    using QObject::QObject;
+
+    QQuickWindow *window() const { return m_window; }
+    void setWindow(QQuickWindow *window);
+
+    // Controls kept; the oldest goes first.
+    static constexpr int kKept = 16;
+
+Q_SIGNALS:
+    void windowChanged();
+
+private:
+    void focusMoved();
+    void lookAtFall();
+    void stopWatching();
+    void giveBack();
+    bool shown(const QQuickItem *item) const;
+    bool leaving(const QQuickItem *item) const;
+
+    QPointer<QQuickWindow> m_window;
+    QMetaObject::Connection m_watch;
+    QPointer<QQuickItem> m_current;
+    // The item that let the keyboard fall, watched until it goes.
+    QPointer<QQuickItem> m_fellFrom;
+    QMetaObject::Connection m_fallWatch;
+    QList<QPointer<QQuickItem>> m_held; // newest last
+    bool m_pending = false;
 };
 
 } // namespace kestrum

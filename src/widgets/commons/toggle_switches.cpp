@@ -10,7 +10,7 @@ SwitchLook ToggleSwitches::look(int style)
     look.onColor = AppColors::of(style == Blue ? AppColors::kBlue600 : AppColors::kGreen500);
     look.offColor = AppColors::gray200();
     look.thumbColor = AppColors::white();
-    look.focusColor = AppColors::blue500();
+    look.focusColor = AppColors::focusRing();
     return look;
 }
 

@@ -115,11 +115,15 @@ Popup {
             // Clicks on the panel stay on it.
             MouseArea {
                 anchors.fill: parent
+                Accessible.ignored: true
             }
 
+            // The drag that makes the sheet taller or closes it is the
+            // pointer's; the keyboard and a screen reader have its close button.
             MouseArea {
                 id: dragArea
                 objectName: "sourceSheetDrag"
+                Accessible.ignored: true
                 property real lastY
                 property real lastTime
                 property real velocity

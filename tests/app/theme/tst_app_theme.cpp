@@ -1,6 +1,7 @@
 #include "app/app_config.h"
 #include "app/assets/app_assets.h"
 #include "app/device_type_detector.h"
+#include "app/theme/app_colors.h"
 #include "app/theme/app_custom_color.h"
 #include "app/theme/app_fonts.h"
 #include "app/theme/app_text_styles.h"
@@ -22,6 +23,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace kestrum;
 
 namespace {
@@ -34,6 +38,19 @@ AppTextStyle style(qreal size, int weight, const QString &family = QStringLitera
     result.fontWeight = weight;
     result.lineHeight = 1.0;
     return result;
+}
+
+// The contrast ratio of two opaque colours, as the accessibility
+// guidelines measure it (1 to 21).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Puts the design units back to the design frame when a test ends.
@@ -129,6 +146,24 @@ private Q_SLOTS:
         QVERIFY(qAbs(mid.green() - (from.green() + to.green()) / 2) <= 1);
         QVERIFY(qAbs(mid.blue() - (from.blue() + to.blue()) / 2) <= 1);
         QCOMPARE(half.slot(17).alpha(), 128); // 255 -> 0
+    }
+
+    // The ring round what holds the keyboard stands out at 3:1 or more on
+    // every surface a control lies on.
+    void focusRingStandsOut_data()
+    {
+        QTest::addColumn<QColor>("panel");
+        QTest::newRow("white") << AppColors::white();
+        QTest::newRow("gray 50") << AppColors::gray50();
+        QTest::newRow("gray 100") << AppColors::gray100();
+        QTest::newRow("cool gray 50") << AppColors::coolGray50();
+        QTest::newRow("cool gray 100") << AppColors::coolGray100();
+    }
+    void focusRingStandsOut()
+    {
+        QFETCH(QColor, panel);
+        const double ratio = contrast(AppColors::focusRing(), panel);
+        QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio, 'f', 2)));
     }
 
     void textStyleScale()

@@ -119,7 +119,7 @@ BottomSheet {
                         radius: 8 * Theme.wUnit
                         color: Theme.colors.gray900
                         border.width: (createButton.visualFocus && FocusTools.keyboardInUse) ? 2 * Theme.wUnit : 0
-                        border.color: Theme.colors.blue500
+                        border.color: Theme.colors.focusRing
                     }
                 }
             }
@@ -272,7 +272,7 @@ BottomSheet {
                     radius: 8 * Theme.wUnit
                     color: Theme.colors.white
                     border.width: (logOut.visualFocus && FocusTools.keyboardInUse) ? 2 * Theme.wUnit : 0
-                    border.color: Theme.colors.blue500
+                    border.color: Theme.colors.focusRing
                 }
             }
         }

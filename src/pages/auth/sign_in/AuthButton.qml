@@ -25,6 +25,11 @@ Rectangle {
     border.width: root.outlined ? 1 : 0
     border.color: Theme.colors.gray300
     scale: area.pressed && root.active ? 0.97 : 1
+    // The keyboard given to the button goes to the part that presses it.
+    onActiveFocusChanged: {
+        if (root.activeFocus)
+            area.forceActiveFocus(Qt.TabFocusReason);
+    }
 
     Behavior on scale {
         NumberAnimation {

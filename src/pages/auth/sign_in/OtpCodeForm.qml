@@ -154,6 +154,13 @@ Column {
                 objectName: "otpDigit" + index
                 entry: root.entry
                 boxSize: root.fieldSize
+                accessibleName: Tr.format(qsTrId("a11y_code_digit"), [digit.index + 1, digits.count])
+                // The last digit typed on the phone lets the keyboard go:
+                // it moves on to Continue, which a text keyboard does not stay for.
+                onFocusLeft: {
+                    if (root.entry.complete)
+                        continueButton.forceActiveFocus(Qt.TabFocusReason);
+                }
                 opacity: entrance.staggerIn(0.1 + 0.05 * digit.index, Math.min(1, 0.7 + 0.05 * digit.index))
                 transform: Translate {
                     y: (1 - digit.opacity) * 0.3 * digit.height
@@ -174,6 +181,7 @@ Column {
         }
 
         AuthButton {
+            id: continueButton
             objectName: "otpContinueButton"
             width: parent.width
             height: 54

@@ -10,8 +10,11 @@ FocusScope {
     required property int index
     required property OtpCodeEntry entry
     property real boxSize: 54
-    // What a screen reader calls each box: the code's heading.
+    // What a screen reader calls the box ("Digit 1 of 6").
     property string accessibleName
+
+    // The entry took the focus off every box while this one held it.
+    signal focusLeft()
 
     Accessible.role: Accessible.EditableText
     Accessible.name: root.accessibleName
@@ -31,8 +34,10 @@ FocusScope {
             root.forceActiveFocus();
     }
     onNoneWantedChanged: {
-        if (root.noneWanted && root.activeFocus)
+        if (root.noneWanted && root.activeFocus) {
             root.focus = false;
+            root.focusLeft();
+        }
     }
     Component.onCompleted: {
         if (root.wanted)

@@ -18,7 +18,7 @@ Column {
     property real controlHeight: 54
     property real logoBoxWidth: 490
     property real logoBoxHeight: 150
-    // The desktop field signs in on Enter.
+    // The desktop field signs in on Enter; the phone's moves on to Sign in.
     property bool submitOnEnter: false
     // The desktop screen's looping clip in place of the animation; the logo
     // stands alone until it plays, and for good when it cannot.
@@ -139,9 +139,12 @@ Column {
                                                           : emailField.inputFocused ? TextFieldState.Focused : TextFieldState.Normal
                 keyboardAction: root.submitOnEnter ? Qt.EnterKeyGo : Qt.EnterKeyNext
                 onTextEdited: text => SignInScreenProvider.setEmail(text)
+                // The phone's action key moves on, to Sign in.
                 onSubmitted: text => {
                     if (root.submitOnEnter)
                         SignInScreenProvider.signInWithEmail(text);
+                    else
+                        signInButton.forceActiveFocus(Qt.TabFocusReason);
                 }
             }
         }
@@ -152,6 +155,7 @@ Column {
             shown: entrance.staggerIn(0.3, 0.9)
 
             AuthButton {
+                id: signInButton
                 objectName: "emailSignInButton"
                 width: root.width
                 height: root.controlHeight

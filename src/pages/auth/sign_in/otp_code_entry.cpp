@@ -145,9 +145,8 @@ void OtpCodeEntry::started()
     connect(&home->get<SignInOtpScreenProvider>(), &core::NotifierBase::stateChanged, this,
             &OtpCodeEntry::providerChanged);
     Q_EMIT providerChanged();
-    // The desktop screen takes the code at once, in its first field.
-    if (m_desktop)
-        update([](OtpCodeEntryModel &model) { model.focusIndex = 0; });
+    // The screen takes the code at once, in its first field.
+    update([](OtpCodeEntryModel &model) { model.focusIndex = 0; });
     startCountdown();
     m_clipboardWatch = home->clock().createTimer();
     connect(m_clipboardWatch.get(), &core::ClockTimer::timeout, this, [this] {

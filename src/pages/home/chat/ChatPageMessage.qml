@@ -36,8 +36,6 @@ Item {
 
     objectName: "chatMessage"
     implicitHeight: column.implicitHeight
-    Accessible.role: Accessible.StaticText
-    Accessible.name: bubbleState.displayedText
 
     ClassicBubbleState {
         id: bubbleState

@@ -61,7 +61,9 @@ FocusScope {
     }
 
     // A tap outside the field takes its focus, editing stays.
+    // A tap beside the fields takes the keyboard from them.
     TapHandler {
+        readonly property bool ignoredByReader: true
         onTapped: if (nameField.activeFocus) root.forceActiveFocus()
     }
 

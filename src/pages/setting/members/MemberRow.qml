@@ -133,7 +133,7 @@ Item {
                 interactive: root.row.aiEnabled
                 switchStyle: ToggleSwitches.Blue
                 opacity: root.row.aiEnabled ? 1 : 0.5
-                Accessible.name: qsTrId("setting_members_table_header_using_ai")
+                Accessible.name: Tr.format(qsTrId("a11y_using_ai_for"), [root.row.nameLine])
                 onToggled: value => root.toggledAi(value)
             }
         }

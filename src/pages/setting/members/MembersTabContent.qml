@@ -35,7 +35,9 @@ FocusScope {
         }
     }
 
+    // A tap beside the fields takes the keyboard from them.
     TapHandler {
+        readonly property bool ignoredByReader: true
         onTapped: if (search.activeFocus) root.forceActiveFocus()
     }
 

@@ -27,7 +27,7 @@ FocusScope {
         radius: 6
         color: Theme.colors.transparent
         border.width: root.activeFocus ? 2 : 0
-        border.color: Theme.colors.blue500
+        border.color: Theme.colors.focusRing
     }
 
     AppText {

@@ -101,7 +101,7 @@ Rectangle {
                     radius: 4
                     color: Theme.colors.transparent
                     border.width: header.activeFocus ? 2 : 1
-                    border.color: header.activeFocus ? Theme.colors.blue500 : Theme.colors.gray300
+                    border.color: header.activeFocus ? Theme.colors.focusRing : Theme.colors.gray300
                     visible: header.activeFocus || (header.shaded && logo.visible)
                 }
 
@@ -150,7 +150,7 @@ Rectangle {
                     radius: 6
                     color: newChatHover.hovered ? Theme.colors.gray100 : Theme.colors.white
                     border.width: newChat.activeFocus ? 2 : 1
-                    border.color: newChat.activeFocus ? Theme.colors.blue500 : Theme.colors.gray300
+                    border.color: newChat.activeFocus ? Theme.colors.focusRing : Theme.colors.gray300
 
                     Behavior on color {
                         ColorAnimation {

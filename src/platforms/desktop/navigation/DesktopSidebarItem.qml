@@ -37,7 +37,7 @@ FocusScope {
             color: root.selected ? Theme.colors.gray200
                                  : (hover.hovered ? Qt.rgba(Theme.colors.gray200.r, Theme.colors.gray200.g, Theme.colors.gray200.b, 0.5) : Theme.colors.transparent)
             border.width: root.activeFocus ? 2 : 0
-            border.color: Theme.colors.blue500
+            border.color: Theme.colors.focusRing
 
             Behavior on color {
                 ColorAnimation {

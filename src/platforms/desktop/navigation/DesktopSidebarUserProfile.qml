@@ -40,7 +40,7 @@ FocusScope {
         radius: 14
         color: Theme.colors.gray200
         border.width: root.activeFocus ? 2 : 0
-        border.color: Theme.colors.blue500
+        border.color: Theme.colors.focusRing
 
         AppText {
             objectName: "sidebarUserInitial"

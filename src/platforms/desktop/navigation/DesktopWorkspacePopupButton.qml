@@ -26,7 +26,7 @@ FocusScope {
         radius: 6
         color: Theme.colors.white
         border.width: root.activeFocus ? 2 : 1
-        border.color: root.activeFocus ? Theme.colors.blue500 : Theme.colors.gray300
+        border.color: root.activeFocus ? Theme.colors.focusRing : Theme.colors.gray300
     }
 
     Row {

@@ -34,7 +34,7 @@ FocusScope {
         radius: 8
         color: hover.hovered ? Theme.colors.gray200 : (root.current ? Theme.colors.gray100 : Theme.colors.white)
         border.width: root.activeFocus ? 2 : 0
-        border.color: Theme.colors.blue500
+        border.color: Theme.colors.focusRing
 
         Behavior on color {
             ColorAnimation {

@@ -59,6 +59,7 @@ Popup {
             width: parent.width
             spacing: 6
             AppText {
+                id: fieldLabel
                 text: "Folder name"
                 textStyle: Theme.text14Medium
                 color: Theme.colors.gray700
@@ -71,6 +72,9 @@ Popup {
                 text: root.dialog.nameText
                 enabled: !root.dialog.nameSaving
                 placeholderText: "Enter folder name"
+                // Named by what the dialog does with it: the folder's name, or
+                // the renamed item's.
+                Accessible.name: root.dialog.nameDialogIsRename ? root.dialog.nameDialogTitle : fieldLabel.text
                 font.pixelSize: Theme.fontSizes.px14
                 background: Rectangle {
                     radius: 8

@@ -56,6 +56,8 @@ Rectangle {
                     radius: 8
                     color: Theme.colors.blue500
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         anchors.centerIn: parent
                         text: root.count
                         font.pixelSize: Theme.fontSizes.px10
@@ -70,12 +72,16 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: root.title
                     font.pixelSize: Theme.fontSizes.px14
                     font.weight: Font.DemiBold
                     color: Theme.colors.gray850
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     width: parent.width
                     text: root.description
                     elide: Text.ElideRight
@@ -90,6 +96,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 value: root.enabled_
                 switchStyle: ToggleSwitches.Blue
+                Accessible.name: root.title
                 onToggled: newValue => root.switched(newValue)
             }
             Item {
@@ -113,11 +120,13 @@ Rectangle {
                         }
                     }
                 }
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
-                }
-                TapHandler {
-                    onTapped: root.expanded = !root.expanded
+                Clickable {
+                    anchors.fill: parent
+                    accessibleName: root.title
+                    accessibleRole: Accessible.Button
+                    checkable: true
+                    checked: root.expanded
+                    onClicked: root.expanded = !root.expanded
                 }
             }
         }

@@ -28,7 +28,7 @@ Rectangle {
     radius: 8
     // The keyboard's focus shows as a blue outline.
     border.width: root.activeFocus ? 2 : (root.look === "primary" ? 0 : 1)
-    border.color: root.activeFocus ? Theme.colors.blue500
+    border.color: root.activeFocus ? Theme.colors.focusRing
         : (root.look === "danger" ? Theme.colors.red200 : Theme.colors.gray300)
     color: root.look === "primary" ? (hover.hovered ? Theme.colors.gray700 : Theme.colors.gray800)
         : (root.look === "danger" ? (hover.hovered ? Theme.colors.red50Soft : Theme.colors.white)

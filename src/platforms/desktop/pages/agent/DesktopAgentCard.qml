@@ -126,9 +126,9 @@ Rectangle {
                     radius: 4
                     color: root.isActive ? Theme.colors.blue100 : Theme.colors.gray200
                     Text {
+                        id: statusLabel
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
-                        id: statusLabel
                         anchors.centerIn: parent
                         text: root.statusText
                         font.pixelSize: Theme.fontSizes.px12
@@ -143,6 +143,7 @@ Rectangle {
                     value: root.isActive
                     switchStyle: ToggleSwitches.Blue
                     interactive: !root.isToggling
+                    Accessible.name: Tr.format(qsTrId("a11y_agent_active_switch"), [root.name])
                     onToggled: newValue => root.toggleStatus(newValue)
                 }
             }

@@ -49,6 +49,8 @@ Rectangle {
             }
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             width: parent.width
             text: root.title
             font.pixelSize: Theme.fontSizes.px14
@@ -56,6 +58,8 @@ Rectangle {
             color: Theme.colors.gray850
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             width: parent.width
             text: root.description
             wrapMode: Text.Wrap
@@ -68,6 +72,8 @@ Rectangle {
             color: Theme.colors.gray200
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             width: parent.width
             text: root.hint
             font.pixelSize: Theme.fontSizes.px12
@@ -79,7 +85,14 @@ Rectangle {
         id: hover
         cursorShape: Qt.PointingHandCursor
     }
-    TapHandler {
-        onTapped: root.tapped()
+    Clickable {
+        anchors.fill: parent
+        text: root.title
+        accessibleDescription: root.description
+        accessibleRole: Accessible.RadioButton
+        checkable: true
+        checked: root.selected
+        focusRingRadius: root.radius
+        onClicked: root.tapped()
     }
 }

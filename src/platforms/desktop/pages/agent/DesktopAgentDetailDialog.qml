@@ -56,6 +56,8 @@ Popup {
                     initial: root.agent.initial ?? ""
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     objectName: "agentDetailName"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 38 - 32 - 24
@@ -72,6 +74,8 @@ Popup {
                 }
             }
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 width: parent.width
                 visible: root.agent.hasDescription ?? false
                 text: root.agent.description ?? ""
@@ -102,6 +106,8 @@ Popup {
                             width: header.width / 2
                             height: 40
                             Text {
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                                 anchors.centerIn: parent
                                 text: tabItem.modelData
                                 font.pixelSize: Theme.fontSizes.px16
@@ -115,7 +121,13 @@ Popup {
                                 color: root.tab === tabItem.index ? Theme.colors.gray900 : Theme.colors.transparent
                                 Behavior on color { ColorAnimation { duration: 200 } }
                             }
-                            TapHandler { onTapped: root.tab = tabItem.index }
+                            Clickable {
+                                anchors.fill: parent
+                                text: tabItem.modelData
+                                accessibleRole: Accessible.PageTab
+                                selected: root.tab === tabItem.index
+                                onClicked: root.tab = tabItem.index
+                            }
                         }
                     }
                 }

@@ -22,6 +22,9 @@ Rectangle {
     border.color: panel.opened ? Theme.colors.gray500 : Theme.colors.gray300
 
     Text {
+        id: shown
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         x: 10
         width: parent.width - 36
         anchors.verticalCenter: parent.verticalCenter
@@ -46,9 +49,13 @@ Rectangle {
             }
         }
     }
-    TapHandler {
+    Clickable {
+        anchors.fill: parent
         enabled: root.options.length > 0
-        onTapped: panel.opened ? panel.close() : panel.open()
+        text: shown.text
+        accessibleRole: Accessible.ComboBox
+        focusRingRadius: root.radius
+        onClicked: panel.opened ? panel.close() : panel.open()
     }
     HoverHandler {
         cursorShape: root.options.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
@@ -85,6 +92,8 @@ Rectangle {
                 radius: 6
                 color: optionHover.hovered && !option.modelData.disabled ? Theme.colors.gray100 : Theme.colors.white
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     x: 10
                     width: parent.width - 36
                     anchors.verticalCenter: parent.verticalCenter
@@ -108,9 +117,13 @@ Rectangle {
                     id: optionHover
                     cursorShape: option.modelData.disabled ? Qt.ArrowCursor : Qt.PointingHandCursor
                 }
-                MouseArea {
+                Clickable {
                     anchors.fill: parent
                     enabled: !option.modelData.disabled
+                    text: option.modelData.label
+                    accessibleRole: Accessible.MenuItem
+                    checkable: true
+                    checked: option.modelData.selected
                     onClicked: {
                         panel.close()
                         root.chosen(option.index)

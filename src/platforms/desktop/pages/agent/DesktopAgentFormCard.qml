@@ -36,12 +36,16 @@ Rectangle {
                 Row {
                     spacing: 2
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: root.title
                         font.pixelSize: Theme.fontSizes.px14
                         font.weight: Font.DemiBold
                         color: Theme.colors.gray850
                     }
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         visible: root.isRequired
                         text: "*"
                         font.pixelSize: Theme.fontSizes.px14
@@ -50,6 +54,8 @@ Rectangle {
                     }
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     width: parent.width
                     text: root.subtitle
                     wrapMode: Text.Wrap

@@ -58,11 +58,16 @@ Rectangle {
                 id: backHover
                 cursorShape: Qt.PointingHandCursor
             }
-            TapHandler {
-                onTapped: form.back()
+            Clickable {
+                anchors.fill: parent
+                accessibleName: qsTrId("label_back")
+                focusRingRadius: backButton.radius
+                onClicked: form.back()
             }
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             objectName: "agentFormTitle"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 2 * (buttons.width + 40))
@@ -88,6 +93,8 @@ Rectangle {
                 border.color: Theme.colors.gray300
                 Text {
                     id: cancelText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     anchors.centerIn: parent
                     text: qsTrId("btn_cancel")
                     font.pixelSize: Theme.fontSizes.px14
@@ -98,8 +105,11 @@ Rectangle {
                     id: cancelHover
                     cursorShape: Qt.PointingHandCursor
                 }
-                TapHandler {
-                    onTapped: form.back()
+                Clickable {
+                    anchors.fill: parent
+                    text: cancelText.text
+                    focusRingRadius: parent.radius
+                    onClicked: form.back()
                 }
             }
             Rectangle {
@@ -112,6 +122,8 @@ Rectangle {
                 color: !saveButton.active ? Theme.colors.gray300 : saveHover.hovered ? Theme.colors.gray700 : Theme.colors.gray800
                 Text {
                     id: saveText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     visible: !root.view.isSaving
                     anchors.centerIn: parent
                     text: qsTrId("btn_save")
@@ -130,9 +142,12 @@ Rectangle {
                     id: saveHover
                     cursorShape: saveButton.active ? Qt.PointingHandCursor : Qt.ArrowCursor
                 }
-                TapHandler {
+                Clickable {
+                    anchors.fill: parent
                     enabled: saveButton.active
-                    onTapped: form.save()
+                    text: saveText.text
+                    focusRingRadius: saveButton.radius
+                    onClicked: form.save()
                 }
             }
         }
@@ -192,6 +207,8 @@ Rectangle {
                             imageUrl: root.view.avatarShowsUrl ? root.view.avatarSource : ""
                         }
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             objectName: "agentAvatarEmoji"
                             anchors.centerIn: parent
                             visible: root.view.avatarShowsTheme
@@ -222,8 +239,12 @@ Rectangle {
                             id: avatarHover
                             cursorShape: Qt.PointingHandCursor
                         }
-                        TapHandler {
-                            onTapped: avatarPanel.opened ? avatarPanel.close() : avatarPanel.open()
+                        Clickable {
+                            anchors.fill: parent
+                            id: avatarButton
+                            accessibleName: qsTrId("a11y_agent_picture")
+                            accessibleRole: Accessible.ButtonMenu
+                            onClicked: avatarPanel.opened ? avatarPanel.close() : avatarPanel.open()
                         }
 
                         Popup {
@@ -244,6 +265,8 @@ Rectangle {
                             Column {
                                 spacing: 0
                                 Text {
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                     height: 26
                                     verticalAlignment: Text.AlignVCenter
                                     text: "Upload photo"
@@ -273,6 +296,9 @@ Rectangle {
                                             color: Theme.colors.gray500
                                         }
                                         Text {
+                                            id: chooseFileLabel
+                                            Accessible.role: Accessible.StaticText
+                                            Accessible.name: text
                                             text: "Choose file"
                                             font.pixelSize: Theme.fontSizes.px14
                                             color: Theme.colors.gray500
@@ -282,8 +308,9 @@ Rectangle {
                                         id: chooseHover
                                         cursorShape: Qt.PointingHandCursor
                                     }
-                                    MouseArea {
+                                    Clickable {
                                         anchors.fill: parent
+                                        text: chooseFileLabel.text
                                         onClicked: {
                                             avatarPanel.close()
                                             form.pickAvatar()
@@ -304,6 +331,8 @@ Rectangle {
                                     height: 10
                                 }
                                 Text {
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                     height: 26
                                     verticalAlignment: Text.AlignVCenter
                                     text: "Choose Default"
@@ -331,6 +360,7 @@ Rectangle {
                                             border.width: themeHover.hovered ? 1 : 0
                                             border.color: Theme.colors.gray300
                                             Text {
+                                                Accessible.ignored: true
                                                 anchors.centerIn: parent
                                                 text: themeCell.modelData.emoji
                                                 font.pixelSize: Theme.fontSizes.px16
@@ -339,8 +369,10 @@ Rectangle {
                                                 id: themeHover
                                                 cursorShape: Qt.PointingHandCursor
                                             }
-                                            MouseArea {
+                                            Clickable {
                                                 anchors.fill: parent
+                                                text: themeCell.modelData.emoji
+                                                focusRingRadius: themeCell.radius
                                                 onClicked: {
                                                     avatarPanel.close()
                                                     form.chooseTheme(themeCell.index)
@@ -403,6 +435,8 @@ Rectangle {
                             color: Theme.colors.gray800
                         }
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             text: qsTrId("agent_form_quick_templates_label")
                             font.pixelSize: Theme.fontSizes.px12
                             font.weight: Font.DemiBold
@@ -427,6 +461,8 @@ Rectangle {
                                 border.color: chip.modelData.selected ? Theme.colors.gray800 : Theme.colors.gray300
                                 Text {
                                     id: chipText
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                     anchors.centerIn: parent
                                     text: chip.modelData.label
                                     font.pixelSize: Theme.fontSizes.px12
@@ -437,8 +473,14 @@ Rectangle {
                                     id: chipHover
                                     cursorShape: Qt.PointingHandCursor
                                 }
-                                TapHandler {
-                                    onTapped: form.chooseTemplate(chip.index)
+                                Clickable {
+                                    anchors.fill: parent
+                                    text: chip.modelData.label
+                                    accessibleRole: Accessible.RadioButton
+                                    checkable: true
+                                    checked: chip.modelData.selected
+                                    focusRingRadius: chip.radius
+                                    onClicked: form.chooseTemplate(chip.index)
                                 }
                             }
                         }
@@ -461,6 +503,7 @@ Rectangle {
                                 objectName: "agentInstructionsInput"
                                 text: root.view.instructions
                                 placeholderText: qsTrId("agent_form_field_instructions_hint")
+                                Accessible.name: qsTrId("agent_form_section_instructions")
                                 wrapMode: TextEdit.Wrap
                                 font.pixelSize: Theme.fontSizes.px14
                                 color: Theme.colors.gray850
@@ -507,9 +550,12 @@ Rectangle {
                                     id: enhanceHover
                                     cursorShape: root.view.isEnhancing ? Qt.ArrowCursor : Qt.PointingHandCursor
                                 }
-                                TapHandler {
+                                Clickable {
+                                    anchors.fill: parent
                                     enabled: !root.view.isEnhancing
-                                    onTapped: form.enhance()
+                                    accessibleName: qsTrId("a11y_enhance_prompt")
+                                    focusRingRadius: enhanceButton.radius
+                                    onClicked: form.enhance()
                                 }
                             }
                             Rectangle {
@@ -532,8 +578,11 @@ Rectangle {
                                     id: restoreHover
                                     cursorShape: Qt.PointingHandCursor
                                 }
-                                TapHandler {
-                                    onTapped: form.restore()
+                                Clickable {
+                                    anchors.fill: parent
+                                    accessibleName: qsTrId("btn_restore")
+                                    focusRingRadius: parent.radius
+                                    onClicked: form.restore()
                                 }
                             }
                         }
@@ -552,6 +601,8 @@ Rectangle {
                     width: parent.width
                     spacing: 10
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: qsTrId("agent_form_label_ai_model")
                         font.pixelSize: Theme.fontSizes.px14
                         font.weight: Font.DemiBold
@@ -570,6 +621,8 @@ Rectangle {
                                 height: 28
                                 Text {
                                     id: tabText
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: tab.modelData.label
                                     font.pixelSize: Theme.fontSizes.px13
@@ -587,8 +640,12 @@ Rectangle {
                                     id: tabHover
                                     cursorShape: Qt.PointingHandCursor
                                 }
-                                TapHandler {
-                                    onTapped: form.chooseTier(tab.index)
+                                Clickable {
+                                    anchors.fill: parent
+                                    text: tab.modelData.label
+                                    accessibleRole: Accessible.PageTab
+                                    selected: tab.modelData.selected
+                                    onClicked: form.chooseTier(tab.index)
                                 }
                             }
                         }
@@ -631,6 +688,8 @@ Rectangle {
                                         path: modelRow.modelData.logo
                                     }
                                     Text {
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: text
                                         width: Math.min(implicitWidth, 174)
                                         text: modelRow.modelData.name
                                         elide: Text.ElideRight
@@ -649,6 +708,8 @@ Rectangle {
                                     color: modelRow.modelData.badgeColor
                                     Text {
                                         id: badgeText
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: text
                                         anchors.centerIn: parent
                                         text: modelRow.modelData.tier
                                         font.pixelSize: Theme.fontSizes.px12
@@ -660,8 +721,15 @@ Rectangle {
                                     id: modelHover
                                     cursorShape: Qt.PointingHandCursor
                                 }
-                                TapHandler {
-                                    onTapped: form.chooseModel(modelRow.modelData.id)
+                                Clickable {
+                                    anchors.fill: parent
+                                    text: modelRow.modelData.name
+                                    accessibleDescription: modelRow.modelData.tier
+                                    accessibleRole: Accessible.RadioButton
+                                    checkable: true
+                                    checked: modelRow.modelData.selected
+                                    focusRingRadius: modelRow.radius
+                                    onClicked: form.chooseModel(modelRow.modelData.id)
                                 }
                             }
                         }
@@ -671,12 +739,16 @@ Rectangle {
                         height: 6
                     }
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: qsTrId("agent_form_label_response_style")
                         font.pixelSize: Theme.fontSizes.px14
                         font.weight: Font.DemiBold
                         color: Theme.colors.gray800
                     }
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         width: parent.width
                         text: qsTrId("agent_form_response_style_description")
                         wrapMode: Text.Wrap
@@ -781,6 +853,8 @@ Rectangle {
                                         color: Theme.colors.gray500
                                     }
                                     Text {
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: text
                                         width: parent.width
                                         text: tile.modelData.title
                                         font.pixelSize: Theme.fontSizes.px13
@@ -788,6 +862,8 @@ Rectangle {
                                         color: Theme.colors.gray800
                                     }
                                     Text {
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: text
                                         width: parent.width
                                         text: tile.modelData.text
                                         wrapMode: Text.Wrap

@@ -9,6 +9,8 @@ Rectangle {
 
     property string icon: "assets/app/svg/close_icon.svg"
     property real iconSize: 18
+    // What a screen reader calls it.
+    property string accessibleName: qsTrId("button_close")
 
     signal tapped()
 
@@ -29,5 +31,10 @@ Rectangle {
         id: hover
         cursorShape: Qt.PointingHandCursor
     }
-    TapHandler { onTapped: root.tapped() }
+    Clickable {
+        anchors.fill: parent
+        accessibleName: root.accessibleName
+        focusRingRadius: root.radius
+        onClicked: root.tapped()
+    }
 }

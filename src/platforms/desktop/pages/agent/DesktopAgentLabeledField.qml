@@ -25,6 +25,8 @@ Column {
         height: labelText.height
         Text {
             id: labelText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             width: parent.width - counterText.width - 8
             text: root.label
             font.pixelSize: Theme.fontSizes.px14
@@ -33,6 +35,8 @@ Column {
         }
         Text {
             id: counterText
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             objectName: root.objectName + "Counter"
             anchors.right: parent.right
             text: root.counter
@@ -41,6 +45,8 @@ Column {
         }
     }
     Text {
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         width: root.width
         text: root.description
         wrapMode: Text.Wrap
@@ -57,6 +63,8 @@ Column {
         width: root.width
         text: root.value
         placeholderText: root.hint
+        Accessible.name: root.label
+        Accessible.description: root.description
         font.pixelSize: Theme.fontSizes.px14
         color: Theme.colors.gray850
         placeholderTextColor: Theme.colors.gray400

@@ -6,6 +6,8 @@ import Kestrum
 Rectangle {
     id: root
 
+    // What a screen reader calls it.
+    property string accessibleName: qsTrId("button_remove")
     signal tapped()
 
     width: 28
@@ -20,10 +22,10 @@ Rectangle {
         path: "assets/app/svg/close_icon.svg"
         color: Theme.colors.gray500
     }
-    HoverHandler {
-        cursorShape: Qt.PointingHandCursor
-    }
-    TapHandler {
-        onTapped: root.tapped()
+    Clickable {
+        anchors.fill: parent
+        accessibleName: root.accessibleName
+        focusRingRadius: root.radius
+        onClicked: root.tapped()
     }
 }

@@ -168,6 +168,9 @@ DesktopAgentAdvancedCard {
                     color: Theme.colors.gray700
                 }
                 Text {
+                    id: addItemLabel
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: "Add item"
                     font.pixelSize: Theme.fontSizes.px13
                     font.weight: Font.Medium
@@ -178,9 +181,12 @@ DesktopAgentAdvancedCard {
                 id: addItemHover
                 cursorShape: root.view.canAddPii ? Qt.PointingHandCursor : Qt.ArrowCursor
             }
-            TapHandler {
+            Clickable {
+                anchors.fill: parent
                 enabled: root.view.canAddPii
-                onTapped: root.form.addNextPiiRule()
+                text: addItemLabel.text
+                focusRingRadius: parent.radius
+                onClicked: root.form.addNextPiiRule()
             }
         }
     }

@@ -51,9 +51,9 @@ Rectangle {
             width: page.width
             height: Math.max(title.height, newAgentButton.height)
             Text {
+                id: title
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
-                id: title
                 objectName: "agentScreenTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("nav_agents")
@@ -312,6 +312,7 @@ Rectangle {
     // A tap anywhere while the popup is pinned lets it go and still reaches
     // what lies under the pointer.
     MouseArea {
+        Accessible.ignored: true
         anchors.fill: parent
         visible: screenState.popupAgentId.length > 0
         onPressed: mouse => {

@@ -17,11 +17,15 @@ Flickable {
     ScrollBar.vertical: ScrollBar {}
 
     component Heading: Text {
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         font.pixelSize: Theme.fontSizes.px16
         font.weight: Font.DemiBold
         color: Theme.colors.gray900
     }
     component Label: Text {
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         font.pixelSize: Theme.fontSizes.px14
         font.weight: Font.Medium
         color: Theme.colors.gray700
@@ -47,6 +51,8 @@ Flickable {
                 color: Theme.colors.gray800
             }
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 anchors.verticalCenter: parent.verticalCenter
                 text: pill.text
                 font.pixelSize: Theme.fontSizes.px14
@@ -100,6 +106,8 @@ Flickable {
                         color: Theme.colors.gray700
                     }
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         objectName: "agentDetailModel"
                         text: root.agent.modelName ?? ""
                         font.pixelSize: Theme.fontSizes.px14
@@ -125,6 +133,8 @@ Flickable {
                 color: (root.agent.isActive ?? false) ? Theme.colors.green50 : Theme.colors.blue50
                 Text {
                     id: statusText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     objectName: "agentDetailStatus"
                     anchors.centerIn: parent
                     text: root.agent.statusText ?? ""
@@ -147,6 +157,8 @@ Flickable {
                 clip: true
                 Text {
                     id: instruction
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     x: 12
                     y: 12
                     width: parent.width - 24
@@ -166,6 +178,8 @@ Flickable {
         }
         Heading { text: qsTrId("agent_detail_settings_advanced") }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             objectName: "agentDetailAdvancedEmpty"
             visible: root.agent.advancedEmpty ?? false
             text: qsTrId("agent_detail_advanced_empty")

@@ -51,6 +51,8 @@ Popup {
             width: parent.width
             height: 60
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 objectName: "agentShareTitle"
                 x: 20
                 width: parent.width - 76
@@ -134,6 +136,8 @@ Popup {
 
                 Item { width: 1; height: 16 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: qsTrId("label_shared")
                     font.pixelSize: Theme.fontSizes.px14
                     font.weight: Font.DemiBold
@@ -211,6 +215,8 @@ Popup {
                                 anchors.centerIn: parent
                                 spacing: 6
                                 Text {
+                                    Accessible.role: Accessible.StaticText
+                                    Accessible.name: text
                                     text: memberRow.roleLabel
                                     font.pixelSize: Theme.fontSizes.px13
                                     font.weight: Font.Medium
@@ -228,7 +234,14 @@ Popup {
                                 id: roleHover
                                 cursorShape: Qt.PointingHandCursor
                             }
-                            TapHandler { onTapped: roleMenu.popup(parent, 0, parent.height + 4) }
+                            Clickable {
+                                anchors.fill: parent
+                                text: memberRow.roleLabel
+                                accessibleDescription: memberRow.name
+                                accessibleRole: Accessible.ButtonMenu
+                                focusRingRadius: parent.radius
+                                onClicked: roleMenu.popup(parent, 0, parent.height + 4)
+                            }
                             Menu {
                                 id: roleMenu
                                 objectName: "agentRoleMenu"
@@ -264,6 +277,8 @@ Popup {
                 Rectangle { width: parent.width; height: 1; color: Theme.colors.gray200 }
                 Item { width: 1; height: 16 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: qsTrId("label_general_access")
                     font.pixelSize: Theme.fontSizes.px14
                     font.weight: Font.DemiBold
@@ -297,6 +312,8 @@ Popup {
                             anchors.centerIn: parent
                             spacing: 6
                             Text {
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                                 objectName: "agentGeneralAccessLabel"
                                 text: shareState.generalAccessLabel
                                 font.pixelSize: Theme.fontSizes.px14
@@ -315,7 +332,13 @@ Popup {
                             id: accessHover
                             cursorShape: Qt.PointingHandCursor
                         }
-                        TapHandler { onTapped: accessMenu.popup(parent, 0, parent.height + 4) }
+                        Clickable {
+                            anchors.fill: parent
+                            text: shareState.generalAccessLabel
+                            accessibleRole: Accessible.ButtonMenu
+                            focusRingRadius: parent.radius
+                            onClicked: accessMenu.popup(parent, 0, parent.height + 4)
+                        }
                         Menu {
                             id: accessMenu
                             objectName: "agentGeneralAccessMenu"
@@ -383,6 +406,8 @@ Popup {
                     height: 56
                     visible: shareState.resultsEmpty
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         objectName: "agentShareNoResults"
                         anchors.centerIn: parent
                         text: qsTrId("label_no_results")
@@ -416,6 +441,8 @@ Popup {
                             radius: 16
                             color: Theme.colors.gray200
                             Text {
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                                 anchors.centerIn: parent
                                 visible: result.kind === "user"
                                 text: result.initial
@@ -445,6 +472,8 @@ Popup {
                             anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
                             Text {
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                                 width: parent.width
                                 visible: result.name.length > 0
                                 text: result.name
@@ -454,6 +483,8 @@ Popup {
                                 color: Theme.colors.gray800
                             }
                             Text {
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                                 width: parent.width
                                 visible: result.email.length > 0
                                 text: result.email
@@ -464,6 +495,8 @@ Popup {
                         }
                         Text {
                             id: addedLabel
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             anchors.right: parent.right
                             anchors.rightMargin: 14
                             anchors.verticalCenter: parent.verticalCenter
@@ -478,9 +511,12 @@ Popup {
                             enabled: !result.added
                             cursorShape: Qt.PointingHandCursor
                         }
-                        TapHandler {
+                        Clickable {
+                            anchors.fill: parent
                             enabled: !result.added
-                            onTapped: shareState.pickResult(result.entityId, result.kind)
+                            text: result.name.length > 0 ? result.name : result.email
+                            accessibleDescription: result.email
+                            onClicked: shareState.pickResult(result.entityId, result.kind)
                         }
                     }
                 }

@@ -20,6 +20,8 @@ Item {
             width: parent.width
             height: 24
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("agent_share_settings_title")
                 font.pixelSize: Theme.fontSizes.px16
@@ -49,11 +51,15 @@ Item {
         Row {
             spacing: 6
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: qsTrId("agent_share_access_label")
                 font.pixelSize: Theme.fontSizes.px14
                 color: Theme.colors.gray500
             }
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: qsTrId("agent_share_restricted")
                 font.pixelSize: Theme.fontSizes.px14
                 font.weight: Font.DemiBold
@@ -66,6 +72,8 @@ Item {
             running: root.screenState.shareTabLoading
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             objectName: "agentShareTabEmpty"
             visible: root.screenState.shareTabEmpty
             text: qsTrId("agent_share_members_empty")

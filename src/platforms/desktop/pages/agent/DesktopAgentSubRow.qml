@@ -31,6 +31,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             text: root.label
             font.pixelSize: Theme.fontSizes.px14
             font.weight: Font.Medium
@@ -44,6 +46,8 @@ Item {
             color: Theme.colors.blue500
             Text {
                 id: countText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 anchors.centerIn: parent
                 text: root.count
                 font.pixelSize: Theme.fontSizes.px11
@@ -59,6 +63,7 @@ Item {
         value: root.value
         switchStyle: ToggleSwitches.Blue
         interactive: !root.disabled
+        Accessible.name: root.label
         onToggled: newValue => root.switched(newValue)
     }
 }

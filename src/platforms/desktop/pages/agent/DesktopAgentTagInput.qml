@@ -29,6 +29,7 @@ Column {
             height: 32
             text: root.input
             placeholderText: root.hint
+            Accessible.name: root.hint
             font.pixelSize: Theme.fontSizes.px13
             color: Theme.colors.gray850
             placeholderTextColor: Theme.colors.gray400
@@ -66,6 +67,8 @@ Column {
                     color: Theme.colors.white
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: qsTrId("agent_form_btn_add")
                     font.pixelSize: Theme.fontSizes.px12
                     font.weight: Font.DemiBold
@@ -76,8 +79,12 @@ Column {
                 id: addHover
                 cursorShape: Qt.PointingHandCursor
             }
-            TapHandler {
-                onTapped: root.add()
+            Clickable {
+                anchors.fill: parent
+                accessibleName: qsTrId("agent_form_btn_add")
+                accessibleDescription: root.hint
+                focusRingRadius: addButton.radius
+                onClicked: root.add()
             }
         }
     }
@@ -101,6 +108,8 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: chip.modelData
                         font.pixelSize: Theme.fontSizes.px12
                         color: Theme.colors.gray700
@@ -115,11 +124,10 @@ Column {
                             path: "assets/app/svg/close_icon.svg"
                             color: Theme.colors.gray500
                         }
-                        HoverHandler {
-                            cursorShape: Qt.PointingHandCursor
-                        }
-                        TapHandler {
-                            onTapped: root.remove(chip.index)
+                        Clickable {
+                            anchors.fill: parent
+                            accessibleName: Tr.format(qsTrId("a11y_remove_item"), [chip.modelData])
+                            onClicked: root.remove(chip.index)
                         }
                     }
                 }

@@ -128,7 +128,7 @@ Rectangle {
         }
         Clickable {
             id: moreArea
-            text: qsTrId("a11y_more_actions")
+            text: Tr.format(qsTrId("a11y_more_actions_for"), [root.title])
             accessibleRole: Accessible.ButtonMenu
             anchors.fill: parent
             onClicked: menu.open()

@@ -18,7 +18,7 @@ Rectangle {
     width: 28
     height: 28
     radius: 6
-    color: area.containsMouse ? Theme.colors.gray100 : Theme.colors.transparent
+    color: area.hovered ? Theme.colors.gray100 : Theme.colors.transparent
 
     AssetBuilder {
         anchors.centerIn: parent
@@ -26,11 +26,11 @@ Rectangle {
         height: 16
         path: "assets/app/svg/new_canvas_file_icon.svg"
     }
-    MouseArea {
+    Clickable {
         id: area
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        text: qsTrId("label_canvas")
+        focusRingRadius: root.radius
         onClicked: {
             if (card.opened) {
                 card.close();
@@ -49,9 +49,13 @@ Rectangle {
         width: 240
         padding: 0
         closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnEscape
+        // The card takes the keyboard: Tab goes along its canvases, Escape
+        // closes it and the button has the keyboard again.
+        focus: true
         background: Rectangle { radius: 8; color: Theme.colors.white; border.color: Theme.colors.gray200 }
         readonly property var canvasState: ConversationCanvasNotifier.state
         Item {
+            objectName: "conversationCanvasCardBody"
             implicitWidth: 240
             implicitHeight: Math.min(280, body.implicitHeight)
             Column {
@@ -69,6 +73,8 @@ Rectangle {
                 anchors.centerIn: parent
                 visible: !card.canvasState.isLoading && (card.canvasState.errorMessage !== "" || card.canvasState.canvasList.length === 0)
                 text: card.canvasState.errorMessage !== "" ? "Failed to load canvas list" : "No canvas in this conversation"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.pixelSize: Theme.fontSizes.px13
                 color: Theme.colors.gray500
             }
@@ -88,7 +94,7 @@ Rectangle {
                     readonly property string canvasTitle: canvasRow.modelData.title !== "" ? canvasRow.modelData.title : "Untitled"
                     width: body.width
                     height: 32
-                    color: rowArea.containsMouse ? Theme.colors.gray50 : Theme.colors.white
+                    color: rowArea.hovered || rowArea.activeFocus ? Theme.colors.gray50 : Theme.colors.white
                     Row {
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
@@ -111,11 +117,11 @@ Rectangle {
                             Text { id: draftText; anchors.centerIn: parent; text: "Draft"; font.pixelSize: Theme.fontSizes.px10; color: Theme.colors.gray500 }
                         }
                     }
-                    MouseArea {
+                    Clickable {
                         id: rowArea
                         anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
+                        text: canvasRow.canvasTitle
+                        accessibleDescription: canvasRow.modelData.status === "draft" ? draftText.text : ""
                         onClicked: {
                             card.close();
                             root.canvasSelected(canvasRow.modelData.externalCanvasId,

@@ -18,7 +18,7 @@ Rectangle {
     radius: 6
     color: hover.hovered ? Theme.colors.gray100 : Theme.colors.white
     border.width: root.activeFocus ? 2 : 0
-    border.color: Theme.colors.blue500
+    border.color: Theme.colors.focusRing
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: qsTrId("analyze_folder_action_label")

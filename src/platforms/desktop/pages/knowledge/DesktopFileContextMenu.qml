@@ -6,6 +6,7 @@ import Kestrum
 // The item menu and the selection menu of the drive: its entries as the
 // actions state gives them, at the place it chose. A press outside closes it.
 // The arrow keys go from entry to entry, Return or Space chooses, Escape closes.
+// The entry the arrows reach holds the keyboard, the first one as it opens.
 Popup {
     id: root
     objectName: "desktopFileContextMenu"
@@ -20,6 +21,16 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     focus: true
     Component.onCompleted: root.open()
+    // Once the menu's loader has settled.
+    onOpened: firstEntry.start()
+    Timer {
+        id: firstEntry
+        interval: 0
+        onTriggered: {
+            if (root.opened && root.actions.menuFocused < 0)
+                root.actions.moveMenuFocus(1);
+        }
+    }
     onClosed: root.actions.hideMenu()
 
     background: Rectangle {
@@ -32,7 +43,6 @@ Popup {
     Column {
         objectName: "desktopFileContextMenuEntries"
         width: root.availableWidth
-        focus: true
         Accessible.role: Accessible.PopupMenu
         Keys.onDownPressed: root.actions.moveMenuFocus(1)
         Keys.onUpPressed: root.actions.moveMenuFocus(-1)
@@ -67,12 +77,23 @@ Popup {
 
                 required property var modelData
                 required property int index
-                readonly property bool highlighted: entry.modelData.enabled && (hover.hovered || entry.index === root.actions.menuFocused)
+                readonly property bool current: entry.index === root.actions.menuFocused
+                readonly property bool highlighted: entry.modelData.enabled && (hover.hovered || entry.current)
+                onCurrentChanged: {
+                    if (entry.current)
+                        entry.forceActiveFocus(Qt.TabFocusReason);
+                }
+                Component.onCompleted: {
+                    if (entry.current)
+                        entry.forceActiveFocus(Qt.TabFocusReason);
+                }
 
                 Accessible.role: Accessible.MenuItem
                 Accessible.name: entry.modelData.label
                 Accessible.description: entry.modelData.enabled ? "" : entry.modelData.disabledReason
                 Accessible.onPressAction: root.actions.chooseMenuEntry(entry.modelData.action)
+                Accessible.focusable: true
+                Accessible.focused: entry.activeFocus
                 width: root.availableWidth
                 height: 30
                 radius: 4

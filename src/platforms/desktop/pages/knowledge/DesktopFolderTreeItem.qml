@@ -60,8 +60,8 @@ Rectangle {
             Clickable {
                 objectName: "desktopFolderTreeChevronArea"
                 anchors.fill: parent
-                accessibleName: root.isExpanded ? qsTrId("a11y_collapse_folder") : qsTrId("a11y_expand_folder")
-                accessibleDescription: root.name
+                accessibleName: root.isExpanded ? Tr.format(qsTrId("a11y_collapse_folder"), [root.name])
+                                                : Tr.format(qsTrId("a11y_expand_folder"), [root.name])
                 onClicked: root.panelState.toggleFolderExpand(root.folderId)
             }
         }
@@ -140,8 +140,7 @@ Rectangle {
         visible: root.isSelected && !root.isLoadingChildren
         width: 22
         height: 22
-        accessibleName: qsTrId("a11y_more_actions")
-        accessibleDescription: root.name
+        accessibleName: Tr.format(qsTrId("a11y_more_actions_for"), [root.name])
         accessibleRole: Accessible.ButtonMenu
         focusRingRadius: 4
         onClicked: menuButton.openMenu()

@@ -11,6 +11,9 @@ Item {
 
     required property DesktopKnowledgeScreenState screenState
     required property DriveItemActions itemActions
+    // The height the panels floating over the list's bottom take: the last
+    // rows scroll clear of them rather than staying under them.
+    property real floatingInset: 0
 
     signal backgroundClicked()
     // The header's create and upload buttons (into the open folder).
@@ -97,11 +100,31 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
+            bottomMargin: root.floatingInset
             model: root.screenState.rows
             currentIndex: root.screenState.focusedIndex
             highlightFollowsCurrentItem: false
             ScrollBar.vertical: ScrollBar {}
             onContentYChanged: root.screenState.onScrolled(list.contentY - list.originY, list.contentHeight, list.height)
+
+            // A folder opened from the keyboard: its first row takes the
+            // keyboard once its rows show.
+            property bool keysWanted: false
+            readonly property bool showsRows: list.visible && list.count > 0
+            onShowsRowsChanged: keysTaker.restart()
+            onKeysWantedChanged: keysTaker.restart()
+            // Once the rows have settled.
+            Timer {
+                id: keysTaker
+                interval: 0
+                onTriggered: {
+                    if (!list.keysWanted || !list.showsRows)
+                        return;
+                    list.keysWanted = false;
+                    list.positionViewAtBeginning();
+                    FocusTools.focusInto(list.itemAtIndex(0));
+                }
+            }
 
             delegate: DesktopKnowledgeFileRow {
                 id: fileRow
@@ -113,6 +136,7 @@ Item {
                 // Tab and a screen reader pass it by.
                 ListView.onPooled: fileRow.visible = false
                 ListView.onReused: fileRow.visible = true
+                onKeysOpenedFolder: list.keysWanted = true
             }
 
         }
@@ -126,6 +150,7 @@ Item {
             visible: root.screenState.isSearchResultMode && !root.screenState.searchIsLoading
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            bottomMargin: root.floatingInset
             model: root.screenState.searchRows
             ScrollBar.vertical: ScrollBar {}
             onContentYChanged: root.screenState.onSearchScrolled(searchList.contentY - searchList.originY,

@@ -43,6 +43,9 @@ Rectangle {
     property bool locationClickable: false
 
     signal locationTapped()
+    // The keyboard opened this folder: the list gives it to the folder's
+    // first row once it shows.
+    signal keysOpenedFolder()
 
     height: 44
     radius: root.atRest ? 0 : 6
@@ -61,8 +64,23 @@ Rectangle {
         accessibleRole: Accessible.ListItem
         selected: root.isSelected
         hasMenu: true
-        onClicked: root.screenState.onFileDoubleClick(root.itemId)
+        onClicked: {
+            const keys = root.isFolder && activeFocus;
+            root.screenState.onFileDoubleClick(root.itemId);
+            if (keys)
+                root.keysOpenedFolder();
+        }
         onMenuRequested: menuButton.openMenu()
+        // The arrows take the keyboard, and its ring, from row to row.
+        Keys.onUpPressed: root.keysToRow(root.index - 1)
+        Keys.onDownPressed: root.keysToRow(root.index + 1)
+    }
+    function keysToRow(index: int) {
+        const view = root.ListView.view;
+        if (!view || index < 0 || index >= view.count)
+            return;
+        view.positionViewAtIndex(index, ListView.Contain);
+        FocusTools.focusInto(view.itemAtIndex(index));
     }
 
     RowLayout {
@@ -265,8 +283,7 @@ Rectangle {
                 id: menuArea
                 objectName: "desktopKnowledgeFileRowMenuArea"
                 anchors.fill: parent
-                accessibleName: qsTrId("a11y_more_actions")
-                accessibleDescription: root.name
+                accessibleName: Tr.format(qsTrId("a11y_more_actions_for"), [root.name])
                 accessibleRole: Accessible.ButtonMenu
                 focusRingRadius: menuButton.radius
                 onClicked: menuButton.openMenu()

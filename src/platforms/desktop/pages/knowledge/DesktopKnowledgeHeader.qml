@@ -543,7 +543,7 @@ Item {
                 radius: 4
                 color: Theme.colors.white
                 border.width: selectionClose.activeFocus ? 2 : 0
-                border.color: Theme.colors.blue500
+                border.color: Theme.colors.focusRing
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTrId("button_close")

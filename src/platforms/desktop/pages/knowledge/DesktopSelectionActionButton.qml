@@ -22,7 +22,7 @@ Rectangle {
     radius: 6
     color: root.allowed && hover.hovered ? Theme.colors.gray100 : Theme.colors.white
     border.width: root.activeFocus ? 2 : 0
-    border.color: Theme.colors.blue500
+    border.color: Theme.colors.focusRing
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: root.label

@@ -52,6 +52,8 @@ Popup {
     contentItem: Item {
         id: content
         implicitHeight: Math.min(column.implicitHeight + 44, root.parent ? root.parent.height * 0.85 : 600)
+        // Escape is Cancel, wherever the keyboard is in the dialog.
+        Keys.onEscapePressed: dialogState.cancel()
 
         AddMembersDialogState {
             id: dialogState

@@ -281,8 +281,7 @@ Item {
                 scale: 0.7
                 transformOrigin: Item.Left
                 value: root.row.usingAi
-                Accessible.name: "Using AI"
-                Accessible.description: root.row.nameLine
+                Accessible.name: Tr.format(qsTrId("a11y_using_ai_for"), [root.row.nameLine])
                 switchStyle: ToggleSwitches.Blue
                 interactive: root.row.aiEnabled
                 onToggled: value => root.toggledAi(value)

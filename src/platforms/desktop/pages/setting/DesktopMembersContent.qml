@@ -22,7 +22,9 @@ Item {
         objectName: "desktopMembersContentState"
     }
 
+    // A tap beside the fields takes the keyboard from them.
     TapHandler {
+        readonly property bool ignoredByReader: true
         onTapped: root.forceActiveFocus()
     }
 
@@ -217,6 +219,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: pageState.searchText
                     placeholderText: "Search member"
+                    Accessible.name: searchField.placeholderText
                     font.pixelSize: Theme.fontSizes.px14
                     background: null
                     onTextEdited: pageState.setSearchText(text)
@@ -231,8 +234,10 @@ Item {
                     height: 16
                     visible: pageState.hasSearchText
                     path: AppAssets.clearSearchMemberIcon.path
-                    TapHandler {
-                        onTapped: pageState.clearSearch()
+                    Clickable {
+                        anchors.fill: parent
+                        accessibleName: qsTrId("btn_clear")
+                        onClicked: pageState.clearSearch()
                     }
                 }
             }
@@ -251,11 +256,11 @@ Item {
                     path: AppAssets.plusIcon.path
                     color: Theme.colors.white
                 }
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
-                }
-                TapHandler {
-                    onTapped: addDialog.open()
+                Clickable {
+                    anchors.fill: parent
+                    accessibleName: qsTrId("btn_invite_members")
+                    focusRingRadius: inviteButton.radius
+                    onClicked: addDialog.open()
                 }
             }
         }

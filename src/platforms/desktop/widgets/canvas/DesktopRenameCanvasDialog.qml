@@ -63,6 +63,7 @@ Popup {
         width: root.availableWidth
         spacing: 16
         AppText {
+            id: title
             text: "Rename canvas"
             textStyle: Theme.text18SemiBold
             color: Theme.colors.gray900
@@ -77,6 +78,7 @@ Popup {
                 height: 40
                 enabled: !root.saving
                 placeholderText: "Enter canvas name"
+                Accessible.name: title.text
                 font.pixelSize: Theme.fontSizes.px14
                 background: Rectangle {
                     radius: 8

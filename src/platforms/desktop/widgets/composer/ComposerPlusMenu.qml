@@ -172,6 +172,7 @@ Popup {
                             objectName: "connectorSwitch"
                             visible: connectorRow.usable
                             value: root.composer.selectedSources.length >= 0 && root.composer.isSourceSelected(connectorRow.modelData.source)
+                            Accessible.name: connectorRow.modelData.title
                             onToggled: root.composer.toggleSource(connectorRow.modelData.source)
                         }
                         Row {

@@ -63,7 +63,12 @@ Item {
                 path: "assets/app/svg/close_icon.svg"
                 color: Theme.colors.white
             }
-            MouseArea { anchors.fill: parent; onClicked: root.closeRequested() }
+            Clickable {
+                anchors.fill: parent
+                text: Tr.format(qsTrId("a11y_remove_item"), [root.text])
+                focusRingRadius: parent.radius
+                onClicked: root.closeRequested()
+            }
         }
     }
 }

@@ -80,6 +80,7 @@ Column {
             objectName: "messageCopy"
             anchors.verticalCenter: parent.verticalCenter
             icon: "assets/app/svg/copy_icon.svg"
+            text: qsTrId("canvas_button_copy")
             onClicked: messageState.copy()
         }
 
@@ -94,6 +95,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             visible: messageState.showsInsert
             icon: "assets/app/svg/arrow_up_left_icon.svg"
+            text: qsTrId("a11y_insert_into_canvas")
             iconColor: Theme.colors.gray600
             onClicked: messageState.insertToCanvas()
         }

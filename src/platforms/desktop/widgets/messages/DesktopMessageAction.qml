@@ -9,13 +9,15 @@ Rectangle {
     required property string icon
     // The icon's own colours unless set.
     property color iconColor
+    // What a screen reader calls it.
+    property alias text: area.text
 
     signal clicked
 
     implicitWidth: 28
     implicitHeight: 26
     radius: 6
-    color: area.pressed ? Theme.colors.gray150 : (area.containsMouse ? Theme.colors.gray50 : Theme.colors.transparent)
+    color: area.pressed ? Theme.colors.gray150 : (area.hovered ? Theme.colors.gray50 : Theme.colors.transparent)
 
     AssetBuilder {
         anchors.centerIn: parent
@@ -25,11 +27,10 @@ Rectangle {
         color: root.iconColor
     }
 
-    MouseArea {
+    Clickable {
         id: area
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        focusRingRadius: root.radius
         onClicked: root.clicked()
     }
 }

@@ -54,9 +54,10 @@ Item {
         color: Theme.colors.gray800
     }
 
-    MouseArea {
+    Clickable {
         anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
+        text: label.text
+        focusRingRadius: 6
         onClicked: root.clicked()
     }
 }

@@ -121,7 +121,7 @@ Popup {
                     width: addLabel.implicitWidth + 24
                     height: 32
                     radius: 8
-                    color: addHover.hovered ? Theme.colors.gray100 : Theme.colors.white
+                    color: addTap.hovered ? Theme.colors.gray100 : Theme.colors.white
                     border.color: Theme.colors.gray300
                     Behavior on color { ColorAnimation { duration: 150 } }
                     AppText {
@@ -131,17 +131,18 @@ Popup {
                         textStyle: Theme.text14Medium
                         color: Theme.colors.gray800
                     }
-                    HoverHandler {
-                        id: addHover
-                        cursorShape: Qt.PointingHandCursor
-                    }
-                    TapHandler {
-                        onTapped: root.dialogState.chooseAddToChat()
+                    Clickable {
+                        id: addTap
+                        anchors.fill: parent
+                        text: addLabel.text
+                        focusRingRadius: 8
+                        onClicked: root.dialogState.chooseAddToChat()
                     }
                 }
                 DesktopPreviewIconButton {
                     objectName: "filePreviewClose"
                     iconPath: "assets/app/svg/close_icon.svg"
+                    name: qsTrId("button_close")
                     onTapped: root.close()
                 }
             }
@@ -269,7 +270,7 @@ Popup {
         Component {
             id: markdownView
             DesktopPreviewMarkdown {
-                text: root.dialogState.view.markdownContent
+                html: root.dialogState.view.markdownHtml
                 dialogState: root.dialogState
             }
         }
@@ -285,6 +286,7 @@ Popup {
             id: pdfView
             PreviewPdfView {
                 source: root.dialogState.state.localFileUrl
+                fileName: root.dialogState.state.fileName
             }
         }
         Component {

@@ -75,7 +75,7 @@ Item {
             width: actionRow.implicitWidth + 32
             height: 40
             radius: 8
-            color: actionHover.hovered ? Theme.colors.gray700 : Theme.colors.gray900
+            color: actionTap.hovered ? Theme.colors.gray700 : Theme.colors.gray900
             Behavior on color { ColorAnimation { duration: 150 } }
             Row {
                 id: actionRow
@@ -95,12 +95,12 @@ Item {
                     color: Theme.colors.white
                 }
             }
-            HoverHandler {
-                id: actionHover
-                cursorShape: Qt.PointingHandCursor
-            }
-            TapHandler {
-                onTapped: root.action()
+            Clickable {
+                id: actionTap
+                anchors.fill: parent
+                text: root.actionLabel
+                focusRingRadius: 8
+                onClicked: root.action()
             }
         }
     }

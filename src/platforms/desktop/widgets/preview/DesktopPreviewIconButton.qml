@@ -9,6 +9,8 @@ Rectangle {
 
     property string iconPath
     property string tooltip
+    // What a screen reader calls it: its tooltip unless set.
+    property string name: root.tooltip
     property color iconColor: Theme.colors.gray600
 
     signal tapped
@@ -16,7 +18,7 @@ Rectangle {
     width: 32
     height: 32
     radius: 8
-    color: hover.hovered ? Theme.colors.gray100 : Theme.colors.transparent
+    color: area.hovered ? Theme.colors.gray100 : Theme.colors.transparent
     Behavior on color { ColorAnimation { duration: 150 } }
 
     AssetBuilder {
@@ -26,13 +28,13 @@ Rectangle {
         path: root.iconPath
         color: root.iconColor
     }
-    HoverHandler {
-        id: hover
-        cursorShape: Qt.PointingHandCursor
+    Clickable {
+        id: area
+        anchors.fill: parent
+        text: root.name
+        focusRingRadius: root.radius
+        onClicked: root.tapped()
     }
-    TapHandler {
-        onTapped: root.tapped()
-    }
-    ToolTip.visible: hover.hovered && root.tooltip.length > 0
+    ToolTip.visible: area.hovered && root.tooltip.length > 0
     ToolTip.text: root.tooltip
 }

@@ -79,7 +79,7 @@ Rectangle {
                 width: parent.width
                 height: 40
                 radius: 8
-                color: fileHover.hovered ? Theme.colors.gray50 : Theme.colors.white
+                color: fileTap.hovered ? Theme.colors.gray50 : Theme.colors.white
                 border.color: Theme.colors.gray200
                 border.width: 1
 
@@ -107,14 +107,14 @@ Rectangle {
                     }
                 }
 
-                HoverHandler {
-                    id: fileHover
-                    cursorShape: root.previewable ? Qt.PointingHandCursor : Qt.ArrowCursor
-                }
-                TapHandler {
+                Clickable {
+                    id: fileTap
                     objectName: "sourceFileTap"
+                    anchors.fill: parent
                     enabled: root.previewable
-                    onTapped: root.listState.previewDocument(root.index)
+                    text: root.fileName
+                    focusRingRadius: 8
+                    onClicked: root.listState.previewDocument(root.index)
                 }
             }
 

@@ -42,6 +42,10 @@ Popup {
     modal: true
     dim: false
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // The keyboard comes to the drawer, on its first control; Escape closes
+    // it, and the keyboard goes back to what opened it.
+    focus: true
+    onOpened: FocusTools.focusInto(panel)
     background: Item {}
     Overlay.modal: Item {}
 
@@ -101,6 +105,7 @@ Popup {
             // Clicks on the panel stay on it.
             MouseArea {
                 anchors.fill: parent
+                Accessible.ignored: true
             }
 
             Item {

@@ -11,7 +11,7 @@ Rectangle {
     width: 24
     height: 24
     radius: 6
-    color: hover.hovered ? Theme.colors.gray100 : Theme.colors.transparent
+    color: area.hovered ? Theme.colors.gray100 : Theme.colors.transparent
 
     Behavior on color {
         ColorAnimation {
@@ -27,11 +27,11 @@ Rectangle {
         color: Theme.colors.gray600
     }
 
-    HoverHandler {
-        id: hover
-        cursorShape: Qt.PointingHandCursor
-    }
-    TapHandler {
-        onTapped: root.tapped()
+    Clickable {
+        id: area
+        anchors.fill: parent
+        text: qsTrId("button_close")
+        focusRingRadius: root.radius
+        onClicked: root.tapped()
     }
 }

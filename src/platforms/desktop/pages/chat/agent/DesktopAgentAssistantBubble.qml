@@ -134,9 +134,10 @@ Column {
             visible: root.bubble.showCopy
             width: 22; height: 22
             AgentIcon { anchors.centerIn: parent; width: 18; height: 18; path: "assets/app/svg/new_copy_icon.svg" }
-            MouseArea {
+            Clickable {
                 anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
+                text: qsTrId("canvas_button_copy")
+                focusRingRadius: 6
                 onClicked: root.bubble.copyAnswer()
             }
         }
@@ -205,9 +206,10 @@ Column {
                     font.pixelSize: Theme.fontSizes.px14
                     color: Theme.colors.gray700
                 }
-                MouseArea {
+                Clickable {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    text: followUp.modelData
+                    focusRingRadius: 12
                     onClicked: root.bubble.tapFollowUp(followUp.modelData)
                 }
             }

@@ -66,6 +66,8 @@ ListView {
     // A click among the messages gives them the keys (a text the click
     // lands on takes them itself, and passes the page keys on).
     TapHandler {
+        // Only where the keys go; nothing a screen reader presses.
+        property bool ignoredByReader: true
         onTapped: root.forceActiveFocus()
     }
 

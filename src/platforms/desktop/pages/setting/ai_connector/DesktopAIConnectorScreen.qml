@@ -29,6 +29,18 @@ Item {
         maximumLineCount: 1
     }
 
+    // An entry of the settings menu; the arrows step to the entry `by`
+    // rows away, round the ends.
+    component MenuEntryRow: Item {
+        required property int index
+        property Item entry: null
+        function step(by: int) {
+            const count = menuEntries.count;
+            const next = menuEntries.itemAt((index + by + count) % count) as MenuEntryRow;
+            next?.entry?.forceActiveFocus(Qt.TabFocusReason);
+        }
+    }
+
     component DialogButton: DialogActionButton {
         id: button
         property bool primary: false
@@ -210,13 +222,13 @@ Item {
                                         textStyle: Theme.text12Medium
                                         color: row.statusColor
                                     }
-                                    HoverHandler {
+                                    Clickable {
+                                        anchors.fill: parent
                                         enabled: row.statusClickable
-                                        cursorShape: Qt.PointingHandCursor
-                                    }
-                                    TapHandler {
-                                        enabled: row.statusClickable
-                                        onTapped: screen.statusTapped(row.connectorId)
+                                        text: row.statusText
+                                        accessibleDescription: row.name
+                                        focusRingRadius: parent.radius
+                                        onClicked: screen.statusTapped(row.connectorId)
                                     }
                                 }
                                 Rectangle {
@@ -246,11 +258,12 @@ Item {
                                             color: Theme.colors.red600
                                         }
                                     }
-                                    HoverHandler {
-                                        cursorShape: Qt.PointingHandCursor
-                                    }
-                                    TapHandler {
-                                        onTapped: screen.statusTapped(row.connectorId)
+                                    Clickable {
+                                        anchors.fill: parent
+                                        text: row.statusText
+                                        accessibleDescription: row.name
+                                        focusRingRadius: parent.radius
+                                        onClicked: screen.statusTapped(row.connectorId)
                                     }
                                 }
                             }
@@ -266,13 +279,14 @@ Item {
                                     path: AppAssets.settingIcon.path
                                     color: row.settingsEnabled ? Theme.colors.gray500 : Theme.colors.gray300
                                 }
-                                HoverHandler {
+                                Clickable {
+                                    id: settingsButton
+                                    anchors.fill: parent
                                     enabled: row.settingsEnabled
-                                    cursorShape: Qt.PointingHandCursor
-                                }
-                                TapHandler {
-                                    enabled: row.settingsEnabled
-                                    onTapped: {
+                                    accessibleName: Tr.format(qsTrId("a11y_settings_for"), [row.name])
+                                    accessibleRole: Accessible.ButtonMenu
+                                    onClicked: {
+                                        settingsMenu.opener = settingsButton;
                                         const place = settingsCell.mapToItem(root, settingsCell.width, settingsCell.height + 4);
                                         settingsMenu.x = place.x - settingsMenu.width;
                                         settingsMenu.y = place.y;
@@ -370,8 +384,12 @@ Item {
                             id: cardHover
                             cursorShape: Qt.PointingHandCursor
                         }
-                        TapHandler {
-                            onTapped: screen.connectorTapped(card.type)
+                        Clickable {
+                            anchors.fill: parent
+                            text: card.name
+                            accessibleDescription: qsTrId("btn_connect")
+                            focusRingRadius: card.radius
+                            onClicked: screen.connectorTapped(card.type)
                         }
                     }
                 }
@@ -396,11 +414,18 @@ Item {
         }
     }
 
+    // The row's settings menu: its first entry takes the keyboard, the
+    // arrows go from entry to entry, and the settings button has the
+    // keyboard again once it closes.
     Popup {
         id: settingsMenu
         objectName: "connectorSettingsMenu"
+        property Item opener: null
         width: 200
         padding: 4
+        focus: true
+        onOpened: (menuEntries.itemAt(0) as MenuEntryRow)?.entry?.forceActiveFocus(Qt.TabFocusReason)
+        onClosed: FocusTools.handBack(settingsMenu.opener)
         background: Rectangle {
             radius: 8
             color: Theme.colors.white
@@ -408,14 +433,14 @@ Item {
         }
         contentItem: Column {
             Repeater {
+                id: menuEntries
                 model: screen.menuEntries
-                delegate: Item {
+                delegate: MenuEntryRow {
                     id: menuEntry
                     required property string value
                     required property string label
                     required property string icon
                     required property bool destructive
-                    required property int index
                     width: 192
                     height: menuEntry.destructive && menuEntry.index > 0 ? 45 : 36
                     Rectangle {
@@ -453,8 +478,16 @@ Item {
                             id: entryHover
                             cursorShape: Qt.PointingHandCursor
                         }
-                        TapHandler {
-                            onTapped: {
+                        Clickable {
+                            id: entryButton
+                            anchors.fill: parent
+                            text: menuEntry.label
+                            accessibleRole: Accessible.MenuItem
+                            focusRingRadius: parent.radius
+                            Component.onCompleted: menuEntry.entry = entryButton
+                            Keys.onDownPressed: menuEntry.step(1)
+                            Keys.onUpPressed: menuEntry.step(-1)
+                            onClicked: {
                                 const value = menuEntry.value;
                                 settingsMenu.close();
                                 screen.menuChosen(value);

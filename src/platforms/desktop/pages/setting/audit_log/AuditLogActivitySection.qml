@@ -45,9 +45,11 @@ Column {
                 radius: 7
                 color: root.pageState.hasDateRange || root.pageState.dateOpen ? Theme.colors.gray100 : Theme.colors.white
                 border.color: root.pageState.dateOpen ? Theme.colors.gray500 : Theme.colors.gray200
-                MouseArea {
+                Clickable {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    text: root.pageState.dateButtonLabel
+                    accessibleRole: Accessible.ButtonMenu
+                    focusRingRadius: dateButton.radius
                     onClicked: root.pageState.toggleDate()
                 }
                 Row {
@@ -74,10 +76,10 @@ Column {
                             color: Theme.colors.gray500
                         }
                         // Its own press: the button under it stays shut.
-                        MouseArea {
+                        Clickable {
                             anchors.fill: parent
                             anchors.margins: -4
-                            cursorShape: Qt.PointingHandCursor
+                            accessibleName: qsTrId("audit_log_date_picker_button_clear")
                             onClicked: root.pageState.clearDateRange()
                         }
                     }
@@ -117,8 +119,13 @@ Column {
                     radius: 4
                     color: Theme.colors.gray900
                 }
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: root.pageState.toggleFilter() }
+                Clickable {
+                    anchors.fill: parent
+                    accessibleName: qsTrId("label_filter")
+                    accessibleRole: Accessible.ButtonMenu
+                    focusRingRadius: filterButton.radius
+                    onClicked: root.pageState.toggleFilter()
+                }
             }
         }
     }
@@ -147,6 +154,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: root.pageState.searchText
             placeholderText: qsTrId("audit_log_activity_search_hint")
+            Accessible.name: qsTrId("a11y_search")
             font.pixelSize: Theme.fontSizes.px14
             background: null
             onTextEdited: root.pageState.setSearchText(text)
@@ -190,9 +198,12 @@ Column {
                     path: AppAssets.chevronLeftIcon.path
                     color: root.pageState.canGoPrevious ? Theme.colors.gray800 : Theme.colors.gray300
                 }
-                TapHandler {
+                Clickable {
+                    anchors.fill: parent
                     enabled: root.pageState.canGoPrevious
-                    onTapped: root.pageState.previousPage()
+                    accessibleName: qsTrId("a11y_previous_page")
+                    focusRingRadius: parent.radius
+                    onClicked: root.pageState.previousPage()
                 }
             }
             Rectangle {
@@ -209,9 +220,12 @@ Column {
                     path: AppAssets.chevronRightIcon.path
                     color: root.pageState.canGoNext ? Theme.colors.gray800 : Theme.colors.gray300
                 }
-                TapHandler {
+                Clickable {
+                    anchors.fill: parent
                     enabled: root.pageState.canGoNext
-                    onTapped: root.pageState.nextPage()
+                    accessibleName: qsTrId("a11y_next_page")
+                    focusRingRadius: parent.radius
+                    onClicked: root.pageState.nextPage()
                 }
             }
         }

@@ -15,7 +15,8 @@ Rectangle {
     border.color: Theme.colors.gray200
     clip: true
 
-    MouseArea { anchors.fill: parent }
+    // Taps on the panel stay on it.
+    MouseArea { anchors.fill: parent; Accessible.ignored: true }
 
     // `label` and `selected` are required so that a preset row of the
     // Repeater takes them from its model row.
@@ -49,9 +50,12 @@ Rectangle {
             height: 14
             path: presetRow.trailingIcon !== "" ? presetRow.trailingIcon : AppAssets.checkIcon.path
         }
-        MouseArea {
+        Clickable {
             anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
+            text: presetRow.label
+            accessibleRole: Accessible.RadioButton
+            checkable: true
+            checked: presetRow.selected
             onClicked: presetRow.tapped()
         }
     }

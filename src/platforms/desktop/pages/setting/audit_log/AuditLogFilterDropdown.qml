@@ -15,7 +15,7 @@ Rectangle {
     border.color: Theme.colors.gray200
 
     // Taps on the panel stay on it.
-    MouseArea { anchors.fill: parent }
+    MouseArea { anchors.fill: parent; Accessible.ignored: true }
 
     Grid {
         id: options
@@ -66,9 +66,13 @@ Rectangle {
                         path: AppAssets.checkIcon.path
                     }
                 }
-                MouseArea {
+                Clickable {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    text: option.label
+                    accessibleRole: Accessible.RadioButton
+                    checkable: true
+                    checked: option.selected
+                    focusRingRadius: option.radius
                     onClicked: root.pageState.chooseResourceType(option.value)
                 }
             }

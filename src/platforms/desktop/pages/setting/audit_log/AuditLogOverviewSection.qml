@@ -134,8 +134,13 @@ Item {
                             color: Theme.colors.gray400
                         }
                     }
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
-                    TapHandler { onTapped: root.pageState.selectResource(card.resourceType) }
+                    Clickable {
+                        anchors.fill: parent
+                        text: card.label
+                        accessibleDescription: card.summary
+                        focusRingRadius: card.radius
+                        onClicked: root.pageState.selectResource(card.resourceType)
+                    }
                 }
             }
         }
@@ -186,7 +191,13 @@ Item {
                         id: backHover
                         cursorShape: Qt.PointingHandCursor
                     }
-                    TapHandler { onTapped: root.pageState.backToOverview() }
+                    Clickable {
+                        anchors.fill: parent
+                        accessibleName: qsTrId("label_back")
+                        accessibleDescription: root.pageState.detailLabel
+                        focusRingRadius: parent.radius
+                        onClicked: root.pageState.backToOverview()
+                    }
                 }
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter

@@ -46,6 +46,19 @@ Item {
         }
     }
 
+    // Where the keyboard was as a panel opened: it goes back there as the
+    // panel closes (a hidden panel keeps it otherwise).
+    property Item panelOpener: null
+    function panelShown(panel: Item) {
+        if (panel.visible) {
+            root.panelOpener = root.Window.activeFocusItem;
+            FocusTools.focusInto(panel);
+        } else if (FocusTools.holds(panel, root.Window.activeFocusItem)) {
+            FocusTools.handBack(root.panelOpener);
+            root.panelOpener = null;
+        }
+    }
+
     // The open panel's layer: a surface over the whole window that closes
     // the panel when tapped, and the panel under its button (over it when
     // the window ends below the button).
@@ -56,14 +69,19 @@ Item {
         anchors.fill: parent
         z: 1000
         visible: pageState.filterOpen || pageState.dateOpen
+        // An open panel takes the keyboard on its chosen row (else its
+        // first); Escape closes it, and its button has the keyboard again.
+        Keys.onEscapePressed: pageState.closeDropdowns()
 
         MouseArea {
             objectName: "auditLogDropdownSurface"
             anchors.fill: parent
+            Accessible.ignored: true
             onClicked: pageState.closeDropdowns()
         }
 
         AuditLogFilterDropdown {
+            id: filterPanel
             objectName: "auditLogFilterPanel"
             visible: pageState.filterOpen
             width: 660
@@ -71,9 +89,11 @@ Item {
             x: pageState.filterPanelX(layer.width, at.x, activity.filterButton.width)
             y: pageState.panelY(layer.height, at.y, activity.filterButton.height, height)
             pageState: pageState
+            onVisibleChanged: root.panelShown(filterPanel)
         }
 
         AuditLogDateDropdown {
+            id: datePanel
             objectName: "auditLogDatePanel"
             visible: pageState.dateOpen
             width: 180
@@ -81,6 +101,7 @@ Item {
             x: pageState.datePanelX(layer.width, at.x, activity.dateButton.width)
             y: pageState.panelY(layer.height, at.y, activity.dateButton.height, height)
             pageState: pageState
+            onVisibleChanged: root.panelShown(datePanel)
         }
     }
 

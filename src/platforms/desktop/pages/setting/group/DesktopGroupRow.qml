@@ -84,6 +84,19 @@ Rectangle {
         onSingleTapped: root.tapped()
         onDoubleTapped: root.doubleTapped()
     }
+    // The keyboard's and the reader's row: Return opens the group's
+    // members, the menu key its options.
+    Clickable {
+        anchors.fill: parent
+        handlesPointer: false
+        text: root.name
+        accessibleDescription: root.membersLabel
+        accessibleRole: Accessible.Row
+        selected: root.selected
+        hasMenu: true
+        onClicked: root.doubleTapped()
+        onMenuRequested: root.optionsTapped()
+    }
 
     Item {
         id: slide
@@ -169,9 +182,9 @@ Rectangle {
                     path: AppAssets.threeDotIcon.path
                     color: Theme.colors.gray500
                 }
-                MouseArea {
+                Clickable {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    accessibleName: Tr.format(qsTrId("a11y_more_actions_for"), [root.name])
                     onClicked: root.optionsTapped()
                 }
             }

@@ -15,7 +15,9 @@ Item {
         objectName: "desktopGroupsContentState"
     }
 
+    // A tap beside the fields takes the keyboard from them.
     TapHandler {
+        readonly property bool ignoredByReader: true
         onTapped: root.forceActiveFocus()
     }
 
@@ -65,17 +67,18 @@ Item {
                         color: Theme.colors.white
                     }
                     AppText {
+                        id: createLabel
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Create group"
                         textStyle: Theme.text14SemiBold
                         color: Theme.colors.white
                     }
                 }
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
-                }
-                TapHandler {
-                    onTapped: createDialog.open()
+                Clickable {
+                    anchors.fill: parent
+                    text: createLabel.text
+                    focusRingRadius: parent.radius
+                    onClicked: createDialog.open()
                 }
             }
         }
@@ -113,6 +116,7 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     placeholderText: "Search groups..."
+                    Accessible.name: placeholderText
                     font.pixelSize: Theme.fontSizes.px14
                     background: null
                     onTextEdited: pageState.setSearchText(text)
@@ -142,11 +146,10 @@ Item {
                         height: 16
                         path: AppAssets.closeIcon.path
                         color: Theme.colors.gray600
-                        HoverHandler {
-                            cursorShape: Qt.PointingHandCursor
-                        }
-                        TapHandler {
-                            onTapped: pageState.clearSelection()
+                        Clickable {
+                            anchors.fill: parent
+                            accessibleName: qsTrId("btn_clear")
+                            onClicked: pageState.clearSelection()
                         }
                     }
                     AppText {
@@ -166,11 +169,10 @@ Item {
                     height: 16
                     path: AppAssets.trashIcon.path
                     color: Theme.colors.red600
-                    HoverHandler {
-                        cursorShape: Qt.PointingHandCursor
-                    }
-                    TapHandler {
-                        onTapped: pageState.deleteSelection()
+                    Clickable {
+                        anchors.fill: parent
+                        accessibleName: qsTrId("btn_delete")
+                        onClicked: pageState.deleteSelection()
                     }
                 }
             }

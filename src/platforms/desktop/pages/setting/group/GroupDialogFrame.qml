@@ -14,6 +14,9 @@ Popup {
     dim: true
     padding: 0
     width: 410
+    // The keyboard comes to the dialog (its first field takes it), and
+    // Escape closes it.
+    focus: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     Overlay.modal: Rectangle {
         color: Theme.colors.barrier

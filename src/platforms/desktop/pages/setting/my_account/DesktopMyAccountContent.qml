@@ -50,9 +50,11 @@ Flickable {
             id: hover
             cursorShape: Qt.PointingHandCursor
         }
-        TapHandler {
-            gesturePolicy: TapHandler.ReleaseWithinBounds
-            onTapped: button.clicked()
+        Clickable {
+            anchors.fill: parent
+            text: button.label
+            focusRingRadius: button.radius
+            onClicked: button.clicked()
         }
     }
 
@@ -116,9 +118,11 @@ Flickable {
                             id: removeHover
                             cursorShape: Qt.PointingHandCursor
                         }
-                        TapHandler {
-                            gesturePolicy: TapHandler.ReleaseWithinBounds
-                            onTapped: page.confirmDeleteAvatar()
+                        Clickable {
+                            anchors.fill: parent
+                            accessibleName: qsTrId("profile_remove_image")
+                            focusRingRadius: parent.radius
+                            onClicked: page.confirmDeleteAvatar()
                         }
                     }
                 }
@@ -137,6 +141,7 @@ Flickable {
                 id: nameColumn
                 spacing: 8
                 AppText {
+                    id: nameCaption
                     text: "Name"
                     textStyle: Theme.text14Medium
                     color: Theme.colors.gray700
@@ -156,6 +161,7 @@ Flickable {
                     text: page.nameText
                     maximumLength: page.fieldMaxLength
                     placeholderText: "Enter your name"
+                    Accessible.name: nameCaption.text
                     font.pixelSize: Theme.fontSizes.px14
                     background: Rectangle {
                         radius: 8
@@ -241,6 +247,7 @@ Flickable {
             width: column.width
             height: languageBox.height
             AppText {
+                id: languageCaption
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Language"
                 textStyle: Theme.text14Medium
@@ -279,9 +286,14 @@ Flickable {
                     id: languageHover
                     cursorShape: Qt.PointingHandCursor
                 }
-                TapHandler {
-                    gesturePolicy: TapHandler.ReleaseWithinBounds
-                    onTapped: languageMenu.open()
+                Clickable {
+                    anchors.fill: parent
+                    id: languageButton
+                    text: page.languageLabel
+                    accessibleDescription: languageCaption.text
+                    accessibleRole: Accessible.ButtonMenu
+                    focusRingRadius: languageBox.radius
+                    onClicked: languageMenu.open()
                 }
                 Popup {
                     id: languageMenu
@@ -291,6 +303,9 @@ Flickable {
                     width: 180
                     padding: 4
                     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+                    // The chosen language takes the keyboard.
+                    focus: true
+                    onOpened: FocusTools.focusInto(FocusTools.rowWhere(languages, "chosen", true))
                     background: Rectangle {
                         radius: 8
                         color: Theme.colors.white
@@ -298,6 +313,7 @@ Flickable {
                     }
                     Column {
                         Repeater {
+                            id: languages
                             model: [
                                 { locale: 1, label: "English", chosen: page.englishChosen },
                                 { locale: 2, label: "Korean", chosen: !page.englishChosen }
@@ -305,6 +321,7 @@ Flickable {
                             delegate: Rectangle {
                                 id: entry
                                 required property var modelData
+                                readonly property bool chosen: entry.modelData.chosen
                                 objectName: "myAccountLanguage_" + entry.modelData.locale
                                 width: 172
                                 height: 48
@@ -331,9 +348,14 @@ Flickable {
                                     id: entryHover
                                     cursorShape: Qt.PointingHandCursor
                                 }
-                                TapHandler {
-                                    gesturePolicy: TapHandler.ReleaseWithinBounds
-                                    onTapped: {
+                                Clickable {
+                                    anchors.fill: parent
+                                    text: entry.modelData.label
+                                    accessibleRole: Accessible.MenuItem
+                                    checkable: true
+                                    checked: entry.modelData.chosen
+                                    focusRingRadius: entry.radius
+                                    onClicked: {
                                         languageMenu.close();
                                         page.chooseLanguage(entry.modelData.locale);
                                     }

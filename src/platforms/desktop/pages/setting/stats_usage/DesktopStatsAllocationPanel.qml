@@ -26,6 +26,8 @@ Rectangle {
         Row {
             spacing: 6
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: qsTrId("statsUsageStorageAndCredits")
                 font.pixelSize: Theme.fontSizes.px15
                 font.weight: Font.DemiBold
@@ -83,6 +85,8 @@ Rectangle {
             visible: root.pageState.allocationStatus === "ready"
             width: parent.width
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 width: parent.width
                 elide: Text.ElideRight
                 text: root.figures.cycle ?? ""
@@ -132,6 +136,8 @@ Rectangle {
                         }
                     }
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         objectName: "statsDonutText"
                         anchors.centerIn: parent
                         text: root.figures.donutText ?? ""
@@ -144,11 +150,15 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 2
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: qsTrId("statsUsageCreditsUsed")
                         font.pixelSize: Theme.fontSizes.px12
                         color: Theme.colors.gray500
                     }
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         objectName: "statsAllocationUsed"
                         text: root.figures.used ?? ""
                         font.pixelSize: Theme.fontSizes.px20
@@ -156,6 +166,8 @@ Rectangle {
                         color: Theme.colors.gray900
                     }
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         objectName: "statsAllocationRemaining"
                         text: root.figures.remaining ?? ""
                         font.pixelSize: Theme.fontSizes.px11
@@ -177,6 +189,8 @@ Rectangle {
                 width: parent.width
                 height: storageRow.implicitHeight
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: qsTrId("statsUsageStorage")
                     font.pixelSize: Theme.fontSizes.px12
                     color: Theme.colors.gray500
@@ -186,6 +200,8 @@ Rectangle {
                     anchors.right: parent.right
                     spacing: 4
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         objectName: "statsStorageUsed"
                         text: root.figures.storageUsed ?? ""
                         font.pixelSize: Theme.fontSizes.px12
@@ -193,11 +209,15 @@ Rectangle {
                         color: Theme.colors.gray900
                     }
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: qsTrId("statsUsageOf")
                         font.pixelSize: Theme.fontSizes.px12
                         color: Theme.colors.gray400
                     }
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: root.figures.planStorage ?? ""
                         font.pixelSize: Theme.fontSizes.px12
                         color: Theme.colors.gray900
@@ -221,6 +241,8 @@ Rectangle {
                 }
             }
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 topPadding: 6
                 text: root.figures.storageCaption ?? ""
                 font.pixelSize: Theme.fontSizes.px11

@@ -86,6 +86,8 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 4
                             Text {
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: card.modelData.label ?? ""
                                 font.pixelSize: Theme.fontSizes.px12
@@ -115,6 +117,8 @@ Item {
                                  : card.modelData.trendDirection < 0 ? Theme.colors.green50 : Theme.colors.gray100
                             Text {
                                 id: trendText
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                                 anchors.centerIn: parent
                                 text: card.modelData.trendText ?? ""
                                 font.pixelSize: Theme.fontSizes.px11
@@ -128,6 +132,8 @@ Item {
                         spacing: 4
                         Text {
                             id: valueText
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             objectName: card.objectName + "Value"
                             text: card.modelData.value ?? ""
                             font.pixelSize: Theme.fontSizes.px22
@@ -136,6 +142,8 @@ Item {
                             color: Theme.colors.gray900
                         }
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             anchors.baseline: valueText.baseline
                             text: card.modelData.unit ?? ""
                             font.pixelSize: Theme.fontSizes.px12

@@ -52,6 +52,8 @@ Rectangle {
                 width: parent.width - 44
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     objectName: root.objectName + "Label"
                     width: parent.width
                     elide: Text.ElideRight
@@ -61,6 +63,8 @@ Rectangle {
                     color: Theme.colors.gray900
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     visible: text !== ""
                     width: parent.width
                     elide: Text.ElideRight
@@ -82,6 +86,8 @@ Rectangle {
                 color: root.modelData.badgeFill
                 Text {
                     id: badgeText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     x: 8
                     width: parent.width - 16
                     anchors.verticalCenter: parent.verticalCenter
@@ -93,6 +99,8 @@ Rectangle {
                 }
             }
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 visible: !root.modelData.hasModel
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.modelData.model
@@ -105,6 +113,8 @@ Rectangle {
             height: 32
             Text {
                 id: resource
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, parent.width)
                 elide: Text.ElideRight
@@ -119,6 +129,8 @@ Rectangle {
             }
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             width: 90
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
@@ -146,8 +158,12 @@ Rectangle {
         id: hover
         cursorShape: root.modelData.navigable ? Qt.PointingHandCursor : Qt.ArrowCursor
     }
-    TapHandler {
+    Clickable {
+        anchors.fill: parent
         enabled: root.modelData.navigable
-        onTapped: root.activated()
+        text: root.modelData.label
+        accessibleDescription: root.modelData.resource
+        accessibleRole: Accessible.Row
+        onClicked: root.activated()
     }
 }

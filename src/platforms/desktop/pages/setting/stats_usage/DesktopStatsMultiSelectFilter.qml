@@ -42,12 +42,16 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.verticalCenter: parent.verticalCenter
             text: root.label + ":"
             font.pixelSize: Theme.fontSizes.px13
             color: Theme.colors.gray400
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             objectName: root.objectName + "Value"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, 160)
@@ -66,12 +70,14 @@ Rectangle {
         }
     }
 
-    HoverHandler {
-        cursorShape: filterState.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-    }
-    TapHandler {
+    Clickable {
+        anchors.fill: parent
         enabled: filterState.enabled
-        onTapped: {
+        text: root.label
+        accessibleDescription: filterState.buttonText
+        accessibleRole: Accessible.ButtonMenu
+        focusRingRadius: root.radius
+        onClicked: {
             if (popup.opened) {
                 popup.close();
             } else {
@@ -88,6 +94,9 @@ Rectangle {
         width: 288
         padding: 0
         closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnEscape
+        // The search takes the keyboard; it goes back to the button on closing.
+        focus: true
+        onOpened: search.forceActiveFocus(Qt.TabFocusReason)
         background: Rectangle {
             radius: 12
             color: Theme.colors.white
@@ -114,6 +123,7 @@ Rectangle {
                     width: parent.width - 48
                     anchors.verticalCenter: parent.verticalCenter
                     placeholderText: root.searchHint
+                    Accessible.name: search.placeholderText
                     font.pixelSize: Theme.fontSizes.px14
                     background: null
                     onTextChanged: filterState.setQuery(search.text)
@@ -128,6 +138,8 @@ Rectangle {
                 width: parent.width
                 height: 30
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
                     text: filterState.countText
@@ -137,6 +149,8 @@ Rectangle {
                     color: Theme.colors.gray400
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     objectName: root.objectName + "SelectAll"
                     visible: filterState.showsSelectAll
                     anchors.right: parent.right
@@ -146,11 +160,10 @@ Rectangle {
                     font.pixelSize: Theme.fontSizes.px12
                     font.underline: true
                     color: Theme.colors.gray700
-                    HoverHandler {
-                        cursorShape: Qt.PointingHandCursor
-                    }
-                    TapHandler {
-                        onTapped: filterState.selectAll()
+                    Clickable {
+                        anchors.fill: parent
+                        text: parent.text
+                        onClicked: filterState.selectAll()
                     }
                 }
             }
@@ -217,6 +230,8 @@ Rectangle {
                         radius: 12
                         color: Theme.colors.gray100
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             anchors.centerIn: parent
                             text: optionRow.modelData.initials
                             font.pixelSize: Theme.fontSizes.px10
@@ -230,6 +245,8 @@ Rectangle {
                         width: credits.x - x - 6
                         anchors.verticalCenter: parent.verticalCenter
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             width: parent.width
                             elide: Text.ElideRight
                             text: optionRow.modelData.label
@@ -237,6 +254,8 @@ Rectangle {
                             color: Theme.colors.gray900
                         }
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             visible: text !== ""
                             width: parent.width
                             elide: Text.ElideRight
@@ -247,6 +266,8 @@ Rectangle {
                     }
                     Text {
                         id: credits
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         anchors.right: parent.right
                         anchors.rightMargin: 12
                         anchors.verticalCenter: parent.verticalCenter
@@ -258,12 +279,20 @@ Rectangle {
                         id: rowHover
                         cursorShape: optionRow.modelData.locked ? Qt.ForbiddenCursor : Qt.PointingHandCursor
                     }
-                    TapHandler {
-                        onTapped: filterState.toggle(optionRow.modelData.value)
+                    Clickable {
+                        anchors.fill: parent
+                        text: optionRow.modelData.label
+                        accessibleDescription: optionRow.modelData.credits
+                        accessibleRole: Accessible.CheckBox
+                        checkable: true
+                        checked: optionRow.modelData.checked
+                        onClicked: filterState.toggle(optionRow.modelData.value)
                     }
                 }
             }
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 visible: filterState.showsHint
                 x: 12
                 width: parent.width - 24
@@ -282,6 +311,8 @@ Rectangle {
                 width: parent.width
                 height: 44
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
                     text: filterState.footerText
@@ -299,17 +330,19 @@ Rectangle {
                     color: Theme.colors.gray900
                     Text {
                         id: applyText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         anchors.centerIn: parent
                         text: qsTrId("statsUsageApply")
                         font.pixelSize: Theme.fontSizes.px12
                         font.weight: Font.Medium
                         color: Theme.colors.white
                     }
-                    HoverHandler {
-                        cursorShape: Qt.PointingHandCursor
-                    }
-                    TapHandler {
-                        onTapped: {
+                    Clickable {
+                        anchors.fill: parent
+                        text: applyText.text
+                        focusRingRadius: parent.radius
+                        onClicked: {
                             root.applied(filterState.draft);
                             popup.close();
                         }

@@ -41,6 +41,8 @@ Rectangle {
             color: Theme.colors.gray400
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             objectName: "statsPeriodPickerText"
             anchors.verticalCenter: parent.verticalCenter
             text: picker.buttonText
@@ -57,11 +59,12 @@ Rectangle {
         }
     }
 
-    HoverHandler {
-        cursorShape: Qt.PointingHandCursor
-    }
-    TapHandler {
-        onTapped: {
+    Clickable {
+        anchors.fill: parent
+        text: picker.buttonText
+        accessibleRole: Accessible.ButtonMenu
+        focusRingRadius: root.radius
+        onClicked: {
             if (popup.opened) {
                 popup.close();
             } else {
@@ -79,6 +82,9 @@ Rectangle {
         width: 256
         padding: 0
         closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnEscape
+        // The chosen preset (else the first) takes the keyboard.
+        focus: true
+        onOpened: FocusTools.focusInto(FocusTools.rowWhere(presets, "checked", true) ?? presets.itemAt(0))
         background: Rectangle {
             radius: 12
             color: Theme.colors.white
@@ -89,10 +95,12 @@ Rectangle {
             width: 256
             topPadding: 6
             Repeater {
+                id: presets
                 model: picker.presets
                 delegate: Rectangle {
                     id: preset
                     required property var modelData
+                    readonly property bool checked: preset.modelData.checked
                     objectName: "statsPeriodPreset_" + preset.modelData.key
                     x: 6
                     width: 244
@@ -100,6 +108,8 @@ Rectangle {
                     radius: 6
                     color: preset.modelData.checked || presetHover.hovered ? Theme.colors.gray100 : Theme.colors.transparent
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         x: 8
                         anchors.verticalCenter: parent.verticalCenter
                         text: preset.modelData.label
@@ -121,8 +131,14 @@ Rectangle {
                         id: presetHover
                         cursorShape: Qt.PointingHandCursor
                     }
-                    TapHandler {
-                        onTapped: picker.selectPreset(preset.modelData.key)
+                    Clickable {
+                        anchors.fill: parent
+                        text: preset.modelData.label
+                        accessibleRole: Accessible.RadioButton
+                        checkable: true
+                        checked: preset.modelData.checked
+                        focusRingRadius: preset.radius
+                        onClicked: picker.selectPreset(preset.modelData.key)
                     }
                 }
             }
@@ -153,14 +169,16 @@ Rectangle {
                         path: AppAssets.chevronLeftIcon.path
                         color: Theme.colors.gray500
                     }
-                    HoverHandler {
-                        cursorShape: Qt.PointingHandCursor
-                    }
-                    TapHandler {
-                        onTapped: picker.previousYear()
+                    Clickable {
+                        anchors.fill: parent
+                        accessibleName: qsTrId("a11y_previous_year")
+                        focusRingRadius: parent.radius
+                        onClicked: picker.previousYear()
                     }
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     objectName: "statsPeriodYear"
                     anchors.centerIn: parent
                     text: picker.year
@@ -183,12 +201,12 @@ Rectangle {
                         path: AppAssets.chevronRightIcon.path
                         color: Theme.colors.gray500
                     }
-                    HoverHandler {
-                        cursorShape: picker.canGoForward ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    }
-                    TapHandler {
+                    Clickable {
+                        anchors.fill: parent
                         enabled: picker.canGoForward
-                        onTapped: picker.nextYear()
+                        accessibleName: qsTrId("a11y_next_year")
+                        focusRingRadius: parent.radius
+                        onClicked: picker.nextYear()
                     }
                 }
             }
@@ -219,6 +237,8 @@ Rectangle {
                             }
                         }
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             anchors.centerIn: parent
                             text: cell.modelData.label
                             font.pixelSize: Theme.fontSizes.px12
@@ -229,9 +249,15 @@ Rectangle {
                             id: cellHover
                             cursorShape: cell.modelData.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
                         }
-                        TapHandler {
+                        Clickable {
+                            anchors.fill: parent
                             enabled: cell.modelData.enabled
-                            onTapped: picker.selectMonth(cell.modelData.month)
+                            text: cell.modelData.label
+                            accessibleRole: Accessible.RadioButton
+                            checkable: true
+                            checked: cell.modelData.selected
+                            focusRingRadius: cell.radius
+                            onClicked: picker.selectMonth(cell.modelData.month)
                         }
                     }
                 }
@@ -250,6 +276,8 @@ Rectangle {
                 width: parent.width
                 height: 46
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     objectName: "statsPeriodFooter"
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
@@ -269,17 +297,19 @@ Rectangle {
                     color: Theme.colors.gray900
                     Text {
                         id: applyText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         anchors.centerIn: parent
                         text: qsTrId("statsUsageApply")
                         font.pixelSize: Theme.fontSizes.px12
                         font.weight: Font.Medium
                         color: Theme.colors.white
                     }
-                    HoverHandler {
-                        cursorShape: Qt.PointingHandCursor
-                    }
-                    TapHandler {
-                        onTapped: {
+                    Clickable {
+                        anchors.fill: parent
+                        text: applyText.text
+                        focusRingRadius: parent.radius
+                        onClicked: {
                             const period = picker.resolved();
                             root.applied(period.timeRange, period.startDate, period.endDate);
                             popup.close();

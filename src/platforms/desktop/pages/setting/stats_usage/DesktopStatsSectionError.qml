@@ -26,6 +26,8 @@ Item {
             color: Theme.colors.red600
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.title
             font.pixelSize: Theme.fontSizes.px13
@@ -33,6 +35,8 @@ Item {
             color: Theme.colors.gray900
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("stats_usage_log_error_body")
             font.pixelSize: Theme.fontSizes.px12
@@ -59,6 +63,8 @@ Item {
                     color: Theme.colors.gray700
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("stats_usage_chart_retry")
                     font.pixelSize: Theme.fontSizes.px12

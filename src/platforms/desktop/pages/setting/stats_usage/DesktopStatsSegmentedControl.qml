@@ -43,6 +43,8 @@ Rectangle {
                 }
                 Text {
                     id: label
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     anchors.centerIn: parent
                     text: segment.modelData.label
                     font.pixelSize: Theme.fontSizes.px12
@@ -53,8 +55,14 @@ Rectangle {
                     id: hover
                     cursorShape: Qt.PointingHandCursor
                 }
-                TapHandler {
-                    onTapped: root.activated(segment.modelData.value)
+                Clickable {
+                    anchors.fill: parent
+                    text: segment.modelData.label
+                    accessibleRole: Accessible.RadioButton
+                    checkable: true
+                    checked: segment.isSelected
+                    focusRingRadius: segment.radius
+                    onClicked: root.activated(segment.modelData.value)
                 }
             }
         }

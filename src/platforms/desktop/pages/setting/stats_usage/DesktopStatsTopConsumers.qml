@@ -22,6 +22,8 @@ Rectangle {
         width: root.width - 40
         spacing: 16
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             text: qsTrId("statsUsageTopConsumers")
             font.pixelSize: Theme.fontSizes.px15
             font.weight: Font.DemiBold
@@ -80,11 +82,15 @@ Rectangle {
                         width: parent.width - 44 - value.implicitWidth - 8
                         anchors.verticalCenter: parent.verticalCenter
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             text: consumer.modelData.role
                             font.pixelSize: Theme.fontSizes.px11
                             color: Theme.colors.gray500
                         }
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             objectName: consumer.objectName + "Name"
                             width: parent.width
                             elide: Text.ElideRight
@@ -96,6 +102,8 @@ Rectangle {
                     }
                     Text {
                         id: value
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         objectName: consumer.objectName + "Value"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter

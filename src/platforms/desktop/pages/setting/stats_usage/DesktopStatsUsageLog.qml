@@ -20,6 +20,8 @@ Rectangle {
     border.color: Theme.colors.gray200
 
     component HeaderText: Text {
+        Accessible.role: Accessible.ColumnHeader
+        Accessible.name: text
         font.pixelSize: Theme.fontSizes.px10
         font.weight: Font.DemiBold
         font.letterSpacing: 0.6
@@ -44,12 +46,16 @@ Rectangle {
                 x: 44
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: qsTrId("statsUsageLogs")
                     font.pixelSize: Theme.fontSizes.px15
                     font.weight: Font.DemiBold
                     color: Theme.colors.gray900
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: qsTrId("statsUsageLogsSubtitle")
                     font.pixelSize: Theme.fontSizes.px12
                     color: Theme.colors.gray500
@@ -149,6 +155,8 @@ Rectangle {
                     color: Theme.colors.gray300
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: qsTrId("statsUsageNoActivity")
                     font.pixelSize: Theme.fontSizes.px13
                     color: Theme.colors.gray400
@@ -181,6 +189,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("statsUsageRowsPerPage")
                     font.pixelSize: Theme.fontSizes.px12
@@ -208,6 +218,8 @@ Rectangle {
                     onActivated: value => root.pageState.setRowsPerPage(value)
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     objectName: "statsLogRange"
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.pageState.rangeText
@@ -223,6 +235,7 @@ Rectangle {
                 PageButton {
                     objectName: "statsLogPrev"
                     glyph: AppAssets.chevronLeftIcon.path
+                    label: qsTrId("a11y_previous_page")
                     active: root.pageState.canGoBack
                     onTapped: root.pageState.goToPage(root.pageState.page - 1)
                 }
@@ -240,6 +253,7 @@ Rectangle {
                 PageButton {
                     objectName: "statsLogNext"
                     glyph: AppAssets.chevronRightIcon.path
+                    label: qsTrId("a11y_next_page")
                     active: root.pageState.canGoForward
                     onTapped: root.pageState.goToPage(root.pageState.page + 1)
                 }
@@ -253,6 +267,8 @@ Rectangle {
         property string glyph: ""
         property bool current: false
         property bool active: true
+        // What a screen reader calls it: its number unless told.
+        property string label: button.number
         signal tapped
         width: 30
         height: 30
@@ -267,6 +283,8 @@ Rectangle {
             }
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             visible: button.glyph === ""
             anchors.centerIn: parent
             text: button.number
@@ -286,9 +304,14 @@ Rectangle {
             id: buttonHover
             cursorShape: button.active ? Qt.PointingHandCursor : Qt.ArrowCursor
         }
-        TapHandler {
+        Clickable {
+            anchors.fill: parent
             enabled: button.active
-            onTapped: button.tapped()
+            text: button.label
+            accessibleRole: Accessible.PageTab
+            selected: button.current
+            focusRingRadius: button.radius
+            onClicked: button.tapped()
         }
     }
 }

@@ -29,12 +29,16 @@ Rectangle {
                 id: titles
                 spacing: 2
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: qsTrId("statsUsageCreditUsageOverTime")
                     font.pixelSize: Theme.fontSizes.px15
                     font.weight: Font.DemiBold
                     color: Theme.colors.gray900
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     objectName: "statsChartSubtitle"
                     text: root.pageState.chartSubtitle
                     font.pixelSize: Theme.fontSizes.px12
@@ -76,6 +80,8 @@ Rectangle {
                 color: Theme.colors.gray50
                 Text {
                     id: truncationText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     x: 12
                     width: parent.width - 24
                     anchors.verticalCenter: parent.verticalCenter
@@ -140,6 +146,8 @@ Rectangle {
                     color: Theme.colors.gray200
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: qsTrId("statsUsageNoUsage")
                     font.pixelSize: Theme.fontSizes.px13
                     color: Theme.colors.gray400
@@ -183,6 +191,8 @@ Rectangle {
                     width: parent.width - 20
                     spacing: 3
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         objectName: "statsChartTooltipDate"
                         text: root.tip.date ?? ""
                         font.pixelSize: Theme.fontSizes.px11
@@ -205,6 +215,8 @@ Rectangle {
                                 color: tipRow.modelData.color
                             }
                             Text {
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                                 x: 12
                                 width: parent.width - 12 - tipValue.implicitWidth - 6
                                 anchors.verticalCenter: parent.verticalCenter
@@ -215,6 +227,8 @@ Rectangle {
                             }
                             Text {
                                 id: tipValue
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                                 anchors.right: parent.right
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: tipRow.modelData.value
@@ -232,12 +246,16 @@ Rectangle {
                         width: parent.width
                         height: 16
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             anchors.verticalCenter: parent.verticalCenter
                             text: "Total"
                             font.pixelSize: Theme.fontSizes.px11
                             color: Theme.colors.gray500
                         }
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             objectName: "statsChartTooltipTotal"
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
@@ -274,11 +292,15 @@ Rectangle {
                         color: entry.modelData.color
                     }
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: entry.modelData.label
                         font.pixelSize: Theme.fontSizes.px12
                         color: Theme.colors.gray500
                     }
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         leftPadding: -2
                         text: entry.modelData.total
                         font.pixelSize: Theme.fontSizes.px12

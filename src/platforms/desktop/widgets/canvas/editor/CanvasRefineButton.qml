@@ -18,7 +18,7 @@ Rectangle {
     radius: 4
     color: hover.hovered && root.controller.hasSelection ? Theme.colors.blue50 : Theme.colors.transparent
     border.width: root.activeFocus ? 1 : 0
-    border.color: Theme.colors.blue500
+    border.color: Theme.colors.focusRing
     activeFocusOnTab: true
 
     Accessible.role: Accessible.Button
