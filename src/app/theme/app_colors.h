@@ -63,6 +63,9 @@ struct AppColors {
     Q_PROPERTY(QColor green700 READ green700 CONSTANT)
     Q_PROPERTY(QColor indigo50 READ indigo50 CONSTANT)
     Q_PROPERTY(QColor indigo500 READ indigo500 CONSTANT)
+    Q_PROPERTY(QColor indigo700 READ indigo700 CONSTANT)
+    Q_PROPERTY(QColor violet50 READ violet50 CONSTANT)
+    Q_PROPERTY(QColor violet600 READ violet600 CONSTANT)
     Q_PROPERTY(QColor skeleton READ skeleton CONSTANT)
     Q_PROPERTY(QColor codeText READ codeText CONSTANT)
     Q_PROPERTY(QColor codeTextSoft READ codeTextSoft CONSTANT)
@@ -157,6 +160,10 @@ public:
     // Indigo: the generating indicator and canvas cards.
     static constexpr QRgb kIndigo50 = 0xFFEEF2FF;
     static constexpr QRgb kIndigo500 = 0xFF6366F1;
+    static constexpr QRgb kIndigo700 = 0xFF3538CD; // the chosen model's name
+    // Violets: the balanced model tier.
+    static constexpr QRgb kViolet50 = 0xFFF4F3FF;
+    static constexpr QRgb kViolet600 = 0xFF6938EF;
     // Roles without a ramp.
     static constexpr QRgb kSkeleton = 0xFFF2F4F7; // placeholder shapes and the knowledge picker's row lines
     static constexpr QRgb kCodeText = 0xFF24292E; // code in answers
@@ -248,6 +255,9 @@ public:
     static QColor green700() { return of(kGreen700); }
     static QColor indigo50() { return of(kIndigo50); }
     static QColor indigo500() { return of(kIndigo500); }
+    static QColor indigo700() { return of(kIndigo700); }
+    static QColor violet50() { return of(kViolet50); }
+    static QColor violet600() { return of(kViolet600); }
     static QColor skeleton() { return of(kSkeleton); }
     static QColor codeText() { return of(kCodeText); }
     static QColor codeTextSoft() { return of(kCodeTextSoft); }

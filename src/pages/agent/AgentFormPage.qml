@@ -39,6 +39,12 @@ PushedPage {
         id: optionSheet
     }
 
+    AgentModelSheet {
+        id: modelSheet
+        models: form.modelCards
+        onChosen: modelId => form.chooseModel(modelId)
+    }
+
     BottomSheet {
         id: avatarSheet
         objectName: "agentAvatarSheet"
@@ -485,10 +491,7 @@ PushedPage {
                     label: root.view.modelName ?? ""
                     dotColor: root.view.modelDot ?? Theme.colors.gray400
                     showsDot: root.view.hasModel ?? false
-                    onClicked: optionSheet.openWith(qsTrId("agent_form_label_ai_model"),
-                        (root.view.allModels ?? []).map(model => ({label: model.name, description: model.description,
-                            meta: model.tier, dot: model.dot, selected: model.selected})),
-                        index => form.chooseModel(root.view.allModels[index].id))
+                    onClicked: modelSheet.open()
                 }
 
                 AppText {

@@ -7,7 +7,7 @@ import Kestrum
 
 // A sheet of choices for the agent form: one row per option, the chosen
 // one marked. An option is {label, selected} and may add a description, a
-// meta line and a badge (rich cards: the model and the style). `chosen`
+// meta line and a badge (rich cards: the response style). `chosen`
 // tells the tapped index; a dismissed sheet tells nothing.
 BottomSheet {
     id: root
@@ -103,14 +103,6 @@ BottomSheet {
 
                             Row {
                                 spacing: 8 * Theme.wUnit
-                                Rectangle {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    visible: row.modelData.dot !== undefined
-                                    width: 10 * Theme.wUnit
-                                    height: 10 * Theme.wUnit
-                                    radius: width / 2
-                                    color: row.modelData.dot ?? Theme.colors.transparent
-                                }
                                 AppText {
                                     text: row.modelData.label
                                     textStyle: row.checked ? Theme.text14SemiBold : Theme.text14Medium

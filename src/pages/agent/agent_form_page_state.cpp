@@ -6,31 +6,20 @@
 
 namespace kestrum {
 
-namespace {
-
-QColor tierDot(agent::AiModelTier tier)
-{
-    switch (tier) {
-    case agent::AiModelTier::powerful:
-        return AppColors::blue600();
-    case agent::AiModelTier::balanced:
-        return AppColors::green500();
-    case agent::AiModelTier::lite:
-        return AppColors::orange600();
-    }
-    return AppColors::gray400();
-}
-
-} // namespace
-
 AgentFormPageState::AgentFormPageState(QObject *parent)
     : AgentFormProvider(parent)
+    , m_modelCards(this)
 {
+    showModelCards();
+    connect(this, &AgentFormPageState::stateChanged, this, &AgentFormPageState::showModelCards);
 }
 
 AgentFormPageState::AgentFormPageState(core::Container &container)
     : AgentFormProvider(container)
+    , m_modelCards(this)
 {
+    showModelCards();
+    connect(this, &AgentFormPageState::stateChanged, this, &AgentFormPageState::showModelCards);
 }
 
 void AgentFormPageState::openWith(const QVariant &agent)
@@ -63,24 +52,18 @@ QVariantMap AgentFormPageState::view() const
     v[QStringLiteral("hasModel")] = model.has_value();
     v[QStringLiteral("modelName")] = model ? model->name : QStringLiteral("\u2014");
     v[QStringLiteral("modelId")] = model ? model->id : QString();
-    v[QStringLiteral("modelDot")] = model ? tierDot(model->tier) : AppColors::gray400();
+    v[QStringLiteral("modelDot")] = model ? agent::tierColor(model->tier) : AppColors::gray400();
     const QVariantList styles = v.value(QStringLiteral("styles")).toList();
     const int style = int(ui.form.responseStyle);
     const QVariantMap chosen = style < styles.size() ? styles.at(style).toMap() : QVariantMap{};
     v[QStringLiteral("styleName")] = chosen.value(QStringLiteral("name"));
     v[QStringLiteral("styleIcon")] = chosen.value(QStringLiteral("icon"));
-    // Every model of the table, for the model sheet (the tier filter is
-    // the desktop's).
-    QVariantList models;
-    for (const agent::AiModelConfig &entry : agent::aiModels())
-        models.append(QVariantMap{{QStringLiteral("id"), entry.id},
-                                  {QStringLiteral("name"), entry.name},
-                                  {QStringLiteral("tier"), entry.tierLabel},
-                                  {QStringLiteral("description"), entry.description},
-                                  {QStringLiteral("dot"), tierDot(entry.tier)},
-                                  {QStringLiteral("selected"), model && model->id == entry.id}});
-    v[QStringLiteral("allModels")] = models;
     return v;
+}
+
+void AgentFormPageState::showModelCards()
+{
+    m_modelCards.show(agent::aiModels(), state().form.selectedModel);
 }
 
 } // namespace kestrum

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pages/agent/agent_form_provider.h"
+#include "pages/agent/agent_model_cards.h"
 
 #include <QObject>
 #include <QVariant>
@@ -21,6 +22,9 @@ class AgentFormPageState : public kestrum::AgentFormProvider {
     Q_PROPERTY(QVariantMap view READ view NOTIFY stateChanged)
     Q_PROPERTY(QVariantList themes READ themes CONSTANT)
     Q_PROPERTY(bool isEdit READ isEdit NOTIFY stateChanged)
+    // Every model of the table as the model sheet's cards, the chosen one
+    // marked.
+    Q_PROPERTY(kestrum::AgentModelCards *modelCards READ modelCards CONSTANT)
 public:
     explicit AgentFormPageState(QObject *parent = nullptr);
     explicit AgentFormPageState(core::Container &container);
@@ -31,9 +35,13 @@ public:
     QVariantMap view() const;
     QVariantList themes() const { return avatarThemes(); }
     bool isEdit() const { return state().isEdit; }
+    AgentModelCards *modelCards() { return &m_modelCards; }
 
 private:
+    void showModelCards();
+
     QString m_openedName;
+    AgentModelCards m_modelCards;
 };
 
 } // namespace kestrum

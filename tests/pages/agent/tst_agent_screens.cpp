@@ -5,9 +5,11 @@
 // agent is shared with a workspace member as a viewer. The filter sheet's
 // Reset and Cancel leave the list alone, and a choice made from the
 // keyboard keeps the focus. The share tab tells the access scope. The
-// screens are grabbed in English and Korean.
+// model sheet shows six models until it is unfolded. The screens are
+// grabbed in English and Korean.
 
 #include "harness/api_test_env.h"
+#include "harness/handheld_settings.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -93,16 +95,21 @@ bool typeInto(testing::SignedInApp &app, QQuickItem *field, const QString &text)
     return true;
 }
 
-// The names of the cards shown, from the top of the list down (a list that
-// reuses its cards keeps them in no order of their own).
-QStringList shownCardNames(testing::SignedInApp &app)
+// The items from the top of the screen down (a list that reuses its cards
+// keeps them in no order of their own).
+QList<QQuickItem *> topDown(QList<QQuickItem *> items)
 {
-    QList<QQuickItem *> cards = visibleNamed(app, QStringLiteral("agentCard"));
-    std::stable_sort(cards.begin(), cards.end(), [](QQuickItem *a, QQuickItem *b) {
+    std::stable_sort(items.begin(), items.end(), [](QQuickItem *a, QQuickItem *b) {
         return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
     });
+    return items;
+}
+
+// The names of the agent cards shown, from the top of the list down.
+QStringList shownCardNames(testing::SignedInApp &app)
+{
     QStringList names;
-    for (QQuickItem *card : cards)
+    for (QQuickItem *card : topDown(visibleNamed(app, QStringLiteral("agentCard"))))
         names.append(card->property("text").toString());
     return names;
 }
@@ -137,6 +144,42 @@ QStringList shownSummaries(testing::SignedInApp &app)
     for (QQuickItem *summary : visibleNamed(app, QStringLiteral("agentFilterSummary")))
         texts.append(summary->property("text").toString());
     return texts;
+}
+
+// The model cards shown in the model sheet, from the top down.
+QList<QQuickItem *> shownModelCards(testing::SignedInApp &app)
+{
+    return topDown(visibleNamed(app, QStringLiteral("agentModelCard")));
+}
+
+QStringList shownModelNames(testing::SignedInApp &app, bool onlyChecked = false)
+{
+    QStringList names;
+    for (QQuickItem *card : shownModelCards(app)) {
+        if (!onlyChecked || card->property("checked").toBool())
+            names.append(card->property("text").toString());
+    }
+    return names;
+}
+
+// Whether `item` lies wholly within the visible part of the flickable `view`.
+bool withinView(QQuickItem *view, QQuickItem *item)
+{
+    const QRectF shown = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+    const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return shown.contains(at);
+}
+
+// Swipes the flickable `view` up by touch until `item` shows wholly in it.
+bool swipeUntilShown(testing::SignedInApp &app, QQuickItem *view, QQuickItem *item)
+{
+    const QPoint from = testing::centreOf(view);
+    for (int i = 0; i < 6 && !withinView(view, item); ++i) {
+        if (!testing::dragByTouch(app.window(), app.clock(), from, from - QPoint(0, 200), 10, 16)
+            || !testing::waitUntilStill(app.window()))
+            return false;
+    }
+    return withinView(view, item);
 }
 
 } // namespace
@@ -589,6 +632,105 @@ private Q_SLOTS:
         QVERIFY(ordered.size() > 1);
         for (qsizetype i = 1; i < ordered.size(); ++i)
             QVERIFY2(ordered.at(i - 1).toLower() >= ordered.at(i).toLower(), qPrintable(ordered.join(u", ")));
+    }
+
+    // The model sheet on a phone: six cards with their tier badges and
+    // "More models (3)" until the toggle shows all nine and "Show less". A
+    // tapped card chooses its model for the saved agent; opened again, the
+    // sheet is folded, and the chosen folded model shows marked only once
+    // the list is unfolded. A dismissed sheet changes nothing.
+    void modelSheetFoldsAfterSixModels_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("more");
+        QTest::addColumn<QString>("less");
+        QTest::newRow("en") << QStringLiteral("en_US") << QStringLiteral("More models (3)") << QStringLiteral("Show less");
+        QTest::newRow("ko") << QStringLiteral("ko_KR") << QStringLiteral("\uBAA8\uB378 \uB354 \uBCF4\uAE30 (3)")
+                            << QStringLiteral("\uC811\uAE30");
+    }
+    void modelSheetFoldsAfterSixModels()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, more);
+        QFETCH(QString, less);
+        const QStringList all{QStringLiteral("GPT 5.5"),          QStringLiteral("Claude Opus 4.8"),
+                              QStringLiteral("Gemini 3.1 PRO"),   QStringLiteral("GPT 5.4"),
+                              QStringLiteral("Claude Sonnet 5"),  QStringLiteral("Gemini 3.5 Flash"),
+                              QStringLiteral("GPT 5.4 Nano"),     QStringLiteral("Claude Haiku"),
+                              QStringLiteral("Gemini 3.1 Flash Lite")};
+        const QString suffix = locale.left(2);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = locale, .userId = testing::kMinjiId});
+        QVERIFY(openNewAgentForm(app));
+        QQuickItem *form = app.find(QStringLiteral("agentFormScroll"));
+        QQuickItem *modelRow = app.find(QStringLiteral("agentModelRow"));
+        QVERIFY(form && modelRow);
+        testing::scrollIntoView(form, modelRow);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QCOMPARE(modelRow->property("text").toString(), QStringLiteral("GPT 5.4"));
+
+        QVERIFY(testing::tapItem(app.window(), modelRow));
+        QVERIFY(app.waitFor(QStringLiteral("agentModelSheetBody")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QCOMPARE(shownModelNames(app), all.mid(0, 6));
+        QCOMPARE(shownModelNames(app, true), QStringList{QStringLiteral("GPT 5.4")});
+        QStringList badges;
+        for (QQuickItem *card : shownModelCards(app))
+            badges.append(inside(app, card, QStringLiteral("agentModelTierBadge"))->property("text").toString());
+        QCOMPARE(badges, (QStringList{"Powerful", "Powerful", "Powerful", "Balanced", "Balanced", "Lite"}));
+        QCOMPARE(inside(app, shownModelCards(app).at(3), QStringLiteral("agentModelTierBadge"))->property("color").value<QColor>(),
+                 QColor(0xFF6938EF));
+        QCOMPARE(visibleNamed(app, QStringLiteral("agentModelCheck")).size(), 1);
+        QCOMPARE(app.textOf(QStringLiteral("agentModelToggle")), more);
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-model-sheet-handheld-") + suffix).isEmpty());
+
+        // Swiped up to the toggle, unfolded, then swiped up to the last cards.
+        QQuickItem *sheetScroll = app.find(QStringLiteral("agentModelScroll"));
+        QQuickItem *toggle = app.find(QStringLiteral("agentModelToggle"));
+        QVERIFY(swipeUntilShown(app, sheetScroll, toggle));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-model-sheet-toggle-handheld-") + suffix)
+                     .isEmpty());
+        QVERIFY(testing::tapItem(app.window(), toggle));
+        QTRY_COMPARE(shownModelNames(app), all);
+        QCOMPARE(app.textOf(QStringLiteral("agentModelToggle")), less);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QQuickItem *haiku = withText(app, QStringLiteral("agentModelCard"), QStringLiteral("Claude Haiku"));
+        QVERIFY(haiku);
+        QVERIFY(swipeUntilShown(app, sheetScroll, haiku));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-model-sheet-unfolded-handheld-") + suffix)
+                     .isEmpty());
+        QVERIFY(testing::tapItem(app.window(), haiku));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentModelSheetBody")));
+        QTRY_COMPARE(modelRow->property("text").toString(), QStringLiteral("Claude Haiku"));
+
+        // Opened again: folded, the chosen model among the hidden three.
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(testing::tapItem(app.window(), modelRow));
+        QVERIFY(app.waitFor(QStringLiteral("agentModelSheetBody")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QCOMPARE(shownModelNames(app), all.mid(0, 6));
+        QCOMPARE(shownModelNames(app, true), QStringList());
+        QCOMPARE(visibleNamed(app, QStringLiteral("agentModelCheck")).size(), 0);
+        QCOMPARE(app.textOf(QStringLiteral("agentModelToggle")), more);
+        sheetScroll = app.find(QStringLiteral("agentModelScroll"));
+        QCOMPARE(sheetScroll->property("contentY").toReal(), 0.0); // back at the top
+        toggle = app.find(QStringLiteral("agentModelToggle"));
+        QVERIFY(swipeUntilShown(app, sheetScroll, toggle));
+        QVERIFY(testing::tapItem(app.window(), toggle));
+        QTRY_COMPARE(shownModelNames(app, true), QStringList{QStringLiteral("Claude Haiku")});
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("agentModelSheetBody")));
+        QCOMPARE(modelRow->property("text").toString(), QStringLiteral("Claude Haiku"));
+
+        // Saved, the agent runs on the chosen model.
+        QVERIFY(typeInto(app, inside(app, app.find(QStringLiteral("agentNameField")), QStringLiteral("agentFieldInput")),
+                         QStringLiteral("Quick Helper")));
+        testing::scrollIntoView(form, app.find(QStringLiteral("agentInstructionsField")));
+        QVERIFY(typeInto(app, app.find(QStringLiteral("agentInstructionsField")), QStringLiteral("Answer briefly")));
+        QTRY_VERIFY(app.find(QStringLiteral("agentFormSave"))->isEnabled());
+        QVERIFY(app.click(QStringLiteral("agentFormSave")));
+        QTRY_VERIFY(!app.standin().requests("POST", kAgentCollection).isEmpty());
+        QCOMPARE(lastBody(app, "POST", kAgentCollection).value("model", std::string()),
+                 std::string("claude-haiku-4-5-20251001"));
     }
 
     void screens_data()
