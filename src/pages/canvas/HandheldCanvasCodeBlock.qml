@@ -42,6 +42,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
 
                     Text {
+                        objectName: "canvasCodeLanguage"
                         visible: root.codeLanguage.length > 0
                         text: root.codeLanguage
                         font.family: "Pretendard"
@@ -101,6 +102,7 @@ Item {
 
                 Text {
                     id: numbers
+                    objectName: "canvasCodeLineNumbers"
                     text: root.codeLineNumbers
                     horizontalAlignment: Text.AlignRight
                     font.family: "JetBrainsMono"
