@@ -2,9 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// A code block of the handheld canvas editor: a framed box with the
-// language, the line count and a copy control over line numbers and the
-// coloured code (read-only, selectable).
+// A code block of the handheld canvas editor, and of a refine answer: a
+// framed box with the language, the line count and a copy control over line
+// numbers and the coloured code (read-only, selectable).
 Item {
     id: root
 

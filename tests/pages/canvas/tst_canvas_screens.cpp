@@ -169,6 +169,27 @@ public:
         return nullptr;
     }
     void key(int key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&window(), Qt::Key(key), modifiers); }
+    // The last `count` characters of a block, selected by keys after a tap.
+    bool selectEnd(QQuickItem *block, int count)
+    {
+        if (!tap(block))
+            return false;
+        key(Qt::Key_End);
+        for (int i = 0; i < count; ++i)
+            key(Qt::Key_Left, Qt::ShiftModifier);
+        return QTest::qWaitFor([this] { return editor()->hasSelection(); });
+    }
+    // A tool of the open refine sheet, tapped once the sheet stands still;
+    // true once its answer may be used.
+    bool refineWith(const QString &tool)
+    {
+        const QString name = QStringLiteral("refineTool_") + tool;
+        return waitFor(name) && testing::waitUntilStill(window(), kLoops) && tap(name)
+            && QTest::qWaitFor([this] {
+                   QQuickItem *replace = shown(QStringLiteral("refineReplace"));
+                   return replace && replace->isEnabled();
+               });
+    }
     void compose(QQuickItem *target, const QStringList &preedits, const QString &commit)
     {
         for (const QString &preedit : preedits) {
@@ -394,18 +415,10 @@ private Q_SLOTS:
         // passage's place inside the item: the list and the text before the
         // passage stay.
         QQuickItem *item = f.blockReading(QStringLiteral("Beta blockers: none"));
-        QVERIFY(item);
-        QVERIFY(f.tap(item));
-        f.key(Qt::Key_End);
-        for (int i = 0; i < 4; ++i)
-            f.key(Qt::Key_Left, Qt::ShiftModifier);
-        QTRY_VERIFY(f.editor()->hasSelection());
+        QVERIFY(f.selectEnd(item, 4));
         QVERIFY(f.tap(QStringLiteral("toolbarRefine")));
-        QVERIFY(f.waitFor(QStringLiteral("refineTool_shorten")));
-        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
-        QVERIFY(f.tap(QStringLiteral("refineTool_shorten")));
+        QVERIFY(f.refineWith(QStringLiteral("shorten")));
         QTRY_COMPARE(f.textOf(QStringLiteral("refineTitle")), QStringLiteral("Shorten"));
-        QTRY_VERIFY(f.shown(QStringLiteral("refineReplace")) && f.shown(QStringLiteral("refineReplace"))->isEnabled());
         const Json sent = f.standin().requests("POST", QStringLiteral("/v1/chat/completion")).constLast().json();
         QCOMPARE(QString::fromStdString(sent.value("tool_selected", "")), QStringLiteral("shorten"));
         QVERIFY(QString::fromStdString(sent.value("message", "")).contains(QStringLiteral("none")));
@@ -447,17 +460,9 @@ private Q_SLOTS:
         const QString code = QStringLiteral("/* sums\n   two\n   numbers */\nfunction add(a, b) {\n  return a + 1.5;\n}");
         QVERIFY(f.openList());
         QVERIFY(f.openCanvas(QStringLiteral("Weekly sync notes")));
-        QQuickItem *heading = f.blockReading(QStringLiteral("Weekly sync notes"));
-        QVERIFY(f.tap(heading));
-        f.key(Qt::Key_End);
-        for (int i = 0; i < 5; ++i)
-            f.key(Qt::Key_Left, Qt::ShiftModifier);
-        QTRY_VERIFY(f.editor()->hasSelection());
+        QVERIFY(f.selectEnd(f.blockReading(QStringLiteral("Weekly sync notes")), 5));
         QVERIFY(f.tap(QStringLiteral("toolbarRefine")));
-        QVERIFY(f.waitFor(QStringLiteral("refineTool_shorten")));
-        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
-        QVERIFY(f.tap(QStringLiteral("refineTool_shorten")));
-        QTRY_VERIFY(f.shown(QStringLiteral("refineReplace")) && f.shown(QStringLiteral("refineReplace"))->isEnabled());
+        QVERIFY(f.refineWith(QStringLiteral("shorten")));
 
         const QList<QQuickItem *> prose = f.allShown(QStringLiteral("refineAnswerText"));
         QCOMPARE(prose.size(), 2);
@@ -512,9 +517,7 @@ private Q_SLOTS:
         script(Json::array({Json{{"type", "content_chunk"}, {"content", "Sales rose 12%."}},
                             Json{{"type", "status"}, {"content", "finished"}}}));
         QVERIFY(f.tap(QStringLiteral("refineBack")));
-        QVERIFY(f.waitFor(QStringLiteral("refineTool_shorten")));
-        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
-        QVERIFY(f.tap(QStringLiteral("refineTool_shorten")));
+        QVERIFY(f.refineWith(QStringLiteral("shorten")));
         QTRY_COMPARE(f.textOf(QStringLiteral("refineAnswerText")), QStringLiteral("Sales rose 12%."));
         QTRY_VERIFY(!f.shown(QStringLiteral("refineAnswerCode")));
         QCOMPARE(f.allShown(QStringLiteral("refineAnswerText")).size(), 1);
