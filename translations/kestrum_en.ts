@@ -5071,6 +5071,16 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>Failed to upload image. Please try again.</source>
         <translation>Failed to upload image. Please try again.</translation>
     </message>
+    <message id="file_chooser_replace">
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message id="file_chooser_replace_question">
+        <source>“%1” already exists. Replace it?</source>
+        <extracomment>%1: the name of the file to save</extracomment>
+        <translation>“%1” already exists. Replace it?</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
     <message id="file_not_accessible_dialog_subtitle">
         <source>The file is no longer accessible. It may have been deleted or you may not have permission.</source>
         <translation>The file is no longer accessible. It may have been deleted or you may not have permission.</translation>

@@ -5059,6 +5059,16 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>Failed to upload image. Please try again.</source>
         <translation>이미지 업로드에 실패했습니다. 다시 시도해 주세요.</translation>
     </message>
+    <message id="file_chooser_replace">
+        <source>Replace</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message id="file_chooser_replace_question">
+        <source>“%1” already exists. Replace it?</source>
+        <extracomment>%1: the name of the file to save</extracomment>
+        <translation>“%1” 파일이 이미 있습니다. 바꿀까요?</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
     <message id="file_not_accessible_dialog_subtitle">
         <source>The file is no longer accessible. It may have been deleted or you may not have permission.</source>
         <translation>해당 파일은 더 이상 접근할 수 없습니다. 삭제되었거나 권한이 없을 수 있습니다.</translation>

@@ -199,6 +199,12 @@ public:
 protected:
     virtual QVariant roleData(const Row &row, int role) const = 0;
     void resetState() override { setRows(QList<Row>()); }
+    // What `role` reads of every row changed, though no row did.
+    void changedRole(int role)
+    {
+        if (!m_rows.isEmpty())
+            Q_EMIT dataChanged(index(0), index(int(m_rows.size() - 1)), {role});
+    }
 
 private:
     QList<Row> m_rows;

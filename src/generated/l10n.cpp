@@ -1216,6 +1216,8 @@ enum Index : int {
     k_error_type_label,
     k_error_upload_failed,
     k_error_upload_image_failed,
+    k_file_chooser_replace,
+    k_file_chooser_replace_question,
     k_file_not_accessible_dialog_subtitle,
     k_file_not_accessible_dialog_title,
     k_file_picker_all_supported_files,
@@ -3558,6 +3560,8 @@ constexpr S::Message kMessages[] = {
     {"error_type_label", u"[TaskTriggerError]", ""},
     {"error_upload_failed", u"Upload failed", ""},
     {"error_upload_image_failed", u"Failed to upload image. Please try again.", ""},
+    {"file_chooser_replace", u"Replace", ""},
+    {"file_chooser_replace_question", u"\u201C%1\u201D already exists. Replace it?", "text"},
     {"file_not_accessible_dialog_subtitle", u"The file is no longer accessible. It may have been deleted or you may not have permission.", ""},
     {"file_not_accessible_dialog_title", u"File not accessible", ""},
     {"file_picker_all_supported_files", u"All supported files", ""},
@@ -7115,6 +7119,10 @@ QString S::error_upload_failed() const
 { return lookup(k_error_upload_failed); }
 QString S::error_upload_image_failed() const
 { return lookup(k_error_upload_image_failed); }
+QString S::file_chooser_replace() const
+{ return lookup(k_file_chooser_replace); }
+QString S::file_chooser_replace_question(const QString &arg1) const
+{ return lookup(k_file_chooser_replace_question, arg1); }
 QString S::file_not_accessible_dialog_subtitle() const
 { return lookup(k_file_not_accessible_dialog_subtitle); }
 QString S::file_not_accessible_dialog_title() const

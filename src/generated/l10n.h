@@ -1254,6 +1254,8 @@ public:
     QString error_type_label() const;
     QString error_upload_failed() const;
     QString error_upload_image_failed() const;
+    QString file_chooser_replace() const;
+    QString file_chooser_replace_question(const QString &arg1) const;
     QString file_not_accessible_dialog_subtitle() const;
     QString file_not_accessible_dialog_title() const;
     QString file_picker_all_supported_files() const;

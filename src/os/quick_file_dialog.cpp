@@ -6,6 +6,7 @@
 
 #include <QCoro/QCoroSignal>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -103,6 +104,17 @@ QUrl asLocalFile(const QUrl &chosen)
     return chosen;
 }
 
+// Whether Qt's own file or folder dialog is drawn in `window` now.
+bool drawnIn(QQuickWindow *window)
+{
+    for (QObject *child : window->findChildren<QObject *>()) {
+        if ((child->inherits("QQuickFileDialogImpl") || child->inherits("QQuickFolderDialogImpl"))
+            && child->property("visible").toBool())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QuickFileDialog::QuickFileDialog(QObject *parent)
@@ -167,6 +179,16 @@ QObject *QuickFileDialog::dialogOfKind(bool folder)
     return dialog;
 }
 
+QUrl QuickFileDialog::startOf(const Request &request) const
+{
+    QUrl start = m_lastFolder;
+    if (start.isEmpty())
+        start = request.startFolder;
+    if (start.isEmpty())
+        start = QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+    return start;
+}
+
 QObject *QuickFileDialog::prepareDialog(const Request &request)
 {
     QQuickWindow *window = parentWindow();
@@ -177,11 +199,7 @@ QObject *QuickFileDialog::prepareDialog(const Request &request)
 
     dialog->setProperty("parentWindow", QVariant::fromValue<QWindow *>(window));
     dialog->setProperty("title", request.title);
-    QUrl start = m_lastFolder;
-    if (start.isEmpty())
-        start = request.startFolder;
-    if (start.isEmpty())
-        start = QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+    const QUrl start = startOf(request);
     dialog->setProperty("currentFolder", start);
     // The buttons say what they do, in the interface language (Qt's drawn
     // dialog says "Open" for a save too).
@@ -229,6 +247,22 @@ QCoro::Task<QList<QUrl>> QuickFileDialog::exec(Request request)
 
     DialogOutcome outcome(dialog);
     QMetaObject::invokeMethod(dialog, "open");
+    // Qt draws its own dialog in the window where the platform has none:
+    // the application's chooser takes its place when it fits better.
+    QQuickWindow *window = qobject_cast<QQuickWindow *>(dialog->property("parentWindow").value<QWindow *>());
+    if (m_inWindow && window && drawnIn(window) && m_inWindow->replacesDrawnDialog(window)) {
+        QMetaObject::invokeMethod(dialog, "close");
+        const QUrl start = startOf(request);
+        QCoro::Task<QList<QUrl>> choosing = m_inWindow->choose(request, start);
+        QList<QUrl> chosen = co_await std::move(choosing);
+        if (!self || m_closing)
+            co_return {};
+        if (!chosen.isEmpty() && chosen.constFirst().isLocalFile())
+            m_lastFolder = request.mode == Mode::Folder ? chosen.constFirst()
+                                                        : QUrl::fromLocalFile(QFileInfo(chosen.constFirst().toLocalFile()).absolutePath());
+        m_dialog = nullptr;
+        co_return chosen;
+    }
     if (request.mode == Mode::SaveFile)
         followTypedName();
     if (!outcome.isDone())

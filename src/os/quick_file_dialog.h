@@ -16,6 +16,35 @@ class QQuickWindow;
 
 namespace kestrum::platform {
 
+enum class FileDialogMode { OpenFile, OpenFiles, Folder, SaveFile };
+
+struct FileDialogRequest {
+    FileDialogMode mode = FileDialogMode::OpenFile;
+    QString title;
+    // The dialog's file filters, the first one chosen ("PNG (*.png
+    // *.PNG)"); none shows every file.
+    QStringList nameFilters;
+    // Where the dialog starts when no earlier dialog of this object was
+    // accepted; empty starts in the home folder.
+    QUrl startFolder;
+    // The file name a save dialog suggests.
+    QString suggestedName;
+};
+
+// A chooser the application draws itself for a layout that Qt's drawn
+// dialog does not fit (the phone's narrow window). Where the platform has
+// no dialog of its own, QuickFileDialog asks it before Qt draws one.
+class InWindowFileChooser {
+public:
+    virtual ~InWindowFileChooser() = default;
+    // Whether it takes the place of Qt's drawn dialog in `window`.
+    virtual bool replacesDrawnDialog(QQuickWindow *window) const = 0;
+    // What was chosen, as the dialog gives it (`start`: the folder it opens
+    // in); empty when cancelled. The caller awaits it at once and keeps
+    // both arguments until it completes.
+    virtual QCoro::Task<QList<QUrl>> choose(const FileDialogRequest &request, const QUrl &start) = 0;
+};
+
 // Runs one QtQuick.Dialogs file or folder dialog at a time from C++. The
 // dialog is the desktop's own where Qt has a native one, otherwise Qt's
 // dialog drawn in the application window. The dialogs live in an engine of
@@ -24,20 +53,8 @@ namespace kestrum::platform {
 class QuickFileDialog : public QObject {
     Q_OBJECT
 public:
-    enum class Mode { OpenFile, OpenFiles, Folder, SaveFile };
-
-    struct Request {
-        Mode mode = Mode::OpenFile;
-        QString title;
-        // The dialog's file filters, the first one chosen ("PNG (*.png
-        // *.PNG)"); none shows every file.
-        QStringList nameFilters;
-        // Where the dialog starts when no earlier dialog of this object was
-        // accepted; empty starts in the home folder.
-        QUrl startFolder;
-        // The file name a save dialog suggests.
-        QString suggestedName;
-    };
+    using Mode = FileDialogMode;
+    using Request = FileDialogRequest;
 
     explicit QuickFileDialog(QObject *parent = nullptr);
     ~QuickFileDialog() override;
@@ -54,12 +71,17 @@ public:
     // The dialog on screen, or null.
     QObject *currentDialog() const { return m_dialog; }
 
+    // The application's own chooser, used where Qt would draw its dialog
+    // and the chooser says it fits better; null for none.
+    void setInWindowChooser(InWindowFileChooser *chooser) { m_inWindow = chooser; }
+
 private:
     QObject *prepareDialog(const Request &request);
     QObject *dialogOfKind(bool folder);
     QQuickWindow *parentWindow() const;
     // A name typed into the save dialog Qt draws counts as it is typed.
     void followTypedName();
+    QUrl startOf(const Request &request) const;
 
     std::unique_ptr<QQmlEngine> m_engine;
     QPointer<QObject> m_fileDialog;
@@ -70,6 +92,7 @@ private:
     // The folder the last accepted dialog was in.
     QUrl m_lastFolder;
     bool m_closing = false;
+    InWindowFileChooser *m_inWindow = nullptr;
 };
 
 } // namespace kestrum::platform

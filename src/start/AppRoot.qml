@@ -48,8 +48,7 @@ Item {
         const component = Qt.createComponent("qrc:/Kestrum/widgets/AppShell.qml");
         root.shell = component.status === Component.Ready ? component.createObject(shellHost, {
             firstPage: root.firstPage,
-            firstPageEntry: root.firstPageEntry,
-            toastLayer: toastLayer
+            firstPageEntry: root.firstPageEntry
         }) : null;
         if (!root.shell)
             console.warn("the navigator could not be made:", component.errorString());
@@ -124,10 +123,5 @@ Item {
         source: "qrc:/Kestrum/app/KeyringNotice.qml"
         onWantedChanged: keyringNotice.makeWhenWanted()
         Component.onCompleted: keyringNotice.makeWhenWanted()
-    }
-
-    Item {
-        id: toastLayer
-        anchors.fill: parent
     }
 }

@@ -13,8 +13,6 @@ Item {
 
     required property Item firstPage
     required property int firstPageEntry
-    // The toasts show above the keyring notice, which the root view holds.
-    required property Item toastLayer
 
     // The screens take the pointer only where no popup, menu or dialog
     // above them does.
@@ -56,8 +54,17 @@ Item {
         contentItem: DialogLayer {}
     }
 
+    // The phone's file chooser, where the platform has no dialog of its
+    // own: a page over the whole window.
+    FileChooserPage {}
+
+    // The toasts stand above everything the window shows: the screens, the
+    // keyring notice the root view holds, and every popup, sheet and dialog
+    // with its barrier. They take no input, so what lies under them keeps
+    // its clicks.
     ToastOverlay {
-        parent: root.toastLayer
+        parent: root.Overlay.overlay
         anchors.fill: parent
+        z: 100
     }
 }

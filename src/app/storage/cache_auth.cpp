@@ -72,9 +72,20 @@ QString CacheAuth::storedServiceOrigin() const
 
 void CacheAuth::setAuth(models::VerifyEmailResponse record)
 {
+    const std::optional<models::UserResponse> before = user();
     m_auth = std::move(record);
     ++m_authRevision;
+    // The profile in memory is always the signed-in person's: a sign-in (of
+    // the same person or another), an edited profile and a sign-out each
+    // bring the record's user, until the service's own answer refreshes it.
+    // The token read once a locked keyring opens changes no one.
+    const std::optional<models::UserResponse> now = user();
+    const bool personChanged = now != before;
+    if (personChanged)
+        m_userInfo = now.value_or(models::UserResponse::getDefault());
     Q_EMIT authChanged();
+    if (personChanged)
+        Q_EMIT userInfoChanged();
 }
 
 // ---- loaders ----

@@ -115,6 +115,8 @@ public:
     // only once a loader has given the handle.
     void saveAuth(const models::VerifyEmailResponse &record);
     void saveAuthWithNewUserResponse(const models::UserResponse &user);
+    // The service's answer about the signed-in person: what `userInfo`
+    // holds from then on (the sign-in record's user until it comes).
     void saveUserInfo(const models::UserResponse &user);
     // Calls the workspace-switch hook when `notify` is true and the
     // identifier differs from the current one (absent and "" differ).

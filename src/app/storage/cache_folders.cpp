@@ -8,14 +8,28 @@
 
 namespace kestrum::storage {
 
-QString networkImageFolder(const platform::PlatformServices &services)
+namespace {
+
+QString cacheFolder(const platform::PlatformServices &services, const QString &name)
 {
     QString base;
     if (const auto *dirs = services.find<platform::StandardDirs>())
         base = dirs->cache();
     if (base.isEmpty())
         base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    return QDir(base).filePath(QStringLiteral("network_images"));
+    return QDir(base).filePath(name);
+}
+
+} // namespace
+
+QString networkImageFolder(const platform::PlatformServices &services)
+{
+    return cacheFolder(services, QStringLiteral("network_images"));
+}
+
+QString webFontFolder(const platform::PlatformServices &services)
+{
+    return cacheFolder(services, QStringLiteral("web_fonts"));
 }
 
 } // namespace kestrum::storage

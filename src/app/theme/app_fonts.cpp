@@ -2,9 +2,15 @@
 
 #include "core/logging.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QResource>
+#include <QSaveFile>
+
+#include <algorithm>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -102,6 +108,43 @@ QStringList AppFonts::registerAll()
         return result;
     }();
     return families;
+}
+
+bool AppFonts::shareWithWebViews(const QString &folder)
+{
+    // Shared again only when the copies went (the cache was emptied).
+    static QString sharedIn;
+    const QDir dir(folder);
+    const QStringList paths = resourcePaths();
+    const auto copyOf = [&dir](const QString &path) { return dir.filePath(QFileInfo(path).fileName()); };
+    if (sharedIn == folder
+        && std::all_of(paths.cbegin(), paths.cend(), [&](const QString &path) { return QFileInfo::exists(copyOf(path)); }))
+        return true;
+    if (!QDir().mkpath(folder)) {
+        qCWarning(lcApp) << "the fonts for web pages have no folder";
+        return false;
+    }
+    bool any = false;
+    for (const QString &path : paths) {
+        const QResource resource(path);
+        const QString copy = copyOf(path);
+        if (QFileInfo(copy).size() != resource.uncompressedSize()) {
+            QSaveFile out(copy);
+            const QByteArray bytes = resource.uncompressedData();
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+                qCWarning(lcApp) << "the font" << path << "could not be written for web pages";
+                continue;
+            }
+        }
+        if (QFontDatabase::addApplicationFont(copy) < 0) {
+            qCWarning(lcApp) << "the font" << copy << "could not be registered for web pages";
+            continue;
+        }
+        any = true;
+    }
+    if (any)
+        sharedIn = folder;
+    return any;
 }
 
 } // namespace kestrum

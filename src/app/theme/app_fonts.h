@@ -18,6 +18,13 @@ public:
     // Whether registerAll() has run in this process.
     static bool registered();
     static QStringList resourcePaths();
+    // Copies the packaged fonts into `folder` (a copy of another size is
+    // written again) and registers the copies from there, where the system's
+    // font configuration, and so the browser engine, finds them: pages in
+    // web views then draw Latin and Korean with the app's family even on a
+    // machine without a Korean font. Once per folder, and again when its copies
+    // went; false when no font could be shared (logged).
+    static bool shareWithWebViews(const QString &folder);
     // `family` followed by the colour emoji font of the system (Debian's
     // fonts-noto-color-emoji): emoji in greetings and answers are drawn in
     // colour rather than as empty boxes.

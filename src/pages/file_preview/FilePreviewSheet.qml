@@ -57,7 +57,7 @@ BottomSheet {
             });
             break;
         case "pdf":
-            body.setSource(Qt.resolvedUrl("PreviewPdfView.qml"), { source: s.localFileUrl, color: Theme.colors.gray600 });
+            body.setSource(Qt.resolvedUrl("PreviewPdfView.qml"), { source: s.localFileUrl, color: Theme.colors.gray600, fitsWidth: true });
             break;
         case "page":
             body.setSource(Qt.resolvedUrl("PreviewPageView.qml"), { sheetState: sheetState });
@@ -137,32 +137,41 @@ BottomSheet {
                     }
                 }
 
-                Repeater {
-                    model: sheetState.state.body === "image" && sheetState.view.zoomable
-                           ? [{ key: "zoomOut", icon: "assets/app/svg/editor_divider_icon.svg", name: "Zoom out", step: -1 },
-                              { key: "zoomReset", icon: "assets/app/svg/search_icon.svg", name: "Reset zoom", step: 0 },
-                              { key: "zoomIn", icon: "assets/app/svg/plus_icon.svg", name: "Zoom in", step: 1 }]
-                           : []
-                    delegate: Clickable {
-                        id: zoomButton
-                        required property var modelData
-                        objectName: "filePreviewSheet_" + zoomButton.modelData.key
-                        y: (32 * Theme.hUnit - height) / 2
-                        width: 28 * Theme.wUnit
-                        height: 28 * Theme.wUnit
-                        text: zoomButton.modelData.name
-                        focusRingRadius: 6 * Theme.wUnit
-                        onClicked: zoomButton.modelData.step === 0 ? root.resetZoom() : root.zoomBy(zoomButton.modelData.step)
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: 6 * Theme.wUnit
-                            color: Theme.colors.gray100
-                        }
-                        AssetBuilder {
-                            anchors.centerIn: parent
-                            width: 20 * Theme.wUnit
-                            height: 20 * Theme.wUnit
-                            path: zoomButton.modelData.icon
+                // Each zoom button is drawn as a 28 square, 6 apart, and takes
+                // a finger over the gap beside it and 40 high: a target a
+                // thumb hits.
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 0
+
+                    Repeater {
+                        model: sheetState.state.body === "image" && sheetState.view.zoomable
+                               ? [{ key: "zoomOut", icon: "assets/app/svg/editor_divider_icon.svg", name: "Zoom out", step: -1 },
+                                  { key: "zoomReset", icon: "assets/app/svg/search_icon.svg", name: "Reset zoom", step: 0 },
+                                  { key: "zoomIn", icon: "assets/app/svg/plus_icon.svg", name: "Zoom in", step: 1 }]
+                               : []
+                        delegate: Clickable {
+                            id: zoomButton
+                            required property var modelData
+                            objectName: "filePreviewSheet_" + zoomButton.modelData.key
+                            width: 34 * Theme.wUnit
+                            height: 40 * Theme.wUnit
+                            text: zoomButton.modelData.name
+                            focusRingRadius: 6 * Theme.wUnit
+                            onClicked: zoomButton.modelData.step === 0 ? root.resetZoom() : root.zoomBy(zoomButton.modelData.step)
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 28 * Theme.wUnit
+                                height: 28 * Theme.wUnit
+                                radius: 6 * Theme.wUnit
+                                color: Theme.colors.gray100
+                            }
+                            AssetBuilder {
+                                anchors.centerIn: parent
+                                width: 20 * Theme.wUnit
+                                height: 20 * Theme.wUnit
+                                path: zoomButton.modelData.icon
+                            }
                         }
                     }
                 }

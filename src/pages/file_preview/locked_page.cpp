@@ -1,5 +1,8 @@
 #include "pages/file_preview/locked_page.h"
 
+#include "app/storage/cache_folders.h"
+#include "app/theme/app_fonts.h"
+#include "core/container.h"
 #include "core/logging.h"
 #include "os/private_files.h"
 #include "os/web_engine_start.h"
@@ -19,6 +22,10 @@ QQmlComponent *makeLockedPageBrowser(QQmlEngine *engine, QObject *owner)
     if (!engine)
         return nullptr;
     os::prepareWebEngine();
+    // The pages name the app's own family: the engine finds it by the
+    // system's font configuration.
+    if (core::Container *container = core::Container::of(engine))
+        AppFonts::shareWithWebViews(storage::webFontFolder(container->platform()));
     auto *component = new QQmlComponent(engine, owner);
     component->setData("import QtQml\n"
                        "import QtWebEngine\n"

@@ -22,8 +22,7 @@ namespace {
 
 using office::escapeHtml;
 
-const QString kFontStack = QStringLiteral(
-    "-apple-system, BlinkMacSystemFont, 'Segoe UI', Roboto, Helvetica, Arial, sans-serif");
+const QString kFontStack = office::pageFontStack();
 const QString kZoomableViewport = QStringLiteral(
     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0, maximum-scale=5.0, user-scalable=yes\">");
 const QString kPlainViewport = QStringLiteral("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">");
@@ -113,12 +112,13 @@ QString markdownPage(const QString &text)
         "code { font-size: 85%; background: rgba(175, 184, 193, 0.2); padding: 0.2em 0.4em; border-radius: 6px; }\n"
         "pre { font-size: 14px; background: #f3f4f6; padding: 12px; border-radius: 8px; overflow-x: auto; }\n"
         "pre code { background: none; padding: 0; white-space: pre; font-size: 100%; }\n"
+        "code, pre { font-family: %2; }\n"
         "table { border-collapse: collapse; } th, td { border: 1px solid #d1d5db; padding: 6px 12px; }\n"
         "tr:nth-child(even) td { background: #f9fafb; }\n"
         "img { max-width: 100%; }\n"
         "blockquote { margin: 0; padding: 0 1em; color: #6b7280; border-left: 4px solid #d1d5db; }\n"
         "li input[type=checkbox] { margin-right: 6px; } ul:has(> li > input[type=checkbox]) { list-style: none; }")
-                            .arg(kFontStack);
+                            .arg(kFontStack, office::pageCodeFontStack());
     return page(kZoomableViewport, true, css,
                 QStringLiteral("<div class=\"markdown-body\">") + rendering::markdownToHtml(text) + QStringLiteral("</div>"));
 }

@@ -203,6 +203,7 @@ BottomSheet {
             width: root.width - 40 * Theme.wUnit
             height: Theme.touchHeight(48 * Theme.hUnit)
             text: qsTrId("btn_apply_filter")
+            size: AppButtons.Xl
             kind: root.screenState.filterCanApply ? AppButtons.Primary : AppButtons.Disabled
             enabled: root.screenState.filterCanApply
             onClicked: {

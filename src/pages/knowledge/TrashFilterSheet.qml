@@ -288,6 +288,7 @@ BottomSheet {
             x: 20 * Theme.wUnit
             width: parent.width - 40 * Theme.wUnit
             text: qsTrId("btn_apply_filter")
+            size: AppButtons.Xl
             kind: draft.canApply ? AppButtons.Primary : AppButtons.Disabled
             enabled: draft.canApply
             onClicked: {

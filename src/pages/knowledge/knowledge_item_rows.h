@@ -48,6 +48,9 @@ public:
     // per row as the view asks, so a row scrolled in reads plain values.
     using LookOf = std::function<QVariant(const models::KnowledgeDataResponse &)>;
     void setLookOf(LookOf lookOf) { m_lookOf = std::move(lookOf); }
+    // What the look reads beside the row changed (who is signed in): every
+    // row is drawn again.
+    void looksChanged() { changedRole(LookRole); }
 
 protected:
     // A reset empties the rows by differences too, and follows the list again.

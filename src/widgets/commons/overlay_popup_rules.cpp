@@ -1,10 +1,13 @@
 #include "widgets/commons/overlay_popup_rules.h"
 
+#include "widgets/commons/dialog_top_edge.h"
+
 #include <QEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 namespace kestrum {
+
 
 void OverlayPopupRules::setOverlay(QQuickItem *overlay)
 {
@@ -41,13 +44,21 @@ void OverlayPopupRules::keepInside()
 {
     if (!m_overlay)
         return;
-    for (const QQuickItem *child : m_overlay->childItems()) {
+    for (QQuickItem *child : m_overlay->childItems()) {
         QObject *popup = popupOf(child);
         // No margins (below 0) lets a popup run past the window's edges;
         // 0 holds it inside.
         if (popup && !popup->inherits("QQuickToolTip") && popup->property("margins").toReal() < 0)
             popup->setProperty("margins", 0);
+        if (popup)
+            holdTopEdge(popup, child);
     }
+}
+
+void OverlayPopupRules::holdTopEdge(QObject *popup, QQuickItem *item)
+{
+    if (popup->property("modal").toBool() && !popup->findChild<DialogTopEdge *>(QString(), Qt::FindDirectChildrenOnly))
+        DialogTopEdge::hold(popup, item);
 }
 
 void OverlayPopupRules::hideTooltips()

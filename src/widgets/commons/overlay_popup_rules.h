@@ -16,7 +16,11 @@ namespace kestrum {
 //   moved in (a popup that sets its own margins keeps them; menus also
 //   flip to the other side of their anchor first, as Qt does for them);
 // - a tooltip hides when the pointer is pressed, and shows again the next
-//   time the pointer comes over its control.
+//   time the pointer comes over its control;
+// - a modal dialog centred in its parent opens centred and then keeps its
+//   top edge while it is open: content that grows or shrinks (a folder
+//   list shown, a tag menu opened) moves only what lies below it, never
+//   the controls under the pointer.
 class OverlayPopupRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -39,6 +43,7 @@ protected:
 
 private:
     void keepInside();
+    void holdTopEdge(QObject *popup, QQuickItem *item);
     void hideTooltips();
 
     QPointer<QQuickItem> m_overlay;

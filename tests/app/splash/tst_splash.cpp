@@ -179,7 +179,8 @@ private Q_SLOTS:
         // The splash's refresh and the home screen's own both fail.
         QTRY_COMPARE(standin->requests("GET", QStringLiteral("/v1/auth/me")).size(), 2);
         QTRY_VERIFY(!splash.state().isLoading);
-        QCOMPARE(auth.userInfo().email, std::optional<QString>(QString())); // as it was
+        // As the stored sign-in has it.
+        QCOMPARE(auth.userInfo().email, std::optional<QString>(QStringLiteral("mina@example.com")));
         QCOMPARE(app.container().get<AppRoute>().currentRoute(), AppRoute::kHome);
         QVERIFY(auth.isLogged());
     }
@@ -219,16 +220,19 @@ private Q_SLOTS:
     void aProfileAnsweredAfterTheSignInChangedIsDropped_data()
     {
         QTest::addColumn<QString>("nextToken"); // empty: signed out
-        QTest::addColumn<bool>("stored");
-        QTest::newRow("same sign-in: stored") << kStandinToken << true;
-        QTest::newRow("signed out meanwhile") << QString() << false;
-        QTest::newRow("another user signed in meanwhile") << QStringLiteral("standin-access-minji") << false;
+        // The profile read after the late answer: the one sign-in's person,
+        // nobody's, or the new sign-in's own (the answer about Mina dropped).
+        QTest::addColumn<QString>("email");
+        QTest::newRow("same sign-in: stored") << kStandinToken << "mina@example.com";
+        QTest::newRow("signed out meanwhile") << QString() << "";
+        QTest::newRow("another user signed in meanwhile") << QStringLiteral("standin-access-minji")
+                                                           << "minji.kim@kestrum-labs.example";
     }
 
     void aProfileAnsweredAfterTheSignInChangedIsDropped()
     {
         QFETCH(QString, nextToken);
-        QFETCH(bool, stored);
+        QFETCH(QString, email);
         testing::StandinFixture standin;
         answerHomeLoads(standin);
         QTemporaryDir dir;
@@ -262,7 +266,6 @@ private Q_SLOTS:
         QTRY_VERIFY(done);
         QVERIFY(!splash.state().isLoading);
 
-        const QString email = stored ? QStringLiteral("mina@example.com") : QString();
         QCOMPARE(auth.userInfo().email, std::optional<QString>(email));
         preferences->sync();
         // The profile is held in memory only, never written to the settings.

@@ -483,6 +483,43 @@ private Q_SLOTS:
         QCOMPARE(auth.userInfo(), models::UserResponse::getDefault());
     }
 
+    // The profile in memory is whoever is signed in now: the sign-in's user
+    // at once, the service's answer once it comes, another person's after a
+    // sign-in as them, the edited one, and none after a sign-out; each
+    // change is told.
+    void profileIsTheSignedInPersons()
+    {
+        Store store;
+        store.load();
+        CacheAuth &auth = store.auth();
+        QSignalSpy told(&auth, &CacheAuth::userInfoChanged);
+
+        auth.saveAuth(testing::signInRecord(kToken, QStringLiteral("mina@example.com"), QStringLiteral("user-1")));
+        QCOMPARE(auth.userInfo().idText(), QStringLiteral("user-1"));
+        QCOMPARE(told.size(), 1);
+        models::UserResponse answer = *auth.user();
+        answer.aiAllowed = true;
+        auth.saveUserInfo(answer);
+        QVERIFY(auth.userInfo().isAiAllowed());
+
+        auth.logout();
+        QCOMPARE(auth.userInfo(), models::UserResponse::getDefault());
+        auth.saveAuth(testing::signInRecord(QStringLiteral("tok-2"), QStringLiteral("joon@example.com"), QStringLiteral("user-2")));
+        QCOMPARE(auth.userInfo().idText(), QStringLiteral("user-2"));
+        QCOMPARE(auth.userInfo().emailText(), QStringLiteral("joon@example.com"));
+
+        models::UserResponse edited = *auth.user();
+        edited.name = QStringLiteral("Joon");
+        const qsizetype before = told.size();
+        auth.saveAuthWithNewUserResponse(edited);
+        QCOMPARE(auth.userInfo().nameText(), QStringLiteral("Joon"));
+        QCOMPARE(told.size(), before + 1);
+        // The same record again changes no one.
+        auth.saveAuth(auth.auth());
+        QCOMPARE(told.size(), before + 1);
+        store.settle();
+    }
+
     // A sign-out leaves nothing of the person on the disk: not the stored
     // profile an earlier version wrote, not the previews with their index,
     // not the pictures with theirs; the device's settings stay. The

@@ -338,7 +338,7 @@ private Q_SLOTS:
         testing::typeText(f.window(), QStringLiteral("minutes.pdf"));
         QTRY_COMPARE(name->property("text").toString(), QStringLiteral("minutes.pdf"));
 
-        QVERIFY(f.press(f.dialogButton({QStringLiteral("Save"), QStringLiteral("Open")})));
+        QVERIFY(f.press(f.dialogButton({S::current().btn_save()})));
         QTRY_VERIFY(QFile::exists(folder.filePath(QStringLiteral("minutes.pdf"))));
         QTRY_COMPARE(f.toasts(), QStringList{saved + u" ✓"_qs});
         QVERIFY(testing::waitUntilStill(f.window(), open_canvas::kLoops, 15000));
@@ -349,7 +349,7 @@ private Q_SLOTS:
 
         QVERIFY(f.downloadPdf());
         QTRY_VERIFY(f.dialogs->dialog().currentDialog());
-        QVERIFY(f.press(f.dialogButton({QStringLiteral("Cancel")})));
+        QVERIFY(f.press(f.dialogButton({S::current().btn_cancel()})));
         QTRY_VERIFY(!f.dialogs->dialog().currentDialog());
         testing::drainEvents();
         QVERIFY(testing::waitUntilStill(f.window(), open_canvas::kLoops, 15000));

@@ -6,6 +6,8 @@
 #include "harness/fake_clock.h"
 #include "harness/office_package.h"
 #include "harness/preview_files.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
@@ -13,12 +15,18 @@
 #include "pages/agent_answer/chat_file_previews.h"
 #include "pages/file_preview/file_preview_launcher.h"
 #include "platforms/desktop/widgets/preview/preview_fixtures.h"
+#include "routes/demo_files.h"
 #include "standin/object_storage.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 using namespace kestrum;
 using namespace kestrum::testing;
@@ -29,8 +37,8 @@ namespace {
 // layout's preview opens; a cache folder of its own.
 class Shell : public SignedInApp {
 public:
-    explicit Shell(DeviceType device)
-        : SignedInApp({.deviceType = device})
+    explicit Shell(DeviceType device, const QString &locale = {})
+        : SignedInApp({.deviceType = device, .locale = locale})
     {
         app().platform().add(std::make_unique<platform::FakeStandardDirs>(m_root.path()));
     }
@@ -69,6 +77,17 @@ public:
         return container().deviceType() == DeviceType::Mobile ? QStringLiteral("previewUnsupported")
                                                               : QStringLiteral("filePreviewUnsupported");
     }
+    // The picture of the preview's page, once it has loaded and stands still.
+    QImage pagePicture()
+    {
+        if (!QTest::qWaitFor([&] { return shown("body").toString() == QLatin1String("page") && !shown("pageCovered").toBool(); }, 15000))
+            return {};
+        QQuickItem *browser = find(QStringLiteral("filePreviewPageBrowser"));
+        if (!browser || !testing::waitUntilStill(window()))
+            return {};
+        const QRectF area = browser->mapRectToScene(QRectF(0, 0, browser->width(), browser->height()));
+        return window().grabWindow().copy(area.toRect());
+    }
     // The page the preview wrote for its locked web view, once it shows one.
     QString shownPage()
     {
@@ -89,6 +108,25 @@ public:
 private:
     QTemporaryDir m_root;
 };
+
+// A Word document of one paragraph.
+QByteArray wordDocument(const QString &text)
+{
+    const QByteArray body = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                            "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
+                            "<w:p><w:r><w:rPr><w:sz w:val=\"48\"/></w:rPr><w:t>"
+        + text.toUtf8() + "</w:t></w:r></w:p></w:body></w:document>";
+    return makePackage({
+        {QStringLiteral("[Content_Types].xml"),
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+         "<Override PartName=\"/word/document.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/></Types>"},
+        {QStringLiteral("_rels/.rels"),
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"word/document.xml\"/></Relationships>"},
+        {QStringLiteral("word/document.xml"), body},
+    });
+}
 
 void addLayouts()
 {
@@ -165,6 +203,124 @@ private Q_SLOTS:
         QCOMPARE(page.count(QStringLiteral("<!DOCTYPE html>")), 1);
         QCOMPARE(page.count(QStringLiteral("<html")), 1);
         QCOMPARE(page.count(QStringLiteral("</body>")), 1);
+    }
+
+    void demoClipPlays_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("desktop, en") << DeviceType::Desktop << "en_US";
+        QTest::newRow("desktop, ko") << DeviceType::Desktop << "ko_KR";
+        QTest::newRow("phone, en") << DeviceType::Mobile << "en_US";
+        QTest::newRow("phone, ko") << DeviceType::Mobile << "ko_KR";
+    }
+    // The demo's clip, played: its frames show the six colour bands with
+    // the bar sweeping over them, the elapsed time follows the playback,
+    // and a click on the seek bar moves both.
+    void demoClipPlays()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(QString, locale);
+        const bool phone = deviceType == DeviceType::Mobile;
+        Shell shell(deviceType, locale);
+        addPreviewDocument(shell.standin(), QStringLiteral("doc-clip"), QStringLiteral("Launch teaser.avi"),
+                           standin::demo_files::clip());
+        QVERIFY(shell.atHome());
+        shell.container().get<preview::FilePreviewLauncher>().showChatFile(QStringLiteral("doc-clip"),
+                                                                           QStringLiteral("Launch teaser.avi"));
+        const QString prefix = phone ? QStringLiteral("previewMedia") : QStringLiteral("filePreview");
+        const QString play = phone ? QStringLiteral("previewVideoPlay") : QStringLiteral("filePreviewPlay");
+        const QString output = phone ? QStringLiteral("previewVideoOutput") : QStringLiteral("filePreviewVideoOutput");
+        QVERIFY(shell.waitFor(play));
+        QTRY_COMPARE(shell.textOf(prefix + QStringLiteral("Duration")), QStringLiteral("00:06"));
+        QVERIFY(testing::waitUntilStill(shell.window()));
+        QCOMPARE(shell.textOf(prefix + QStringLiteral("Position")), QStringLiteral("00:00"));
+
+        auto *sink = shell.find(output)->property("videoSink").value<QVideoSink *>();
+        QVERIFY(sink);
+        QVERIFY(shell.click(play));
+        // Past two seconds: the time says so, and the slider stands where it says.
+        QTRY_VERIFY_WITH_TIMEOUT(shell.textOf(prefix + QStringLiteral("Position")) == QLatin1String("00:02"), 10000);
+        QQuickItem *seek = shell.find(prefix + QStringLiteral("Seek"));
+        QVERIFY(seek->property("value").toDouble() >= 2000);
+        const QImage frame = sink->videoFrame().toImage();
+        QVERIFY(!frame.isNull());
+        // Each band's colour in its own sixth, above the darker bottom row
+        // (the bar stands elsewhere in one of them at most).
+        const QColor bands[] = {QColor(0x43, 0x38, 0xCA), QColor(0x63, 0x66, 0xF1), QColor(0x22, 0xC5, 0x5E),
+                                QColor(0xF5, 0x9E, 0x0B), QColor(0xEF, 0x44, 0x44), QColor(0x0E, 0xA5, 0xE9)};
+        int matching = 0;
+        for (int band = 0; band < 6; ++band) {
+            const QColor seen = frame.pixelColor((2 * band + 1) * frame.width() / 12, frame.height() / 3);
+            const QColor wanted = bands[band];
+            if (std::abs(seen.red() - wanted.red()) + std::abs(seen.green() - wanted.green())
+                    + std::abs(seen.blue() - wanted.blue()) < 24)
+                ++matching;
+        }
+        QVERIFY2(matching >= 5, qPrintable(QString::number(matching)));
+        // The window's grab cannot hold the frame (the software scene graph
+        // draws no video): the frame is kept beside it.
+        const QString shots = qEnvironmentVariable("KESTRUM_SCREENSHOT_DIR");
+        if (!shots.isEmpty() && !phone && locale == u"en_US")
+            frame.scaled(frame.size() * 3).save(QDir(shots).filePath(QStringLiteral("preview-clip-frame.png")));
+        QVERIFY(!grabScreenshot(shell.window(), QStringLiteral("preview-clip-%1-%2")
+                                                    .arg(phone ? QStringLiteral("handheld") : QStringLiteral("desktop"),
+                                                         locale.left(2)))
+                     .isEmpty());
+
+        // Paused, then a click at three quarters of the bar: 4.5 seconds.
+        QVERIFY(shell.click(play));
+        (void)shell.window().grabWindow();
+        const QPointF at = seek->mapToScene(QPointF(seek->width() * 0.75, seek->height() / 2));
+        QTest::mouseClick(&shell.window(), Qt::LeftButton, {}, at.toPoint());
+        QTRY_COMPARE(shell.textOf(prefix + QStringLiteral("Position")), QStringLiteral("00:04"));
+    }
+
+    void koreanTextIsDrawn_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("desktop Word, en") << DeviceType::Desktop << "docx" << "en_US";
+        QTest::newRow("desktop Word, ko") << DeviceType::Desktop << "docx" << "ko_KR";
+        QTest::newRow("phone Word, en") << DeviceType::Mobile << "docx" << "en_US";
+        QTest::newRow("phone spreadsheet, ko") << DeviceType::Mobile << "xlsx" << "ko_KR";
+    }
+    // A page in Korean draws its letters with the app's own font on a
+    // machine without a Korean font of its own: two documents of as many
+    // different syllables look different (missing letters all draw as the
+    // same box, or not at all).
+    void koreanTextIsDrawn()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(QString, extension);
+        QFETCH(QString, locale);
+        Shell shell(deviceType, locale);
+        const QString words[] = {QString::fromUtf8("가나다라마"), QString::fromUtf8("회의록정리")};
+        for (int i = 0; i < 2; ++i) {
+            const QByteArray file = extension == u"docx"
+                ? wordDocument(words[i])
+                : standin::demo_files::workbook({{QString::fromUtf8("시트"), {{words[i]}}}});
+            addPreviewDocument(shell.standin(), QStringLiteral("doc-ko-%1").arg(i),
+                               QStringLiteral("회의 %1.").arg(i) + extension, file);
+        }
+        QVERIFY(shell.atHome());
+        QImage pictures[2];
+        for (int i = 0; i < 2; ++i) {
+            shell.container().get<preview::FilePreviewLauncher>().showChatFile(QStringLiteral("doc-ko-%1").arg(i),
+                                                                               QStringLiteral("회의 %1.").arg(i) + extension);
+            pictures[i] = shell.pagePicture();
+            QVERIFY(!pictures[i].isNull());
+            if (i == 0) {
+                const QString layout = deviceType == DeviceType::Mobile ? QStringLiteral("handheld") : QStringLiteral("desktop");
+                QVERIFY(!grabScreenshot(shell.window(), QStringLiteral("preview-korean-%1-%2-%3")
+                                                            .arg(extension, layout, locale.left(2)))
+                             .isEmpty());
+            }
+            QTest::keyClick(&shell.window(), Qt::Key_Escape);
+            QTRY_VERIFY(!shell.find(QStringLiteral("filePreviewPageBrowser")));
+        }
+        QVERIFY(pictures[0] != pictures[1]);
     }
 };
 

@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -258,6 +259,72 @@ private Q_SLOTS:
         QCOMPARE(preview::FilePreviewLauncher::fastPathKey(Source::drive, u"doc-1"_qs), u"preview_fastpath::drive::doc-1"_qs);
     }
 
+    void pdfFitsThePhone_data() { addLocales(); }
+    // A PDF opens as wide as the phone, its lines whole; two fingers spread
+    // zoom it in, and a sideways drag then pans it.
+    void pdfFitsThePhone()
+    {
+        QFETCH(QString, locale);
+        Phone phone(locale);
+        QVERIFY(phone.openTeamLibrary());
+        QVERIFY(phone.tap(u"kn-demo-04"_qs));
+        QQuickItem *view = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (view = phone.shown(u"filePreviewPdfView"_qs)); }, 30000));
+        const auto items = [](QQuickItem *root) {
+            QList<QQuickItem *> all{root};
+            for (qsizetype i = 0; i < all.size(); ++i)
+                all.append(all.at(i)->childItems());
+            return all;
+        };
+        const auto firstPage = [&]() -> QQuickItem * {
+            for (QQuickItem *item : items(view)) {
+                if (item->inherits("QQuickPdfPageImage") && item->isVisible() && item->property("currentFrame").toInt() == 0
+                    && item->property("status").toInt() == 1)
+                    return item;
+            }
+            return nullptr;
+        };
+        QQuickItem *table = nullptr;
+        for (QQuickItem *item : items(view)) {
+            if (item->inherits("QQuickTableView"))
+                table = item;
+        }
+        QVERIFY(table);
+        QVERIFY(QTest::qWaitFor([&] { return firstPage() != nullptr; }, 20000));
+        QVERIFY(waitUntilStill(phone.window(), kLooping, 10000));
+        const QRectF viewBox = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+        QRectF page = firstPage()->mapRectToScene(QRectF(0, 0, firstPage()->width(), firstPage()->height()));
+        QVERIFY2(page.left() >= viewBox.left() && page.right() <= viewBox.right() && page.width() >= viewBox.width() - 40,
+                 qPrintable(QStringLiteral("page %1..%2 in %3..%4").arg(page.left()).arg(page.right()).arg(viewBox.left()).arg(viewBox.right())));
+        QVERIFY(!grabScreenshot(phone.window(), QStringLiteral("file-preview-sheet-pdf-fitted-handheld-") + locale.left(2)).isEmpty());
+
+        // Two fingers spread apart over the page's first lines.
+        const qreal fitted = view->property("renderScale").toReal();
+        const QPoint centre(int(viewBox.center().x()), int(page.top() + 90));
+        QTest::touchEvent(&phone.window(), touchScreen()).press(0, centre - QPoint(30, 0), &phone.window()).press(1, centre + QPoint(30, 0), &phone.window());
+        for (int step = 1; step <= 10; ++step) {
+            QSignalSpy frames(&phone.window(), &QQuickWindow::frameSwapped);
+            phone.clock().advance(16);
+            QTest::touchEvent(&phone.window(), touchScreen())
+                .move(0, centre - QPoint(30 + 6 * step, 0), &phone.window())
+                .move(1, centre + QPoint(30 + 6 * step, 0), &phone.window());
+            QVERIFY(frames.wait(1000) || frames.count() > 0);
+        }
+        QTest::touchEvent(&phone.window(), touchScreen()).release(0, centre - QPoint(90, 0), &phone.window()).release(1, centre + QPoint(90, 0), &phone.window());
+        QTRY_VERIFY2(view->property("renderScale").toReal() > fitted * 1.5,
+                     qPrintable(QStringLiteral("%1 -> %2").arg(fitted).arg(view->property("renderScale").toReal())));
+        QVERIFY(waitUntilStill(phone.window(), kLooping, 10000));
+
+        // A sideways drag pans the zoomed page.
+        const qreal before = table->property("contentX").toReal();
+        QVERIFY(dragByTouch(phone.window(), phone.clock(), centre + QPoint(100, 0), centre - QPoint(100, 0), 10, 16));
+        QTRY_VERIFY(!table->property("moving").toBool());
+        QVERIFY2(std::abs(table->property("contentX").toReal() - before) > 50,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(table->property("contentX").toReal())));
+        QVERIFY(waitUntilStill(phone.window(), kLooping, 10000));
+        QVERIFY(!grabScreenshot(phone.window(), QStringLiteral("file-preview-sheet-pdf-zoomed-handheld-") + locale.left(2)).isEmpty());
+    }
+
     void viewersOnThePhone_data() { addLocales(); }
 
     // Each file of the library in its viewer, from a tap on its row.
@@ -295,6 +362,12 @@ private Q_SLOTS:
                 QTRY_COMPARE(viewer->property("zoom").toDouble(), 1.0);
                 QVERIFY(phone.click(phone.shown(QStringLiteral("filePreviewSheet_zoomIn"))));
                 QTRY_COMPARE(viewer->property("zoom").toDouble(), 1.5);
+                // A thumb that lands just below the drawn button still zooms.
+                QQuickItem *zoomOut = phone.shown(QStringLiteral("filePreviewSheet_zoomOut"));
+                QVERIFY(zoomOut->height() >= 40 && zoomOut->width() >= 34);
+                QVERIFY(waitUntilStill(phone.window(), kLooping, 10000));
+                tapByTouch(phone.window(), zoomOut->mapToScene(QPointF(zoomOut->width() / 2, zoomOut->height() - 3)).toPoint());
+                QTRY_COMPARE(viewer->property("zoom").toDouble(), 1.0);
             } else {
                 QVERIFY(!phone.shown(QStringLiteral("filePreviewSheet_zoomIn")));
             }

@@ -433,11 +433,15 @@ QByteArray chime()
 
 QByteArray clip()
 {
+    // Six seconds at four frames a second: long enough for its time to
+    // move. The frames are 32-bit (blue, green, red, then an opaque fourth
+    // byte), which players show as they are; 24-bit frames are converted by
+    // some players, not by others.
     constexpr int kWidth = 160;
     constexpr int kHeight = 96;
-    constexpr int kFps = 12;
+    constexpr int kFps = 4;
     constexpr int kFrames = 24;
-    constexpr int kFrameSize = kWidth * kHeight * 3; // rows of 480 bytes: no padding
+    constexpr int kFrameSize = kWidth * kHeight * 4;
     const std::array<QColor, 6> bands{QColor(0x43, 0x38, 0xCA), QColor(0x63, 0x66, 0xF1), QColor(0x22, 0xC5, 0x5E),
                                       QColor(0xF5, 0x9E, 0x0B), QColor(0xEF, 0x44, 0x44), QColor(0x0E, 0xA5, 0xE9)};
     QByteArray movi("movi");
@@ -456,6 +460,7 @@ QByteArray clip()
                 pixels += char(colour.blue());
                 pixels += char(colour.green());
                 pixels += char(colour.red());
+                pixels += char(0xFF);
             }
         }
         index += "00db";
@@ -501,7 +506,7 @@ QByteArray clip()
     put32(bitmap, kWidth);
     put32(bitmap, kHeight);
     put16(bitmap, 1);
-    put16(bitmap, 24);
+    put16(bitmap, 32);
     put32(bitmap, 0); // uncompressed
     put32(bitmap, kFrameSize);
     for (int i = 0; i < 4; ++i)

@@ -36,7 +36,7 @@ QByteArray presentation(const QList<Slide> &slides);
 QByteArray picture(const QString &name);
 // A WAV clip (16-bit mono) of a short three-note chime.
 QByteArray chime();
-// An AVI clip of uncompressed frames: two seconds of a bar sweeping over
+// An AVI clip of uncompressed frames: six seconds of a bar sweeping over
 // colour bands.
 QByteArray clip();
 

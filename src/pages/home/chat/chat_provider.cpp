@@ -54,13 +54,18 @@ ChatProvider::ChatProvider(core::Container &container)
     , m_signInApi(container)
 {
     adoptCachedUser();
+    connect(&container.get<CacheAuth>(), &CacheAuth::userInfoChanged, this, &ChatProvider::adoptCachedUser);
 }
 
 void ChatProvider::adoptCachedUser()
 {
-    const std::optional<models::UserResponse> user = m_container.get<CacheAuth>().user();
-    if (user && user->id && !user->id->isEmpty())
-        update([&](ChatUIModel &next) { next.userInfo = user; });
+    // The sign-in store's profile is the one truth of who is signed in.
+    const models::UserResponse &user = m_container.get<CacheAuth>().userInfo();
+    std::optional<models::UserResponse> known;
+    if (user.id && !user.id->isEmpty())
+        known = user;
+    if (known != state().userInfo)
+        update([&](ChatUIModel &next) { next.userInfo = known; });
 }
 
 void ChatProvider::onReset()
@@ -235,12 +240,9 @@ QCoro::Task<bool> ChatProvider::getUserInfo()
     const auto answer = co_await guarded(m_user, m_signInApi.getMe());
     if (!answer)
         co_return false;
+    // The state follows the store's profile.
     if (answer->data)
         m_container.get<CacheAuth>().saveUserInfo(*answer->data);
-    update([&](ChatUIModel &next) {
-        if (answer->data)
-            next.userInfo = answer->data;
-    });
     co_return true;
 }
 

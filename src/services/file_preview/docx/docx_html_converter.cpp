@@ -319,7 +319,7 @@ const QString &shellHead()
 <style>
 * { margin: 0; padding: 0; box-sizing: border-box; }
 html, body { width: 100%; height: 100%; }
-body { font-family: -apple-system, BlinkMacSystemFont, "Segoe UI", Roboto, "Helvetica Neue", Arial, sans-serif; font-size: 16px; line-height: 1.6; background: #ffffff; color: #1f2937; padding: 20px; overflow: auto; }
+body { font-family: %1; font-size: 16px; line-height: 1.6; background: #ffffff; color: #1f2937; padding: 20px; overflow: auto; }
 h1 { font-size: 28px; font-weight: 700; margin: 16px 0 8px; }
 h2 { font-size: 24px; font-weight: 600; margin: 14px 0 8px; }
 h3 { font-size: 20px; font-weight: 600; margin: 12px 0 6px; }
@@ -331,7 +331,7 @@ s { text-decoration: line-through; }
 em { font-style: italic; }
 a { color: #2563eb; word-break: break-all; }
 pre { background: #f3f4f6; border: 1px solid #e5e7eb; border-radius: 6px; padding: 12px; margin: 8px 0; white-space: pre-wrap; overflow-x: auto; }
-code { font-family: ui-monospace, SFMono-Regular, Menlo, Consolas, "Liberation Mono", monospace; font-size: 14px; }
+code { font-family: %2; font-size: 14px; }
 p code { background: #f3f4f6; padding: 2px 4px; border-radius: 3px; }
 ul, ol { padding-left: 28px; margin: 8px 0; }
 li { margin: 4px 0; }
@@ -341,7 +341,7 @@ img { max-width: 100%; height: auto; margin: 8px 0; }
 </style>
 </head>
 <body>
-)");
+)").arg(office::pageFontStack(), office::pageCodeFontStack());
     return head;
 }
 

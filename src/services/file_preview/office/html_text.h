@@ -30,6 +30,20 @@ inline QString escapeHtml(QStringView text)
     return out;
 }
 
+// The font families of preview pages: the app's own family first, which
+// covers Latin and Korean wherever the system has no Korean font (the app
+// shares it with the web views), then the system's sans-serif stack.
+inline QString pageFontStack()
+{
+    return QStringLiteral("Pretendard, -apple-system, BlinkMacSystemFont, 'Segoe UI', Roboto, Helvetica, Arial, sans-serif");
+}
+// Code in preview pages: the system's monospace fonts, the app's family for
+// the letters they lack.
+inline QString pageCodeFontStack()
+{
+    return QStringLiteral("ui-monospace, SFMono-Regular, Menlo, Consolas, 'Liberation Mono', Pretendard, monospace");
+}
+
 // A byte budget for pictures embedded into one page: a total equal to the
 // limit is accepted; a refused offer changes nothing.
 struct ImageBudget {

@@ -449,7 +449,7 @@ const QString &sheetPageHead()
 <style>
 * { margin: 0; padding: 0; box-sizing: border-box; }
 html, body { height: 100%; }
-body { display: flex; flex-direction: column; height: 100vh; font-family: -apple-system, BlinkMacSystemFont, "Segoe UI", Roboto, Arial, sans-serif; font-size: 14px; background: #f9fafb; color: #1f2937; }
+body { display: flex; flex-direction: column; height: 100vh; font-family: %1; font-size: 14px; background: #f9fafb; color: #1f2937; }
 .tabs-container { display: flex; flex-shrink: 0; overflow-x: auto; background: #ffffff; border-bottom: 1px solid #e5e7eb; }
 .tab-btn { border: none; border-bottom: 2px solid transparent; background: none; padding: 10px 16px; font-size: 14px; white-space: nowrap; color: #6b7280; cursor: pointer; }
 .tab-btn:hover { background: #f3f4f6; }
@@ -466,7 +466,7 @@ tr:hover td { background: #eef2ff; }
 </style>
 </head>
 <body>
-)");
+)").arg(office::pageFontStack());
     return head;
 }
 
@@ -507,7 +507,7 @@ QString buildXlsxEmptyHtml(const QString &fileName)
 <meta name="viewport" content="width=device-width, initial-scale=1.0">
 <meta charset="UTF-8">
 <style>
-body { margin: 0; height: 100vh; display: flex; align-items: center; justify-content: center; font-family: -apple-system, BlinkMacSystemFont, "Segoe UI", Roboto, Arial, sans-serif; background: #f9fafb; }
+body { margin: 0; height: 100vh; display: flex; align-items: center; justify-content: center; font-family: %1; background: #f9fafb; }
 .card { display: flex; flex-direction: column; align-items: center; gap: 12px; padding: 32px; background: #ffffff; border-radius: 12px; box-shadow: 0 1px 3px rgba(0, 0, 0, 0.08); }
 .icon { width: 80px; height: 80px; border-radius: 16px; background: #e5e7eb; color: #4b5563; display: flex; align-items: center; justify-content: center; font-weight: 700; }
 .name { font-weight: 600; color: #1f2937; word-break: break-all; }
@@ -515,7 +515,7 @@ body { margin: 0; height: 100vh; display: flex; align-items: center; justify-con
 </style>
 </head>
 <body>
-<div class="card"><div class="icon">)")
+<div class="card"><div class="icon">)").arg(office::pageFontStack())
         + office::escapeHtml(extension) + QLatin1String("</div><div class=\"name\">") + office::escapeHtml(fileName)
         + QLatin1String("</div><div class=\"message\">This Excel file has no data to preview.</div></div>\n</body>\n</html>\n");
 }

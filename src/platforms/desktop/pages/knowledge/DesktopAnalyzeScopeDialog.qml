@@ -51,7 +51,7 @@ Popup {
         required property bool chosen
         signal picked()
 
-        height: 84
+        implicitHeight: cardText.implicitHeight + 24
         radius: 12
         border.width: 1
         border.color: card.chosen ? Theme.colors.blue500 : Theme.colors.gray200
@@ -76,6 +76,7 @@ Popup {
         }
 
         Column {
+            id: cardText
             x: 12
             y: 12
             width: parent.width - 48
@@ -95,11 +96,12 @@ Popup {
                 elide: Text.ElideRight
             }
             AppText {
+                objectName: "analyzeScopeCardDescription"
                 width: parent.width
                 text: card.description
                 textStyle: Theme.text12Regular
                 color: Theme.colors.gray500
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
             }
         }
         Rectangle {
@@ -180,9 +182,12 @@ Popup {
                 width: parent.width
                 spacing: 8
 
+                // The two cards as high as the taller one.
                 ModeCard {
+                    id: driveCard
                     objectName: "analyzeScopeDriveCard"
                     width: (parent.width - 8) / 2
+                    height: Math.max(driveCard.implicitHeight, folderCard.implicitHeight)
                     title: qsTrId("analyze_scope_drive_title")
                     description: qsTrId("analyze_scope_drive_description")
                     iconPath: AppAssets.databaseIcon.path
@@ -190,8 +195,10 @@ Popup {
                     onPicked: scope.chooseDrive()
                 }
                 ModeCard {
+                    id: folderCard
                     objectName: "analyzeScopeFolderCard"
                     width: (parent.width - 8) / 2
+                    height: driveCard.height
                     title: qsTrId("analyze_scope_folder_title")
                     description: qsTrId("analyze_scope_folder_description")
                     iconPath: AppAssets.folderOutlineIcon.path

@@ -1,4 +1,7 @@
 pragma ComponentBehavior: Bound
+// The tag menu's height follows its list, so its parts are made at once
+// rather than deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Kestrum
@@ -60,6 +63,7 @@ Popup {
             }
 
             Rectangle {
+                id: field
                 objectName: "desktopEditTagsField"
                 width: parent.width
                 height: 36
@@ -106,73 +110,6 @@ Popup {
                 }
                 TapHandler {
                     onTapped: root.dialog.toggleTagDropdown()
-                }
-            }
-
-            Rectangle {
-                objectName: "desktopEditTagsMenu"
-                visible: root.dialog.tagDropdownOpen
-                width: parent.width
-                height: Math.min(210, Math.max(40, options.contentHeight + 8))
-                radius: 8
-                border.width: 1
-                border.color: Theme.colors.gray200
-                BusyIndicator {
-                    anchors.centerIn: parent
-                    width: 20
-                    height: 20
-                    visible: root.dialog.tagMenuLoading
-                    running: visible
-                }
-                AppText {
-                    objectName: "desktopEditTagsMenuText"
-                    anchors.centerIn: parent
-                    visible: root.dialog.tagMenuText !== ""
-                    text: root.dialog.tagMenuText
-                    textStyle: Theme.text14Regular
-                    color: Theme.colors.gray500
-                }
-                ListView {
-                    id: options
-                    anchors.fill: parent
-                    anchors.margins: 4
-                    clip: true
-                    model: root.dialog.tagOptions
-                    delegate: Rectangle {
-                        id: option
-                        objectName: "desktopEditTagsOption"
-                        required property var modelData
-                        property string name: option.modelData.name
-                        width: options.width
-                        height: 32
-                        radius: 4
-                        color: optionHover.hovered && !option.modelData.selected ? Theme.colors.gray50 : Theme.colors.transparent
-                        AppText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            x: 8
-                            width: parent.width - 40
-                            text: option.modelData.name
-                            textStyle: Theme.text14Regular
-                            color: option.modelData.selected ? Theme.colors.gray400 : Theme.colors.gray800
-                            elide: Text.ElideRight
-                        }
-                        AssetBuilder {
-                            anchors.right: parent.right
-                            anchors.rightMargin: 8
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: option.modelData.selected
-                            width: 14
-                            height: 14
-                            path: AppAssets.checkIcon.path
-                            color: Theme.colors.gray400
-                        }
-                        HoverHandler {
-                            id: optionHover
-                        }
-                        TapHandler {
-                            onTapped: root.dialog.addTag(option.modelData.tagId)
-                        }
-                    }
                 }
             }
 
@@ -255,6 +192,99 @@ Popup {
                 labelColor: Theme.colors.gray700
                 labelStyle: Theme.text14Medium
                 onClicked: root.dialog.cancelTags()
+            }
+        }
+    }
+
+    // The tags offered, as a layer 4 below the field and as wide: it covers
+    // what lies below rather than pushing it down, and a press anywhere
+    // outside it closes it.
+    Popup {
+        id: menu
+        parent: field
+        y: field.height + 4
+        width: field.width
+        height: Math.min(210, Math.max(40, options.contentHeight + 8))
+        padding: 0
+        modal: true
+        dim: false
+        focus: false
+        closePolicy: Popup.CloseOnPressOutside
+        // Opened and closed as the dialog's state says; closed by a press
+        // outside, it tells the state.
+        readonly property bool wanted: root.dialog.tagDropdownOpen
+        onWantedChanged: menu.wanted ? menu.open() : menu.close()
+        onClosed: if (menu.wanted) root.dialog.closeTagDropdown()
+        enter: Transition {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200 }
+            NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 200 }
+        }
+        exit: null
+        background: Rectangle {
+            objectName: "desktopEditTagsMenu"
+            radius: 8
+            border.width: 1
+            border.color: Theme.colors.gray200
+            color: Theme.colors.white
+        }
+
+        contentItem: Item {
+            BusyIndicator {
+                anchors.centerIn: parent
+                width: 20
+                height: 20
+                visible: root.dialog.tagMenuLoading
+                running: visible
+            }
+            AppText {
+                objectName: "desktopEditTagsMenuText"
+                anchors.centerIn: parent
+                visible: root.dialog.tagMenuText !== ""
+                text: root.dialog.tagMenuText
+                textStyle: Theme.text14Regular
+                color: Theme.colors.gray500
+            }
+            ListView {
+                id: options
+                anchors.fill: parent
+                anchors.margins: 4
+                clip: true
+                model: root.dialog.tagOptions
+                delegate: Rectangle {
+                    id: option
+                    objectName: "desktopEditTagsOption"
+                    required property var modelData
+                    property string name: option.modelData.name
+                    width: options.width
+                    height: 32
+                    radius: 4
+                    color: optionHover.hovered && !option.modelData.selected ? Theme.colors.gray50 : Theme.colors.transparent
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 8
+                        width: parent.width - 40
+                        text: option.modelData.name
+                        textStyle: Theme.text14Regular
+                        color: option.modelData.selected ? Theme.colors.gray400 : Theme.colors.gray800
+                        elide: Text.ElideRight
+                    }
+                    AssetBuilder {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: option.modelData.selected
+                        width: 14
+                        height: 14
+                        path: AppAssets.checkIcon.path
+                        color: Theme.colors.gray400
+                    }
+                    HoverHandler {
+                        id: optionHover
+                    }
+                    TapHandler {
+                        onTapped: root.dialog.addTag(option.modelData.tagId)
+                    }
+                }
             }
         }
     }

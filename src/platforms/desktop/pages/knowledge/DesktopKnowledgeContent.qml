@@ -119,6 +119,9 @@ FocusScope {
             visible: screenState.showsFileList
             screenState: screenState
             itemActions: driveActions.actions
+            floatingInset: Math.max(ragStatus.visible ? ragStatus.height + ragStatus.anchors.bottomMargin + 8 : 0,
+                                    checkPanel.visible ? checkPanel.height + checkPanel.anchors.bottomMargin + 8 : 0,
+                                    uploadPanel.visible ? uploadPanel.height + 8 : 0)
             onBackgroundClicked: root.forceActiveFocus()
             onAddFolder: driveActions.actions.onAddFolder(false)
             onUploadFiles: screenState.onUploadFiles(false)
@@ -209,6 +212,7 @@ FocusScope {
         // At the bottom right, where its header stays as the list unfolds
         // upwards: at the top it would cover the sections' own buttons.
         DesktopRagProgressFloatingStatus {
+            id: ragStatus
             anchors.right: parent.right
             anchors.rightMargin: 20
             anchors.bottom: parent.bottom
@@ -224,6 +228,7 @@ FocusScope {
         }
 
         DesktopUploadCheckPanel {
+            id: checkPanel
             anchors.right: parent.right
             anchors.rightMargin: 404
             anchors.bottom: parent.bottom
@@ -231,6 +236,7 @@ FocusScope {
         }
 
         UploadProgressDesktop {
+            id: uploadPanel
             anchors.right: parent.right
             anchors.rightMargin: 10
             anchors.bottom: parent.bottom

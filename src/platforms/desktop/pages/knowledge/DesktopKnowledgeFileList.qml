@@ -11,6 +11,9 @@ Item {
 
     required property DesktopKnowledgeScreenState screenState
     required property DriveItemActions itemActions
+    // The height the panels floating over the list's bottom take: the last
+    // rows scroll clear of them rather than staying under them.
+    property real floatingInset: 0
 
     signal backgroundClicked()
     // The header's create and upload buttons (into the open folder).
@@ -97,6 +100,7 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
+            bottomMargin: root.floatingInset
             model: root.screenState.rows
             currentIndex: root.screenState.focusedIndex
             highlightFollowsCurrentItem: false
@@ -126,6 +130,7 @@ Item {
             visible: root.screenState.isSearchResultMode && !root.screenState.searchIsLoading
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            bottomMargin: root.floatingInset
             model: root.screenState.searchRows
             ScrollBar.vertical: ScrollBar {}
             onContentYChanged: root.screenState.onSearchScrolled(searchList.contentY - searchList.originY,

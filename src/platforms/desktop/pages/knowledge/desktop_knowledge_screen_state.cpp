@@ -130,6 +130,12 @@ void DesktopKnowledgeScreenState::started()
         return desktop_search_result_row::lookOf(hit, signedInUserId(), now());
     });
     connect(&searchProvider(), &SearchResultProvider::stateChanged, this, &DesktopKnowledgeScreenState::followSearch);
+    // "(you)" and what the person may do follow who is signed in.
+    connect(&container()->get<CacheAuth>(), &CacheAuth::userInfoChanged, this, [this] {
+        m_rows->looksChanged();
+        m_searchRows->looksChanged();
+        Q_EMIT stateChanged();
+    });
     // A drive opened anew shows the folder list unfiltered, at the top
     // level, with nothing selected; what changes there is this screen's
     // change too.

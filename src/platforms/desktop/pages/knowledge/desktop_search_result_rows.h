@@ -63,6 +63,8 @@ public:
     // How the screen draws a hit (its "look" role).
     using LookOf = std::function<DesktopFileRowLook(const models::SearchResultKnowledgeDataResponse &)>;
     void setLookOf(LookOf lookOf) { m_lookOf = std::move(lookOf); }
+    // What the look reads beside the hit changed: every hit is drawn again.
+    void looksChanged() { changedRole(LookRole); }
 
 protected:
     void onReset() override { follow(); }

@@ -269,7 +269,7 @@ Popup {
         Component {
             id: markdownView
             DesktopPreviewMarkdown {
-                text: root.dialogState.view.markdownContent
+                html: root.dialogState.view.markdownHtml
                 dialogState: root.dialogState
             }
         }

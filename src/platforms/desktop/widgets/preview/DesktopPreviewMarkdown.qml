@@ -2,14 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import Kestrum
 
-// A markdown file drawn as selectable rich text on white, raw HTML shown as
-// text (PreviewMarkdown). Links go to the state, which opens only http,
-// https and mailto in the browser.
+// A markdown file drawn as selectable rich text on white, made once by the
+// state: raw HTML shown as text, blocks spaced, code on a grey panel. Links
+// go to the state, which opens only http, https and mailto in the browser.
 Rectangle {
     id: root
     objectName: "filePreviewMarkdown"
 
-    required property string text
+    // The file's markdown as rich text, spaced and styled by the state.
+    required property string html
     required property FilePreviewDialogState dialogState
 
     color: Theme.colors.white
@@ -30,7 +31,7 @@ Rectangle {
             selectByMouse: true
             wrapMode: TextEdit.Wrap
             textFormat: TextEdit.RichText
-            text: PreviewMarkdown.html(root.text)
+            text: root.html
             font.pixelSize: Theme.fontSizes.px16
             color: Theme.colors.gray900
             onLinkActivated: link => root.dialogState.openLink(link)

@@ -1,5 +1,6 @@
 #include "platforms/desktop/widgets/preview/file_preview_dialog_state.h"
 
+#include "app/theme/app_colors.h"
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/logging.h"
@@ -12,17 +13,21 @@
 #include "pages/knowledge/knowledge_enums.h"
 #include "services/apis/api_timeouts.h"
 #include "services/file_preview/docx/docx_html_converter.h"
+#include "services/file_preview/office/html_text.h"
 #include "services/file_preview/office/office_archive.h"
 #include "services/file_preview/sheet/csv_snapshot.h"
 #include "services/file_preview/sheet/xlsx_snapshot.h"
+#include "services/rendering/markdown_html.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace kestrum::preview {
@@ -39,13 +44,53 @@ const QString kSheetUnavailable = QStringLiteral("Preview unavailable");
 QString failedDocumentPage(const QString &message)
 {
     QString escaped = message.toHtmlEscaped();
-    return QStringLiteral("<html><body style=\"font-family:sans-serif;text-align:center;padding-top:48px\">"
+    return QStringLiteral("<html><body style=\"font-family:%1;text-align:center;padding-top:48px\">"
                           "<div style=\"color:#dc2626;font-size:16px\">Failed to load document</div>"
-                          "<div style=\"color:#dc2626;font-size:12px;margin-top:8px\">%1</div></body></html>")
-        .arg(escaped);
+                          "<div style=\"color:#dc2626;font-size:12px;margin-top:8px\">%2</div></body></html>")
+        .arg(office::pageFontStack(), escaped);
 }
 
 } // namespace
+
+// The converter's HTML (links
+// and pictures kept to the schemes they may use) with a document's room
+// between blocks, code blocks on a grey panel, tables ruled and task-list
+// items with their boxes.
+QString markdownViewerHtml(const QString &markdown)
+{
+    QString body = rendering::markdownToHtml(markdown);
+    const QString panel = AppColors::gray100().name();
+    const QString rule = AppColors::gray300().name();
+    const QString quote = AppColors::gray500().name();
+    body.replace(QStringLiteral("<table>"),
+                 QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"6\" "
+                                "style=\"border-collapse: collapse; border-color: %1;\">")
+                     .arg(rule));
+    // A code block's last line break would draw an empty line on its panel.
+    body.replace(QStringLiteral("\n</code></pre>"), QStringLiteral("</code></pre>"));
+    static const QRegularExpression code(QStringLiteral("<pre>(.*?)</pre>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    body.replace(code, QStringLiteral("<table class=\"code\" width=\"100%\" cellspacing=\"0\" cellpadding=\"12\" "
+                                      "bgcolor=\"%1\"><tr><td><pre>\\1</pre></td></tr></table>")
+                           .arg(panel));
+    static const QRegularExpression task(
+        QStringLiteral("<input type=\"checkbox\" class=\"task-list-item-checkbox\" disabled( checked)?>"));
+    for (auto match = task.match(body); match.hasMatch(); match = task.match(body, match.capturedStart()))
+        body.replace(match.capturedStart(), match.capturedLength(),
+                     match.capturedLength(1) > 0 ? QStringLiteral("\u2611 ") : QStringLiteral("\u2610 "));
+    const QString css = QStringLiteral(
+        "p, ul, ol, blockquote, table { margin-top: 0px; margin-bottom: 12px; }\n"
+        "li { margin-bottom: 4px; }\n"
+        "h1 { font-size: 28px; margin-top: 8px; margin-bottom: 12px; }\n"
+        "h2 { font-size: 22px; margin-top: 20px; margin-bottom: 10px; }\n"
+        "h3, h4, h5, h6 { font-size: 18px; margin-top: 16px; margin-bottom: 8px; }\n"
+        "code { font-family: 'JetBrains Mono', monospace; font-size: 14px; background-color: %1; }\n"
+        "pre { margin-top: 0px; margin-bottom: 0px; font-family: 'JetBrains Mono', monospace; font-size: 14px; }\n"
+        "blockquote { margin-left: 16px; color: %2; }\n")
+                            .arg(panel, quote);
+    return QStringLiteral("<html><head><style>") + css + QStringLiteral("</style></head><body>") + body
+        + QStringLiteral("</body></html>");
+}
 
 FilePreviewDialogState::FilePreviewDialogState(QObject *parent)
     : FilePreviewState(kDialogRules, parent)
@@ -122,6 +167,7 @@ void FilePreviewDialogState::setUp(const QString &path, PreviewViewer viewer)
     case PreviewViewer::Markdown: {
         FilePreviewDialogView view;
         view.markdownContent = QString::fromUtf8(readCachedCopy(path));
+        view.markdownHtml = markdownViewerHtml(view.markdownContent);
         changeView(m_view, std::move(view));
         showBody(QStringLiteral("markdown"));
         return;
@@ -166,6 +212,8 @@ void FilePreviewDialogState::setUp(const QString &path, PreviewViewer viewer)
             showUnsupported();
             return;
         }
+        if (chooseViewer(name, false) == PreviewViewer::Csv)
+            preview::fitColumnsToTexts(*workbook, QGuiApplication::font());
         m_workbook.setWorkbook(std::move(workbook));
         showBody(QStringLiteral("sheet"));
         return;

@@ -25,16 +25,21 @@ struct FilePreviewDialogView {
     Q_PROPERTY(QString codeLanguage MEMBER codeLanguage)
     Q_PROPERTY(QString lineNumbers MEMBER lineNumbers)
     Q_PROPERTY(QString markdownContent MEMBER markdownContent)
+    Q_PROPERTY(QString markdownHtml MEMBER markdownHtml)
     Q_PROPERTY(QString pageHtml MEMBER pageHtml)
 public:
     QString textContent;
     QString codeLanguage; // the highlighter's; empty: plain text
     QString lineNumbers; // code only
     QString markdownContent;
+    QString markdownHtml; // the markdown as the viewer's rich text
     QString pageHtml; // the word-processing document as a page
 
     bool operator==(const FilePreviewDialogView &) const = default;
 };
+
+// A markdown file as the markdown viewer's rich text.
+QString markdownViewerHtml(const QString &markdown);
 
 // Made by the dialog. A request adds to the chat only when it says so; the
 // ready slide images of an exported presentation show in the pager; a file

@@ -295,6 +295,35 @@ QRectF SheetGeometry::box(int row, int col, int endRow, int endCol) const
                   rowY[size_t(bottom)] - rowY[size_t(row)]);
 }
 
+void fitColumnsToTexts(sheet::SheetWorkbook &workbook, const QFont &font)
+{
+    constexpr double kWidest = 360;
+    constexpr int kRowsRead = 1000;
+    constexpr double kPadding = 4 + 4 + 4; // the cell's insets and a little air
+    for (SheetData &sheet : workbook.sheets) {
+        if (!sheet.colWidths.isEmpty())
+            continue;
+        QHash<int, double> widths;
+        int rowsRead = 0;
+        for (const auto &row : sheet.cells.rows()) {
+            if (++rowsRead > kRowsRead)
+                break;
+            for (const auto &[col, cell] : row.cells) {
+                if (cell.text.isEmpty())
+                    continue;
+                QFont shown = font;
+                shown.setPixelSize(std::max(1, int(std::lround(cell.style && cell.style->fontSize ? *cell.style->fontSize : 12.0))));
+                shown.setBold(cell.style && cell.style->bold);
+                shown.setItalic(cell.style && cell.style->italic);
+                const double wanted = std::ceil(QFontMetricsF(shown).horizontalAdvance(cell.text.section(u'\n', 0, 0)) + kPadding);
+                if (wanted > widths.value(col, SheetGeometry::kDefaultColumnWidth))
+                    widths.insert(col, std::min(wanted, kWidest));
+            }
+        }
+        sheet.colWidths = std::move(widths);
+    }
+}
+
 QString columnName(int index)
 {
     QString name;

@@ -8,6 +8,7 @@
 
 #include "services/file_preview/sheet/sheet_snapshot.h"
 
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QQuickPaintedItem>
@@ -40,6 +41,12 @@ struct SheetGeometry {
     // The cell box of (row, col) spanning to (endRow, endCol), clamped to the sheet.
     QRectF box(int row, int col, int endRow, int endCol) const;
 };
+
+// A file that keeps no column widths of its own (a CSV) gets widths that
+// fit its texts: each column as wide as its longest text in `font` (the
+// cells' own size and weight), from the default width up to a cap, read
+// from the first rows only so that a large file opens as fast.
+void fitColumnsToTexts(sheet::SheetWorkbook &workbook, const QFont &font);
 
 // "A" for 0, "Z" for 25, "AA" for 26, "ZZ" for 701, "AAA" for 702.
 QString columnName(int index);

@@ -223,6 +223,49 @@ private Q_SLOTS:
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-report-resolved-") + locale).isEmpty());
     }
 
+    void scopeDialogKeepsItsTopEdge_data() { analyseReviewResolve_data(); }
+    // The scope dialog keeps its top edge while its folder browser comes
+    // and goes: the cards stay under the pointer, so a click on one and
+    // then on the other chooses each, and the dialog stays open.
+    void scopeDialogKeepsItsTopEdge()
+    {
+        QFETCH(QString, locale);
+        ReviewFixture f(locale);
+        QVERIFY(f.openDrive());
+        QVERIFY(f.click(f.find(QStringLiteral("desktopAnalyzeDatasetButton"))));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeScopeFolderCard")));
+        QVERIFY(f.still());
+        QQuickItem *drive = f.find(QStringLiteral("analyzeScopeDriveCard"));
+        QQuickItem *folder = f.find(QStringLiteral("analyzeScopeFolderCard"));
+        const QPoint atDrive = testing::centreOf(drive);
+        const QPoint atFolder = testing::centreOf(folder);
+        const QPoint confirmAt = testing::centreOf(f.find(QStringLiteral("analyzeScopeConfirmButton")));
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, atFolder);
+        QTRY_VERIFY(f.countVisible(QStringLiteral("analyzeScopeFolderRow")) >= 2);
+        QVERIFY(f.still());
+        QCOMPARE(testing::centreOf(drive), atDrive);
+        QVERIFY(testing::centreOf(f.find(QStringLiteral("analyzeScopeConfirmButton"))).y() > confirmAt.y());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-scope-kept-") + locale).isEmpty());
+        // Back to the whole drive where that card was, and the folder again.
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, atDrive);
+        QTRY_VERIFY(!f.find(QStringLiteral("analyzeScopeFolderList")));
+        QVERIFY(f.still());
+        QCOMPARE(testing::centreOf(f.find(QStringLiteral("analyzeScopeFolderCard"))), atFolder);
+        QCOMPARE(testing::centreOf(f.find(QStringLiteral("analyzeScopeConfirmButton"))), confirmAt);
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, atFolder);
+        QTRY_VERIFY(f.find(QStringLiteral("analyzeScopeFolderList")));
+        // The cards' descriptions show whole.
+        for (QQuickItem *text : testing::itemsNamed(f.window().contentItem(), QStringLiteral("analyzeScopeCardDescription")))
+            QVERIFY2(!text->property("truncated").toBool(), qPrintable(text->property("text").toString()));
+        // Closed and opened again, it is centred anew.
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.find(QStringLiteral("analyzeScopeFolderCard")));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopAnalyzeDatasetButton"))));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeScopeFolderCard")));
+        QVERIFY(f.still());
+        QCOMPARE(testing::centreOf(f.find(QStringLiteral("analyzeScopeConfirmButton"))), confirmAt);
+    }
+
     void scopeDialogByKeyboard_data() { analyseReviewResolve_data(); }
     // The scope dialog from the keyboard: its folder rows and their
     // chevrons are named for a screen reader ("Select folder …", "Open

@@ -21,6 +21,7 @@
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "pages/knowledge/auto_build_knowledge_notifier.h"
+#include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/upload_duplicate_check_notifier.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
@@ -36,6 +37,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace kestrum;
 using namespace kestrum::testing;
@@ -348,6 +350,69 @@ private Q_SLOTS:
         app.clock().advance(5000);
         drainEvents();
         QCOMPARE(buildRequests(app.standin()).size(), 2);
+        app.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
+    }
+
+    // A clean batch's "No duplicates" panel stays until it is dismissed,
+    // over whichever folder is open, and covers none of its rows: at the
+    // list's end the last row stands above it.
+    void cleanPanelCoversNoRow_data()
+    {
+        kestrum::testing::addLocaleRows();
+    }
+    void cleanPanelCoversNoRow()
+    {
+        QFETCH(QString, locale);
+        SignedInApp app({.size = QSize(1366, 768), .locale = locale});
+        const auto find = [&app](const QString &name) { return app.find(name); };
+        QVERIFY(app.openDestination(QStringLiteral("drive")));
+        QTRY_VERIFY(find(QStringLiteral("desktopKnowledgeContent")));
+        auto *screen = find(QStringLiteral("desktopKnowledgeContent"))->findChild<DesktopKnowledgeScreenState *>();
+        QVERIFY(screen);
+        QTemporaryDir dir;
+        screen->uploadDroppedFiles({QUrl::fromLocalFile(writeCheckFile(dir.path(), QStringLiteral("garden.txt"), "a letter to the garden club"))});
+        QTRY_VERIFY_WITH_TIMEOUT((app.clock().advance(100), find(QStringLiteral("uploadCheckPanel"))
+                                  && app.container().get<UploadCheckPanelState>().clean()),
+                                 20000);
+        // Into the folder of thirty files, from the tree.
+        QQuickItem *folder = nullptr;
+        QTRY_VERIFY((folder = [&]() -> QQuickItem * {
+            for (QQuickItem *item : itemsNamed(app.window().contentItem(), QStringLiteral("desktopFolderTreeItem")))
+                if (item->isVisible() && item->property("name").toString().startsWith(u"Launch plans"))
+                    return item;
+            return nullptr;
+        }()));
+        QVERIFY(app.click(folder));
+        QTRY_VERIFY(screen->currentFolderIdText() == u"fd-plans" && !screen->isLoading() && screen->rows()->count() >= 30);
+        app.clock().advance(3000);
+        // Wheeled down to the end of the list.
+        QQuickItem *list = find(QStringLiteral("desktopKnowledgeList"));
+        QVERIFY(waitUntilStill(app.window()));
+        (void)app.window().grabWindow(); // the rows are laid out with the next frame
+        const QPointF over = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+        for (int notch = 0; notch < 80 && !(list->property("atYEnd").toBool() && !screen->showsLoadingMore()); ++notch) {
+            QWheelEvent wheel(over, app.window().mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            wheel.setTimestamp(ulong(1000 + 400 * notch)); // notches apart, as a hand turns the wheel
+            QCoreApplication::sendEvent(&app.window(), &wheel);
+            QVERIFY(QTest::qWaitFor([list] { return !list->property("moving").toBool(); }, 5000));
+            app.clock().advance(100);
+            (void)app.window().grabWindow();
+        }
+        QVERIFY(list->property("atYEnd").toBool());
+        QVERIFY(waitUntilStill(app.window()));
+        (void)app.window().grabWindow(); // the rows come with the next frame
+        QVERIFY(app.container().get<UploadCheckPanelState>().shown());
+        QQuickItem *panel = find(QStringLiteral("uploadCheckPanel"));
+        const qreal panelTop = panel->mapToScene(QPointF(0, 0)).y();
+        qreal lastBottom = 0;
+        for (QQuickItem *row : itemsNamed(list, QStringLiteral("desktopKnowledgeFileRow"))) {
+            if (row->isVisible() && row->property("index").toInt() == screen->rows()->count() - 1)
+                lastBottom = row->mapToScene(QPointF(0, row->height())).y();
+        }
+        QVERIFY(lastBottom > 0);
+        QVERIFY2(lastBottom <= panelTop, qPrintable(QStringLiteral("%1 > %2").arg(lastBottom).arg(panelTop)));
+        QVERIFY(!grabScreenshot(app.window(), QStringLiteral("upload-check-clean-end-") + locale.left(2)).isEmpty());
         app.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 

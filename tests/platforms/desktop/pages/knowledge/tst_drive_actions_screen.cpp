@@ -227,6 +227,39 @@ private Q_SLOTS:
 
     // In Kestrum Labs, whose drive answers carry no permission entries, a
     // file of Minji's own goes to the trash from its row's menu.
+    void editTagsKeepsItsTopEdge_data() { kestrum::testing::addLocaleRows(); }
+    // The tags dialog keeps its top edge while its menu opens and chips
+    // come: the field stays under the pointer, and a tag is picked where
+    // the menu showed it.
+    void editTagsKeepsItsTopEdge()
+    {
+        QFETCH(QString, locale);
+        ActionsFixture f(locale);
+        QVERIFY(f.openDrive());
+        const auto files = f.ownFiles(1);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(f.click(testing::itemsNamed(f.shownRow(files.at(0).id), QStringLiteral("desktopKnowledgeFileRowMenuButton")).value(0)));
+        QVERIFY(f.chooseInMenu(QStringLiteral("tag")));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopEditTagsField")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const QPoint field = testing::centreOf(f.find(QStringLiteral("desktopEditTagsField")));
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, field);
+        QTRY_VERIFY(f.find(QStringLiteral("desktopEditTagsOption")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QCOMPARE(testing::centreOf(f.find(QStringLiteral("desktopEditTagsField"))), field);
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-edit-tags-menu-") + locale).isEmpty());
+        QQuickItem *option = f.find(QStringLiteral("desktopEditTagsOption"));
+        QVERIFY(option);
+        const QString picked = option->property("name").toString();
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, testing::centreOf(option));
+        QTRY_VERIFY(f.findWith(QStringLiteral("desktopEditTagsChip"), "name", picked));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QCOMPARE(testing::centreOf(f.find(QStringLiteral("desktopEditTagsField"))), field);
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-edit-tags-kept-") + locale).isEmpty());
+        QVERIFY(f.click(f.find(QStringLiteral("desktopEditTagsCancel"))));
+        QTRY_VERIFY(!f.find(QStringLiteral("desktopEditTagsField")));
+    }
+
     void ownFileToTrashInLabs_data()
     {
         kestrum::testing::addLocaleRows();

@@ -3,6 +3,7 @@
 // sheet with merged cells and tabs, a deck and a code file, and the other
 // viewers and status views; each looked at in English and Korean.
 
+#include "app/theme/app_colors.h"
 #include "generated/locale_controller.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
@@ -22,6 +23,8 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QQuickItem>
@@ -29,7 +32,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 using namespace kestrum;
 using namespace kestrum::testing;
@@ -307,6 +313,8 @@ private Q_SLOTS:
             {"Office floor plan.png", "filePreviewImage", "image"},
             {"Launch teaser.avi", "filePreviewVideo", "video"},
             {"budget_check.py", "filePreviewText", "code"},
+            {"Onboarding guide.md", "filePreviewMarkdown", "markdown"},
+            {"팀 연락처.csv", "sheetWorkbookView", "csv"},
             // The old binary Word format: offered for download, never a failed page.
             {"Minutes 2019.doc", "filePreviewUnsupported", "legacy-word"},
         };
@@ -323,6 +331,37 @@ private Q_SLOTS:
                 auto *grid = qobject_cast<preview::SheetGridItem *>(shown(app.window(), QStringLiteral("sheetGrid")));
                 QVERIFY(grid);
                 QCOMPARE(grid->workbook()->sheetNames(), QStringList({QStringLiteral("예산"), QStringLiteral("Notes")}));
+            }
+            if (QByteArray(c.shot) == "csv") {
+                // A CSV keeps no widths: each column is as wide as its longest
+                // text, so no address or role is cut.
+                auto *grid = qobject_cast<preview::SheetGridItem *>(shown(app.window(), QStringLiteral("sheetGrid")));
+                QVERIFY(grid);
+                QFont font = QGuiApplication::font();
+                font.setPixelSize(12);
+                for (const auto &[text, col] : {std::pair{QStringLiteral("alex.morgan@studio-haneul.example"), 3},
+                                                std::pair{QStringLiteral("Backend engineer"), 2}}) {
+                    const qreal advance = QFontMetricsF(font).horizontalAdvance(text);
+                    QVERIFY2(grid->cellBox(1, col).width() >= advance + 8,
+                             qPrintable(QStringLiteral("%1: %2 < %3").arg(text).arg(grid->cellBox(1, col).width()).arg(advance + 8)));
+                }
+                // Columns without long texts keep the usual width.
+                QCOMPARE(grid->cellBox(1, 4).width(), preview::SheetGeometry::kDefaultColumnWidth);
+            }
+            if (QByteArray(c.shot) == "markdown") {
+                // Blocks stand apart, and the code block lies on its grey panel.
+                auto *text = shown(app.window(), QStringLiteral("filePreviewMarkdownText"));
+                QTextDocument *document = text->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+                qreal spaced = 0;
+                bool panel = false;
+                for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                    spaced = std::max(spaced, block.blockFormat().bottomMargin());
+                    if (QTextTable *table = QTextCursor(block).currentTable())
+                        panel = panel || table->cellAt(0, 0).format().background().color() == AppColors::gray100()
+                            || table->format().background().color() == AppColors::gray100();
+                }
+                QVERIFY(spaced >= 12);
+                QVERIFY(panel);
             }
             QVERIFY(waitUntilStill(app.window(), kLooping));
             QVERIFY(!grabScreenshot(app.window(), QStringLiteral("demo-drive-%1-desktop-%2").arg(QString::fromUtf8(c.shot), lang)).isEmpty());

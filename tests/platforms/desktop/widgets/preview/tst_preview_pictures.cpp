@@ -8,6 +8,7 @@
 #include "harness/recording_listener.h"
 #include "harness/scene.h"
 #include "harness/test_registry.h"
+#include "platforms/desktop/widgets/preview/file_preview_dialog_state.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -48,7 +49,7 @@ DesktopPreviewMarkdown {
     dialogState: null
 }
 )",
-                                         {{QStringLiteral("text"), text}});
+                                         {{QStringLiteral("html"), preview::markdownViewerHtml(text)}});
         QVERIFY2(preview, qPrintable(scene.errors()));
         QTRY_COMPARE(own.connections(), 1);
         QTRY_VERIFY(own.received().first().startsWith("GET /files/own.png HTTP/1.1"));

@@ -1,0 +1,267 @@
+#include "widgets/handheld/handheld_file_chooser.h"
+
+#include "app/utils/formatters.h"
+#include "generated/l10n.h"
+#include "os/platform_services.h"
+#include "os/quick_file_picker.h"
+#include "os/quick_image_picker.h"
+
+#include <QCoro/QCoroSignal>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace kestrum {
+
+FileChooserRows::FileChooserRows(QObject *parent)
+    : core::ListModel<FileChooserEntry>(core::Scope::App, parent)
+{
+}
+
+QHash<int, QByteArray> FileChooserRows::roleNames() const
+{
+    return {{NameRole, "name"}, {FolderRole, "folder"}, {DetailRole, "detail"}, {ChosenRole, "chosen"}};
+}
+
+QVariant FileChooserRows::roleData(const FileChooserEntry &row, int role) const
+{
+    switch (role) {
+    case NameRole:
+        return row.name;
+    case FolderRole:
+        return row.folder;
+    case DetailRole:
+        return row.detail;
+    case ChosenRole:
+        return row.chosen;
+    default:
+        return {};
+    }
+}
+
+HandheldFileChooser::HandheldFileChooser(core::Container &container)
+    : m_container(container)
+{
+    platform::PlatformServices &services = container.platform();
+    if (auto *files = dynamic_cast<platform::QuickFilePicker *>(services.find<platform::FilePicker>()))
+        m_dialogs.append(&files->dialog());
+    if (auto *images = dynamic_cast<platform::QuickImagePicker *>(services.find<platform::ImagePicker>()))
+        m_dialogs.append(&images->dialog());
+    for (const QPointer<platform::QuickFileDialog> &dialog : std::as_const(m_dialogs))
+        dialog->setInWindowChooser(this);
+}
+
+HandheldFileChooser::~HandheldFileChooser()
+{
+    for (const QPointer<platform::QuickFileDialog> &dialog : std::as_const(m_dialogs)) {
+        if (dialog)
+            dialog->setInWindowChooser(nullptr);
+    }
+    finish({});
+}
+
+bool HandheldFileChooser::replacesDrawnDialog(QQuickWindow *) const
+{
+    return m_container.deviceType() == DeviceType::Mobile && !m_open;
+}
+
+QCoro::Task<QList<QUrl>> HandheldFileChooser::choose(const platform::FileDialogRequest &request, const QUrl &start)
+{
+    m_request = request;
+    m_replaceAsked = false;
+    m_fileName = request.mode == platform::FileDialogMode::SaveFile ? request.suggestedName : QString();
+    m_result.clear();
+    m_open = true;
+    const QString folder = start.isLocalFile() && QFileInfo(start.toLocalFile()).isDir() ? start.toLocalFile() : QDir::homePath();
+    enter(folder);
+    Q_EMIT fileNameChanged();
+    Q_EMIT openChanged();
+    // The chooser lives as long as the container, past every dialog: the
+    // result is read as soon as it is given, from the signal's own turn.
+    co_await qCoro(this, &HandheldFileChooser::finished);
+    co_return m_result;
+}
+
+QString HandheldFileChooser::title() const
+{
+    if (!m_request.title.isEmpty())
+        return m_request.title;
+    const S &texts = S::current();
+    switch (m_request.mode) {
+    case platform::FileDialogMode::SaveFile:
+        return texts.btn_save();
+    case platform::FileDialogMode::Folder:
+        return texts.btn_select();
+    default:
+        return texts.btn_open();
+    }
+}
+
+QString HandheldFileChooser::folderPath() const
+{
+    return QDir::toNativeSeparators(m_folder);
+}
+
+bool HandheldFileChooser::canGoUp() const
+{
+    return !m_folder.isEmpty() && !QDir(m_folder).isRoot();
+}
+
+int HandheldFileChooser::chosenCount() const
+{
+    const QList<FileChooserEntry> &entries = m_rows.rows();
+    return int(std::count_if(entries.cbegin(), entries.cend(), [](const FileChooserEntry &entry) { return entry.chosen; }));
+}
+
+void HandheldFileChooser::setFileName(const QString &name)
+{
+    if (name == m_fileName)
+        return;
+    m_fileName = name;
+    m_replaceAsked = false;
+    Q_EMIT fileNameChanged();
+    Q_EMIT rowsChanged();
+}
+
+bool HandheldFileChooser::canAccept() const
+{
+    switch (m_request.mode) {
+    case platform::FileDialogMode::SaveFile: {
+        // A name of the folder's own: no separators, not "." or "..".
+        const QString name = m_fileName.trimmed();
+        return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/')
+            && !QFileInfo(QDir(m_folder).filePath(name)).isDir();
+    }
+    case platform::FileDialogMode::Folder:
+        return !m_folder.isEmpty();
+    default:
+        return chosenCount() > 0;
+    }
+}
+
+QString HandheldFileChooser::replaceQuestion() const
+{
+    return m_replaceAsked ? S::current().file_chooser_replace_question(m_fileName.trimmed()) : QString();
+}
+
+QStringList HandheldFileChooser::patterns() const
+{
+    if (m_request.nameFilters.isEmpty())
+        return {};
+    // "PDF (*.pdf *.PDF)" -> {"*.pdf", "*.PDF"}; a filter without brackets is its patterns.
+    const QString &filter = m_request.nameFilters.constFirst();
+    static const QRegularExpression inBrackets(QStringLiteral("\\(([^)]*)\\)"));
+    const QRegularExpressionMatch match = inBrackets.match(filter);
+    return (match.hasMatch() ? match.captured(1) : filter).split(u' ', Qt::SkipEmptyParts);
+}
+
+void HandheldFileChooser::enter(const QString &folder)
+{
+    m_folder = QDir::cleanPath(folder);
+    m_replaceAsked = false;
+    QList<FileChooserEntry> entries;
+    QDir dir(m_folder);
+    const bool foldersOnly = m_request.mode == platform::FileDialogMode::Folder;
+    const QStringList names = patterns();
+    const QFileInfoList folders = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList files = foldersOnly ? QFileInfoList()
+                                            : dir.entryInfoList(names, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QLocale locale;
+    for (const QFileInfo &info : folders + files) {
+        if (entries.size() >= kMaxRows)
+            break;
+        FileChooserEntry entry;
+        entry.name = info.fileName();
+        entry.folder = info.isDir();
+        const QString date = locale.toString(info.lastModified().date(), QLocale::ShortFormat);
+        entry.detail = entry.folder ? date : date + QStringLiteral(" · ") + Formatters::fileSize(info.size());
+        entries.append(entry);
+    }
+    m_rows.setRows(std::move(entries));
+    Q_EMIT folderChanged();
+    Q_EMIT rowsChanged();
+}
+
+void HandheldFileChooser::openRow(int index)
+{
+    if (!m_open || index < 0 || index >= m_rows.rows().size())
+        return;
+    FileChooserEntry entry = m_rows.rows().at(index);
+    if (entry.folder) {
+        enter(QDir(m_folder).filePath(entry.name));
+        return;
+    }
+    switch (m_request.mode) {
+    case platform::FileDialogMode::OpenFile:
+        finish({QUrl::fromLocalFile(QDir(m_folder).filePath(entry.name))});
+        return;
+    case platform::FileDialogMode::OpenFiles:
+        entry.chosen = !entry.chosen;
+        m_rows.replaceRows(index, 1, {entry});
+        Q_EMIT rowsChanged();
+        return;
+    case platform::FileDialogMode::SaveFile:
+        setFileName(entry.name);
+        return;
+    case platform::FileDialogMode::Folder:
+        return;
+    }
+}
+
+void HandheldFileChooser::goUp()
+{
+    if (m_open && canGoUp())
+        enter(QFileInfo(m_folder).absolutePath());
+}
+
+void HandheldFileChooser::accept()
+{
+    if (!m_open || !canAccept())
+        return;
+    const QDir dir(m_folder);
+    switch (m_request.mode) {
+    case platform::FileDialogMode::SaveFile: {
+        const QString path = dir.filePath(m_fileName.trimmed());
+        if (QFileInfo::exists(path) && !m_replaceAsked) {
+            m_replaceAsked = true;
+            Q_EMIT rowsChanged();
+            return;
+        }
+        finish({QUrl::fromLocalFile(path)});
+        return;
+    }
+    case platform::FileDialogMode::Folder:
+        finish({QUrl::fromLocalFile(m_folder)});
+        return;
+    default: {
+        QList<QUrl> chosen;
+        for (const FileChooserEntry &entry : m_rows.rows()) {
+            if (entry.chosen)
+                chosen.append(QUrl::fromLocalFile(dir.filePath(entry.name)));
+        }
+        finish(chosen);
+        return;
+    }
+    }
+}
+
+void HandheldFileChooser::cancel()
+{
+    finish({});
+}
+
+void HandheldFileChooser::finish(QList<QUrl> chosen)
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_result = std::move(chosen);
+    m_rows.setRows({});
+    Q_EMIT openChanged();
+    Q_EMIT rowsChanged();
+    Q_EMIT finished();
+}
+
+} // namespace kestrum

@@ -1,0 +1,220 @@
+// The phone's file chooser, where no desktop portal runs (as under the
+// tests' offscreen platform): the drive's "Upload files" opens a page over
+// the whole window, above the sheet that asked, made for its width: a
+// row's date and size on a line under its name, folders opened by a tap
+// and left by the way up, files chosen by their checks and uploaded by
+// Open. A save dialog asks for the name in a field as wide as the page.
+
+#include "app/splash/splash_provider.h"
+#include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "harness/wait_for_task.h"
+#include "os/quick_file_picker.h"
+#include "widgets/handheld/handheld_touch.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrum;
+using namespace kestrum::testing;
+
+namespace {
+
+// The person's home for the test's length: a folder of the test's own.
+class HomeScope {
+public:
+    explicit HomeScope(const QString &home)
+        : m_old(qgetenv("HOME"))
+    {
+        qputenv("HOME", home.toLocal8Bit());
+    }
+    ~HomeScope() { qputenv("HOME", m_old); }
+
+private:
+    QByteArray m_old;
+};
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Asks `picker` where to save, as the app's downloads do.
+QCoro::Task<void> save(platform::QuickFilePicker &picker, platform::SaveFileRequest request, std::optional<QUrl> &saved,
+                       bool &done)
+{
+    saved = co_await picker.saveFile(std::move(request));
+    done = true;
+}
+
+QRectF sceneBox(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+class Phone : public SignedInApp {
+public:
+    explicit Phone(const QString &locale)
+        : SignedInApp({.deviceType = DeviceType::Mobile, .locale = locale,
+                       .platform = [](platform::PlatformServices &services) {
+                           services.add(std::make_unique<platform::QuickFilePicker>());
+                       }})
+        , picker(dynamic_cast<platform::QuickFilePicker *>(app().platform().find<platform::FilePicker>()))
+    {
+    }
+
+    QQuickItem *shown(const QString &name) { return firstVisible(window().contentItem(), name); }
+    QQuickItem *rowNamed(const QString &name)
+    {
+        for (QQuickItem *row : itemsNamed(window().contentItem(), QStringLiteral("fileChooserRow"))) {
+            if (row->isVisible() && row->property("name").toString() == name)
+                return row;
+        }
+        return nullptr;
+    }
+    bool tap(QQuickItem *item)
+    {
+        if (!item || !waitUntilStill(window()))
+            return false;
+        tapByTouch(window(), centreOf(item));
+        return true;
+    }
+
+    platform::QuickFilePicker *picker;
+};
+
+} // namespace
+
+class TestFileChooserPage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void uploadFromTheDrive_data() { addLocaleRows(); }
+    void uploadFromTheDrive()
+    {
+        QFETCH(QString, locale);
+        QTemporaryDir home;
+        write(home.filePath(QStringLiteral("Trip notes.txt")), "train at nine, hotel by the river");
+        write(home.filePath(QStringLiteral("Budget plan.txt")), "rooms, meals and the train");
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Reports")));
+        write(home.filePath(QStringLiteral("Reports/Quarter one.txt")), "sales rose in march");
+        HomeScope scope(home.path());
+
+        Phone phone(locale);
+        QVERIFY(phone.picker);
+        testing::run(phone.container().get<SplashProvider>().getMe());
+        QVERIFY(phone.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(QTest::qWaitFor([&] { return phone.app().navigatorSettled(); }, 10000));
+        const auto tabs = itemsNamed(phone.window().contentItem(), QStringLiteral("bottomTab"));
+        QVERIFY(tabs.size() >= 2 && phone.tap(tabs.at(1)));
+        QVERIFY(phone.waitFor(QStringLiteral("knowledgeScreen")));
+        QVERIFY(phone.tap(phone.shown(QStringLiteral("knowledgeUploadButton"))));
+        QVERIFY(phone.waitFor(QStringLiteral("knowledgeUploadEntry_file")));
+        QVERIFY(phone.tap(phone.shown(QStringLiteral("knowledgeUploadEntry_file"))));
+
+        // The page covers the window, the upload sheet under it.
+        QVERIFY(phone.waitFor(QStringLiteral("fileChooserList")));
+        QVERIFY(QTest::qWaitFor([&] { return phone.rowNamed(QStringLiteral("Reports")) != nullptr; }, 5000));
+        QQuickItem *page = phone.shown(QStringLiteral("fileChooserList"))->parentItem();
+        QCOMPARE(sceneBox(page), QRectF(QPointF(0, 0), QSizeF(phone.window().size())));
+        for (QObject *child : phone.window().findChildren<QObject *>())
+            QVERIFY(!child->inherits("QQuickFileDialogImpl") || !child->property("visible").toBool());
+        // Folders first; a file's date and size under its name.
+        QCOMPARE(phone.rowNamed(QStringLiteral("Reports"))->property("index").toInt(), 0);
+        QQuickItem *trip = phone.rowNamed(QStringLiteral("Trip notes.txt"));
+        QVERIFY(trip);
+        QQuickItem *name = itemsNamed(trip, QStringLiteral("fileChooserRowName")).value(0);
+        QQuickItem *detail = itemsNamed(trip, QStringLiteral("fileChooserRowDetail")).value(0);
+        QVERIFY(name && detail);
+        QVERIFY(sceneBox(detail).top() >= sceneBox(name).bottom());
+        QVERIFY(detail->property("text").toString().contains(u'·'));
+        QVERIFY(waitUntilStill(phone.window()));
+        QVERIFY(!grabScreenshot(phone.window(), QStringLiteral("file-chooser-open-handheld-") + locale.left(2)).isEmpty());
+
+        // Into the folder and back up.
+        QVERIFY(phone.tap(phone.rowNamed(QStringLiteral("Reports"))));
+        QVERIFY(QTest::qWaitFor([&] { return phone.rowNamed(QStringLiteral("Quarter one.txt")) != nullptr; }, 5000));
+        QVERIFY(phone.textOf(QStringLiteral("fileChooserPath")).endsWith(QStringLiteral("Reports")));
+        QVERIFY(phone.tap(phone.shown(QStringLiteral("fileChooserUp"))));
+        QVERIFY(QTest::qWaitFor([&] { return phone.rowNamed(QStringLiteral("Trip notes.txt")) != nullptr; }, 5000));
+
+        // Two files checked, then Open: both upload.
+        QVERIFY(!phone.shown(QStringLiteral("fileChooserAccept"))->isEnabled());
+        QVERIFY(phone.tap(phone.rowNamed(QStringLiteral("Trip notes.txt"))));
+        QVERIFY(phone.tap(phone.rowNamed(QStringLiteral("Budget plan.txt"))));
+        QTRY_VERIFY(phone.rowNamed(QStringLiteral("Budget plan.txt"))->property("checked").toBool());
+        QVERIFY(phone.tap(phone.shown(QStringLiteral("fileChooserAccept"))));
+        QTRY_VERIFY(!phone.shown(QStringLiteral("fileChooserList")));
+        QVERIFY(phone.waitFor(QStringLiteral("uploadProgressTitle")));
+        const auto uploaded = [&] {
+            QStringList done;
+            for (QQuickItem *row : itemsNamed(phone.window().contentItem(), QStringLiteral("uploadProgressRow"))) {
+                if (row->property("status").toString() == u"done")
+                    done.append(row->property("fileName").toString());
+            }
+            done.sort();
+            return done == QStringList{QStringLiteral("Budget plan.txt"), QStringLiteral("Trip notes.txt")};
+        };
+        QVERIFY(phone.clock().advanceUntil(uploaded, 100, 20000));
+    }
+
+    // A save dialog: the suggested name in a field as wide as the page; a
+    // file tapped gives its name; Save gives the place in the folder shown.
+    void savesUnderTheNameTyped()
+    {
+        QTemporaryDir home;
+        write(home.filePath(QStringLiteral("Old report.pdf")), "%PDF-1.4");
+        HomeScope scope(home.path());
+        Phone phone(QStringLiteral("en_US"));
+        QVERIFY(phone.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(QTest::qWaitFor([&] { return phone.app().navigatorSettled(); }, 10000));
+
+        std::optional<QUrl> saved;
+        bool done = false;
+        platform::SaveFileRequest request;
+        request.title = QStringLiteral("Save File");
+        request.suggestedName = QStringLiteral("Canvas.pdf");
+        request.extensions = {QStringLiteral("pdf")};
+        QCoro::Task<void> saving = save(*phone.picker, request, saved, done);
+        QVERIFY(phone.waitFor(QStringLiteral("fileChooserName")));
+        QQuickItem *field = phone.shown(QStringLiteral("fileChooserName"));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("Canvas.pdf"));
+        QVERIFY(sceneBox(field).width() >= phone.window().width() - 64);
+        QCOMPARE(phone.textOf(QStringLiteral("fileChooserTitle")), QStringLiteral("Save File"));
+        QVERIFY(waitUntilStill(phone.window()));
+        QVERIFY(!grabScreenshot(phone.window(), QStringLiteral("file-chooser-save-handheld-en")).isEmpty());
+
+        // The file that is there: Save asks before it replaces it.
+        QVERIFY(phone.tap(phone.rowNamed(QStringLiteral("Old report.pdf"))));
+        QTRY_COMPARE(field->property("text").toString(), QStringLiteral("Old report.pdf"));
+        QVERIFY(phone.tap(phone.shown(QStringLiteral("fileChooserAccept"))));
+        QTRY_COMPARE(phone.textOf(QStringLiteral("fileChooserReplaceQuestion")),
+                     QStringLiteral("“Old report.pdf” already exists. Replace it?"));
+        QCOMPARE(phone.textOf(QStringLiteral("fileChooserAccept")), QStringLiteral("Replace"));
+        QVERIFY(!done);
+        QVERIFY(waitUntilStill(phone.window()));
+        QVERIFY(!grabScreenshot(phone.window(), QStringLiteral("file-chooser-replace-handheld-en")).isEmpty());
+        // Typed over: a new name, saved at once.
+        QVERIFY(phone.tap(field));
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keySequence(&phone.window(), QKeySequence::SelectAll);
+        typeText(phone.window(), QStringLiteral("Trip.pdf"));
+        QTRY_VERIFY(phone.textOf(QStringLiteral("fileChooserReplaceQuestion")).isEmpty());
+        QVERIFY(phone.tap(phone.shown(QStringLiteral("fileChooserAccept"))));
+        QTRY_VERIFY(done);
+        QVERIFY(saved);
+        QCOMPARE(saved->toLocalFile(), QDir(home.path()).filePath(QStringLiteral("Trip.pdf")));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestFileChooserPage)
+#include "tst_file_chooser_page.moc"
