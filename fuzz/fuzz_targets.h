@@ -112,6 +112,9 @@ void canvasPasses(QByteArrayView input);
 // Code in canvas code blocks: the tokens cover the code end to end, none
 // empty; preparing prepared code changes nothing.
 void codeTokens(QByteArrayView input);
+// AI answers cut into prose and code: every non-blank line of the answer
+// lands in a part, in order; no part begins or ends blank.
+void answerCode(QByteArrayView input);
 // Workbooks as snapshots and through the typed reader: cells and merges
 // inside their sheets, within the cell cap, the same result every time; a
 // formula filled down shows in each cell it reaches as it reads moved there.
@@ -174,6 +177,7 @@ inline constexpr Target kTargets[] = {
     {"canvas_markup", &canvasMarkup},
     {"canvas_passes", &canvasPasses},
     {"code_tokens", &codeTokens},
+    {"answer_code", &answerCode},
     {"xlsx_sheet", &xlsxSheet},
     {"pptx", &pptx},
     {"pptx_outline", &pptxOutline},

@@ -265,21 +265,59 @@ BottomSheet {
                     }
                 }
                 Flickable {
+                    id: answerFlick
                     anchors.fill: parent
                     anchors.margins: 16 * Theme.wUnit
                     visible: refine.contentKind === "result"
                     contentHeight: answer.implicitHeight
+                    flickableDirection: Flickable.VerticalFlick
                     clip: true
-                    Text {
+                    // The answer's prose as markdown, its code blocks in the
+                    // code view of the canvas editor. Rows stay while the
+                    // answer grows and only their texts change, so a copy
+                    // shown as done stays so.
+                    Column {
                         id: answer
                         objectName: "refineAnswer"
-                        width: parent.width
-                        wrapMode: Text.Wrap
-                        textFormat: Text.MarkdownText
-                        text: refine.resultText
-                        font.family: "Pretendard"
-                        font.pixelSize: 15 * Theme.spUnit
-                        color: Theme.colors.gray800
+                        width: answerFlick.width
+                        Repeater {
+                            model: refine.resultParts
+                            delegate: Item {
+                                id: part
+                                required property bool isCode
+                                required property string markdown
+                                required property string language
+                                required property string code
+                                required property int lines
+                                required property string lineNumbers
+                                width: answer.width
+                                implicitHeight: part.isCode ? codeView.implicitHeight : prose.implicitHeight
+                                height: implicitHeight
+
+                                Text {
+                                    id: prose
+                                    objectName: "refineAnswerText"
+                                    visible: !part.isCode
+                                    width: parent.width
+                                    wrapMode: Text.Wrap
+                                    textFormat: Text.MarkdownText
+                                    text: part.markdown
+                                    font.family: "Pretendard"
+                                    font.pixelSize: 15 * Theme.spUnit
+                                    color: Theme.colors.gray800
+                                }
+                                HandheldCanvasCodeBlock {
+                                    id: codeView
+                                    objectName: "refineAnswerCode"
+                                    visible: part.isCode
+                                    width: parent.width
+                                    codeText: part.code
+                                    codeLanguage: part.language
+                                    codeLineNumbers: part.lineNumbers
+                                    codeLineCount: part.isCode ? qsTrId("canvas_refine_code_lines").arg(part.lines) : ""
+                                }
+                            }
+                        }
                     }
                 }
                 Rectangle {

@@ -2,9 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// A code block of the handheld canvas editor: a framed box with the
-// language, the line count and a copy control over line numbers and the
-// coloured code (read-only, selectable).
+// A code block of the handheld canvas editor, and of a refine answer: a
+// framed box with the language, the line count and a copy control over line
+// numbers and the coloured code (read-only, selectable).
 Item {
     id: root
 
@@ -42,6 +42,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
 
                     Text {
+                        objectName: "canvasCodeLanguage"
                         visible: root.codeLanguage.length > 0
                         text: root.codeLanguage
                         font.family: "Pretendard"
@@ -101,6 +102,7 @@ Item {
 
                 Text {
                     id: numbers
+                    objectName: "canvasCodeLineNumbers"
                     text: root.codeLineNumbers
                     horizontalAlignment: Text.AlignRight
                     font.family: "JetBrainsMono"

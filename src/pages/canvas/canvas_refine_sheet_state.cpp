@@ -68,6 +68,8 @@ CanvasRefineSheetState::~CanvasRefineSheetState()
 void CanvasRefineSheetState::started()
 {
     connect(&refiner(), &RefineProvider::stateChanged, this, &CanvasRefineSheetState::stateChanged);
+    connect(&refiner(), &RefineProvider::stateChanged, m_parts, [this] { m_parts->show(resultText()); });
+    m_parts->show(resultText());
 }
 
 RefineProvider &CanvasRefineSheetState::refiner() const

@@ -10,6 +10,7 @@
 
 #include "core/notifier.h"
 #include "models/domain/tool_selected.h"
+#include "pages/canvas/refine_answer_parts.h"
 #include "services/canvas_doc/document.h"
 
 #include <QPointer>
@@ -59,6 +60,8 @@ class CanvasRefineSheetState : public core::Notifier<CanvasRefineSheetUIModel> {
     Q_PROPERTY(QString contentKind READ contentKind NOTIFY stateChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
     Q_PROPERTY(QString resultText READ resultText NOTIFY stateChanged)
+    // The answer cut into prose and code blocks, following it as it grows.
+    Q_PROPERTY(kestrum::RefineAnswerParts *resultParts READ resultParts CONSTANT)
     Q_PROPERTY(bool streaming READ streaming NOTIFY stateChanged)
     Q_PROPERTY(bool hasContent READ hasContent NOTIFY stateChanged)
     Q_PROPERTY(bool actionsEnabled READ actionsEnabled NOTIFY stateChanged)
@@ -82,6 +85,7 @@ public:
     QString contentKind() const;
     QString errorText() const;
     QString resultText() const;
+    RefineAnswerParts *resultParts() const { return m_parts; }
     bool streaming() const;
     bool hasContent() const;
     bool actionsEnabled() const;
@@ -128,6 +132,7 @@ private:
     QString m_conversationId;
     QString m_passage;
     std::optional<canvas::Selection> m_selection;
+    RefineAnswerParts *m_parts = new RefineAnswerParts(this);
 };
 
 } // namespace kestrum

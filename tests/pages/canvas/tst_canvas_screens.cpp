@@ -17,6 +17,7 @@
 #include "pages/canvas/editor/canvas_editor_controller.h"
 #include "services/canvas_doc/document_text.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -168,6 +169,27 @@ public:
         return nullptr;
     }
     void key(int key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&window(), Qt::Key(key), modifiers); }
+    // The last `count` characters of a block, selected by keys after a tap.
+    bool selectEnd(QQuickItem *block, int count)
+    {
+        if (!tap(block))
+            return false;
+        key(Qt::Key_End);
+        for (int i = 0; i < count; ++i)
+            key(Qt::Key_Left, Qt::ShiftModifier);
+        return QTest::qWaitFor([this] { return editor()->hasSelection(); });
+    }
+    // A tool of the open refine sheet, tapped once the sheet stands still;
+    // true once its answer may be used.
+    bool refineWith(const QString &tool)
+    {
+        const QString name = QStringLiteral("refineTool_") + tool;
+        return waitFor(name) && testing::waitUntilStill(window(), kLoops) && tap(name)
+            && QTest::qWaitFor([this] {
+                   QQuickItem *replace = shown(QStringLiteral("refineReplace"));
+                   return replace && replace->isEnabled();
+               });
+    }
     void compose(QQuickItem *target, const QStringList &preedits, const QString &commit)
     {
         for (const QString &preedit : preedits) {
@@ -393,18 +415,10 @@ private Q_SLOTS:
         // passage's place inside the item: the list and the text before the
         // passage stay.
         QQuickItem *item = f.blockReading(QStringLiteral("Beta blockers: none"));
-        QVERIFY(item);
-        QVERIFY(f.tap(item));
-        f.key(Qt::Key_End);
-        for (int i = 0; i < 4; ++i)
-            f.key(Qt::Key_Left, Qt::ShiftModifier);
-        QTRY_VERIFY(f.editor()->hasSelection());
+        QVERIFY(f.selectEnd(item, 4));
         QVERIFY(f.tap(QStringLiteral("toolbarRefine")));
-        QVERIFY(f.waitFor(QStringLiteral("refineTool_shorten")));
-        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
-        QVERIFY(f.tap(QStringLiteral("refineTool_shorten")));
+        QVERIFY(f.refineWith(QStringLiteral("shorten")));
         QTRY_COMPARE(f.textOf(QStringLiteral("refineTitle")), QStringLiteral("Shorten"));
-        QTRY_VERIFY(f.shown(QStringLiteral("refineReplace")) && f.shown(QStringLiteral("refineReplace"))->isEnabled());
         const Json sent = f.standin().requests("POST", QStringLiteral("/v1/chat/completion")).constLast().json();
         QCOMPARE(QString::fromStdString(sent.value("tool_selected", "")), QStringLiteral("shorten"));
         QVERIFY(QString::fromStdString(sent.value("message", "")).contains(QStringLiteral("none")));
@@ -425,6 +439,88 @@ private Q_SLOTS:
         QTRY_COMPARE(f.saves(), before + 2);
         stored = QString::fromStdString(f.canvas("Weekly sync notes")->value("content", ""));
         QVERIFY2(stored.contains(QStringLiteral("* Beta blockers: none\n* Next review: Friday")), qPrintable(stored));
+    }
+
+    // An answer holding code: the prose shows as markdown, inline code
+    // stays in it, and the fenced block gets the code view of the canvas
+    // editor: language, line count, copy control, a number for every line
+    // (a comment over three lines takes three) and coloured tokens.
+    void refineAnswerShowsCodeInItsOwnView_data() { testing::addLocaleRows(); }
+    void refineAnswerShowsCodeInItsOwnView()
+    {
+        QFETCH(QString, locale);
+        const bool korean = locale.startsWith(QLatin1String("ko"));
+        Phone f(locale);
+        const auto script = [&f](Json answer) { f.standin().data()[QStringLiteral("chat")]["refine"]["shorten"] = answer; };
+        script(Json::array(
+            {Json{{"type", "content_chunk"},
+                  {"content", "Here is the helper:\n\n```js\n/* sums\n   two\n   numbers */\nfunction add(a, b) {\n"}},
+             Json{{"type", "content_chunk"}, {"content", "  return a + 1.5;\n}\n\n```\n\nCall `add(1, 2)` to try it.\n\n"}},
+             Json{{"type", "status"}, {"content", "finished"}}}));
+        const QString code = QStringLiteral("/* sums\n   two\n   numbers */\nfunction add(a, b) {\n  return a + 1.5;\n}");
+        QVERIFY(f.openList());
+        QVERIFY(f.openCanvas(QStringLiteral("Weekly sync notes")));
+        QVERIFY(f.selectEnd(f.blockReading(QStringLiteral("Weekly sync notes")), 5));
+        QVERIFY(f.tap(QStringLiteral("toolbarRefine")));
+        QVERIFY(f.refineWith(QStringLiteral("shorten")));
+
+        const QList<QQuickItem *> prose = f.allShown(QStringLiteral("refineAnswerText"));
+        QCOMPARE(prose.size(), 2);
+        QCOMPARE(prose[0]->property("text").toString(), QStringLiteral("Here is the helper:"));
+        QCOMPARE(prose[1]->property("text").toString(), QStringLiteral("Call `add(1, 2)` to try it."));
+        QQuickItem *view = f.shown(QStringLiteral("refineAnswerCode"));
+        QVERIFY(view);
+        QCOMPARE(f.allShown(QStringLiteral("refineAnswerCode")).size(), 1);
+        QVERIFY(view->mapToScene(QPointF()).y() > prose[0]->mapToScene(QPointF()).y());
+        QVERIFY(view->mapToScene(QPointF()).y() < prose[1]->mapToScene(QPointF()).y());
+        const auto inView = [view](const char *name) { return testing::firstVisible(view, QString::fromLatin1(name)); };
+        QCOMPARE(inView("canvasCodeLanguage")->property("text").toString(), QStringLiteral("js"));
+        // Trailing blank lines are neither counted nor shown.
+        QCOMPARE(inView("canvasCodeLineCount")->property("text").toString(),
+                 korean ? QStringLiteral("6 \uC904") : QStringLiteral("6 lines"));
+        QQuickItem *text = inView("canvasCodeText");
+        QTextDocument *document = text->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+        QCOMPARE(document->toPlainText(), code);
+        // As many numbers as text lines, side by side in one font.
+        QCOMPARE(text->property("lineCount").toInt(), 6);
+        QCOMPARE(inView("canvasCodeLineNumbers")->property("text").toString(), QStringLiteral("1\n2\n3\n4\n5\n6"));
+        QCOMPARE(inView("canvasCodeLineNumbers")->property("lineCount").toInt(), 6);
+        const auto colourAt = [document, &code](const QString &word) {
+            QTextCursor cursor(document);
+            cursor.setPosition(int(code.indexOf(word)) + 1);
+            return cursor.charFormat();
+        };
+        QCOMPARE(colourAt(QStringLiteral("numbers")).foreground().color().rgba(), 0xFF9CA3AFu);
+        QVERIFY(colourAt(QStringLiteral("numbers")).fontItalic());
+        QCOMPARE(colourAt(QStringLiteral("function")).foreground().color().rgba(), 0xFF7C3AEDu);
+        QCOMPARE(colourAt(QStringLiteral("add")).foreground().color().rgba(), 0xFF2563EBu);
+        QCOMPARE(colourAt(QStringLiteral("1.5")).foreground().color().rgba(), 0xFFD97706u);
+        f.screenshot(QStringLiteral("canvas-refine-code-handheld-") + locale.left(2));
+
+        // Copy: the code on the clipboard, "Copied!" for two seconds from
+        // the first tap, a second tap in between changing nothing of that.
+        QQuickItem *copy = inView("canvasCodeCopy");
+        QCOMPARE(copy->property("text").toString(), S::current().canvas_refine_code_copy());
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(f.tap(copy));
+        QTRY_COMPARE(copy->property("text").toString(), S::current().canvas_refine_code_copied());
+        QCOMPARE(QGuiApplication::clipboard()->text(), code);
+        f.clock().advance(1500);
+        QVERIFY(f.tap(copy));
+        f.clock().advance(499);
+        testing::drainEvents();
+        QCOMPARE(copy->property("text").toString(), S::current().canvas_refine_code_copied());
+        f.clock().advance(1);
+        QTRY_COMPARE(copy->property("text").toString(), S::current().canvas_refine_code_copy());
+
+        // Back and again, with an answer of prose only: no code view is left.
+        script(Json::array({Json{{"type", "content_chunk"}, {"content", "Sales rose 12%."}},
+                            Json{{"type", "status"}, {"content", "finished"}}}));
+        QVERIFY(f.tap(QStringLiteral("refineBack")));
+        QVERIFY(f.refineWith(QStringLiteral("shorten")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("refineAnswerText")), QStringLiteral("Sales rose 12%."));
+        QTRY_VERIFY(!f.shown(QStringLiteral("refineAnswerCode")));
+        QCOMPARE(f.allShown(QStringLiteral("refineAnswerText")).size(), 1);
     }
 
     // The passage already has a background of the person's own: the mark
