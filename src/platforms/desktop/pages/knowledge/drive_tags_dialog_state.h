@@ -6,6 +6,7 @@
 // hears how it ended. Made by the drive view.
 
 #include "core/notifier.h"
+#include "models/remote/knowledge_response/list_knowledge_response.h"
 #include "models/remote/knowledge_response/tag_knowledge_response.h"
 #include "pages/knowledge/knowledge_item_actions.h"
 
