@@ -93,6 +93,18 @@ int homeListRequests(testing::SignedInApp &app, const QString &keyword = {})
     return count;
 }
 
+// Opens the drawer's search, types `text` into it by keys and lets the
+// search's pause pass.
+bool homeSearchDrawer(testing::SignedInApp &app, const QString &text)
+{
+    if (!app.click(QStringLiteral("drawerSearchButton")) || !app.waitFor(QStringLiteral("drawerSearchField"))
+        || !QTest::qWaitFor([&] { return app.find(QStringLiteral("drawerSearchField"))->hasActiveFocus(); }, 5000))
+        return false;
+    testing::typeText(app.window(), text);
+    app.clock().advance(500);
+    return true;
+}
+
 bool homeOpenDrawerByMenu(testing::SignedInApp &app)
 {
     if (!app.click(QStringLiteral("chatMenuButton"))) {
@@ -568,11 +580,7 @@ private Q_SLOTS:
         QVERIFY(homeOpenDrawerByMenu(app));
         QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
         QVERIFY(!app.find(QStringLiteral("drawerEmpty")));
-        QVERIFY(app.click(QStringLiteral("drawerSearchButton")));
-        QVERIFY(app.waitFor(QStringLiteral("drawerSearchField")));
-        QTRY_VERIFY(app.find(QStringLiteral("drawerSearchField"))->hasActiveFocus());
-        testing::typeText(app.window(), QStringLiteral("zebra"));
-        app.clock().advance(500);
+        QVERIFY(homeSearchDrawer(app, QStringLiteral("zebra")));
         QTRY_COMPARE(homeListRequests(app, QStringLiteral("zebra")), 1);
         QVERIFY(app.waitFor(QStringLiteral("drawerEmpty")));
         QCOMPARE(app.textOf(QStringLiteral("drawerEmptyTitle")), QStringLiteral("No conversations found"));
@@ -603,11 +611,7 @@ private Q_SLOTS:
         QVERIFY(homeSettled(app));
         QVERIFY(homeOpenDrawerByMenu(app));
         QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
-        QVERIFY(app.click(QStringLiteral("drawerSearchButton")));
-        QVERIFY(app.waitFor(QStringLiteral("drawerSearchField")));
-        QTRY_VERIFY(app.find(QStringLiteral("drawerSearchField"))->hasActiveFocus());
-        testing::typeText(app.window(), QStringLiteral("on"));
-        app.clock().advance(500);
+        QVERIFY(homeSearchDrawer(app, QStringLiteral("on")));
         QTRY_COMPARE(homeRowTitles(app), (QStringList{kHomeDrawerTitles.at(1), kHomeDrawerTitles.at(3)}));
         QVERIFY(testing::waitUntilStill(app.window()));
         QQuickItem *newChat = app.find(QStringLiteral("drawerNewChat"));
@@ -745,11 +749,7 @@ private Q_SLOTS:
         const qreal plain = titleWidth(onboarding);
         QVERIFY(plain > 0);
 
-        QVERIFY(app.click(QStringLiteral("drawerSearchButton")));
-        QVERIFY(app.waitFor(QStringLiteral("drawerSearchField")));
-        QTRY_VERIFY(app.find(QStringLiteral("drawerSearchField"))->hasActiveFocus());
-        testing::typeText(app.window(), QStringLiteral("ON"));
-        app.clock().advance(500);
+        QVERIFY(homeSearchDrawer(app, QStringLiteral("ON")));
         QTRY_COMPARE(homeRowTitles(app), (QStringList{onboarding, kHomeDrawerTitles.at(3)}));
         // "On" and "on" of "Onboarding checklist for new hires".
         QTRY_VERIFY2(titleWidth(onboarding) > plain + 1, qPrintable(QString::number(titleWidth(onboarding))));
@@ -913,11 +913,7 @@ private Q_SLOTS:
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("home-drawer-handheld-") + suffix).isEmpty());
 
         // A search, its matches in bold.
-        QVERIFY(app.click(QStringLiteral("drawerSearchButton")));
-        QVERIFY(app.waitFor(QStringLiteral("drawerSearchField")));
-        QTRY_VERIFY(app.find(QStringLiteral("drawerSearchField"))->hasActiveFocus());
-        testing::typeText(app.window(), QStringLiteral("on"));
-        app.clock().advance(500);
+        QVERIFY(homeSearchDrawer(app, QStringLiteral("on")));
         QTRY_COMPARE(homeRowTitles(app), (QStringList{kHomeDrawerTitles.at(1), kHomeDrawerTitles.at(3)}));
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("home-drawer-search-handheld-") + suffix).isEmpty());
