@@ -75,6 +75,27 @@ public:
         return QTest::qWaitFor([this] { return find(QStringLiteral("drawerCanvasShortcut")) != nullptr; }, 10000)
             && testing::waitUntilStill(window());
     }
+    // The first canvas of the list, reached from the conversation drawer's
+    // shortcut and opened from its row by the keyboard: its blocks once
+    // they stand still (null when it did not open).
+    QQuickItem *openCanvas()
+    {
+        if (!openDrawer() || !testing::tabTo(window(), find(QStringLiteral("drawerCanvasShortcut")), 20))
+            return nullptr;
+        key(Qt::Key_Return);
+        QQuickItem *row = nullptr;
+        if (!QTest::qWaitFor([&] { return (row = find(QStringLiteral("canvasItem"))) != nullptr; }, 10000)
+            || !testing::waitUntilStill(window(), kLoops)
+            || !QTest::qWaitFor([&] { return !find(QStringLiteral("drawerCanvasShortcut")); }, 5000)
+            || !testing::tabTo(window(), row, 40))
+            return nullptr;
+        key(Qt::Key_Return);
+        QQuickItem *blocks = nullptr;
+        const bool opened = QTest::qWaitFor(
+            [&] { return (blocks = find(QStringLiteral("canvasBlockList"))) && find(QStringLiteral("canvasBlockEditor")); },
+            10000);
+        return opened && testing::waitUntilStill(window(), kLoops) ? blocks : nullptr;
+    }
     // The settings tab's members page by the keyboard, once the row of
     // `member` stands still.
     bool openMembers(const QString &member)
@@ -263,21 +284,8 @@ private Q_SLOTS:
     {
         PhoneKeys app;
         QQuickWindow &window = app.window();
-        QVERIFY(app.openDrawer());
-        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("drawerCanvasShortcut")), 20));
-        app.key(Qt::Key_Return);
-
-        QQuickItem *row = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((row = app.find(QStringLiteral("canvasItem"))) != nullptr, 10000);
-        QVERIFY(testing::waitUntilStill(window, kLoops));
-        QTRY_VERIFY(!app.find(QStringLiteral("drawerCanvasShortcut")));
-        QVERIFY(testing::tabTo(window, row, 40));
-        app.key(Qt::Key_Return);
-        QQuickItem *blocks = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((blocks = app.find(QStringLiteral("canvasBlockList"))) != nullptr
-                                     && app.find(QStringLiteral("canvasBlockEditor")),
-                                 10000);
-        QVERIFY(testing::waitUntilStill(window, kLoops));
+        QQuickItem *blocks = app.openCanvas();
+        QVERIFY(blocks);
 
         // The blocks are one stop of Tab; Return goes into the text.
         QVERIFY(testing::tabTo(window, blocks, 40));
@@ -505,20 +513,8 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         PhoneKeys app({.locale = locale});
         QQuickWindow &window = app.window();
-        QVERIFY(app.openDrawer());
-        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("drawerCanvasShortcut")), 20));
-        app.key(Qt::Key_Return);
-        QQuickItem *row = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((row = app.find(QStringLiteral("canvasItem"))) != nullptr, 10000);
-        QVERIFY(testing::waitUntilStill(window, kLoops));
-        QTRY_VERIFY(!app.find(QStringLiteral("drawerCanvasShortcut")));
-        QVERIFY(testing::tabTo(window, row, 40));
-        app.key(Qt::Key_Return);
-        QQuickItem *blocks = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((blocks = app.find(QStringLiteral("canvasBlockList"))) != nullptr
-                                     && app.find(QStringLiteral("canvasBlockEditor")),
-                                 10000);
-        QVERIFY(testing::waitUntilStill(window, kLoops));
+        QQuickItem *blocks = app.openCanvas();
+        QVERIFY(blocks);
         const auto onTool = [&] { return app.focusedName().startsWith(QLatin1String("toolbar")); };
         const auto toolbarShown = [&] { return app.find(QStringLiteral("mobileCanvasToolbar")) != nullptr; };
 
