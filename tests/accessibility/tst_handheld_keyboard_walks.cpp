@@ -257,6 +257,10 @@ private Q_SLOTS:
             app.key(Qt::Key_Right);
         QCOMPARE(window.activeFocusItem(), more);
         QCOMPARE(testing::accessibleNameOf(more), QStringLiteral("More options"));
+        // One ring: the button's, not the row's around it too.
+        const QList<QQuickItem *> rings = testing::itemsNamed(file, QStringLiteral("focusRing"));
+        QCOMPARE(std::count_if(rings.begin(), rings.end(), [](QQuickItem *ring) { return ring->isVisible(); }), 1);
+        QVERIFY(testing::firstVisible(more, QStringLiteral("focusRing")));
         app.key(Qt::Key_Return);
         QVERIFY(app.waitFor(QStringLiteral("knowledgeFileSheetEntry_rename")));
         QVERIFY(testing::waitUntilStill(window));
