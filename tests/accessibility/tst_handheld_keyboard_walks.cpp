@@ -501,6 +501,47 @@ private Q_SLOTS:
         QVERIFY(window.activeFocusItem()->property("index").toInt() > 2);
     }
 
+    // The list's stop deep down one workspace's drive, then another
+    // workspace chosen from the chat tab's sheet by the keyboard: the next
+    // drive's list is on Tab at its first row, a few stops from the start.
+    void driveListStopAfterAWorkspaceSwitch()
+    {
+        PhoneKeys app({.workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace")});
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDrive());
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("knowledgeItemRow"))));
+        for (int i = 0; i < 20; ++i)
+            app.key(Qt::Key_Down);
+        QCOMPARE(window.activeFocusItem()->property("index").toInt(), 20);
+
+        QVERIFY(app.chooseTab(0));
+        QVERIFY(app.waitFor(QStringLiteral("chatWorkspaceButton")));
+        QVERIFY(testing::waitUntilStill(window, {QStringLiteral("promptConnectorSyncing")}));
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("chatWorkspaceButton")), 40));
+        app.key(Qt::Key_Return);
+        QQuickItem *labs = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((labs = app.shownWith(QStringLiteral("workspaceSheetRow"), "text",
+                                                       QStringLiteral("Kestrum Labs"))) != nullptr,
+                                 10000);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, labs, 20));
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.find(QStringLiteral("workspaceSheetHeader")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(app.textOf(QStringLiteral("chatWorkspaceName")), QStringLiteral("Kestrum Labs"), 10000);
+
+        QVERIFY(app.openDrive());
+        QVERIFY(testing::tabTo(window, testing::itemsNamed(window.contentItem(), QStringLiteral("bottomTab")).constLast(), 80));
+        QStringList walked;
+        for (int i = 0; i < 20 && !walked.contains(QLatin1String("knowledgeUploadButton")); ++i) {
+            app.key(Qt::Key_Tab);
+            walked << app.focusedName();
+            if (walked.constLast() == QLatin1String("knowledgeItemRow"))
+                QCOMPARE(window.activeFocusItem()->property("index").toInt(), 0);
+        }
+        QVERIFY2(walked.contains(QLatin1String("knowledgeItemRow")) && walked.size() <= 8,
+                 qPrintable(walked.join(QLatin1Char(' '))));
+    }
+
     // The canvas editor's toolbar is on Tab only while it shows: not while
     // the keyboard is outside the editor (Tab and Shift+Tab from the app
     // bar pass it by), then, from the blocks, every tool in turn, named,
