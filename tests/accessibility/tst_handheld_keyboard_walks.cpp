@@ -120,6 +120,24 @@ public:
             return false;
         return testing::waitUntilStill(window());
     }
+    // From the tab bar's last tab round to the page's start, then Tab by
+    // Tab to the drive's upload button: the names of the stops on the way
+    // and, of the list's stop, the row's index (-1 when Tab never got there).
+    QStringList walkToUpload(int *rowIndex = nullptr)
+    {
+        if (rowIndex)
+            *rowIndex = -1;
+        QStringList walked;
+        if (!testing::tabTo(window(), testing::itemsNamed(window().contentItem(), QStringLiteral("bottomTab")).constLast(), 80))
+            return walked;
+        for (int i = 0; i < 80 && !walked.contains(QLatin1String("knowledgeUploadButton")); ++i) {
+            key(Qt::Key_Tab);
+            walked << focusedName();
+            if (rowIndex && walked.constLast() == QLatin1String("knowledgeItemRow"))
+                *rowIndex = window().activeFocusItem()->property("index").toInt();
+        }
+        return walked;
+    }
     // Down the drive's list by the arrows, from the row that has the
     // keyboard, to the row that shows `name`.
     bool downTo(const QString &name)
@@ -452,13 +470,7 @@ private Q_SLOTS:
                         && window.activeFocusItem()->property("index").toInt() == 0);
             QVERIFY(testing::waitUntilStill(window));
         }
-        // From the tab bar's last tab, Tab goes round to the page's start.
-        QVERIFY(testing::tabTo(window, testing::itemsNamed(window.contentItem(), QStringLiteral("bottomTab")).constLast(), 80));
-        QStringList walked;
-        for (int i = 0; i < 80 && !walked.contains(QLatin1String("knowledgeUploadButton")); ++i) {
-            app.key(Qt::Key_Tab);
-            walked << app.focusedName();
-        }
+        const QStringList walked = app.walkToUpload();
         qInfo().noquote() << QStringLiteral("%1 stops from the page's start to the upload button").arg(walked.size());
         QVERIFY2(walked == stops, qPrintable(walked.join(QLatin1Char(' '))));
 
@@ -530,16 +542,10 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(app.textOf(QStringLiteral("chatWorkspaceName")), QStringLiteral("Kestrum Labs"), 10000);
 
         QVERIFY(app.openDrive());
-        QVERIFY(testing::tabTo(window, testing::itemsNamed(window.contentItem(), QStringLiteral("bottomTab")).constLast(), 80));
-        QStringList walked;
-        for (int i = 0; i < 20 && !walked.contains(QLatin1String("knowledgeUploadButton")); ++i) {
-            app.key(Qt::Key_Tab);
-            walked << app.focusedName();
-            if (walked.constLast() == QLatin1String("knowledgeItemRow"))
-                QCOMPARE(window.activeFocusItem()->property("index").toInt(), 0);
-        }
-        QVERIFY2(walked.contains(QLatin1String("knowledgeItemRow")) && walked.size() <= 8,
-                 qPrintable(walked.join(QLatin1Char(' '))));
+        int row = -1;
+        const QStringList walked = app.walkToUpload(&row);
+        QVERIFY2(walked.size() <= 8, qPrintable(walked.join(QLatin1Char(' '))));
+        QCOMPARE(row, 0);
     }
 
     // The canvas editor's toolbar is on Tab only while it shows: not while
