@@ -14,6 +14,7 @@
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/home/recommendations/recommendations_notifier.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -622,6 +623,76 @@ private Q_SLOTS:
         QTRY_VERIFY(window.activeFocusItem() && window.activeFocusItem()->objectName().startsWith(QLatin1String("canvasMenuItem_")));
         QTest::keyClick(&window, Qt::Key_Escape);
         QTRY_VERIFY(styles->hasActiveFocus());
+    }
+    // The home: the frame hands its keyboard to the sidebar, once round by
+    // Tab every stop is a named control, and a recommended card is a stop
+    // of its own, named by its title, whose open button shows while the
+    // keyboard is in the card; Return or Space on the card opens its chat.
+    void openARecommendedCard_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("key");
+        QTest::newRow("en, Return") << QString() << int(Qt::Key_Return);
+        QTest::newRow("ko, Space") << QStringLiteral("ko_KR") << int(Qt::Key_Space);
+    }
+    void openARecommendedCard()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, key);
+        testing::SignedInApp app({.locale = locale});
+        QQuickWindow &window = app.window();
+        QTRY_VERIFY_WITH_TIMEOUT(app.clock().activeTimers() > 0
+                                     && !app.standin().requests("GET", QStringLiteral("/v1/home/recommendations")).isEmpty(),
+                                 10000);
+        app.clock().advance(RecommendationsNotifier::kMinimumLoadMs);
+        QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("recommendationCardKeys")), 10000);
+        QVERIFY(testing::waitUntilStill(window));
+
+        QQuickItem *shell = app.find(QStringLiteral("desktopNavigationShell"));
+        QVERIFY(shell);
+        QQuickItem *start = window.activeFocusItem();
+        QVERIFY(start && start != shell);
+        QVERIFY(!testing::accessibleNameOf(start).isEmpty());
+        for (int press = 0; press < 200; ++press) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QQuickItem *focused = window.activeFocusItem();
+            QVERIFY(focused && focused != shell);
+            QVERIFY2(!testing::accessibleNameOf(focused).isEmpty(), qPrintable(focused->objectName()));
+            if (focused == start)
+                break;
+        }
+
+        QQuickItem *card = nullptr;
+        for (QQuickItem *item : testing::itemsNamed(window.contentItem(), QStringLiteral("recommendationCard"))) {
+            if (item->isVisible() && item->property("kind").toString() == QLatin1String("chat")
+                && !testing::itemsNamed(item, QStringLiteral("quickPromptChip")).isEmpty()) {
+                card = item;
+                break;
+            }
+        }
+        QVERIFY(card);
+        QQuickItem *keys = testing::firstVisible(card, QStringLiteral("recommendationCardKeys"));
+        const QString title = testing::firstVisible(card, QStringLiteral("cardTitle"))->property("text").toString();
+        QVERIFY(!title.isEmpty());
+        QVERIFY(!testing::firstVisible(card, QStringLiteral("openItemButton")));
+        QVERIFY(testing::tabTo(window, keys));
+        QCOMPARE(testing::accessibleNameOf(keys), title);
+        QVERIFY(testing::firstVisible(card, QStringLiteral("openItemButton")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::firstVisible(keys, QStringLiteral("focusRing")));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("_"));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_home_card_") + tag).isEmpty());
+
+        // Tab goes through its chips to its open button, which stays shown.
+        QQuickItem *open = testing::firstVisible(card, QStringLiteral("openItemButton"));
+        QQuickItem *openKeys = testing::firstVisible(open, QStringLiteral("homeChipArea"));
+        QVERIFY(testing::tabTo(window, openKeys, 10));
+        QVERIFY(open->isVisible());
+        QCOMPARE(testing::accessibleNameOf(openKeys), open->property("label").toString());
+        QVERIFY(testing::tabTo(window, keys, 10, true));
+
+        QTest::keyClick(&window, Qt::Key(key));
+        QVERIFY(app.waitFor(QStringLiteral("desktopChatScreen")));
     }
 };
 

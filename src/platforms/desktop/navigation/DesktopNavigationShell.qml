@@ -19,6 +19,14 @@ Rectangle {
 
     color: Theme.colors.white
 
+    // The frame holds nothing a person presses: the keyboard it is given
+    // (as its page comes in) goes on to the sidebar's first control, so a
+    // screen reader starts on a named control and Tab walks on from there.
+    onActiveFocusChanged: {
+        if (root.activeFocus)
+            FocusTools.focusInto(sidebar, Qt.OtherFocusReason);
+    }
+
     // The views of the destinations, in DesktopNavigationDestination order.
     readonly property var views: [homeView, Qt.resolvedUrl("../pages/chat/DesktopChatScreen.qml"),
         Qt.resolvedUrl("../pages/canvas/DesktopCanvasScreen.qml"),

@@ -3,8 +3,10 @@ import QtQuick
 import Kestrum
 
 // One recommended chat, canvas or file: its icon, title, relative time and
-// quick-prompt chips; while hovered the open button, otherwise the "NEW"
-// badge of a new item. The card itself does nothing on a click.
+// quick-prompt chips; while hovered, or while the keyboard is in it, the
+// open button, otherwise the "NEW" badge of a new item. The card itself does
+// nothing on a click; by the keyboard it is one stop, named by its title,
+// that Return and Space open as its open button does.
 Rectangle {
     id: root
 
@@ -14,6 +16,9 @@ Rectangle {
     signal openTapped()
 
     readonly property bool hovered: cardHover.hovered
+    // The keyboard is on the card, one of its chips or its open button.
+    readonly property bool keyboardInside: FocusTools.holds(root, root.Window.activeFocusItem)
+    readonly property bool showsOpen: root.hovered || root.keyboardInside
     readonly property string kind: root.item.fileExtension.toLowerCase()
 
     implicitHeight: content.implicitHeight + 32
@@ -23,6 +28,17 @@ Rectangle {
     Behavior on border.color { ColorAnimation { duration: 150 } }
 
     HoverHandler { id: cardHover }
+
+    // First in the card, so Tab reaches the card before its chips.
+    Clickable {
+        objectName: "recommendationCardKeys"
+        anchors.fill: parent
+        handlesPointer: false
+        focusRingRadius: root.radius
+        text: root.item.title
+        accessibleDescription: root.item.timestamp
+        onClicked: root.openTapped()
+    }
 
     Row {
         id: content
@@ -97,7 +113,7 @@ Rectangle {
             DesktopHomeChip {
                 id: openButton
                 objectName: "openItemButton"
-                visible: root.hovered
+                visible: root.showsOpen
                 anchors.right: parent.right
                 height: 26
                 label: root.item.openLabel
@@ -106,7 +122,7 @@ Rectangle {
             Rectangle {
                 id: badge
                 objectName: "newBadge"
-                visible: !root.hovered && root.item.isNew
+                visible: !root.showsOpen && root.item.isNew
                 anchors.right: parent.right
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
