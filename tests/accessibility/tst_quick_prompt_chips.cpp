@@ -111,6 +111,46 @@ private Q_SLOTS:
             QVERIFY(!parent || parent->indexOfChild(node) < 0);
         }
     }
+    // The stand-in's own recommendations name their quick actions by keys
+    // the app knows: on the phone, which labels a chip by its key, every
+    // chip shows its label.
+    void theDemoChipsAreLabelled_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("summarize");
+        QTest::newRow("en") << QStringLiteral("en_US") << QStringLiteral("Summarize");
+        QTest::newRow("ko") << QStringLiteral("ko_KR") << QStringLiteral("요약");
+    }
+    void theDemoChipsAreLabelled()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, summarize);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = locale});
+        QQuickWindow &window = app.window();
+        QTRY_VERIFY_WITH_TIMEOUT(app.clock().activeTimers() > 0
+                                     && !app.standin().requests("GET", QStringLiteral("/v1/home/recommendations")).isEmpty(),
+                                 10000);
+        app.clock().advance(RecommendationsNotifier::kMinimumLoadMs);
+        QTRY_VERIFY_WITH_TIMEOUT(testing::firstVisible(window.contentItem(), QStringLiteral("homeQuickPromptChip")), 10000);
+        QVERIFY(testing::waitUntilStill(window));
+
+        QStringList labels;
+        QList<QQuickItem *> chips;
+        for (QQuickItem *chip : testing::itemsNamed(window.contentItem(), QStringLiteral("homeQuickPromptChip"))) {
+            if (chip->isVisible()) {
+                labels << chip->property("text").toString();
+                chips << chip;
+            }
+        }
+        QVERIFY(labels.size() >= 3);
+        QVERIFY2(!labels.contains(QString()), qPrintable(labels.join(u'|')));
+        QVERIFY(labels.contains(summarize));
+        QVERIFY(QSet<QString>(labels.begin(), labels.end()).size() >= 3); // not one label for every chip
+        // Tab brings the chips into view.
+        QVERIFY(testing::tabTo(window, chips.first(), 200));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("handheld_home_chips_") + QString::fromLatin1(QTest::currentDataTag())).isEmpty());
+    }
 };
 
 KESTRUM_REGISTER_TEST(TestQuickPromptChips)

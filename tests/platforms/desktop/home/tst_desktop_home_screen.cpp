@@ -176,14 +176,14 @@ private Q_SLOTS:
         f.click(chips.first());
         auto *field = f.find(QStringLiteral("composerField"));
         QVERIFY(field);
-        QTRY_COMPARE(field->property("text").toString(), QStringLiteral("Group the friction points by theme"));
+        QTRY_COMPARE(field->property("text").toString(), QStringLiteral("Suggest 3 additional questions that would be good to check based on the conversation."));
         QVERIFY(testing::waitUntilStill(f.window())); // the page has scrolled to the prompt
         f.click(f.find(QStringLiteral("sendButton")));
         auto &navigation = f.container().get<DesktopNavigationProvider>();
         QTRY_COMPARE(navigation.state().currentDestination, DesktopNavigationDestinations::Chat);
         const auto pending = f.container().get<ChatProvider>().state().pendingMessageToSend;
         QVERIFY(pending);
-        QCOMPARE(pending->message, QStringLiteral("Group the friction points by theme"));
+        QCOMPARE(pending->message, QStringLiteral("Suggest 3 additional questions that would be good to check based on the conversation."));
         QCOMPARE(pending->targetConversationId, std::optional<QString>(QStringLiteral("conv_01HX8C0003")));
     }
 
