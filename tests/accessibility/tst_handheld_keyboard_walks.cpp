@@ -513,6 +513,85 @@ private Q_SLOTS:
         QVERIFY(window.activeFocusItem()->property("index").toInt() > 2);
     }
 
+    // The trash and the move page keep their lists one stop of Tab as the
+    // drive does: once round by Tab the list is stopped at once, Down moves
+    // the stop on to the next row (named, with its ring) and Tab goes on
+    // from there; in the trash Right reaches the row's menu button.
+    void trashAndMoveListsAreOneTabStop_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("trash");
+        QTest::addColumn<QString>("rowName");
+        QTest::newRow("trash") << QStringLiteral("en_US") << true << QStringLiteral("trashItemRow");
+        QTest::newRow("trash, Korean") << QStringLiteral("ko_KR") << true << QStringLiteral("trashItemRow");
+        QTest::newRow("move") << QStringLiteral("en_US") << false << QStringLiteral("moveFilesFolder");
+        QTest::newRow("move, Korean") << QStringLiteral("ko_KR") << false << QStringLiteral("moveFilesFolder");
+    }
+    void trashAndMoveListsAreOneTabStop()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, trash);
+        QFETCH(QString, rowName);
+        PhoneKeys app({.locale = locale});
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDrive());
+        if (trash) {
+            QVERIFY(testing::tabTo(window, app.find(QStringLiteral("knowledgeMenuButton")), 40));
+            app.key(Qt::Key_Return);
+            QVERIFY(app.waitFor(QStringLiteral("knowledgeMenuEntry_trash")));
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY(testing::tabTo(window, app.find(QStringLiteral("knowledgeMenuEntry_trash")), 20));
+            app.key(Qt::Key_Return);
+        } else {
+            // A file's sheet from its row (the Menu key), then its move entry.
+            QVERIFY(testing::tabTo(window, app.find(QStringLiteral("knowledgeItemRow")), 40));
+            for (int i = 0; i < 40 && window.activeFocusItem()->property("isFolder").toBool(); ++i)
+                app.key(Qt::Key_Down);
+            QVERIFY(!window.activeFocusItem()->property("isFolder").toBool());
+            app.key(Qt::Key_Menu);
+            QVERIFY(app.waitFor(QStringLiteral("knowledgeFileSheetEntry_move")));
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY(testing::tabTo(window, app.find(QStringLiteral("knowledgeFileSheetEntry_move")), 20));
+            app.key(Qt::Key_Return);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(testing::itemsNamed(window.contentItem(), rowName).size() >= 2, 10000);
+        QVERIFY(testing::waitUntilStill(window));
+
+        // Once round the page: the list is one stop.
+        QVERIFY(testing::tabTo(window, app.find(rowName), 40));
+        QQuickItem *first = window.activeFocusItem();
+        int rowStops = 0;
+        for (int press = 0; press < 80; ++press) {
+            app.key(Qt::Key_Tab);
+            if (window.activeFocusItem() == first)
+                break;
+            rowStops += app.focusedName() == rowName;
+        }
+        QCOMPARE(window.activeFocusItem(), first);
+        QCOMPARE(rowStops, 0);
+
+        app.key(Qt::Key_Down);
+        QQuickItem *row = window.activeFocusItem();
+        QVERIFY(row && row != first && row->objectName() == rowName);
+        QVERIFY(row->property("index").toInt() > first->property("index").toInt());
+        QVERIFY(!testing::accessibleNameOf(row).isEmpty());
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::firstVisible(row, QStringLiteral("focusRing")));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("_"));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_%1_row").arg(tag)).isEmpty());
+        if (trash) {
+            app.key(Qt::Key_Right);
+            QCOMPARE(app.focusedName(), QStringLiteral("trashRowMore"));
+            app.key(Qt::Key_Left);
+            QVERIFY2(window.activeFocusItem() == row, qPrintable(QDebug::toString(window.activeFocusItem())));
+        }
+        // Tab leaves the list from there, Shift+Tab comes back to it.
+        app.key(Qt::Key_Tab);
+        QVERIFY(app.focusedName() != rowName);
+        app.key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(window.activeFocusItem(), row);
+    }
+
     // The list's stop deep down one workspace's drive, then another
     // workspace chosen from the chat tab's sheet by the keyboard: the next
     // drive's list is on Tab at its first row, a few stops from the start.

@@ -7,16 +7,14 @@ import Kestrum
 // the more button; in selection mode a round check box slides in and the
 // more button goes.
 //
-// For the keyboard the row is one stop: Return opens it, Shift+F10 or the
-// Menu key opens its sheet (as its more button does), Right and Left go to
-// the row's own buttons and back, Up and Down to the rows around it. Only
-// the row the list names (`tabStop`) is on Tab, so that Tab passes the
-// list in one step.
-Clickable {
+// For the keyboard the row is one stop of its list (ListRow): Return opens
+// it, Shift+F10 or the Menu key opens its sheet (as its more button does),
+// Right and Left go to the row's own buttons and back, Up and Down to the
+// rows around it.
+ListRow {
     id: root
 
     required property KnowledgeScreenState screenState
-    required property int index
     required property string itemId
     required property string title
     required property string fullName
@@ -35,8 +33,6 @@ Clickable {
     required property bool isSelected
 
     readonly property bool selectionMode: root.screenState.isSelectionMode
-    // The row Tab stops at in its list.
-    property bool tabStop: true
     // The keyboard opened this folder: the list gives it to the folder's
     // first row once it shows.
     signal keysOpenedFolder()
@@ -47,12 +43,7 @@ Clickable {
     checkable: root.selectionMode
     checked: root.isSelected
     selected: root.isSelected
-    // An item that holds the keyboard cannot leave Tab: a row that stops
-    // being the list's stop while it has the keyboard (it goes from the
-    // list) leaves Tab once the keyboard leaves it.
-    activeFocusOnTab: root.enabled && (root.tabStop || root.activeFocus)
-    // The ring while the row itself has the keyboard, not one of its buttons.
-    showFocusRing: root.Window.activeFocusItem === root
+    parts: [root, review, statusChip, more]
     hasMenu: !root.selectionMode
     onClicked: {
         if (root.isFolder && root.activeFocus && !root.selectionMode)
@@ -61,35 +52,6 @@ Clickable {
     }
     onPressAndHold: root.screenState.longPressRow(root.itemId)
     onMenuRequested: root.screenState.openSheet(root.itemId)
-
-    Keys.onUpPressed: root.keysToRow(root.index - 1)
-    Keys.onDownPressed: root.keysToRow(root.index + 1)
-    Keys.onRightPressed: root.keysToPart(1)
-    Keys.onLeftPressed: root.keysToPart(-1)
-    function keysToRow(index: int) {
-        const view = root.ListView.view;
-        if (!view || index < 0 || index >= view.count)
-            return;
-        view.positionViewAtIndex(index, ListView.Contain);
-        view.itemAtIndex(index)?.forceActiveFocus(Qt.TabFocusReason);
-    }
-    // The row and the buttons on it that show and take a press, in order:
-    // from the one with the keyboard, `step` along them.
-    function keysToPart(step: int) {
-        const parts = [root, review, statusChip, more];
-        const held = root.Window.activeFocusItem;
-        let at = 0;
-        for (let i = 0; i < parts.length; ++i) {
-            if (parts[i] === held)
-                at = i;
-        }
-        for (let i = at + step; i >= 0 && i < parts.length; i += step) {
-            if (parts[i].visible && parts[i].enabled) {
-                parts[i].forceActiveFocus(Qt.TabFocusReason);
-                return;
-            }
-        }
-    }
 
     Rectangle {
         anchors.fill: parent

@@ -187,13 +187,9 @@ Item {
             }
         }
 
-        // The row Tab stops at: one for the whole list, the one the
-        // keyboard was on last (the first at the start); the arrows go from
-        // it to the others.
-        property int keysRow: 0
-        onCountChanged: {
-            if (list.keysRow >= list.count)
-                list.keysRow = 0;
+        // One row on Tab, the one the keyboard was on last.
+        readonly property ListTabStop stops: ListTabStop {
+            view: list
         }
         // A folder opened from the keyboard: its first row takes the
         // keyboard once the folder's rows show.
@@ -210,7 +206,7 @@ Item {
                 if (!list.keysFolderShown)
                     return;
                 list.keysWanted = false;
-                list.keysRow = 0;
+                list.stops.row = 0;
                 list.positionViewAtBeginning();
                 list.itemAtIndex(0)?.forceActiveFocus(Qt.TabFocusReason);
             }
@@ -220,26 +216,11 @@ Item {
             id: row
             width: list.width
             screenState: root.screenState
-            tabStop: row.index === list.keysRow
-            onActiveFocusChanged: {
-                if (row.activeFocus)
-                    list.keysRow = row.index;
-            }
+            stops: list.stops
             onKeysOpenedFolder: {
                 list.keysLeftFolder = root.screenState.currentFolderId;
                 list.keysWanted = true;
             }
-            // A row kept for reuse is only culled, where it last was: hidden,
-            // Tab and a screen reader pass it by. When it was the row Tab
-            // stops at, another row still made takes that over.
-            ListView.onPooled: {
-                row.visible = false;
-                if (row.tabStop) {
-                    const other = FocusTools.rowWhere(list, "visible", true);
-                    list.keysRow = other ? (other as KnowledgeItemRow).index : 0;
-                }
-            }
-            ListView.onReused: row.visible = true
         }
 
         footer: Item {

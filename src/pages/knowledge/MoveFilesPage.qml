@@ -106,8 +106,9 @@ PushedPage {
     }
 
     // A row's tree corner, icon, name and badge; the folder rows of both
-    // levels and the file rows of a folder.
-    component MoveRow: Clickable {
+    // levels and the file rows of a folder. Each list is one stop of Tab
+    // (ListRow), with Up and Down from row to row.
+    component MoveRow: ListRow {
         id: row
         property string iconPath
         property string name
@@ -309,6 +310,10 @@ PushedPage {
             visible: moveState.atTop && !moveState.loadFailed
             clip: true
             model: moveState.atTop ? moveState.folders : []
+            reuseItems: true
+            readonly property ListTabStop stops: ListTabStop {
+                view: folders
+            }
             onAtYEndChanged: {
                 if (folders.atYEnd && folders.count > 0)
                     moveState.loadMore();
@@ -318,6 +323,7 @@ PushedPage {
                 required property var modelData
                 objectName: "moveFilesFolder"
                 width: folders.width
+                stops: folders.stops
                 text: folder.modelData.name
                 name: folder.modelData.name
                 corner: true
@@ -336,6 +342,10 @@ PushedPage {
             visible: !moveState.atTop
             clip: true
             model: moveState.atTop ? [] : moveState.entries
+            reuseItems: true
+            readonly property ListTabStop stops: ListTabStop {
+                view: entries
+            }
             onAtYEndChanged: {
                 if (entries.atYEnd && entries.count > 0)
                     moveState.loadMore();
@@ -345,6 +355,7 @@ PushedPage {
                 required property var modelData
                 objectName: entry.modelData.isFolder ? "moveFilesFolder" : "moveFilesFile"
                 width: entries.width
+                stops: entries.stops
                 text: entry.modelData.fullName
                 name: entry.modelData.name
                 iconPath: entry.modelData.icon
@@ -352,7 +363,6 @@ PushedPage {
                 // File rows are shown as they are and take no tap.
                 enabled: entry.modelData.enabled || !entry.modelData.isFolder
                 accessibleRole: entry.modelData.isFolder ? Accessible.Button : Accessible.StaticText
-                activeFocusOnTab: entry.modelData.isFolder
                 showsInfo: entry.modelData.showsInfo
                 info: entry.modelData.info
                 sharedWithOthers: entry.modelData.sharedWithOthers

@@ -5,8 +5,10 @@ import Kestrum
 // One row of the trash: the kind's icon, the name over the size and the day
 // it was deleted, and the menu button; in selection mode a round check box
 // leads and the menu button goes. A tap toggles the row in selection mode,
-// a long press starts selection mode with this row alone.
-Clickable {
+// a long press starts selection mode with this row alone. For the keyboard
+// the row is one stop of its list (ListRow): Shift+F10 or the Menu key
+// opens its sheet, Right goes to its menu button.
+ListRow {
     id: root
 
     required property string itemId
@@ -28,8 +30,11 @@ Clickable {
     checkable: root.selectionMode
     checked: root.isSelected
     selected: root.isSelected
+    parts: [root, more]
+    hasMenu: !root.selectionMode
     onClicked: root.rowTapped()
     onPressAndHold: root.rowHeld()
+    onMenuRequested: root.moreRequested()
 
     Rectangle {
         anchors.fill: parent
@@ -50,6 +55,8 @@ Clickable {
         width: 20 * Theme.wUnit
         height: 20 * Theme.wUnit
         visible: root.selectionMode
+        // The row itself turns over its choice from the keyboard.
+        activeFocusOnTab: false
         text: root.name
         checkable: true
         checked: root.isSelected
@@ -144,6 +151,7 @@ Clickable {
         width: 36 * Theme.wUnit
         height: 36 * Theme.hUnit
         visible: !root.selectionMode
+        activeFocusOnTab: false
         text: root.name
         hasMenu: true
         onClicked: root.moreRequested()

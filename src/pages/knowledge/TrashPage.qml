@@ -305,7 +305,12 @@ PushedPage {
         visible: !trashState.isEmpty
         clip: true
         model: trashState.rows
+        reuseItems: true
         boundsBehavior: Flickable.DragOverBounds
+        // One row on Tab, the one the keyboard was on last.
+        readonly property ListTabStop stops: ListTabStop {
+            view: list
+        }
         onContentYChanged: {
             if (list.contentHeight > 0 && list.contentY + list.height >= list.contentHeight - 100 * Theme.hUnit)
                 trashState.nearEnd();
@@ -313,6 +318,7 @@ PushedPage {
         delegate: TrashItemRow {
             id: trashRow
             width: ListView.view.width
+            stops: list.stops
             selectionMode: trashState.isSelectionMode
             onRowTapped: trashState.tapRow(trashRow.itemId)
             onRowHeld: trashState.holdRow(trashRow.itemId)

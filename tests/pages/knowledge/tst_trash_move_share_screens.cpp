@@ -22,6 +22,8 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using namespace kestrum;
 
 namespace {
@@ -114,7 +116,12 @@ public:
         return waitFor(QStringLiteral("trashPage")) && QTest::qWaitFor([this] { return trashRows() > 0; }, 10000)
             && testing::waitUntilStill(window());
     }
-    int trashRows() { return int(testing::itemsNamed(window().contentItem(), QStringLiteral("trashItemRow")).size()); }
+    // The rows shown (the list keeps rows scrolled away hidden, for reuse).
+    int trashRows()
+    {
+        const QList<QQuickItem *> rows = testing::itemsNamed(window().contentItem(), QStringLiteral("trashItemRow"));
+        return int(std::count_if(rows.begin(), rows.end(), [](QQuickItem *row) { return row->isVisible(); }));
+    }
 };
 
 // Research notes > 2025: two levels down in the generated drive.
