@@ -17,11 +17,14 @@
 #include "harness/standin_fixture.h"
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
+#include "os/fake_standard_dirs.h"
+#include "routes/demo_files.h"
 
 #include <QFile>
 #include <QMap>
 #include <QProcessEnvironment>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -463,5 +466,133 @@ private Q_SLOTS:
     }
 };
 
+// The file preview of each kind the demo's "Team library" holds, in both
+// layouts, opened from the drive with the pointer: its controls are named
+// nodes, and its document is in the tree under a name of its own (a PDF,
+// a page, a picture, code, a sheet) or tells what it is.
+class TestAccessiblePreviews : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testing::activateScreenReader(); }
+
+    void eachKind_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("viewer");
+        struct Kind {
+            const char *tag;
+            const char *item;
+            const char *fileName;
+            const char *desktopViewer;
+            const char *phoneViewer;
+        };
+        const Kind kinds[] = {
+            {"word", "kn-demo-01", "Leave policy 2026.docx", "filePreviewPage", "previewPage"},
+            {"sheet", "kn-demo-02", "2026 \uc608\uc0b0\uc548.xlsx", "sheetWorkbookView", "previewPage"},
+            {"deck", "kn-demo-03", "Product launch deck.pptx", "pptxDeckView", "previewPage"},
+            {"picture", "kn-demo-05", "Office floor plan.png", "filePreviewImage", "previewImage"},
+            {"sound", "kn-demo-06", "Welcome chime.wav", "filePreviewAudio", "previewAudio"},
+            {"clip", "kn-demo-07", "Launch teaser.avi", "filePreviewVideo", "previewVideo"},
+            {"code", "kn-demo-08", "budget_check.py", "filePreviewText", "previewCode"},
+            {"markdown", "kn-demo-09", "Onboarding guide.md", "filePreviewMarkdown", "previewPage"},
+            {"csv", "kn-demo-10", "\ud300 \uc5f0\ub77d\ucc98.csv", "sheetWorkbookView", "previewPage"},
+            {"old word", "kn-demo-11", "Minutes 2019.doc", "filePreviewUnsupported", "previewUnsupported"},
+        };
+        for (const bool phone : {false, true}) {
+            for (const Kind &kind : kinds) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 preview %2").arg(phone ? "handheld" : "desktop", kind.tag)))
+                    << phone << QString::fromLatin1(kind.item) << QString::fromUtf8(kind.fileName)
+                    << QString::fromLatin1(phone ? kind.phoneViewer : kind.desktopViewer);
+            }
+        }
+    }
+    void eachKind()
+    {
+        QFETCH(bool, phone);
+        QFETCH(QString, item);
+        QFETCH(QString, fileName);
+        QFETCH(QString, viewer);
+        QTemporaryDir root;
+        testing::SignedInApp app({.deviceType = phone ? DeviceType::Mobile : DeviceType::Desktop,
+                                  .platform = [&](platform::PlatformServices &services) {
+                                      services.add(std::make_unique<platform::FakeStandardDirs>(root.path()));
+                                  }});
+        standin::demo_files::addDemoFiles(app.standin());
+        QQuickWindow &window = app.window();
+        const QString rowName = phone ? QStringLiteral("knowledgeItemRow") : QStringLiteral("desktopKnowledgeFileRow");
+        const char *key = phone ? "itemId" : "name";
+        const auto row = [&](const QString &value) -> QQuickItem * {
+            for (QQuickItem *candidate : testing::itemsNamed(window.contentItem(), rowName)) {
+                if (candidate->isVisible() && candidate->property(key).toString() == value)
+                    return candidate;
+            }
+            return nullptr;
+        };
+        const QString folder = phone ? QStringLiteral("fd-demo") : QStringLiteral("Team library");
+        const QString file = phone ? item : fileName;
+        if (phone) {
+            QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+            QTRY_VERIFY(app.app().navigatorSettled());
+            QVERIFY(app.click(tabAt(app, 1)));
+            QTRY_VERIFY_WITH_TIMEOUT(row(folder), 10000);
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY(app.click(row(folder)));
+        } else {
+            QVERIFY(app.openDestination(QStringLiteral("drive"), QStringLiteral("desktopKnowledgeContent")));
+            QTRY_VERIFY_WITH_TIMEOUT(row(folder), 10000);
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY(app.doubleClick(row(folder)));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(row(file), 10000);
+        if (phone)
+            testing::scrollIntoView(app.find(QStringLiteral("knowledgeList")), row(file));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(phone ? app.click(row(file)) : app.doubleClick(row(file)));
+        QTRY_VERIFY_WITH_TIMEOUT(app.find(viewer), 15000);
+        const QStringList loops{QStringLiteral("previewLoadingView"), QStringLiteral("previewPageCover"),
+                                QStringLiteral("filePreviewPageCover")};
+        QTRY_VERIFY_WITH_TIMEOUT(!app.find(QStringLiteral("previewPageCover")) && !app.find(QStringLiteral("filePreviewPageCover")),
+                                 15000);
+        QVERIFY(testing::waitUntilStill(window, loops));
+        const QString screen = QString::fromLatin1(QTest::currentDataTag());
+        compareWithKnown(screen, testing::checkAccessibleTree(window));
+        QVERIFY2(documentFaults(app.find(viewer), fileName).isEmpty(), qPrintable(documentFaults(app.find(viewer), fileName)));
+        // The header's controls, and the download an unsupported file offers,
+        // are buttons of their own names.
+        QMap<QString, QString> buttons{{phone ? QStringLiteral("filePreviewSheetClose") : QStringLiteral("filePreviewClose"),
+                                        QStringLiteral("Close")}};
+        if (!phone)
+            buttons.insert(QStringLiteral("filePreviewRefresh"), QStringLiteral("Refresh"));
+        if (viewer == QStringLiteral("filePreviewUnsupported"))
+            buttons.insert(QStringLiteral("filePreviewDownload"), QStringLiteral("Download"));
+        for (auto button = buttons.cbegin(); button != buttons.cend(); ++button) {
+            const QStringList nodes = testing::readerNodes(app.find(button.key()));
+            QVERIFY2(nodes.contains(testing::readerNode(QAccessible::Button, button.value())),
+                     qPrintable(button.key() + QStringLiteral(": ") + nodes.join(QStringLiteral(" | "))));
+        }
+    }
+
+private:
+    // What keeps a screen reader from the document `viewer` shows: nothing
+    // when a node under it is the document (its page, its cells, its text),
+    // its picture or a text that tells it, named by the file.
+    static QString documentFaults(QQuickItem *viewer, const QString &fileName)
+    {
+        const QStringList nodes = testing::readerNodes(viewer);
+        for (const QAccessible::Role role : {QAccessible::Document, QAccessible::Graphic, QAccessible::EditableText}) {
+            if (nodes.contains(testing::readerNode(role, fileName)))
+                return {};
+        }
+        for (const QString &node : nodes) {
+            if (node.startsWith(testing::readerNode(QAccessible::StaticText, QString())) && node.contains(fileName))
+                return {};
+        }
+        return QStringLiteral("no node names the document \"%1\" among: %2").arg(fileName, nodes.join(QStringLiteral(" | ")));
+    }
+};
+
 KESTRUM_REGISTER_TEST(TestAccessibleTree)
+KESTRUM_REGISTER_TEST(TestAccessiblePreviews)
 #include "tst_accessible_tree.moc"
