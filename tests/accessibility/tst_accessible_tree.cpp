@@ -404,7 +404,8 @@ private Q_SLOTS:
     // An answered chat in both layouts, then its sources and a cited file
     // in the preview, or the header's canvas menu, each opened with a
     // click. `step`: 0 the answer, 1 its sources, 2 the preview, 3 the
-    // canvas menu.
+    // canvas menu of a chat without canvases, 4 the menu listing the
+    // chat's two canvases (one a draft).
     void answeredChat_data()
     {
         QTest::addColumn<bool>("phone");
@@ -413,10 +414,12 @@ private Q_SLOTS:
         QTest::newRow("desktop answer sources") << false << 1;
         QTest::newRow("desktop file preview") << false << 2;
         QTest::newRow("desktop chat canvas menu") << false << 3;
+        QTest::newRow("desktop chat canvas menu with canvases") << false << 4;
         QTest::newRow("handheld answered chat") << true << 0;
         QTest::newRow("handheld answer sources") << true << 1;
         QTest::newRow("handheld file preview") << true << 2;
         QTest::newRow("handheld chat canvas menu") << true << 3;
+        QTest::newRow("handheld chat canvas menu with canvases") << true << 4;
     }
     void answeredChat()
     {
@@ -424,6 +427,12 @@ private Q_SLOTS:
         QFETCH(int, step);
         testing::SignedInApp app({.deviceType = phone ? DeviceType::Mobile : DeviceType::Desktop});
         testing::seedAnsweredConversation(app);
+        if (step == 4) {
+            for (auto &canvas : app.standin().data()[QStringLiteral("canvas")]["canvases"]) {
+                if (canvas.value("id", "") == "cv-201" || canvas.value("id", "") == "cv-202")
+                    canvas["conversationId"] = testing::kAnsweredConversation.toStdString();
+            }
+        }
         QQuickWindow &window = app.window();
         const QString rowName = phone ? QStringLiteral("drawerConversationRow") : QStringLiteral("conversationItem");
         const auto row = [&]() -> QQuickItem * {
@@ -446,10 +455,33 @@ private Q_SLOTS:
         QVERIFY(app.click(row()));
         QVERIFY(app.waitFor(QStringLiteral("agentSources")));
         QVERIFY(testing::waitUntilStill(window));
-        if (step == 3) {
+        if (step == 3 || step == 4) {
             QVERIFY(app.click(phone ? QStringLiteral("chatCanvasButton") : QStringLiteral("conversationCanvasDropdown")));
-            QVERIFY(app.waitFor(phone ? QStringLiteral("chatCanvasNote") : QStringLiteral("conversationCanvasCardBody")));
+            if (step == 3)
+                QVERIFY(app.waitFor(phone ? QStringLiteral("chatCanvasNote") : QStringLiteral("conversationCanvasCardBody")));
+            else
+                QTRY_COMPARE(testing::itemsNamed(window.contentItem(), phone ? QStringLiteral("chatCanvasRow")
+                                                                            : QStringLiteral("conversationCanvasRow"))
+                                 .size(),
+                             2);
             QVERIFY(testing::waitUntilStill(window, {QStringLiteral("chatCanvasLoading")}));
+        }
+        if (step == 4) {
+            // Each entry is a button named by its canvas; the draft says so.
+            QStringList entries;
+            for (QQuickItem *row : testing::itemsNamed(window.contentItem(), phone ? QStringLiteral("chatCanvasRow")
+                                                                                    : QStringLiteral("conversationCanvasRow"))) {
+                QQuickItem *control = phone ? row : testing::itemsNamed(row, QStringLiteral("clickableArea")).value(0)->parentItem();
+                QAccessibleInterface *node = QAccessible::queryAccessibleInterface(control);
+                QVERIFY(node);
+                entries << testing::readerNode(node->role(), node->text(QAccessible::Name)) + QLatin1Char('/')
+                        + node->text(QAccessible::Description);
+            }
+            entries.sort();
+            QCOMPARE(entries, QStringList({testing::readerNode(QAccessible::Button, QString::fromUtf8("3분기 매출 요약 보고서"))
+                                               + QLatin1Char('/'),
+                                           testing::readerNode(QAccessible::Button, QStringLiteral("Q3 summary for the board"))
+                                               + QStringLiteral("/Draft")}));
         }
         if (step == 1 || step == 2) {
             QVERIFY(app.click(QStringLiteral("agentSources")));
