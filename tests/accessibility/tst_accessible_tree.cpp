@@ -26,6 +26,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -399,6 +400,79 @@ private Q_SLOTS:
         QVERIFY(app.waitFor(shown));
         QVERIFY(testing::waitUntilStill(window, loops));
         compareWithKnown(QString::fromLatin1(QTest::currentDataTag()), testing::checkAccessibleTree(window));
+    }
+
+    // The drive's rows, which the list makes again for other items as it
+    // scrolls: once the wheel has scrolled the list far enough for a row to
+    // show another item, every row shown is named by its own item, and so
+    // is its more button.
+    void reusedRowsNameTheirNewItems_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::newRow("desktop drive") << false;
+        QTest::newRow("handheld drive") << true;
+    }
+    void reusedRowsNameTheirNewItems()
+    {
+        QFETCH(bool, phone);
+        testing::SignedInApp app({.deviceType = phone ? DeviceType::Mobile : DeviceType::Desktop});
+        QQuickWindow &window = app.window();
+        if (phone) {
+            QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+            QTRY_VERIFY(app.app().navigatorSettled());
+            QVERIFY(app.click(tabAt(app, 1)));
+        } else {
+            QVERIFY(app.openDestination(QStringLiteral("drive"), QStringLiteral("desktopKnowledgeContent")));
+        }
+        const QString rowName = phone ? QStringLiteral("knowledgeItemRow") : QStringLiteral("desktopKnowledgeFileRow");
+        const QString listName = phone ? QStringLiteral("knowledgeList") : QStringLiteral("desktopKnowledgeList");
+        QTRY_VERIFY_WITH_TIMEOUT(testing::itemsNamed(window.contentItem(), rowName).size() > 5, 10000);
+        QVERIFY(testing::waitUntilStill(window, {QStringLiteral("promptConnectorSyncing")}));
+        // The item each row showed first.
+        const auto itemOf = [&](QQuickItem *row) {
+            return row->property(phone ? "fullName" : "name").toString();
+        };
+        QHash<QQuickItem *, QString> first;
+        for (QQuickItem *row : testing::itemsNamed(window.contentItem(), rowName))
+            first.insert(row, itemOf(row));
+        QQuickItem *list = app.find(listName);
+        QVERIFY(list);
+        const QPoint over = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
+        const auto reused = [&] {
+            for (QQuickItem *row : testing::itemsNamed(window.contentItem(), rowName)) {
+                if (row->isVisible() && first.contains(row) && first.value(row) != itemOf(row))
+                    return true;
+            }
+            return false;
+        };
+        for (int turn = 0; turn < 40 && !reused(); ++turn) {
+            QWheelEvent wheel(over, window.mapToGlobal(over), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            // Wheel turns apart in time, as a hand makes them (the list takes
+            // turns of one moment as one).
+            wheel.setTimestamp(ulong(1000 + 100 * turn));
+            QCoreApplication::sendEvent(&window, &wheel);
+            QTRY_VERIFY(!list->property("moving").toBool());
+        }
+        QVERIFY2(reused(), qPrintable(QStringLiteral("no row showed another item: %1 rows, at %2 of %3")
+                                          .arg(list->property("count").toInt())
+                                          .arg(list->property("contentY").toDouble())
+                                          .arg(list->property("contentHeight").toDouble())));
+        (void)window.grabWindow();
+        int read = 0;
+        for (QQuickItem *row : testing::itemsNamed(window.contentItem(), rowName)) {
+            if (!row->isVisible())
+                continue;
+            const QString item = itemOf(row);
+            QQuickItem *keys = phone ? row : testing::itemsNamed(row, QStringLiteral("desktopKnowledgeFileRowKeys")).value(0);
+            QQuickItem *more = testing::itemsNamed(row, phone ? QStringLiteral("knowledgeItemMore")
+                                                              : QStringLiteral("desktopKnowledgeFileRowMenuArea"))
+                                   .value(0);
+            QCOMPARE(testing::accessibleNameOf(keys), item);
+            QCOMPARE(testing::accessibleNameOf(more), QStringLiteral("More actions for ") + item);
+            ++read;
+        }
+        QVERIFY(read > 5);
     }
 
     // An answered chat in both layouts, then its sources and a cited file

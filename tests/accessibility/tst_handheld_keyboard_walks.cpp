@@ -213,7 +213,7 @@ private Q_SLOTS:
         const QString before = file->property("text").toString();
         QQuickItem *more = testing::firstVisible(file, QStringLiteral("knowledgeItemMore"));
         QVERIFY(testing::tabTo(window, more, 80));
-        QCOMPARE(testing::accessibleNameOf(more), QStringLiteral("More options"));
+        QCOMPARE(testing::accessibleNameOf(more), QStringLiteral("More actions for ") + before);
         app.key(Qt::Key_Return);
         QVERIFY(app.waitFor(QStringLiteral("knowledgeFileSheetEntry_rename")));
         QVERIFY(testing::waitUntilStill(window));
