@@ -312,6 +312,64 @@ private Q_SLOTS:
         QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_chat")).isEmpty());
     }
 
+    // A conversation opened from the drawer has the keyboard in the chat:
+    // in its prompt when chosen by the keyboard, on the chat page after a
+    // tap (no on-screen keyboard comes up, and Tab starts there); a drawer
+    // closed with Escape gives it back to the menu button that opened it.
+    void openingAChatFromTheDrawerGivesItTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("keyboard") << true;
+        QTest::newRow("touch") << false;
+    }
+    void openingAChatFromTheDrawerGivesItTheKeyboard()
+    {
+        QFETCH(bool, byKeys);
+        PhoneKeys app;
+        testing::seedAnsweredConversation(app);
+        QQuickWindow &window = app.window();
+        const auto row = [&] {
+            return app.shownWith(QStringLiteral("drawerConversationRow"), "conversationId", testing::kAnsweredConversation);
+        };
+        QQuickItem *menu = nullptr;
+        if (byKeys) {
+            QVERIFY(app.openDrawer());
+            menu = app.find(QStringLiteral("chatMenuButton"));
+            QTRY_VERIFY(row());
+            QVERIFY(testing::tabTo(window, row(), 40));
+            app.key(Qt::Key_Return);
+        } else {
+            QVERIFY(app.waitFor(QStringLiteral("chatMenuButton")));
+            QTRY_VERIFY(app.app().navigatorSettled());
+            QVERIFY(testing::waitUntilStill(window));
+            menu = app.find(QStringLiteral("chatMenuButton"));
+            QVERIFY(app.click(menu));
+            QTRY_VERIFY(row());
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY(app.click(row()));
+        }
+        QVERIFY(app.waitFor(QStringLiteral("agentSources")));
+        QTRY_VERIFY(!app.find(QStringLiteral("drawerCanvasShortcut")));
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *chat = app.find(QStringLiteral("chatPage"));
+        QQuickItem *holder = byKeys ? testing::firstVisible(app.find(QStringLiteral("chatPageInput")),
+                                                            QStringLiteral("homeContentPrompt"))
+                                    : chat;
+        QVERIFY(holder);
+        QTRY_VERIFY2(holder == window.activeFocusItem() || holder->isAncestorOf(window.activeFocusItem()),
+                     qPrintable(QDebug::toString(window.activeFocusItem())));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_chat_from_drawer")).isEmpty());
+
+        // Opened again and left with Escape: the menu button has it back.
+        QVERIFY(testing::tabTo(window, menu, 40));
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY(app.find(QStringLiteral("drawerCanvasShortcut")));
+        QVERIFY(testing::waitUntilStill(window));
+        app.key(Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("drawerCanvasShortcut")));
+        QTRY_VERIFY2(menu->hasActiveFocus(), qPrintable(QDebug::toString(window.activeFocusItem())));
+    }
+
     // Whatever opens over a phone screen from the keyboard gives the
     // keyboard back to what opened it as it closes: Escape on a sheet, a
     // menu, a pushed page or a settings page. `steps` are tapped to reach
