@@ -2,6 +2,7 @@
 // avatars and role tags, toasts.
 
 #include "app/theme/app_colors.h"
+#include "harness/quick_items.h"
 #include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
@@ -20,6 +21,8 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
 
 using namespace kestrum;
 
@@ -385,6 +388,37 @@ Item {
         container.setPlatform(&services);
         QCOMPARE(container.get<UrlLauncherUtils>().launchURL(text), opened);
         QCOMPARE(opener.count, opened ? 1 : 0);
+    }
+
+    // The check of "File saved" on the desktop's dark toast is drawn in a
+    // colour that stands out from the toast, 3:1 at least (its own grey
+    // stroke gave 1.5:1).
+    void successCheckStandsOutOnTheToast()
+    {
+        testing::Scene window({.size = QSize(1366, 768)});
+        QQuickItem *root = window.load("import QtQuick\nimport Kestrum\nToastOverlay { width: 1366; height: 768 }");
+        QVERIFY2(root, qPrintable(window.errors()));
+        window.container().get<ToastHelper>().showSuccess(u"File saved"_qs, u"assets/app/svg/check_icon.svg"_qs);
+        QQuickItem *icon = nullptr;
+        QTRY_VERIFY((icon = testing::firstVisible(root, u"toastIcon"_qs)) != nullptr);
+        QVERIFY(testing::waitUntilStill(window.window()));
+        const QImage picture = window.window().grabWindow();
+        const QColor toast = QColor::fromRgba(ToastHelper::kSuccessColor);
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const QRect area = icon->mapRectToScene(QRectF(0, 0, icon->width(), icon->height())).toAlignedRect() & picture.rect();
+        double best = 1;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const double a = luminance(picture.pixelColor(x, y));
+                const double b = luminance(toast);
+                best = std::max(best, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+            }
+        }
+        QVERIFY2(best >= 3.0, qPrintable(QString::number(best, 'f', 2)));
+        testing::grabScreenshot(window.window(), u"toast-file-saved-desktop"_qs);
     }
 
     void toastsStackAndExpireOnTheirOwn()

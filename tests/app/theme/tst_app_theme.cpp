@@ -11,6 +11,7 @@
 #include "harness/scene.h"
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
+#include "widgets/commons/toast_helper.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -164,6 +165,26 @@ private Q_SLOTS:
         QFETCH(QColor, panel);
         const double ratio = contrast(AppColors::focusRing(), panel);
         QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio, 'f', 2)));
+    }
+
+    // A toast's words and a success toast's check stand out on the toast:
+    // 4.5:1 for the words, 3:1 for the check.
+    void toastPartsStandOut_data()
+    {
+        QTest::addColumn<QColor>("part");
+        QTest::addColumn<QColor>("toast");
+        QTest::addColumn<double>("least");
+        QTest::newRow("words of a success") << ToastHelper::textColor() << QColor::fromRgba(ToastHelper::kSuccessColor) << 4.5;
+        QTest::newRow("words of an error") << ToastHelper::textColor() << QColor::fromRgba(ToastHelper::kErrorColor) << 4.5;
+        QTest::newRow("check of a success") << ToastHelper::iconColor() << QColor::fromRgba(ToastHelper::kSuccessColor) << 3.0;
+    }
+    void toastPartsStandOut()
+    {
+        QFETCH(QColor, part);
+        QFETCH(QColor, toast);
+        QFETCH(double, least);
+        const double ratio = contrast(part, toast);
+        QVERIFY2(ratio >= least, qPrintable(QString::number(ratio, 'f', 2)));
     }
 
     void textStyleScale()
