@@ -19,6 +19,7 @@
 #include "harness/test_registry.h"
 #include "os/fake_standard_dirs.h"
 #include "routes/demo_files.h"
+#include "routes/drive_data.h"
 
 #include <QFile>
 #include <QMap>
@@ -605,6 +606,8 @@ private Q_SLOTS:
             {"markdown", "kn-demo-09", "Onboarding guide.md", "filePreviewMarkdown", "previewPage"},
             {"csv", "kn-demo-10", "\ud300 \uc5f0\ub77d\ucc98.csv", "sheetWorkbookView", "previewPage"},
             {"old word", "kn-demo-11", "Minutes 2019.doc", "filePreviewUnsupported", "previewUnsupported"},
+            // A web page of the library (added below): the phone shows it as the page it is.
+            {"web page", "kn-a11y-page", "Team page.html", "filePreviewText", "previewPage"},
         };
         for (const bool phone : {false, true}) {
             for (const Kind &kind : kinds) {
@@ -626,6 +629,7 @@ private Q_SLOTS:
                                       services.add(std::make_unique<platform::FakeStandardDirs>(root.path()));
                                   }});
         standin::demo_files::addDemoFiles(app.standin());
+        addWebPage(app.standin());
         QQuickWindow &window = app.window();
         const QString rowName = phone ? QStringLiteral("knowledgeItemRow") : QStringLiteral("desktopKnowledgeFileRow");
         const char *key = phone ? "itemId" : "name";
@@ -681,6 +685,25 @@ private Q_SLOTS:
     }
 
 private:
+    // A small web page beside the demo's files in "Team library", which
+    // holds none.
+    static void addWebPage(standin::Server &server)
+    {
+        standin::Json &items = standin::drive::items(server);
+        standin::Json page;
+        for (const standin::Json &item : items) {
+            if (item.value("id", "") == "kn-demo-08")
+                page = item;
+        }
+        const QByteArray html = "<!DOCTYPE html><html><head><title>Team page</title></head><body>"
+                                "<h1>Team page</h1><p>Who we are and how to reach us.</p></body></html>";
+        const std::string path = "org_01HX40A1KL/knowledge/kn-a11y-page";
+        page.update(standin::Json{{"id", "kn-a11y-page"}, {"originalFilename", "Team page.html"}, {"mimeType", "text/html"},
+                                  {"fileSize", html.size()}, {"storagePath", path}, {"documentId", "doc-kn-a11y-page"}});
+        items.push_back(page);
+        server.storage().store(QString::fromStdString(path), html, "text/html");
+    }
+
     // What keeps a screen reader from the document `viewer` shows: nothing
     // when a node under it is the document (its page, its cells, its text),
     // its picture or a text that tells it, named by the file.
