@@ -682,6 +682,12 @@ private Q_SLOTS:
             QVERIFY2(nodes.contains(testing::readerNode(QAccessible::Button, button.value())),
                      qPrintable(button.key() + QStringLiteral(": ") + nodes.join(QStringLiteral(" | "))));
         }
+        // A page is one stop of Tab, and Escape from inside it closes the preview.
+        if (QQuickItem *page = app.find(phone ? QStringLiteral("previewPageDocument") : QStringLiteral("filePreviewPageDocument"))) {
+            QVERIFY(testing::tabTo(window, page, 20));
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QTRY_VERIFY(!app.find(phone ? QStringLiteral("filePreviewSheetTitle") : QStringLiteral("filePreviewTitle")));
+        }
     }
 
 private:
