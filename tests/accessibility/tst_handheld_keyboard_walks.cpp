@@ -358,7 +358,13 @@ private Q_SLOTS:
         QVERIFY(holder);
         QTRY_VERIFY2(holder == window.activeFocusItem() || holder->isAncestorOf(window.activeFocusItem()),
                      qPrintable(QDebug::toString(window.activeFocusItem())));
-        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_chat_from_drawer")).isEmpty());
+        const QString shot = QStringLiteral("keyboard_phone_chat_from_drawer_") + QString::fromLatin1(QTest::currentDataTag());
+        QVERIFY(!testing::grabScreenshot(window, shot + QStringLiteral("_en")).isEmpty());
+        // The language switched, the keyboard stays where it is.
+        app.setLocale(QStringLiteral("ko_KR"));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(holder == window.activeFocusItem() || holder->isAncestorOf(window.activeFocusItem()));
+        QVERIFY(!testing::grabScreenshot(window, shot + QStringLiteral("_ko")).isEmpty());
 
         // Opened again and left with Escape: the menu button has it back.
         QVERIFY(testing::tabTo(window, menu, 40));

@@ -226,7 +226,11 @@ private Q_SLOTS:
         QVERIFY(field);
         QTRY_VERIFY2(field == window.activeFocusItem() || field->isAncestorOf(window.activeFocusItem()),
                      qPrintable(QDebug::toString(window.activeFocusItem())));
-        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_desktop_chat_from_list")).isEmpty());
+        const QString shot = QStringLiteral("keyboard_desktop_chat_from_list_") + QString::fromLatin1(QTest::currentDataTag());
+        QVERIFY(!testing::grabScreenshot(window, shot + QStringLiteral("_en")).isEmpty());
+        app.setLocale(QStringLiteral("ko_KR"));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, shot + QStringLiteral("_ko")).isEmpty());
     }
 
     void openAConversationAndSendAPrompt()

@@ -390,15 +390,33 @@ Item {
         QCOMPARE(opener.count, opened ? 1 : 0);
     }
 
-    // The check of "File saved" on the desktop's dark toast is drawn in a
-    // colour that stands out from the toast, 3:1 at least (its own grey
-    // stroke gave 1.5:1).
+    // The check of "File saved" on the dark toast is drawn in a colour that
+    // stands out from the toast, 3:1 at least (its own grey stroke gave
+    // 1.5:1), in both layouts and languages.
+    void successCheckStandsOutOnTheToast_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("desktop-en") << false << u"en_US"_qs;
+        QTest::newRow("desktop-ko") << false << u"ko_KR"_qs;
+        QTest::newRow("handheld-en") << true << u"en_US"_qs;
+        QTest::newRow("handheld-ko") << true << u"ko_KR"_qs;
+    }
     void successCheckStandsOutOnTheToast()
     {
-        testing::Scene window({.size = QSize(1366, 768)});
-        QQuickItem *root = window.load("import QtQuick\nimport Kestrum\nToastOverlay { width: 1366; height: 768 }");
+        QFETCH(bool, phone);
+        QFETCH(QString, locale);
+        const QSize size = phone ? QSize(390, 844) : QSize(1366, 768);
+        testing::Scene window({.size = size, .deviceType = phone ? DeviceType::Mobile : DeviceType::Desktop});
+        window.setLocale(locale);
+        QQuickItem *root = window.load(QStringLiteral("import QtQuick\nimport Kestrum\nToastOverlay { width: %1; height: %2 }")
+                                           .arg(size.width())
+                                           .arg(size.height())
+                                           .toUtf8());
         QVERIFY2(root, qPrintable(window.errors()));
-        window.container().get<ToastHelper>().showSuccess(u"File saved"_qs, u"assets/app/svg/check_icon.svg"_qs);
+        // The desktop says it in fixed English, the phone in the interface's language.
+        window.container().get<ToastHelper>().showSuccess(phone ? qtTrId("canvas_download_success") : u"File saved"_qs,
+                                                          u"assets/app/svg/check_icon.svg"_qs);
         QQuickItem *icon = nullptr;
         QTRY_VERIFY((icon = testing::firstVisible(root, u"toastIcon"_qs)) != nullptr);
         QVERIFY(testing::waitUntilStill(window.window()));
@@ -418,7 +436,7 @@ Item {
             }
         }
         QVERIFY2(best >= 3.0, qPrintable(QString::number(best, 'f', 2)));
-        testing::grabScreenshot(window.window(), u"toast-file-saved-desktop"_qs);
+        testing::grabScreenshot(window.window(), u"toast-file-saved-"_qs + QString::fromLatin1(QTest::currentDataTag()));
     }
 
     void toastsStackAndExpireOnTheirOwn()
