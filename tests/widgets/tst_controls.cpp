@@ -2,6 +2,7 @@
 // avatars and role tags, toasts.
 
 #include "app/theme/app_colors.h"
+#include "harness/contrast.h"
 #include "harness/quick_items.h"
 #include "harness/scene.h"
 #include "harness/screenshot.h"
@@ -21,8 +22,6 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <cmath>
 
 using namespace kestrum;
 
@@ -422,18 +421,11 @@ Item {
         QVERIFY(testing::waitUntilStill(window.window()));
         const QImage picture = window.window().grabWindow();
         const QColor toast = QColor::fromRgba(ToastHelper::kSuccessColor);
-        const auto luminance = [](const QColor &c) {
-            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-        };
         const QRect area = icon->mapRectToScene(QRectF(0, 0, icon->width(), icon->height())).toAlignedRect() & picture.rect();
         double best = 1;
         for (int y = area.top(); y <= area.bottom(); ++y) {
-            for (int x = area.left(); x <= area.right(); ++x) {
-                const double a = luminance(picture.pixelColor(x, y));
-                const double b = luminance(toast);
-                best = std::max(best, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
-            }
+            for (int x = area.left(); x <= area.right(); ++x)
+                best = std::max(best, testing::contrast(picture.pixelColor(x, y), toast));
         }
         QVERIFY2(best >= 3.0, qPrintable(QString::number(best, 'f', 2)));
         testing::grabScreenshot(window.window(), u"toast-file-saved-"_qs + QString::fromLatin1(QTest::currentDataTag()));

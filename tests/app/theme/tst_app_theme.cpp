@@ -8,6 +8,7 @@
 #include "app/theme/responsive_utils.h"
 #include "app/theme/size_extension.h"
 #include "app/theme/theme.h"
+#include "harness/contrast.h"
 #include "harness/scene.h"
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
@@ -41,18 +42,7 @@ AppTextStyle style(qreal size, int weight, const QString &family = QStringLitera
     return result;
 }
 
-// The contrast ratio of two opaque colours, as the accessibility
-// guidelines measure it (1 to 21).
-double contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using testing::contrast;
 
 // Puts the design units back to the design frame when a test ends.
 struct DesignSize {
