@@ -223,12 +223,13 @@ public:
         QString value = convert(bytes, share, &wasNew);
         if (share)
             entry.newInARow = wasNew ? std::min<std::uint32_t>(entry.newInARow + 1, kNewRun) : 0;
-        std::swap(entry.kept[0], entry.kept[1]);
-        Kept &kept = entry.kept[0];
+        // The older of the two gives way.
+        entry.newest ^= 1;
+        Kept &kept = entry.kept[entry.newest];
         std::memcpy(kept.bytes, bytes.data(), bytes.size());
         kept.length = std::uint32_t(bytes.size());
-        kept.value = value;
-        return value;
+        kept.value = std::move(value);
+        return kept.value;
     }
 
 private:
@@ -244,6 +245,7 @@ private:
         std::array<Kept, 2> kept;
         std::uint32_t newInARow = 0; // texts new to the shared ones, in a row
         std::uint32_t unshared = 0;
+        unsigned newest = 0; // which of the two was kept last
     };
     std::array<Entry, kEntries> m_entries;
 };
