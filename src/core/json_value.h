@@ -293,11 +293,11 @@ public:
     // one pass (MemberSlots), a repeated key as its last value, just as
     // parse() resolves it: the walk over the whole text for repeated keys
     // waits until an object is read otherwise, by its keys or its members
-    // (Value::find, members, size, ObjectCursor). That walk then runs once,
-    // and when it finds a repeat, the reading throws RepeatedKeys and
-    // repeatFound() tells so: the caller reads the answer again from
-    // parse(). A thread has one such Document at a time; while it lives,
-    // this parses as parse() does.
+    // (Value::find, members, size). That walk then runs once; an
+    // ObjectCursor checks only the keys of its own object. When either finds
+    // a repeat, the reading throws RepeatedKeys and repeatFound() tells so:
+    // the caller reads the answer again from parse(). A thread has one such
+    // Document at a time; while it lives, this parses as parse() does.
     static Document parseForRecord(QByteArrayView bytes);
 
     Document(Document &&) noexcept;
