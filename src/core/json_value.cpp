@@ -221,8 +221,9 @@ public:
         const bool share = entry.newInARow < kNewRun || ++entry.unshared % kRetryEvery == 0;
         bool wasNew = true;
         QString value = convert(bytes, share, &wasNew);
-        if (share)
-            entry.newInARow = wasNew ? std::min<std::uint32_t>(entry.newInARow + 1, kNewRun) : 0;
+        if (!share)
+            return value; // in a run of new texts: nothing to keep
+        entry.newInARow = wasNew ? std::min<std::uint32_t>(entry.newInARow + 1, kNewRun) : 0;
         // The older of the two gives way.
         entry.newest ^= 1;
         Kept &kept = entry.kept[entry.newest];
@@ -981,12 +982,14 @@ MemberSlots::MemberSlots(const Value &object, const KeySet &keys)
         }
         return;
     }
+    // A nlohmann object names each key once; should one be built otherwise,
+    // its first member counts, as nlohmann's own lookups find it.
     const auto &members = object.m_json->get_ref<const Json::object_t &>();
     std::uint32_t ordinal = 0;
     for (const auto &member : members) {
         ++ordinal;
         const int n = keys.find(member.first, guess);
-        if (n >= 0) {
+        if (n >= 0 && !m_at[std::size_t(n)]) {
             m_at[std::size_t(n)] = ordinal;
             guess = std::size_t(n) + 1;
         }
