@@ -112,6 +112,9 @@ struct Scene {
         kestrum::AppFonts::registerAll();
         container.setPlatform(&platform);
         container.setDeviceType(kestrum::DeviceType::Desktop);
+        // The stand-in is the service: its pictures are the service's own,
+        // which load at once (another host's would wait to be asked for).
+        container.setEnv(standin.env(container.env()));
         container.get<kestrum::NetworkImageLoader>().setCacheFolder(dir.filePath(QStringLiteral("images")));
         engine.addImportPath(QStringLiteral("qrc:/"));
         container.attach(&engine);
