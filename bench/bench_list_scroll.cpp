@@ -3,7 +3,8 @@
 // software renderer offscreen. Each iteration scrolls by one step and
 // renders one frame; the iteration time is that frame's work (polish,
 // synchronisation and rendering on the interface thread). Pictures load and
-// decode on worker threads, so frames never wait for them.
+// decode on worker threads, so frames never wait for them, and the stand-in
+// serves them from a thread of its own.
 //
 // The rows are the app's: on the white list, each an opaque white fill.
 //
@@ -36,8 +37,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -156,14 +159,41 @@ struct Fonts {
     Fonts() { kestrum::AppFonts::registerAll(); }
 };
 
+// The stand-in serves from a thread of its own: making and sending its
+// pictures is the service's work, which would otherwise land in the frames
+// of the interface thread it shares.
+class StandinThread {
+public:
+    StandinThread()
+    {
+        m_thread.start();
+        m_context.moveToThread(&m_thread);
+        QMetaObject::invokeMethod(
+            &m_context, [this] { m_standin = std::make_unique<kestrum::testing::StandinFixture>(); },
+            Qt::BlockingQueuedConnection);
+    }
+    ~StandinThread()
+    {
+        QMetaObject::invokeMethod(&m_context, [this] { m_standin.reset(); }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    kestrum::testing::StandinFixture &operator*() { return *m_standin; }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+    std::unique_ptr<kestrum::testing::StandinFixture> m_standin;
+};
+
 // The phone's pictures are others than the desktop's: none of them is in a
 // cache when its first pass starts.
 struct Scene {
     Fonts fonts;
-    kestrum::testing::StandinFixture standin;
+    StandinThread standin;
     kestrum::platform::PlatformServices platform;
-    Face desktop{standin, platform, kestrum::DeviceType::Desktop, QSize(1366, 768), QString()};
-    Face phone{standin, platform, kestrum::DeviceType::Mobile, QSize(390, 844), QStringLiteral("phone-")};
+    Face desktop{*standin, platform, kestrum::DeviceType::Desktop, QSize(1366, 768), QString()};
+    Face phone{*standin, platform, kestrum::DeviceType::Mobile, QSize(390, 844), QStringLiteral("phone-")};
 };
 
 Scene *scene = nullptr;
