@@ -12,6 +12,7 @@
 #include "harness/standin_fixture.h"
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
+#include "widgets/handheld/handheld_touch.h"
 
 #include <QProcessEnvironment>
 
@@ -22,6 +23,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QSet>
 #include <QTest>
 
 using namespace kestrum;
@@ -73,6 +75,27 @@ public:
         return QTest::qWaitFor([this] { return find(QStringLiteral("drawerCanvasShortcut")) != nullptr; }, 10000)
             && testing::waitUntilStill(window());
     }
+    // The first canvas of the list, reached from the conversation drawer's
+    // shortcut and opened from its row by the keyboard: its blocks once
+    // they stand still (null when it did not open).
+    QQuickItem *openCanvas()
+    {
+        if (!openDrawer() || !testing::tabTo(window(), find(QStringLiteral("drawerCanvasShortcut")), 20))
+            return nullptr;
+        key(Qt::Key_Return);
+        QQuickItem *row = nullptr;
+        if (!QTest::qWaitFor([&] { return (row = find(QStringLiteral("canvasItem"))) != nullptr; }, 10000)
+            || !testing::waitUntilStill(window(), kLoops)
+            || !QTest::qWaitFor([&] { return !find(QStringLiteral("drawerCanvasShortcut")); }, 5000)
+            || !testing::tabTo(window(), row, 40))
+            return nullptr;
+        key(Qt::Key_Return);
+        QQuickItem *blocks = nullptr;
+        const bool opened = QTest::qWaitFor(
+            [&] { return (blocks = find(QStringLiteral("canvasBlockList"))) && find(QStringLiteral("canvasBlockEditor")); },
+            10000);
+        return opened && testing::waitUntilStill(window(), kLoops) ? blocks : nullptr;
+    }
     // The settings tab's members page by the keyboard, once the row of
     // `member` stands still.
     bool openMembers(const QString &member)
@@ -82,6 +105,51 @@ public:
             return false;
         key(Qt::Key_Return);
         return waitFor(QStringLiteral("memberRow_") + member) && testing::waitUntilStill(window());
+    }
+    // The name of the item that holds the keyboard ("" for none).
+    QString focusedName()
+    {
+        QQuickItem *focused = window().activeFocusItem();
+        return focused ? focused->objectName() : QString();
+    }
+    // The drive tab by the keyboard, once its rows stand still.
+    bool openDrive()
+    {
+        if (!chooseTab(1) || !waitFor(QStringLiteral("knowledgeScreen"))
+            || !QTest::qWaitFor([this] { return find(QStringLiteral("knowledgeItemRow")) != nullptr; }, 10000))
+            return false;
+        return testing::waitUntilStill(window());
+    }
+    // From the tab bar's last tab round to the page's start, then Tab by
+    // Tab to the drive's upload button: the names of the stops on the way
+    // and, of the list's stop, the row's index (-1 when Tab never got there).
+    QStringList walkToUpload(int *rowIndex = nullptr)
+    {
+        if (rowIndex)
+            *rowIndex = -1;
+        QStringList walked;
+        if (!testing::tabTo(window(), testing::itemsNamed(window().contentItem(), QStringLiteral("bottomTab")).constLast(), 80))
+            return walked;
+        for (int i = 0; i < 80 && !walked.contains(QLatin1String("knowledgeUploadButton")); ++i) {
+            key(Qt::Key_Tab);
+            walked << focusedName();
+            if (rowIndex && walked.constLast() == QLatin1String("knowledgeItemRow"))
+                *rowIndex = window().activeFocusItem()->property("index").toInt();
+        }
+        return walked;
+    }
+    // Down the drive's list by the arrows, from the row that has the
+    // keyboard, to the row that shows `name`.
+    bool downTo(const QString &name)
+    {
+        const auto there = [&] {
+            QQuickItem *focused = window().activeFocusItem();
+            return focused && focused->objectName() == QLatin1String("knowledgeItemRow")
+                && focused->property("text").toString() == name;
+        };
+        for (int i = 0; i < 200 && !there(); ++i)
+            key(Qt::Key_Down);
+        return there();
     }
     // The shown item called `name` whose `property` reads `value`.
     QQuickItem *shownWith(const QString &name, const char *property, const QString &value)
@@ -171,49 +239,46 @@ private Q_SLOTS:
 
     // The Drive tab: into a folder from its row, a file's action sheet from
     // its more button, "Rename" chosen there, a new name typed; the sheet
-    // and the name sheet take the keyboard as they open.
+    // and the name sheet take the keyboard as they open. The list is one
+    // stop of Tab: the arrows go from row to row, Right to a row's buttons.
     void renameAFileInAFolder()
     {
         PhoneKeys app({.workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace")});
         QQuickWindow &window = app.window();
-        QVERIFY(app.chooseTab(1));
-        QVERIFY(app.waitFor(QStringLiteral("knowledgeScreen")));
-        // Tab goes down the list, which scrolls along, to the person's own folder.
-        QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("knowledgeItemRow")), 10000);
-        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(app.openDrive());
+        // Tab onto the list, Down along it (the list scrolls along) to the
+        // person's own folder.
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("knowledgeItemRow"))));
         const QString folderName = QStringLiteral("My drafts");
-        const auto onFolder = [&] {
-            QQuickItem *focused = window.activeFocusItem();
-            return focused && focused->objectName() == QLatin1String("knowledgeItemRow")
-                && focused->property("text").toString() == folderName;
-        };
-        for (int i = 0; i < 200 && !onFolder(); ++i)
-            app.key(Qt::Key_Tab);
-        QVERIFY(onFolder());
+        QVERIFY(app.downTo(folderName));
         QCOMPARE(testing::accessibleNameOf(window.activeFocusItem()), folderName);
         app.key(Qt::Key_Return);
 
-        // The folder's own files: the first one's more button.
+        // The folder's own files, its first row with the keyboard and the
+        // ring; Down to the first file.
         QTRY_COMPARE_WITH_TIMEOUT(app.textOf(QStringLiteral("knowledgeFolderName")), folderName, 10000);
         QVERIFY(testing::waitUntilStill(window));
-        QQuickItem *file = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                for (QQuickItem *row : testing::itemsNamed(window.contentItem(), QStringLiteral("knowledgeItemRow"))) {
-                    if (row->isVisible() && !row->property("isFolder").toBool()
-                        && row->property("text").toString() != folderName) {
-                        file = row;
-                        return true;
-                    }
-                }
-                return false;
-            }(),
-            10000);
+        QQuickItem *first = nullptr;
+        QTRY_VERIFY((first = window.activeFocusItem()) && first->objectName() == QLatin1String("knowledgeItemRow")
+                    && first->property("index").toInt() == 0);
+        QVERIFY(testing::firstVisible(first, QStringLiteral("focusRing")));
+        QQuickItem *file = first;
+        for (int i = 0; i < 40 && file->property("isFolder").toBool(); ++i) {
+            app.key(Qt::Key_Down);
+            file = window.activeFocusItem();
+        }
+        QVERIFY(file && file->objectName() == QLatin1String("knowledgeItemRow") && !file->property("isFolder").toBool());
         QVERIFY(testing::waitUntilStill(window));
         const QString before = file->property("text").toString();
         QQuickItem *more = testing::firstVisible(file, QStringLiteral("knowledgeItemMore"));
-        QVERIFY(testing::tabTo(window, more, 80));
+        for (int i = 0; i < 4 && window.activeFocusItem() != more; ++i)
+            app.key(Qt::Key_Right);
+        QCOMPARE(window.activeFocusItem(), more);
         QCOMPARE(testing::accessibleNameOf(more), QStringLiteral("More options"));
+        // One ring: the button's, not the row's around it too.
+        const QList<QQuickItem *> rings = testing::itemsNamed(file, QStringLiteral("focusRing"));
+        QCOMPARE(std::count_if(rings.begin(), rings.end(), [](QQuickItem *ring) { return ring->isVisible(); }), 1);
+        QVERIFY(testing::firstVisible(more, QStringLiteral("focusRing")));
         app.key(Qt::Key_Return);
         QVERIFY(app.waitFor(QStringLiteral("knowledgeFileSheetEntry_rename")));
         QVERIFY(testing::waitUntilStill(window));
@@ -241,21 +306,8 @@ private Q_SLOTS:
     {
         PhoneKeys app;
         QQuickWindow &window = app.window();
-        QVERIFY(app.openDrawer());
-        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("drawerCanvasShortcut")), 20));
-        app.key(Qt::Key_Return);
-
-        QQuickItem *row = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((row = app.find(QStringLiteral("canvasItem"))) != nullptr, 10000);
-        QVERIFY(testing::waitUntilStill(window, kLoops));
-        QTRY_VERIFY(!app.find(QStringLiteral("drawerCanvasShortcut")));
-        QVERIFY(testing::tabTo(window, row, 40));
-        app.key(Qt::Key_Return);
-        QQuickItem *blocks = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((blocks = app.find(QStringLiteral("canvasBlockList"))) != nullptr
-                                     && app.find(QStringLiteral("canvasBlockEditor")),
-                                 10000);
-        QVERIFY(testing::waitUntilStill(window, kLoops));
+        QQuickItem *blocks = app.openCanvas();
+        QVERIFY(blocks);
 
         // The blocks are one stop of Tab; Return goes into the text.
         QVERIFY(testing::tabTo(window, blocks, 40));
@@ -315,31 +367,34 @@ private Q_SLOTS:
     // Whatever opens over a phone screen from the keyboard gives the
     // keyboard back to what opened it as it closes: Escape on a sheet, a
     // menu, a pushed page or a settings page. `steps` are tapped to reach
-    // the screen on the bar's `tab`; `opener` is pressed with Return and
-    // shows `shown`.
+    // the screen on the bar's `tab`; `opener` is pressed with `press`
+    // (Return, or the Menu key for a row's menu) and shows `shown`.
     void everyCloseGivesTheKeyboardBack_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("opener");
+        QTest::addColumn<int>("press");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("conversation drawer") << 0 << QStringList() << QStringLiteral("chatMenuButton")
+        const int enter = Qt::Key_Return;
+        QTest::newRow("conversation drawer") << 0 << QStringList() << QStringLiteral("chatMenuButton") << enter
                                              << QStringLiteral("drawerCanvasShortcut");
-        QTest::newRow("workspace sheet") << 0 << QStringList() << QStringLiteral("chatWorkspaceButton")
+        QTest::newRow("workspace sheet") << 0 << QStringList() << QStringLiteral("chatWorkspaceButton") << enter
                                          << QStringLiteral("workspaceSheetHeader");
-        QTest::newRow("prompt attach sheet") << 0 << QStringList() << QStringLiteral("promptPlusButton")
+        QTest::newRow("prompt attach sheet") << 0 << QStringList() << QStringLiteral("promptPlusButton") << enter
                                              << QStringLiteral("promptAttachFiles");
-        QTest::newRow("upload sheet") << 1 << QStringList() << QStringLiteral("knowledgeUploadButton")
+        QTest::newRow("upload sheet") << 1 << QStringList() << QStringLiteral("knowledgeUploadButton") << enter
                                       << QStringLiteral("knowledgeUploadEntry_file");
-        QTest::newRow("item sheet") << 1 << QStringList() << QStringLiteral("knowledgeItemMore")
+        QTest::newRow("item sheet") << 1 << QStringList() << QStringLiteral("knowledgeItemRow") << int(Qt::Key_Menu)
                                     << QStringLiteral("knowledgeFileSheetTitle");
-        QTest::newRow("drive menu sheet") << 1 << QStringList() << QStringLiteral("knowledgeMenuButton")
+        QTest::newRow("drive menu sheet") << 1 << QStringList() << QStringLiteral("knowledgeMenuButton") << enter
                                           << QStringLiteral("knowledgeMenuEntry_trash");
-        QTest::newRow("settings page") << 2 << QStringList() << QStringLiteral("settingMenuItem_members")
+        QTest::newRow("settings page") << 2 << QStringList() << QStringLiteral("settingMenuItem_members") << enter
                                        << QStringLiteral("memberRowRolePicker");
         QTest::newRow("role menu") << 2 << QStringList{QStringLiteral("settingMenuItem_members")}
-                                   << QStringLiteral("memberRowRolePicker") << QStringLiteral("memberRoleOption_Admin");
-        QTest::newRow("agent detail page") << 3 << QStringList() << QStringLiteral("agentCard")
+                                   << QStringLiteral("memberRowRolePicker") << enter
+                                   << QStringLiteral("memberRoleOption_Admin");
+        QTest::newRow("agent detail page") << 3 << QStringList() << QStringLiteral("agentCard") << enter
                                            << QStringLiteral("agentStartChat");
     }
     void everyCloseGivesTheKeyboardBack()
@@ -347,6 +402,7 @@ private Q_SLOTS:
         QFETCH(int, tab);
         QFETCH(QStringList, steps);
         QFETCH(QString, opener);
+        QFETCH(int, press);
         QFETCH(QString, shown);
         const QStringList loops{QStringLiteral("canvasChatButtonPing"), QStringLiteral("canvasChatSkeleton"),
                                 QStringLiteral("promptConnectorSyncing")};
@@ -362,7 +418,7 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(window, loops));
         QQuickItem *button = app.find(opener);
         QVERIFY(testing::tabTo(window, button, 120));
-        app.key(Qt::Key_Return);
+        app.key(Qt::Key(press));
         QVERIFY2(app.waitFor(shown), qPrintable(shown));
         QTRY_VERIFY(!button->isVisible() || !button->isAncestorOf(window.activeFocusItem()));
         QVERIFY(testing::waitUntilStill(window, loops));
@@ -370,6 +426,194 @@ private Q_SLOTS:
         QTRY_VERIFY(!app.find(shown));
         QTRY_VERIFY2(button == window.activeFocusItem() || button->isAncestorOf(window.activeFocusItem()),
                      qPrintable(QDebug::toString(window.activeFocusItem())));
+    }
+
+    // The drive's page by Tab, from its start (after the tab bar) to the
+    // upload button: a few stops, the list one of them (the row the
+    // keyboard was on last), on the drive's top and inside a folder, in
+    // English and Korean.
+    void driveListIsOneTabStop_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("stops");
+        const QStringList list{QStringLiteral("knowledgeSortButton"), QStringLiteral("knowledgeAutoBuildSwitch"),
+                               QStringLiteral("knowledgeFilterButton"), QStringLiteral("knowledgeItemRow"),
+                               QStringLiteral("knowledgeUploadButton")};
+        // The field's clear button shows while the field has the keyboard.
+        const QStringList top = QStringList{QStringLiteral("knowledgeSearchField"), QStringLiteral("knowledgeSearchClear"),
+                                            QStringLiteral("knowledgeMenuButton")}
+            + list;
+        const QStringList folder = QStringList{QStringLiteral("knowledgeFolderBack"), QStringLiteral("knowledgeFolderSearch"),
+                                               QStringLiteral("knowledgeFolderMenu")}
+            + list;
+        QTest::newRow("drive") << QStringLiteral("en_US") << QString() << top;
+        QTest::newRow("drive, Korean") << QStringLiteral("ko_KR") << QString() << top;
+        QTest::newRow("folder") << QStringLiteral("en_US") << QStringLiteral("My drafts") << folder;
+        QTest::newRow("folder, Korean") << QStringLiteral("ko_KR") << QStringLiteral("My drafts") << folder;
+    }
+    void driveListIsOneTabStop()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, folder);
+        QFETCH(QStringList, stops);
+        PhoneKeys app({.workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace"), .locale = locale});
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDrive());
+        if (!folder.isEmpty()) {
+            QVERIFY(testing::tabTo(window, app.find(QStringLiteral("knowledgeItemRow"))));
+            QVERIFY(app.downTo(folder));
+            app.key(Qt::Key_Return);
+            QTRY_COMPARE_WITH_TIMEOUT(app.textOf(QStringLiteral("knowledgeFolderName")), folder, 10000);
+            // The folder's first row has the keyboard.
+            QTRY_VERIFY(app.focusedName() == QLatin1String("knowledgeItemRow")
+                        && window.activeFocusItem()->property("index").toInt() == 0);
+            QVERIFY(testing::waitUntilStill(window));
+        }
+        const QStringList walked = app.walkToUpload();
+        qInfo().noquote() << QStringLiteral("%1 stops from the page's start to the upload button").arg(walked.size());
+        QVERIFY2(walked == stops, qPrintable(walked.join(QLatin1Char(' '))));
+
+        // The arrows take the list's stop along: Shift+Tab comes back to
+        // the row the keyboard left, Down moves it on, and Tab leaves the
+        // list from there at once.
+        app.key(Qt::Key_Tab, Qt::ShiftModifier);
+        QQuickItem *row = window.activeFocusItem();
+        QVERIFY(row && row->objectName() == QLatin1String("knowledgeItemRow"));
+        QCOMPARE(row->property("index").toInt(), 0);
+        app.key(Qt::Key_Down);
+        app.key(Qt::Key_Down);
+        row = window.activeFocusItem();
+        QVERIFY(row && row->objectName() == QLatin1String("knowledgeItemRow"));
+        QCOMPARE(row->property("index").toInt(), 2);
+        QVERIFY(!testing::accessibleNameOf(row).isEmpty());
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::firstVisible(row, QStringLiteral("focusRing")));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("_"));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_%1_row").arg(tag)).isEmpty());
+        app.key(Qt::Key_Tab);
+        QCOMPARE(app.focusedName(), QStringLiteral("knowledgeUploadButton"));
+        app.key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(window.activeFocusItem(), row);
+        if (!folder.isEmpty())
+            return;
+
+        // A finger takes the list far down, past the row the keyboard was
+        // on: the list's stop is a row still there.
+        QQuickItem *list = app.find(QStringLiteral("knowledgeList"));
+        for (int drag = 0; drag < 3; ++drag) {
+            QVERIFY(testing::dragByTouch(window, app.clock(), QPoint(195, 700), QPoint(195, 250), 10, 16));
+            QTRY_VERIFY(!list->property("moving").toBool());
+        }
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!row->isVisible() || row->property("index").toInt() != 2);
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("knowledgeUploadButton"))));
+        app.key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(app.focusedName(), QStringLiteral("knowledgeItemRow"));
+        QVERIFY(window.activeFocusItem()->property("index").toInt() > 2);
+    }
+
+    // The list's stop deep down one workspace's drive, then another
+    // workspace chosen from the chat tab's sheet by the keyboard: the next
+    // drive's list is on Tab at its first row, a few stops from the start.
+    void driveListStopAfterAWorkspaceSwitch()
+    {
+        PhoneKeys app({.workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace")});
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDrive());
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("knowledgeItemRow"))));
+        for (int i = 0; i < 20; ++i)
+            app.key(Qt::Key_Down);
+        QCOMPARE(window.activeFocusItem()->property("index").toInt(), 20);
+
+        QVERIFY(app.chooseTab(0));
+        QVERIFY(app.waitFor(QStringLiteral("chatWorkspaceButton")));
+        QVERIFY(testing::waitUntilStill(window, {QStringLiteral("promptConnectorSyncing")}));
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("chatWorkspaceButton")), 40));
+        app.key(Qt::Key_Return);
+        QQuickItem *labs = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((labs = app.shownWith(QStringLiteral("workspaceSheetRow"), "text",
+                                                       QStringLiteral("Kestrum Labs"))) != nullptr,
+                                 10000);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, labs, 20));
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.find(QStringLiteral("workspaceSheetHeader")), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(app.textOf(QStringLiteral("chatWorkspaceName")), QStringLiteral("Kestrum Labs"), 10000);
+
+        QVERIFY(app.openDrive());
+        int row = -1;
+        const QStringList walked = app.walkToUpload(&row);
+        QVERIFY2(walked.size() <= 8, qPrintable(walked.join(QLatin1Char(' '))));
+        QCOMPARE(row, 0);
+    }
+
+    // The canvas editor's toolbar is on Tab only while it shows: not while
+    // the keyboard is outside the editor (Tab and Shift+Tab from the app
+    // bar pass it by), then, from the blocks, every tool in turn, named,
+    // scrolled into view and ringed; Tab past the last tool leaves the
+    // editor and the toolbar hides again. In English and Korean.
+    void canvasToolbarIsOnTabOnlyWhileShown_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English") << QStringLiteral("en_US");
+        QTest::newRow("Korean") << QStringLiteral("ko_KR");
+    }
+    void canvasToolbarIsOnTabOnlyWhileShown()
+    {
+        QFETCH(QString, locale);
+        PhoneKeys app({.locale = locale});
+        QQuickWindow &window = app.window();
+        QQuickItem *blocks = app.openCanvas();
+        QVERIFY(blocks);
+        const auto onTool = [&] { return app.focusedName().startsWith(QLatin1String("toolbar")); };
+        const auto toolbarShown = [&] { return app.find(QStringLiteral("mobileCanvasToolbar")) != nullptr; };
+
+        // Outside the editor: the app bar's back button, and from it
+        // backwards round the window and forwards up to the blocks.
+        QQuickItem *back = app.find(QStringLiteral("canvasBackButton"));
+        QVERIFY(testing::tabTo(window, back, 40));
+        QVERIFY(!toolbarShown());
+        app.key(Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY2(!onTool(), qPrintable(app.focusedName()));
+        QVERIFY(testing::tabTo(window, back, 40));
+        for (int i = 0; i < 40 && window.activeFocusItem() != blocks; ++i) {
+            QVERIFY2(!onTool() && !toolbarShown(), qPrintable(app.focusedName()));
+            app.key(Qt::Key_Tab);
+        }
+        QCOMPARE(window.activeFocusItem(), blocks);
+        QTRY_VERIFY(toolbarShown());
+
+        // From the blocks, every tool in the toolbar's order.
+        const QStringList tools{QStringLiteral("toolbarUndo"), QStringLiteral("toolbarRedo"), QStringLiteral("toolbarRefine"),
+                                QStringLiteral("toolbarFormat_bold"), QStringLiteral("toolbarFormat_italic"),
+                                QStringLiteral("toolbarFormat_underline"), QStringLiteral("toolbarFormat_strikethrough"),
+                                QStringLiteral("toolbarBlockType"), QStringLiteral("toolbarList_bulleted"),
+                                QStringLiteral("toolbarList_numbered"), QStringLiteral("toolbarList_todo"),
+                                QStringLiteral("toolbarQuote"), QStringLiteral("toolbarCode"), QStringLiteral("toolbarTextColor"),
+                                QStringLiteral("toolbarBackgroundColor"), QStringLiteral("toolbarKeyboard")};
+        QQuickItem *scroll = app.find(QStringLiteral("toolbarScroll"));
+        QVERIFY(scroll);
+        QStringList names;
+        for (const QString &tool : tools) {
+            app.key(Qt::Key_Tab);
+            QQuickItem *focused = window.activeFocusItem();
+            QCOMPARE(app.focusedName(), tool);
+            QVERIFY2(toolbarShown(), qPrintable(tool));
+            const QRectF place = focused->mapRectToItem(scroll, QRectF(0, 0, focused->width(), focused->height()));
+            QVERIFY2(QRectF(0, 0, scroll->width(), scroll->height()).contains(place), qPrintable(tool));
+            QVERIFY2(testing::firstVisible(focused, QStringLiteral("focusRing")), qPrintable(tool));
+            names << testing::accessibleNameOf(focused);
+            QVERIFY2(!names.constLast().isEmpty(), qPrintable(tool));
+            if (tool == QLatin1String("toolbarTextColor")) {
+                QVERIFY(testing::waitUntilStill(window, kLoops));
+                QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_canvas_toolbar_") + locale).isEmpty());
+            }
+        }
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), tools.size());
+        app.key(Qt::Key_Tab);
+        QVERIFY2(!onTool(), qPrintable(app.focusedName()));
+        QTRY_VERIFY(!toolbarShown());
     }
 
     // An answered chat on the phone by the keyboard: the answer reads as its

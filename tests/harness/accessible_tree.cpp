@@ -172,6 +172,14 @@ public:
     {
         const QList<QQuickItem *> chain = tabChain(window);
         m_tabbed = QSet<QQuickItem *>(chain.begin(), chain.end());
+        // A list that keeps one of its rows on Tab: the arrows go from it
+        // to the others.
+        for (QQuickItem *stop : chain) {
+            QQuickItem *content = stop->parentItem();
+            QQuickItem *view = content ? content->parentItem() : nullptr;
+            if (view && view->inherits("QQuickItemView") && view->property("contentItem").value<QQuickItem *>() == content)
+                m_rowOnTab.insert(view);
+        }
         if (QAccessibleInterface *top = QAccessible::queryAccessibleInterface(&window))
             collectExposed(top, 0);
     }
@@ -260,6 +268,8 @@ private:
         // arrows its rows; so too the entries of a menu that has the keyboard.
         for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
             if ((up->inherits("QQuickItemView") || up->inherits("QQuickContainer")) && m_tabbed.contains(up))
+                return true;
+            if (m_rowOnTab.contains(up))
                 return true;
             if (up == m_window.activeFocusItem() && !up->inherits("QQuickPopupItem"))
                 return true;
@@ -387,6 +397,7 @@ private:
 
     QQuickWindow &m_window;
     QSet<QQuickItem *> m_tabbed;
+    QSet<QQuickItem *> m_rowOnTab;
     QSet<QObject *> m_exposed;
     QList<QQuickItem *> m_unread;
     QList<QQuickItem *> m_tabStops;

@@ -242,22 +242,29 @@ private Q_SLOTS:
     }
 
     // The least scroll that shows the row whole; a row taller than the
-    // view shows its top.
+    // view shows its top. Sideways (a row of tools wider than its view)
+    // the same with the item's left edge and width.
     void scrollIntoView_data()
     {
+        QTest::addColumn<bool>("sideways");
         QTest::addColumn<qreal>("rowY");
         QTest::addColumn<qreal>("rowHeight");
         QTest::addColumn<qreal>("startY");
         QTest::addColumn<qreal>("expectedY");
         // Rows are placed 50 down the content (their column's place).
-        QTest::newRow("below") << 450.0 << 50.0 << 0.0 << 350.0;
-        QTest::newRow("above") << 50.0 << 50.0 << 300.0 << 100.0;
-        QTest::newRow("shown") << 200.0 << 50.0 << 100.0 << 100.0;
-        QTest::newRow("partly above") << 150.0 << 50.0 << 220.0 << 200.0;
-        QTest::newRow("taller than the view") << 550.0 << 400.0 << 0.0 << 600.0;
+        QTest::newRow("below") << false << 450.0 << 50.0 << 0.0 << 350.0;
+        QTest::newRow("above") << false << 50.0 << 50.0 << 300.0 << 100.0;
+        QTest::newRow("shown") << false << 200.0 << 50.0 << 100.0 << 100.0;
+        QTest::newRow("partly above") << false << 150.0 << 50.0 << 220.0 << 200.0;
+        QTest::newRow("taller than the view") << false << 550.0 << 400.0 << 0.0 << 600.0;
+        // Tools start at the content's left edge.
+        QTest::newRow("right of the view") << true << 400.0 << 34.0 << 0.0 << 234.0;
+        QTest::newRow("left of the view") << true << 40.0 << 34.0 << 300.0 << 40.0;
+        QTest::newRow("shown sideways") << true << 120.0 << 34.0 << 0.0 << 0.0;
     }
     void scrollIntoView()
     {
+        QFETCH(bool, sideways);
         QFETCH(qreal, rowY);
         QFETCH(qreal, rowHeight);
         QFETCH(qreal, startY);
@@ -266,11 +273,21 @@ private Q_SLOTS:
         QVERIFY2(root, qPrintable(scene.errors()));
         QQuickItem *flickable = scene.find(QStringLiteral("flickable"));
         QQuickItem *row = scene.find(QStringLiteral("row"));
-        row->setY(rowY);
-        row->setHeight(rowHeight);
-        flickable->setProperty("contentY", startY);
+        const char *position = sideways ? "contentX" : "contentY";
+        if (sideways) {
+            flickable->setProperty("contentWidth", 2000);
+            flickable->setProperty("contentHeight", 200);
+            row->setX(rowY);
+            row->setWidth(rowHeight);
+        } else {
+            row->setY(rowY);
+            row->setHeight(rowHeight);
+        }
+        flickable->setProperty(position, startY);
         FocusTools::scrollIntoView(row);
-        QTEST(flickable->property("contentY").toReal(), "expectedY");
+        QTEST(flickable->property(position).toReal(), "expectedY");
+        if (sideways)
+            QCOMPARE(flickable->property("contentY").toReal(), 0.0);
         // Nothing around it: nothing moves, nothing breaks.
         FocusTools::scrollIntoView(scene.find(QStringLiteral("alone")));
         FocusTools::scrollIntoView(nullptr);

@@ -19,7 +19,9 @@ Item {
     property bool colorForBackground: false
     // The block-type panel waits under a colour panel opened over it.
     property bool blockTypeUnder: false
-    readonly property bool showToolbar: !root.readOnly && (editorScope.activeFocus || root.panel.length > 0)
+    // Shown while the blocks or the text have the keyboard, a panel is open
+    // or the keyboard is on a tool (Tab from the blocks goes on to the tools).
+    readonly property bool showToolbar: !root.readOnly && (editorScope.activeFocus || root.panel.length > 0 || toolbar.toolHasKeys)
     signal refineRequested()
 
     objectName: "canvasEditorView"
@@ -47,7 +49,12 @@ Item {
             editorController.restoreSelection();
     }
     function dismissKeyboard() {
-        toolbar.forceActiveFocus();
+        // Asked from the keyboard, on the tool: the keyboard goes back to
+        // the blocks as a whole, out of the text.
+        if (toolbar.toolHasKeys)
+            blockList.forceActiveFocus(Qt.OtherFocusReason);
+        else
+            toolbar.forceActiveFocus();
     }
 
     CanvasEditorController {

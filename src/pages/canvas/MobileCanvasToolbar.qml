@@ -6,11 +6,17 @@ import Kestrum
 // the inline formats; block type and the lists; quote and code; text and
 // background colour; and the keyboard (shows it again while a panel is
 // open, hides it otherwise). One row that scrolls sideways.
+//
+// Every tool is a stop of Tab while the toolbar shows; the tool the
+// keyboard is on scrolls into view and keeps the toolbar shown.
 FocusScope {
     id: root
 
     required property CanvasEditorController controller
     property bool panelOpen: false
+    // A tool holds the keyboard (not the toolbar itself, which takes it
+    // while the keyboard is put away).
+    readonly property bool toolHasKeys: root.activeFocus && root.Window.activeFocusItem !== root
     signal textColorRequested()
     signal backgroundColorRequested()
     signal blockTypesRequested()

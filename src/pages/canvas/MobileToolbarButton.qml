@@ -3,8 +3,9 @@ import QtQuick
 import Kestrum
 
 // A button of the handheld canvas toolbar: dark while its state is on,
-// light grey while pressed. It never takes the focus from the text, so the
-// keyboard and the selection stay while it is pressed.
+// light grey while pressed. A press never takes the focus from the text, so
+// the keyboard and the selection stay while it is pressed; Tab reaches it
+// while the toolbar shows.
 Clickable {
     id: root
 
@@ -17,6 +18,12 @@ Clickable {
     checked: root.active
     showFocusRing: true
     focusRingRadius: 10 * Theme.wUnit
+    // The toolbar keeps no tool to give the keyboard back to: when it
+    // takes the keyboard itself (the keyboard put away), no tool gets it.
+    onActiveFocusChanged: {
+        if (!root.activeFocus)
+            root.focus = false;
+    }
 
     Rectangle {
         anchors.fill: parent

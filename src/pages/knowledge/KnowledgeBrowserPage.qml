@@ -19,20 +19,6 @@ FocusScope {
         event.accepted = root.screenState.back();
     }
 
-    KnowledgeListView {
-        id: list
-        anchors.fill: parent
-        anchors.topMargin: root.headerHeight
-        screenState: root.screenState
-        // The quick results cover the list while text is typed.
-        enabled: !root.screenState.showsQuickResults
-        onSortRequested: sortSheet.open()
-        onFilterRequested: {
-            root.screenState.openFilter();
-            filterSheet.open();
-        }
-    }
-
     Rectangle {
         id: header
         objectName: "knowledgeHeader"
@@ -40,6 +26,9 @@ FocusScope {
         anchors.right: parent.right
         anchors.top: parent.top
         height: root.headerHeight
+        // Over the list, though it comes first for Tab: the keyboard goes
+        // from the search field and the menu down to the list.
+        z: 1
         color: Theme.colors.white
         clip: false
 
@@ -138,6 +127,20 @@ FocusScope {
             anchors.top: parent.top
             height: root.headerHeight
             screenState: root.screenState
+        }
+    }
+
+    KnowledgeListView {
+        id: list
+        anchors.fill: parent
+        anchors.topMargin: root.headerHeight
+        screenState: root.screenState
+        // The quick results cover the list while text is typed.
+        enabled: !root.screenState.showsQuickResults
+        onSortRequested: sortSheet.open()
+        onFilterRequested: {
+            root.screenState.openFilter();
+            filterSheet.open();
         }
     }
 

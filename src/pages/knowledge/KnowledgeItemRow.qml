@@ -6,10 +6,17 @@ import Kestrum
 // dots, the owner, date and size (or the review pill), the status chip and
 // the more button; in selection mode a round check box slides in and the
 // more button goes.
+//
+// For the keyboard the row is one stop: Return opens it, Shift+F10 or the
+// Menu key opens its sheet (as its more button does), Right and Left go to
+// the row's own buttons and back, Up and Down to the rows around it. Only
+// the row the list names (`tabStop`) is on Tab, so that Tab passes the
+// list in one step.
 Clickable {
     id: root
 
     required property KnowledgeScreenState screenState
+    required property int index
     required property string itemId
     required property string title
     required property string fullName
@@ -28,6 +35,11 @@ Clickable {
     required property bool isSelected
 
     readonly property bool selectionMode: root.screenState.isSelectionMode
+    // The row Tab stops at in its list.
+    property bool tabStop: true
+    // The keyboard opened this folder: the list gives it to the folder's
+    // first row once it shows.
+    signal keysOpenedFolder()
 
     objectName: "knowledgeItemRow"
     height: 70 * Theme.hUnit
@@ -35,8 +47,49 @@ Clickable {
     checkable: root.selectionMode
     checked: root.isSelected
     selected: root.isSelected
-    onClicked: root.screenState.tapRow(root.itemId)
+    // An item that holds the keyboard cannot leave Tab: a row that stops
+    // being the list's stop while it has the keyboard (it goes from the
+    // list) leaves Tab once the keyboard leaves it.
+    activeFocusOnTab: root.enabled && (root.tabStop || root.activeFocus)
+    // The ring while the row itself has the keyboard, not one of its buttons.
+    showFocusRing: root.Window.activeFocusItem === root
+    hasMenu: !root.selectionMode
+    onClicked: {
+        if (root.isFolder && root.activeFocus && !root.selectionMode)
+            root.keysOpenedFolder();
+        root.screenState.tapRow(root.itemId);
+    }
     onPressAndHold: root.screenState.longPressRow(root.itemId)
+    onMenuRequested: root.screenState.openSheet(root.itemId)
+
+    Keys.onUpPressed: root.keysToRow(root.index - 1)
+    Keys.onDownPressed: root.keysToRow(root.index + 1)
+    Keys.onRightPressed: root.keysToPart(1)
+    Keys.onLeftPressed: root.keysToPart(-1)
+    function keysToRow(index: int) {
+        const view = root.ListView.view;
+        if (!view || index < 0 || index >= view.count)
+            return;
+        view.positionViewAtIndex(index, ListView.Contain);
+        view.itemAtIndex(index)?.forceActiveFocus(Qt.TabFocusReason);
+    }
+    // The row and the buttons on it that show and take a press, in order:
+    // from the one with the keyboard, `step` along them.
+    function keysToPart(step: int) {
+        const parts = [root, review, statusChip, more];
+        const held = root.Window.activeFocusItem;
+        let at = 0;
+        for (let i = 0; i < parts.length; ++i) {
+            if (parts[i] === held)
+                at = i;
+        }
+        for (let i = at + step; i >= 0 && i < parts.length; i += step) {
+            if (parts[i].visible && parts[i].enabled) {
+                parts[i].forceActiveFocus(Qt.TabFocusReason);
+                return;
+            }
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -56,6 +109,8 @@ Clickable {
         width: 22 * Theme.wUnit
         height: 22 * Theme.wUnit
         visible: root.selectionMode
+        // The row itself turns over its choice from the keyboard.
+        activeFocusOnTab: false
         text: root.fullName
         checkable: true
         checked: root.isSelected
@@ -142,8 +197,10 @@ Clickable {
             visible: root.showInfoLine || root.needsReview
             // A tap opens the duplicate review, except while rows are being selected.
             Clickable {
+                id: review
                 objectName: "knowledgeNeedsReview"
                 visible: root.needsReview
+                activeFocusOnTab: false
                 enabled: !root.selectionMode
                 width: reviewText.implicitWidth + 12 * Theme.wUnit
                 height: 18 * Theme.hUnit
@@ -196,10 +253,12 @@ Clickable {
         spacing: 4 * Theme.wUnit
 
         Clickable {
+            id: statusChip
             objectName: "knowledgeStatusChip"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.chipText.length > 0
             enabled: root.chipTappable
+            activeFocusOnTab: false
             width: chipRow.width + 12 * Theme.wUnit
             height: 22 * Theme.hUnit
             text: root.chipText
@@ -231,9 +290,11 @@ Clickable {
             }
         }
         Clickable {
+            id: more
             objectName: "knowledgeItemMore"
             anchors.verticalCenter: parent.verticalCenter
             visible: !root.selectionMode
+            activeFocusOnTab: false
             width: 32 * Theme.wUnit
             height: 40 * Theme.hUnit
             text: qsTrId("label_more_options")

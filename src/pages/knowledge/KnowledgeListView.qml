@@ -187,13 +187,58 @@ Item {
             }
         }
 
+        // The row Tab stops at: one for the whole list, the one the
+        // keyboard was on last (the first at the start); the arrows go from
+        // it to the others.
+        property int keysRow: 0
+        onCountChanged: {
+            if (list.keysRow >= list.count)
+                list.keysRow = 0;
+        }
+        // A folder opened from the keyboard: its first row takes the
+        // keyboard once the folder's rows show.
+        property bool keysWanted: false
+        property string keysLeftFolder
+        readonly property bool keysFolderShown: list.keysWanted && list.count > 0 && !root.screenState.listLoading
+                                                && root.screenState.currentFolderId !== list.keysLeftFolder
+        onKeysFolderShownChanged: keysTaker.restart()
+        // Once the rows have settled.
+        Timer {
+            id: keysTaker
+            interval: 0
+            onTriggered: {
+                if (!list.keysFolderShown)
+                    return;
+                list.keysWanted = false;
+                list.keysRow = 0;
+                list.positionViewAtBeginning();
+                list.itemAtIndex(0)?.forceActiveFocus(Qt.TabFocusReason);
+            }
+        }
+
         delegate: KnowledgeItemRow {
             id: row
             width: list.width
             screenState: root.screenState
+            tabStop: row.index === list.keysRow
+            onActiveFocusChanged: {
+                if (row.activeFocus)
+                    list.keysRow = row.index;
+            }
+            onKeysOpenedFolder: {
+                list.keysLeftFolder = root.screenState.currentFolderId;
+                list.keysWanted = true;
+            }
             // A row kept for reuse is only culled, where it last was: hidden,
-            // Tab and a screen reader pass it by.
-            ListView.onPooled: row.visible = false
+            // Tab and a screen reader pass it by. When it was the row Tab
+            // stops at, another row still made takes that over.
+            ListView.onPooled: {
+                row.visible = false;
+                if (row.tabStop) {
+                    const other = FocusTools.rowWhere(list, "visible", true);
+                    list.keysRow = other ? (other as KnowledgeItemRow).index : 0;
+                }
+            }
             ListView.onReused: row.visible = true
         }
 

@@ -67,7 +67,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 28 * Theme.wUnit
             height: 28 * Theme.hUnit
-            visible: field.activeFocus || root.screenState.searchText.length > 0
+            // Also while it has the keyboard itself: Tab goes from the field to it.
+            visible: field.activeFocus || clearButton.activeFocus || root.screenState.searchText.length > 0
             text: qsTrId("btn_clear")
             onClicked: root.screenState.clearSearch()
             AssetBuilder {

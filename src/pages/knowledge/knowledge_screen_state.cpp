@@ -196,6 +196,12 @@ QString KnowledgeScreenState::currentFolderName() const
                        : QString();
 }
 
+QString KnowledgeScreenState::currentFolderId() const
+{
+    return container() ? container()->get<FolderNavigationNotifier>().state().currentFolderId().value_or(QString())
+                       : QString();
+}
+
 bool KnowledgeScreenState::showsQuickResults() const
 {
     return !state().searchText.trimmed().isEmpty() && !state().showAllResults && state().showDropdown;

@@ -81,6 +81,8 @@ class KnowledgeScreenState : public core::Notifier<KnowledgeScreenUIModel> {
     Q_PROPERTY(bool searchFocused READ searchFocused NOTIFY viewChanged)
     Q_PROPERTY(bool isInFolder READ isInFolder NOTIFY viewChanged)
     Q_PROPERTY(QString currentFolderName READ currentFolderName NOTIFY viewChanged)
+    // The folder shown ("" at the top of the drive).
+    Q_PROPERTY(QString currentFolderId READ currentFolderId NOTIFY viewChanged)
     Q_PROPERTY(bool showsFolderBar READ showsFolderBar NOTIFY viewChanged)
     Q_PROPERTY(bool showAllResults READ showAllResults NOTIFY viewChanged)
     Q_PROPERTY(bool showsQuickResults READ showsQuickResults NOTIFY viewChanged)
@@ -159,6 +161,7 @@ public:
     bool searchFocused() const { return state().searchFocused; }
     bool isInFolder() const;
     QString currentFolderName() const;
+    QString currentFolderId() const;
     bool showsFolderBar() const { return isInFolder() && !state().showSearchInFolder; }
     bool showAllResults() const { return state().showAllResults; }
     bool showsQuickResults() const;

@@ -94,13 +94,18 @@ void FocusTools::scrollIntoView(QQuickItem *item)
     auto *content = flickable->property("contentItem").value<QQuickItem *>();
     if (!content)
         return;
-    const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
-    const qreal shown = flickable->property("contentY").toReal();
-    const qreal height = flickable->height();
-    if (top < shown)
-        flickable->setProperty("contentY", top);
-    else if (top + item->height() > shown + height)
-        flickable->setProperty("contentY", std::min(top, top + item->height() - height));
+    const QPointF corner = item->mapToItem(content, QPointF(0, 0));
+    // Along each way the flickable scrolls: down a list, along a row of tools.
+    const auto bring = [&](const char *position, qreal start, qreal length, qreal view) {
+        const qreal shown = flickable->property(position).toReal();
+        if (start < shown)
+            flickable->setProperty(position, start);
+        else if (start + length > shown + view)
+            flickable->setProperty(position, std::min(start, start + length - view));
+    };
+    bring("contentY", corner.y(), item->height(), flickable->height());
+    if (flickable->property("contentWidth").toReal() > flickable->width())
+        bring("contentX", corner.x(), item->width(), flickable->width());
 }
 
 QQuickItem *FocusTools::handBack(QQuickItem *opener, QQuickItem *fallback, int reason)

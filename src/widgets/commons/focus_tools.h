@@ -44,8 +44,9 @@ public:
     Q_INVOKABLE static QQuickItem *rowWith(QObject *view, const QString &property);
 
     // Scrolls the nearest Flickable around `item` (a ListView too) the
-    // least that shows the item whole, its top first when it is taller
-    // than the view; nothing when it shows already or none is around it.
+    // least that shows the item whole, its top (or its left edge, along a
+    // flickable wider inside than out) first when it is larger than the
+    // view; nothing when it shows already or none is around it.
     Q_INVOKABLE static void scrollIntoView(QQuickItem *item);
 
     // Gives the keyboard back to `opener` when it is still there and

@@ -18,6 +18,8 @@ Clickable {
     text: root.item.title
     implicitHeight: column.implicitHeight + 24 * Theme.hUnit
     focusRingRadius: 12 * Theme.wUnit
+    // The ring while the card itself has the keyboard, not one of its chips.
+    showFocusRing: root.Window.activeFocusItem === root
 
     Rectangle {
         anchors.fill: parent
@@ -101,11 +103,24 @@ Clickable {
                     delegate: Clickable {
                         id: chip
                         required property var modelData
+                        // A chip without a label (an action the app does
+                        // not know) is drawn and still takes a tap, but
+                        // says nothing: neither Tab nor a screen reader
+                        // stops at it.
+                        readonly property bool says: chip.text.length > 0
                         objectName: "homeQuickPromptChip"
                         text: root.contentState.quickActionLabel(chip.modelData)
                         width: chipText.implicitWidth + 20 * Theme.wUnit
                         height: chipText.implicitHeight + 10 * Theme.hUnit
                         focusRingRadius: 14 * Theme.wUnit
+                        activeFocusOnTab: chip.says
+                        handlesPointer: chip.says
+                        Accessible.ignored: !chip.says
+                        TapHandler {
+                            enabled: !chip.says
+                            readonly property bool ignoredByReader: true
+                            onTapped: chip.clicked()
+                        }
                         onClicked: {
                             if (root.aiAllowed)
                                 root.quickPrompt(root.contentState.quickActionPrompt(chip.modelData));
