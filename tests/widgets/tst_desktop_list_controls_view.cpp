@@ -9,6 +9,7 @@
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 
+#include <QAccessible>
 #include <QTest>
 
 using namespace kestrum;
@@ -172,6 +173,13 @@ private Q_SLOTS:
         QTRY_VERIFY((options = testing::itemsNamed(window.window().contentItem(), QStringLiteral("filterOption"))).size() == 2);
         QVERIFY(testing::waitUntilStill(window.window())); // the menu has opened
         QCOMPARE(visibleChecks(), (QList<bool>{true, false}));
+        // A screen reader hears each entry's label and whether it is the chosen one.
+        for (int i = 0; i < 2; ++i) {
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(options.at(i));
+            QVERIFY(node);
+            QCOMPARE(node->text(QAccessible::Name), i == 0 ? QStringLiteral("All") : QStringLiteral("Custom"));
+            QCOMPARE(bool(node->state().checked), i == 0);
+        }
         QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(options.at(0)));
         QTRY_COMPARE(root->property("filtered").toString(), QStringLiteral("all"));
 

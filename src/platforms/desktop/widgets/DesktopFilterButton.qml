@@ -78,6 +78,10 @@ Rectangle {
             readonly property var entry: root.items[option.index] ?? {}
             objectName: "filterOption"
             height: 38
+            // Read by a screen reader; the row below draws it.
+            text: option.entry.label ?? ""
+            Accessible.checkable: true
+            Accessible.checked: option.entry.selected === true
             contentItem: Row {
                 spacing: 8
                 Text {
