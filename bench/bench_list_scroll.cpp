@@ -3,7 +3,8 @@
 // software renderer offscreen. Each iteration scrolls by one step and
 // renders one frame; the iteration time is that frame's work (polish,
 // synchronisation and rendering on the interface thread). Pictures load and
-// decode on worker threads, so frames never wait for them.
+// decode on worker threads, so frames never wait for them, and the stand-in
+// serves them from a thread of its own.
 //
 // The rows are the app's: on the white list, each an opaque white fill.
 //
@@ -11,6 +12,10 @@
 // (BM_PlainScrollFirstPass, BM_PlainScrollWarm): the same 500 rows as a
 // plain ListView in a window of the same size, a rectangle and a text per
 // row and no pictures, scrolled by the same steps.
+//
+// The handheld twins (BM_Phone...) scroll the same rows in a phone's
+// 390 x 844 window, in a layout of their own (its units, its picture cache,
+// so their first pass loads every picture anew).
 
 #include "frame_times.h"
 #include "offscreen_app.h"
@@ -32,8 +37,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -44,7 +51,6 @@ import Kestrum
 ListView {
     id: list
     required property string imageBase
-    width: 1366; height: 768
     model: 500
     // Each row draws its own opaque fill, as the app's list rows do: the
     // software renderer then takes a row's pieces as within the row, where
@@ -84,7 +90,6 @@ import QtQuick
 import Kestrum
 ListView {
     id: list
-    width: 1366; height: 768
     model: 500
     delegate: Rectangle {
         id: row
@@ -96,10 +101,10 @@ ListView {
 }
 )";
 
-struct Scene {
+// One layout's list and its yardstick, each in a window of `size`; the
+// list's pictures are named from `pictures` on.
+struct Face {
     QTemporaryDir dir;
-    kestrum::testing::StandinFixture standin;
-    kestrum::platform::PlatformServices platform;
     kestrum::core::Container container;
     QQmlEngine engine;
     QQuickWindow window;
@@ -107,81 +112,128 @@ struct Scene {
     QQuickItem *list = nullptr;
     QQuickItem *plainList = nullptr;
 
-    Scene()
+    Face(kestrum::testing::StandinFixture &standin, kestrum::platform::PlatformServices &platform,
+         kestrum::DeviceType type, QSize size, const QString &pictures)
     {
-        kestrum::AppFonts::registerAll();
         container.setPlatform(&platform);
-        container.setDeviceType(kestrum::DeviceType::Desktop);
+        container.setDeviceType(type);
+        // The stand-in is the service: its pictures are the service's own,
+        // which load at once (another host's would wait to be asked for).
+        container.setEnv(standin.env(container.env()));
         container.get<kestrum::NetworkImageLoader>().setCacheFolder(dir.filePath(QStringLiteral("images")));
         engine.addImportPath(QStringLiteral("qrc:/"));
         container.attach(&engine);
-        QQmlComponent component(&engine);
-        component.setData(kList, QUrl(QStringLiteral("qrc:/bench/List.qml")));
-        QObject *object = component.createWithInitialProperties(
-            {{QStringLiteral("imageBase"), standin.url(QStringLiteral("/images/")).toString()}});
-        list = qobject_cast<QQuickItem *>(object);
-        if (!list) {
-            qWarning() << component.errorString();
+        const QVariantMap sized{{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}};
+        QVariantMap properties = sized;
+        properties.insert(QStringLiteral("imageBase"), standin.url(QStringLiteral("/images/") + pictures).toString());
+        list = kestrum::bench::makeView(engine, kList, QStringLiteral("qrc:/bench/List.qml"), properties);
+        if (!list)
             return;
-        }
-        show(*list, window);
-        QQmlComponent plain(&engine);
-        plain.setData(kPlainList, QUrl(QStringLiteral("qrc:/bench/PlainList.qml")));
-        plainList = qobject_cast<QQuickItem *>(plain.create());
-        if (!plainList) {
-            qWarning() << plain.errorString();
+        show(*list, window, size);
+        plainList = kestrum::bench::makeView(engine, kPlainList, QStringLiteral("qrc:/bench/PlainList.qml"), sized);
+        if (!plainList)
             return;
-        }
-        show(*plainList, plainWindow);
+        show(*plainList, plainWindow, size);
     }
 
     // The views go before the engine that made them.
-    ~Scene()
+    ~Face()
     {
         delete list;
         delete plainList;
     }
 
-    static void show(QQuickItem &view, QQuickWindow &into)
+    bool ready() const { return list && plainList; }
+
+    static void show(QQuickItem &view, QQuickWindow &into, QSize size)
     {
-        into.resize(1366, 768);
+        into.resize(size);
         view.setParentItem(into.contentItem());
         into.show();
         if (!QTest::qWaitForWindowExposed(&into))
             qWarning() << "the window was not shown";
     }
+};
 
+struct Fonts {
+    Fonts() { kestrum::AppFonts::registerAll(); }
+};
+
+// The stand-in serves from a thread of its own: making and sending its
+// pictures is the service's work, which would otherwise land in the frames
+// of the interface thread it shares.
+class StandinThread {
+public:
+    StandinThread()
+    {
+        m_thread.start();
+        m_context.moveToThread(&m_thread);
+        QMetaObject::invokeMethod(
+            &m_context, [this] { m_standin = std::make_unique<kestrum::testing::StandinFixture>(); },
+            Qt::BlockingQueuedConnection);
+    }
+    ~StandinThread()
+    {
+        QMetaObject::invokeMethod(&m_context, [this] { m_standin.reset(); }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    kestrum::testing::StandinFixture &operator*() { return *m_standin; }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+    std::unique_ptr<kestrum::testing::StandinFixture> m_standin;
+};
+
+// The phone's pictures are others than the desktop's: none of them is in a
+// cache when its first pass starts.
+struct Scene {
+    Fonts fonts;
+    StandinThread standin;
+    kestrum::platform::PlatformServices platform;
+    Face desktop{*standin, platform, kestrum::DeviceType::Desktop, QSize(1366, 768), QString()};
+    Face phone{*standin, platform, kestrum::DeviceType::Mobile, QSize(390, 844), QStringLiteral("phone-")};
 };
 
 Scene *scene = nullptr;
 
 // The first pass: rows are made and their pictures requested while scrolling.
-void BM_ScrollFirstPass(benchmark::State &state)
+void firstPass(benchmark::State &state, Face &face)
 {
-    kestrum::bench::scrollFrames(state, scene->window, *scene->list, 48);
+    kestrum::bench::scrollFrames(state, face.window, *face.list, 48);
 }
-BENCHMARK(BM_ScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
-
-void BM_PlainScrollFirstPass(benchmark::State &state)
-{
-    kestrum::bench::scrollFrames(state, scene->plainWindow, *scene->plainList, 48);
-}
-BENCHMARK(BM_PlainScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
 // Later passes: the pictures come from the caches.
-void BM_ScrollWarm(benchmark::State &state)
+void warmPass(benchmark::State &state, Face &face)
 {
     // Let the pictures of the first pass arrive.
     QTest::qWait(3000);
-    kestrum::bench::scrollFrames(state, scene->window, *scene->list, 48);
+    kestrum::bench::scrollFrames(state, face.window, *face.list, 48);
 }
-BENCHMARK(BM_ScrollWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
 
-void BM_PlainScrollWarm(benchmark::State &state)
+void plainPass(benchmark::State &state, Face &face)
 {
-    kestrum::bench::scrollFrames(state, scene->plainWindow, *scene->plainList, 48);
+    kestrum::bench::scrollFrames(state, face.plainWindow, *face.plainList, 48);
 }
+
+void BM_ScrollFirstPass(benchmark::State &state) { firstPass(state, scene->desktop); }
+void BM_PlainScrollFirstPass(benchmark::State &state) { plainPass(state, scene->desktop); }
+void BM_ScrollWarm(benchmark::State &state) { warmPass(state, scene->desktop); }
+void BM_PlainScrollWarm(benchmark::State &state) { plainPass(state, scene->desktop); }
+void BM_PhoneScrollFirstPass(benchmark::State &state) { firstPass(state, scene->phone); }
+void BM_PhonePlainScrollFirstPass(benchmark::State &state) { plainPass(state, scene->phone); }
+void BM_PhoneScrollWarm(benchmark::State &state) { warmPass(state, scene->phone); }
+void BM_PhonePlainScrollWarm(benchmark::State &state) { plainPass(state, scene->phone); }
+
+BENCHMARK(BM_ScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_PlainScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_ScrollWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
 BENCHMARK(BM_PlainScrollWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
+BENCHMARK(BM_PhoneScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_PhonePlainScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_PhoneScrollWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
+BENCHMARK(BM_PhonePlainScrollWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
 
 } // namespace
 
@@ -189,7 +241,7 @@ int main(int argc, char **argv)
 {
     kestrum::bench::OffscreenApp app(argc, argv);
     Scene built;
-    if (!built.list || !built.plainList)
+    if (!built.desktop.ready() || !built.phone.ready())
         return 1;
     scene = &built;
     const int result = app.runBenchmarks();

@@ -21,20 +21,39 @@
 #include "models/remote/workspace_response/organization_detail_response.h"
 
 #include <iterator>
+#include <optional>
 
 namespace kestrum::fuzz {
 
 namespace {
 
+// The record read from the text as parse() resolves its repeated keys, or
+// none when that read fails.
+template <class R>
+std::optional<R> readFromCheckedText(const QByteArray &body)
+{
+    try {
+        const json::Document document = json::parseObjectDocument(body);
+        return json::decodeRecord<R>(document.root(), json::Path());
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
 template <class R>
 void roundTrip(const QByteArray &body)
 {
+    // decodeBody defers the walk for repeated keys; it reads what the text
+    // with its repeats resolved reads.
+    const std::optional<R> checked = readFromCheckedText<R>(body);
     R first;
     try {
         first = json::decodeBody<R>(body);
     } catch (const json::DecodeError &) {
+        check(!checked, "a record that reads from the checked text fails to decode");
         return;
     }
+    check(checked && *checked == first, "a record decodes otherwise than from the checked text");
     const QByteArray written = json::dump(first.toJson());
     R second;
     try {

@@ -21,6 +21,42 @@ Document parseObjectDocument(const BodyText &body)
     return document;
 }
 
+namespace detail {
+
+void decodeBodyInto(const BodyText &body, void *out, void (*read)(void *out, const Value &root))
+{
+    {
+        Document document = Document::parseForRecord(body.bytes());
+        const Value root = document.root();
+        if (!root.is_object())
+            failKind(Path(), "object", root);
+        try {
+            read(out, root);
+            if (!document.repeatFound())
+                return;
+        } catch (const RepeatedKeys &) {
+        } catch (const DecodeError &) {
+            if (!document.repeatFound())
+                throw;
+        } catch (...) {
+            if (!document.repeatFound())
+                rethrowAsDecodeError();
+        }
+    }
+    // The text repeats a key that was read by name: read from the text with
+    // each repeat resolved.
+    const Document document = parseObjectDocument(body);
+    try {
+        read(out, document.root());
+    } catch (const DecodeError &) {
+        throw;
+    } catch (...) {
+        rethrowAsDecodeError();
+    }
+}
+
+} // namespace detail
+
 void rethrowAsDecodeError()
 {
     try {
@@ -117,23 +153,23 @@ ListRule listRuleOf(unsigned rules)
 
 // The common kinds, read in place without a call through the field's
 // operations; a value of another kind takes the general way (and its error).
-bool readDirect(const FieldEntry &field, void *target, const Value &value)
+bool readDirect(const FieldEntry &field, void *target, const Value &value, Value::Type type)
 {
     const FieldOps *ops = field.ops;
     if (ops == &OpsFor<QString>::ops) {
-        if (!value.is_string())
+        if (type != Value::Type::Text)
             return false;
         *static_cast<QString *>(target) = value.toQString(field.number);
         return true;
     }
     if (ops == &OpsFor<std::optional<QString>>::ops) {
-        if (!value.is_string())
+        if (type != Value::Type::Text)
             return false;
         *static_cast<std::optional<QString> *>(target) = value.toQString(field.number);
         return true;
     }
     if (ops == &OpsFor<bool>::ops) {
-        if (!value.is_boolean())
+        if (type != Value::Type::Boolean)
             return false;
         *static_cast<bool *>(target) = value.boolean();
         return true;
@@ -141,11 +177,11 @@ bool readDirect(const FieldEntry &field, void *target, const Value &value)
     return false;
 }
 
-void readField(const FieldEntry &field, ObjectCursor &cursor, char *record, const Path &at)
+void readField(const FieldEntry &field, const std::optional<Value> &value, char *record, const Path &at)
 {
-    const std::optional<Value> value = cursor.find(field.key);
-    const bool missing = !value || value->is_null();
-    if (!missing && readDirect(field, record + field.offset, *value))
+    const Value::Type type = value ? value->type() : Value::Type::Null;
+    const bool missing = type == Value::Type::Null;
+    if (!missing && readDirect(field, record + field.offset, *value, type))
         return;
     const Path here(at, field.key);
     void *target = record + field.offset;
@@ -197,6 +233,15 @@ void writeField(const FieldEntry &field, const char *record, Json::object_t &out
 
 } // namespace
 
+static std::vector<std::string_view> keysOf(std::initializer_list<FieldEntry> fields)
+{
+    std::vector<std::string_view> keys;
+    keys.reserve(fields.size());
+    for (const FieldEntry &field : fields)
+        keys.push_back(field.key);
+    return keys;
+}
+
 std::uint32_t nextFieldNumber()
 {
     static std::atomic<std::uint32_t> made{0};
@@ -218,14 +263,20 @@ void decodeInto(void *record, const Value &object, const Path &at, const FieldEn
 {
     ObjectCursor cursor(object);
     for (std::size_t i = 0; i < count; ++i)
-        readField(*fields[i], cursor, static_cast<char *>(record), at);
+        readField(*fields[i], cursor.find(fields[i]->key), static_cast<char *>(record), at);
 }
 
 void decodeInto(void *record, const Value &object, const Path &at, const FieldTable &table)
 {
+    if (table.keys().usable()) {
+        const MemberSlots members(object, table.keys());
+        for (std::size_t i = 0; i < table.size(); ++i)
+            readField(table.data()[i], members.value(i), static_cast<char *>(record), at);
+        return;
+    }
     ObjectCursor cursor(object);
     for (std::size_t i = 0; i < table.size(); ++i)
-        readField(table.data()[i], cursor, static_cast<char *>(record), at);
+        readField(table.data()[i], cursor.find(table.data()[i].key), static_cast<char *>(record), at);
 }
 
 Json encodeFrom(const void *record, const FieldEntry *const *fields, std::size_t count)
@@ -249,5 +300,11 @@ Json encodeFrom(const void *record, const FieldTable &table)
 }
 
 } // namespace detail
+
+FieldTable::FieldTable(std::initializer_list<FieldEntry> fields)
+    : m_fields(fields)
+    , m_keys(detail::keysOf(fields))
+{
+}
 
 } // namespace kestrum::json

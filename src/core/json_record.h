@@ -326,15 +326,15 @@ FieldEntry field(std::string_view key, M R::*member, Rules... rules)
 // The fields of a record, in the order they are read and written.
 class FieldTable {
 public:
-    FieldTable(std::initializer_list<FieldEntry> fields)
-        : m_fields(fields)
-    {
-    }
+    FieldTable(std::initializer_list<FieldEntry> fields);
     const FieldEntry *data() const { return m_fields.data(); }
     std::size_t size() const { return m_fields.size(); }
+    // The fields' keys, to find an object's members in one pass.
+    const KeySet &keys() const { return m_keys; }
 
 private:
     std::vector<FieldEntry> m_fields;
+    KeySet m_keys;
 };
 
 namespace detail {
@@ -404,18 +404,22 @@ Document parseObjectDocument(const BodyText &body);
 // caller as a DecodeError.
 [[noreturn]] void rethrowAsDecodeError();
 
+namespace detail {
+// Parses `body` (its top level an object) and runs `read` on its root, into
+// `out`: first from a Document of parseForRecord and, when a read meets a
+// repeated key there, again from one of parse().
+void decodeBodyInto(const BodyText &body, void *out, void (*read)(void *out, const Value &root));
+} // namespace detail
+
 // The top-level decode of an answer: parse, require an object, decode.
 template <JsonRecord R>
 R decodeBody(const BodyText &body)
 {
-    const Document document = parseObjectDocument(body);
-    try {
-        return decodeRecord<R>(document.root(), Path());
-    } catch (const DecodeError &) {
-        throw;
-    } catch (...) {
-        rethrowAsDecodeError();
-    }
+    std::optional<R> out;
+    detail::decodeBodyInto(body, &out, [](void *into, const Value &root) {
+        static_cast<std::optional<R> *>(into)->emplace(decodeRecord<R>(root, Path()));
+    });
+    return std::move(*out);
 }
 
 // The compact JSON text of a record.

@@ -85,7 +85,8 @@ public:
     // Texts longer than this are seldom repeated: they are converted each time.
     static constexpr std::size_t kLongestShared = 48;
 
-    QString get(std::string_view text)
+    // `wasNew`, when given, tells whether the text was not kept before.
+    QString get(std::string_view text, bool *wasNew = nullptr)
     {
         const std::uint32_t hash = hashOf(text);
         std::size_t slot = hash & (kSlots - 1);
@@ -94,9 +95,14 @@ public:
             if (entry.place == kFree)
                 break;
             if (entry.hash == hash && (entry.place & 0xFF) == text.size()
-                && sameBytes(m_bytes.data() + (entry.place >> 8), text.data(), text.size()))
+                && sameBytes(m_bytes.data() + (entry.place >> 8), text.data(), text.size())) {
+                if (wasNew)
+                    *wasNew = false;
                 return m_values[entry.value];
+            }
         }
+        if (wasNew)
+            *wasNew = true;
         QString value = textOf(text);
         // Kept from its second sighting on: the many texts an answer holds
         // once (ids, names of files) never fill the table.
@@ -188,36 +194,59 @@ private:
     bool m_anySeen = false;
 };
 
-// The last short text read for each field of the records read on this
-// thread, with its bytes: the owner, the folder, the kind and the state of
-// one item are mostly those of the item before. A field's number picks its
-// entry; two fields sharing one only meet fewer repeats.
+// The last two short texts read for each field of the records read on this
+// thread, with their bytes: the owner, the folder, the kind and the state of
+// one item are mostly those of the item before, and the two tags or
+// permissions of an item those of the item before in turn. A field's number
+// picks its entry; two fields sharing one only meet fewer repeats.
+//
+// A field whose texts are each new (ids, names) has them converted without
+// asking the shared texts, but for one text in kRetryEvery: its run of new
+// texts may end.
 class FieldTexts {
 public:
     static constexpr std::size_t kLongest = 40;
 
-    // The text of `field` when its bytes are `bytes`, or null.
-    const QString *repeated(std::uint32_t field, std::string_view bytes) const
-    {
-        const Entry &entry = m_entries[field & (kEntries - 1)];
-        if (entry.length == bytes.size() && entry.length > 0 && sameBytes(entry.bytes, bytes.data(), bytes.size()))
-            return &entry.value;
-        return nullptr;
-    }
-    void keep(std::uint32_t field, std::string_view bytes, const QString &value)
+    // The text of `field` for `bytes`: the one kept, or one of `convert(bytes,
+    // share)`, where `share` tells whether to look the text up among the
+    // shared ones, and which tells whether the text was new there.
+    template <class Convert>
+    [[gnu::always_inline]] QString get(std::uint32_t field, std::string_view bytes, const Convert &convert)
     {
         Entry &entry = m_entries[field & (kEntries - 1)];
-        std::memcpy(entry.bytes, bytes.data(), bytes.size());
-        entry.length = std::uint32_t(bytes.size());
-        entry.value = value;
+        for (Kept &kept : entry.kept) {
+            if (kept.length == bytes.size() && kept.length > 0 && sameBytes(kept.bytes, bytes.data(), bytes.size()))
+                return kept.value;
+        }
+        const bool share = entry.newInARow < kNewRun || ++entry.unshared % kRetryEvery == 0;
+        bool wasNew = true;
+        QString value = convert(bytes, share, &wasNew);
+        if (!share)
+            return value; // in a run of new texts: nothing to keep
+        entry.newInARow = wasNew ? std::min<std::uint32_t>(entry.newInARow + 1, kNewRun) : 0;
+        // The older of the two gives way.
+        entry.newest ^= 1;
+        Kept &kept = entry.kept[entry.newest];
+        std::memcpy(kept.bytes, bytes.data(), bytes.size());
+        kept.length = std::uint32_t(bytes.size());
+        kept.value = std::move(value);
+        return kept.value;
     }
 
 private:
     static constexpr std::size_t kEntries = 256;
-    struct Entry {
+    static constexpr std::uint32_t kNewRun = 8;
+    static constexpr std::uint32_t kRetryEvery = 16;
+    struct Kept {
         char bytes[kLongest];
         std::uint32_t length = 0;
         QString value;
+    };
+    struct Entry {
+        std::array<Kept, 2> kept;
+        std::uint32_t newInARow = 0; // texts new to the shared ones, in a row
+        std::uint32_t unshared = 0;
+        unsigned newest = 0; // which of the two was kept last
     };
     std::array<Entry, kEntries> m_entries;
 };
@@ -279,12 +308,9 @@ QString Value::toQString(std::uint32_t field) const
         ownedFieldTexts = std::make_unique<FieldTexts>();
         fieldTexts = ownedFieldTexts.get();
     }
-    FieldTexts &texts = *fieldTexts;
-    if (const QString *same = texts.repeated(field, bytes))
-        return *same;
-    QString value = textCache->get(bytes);
-    texts.keep(field, bytes, value);
-    return value;
+    return fieldTexts->get(field, bytes, [](std::string_view text, bool share, bool *wasNew) {
+        return share ? textCache->get(text, wasNew) : textOf(text);
+    });
 }
 
 std::string_view Value::text() const
@@ -335,6 +361,13 @@ double Value::number() const
 
 std::size_t Value::size() const
 {
+    if (m_tape && tag(m_index) == '{')
+        checkKeysOnce(); // a repeated key counts once
+    return tapeSize();
+}
+
+std::size_t Value::tapeSize() const
+{
     if (!m_tape) {
         if (m_json->is_array() || m_json->is_object())
             return m_json->size();
@@ -363,11 +396,18 @@ Member Value::jsonMember(std::size_t position) const
     return {entry.first, Value(entry.second)};
 }
 
+Members Value::members() const
+{
+    checkKeysOnce();
+    return {*this};
+}
+
 std::optional<Value> Value::find(std::string_view key) const
 {
     if (!is_object())
         return std::nullopt;
-    for (const Member member : members()) {
+    checkKeysOnce();
+    for (const Member member : tapeMembers()) {
         if (member.key == key)
             return member.value;
     }
@@ -403,7 +443,7 @@ Json Value::toJson() const
         // As nlohmann's own parser builds objects: a repeated key keeps its
         // first place and its last value.
         Json out = Json::object();
-        for (const Member member : members())
+        for (const Member member : tapeMembers())
             out[std::string(member.key)] = member.value.toJson();
         return out;
     }
@@ -529,8 +569,12 @@ private:
 class KeyCheck {
 public:
     explicit KeyCheck(const simdjson::dom::document &document)
-        : m_tape(document.tape.get())
-        , m_strings(document.string_buf.get())
+        : KeyCheck(document.tape.get(), document.string_buf.get())
+    {
+    }
+    KeyCheck(const std::uint64_t *tape, const std::uint8_t *strings)
+        : m_tape(tape)
+        , m_strings(strings)
     {
     }
 
@@ -575,6 +619,18 @@ public:
                 like = after(like + 1);
         }
         return false;
+    }
+
+    // Whether the object at `at` names one of its own keys twice (what it
+    // holds is not looked at).
+    bool ownKeysRepeat(std::size_t at)
+    {
+        const std::size_t close = std::size_t(payload(at) & 0xFFFF'FFFFu) - 1;
+        const std::size_t count = std::size_t((payload(at) >> 32) & 0xFF'FFFF);
+        return count > 1
+            && (count <= kMostPaired                ? repeatsByPairs(at, close)
+                    : count <= KeyTable::kMaxKeys ? repeatsInTable(at, close)
+                                                  : repeatsSorted(at, close));
     }
 
 private:
@@ -666,7 +722,27 @@ private:
     KeyTable &m_table = threadTable();
 };
 
+// The Document of parseForRecord this thread reads, while the walk for
+// repeated keys waits (its tape), and what the walk found.
+struct PendingKeys {
+    const std::uint64_t *tape = nullptr;
+    bool live = false;
+    bool found = false;
+};
+thread_local PendingKeys pendingKeys [[gnu::tls_model("initial-exec")]];
+
 } // namespace
+
+void Value::checkKeysOnce() const
+{
+    if (!m_tape || m_tape != pendingKeys.tape)
+        return;
+    pendingKeys.tape = nullptr;
+    if (KeyCheck(m_tape, m_strings).repeats(1)) {
+        pendingKeys.found = true;
+        throw RepeatedKeys();
+    }
+}
 
 // The tape of the last answer of this thread, kept for the next one: a large
 // answer's tape is megabytes, and allocating and freeing it for every answer
@@ -689,6 +765,7 @@ Document::Document(Document &&) noexcept = default;
 Document &Document::operator=(Document &&other) noexcept
 {
     std::swap(m_document, other.m_document);
+    std::swap(m_keysPending, other.m_keysPending);
     return *this;
 }
 
@@ -696,6 +773,8 @@ Document::~Document()
 {
     if (!m_document)
         return;
+    if (m_keysPending)
+        pendingKeys = {};
     if (--textCache->liveDocuments == 0)
         textCache->clear();
     if (!spareDocument && m_document->capacity() <= kKeptTapeCapacity)
@@ -704,10 +783,34 @@ Document::~Document()
 
 Document Document::parse(QByteArrayView bytes)
 {
+    Document out;
+    parseInto(out, bytes, true);
+    return out;
+}
+
+Document Document::parseForRecord(QByteArrayView bytes)
+{
+    Document out;
+    if (pendingKeys.live) {
+        parseInto(out, bytes, true);
+        return out;
+    }
+    parseInto(out, bytes, false);
+    out.m_keysPending = true;
+    pendingKeys = {out.m_document->tape.get(), true, false};
+    return out;
+}
+
+bool Document::repeatFound() const
+{
+    return m_keysPending && pendingKeys.found;
+}
+
+void Document::parseInto(Document &out, QByteArrayView bytes, bool checkKeys)
+{
     // nlohmann skips a byte-order mark before the value; so does this.
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    Document out;
     const auto parseWith = [&out](simdjson::dom::parser &parser, const char *data, std::size_t size) {
         return parser.parse_into_document(*out.m_document, reinterpret_cast<const std::uint8_t *>(data), size)
             .error();
@@ -731,13 +834,12 @@ Document Document::parse(QByteArrayView bytes)
     // nlohmann keeps one member per key, in the first place with the last
     // value; the tape keeps every member, so a lookup could find either. A
     // text that repeats a key is read through nlohmann's rewriting of it.
-    if (KeyCheck(*out.m_document).repeats(1)) {
+    if (checkKeys && KeyCheck(*out.m_document).repeats(1)) {
         const std::string rewritten = json::parse(QByteArray::fromRawData(bytes.data(), bytes.size())).dump();
         error = parseWith(deepParser(), rewritten.data(), rewritten.size());
         if (error != simdjson::SUCCESS)
             failParse(simdjson::error_message(error));
     }
-    return out;
 }
 
 Value Document::root() const
@@ -752,8 +854,15 @@ ObjectCursor::ObjectCursor(const Value &object)
     , m_first(object.firstChild())
     , m_end(object.endChild())
     , m_next(m_first)
-    , m_count(object.is_object() ? object.size() : 0)
+    , m_count(object.is_object() ? object.tapeSize() : 0)
 {
+    // Only this object is read by its keys here: its own keys are checked,
+    // not the whole text's.
+    if (m_count > 1 && object.m_tape && object.m_tape == pendingKeys.tape
+        && KeyCheck(object.m_tape, object.m_strings).ownKeysRepeat(object.m_index)) {
+        pendingKeys.found = true;
+        throw RepeatedKeys();
+    }
 }
 
 std::optional<Value> ObjectCursor::find(std::string_view key)
@@ -790,5 +899,102 @@ std::optional<Value> ObjectCursor::find(std::string_view key)
     }
     return std::nullopt;
 }
+
+// --- Keys of a record --------------------------------------------------------------
+
+namespace {
+
+// Field names differ in length and in their first, middle and last bytes.
+std::size_t keyHash(std::string_view key)
+{
+    const std::size_t size = key.size();
+    std::uint64_t hash = size;
+    if (size > 0) {
+        hash ^= std::uint64_t(std::uint8_t(key[0])) << 8 | std::uint64_t(std::uint8_t(key[size / 2])) << 16
+            | std::uint64_t(std::uint8_t(key[size - 1])) << 24;
+    }
+    return std::size_t((hash * 0x9E37'79B9'7F4A'7C15ull) >> 40);
+}
+
+[[gnu::always_inline]] inline bool sameKeyText(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size());
+}
+
+} // namespace
+
+KeySet::KeySet(std::vector<std::string_view> keys)
+    : m_keys(std::move(keys))
+{
+    std::size_t tableSize = 8;
+    while (tableSize < 2 * m_keys.size())
+        tableSize *= 2;
+    m_slots.assign(tableSize, 0);
+    m_mask = tableSize - 1;
+    if (m_keys.size() > kMostKeys)
+        return;
+    for (std::size_t n = 0; n < m_keys.size(); ++n) {
+        if (find(m_keys[n], m_keys.size()) >= 0)
+            return;
+        std::size_t slot = keyHash(m_keys[n]) & m_mask;
+        while (m_slots[slot])
+            slot = (slot + 1) & m_mask;
+        m_slots[slot] = std::uint8_t(n + 1);
+    }
+    m_usable = true;
+}
+
+[[gnu::always_inline]] inline int KeySet::findInline(std::string_view key, std::size_t guess) const
+{
+    if (guess < m_keys.size() && sameKeyText(m_keys[guess], key))
+        return int(guess);
+    for (std::size_t slot = keyHash(key) & m_mask;; slot = (slot + 1) & m_mask) {
+        const std::uint8_t entry = m_slots[slot];
+        if (!entry)
+            return -1;
+        if (sameKeyText(m_keys[entry - 1], key))
+            return entry - 1;
+    }
+}
+
+int KeySet::find(std::string_view key, std::size_t guess) const
+{
+    return findInline(key, guess);
+}
+
+MemberSlots::MemberSlots(const Value &object, const KeySet &keys)
+    : m_object(object)
+{
+    std::fill_n(m_at.begin(), keys.size(), 0u);
+    std::size_t guess = 0;
+    if (object.m_tape) {
+        // Keys sit on the tape as texts, each followed by its value; a later
+        // member of the same key replaces the earlier one.
+        for (std::size_t at = object.firstChild(), end = object.endChild(); at != end;) {
+            const std::string_view key = object.tapeText(at);
+            const std::size_t valueAt = at + 1;
+            at = object.after(valueAt);
+            const int n = keys.findInline(key, guess);
+            if (n >= 0) {
+                m_at[std::size_t(n)] = std::uint32_t(valueAt);
+                guess = std::size_t(n) + 1;
+            }
+        }
+        return;
+    }
+    // A nlohmann object names each key once; should one be built otherwise,
+    // its first member counts, as nlohmann's own lookups find it.
+    const auto &members = object.m_json->get_ref<const Json::object_t &>();
+    std::uint32_t ordinal = 0;
+    for (const auto &member : members) {
+        ++ordinal;
+        const int n = keys.find(member.first, guess);
+        if (n >= 0 && !m_at[std::size_t(n)]) {
+            m_at[std::size_t(n)] = ordinal;
+            guess = std::size_t(n) + 1;
+        }
+    }
+}
+
 
 } // namespace kestrum::json

@@ -24,6 +24,8 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
+#include <array>
 
 namespace simdjson::dom {
 class document;
@@ -32,9 +34,11 @@ class document;
 namespace kestrum::json {
 
 class ElementIterator;
+class KeySet;
 struct Member;
 class MemberIterator;
 struct Members;
+class MemberSlots;
 
 class Value {
 public:
@@ -106,6 +110,7 @@ private:
     friend class ElementIterator;
     friend class MemberIterator;
     friend struct Members;
+    friend class MemberSlots;
 
     Value(const std::uint64_t *tape, const std::uint8_t *strings, std::size_t index)
         : m_tape(tape)
@@ -170,6 +175,13 @@ private:
     Member member(std::size_t position) const;
     Value jsonElement(std::size_t position) const;
     Member jsonMember(std::size_t position) const;
+    // The members as the tape holds them, a repeated key as often as written,
+    // and their count.
+    Members tapeMembers() const;
+    std::size_t tapeSize() const;
+    // Before an object of a Document parsed by parseForRecord is read by its
+    // keys: checks the whole text for repeated keys once (see there).
+    void checkKeysOnce() const;
 
     const std::uint64_t *m_tape = nullptr;
     const std::uint8_t *m_strings = nullptr;
@@ -240,7 +252,7 @@ inline ElementIterator Value::end() const
     return {*this, endChild()};
 }
 
-inline Members Value::members() const
+inline Members Value::tapeMembers() const
 {
     return {*this};
 }
@@ -277,17 +289,89 @@ private:
 class Document {
 public:
     static Document parse(QByteArrayView bytes);
+    // The same for a record's decoder, which reads the members it knows in
+    // one pass (MemberSlots), a repeated key as its last value, just as
+    // parse() resolves it: the walk over the whole text for repeated keys
+    // waits until an object is read otherwise, by its keys or its members
+    // (Value::find, members, size). That walk then runs once; an
+    // ObjectCursor checks only the keys of its own object. When either finds
+    // a repeat, the reading throws RepeatedKeys and repeatFound() tells so:
+    // the caller reads the answer again from parse(). A thread has one such
+    // Document at a time; while it lives, this parses as parse() does.
+    static Document parseForRecord(QByteArrayView bytes);
 
     Document(Document &&) noexcept;
     Document &operator=(Document &&) noexcept;
     ~Document();
 
     Value root() const;
+    // Whether a read of this Document met a key repeated in the text (only a
+    // Document of parseForRecord).
+    bool repeatFound() const;
 
 private:
     Document();
+    static void parseInto(Document &out, QByteArrayView bytes, bool checkKeys);
     std::unique_ptr<simdjson::dom::document> m_document;
+    bool m_keysPending = false;
 };
+
+// Thrown by a read that finds a key repeated in a Document of
+// parseForRecord. No DecodeError: nothing that handles those takes it.
+struct RepeatedKeys {};
+
+// The keys of a record's fields, each with its number (its place in the
+// record's table), looked up by name.
+class KeySet {
+public:
+    // Records with more fields than this are read by ObjectCursor.
+    static constexpr std::size_t kMostKeys = 64;
+
+    explicit KeySet(std::vector<std::string_view> keys);
+    std::size_t size() const { return m_keys.size(); }
+    // At most kMostKeys keys, none named twice (two fields of one key read
+    // one member).
+    bool usable() const { return m_usable; }
+    // The number of `key`, or -1. The number `guess` is tried first: an
+    // answer mostly lists its keys in the order of the fields.
+    int find(std::string_view key, std::size_t guess) const;
+
+private:
+    friend class MemberSlots;
+    int findInline(std::string_view key, std::size_t guess) const;
+    std::vector<std::string_view> m_keys;
+    std::vector<std::uint8_t> m_slots; // key number + 1 by a hash of the key, 0 free
+    std::size_t m_mask = 0;
+    bool m_usable = false;
+};
+
+// The members of one object that a record's keys name, found in one pass
+// over the object (never by one search per key): value(n) is the value of
+// key n, none when the object has no such member. A key the object repeats
+// gives its last value, as parse() resolves it; keys the record does not
+// name are passed over.
+class MemberSlots {
+public:
+    // `keys` must be usable().
+    MemberSlots(const Value &object, const KeySet &keys);
+    std::optional<Value> value(std::size_t key) const;
+
+private:
+    Value m_object;
+    // Tape positions of the values; for a nlohmann object, member number + 1.
+    // 0: absent.
+    std::array<std::uint32_t, KeySet::kMostKeys> m_at;
+};
+
+inline std::optional<Value> MemberSlots::value(std::size_t key) const
+{
+    const std::uint32_t at = m_at[key];
+    if (!at)
+        return std::nullopt;
+    if (m_object.m_tape)
+        return Value(m_object.m_tape, m_object.m_strings, at);
+    return m_object.jsonMember(at - 1).value;
+}
 
 // Looks keys of one object up in the order a record reads them: answers
 // usually list their keys in that order, so each lookup starts where the

@@ -17,12 +17,17 @@
 #include "harness/standin_fixture.h"
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
+#include "os/fake_standard_dirs.h"
+#include "routes/demo_files.h"
+#include "routes/drive_data.h"
 
 #include <QFile>
 #include <QMap>
 #include <QProcessEnvironment>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -398,10 +403,84 @@ private Q_SLOTS:
         compareWithKnown(QString::fromLatin1(QTest::currentDataTag()), testing::checkAccessibleTree(window));
     }
 
+    // The drive's rows, which the list makes again for other items as it
+    // scrolls: once the wheel has scrolled the list far enough for a row to
+    // show another item, every row shown is named by its own item, and so
+    // is its more button.
+    void reusedRowsNameTheirNewItems_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::newRow("desktop drive") << false;
+        QTest::newRow("handheld drive") << true;
+    }
+    void reusedRowsNameTheirNewItems()
+    {
+        QFETCH(bool, phone);
+        testing::SignedInApp app({.deviceType = phone ? DeviceType::Mobile : DeviceType::Desktop});
+        QQuickWindow &window = app.window();
+        if (phone) {
+            QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+            QTRY_VERIFY(app.app().navigatorSettled());
+            QVERIFY(app.click(tabAt(app, 1)));
+        } else {
+            QVERIFY(app.openDestination(QStringLiteral("drive"), QStringLiteral("desktopKnowledgeContent")));
+        }
+        const QString rowName = phone ? QStringLiteral("knowledgeItemRow") : QStringLiteral("desktopKnowledgeFileRow");
+        const QString listName = phone ? QStringLiteral("knowledgeList") : QStringLiteral("desktopKnowledgeList");
+        QTRY_VERIFY_WITH_TIMEOUT(testing::itemsNamed(window.contentItem(), rowName).size() > 5, 10000);
+        QVERIFY(testing::waitUntilStill(window, {QStringLiteral("promptConnectorSyncing")}));
+        // The item each row showed first.
+        const auto itemOf = [&](QQuickItem *row) {
+            return row->property(phone ? "fullName" : "name").toString();
+        };
+        QHash<QQuickItem *, QString> first;
+        for (QQuickItem *row : testing::itemsNamed(window.contentItem(), rowName))
+            first.insert(row, itemOf(row));
+        QQuickItem *list = app.find(listName);
+        QVERIFY(list);
+        const QPoint over = list->mapToScene(QPointF(list->width() / 2, list->height() / 2)).toPoint();
+        const auto reused = [&] {
+            for (QQuickItem *row : testing::itemsNamed(window.contentItem(), rowName)) {
+                if (row->isVisible() && first.contains(row) && first.value(row) != itemOf(row))
+                    return true;
+            }
+            return false;
+        };
+        for (int turn = 0; turn < 40 && !reused(); ++turn) {
+            QWheelEvent wheel(over, window.mapToGlobal(over), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            // Wheel turns apart in time, as a hand makes them (the list takes
+            // turns of one moment as one).
+            wheel.setTimestamp(ulong(1000 + 100 * turn));
+            QCoreApplication::sendEvent(&window, &wheel);
+            QTRY_VERIFY(!list->property("moving").toBool());
+        }
+        QVERIFY2(reused(), qPrintable(QStringLiteral("no row showed another item: %1 rows, at %2 of %3")
+                                          .arg(list->property("count").toInt())
+                                          .arg(list->property("contentY").toDouble())
+                                          .arg(list->property("contentHeight").toDouble())));
+        (void)window.grabWindow();
+        int read = 0;
+        for (QQuickItem *row : testing::itemsNamed(window.contentItem(), rowName)) {
+            if (!row->isVisible())
+                continue;
+            const QString item = itemOf(row);
+            QQuickItem *keys = phone ? row : testing::itemsNamed(row, QStringLiteral("desktopKnowledgeFileRowKeys")).value(0);
+            QQuickItem *more = testing::itemsNamed(row, phone ? QStringLiteral("knowledgeItemMore")
+                                                              : QStringLiteral("desktopKnowledgeFileRowMenuArea"))
+                                   .value(0);
+            QCOMPARE(testing::accessibleNameOf(keys), item);
+            QCOMPARE(testing::accessibleNameOf(more), QStringLiteral("More actions for ") + item);
+            ++read;
+        }
+        QVERIFY(read > 5);
+    }
+
     // An answered chat in both layouts, then its sources and a cited file
     // in the preview, or the header's canvas menu, each opened with a
     // click. `step`: 0 the answer, 1 its sources, 2 the preview, 3 the
-    // canvas menu.
+    // canvas menu of a chat without canvases, 4 the menu listing the
+    // chat's two canvases (one a draft).
     void answeredChat_data()
     {
         QTest::addColumn<bool>("phone");
@@ -410,10 +489,12 @@ private Q_SLOTS:
         QTest::newRow("desktop answer sources") << false << 1;
         QTest::newRow("desktop file preview") << false << 2;
         QTest::newRow("desktop chat canvas menu") << false << 3;
+        QTest::newRow("desktop chat canvas menu with canvases") << false << 4;
         QTest::newRow("handheld answered chat") << true << 0;
         QTest::newRow("handheld answer sources") << true << 1;
         QTest::newRow("handheld file preview") << true << 2;
         QTest::newRow("handheld chat canvas menu") << true << 3;
+        QTest::newRow("handheld chat canvas menu with canvases") << true << 4;
     }
     void answeredChat()
     {
@@ -421,6 +502,12 @@ private Q_SLOTS:
         QFETCH(int, step);
         testing::SignedInApp app({.deviceType = phone ? DeviceType::Mobile : DeviceType::Desktop});
         testing::seedAnsweredConversation(app);
+        if (step == 4) {
+            for (auto &canvas : app.standin().data()[QStringLiteral("canvas")]["canvases"]) {
+                if (canvas.value("id", "") == "cv-201" || canvas.value("id", "") == "cv-202")
+                    canvas["conversationId"] = testing::kAnsweredConversation.toStdString();
+            }
+        }
         QQuickWindow &window = app.window();
         const QString rowName = phone ? QStringLiteral("drawerConversationRow") : QStringLiteral("conversationItem");
         const auto row = [&]() -> QQuickItem * {
@@ -443,10 +530,33 @@ private Q_SLOTS:
         QVERIFY(app.click(row()));
         QVERIFY(app.waitFor(QStringLiteral("agentSources")));
         QVERIFY(testing::waitUntilStill(window));
-        if (step == 3) {
+        if (step == 3 || step == 4) {
             QVERIFY(app.click(phone ? QStringLiteral("chatCanvasButton") : QStringLiteral("conversationCanvasDropdown")));
-            QVERIFY(app.waitFor(phone ? QStringLiteral("chatCanvasNote") : QStringLiteral("conversationCanvasCardBody")));
+            if (step == 3)
+                QVERIFY(app.waitFor(phone ? QStringLiteral("chatCanvasNote") : QStringLiteral("conversationCanvasCardBody")));
+            else
+                QTRY_COMPARE(testing::itemsNamed(window.contentItem(), phone ? QStringLiteral("chatCanvasRow")
+                                                                            : QStringLiteral("conversationCanvasRow"))
+                                 .size(),
+                             2);
             QVERIFY(testing::waitUntilStill(window, {QStringLiteral("chatCanvasLoading")}));
+        }
+        if (step == 4) {
+            // Each entry is a button named by its canvas; the draft says so.
+            QStringList entries;
+            for (QQuickItem *row : testing::itemsNamed(window.contentItem(), phone ? QStringLiteral("chatCanvasRow")
+                                                                                    : QStringLiteral("conversationCanvasRow"))) {
+                QQuickItem *control = phone ? row : testing::itemsNamed(row, QStringLiteral("clickableArea")).value(0)->parentItem();
+                QAccessibleInterface *node = QAccessible::queryAccessibleInterface(control);
+                QVERIFY(node);
+                entries << testing::readerNode(node->role(), node->text(QAccessible::Name)) + QLatin1Char('/')
+                        + node->text(QAccessible::Description);
+            }
+            entries.sort();
+            QCOMPARE(entries, QStringList({testing::readerNode(QAccessible::Button, QString::fromUtf8("3분기 매출 요약 보고서"))
+                                               + QLatin1Char('/'),
+                                           testing::readerNode(QAccessible::Button, QStringLiteral("Q3 summary for the board"))
+                                               + QStringLiteral("/Draft")}));
         }
         if (step == 1 || step == 2) {
             QVERIFY(app.click(QStringLiteral("agentSources")));
@@ -463,5 +573,161 @@ private Q_SLOTS:
     }
 };
 
+// The file preview of each kind the demo's "Team library" holds, in both
+// layouts, opened from the drive with the pointer: its controls are named
+// nodes, and its document is in the tree under a name of its own (a PDF,
+// a page, a picture, code, a sheet) or tells what it is.
+class TestAccessiblePreviews : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testing::activateScreenReader(); }
+
+    void eachKind_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("viewer");
+        struct Kind {
+            const char *tag;
+            const char *item;
+            const char *fileName;
+            const char *desktopViewer;
+            const char *phoneViewer;
+        };
+        const Kind kinds[] = {
+            {"word", "kn-demo-01", "Leave policy 2026.docx", "filePreviewPage", "previewPage"},
+            {"sheet", "kn-demo-02", "2026 \uc608\uc0b0\uc548.xlsx", "sheetWorkbookView", "previewPage"},
+            {"deck", "kn-demo-03", "Product launch deck.pptx", "pptxDeckView", "previewPage"},
+            {"picture", "kn-demo-05", "Office floor plan.png", "filePreviewImage", "previewImage"},
+            {"sound", "kn-demo-06", "Welcome chime.wav", "filePreviewAudio", "previewAudio"},
+            {"clip", "kn-demo-07", "Launch teaser.avi", "filePreviewVideo", "previewVideo"},
+            {"code", "kn-demo-08", "budget_check.py", "filePreviewText", "previewCode"},
+            {"markdown", "kn-demo-09", "Onboarding guide.md", "filePreviewMarkdown", "previewPage"},
+            {"csv", "kn-demo-10", "\ud300 \uc5f0\ub77d\ucc98.csv", "sheetWorkbookView", "previewPage"},
+            {"old word", "kn-demo-11", "Minutes 2019.doc", "filePreviewUnsupported", "previewUnsupported"},
+            // A web page of the library (added below): the phone shows it as the page it is.
+            {"web page", "kn-a11y-page", "Team page.html", "filePreviewText", "previewPage"},
+        };
+        for (const bool phone : {false, true}) {
+            for (const Kind &kind : kinds) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 preview %2").arg(phone ? "handheld" : "desktop", kind.tag)))
+                    << phone << QString::fromLatin1(kind.item) << QString::fromUtf8(kind.fileName)
+                    << QString::fromLatin1(phone ? kind.phoneViewer : kind.desktopViewer);
+            }
+        }
+    }
+    void eachKind()
+    {
+        QFETCH(bool, phone);
+        QFETCH(QString, item);
+        QFETCH(QString, fileName);
+        QFETCH(QString, viewer);
+        QTemporaryDir root;
+        testing::SignedInApp app({.deviceType = phone ? DeviceType::Mobile : DeviceType::Desktop,
+                                  .platform = [&](platform::PlatformServices &services) {
+                                      services.add(std::make_unique<platform::FakeStandardDirs>(root.path()));
+                                  }});
+        standin::demo_files::addDemoFiles(app.standin());
+        addWebPage(app.standin());
+        QQuickWindow &window = app.window();
+        const QString rowName = phone ? QStringLiteral("knowledgeItemRow") : QStringLiteral("desktopKnowledgeFileRow");
+        const char *key = phone ? "itemId" : "name";
+        const auto row = [&](const QString &value) -> QQuickItem * {
+            for (QQuickItem *candidate : testing::itemsNamed(window.contentItem(), rowName)) {
+                if (candidate->isVisible() && candidate->property(key).toString() == value)
+                    return candidate;
+            }
+            return nullptr;
+        };
+        const QString folder = phone ? QStringLiteral("fd-demo") : QStringLiteral("Team library");
+        const QString file = phone ? item : fileName;
+        if (phone) {
+            QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+            QTRY_VERIFY(app.app().navigatorSettled());
+            QVERIFY(app.click(tabAt(app, 1)));
+            QTRY_VERIFY_WITH_TIMEOUT(row(folder), 10000);
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY(app.click(row(folder)));
+        } else {
+            QVERIFY(app.openDestination(QStringLiteral("drive"), QStringLiteral("desktopKnowledgeContent")));
+            QTRY_VERIFY_WITH_TIMEOUT(row(folder), 10000);
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY(app.doubleClick(row(folder)));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(row(file), 10000);
+        if (phone)
+            testing::scrollIntoView(app.find(QStringLiteral("knowledgeList")), row(file));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(phone ? app.click(row(file)) : app.doubleClick(row(file)));
+        QTRY_VERIFY_WITH_TIMEOUT(app.find(viewer), 15000);
+        const QStringList loops{QStringLiteral("previewLoadingView"), QStringLiteral("previewPageCover"),
+                                QStringLiteral("filePreviewPageCover")};
+        QTRY_VERIFY_WITH_TIMEOUT(!app.find(QStringLiteral("previewPageCover")) && !app.find(QStringLiteral("filePreviewPageCover")),
+                                 15000);
+        QVERIFY(testing::waitUntilStill(window, loops));
+        const QString screen = QString::fromLatin1(QTest::currentDataTag());
+        compareWithKnown(screen, testing::checkAccessibleTree(window));
+        QVERIFY2(documentFaults(app.find(viewer), fileName).isEmpty(), qPrintable(documentFaults(app.find(viewer), fileName)));
+        // The header's controls, and the download an unsupported file offers,
+        // are buttons of their own names.
+        QMap<QString, QString> buttons{{phone ? QStringLiteral("filePreviewSheetClose") : QStringLiteral("filePreviewClose"),
+                                        QStringLiteral("Close")}};
+        if (!phone)
+            buttons.insert(QStringLiteral("filePreviewRefresh"), QStringLiteral("Refresh"));
+        if (viewer == QStringLiteral("filePreviewUnsupported"))
+            buttons.insert(QStringLiteral("filePreviewDownload"), QStringLiteral("Download"));
+        for (auto button = buttons.cbegin(); button != buttons.cend(); ++button) {
+            const QStringList nodes = testing::readerNodes(app.find(button.key()));
+            QVERIFY2(nodes.contains(testing::readerNode(QAccessible::Button, button.value())),
+                     qPrintable(button.key() + QStringLiteral(": ") + nodes.join(QStringLiteral(" | "))));
+        }
+        // A page is one stop of Tab, and Escape from inside it closes the preview.
+        if (QQuickItem *page = app.find(phone ? QStringLiteral("previewPageDocument") : QStringLiteral("filePreviewPageDocument"))) {
+            QVERIFY(testing::tabTo(window, page, 20));
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QTRY_VERIFY(!app.find(phone ? QStringLiteral("filePreviewSheetTitle") : QStringLiteral("filePreviewTitle")));
+        }
+    }
+
+private:
+    // A small web page beside the demo's files in "Team library", which
+    // holds none.
+    static void addWebPage(standin::Server &server)
+    {
+        standin::Json &items = standin::drive::items(server);
+        standin::Json page;
+        for (const standin::Json &item : items) {
+            if (item.value("id", "") == "kn-demo-08")
+                page = item;
+        }
+        const QByteArray html = "<!DOCTYPE html><html><head><title>Team page</title></head><body>"
+                                "<h1>Team page</h1><p>Who we are and how to reach us.</p></body></html>";
+        const std::string path = "org_01HX40A1KL/knowledge/kn-a11y-page";
+        page.update(standin::Json{{"id", "kn-a11y-page"}, {"originalFilename", "Team page.html"}, {"mimeType", "text/html"},
+                                  {"fileSize", html.size()}, {"storagePath", path}, {"documentId", "doc-kn-a11y-page"}});
+        items.push_back(page);
+        server.storage().store(QString::fromStdString(path), html, "text/html");
+    }
+
+    // What keeps a screen reader from the document `viewer` shows: nothing
+    // when a node under it is the document (its page, its cells, its text),
+    // its picture or a text that tells it, named by the file.
+    static QString documentFaults(QQuickItem *viewer, const QString &fileName)
+    {
+        const QStringList nodes = testing::readerNodes(viewer);
+        for (const QAccessible::Role role : {QAccessible::Document, QAccessible::Graphic, QAccessible::EditableText}) {
+            if (nodes.contains(testing::readerNode(role, fileName)))
+                return {};
+        }
+        for (const QString &node : nodes) {
+            if (node.startsWith(testing::readerNode(QAccessible::StaticText, QString())) && node.contains(fileName))
+                return {};
+        }
+        return QStringLiteral("no node names the document \"%1\" among: %2").arg(fileName, nodes.join(QStringLiteral(" | ")));
+    }
+};
+
 KESTRUM_REGISTER_TEST(TestAccessibleTree)
+KESTRUM_REGISTER_TEST(TestAccessiblePreviews)
 #include "tst_accessible_tree.moc"

@@ -274,7 +274,7 @@ private Q_SLOTS:
         for (int i = 0; i < 4 && window.activeFocusItem() != more; ++i)
             app.key(Qt::Key_Right);
         QCOMPARE(window.activeFocusItem(), more);
-        QCOMPARE(testing::accessibleNameOf(more), QStringLiteral("More options"));
+        QCOMPARE(testing::accessibleNameOf(more), QStringLiteral("More actions for ") + before);
         // One ring: the button's, not the row's around it too.
         const QList<QQuickItem *> rings = testing::itemsNamed(file, QStringLiteral("focusRing"));
         QCOMPARE(std::count_if(rings.begin(), rings.end(), [](QQuickItem *ring) { return ring->isVisible(); }), 1);
@@ -362,6 +362,70 @@ private Q_SLOTS:
         app.key(Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(app.standin().requests("POST", completion).size(), before + 1, 10000);
         QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_chat")).isEmpty());
+    }
+
+    // A conversation opened from the drawer has the keyboard in the chat:
+    // in its prompt when chosen by the keyboard, on the chat page after a
+    // tap (no on-screen keyboard comes up, and Tab starts there); a drawer
+    // closed with Escape gives it back to the menu button that opened it.
+    void openingAChatFromTheDrawerGivesItTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("keyboard") << true;
+        QTest::newRow("touch") << false;
+    }
+    void openingAChatFromTheDrawerGivesItTheKeyboard()
+    {
+        QFETCH(bool, byKeys);
+        PhoneKeys app;
+        testing::seedAnsweredConversation(app);
+        QQuickWindow &window = app.window();
+        const auto row = [&] {
+            return app.shownWith(QStringLiteral("drawerConversationRow"), "conversationId", testing::kAnsweredConversation);
+        };
+        QQuickItem *menu = nullptr;
+        if (byKeys) {
+            QVERIFY(app.openDrawer());
+            menu = app.find(QStringLiteral("chatMenuButton"));
+            QTRY_VERIFY(row());
+            QVERIFY(testing::tabTo(window, row(), 40));
+            app.key(Qt::Key_Return);
+        } else {
+            QVERIFY(app.waitFor(QStringLiteral("chatMenuButton")));
+            QTRY_VERIFY(app.app().navigatorSettled());
+            QVERIFY(testing::waitUntilStill(window));
+            menu = app.find(QStringLiteral("chatMenuButton"));
+            QVERIFY(app.click(menu));
+            QTRY_VERIFY(row());
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY(app.click(row()));
+        }
+        QVERIFY(app.waitFor(QStringLiteral("agentSources")));
+        QTRY_VERIFY(!app.find(QStringLiteral("drawerCanvasShortcut")));
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *chat = app.find(QStringLiteral("chatPage"));
+        QQuickItem *holder = byKeys ? testing::firstVisible(app.find(QStringLiteral("chatPageInput")),
+                                                            QStringLiteral("homeContentPrompt"))
+                                    : chat;
+        QVERIFY(holder);
+        QTRY_VERIFY2(holder == window.activeFocusItem() || holder->isAncestorOf(window.activeFocusItem()),
+                     qPrintable(QDebug::toString(window.activeFocusItem())));
+        const QString shot = QStringLiteral("keyboard_phone_chat_from_drawer_") + QString::fromLatin1(QTest::currentDataTag());
+        QVERIFY(!testing::grabScreenshot(window, shot + QStringLiteral("_en")).isEmpty());
+        // The language switched, the keyboard stays where it is.
+        app.setLocale(QStringLiteral("ko_KR"));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(holder == window.activeFocusItem() || holder->isAncestorOf(window.activeFocusItem()));
+        QVERIFY(!testing::grabScreenshot(window, shot + QStringLiteral("_ko")).isEmpty());
+
+        // Opened again and left with Escape: the menu button has it back.
+        QVERIFY(testing::tabTo(window, menu, 40));
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY(app.find(QStringLiteral("drawerCanvasShortcut")));
+        QVERIFY(testing::waitUntilStill(window));
+        app.key(Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("drawerCanvasShortcut")));
+        QTRY_VERIFY2(menu->hasActiveFocus(), qPrintable(QDebug::toString(window.activeFocusItem())));
     }
 
     // Whatever opens over a phone screen from the keyboard gives the

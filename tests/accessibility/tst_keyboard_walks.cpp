@@ -196,6 +196,44 @@ private Q_SLOTS:
     // From the home to the chat, into a conversation, then into a new one
     // from the panel's button and a prompt sent; Tab then leaves the composer (it offers no completion, so Tab never
     // types) and Shift+Tab comes back.
+    // A conversation chosen in the chat's list has the keyboard in the
+    // prompt under it, chosen by the keyboard or by the pointer.
+    void openingAChatFromTheListGivesItTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("keyboard") << true;
+        QTest::newRow("pointer") << false;
+    }
+    void openingAChatFromTheListGivesItTheKeyboard()
+    {
+        QFETCH(bool, byKeys);
+        testing::SignedInApp app;
+        testing::seedAnsweredConversation(app);
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDestination(QStringLiteral("chat"), QStringLiteral("desktopChatScreen")));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = shownWith(window, QStringLiteral("conversationItem"), "conversationId",
+                                     testing::kAnsweredConversation)) != nullptr);
+        QVERIFY(testing::waitUntilStill(window));
+        if (byKeys) {
+            QVERIFY(testing::tabTo(window, clickableIn(row)));
+            QTest::keyClick(&window, Qt::Key_Return);
+        } else {
+            QVERIFY(app.click(row));
+        }
+        QVERIFY(app.waitFor(QStringLiteral("agentSources")));
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *field = app.find(QStringLiteral("composerField"));
+        QVERIFY(field);
+        QTRY_VERIFY2(field == window.activeFocusItem() || field->isAncestorOf(window.activeFocusItem()),
+                     qPrintable(QDebug::toString(window.activeFocusItem())));
+        const QString shot = QStringLiteral("keyboard_desktop_chat_from_list_") + QString::fromLatin1(QTest::currentDataTag());
+        QVERIFY(!testing::grabScreenshot(window, shot + QStringLiteral("_en")).isEmpty());
+        app.setLocale(QStringLiteral("ko_KR"));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, shot + QStringLiteral("_ko")).isEmpty());
+    }
+
     void openAConversationAndSendAPrompt()
     {
         testing::SignedInApp app;

@@ -34,6 +34,50 @@ struct Envelope {
 };
 KESTRUM_JSON_FIELDS(Envelope, field("data", &Self::data), field("note", &Self::note, textForm))
 
+// A record read by hand, by its keys: its name is read leniently, any
+// failure leaving it empty.
+struct NamedItems {
+    QString name;
+    QList<Item> items;
+
+    static NamedItems fromJson(const Value &object, const Path &at)
+    {
+        NamedItems out;
+        try {
+            if (const std::optional<Value> name = find(object, "name"))
+                out.name = Kind<QString>::read(*name, Path(at, "name"));
+        } catch (...) {
+        }
+        if (const std::optional<Value> items = find(object, "items"))
+            out.items = Kind<QList<Item>>::read(*items, Path(at, "items"));
+        return out;
+    }
+    Json toJson() const { return {{"name", name.toStdString()}, {"items", Kind<QList<Item>>::write(items)}}; }
+};
+
+// A record whose fields are a tuple.
+struct KeyedPair {
+    QString a;
+    NamedItems b;
+    KESTRUM_JSON_RECORD(KeyedPair)
+};
+
+const auto &keyedPairFields()
+{
+    static const auto table = std::tuple{field("a", &KeyedPair::a), field("b", &KeyedPair::b)};
+    return table;
+}
+
+KeyedPair KeyedPair::fromJson(const Value &object, const Path &at)
+{
+    return decodeFields<KeyedPair>(object, at, keyedPairFields());
+}
+
+Json KeyedPair::toJson() const
+{
+    return encodeFields(*this, keyedPairFields());
+}
+
 QString parseFailure(const QByteArray &text)
 {
     try {
@@ -213,6 +257,39 @@ private Q_SLOTS:
         QTest::newRow("empty object") << QByteArray("{}");
         QTest::newRow("note as object") << QByteArray(R"({"note":{"b":[1,2],"a":"x"}})");
         QTest::newRow("repeated key") << QByteArray(R"({"note":"first","data":[{"id":"a","id":"b"}],"note":"last"})");
+        QTest::newRow("repeated key, first of another kind") << QByteArray(R"({"data":[{"id":1,"id":"b"}]})");
+        QTest::newRow("repeated key, last of another kind") << QByteArray(R"({"data":[{"id":"a","id":1}]})");
+        QTest::newRow("repeated key kept as it came") << QByteArray(R"({"data":[{"id":"a","extra":{"k":1,"j":2,"k":3}}]})");
+        QTest::newRow("repeated key of an unknown member") << QByteArray(R"({"data":[{"id":"a","more":{"k":1,"k":2}}]})");
+        QTest::newRow("repeated key after a failure") << QByteArray(R"({"data":[{"size":1},{"id":"a","id":"b"}]})");
+    }
+
+    // Records read by hand by their keys, or through a tuple of fields, read
+    // a repeated key as nlohmann's tree does, however deep the repeat and
+    // whether or not the reader gives up on a failure.
+    void recordsReadByKeysReadRepeatsAsTheTree_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("none") << QByteArray(R"({"a":"x","b":{"name":"n","items":[{"id":"i"}]}})");
+        QTest::newRow("a tuple's key") << QByteArray(R"({"a":"x","b":{"name":"n"},"a":"y"})");
+        QTest::newRow("a tuple's key, first of another kind") << QByteArray(R"({"a":1,"b":{},"a":"y"})");
+        QTest::newRow("a key read by hand") << QByteArray(R"({"a":"x","b":{"name":"n1","name":"n2"}})");
+        QTest::newRow("a key read by hand, first of another kind") << QByteArray(R"({"b":{"name":5,"name":"n"}})");
+        QTest::newRow("inside a record read by hand") << QByteArray(R"({"b":{"name":"n","items":[{"id":"p","id":"q"}]}})");
+        QTest::newRow("in a member nobody reads") << QByteArray(R"({"a":"x","b":{"name":"n"},"c":{"z":1,"z":2}})");
+        QTest::newRow("with a failure") << QByteArray(R"({"a":"x","b":{"items":[{"size":1,"size":2}]}})");
+    }
+
+    void recordsReadByKeysReadRepeatsAsTheTree()
+    {
+        QFETCH(QByteArray, text);
+        QString fromTree;
+        QString fromText;
+        const QString treeFailure =
+            decodeFailureOf([&] { fromTree = encodeText(KeyedPair::fromJson(Json::parse(text.toStdString()))); });
+        const QString textFailure = decodeFailureOf([&] { fromText = encodeText(decodeBody<KeyedPair>(text)); });
+        QCOMPARE(textFailure, treeFailure);
+        QCOMPARE(fromText, fromTree);
     }
 
     void recordsReadTheSameFromEitherForm()

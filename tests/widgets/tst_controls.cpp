@@ -2,6 +2,8 @@
 // avatars and role tags, toasts.
 
 #include "app/theme/app_colors.h"
+#include "harness/contrast.h"
+#include "harness/quick_items.h"
 #include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
@@ -385,6 +387,48 @@ Item {
         container.setPlatform(&services);
         QCOMPARE(container.get<UrlLauncherUtils>().launchURL(text), opened);
         QCOMPARE(opener.count, opened ? 1 : 0);
+    }
+
+    // The check of "File saved" on the dark toast is drawn in a colour that
+    // stands out from the toast, 3:1 at least (its own grey stroke gave
+    // 1.5:1), in both layouts and languages.
+    void successCheckStandsOutOnTheToast_data()
+    {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("desktop-en") << false << u"en_US"_qs;
+        QTest::newRow("desktop-ko") << false << u"ko_KR"_qs;
+        QTest::newRow("handheld-en") << true << u"en_US"_qs;
+        QTest::newRow("handheld-ko") << true << u"ko_KR"_qs;
+    }
+    void successCheckStandsOutOnTheToast()
+    {
+        QFETCH(bool, phone);
+        QFETCH(QString, locale);
+        const QSize size = phone ? QSize(390, 844) : QSize(1366, 768);
+        testing::Scene window({.size = size, .deviceType = phone ? DeviceType::Mobile : DeviceType::Desktop});
+        window.setLocale(locale);
+        QQuickItem *root = window.load(QStringLiteral("import QtQuick\nimport Kestrum\nToastOverlay { width: %1; height: %2 }")
+                                           .arg(size.width())
+                                           .arg(size.height())
+                                           .toUtf8());
+        QVERIFY2(root, qPrintable(window.errors()));
+        // The desktop says it in fixed English, the phone in the interface's language.
+        window.container().get<ToastHelper>().showSuccess(phone ? qtTrId("canvas_download_success") : u"File saved"_qs,
+                                                          u"assets/app/svg/check_icon.svg"_qs);
+        QQuickItem *icon = nullptr;
+        QTRY_VERIFY((icon = testing::firstVisible(root, u"toastIcon"_qs)) != nullptr);
+        QVERIFY(testing::waitUntilStill(window.window()));
+        const QImage picture = window.window().grabWindow();
+        const QColor toast = QColor::fromRgba(ToastHelper::kSuccessColor);
+        const QRect area = icon->mapRectToScene(QRectF(0, 0, icon->width(), icon->height())).toAlignedRect() & picture.rect();
+        double best = 1;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                best = std::max(best, testing::contrast(picture.pixelColor(x, y), toast));
+        }
+        QVERIFY2(best >= 3.0, qPrintable(QString::number(best, 'f', 2)));
+        testing::grabScreenshot(window.window(), u"toast-file-saved-"_qs + QString::fromLatin1(QTest::currentDataTag()));
     }
 
     void toastsStackAndExpireOnTheirOwn()

@@ -9,6 +9,7 @@
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 
+#include <QAccessible>
 #include <QTest>
 
 using namespace kestrum;
@@ -22,6 +23,18 @@ import Kestrum
 Column {
     id: root
     property int sorted: 0
+    property string filtered
+    // The lists as an owner makes them: anew at every change of its screen.
+    property int chosen: 1
+    property var filterItems: [{ label: "All", selected: root.chosen === 0, action: () => root.filtered = "all" },
+                               { label: "Custom", selected: root.chosen === 1, action: () => root.filtered = "custom" }]
+    property var sortSections: [{ title: "Order", items: [{ label: "Newest", selected: true, action: () => root.sorted = 1 },
+                                                          { label: "Oldest", selected: false, action: () => root.sorted = 2 }] }]
+    function offerByName() {
+        root.chosen = 0;
+        root.sortSections = [{ title: "Name", items: [{ label: "A to Z", selected: false, action: () => root.sorted = 3 },
+                                                      { label: "Z to A", selected: true, action: () => root.sorted = 4 }] }];
+    }
     spacing: 16
     width: 600
     DesktopPagination {
@@ -35,15 +48,15 @@ Column {
         x: 16
         spacing: 8
         DesktopFilterButton {
+            objectName: "filterButton"
             label: "Type"
             active: true
-            items: [{ label: "All", selected: false }, { label: "Custom", selected: true }]
+            items: root.filterItems
         }
         DesktopSortButton {
             objectName: "sortButton"
             label: "Sort"
-            sections: [{ title: "Order", items: [{ label: "Newest", selected: true, action: () => root.sorted = 1 },
-                                                 { label: "Oldest", selected: false, action: () => root.sorted = 2 }] }]
+            sections: root.sortSections
         }
     }
     DesktopDateRangePicker {
@@ -137,6 +150,49 @@ private Q_SLOTS:
         QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(options.at(1)));
         QTRY_COMPARE(root->property("sorted").toInt(), 2);
         QTRY_VERIFY(!button->property("open").toBool());
+    }
+
+    // The owner's lists made anew (the selection moved, other options and
+    // actions): the menu and the panel show them and run the new actions.
+    void menusFollowTheirOwner()
+    {
+        testing::Scene window({.size = QSize(640, 480)});
+        QQuickItem *root = window.load(kListControlsQml);
+        QVERIFY2(root, qPrintable(window.errors()));
+        QVERIFY(QMetaObject::invokeMethod(root, "offerByName"));
+        const auto visibleChecks = [&window] {
+            QList<bool> checks;
+            for (QQuickItem *check : testing::itemsNamed(window.window().contentItem(), QStringLiteral("filterOptionCheck")))
+                checks << check->isVisible();
+            return checks;
+        };
+
+        QQuickItem *filter = controlNamed(root, QStringLiteral("filterButton"));
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(filter));
+        QList<QQuickItem *> options;
+        QTRY_VERIFY((options = testing::itemsNamed(window.window().contentItem(), QStringLiteral("filterOption"))).size() == 2);
+        QVERIFY(testing::waitUntilStill(window.window())); // the menu has opened
+        QCOMPARE(visibleChecks(), (QList<bool>{true, false}));
+        // A screen reader hears each entry's label and whether it is the chosen one.
+        for (int i = 0; i < 2; ++i) {
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(options.at(i));
+            QVERIFY(node);
+            QCOMPARE(node->text(QAccessible::Name), i == 0 ? QStringLiteral("All") : QStringLiteral("Custom"));
+            QCOMPARE(bool(node->state().checked), i == 0);
+        }
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(options.at(0)));
+        QTRY_COMPARE(root->property("filtered").toString(), QStringLiteral("all"));
+
+        QQuickItem *sort = controlNamed(root, QStringLiteral("sortButton"));
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(sort));
+        QTRY_VERIFY(sort->property("open").toBool());
+        QTRY_VERIFY((options = testing::itemsNamed(window.window().contentItem(), QStringLiteral("sortOption"))).size() == 2);
+        QVERIFY(testing::waitUntilStill(window.window()));
+        QCOMPARE(options.at(0)->property("text").toString(), QStringLiteral("A to Z"));
+        QVERIFY(!options.at(0)->property("checked").toBool());
+        QVERIFY(options.at(1)->property("checked").toBool());
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(options.at(0)));
+        QTRY_COMPARE(root->property("sorted").toInt(), 3);
     }
 
     // A tapped past day goes to the owner, which makes it the new start.

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QCache>
 #include <QFile>
+#include <QHash>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -30,6 +31,30 @@ QSize naturalSize(const QByteArray &bytes)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     return reader.canRead() ? reader.size() : QSize();
+}
+
+// A packaged picture's bytes and size, read once: a list of cards shows the
+// same few icons in every row, and reading a vector picture's size parses
+// the whole picture. Packaged files never change, and there are few.
+struct Packaged {
+    QByteArray bytes;
+    QSize natural;
+};
+
+const Packaged &packaged(const QString &path)
+{
+    static QHash<QString, Packaged> read;
+    auto found = read.find(path);
+    if (found == read.end()) {
+        Packaged picture;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            picture.bytes = file.readAll();
+            picture.natural = picture.bytes.isEmpty() ? QSize() : naturalSize(picture.bytes);
+        }
+        found = read.insert(path, picture);
+    }
+    return *found;
 }
 
 } // namespace
@@ -100,9 +125,8 @@ void TintedPicture::load()
         m_reply->abort();
     setBytes({});
     if (m_source.scheme() == QLatin1String("qrc")) {
-        QFile file(QLatin1Char(':') + m_source.path());
-        if (file.open(QIODevice::ReadOnly))
-            setBytes(file.readAll());
+        const Packaged &picture = packaged(QLatin1Char(':') + m_source.path());
+        setBytes(picture.bytes, picture.natural);
         return;
     }
     if (m_source.scheme() != QLatin1String("http") && m_source.scheme() != QLatin1String("https"))
@@ -132,9 +156,15 @@ void TintedPicture::load()
 
 void TintedPicture::setBytes(QByteArray bytes)
 {
+    const QSize natural = bytes.isEmpty() ? QSize() : naturalSize(bytes);
+    setBytes(std::move(bytes), natural);
+}
+
+void TintedPicture::setBytes(QByteArray bytes, QSize natural)
+{
     const bool wasReady = isReady();
     m_bytes = std::move(bytes);
-    m_natural = m_bytes.isEmpty() ? QSize() : naturalSize(m_bytes);
+    m_natural = m_bytes.isEmpty() ? QSize() : natural;
     setImplicitSize(m_natural.width(), m_natural.height());
     if (wasReady != isReady())
         Q_EMIT readyChanged();

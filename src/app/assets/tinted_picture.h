@@ -58,6 +58,7 @@ protected:
 private:
     void load();
     void setBytes(QByteArray bytes);
+    void setBytes(QByteArray bytes, QSize natural);
 
     QUrl m_source;
     QColor m_color;

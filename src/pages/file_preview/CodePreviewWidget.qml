@@ -9,11 +9,15 @@ import Kestrum
 Item {
     id: root
     objectName: "previewCode"
+    Accessible.role: Accessible.Document
+    Accessible.name: root.fileName
 
     required property var lines
     required property string language
     required property bool blank
     required property int longestLine
+    // The file's name: what a screen reader calls the code.
+    property string fileName
 
     readonly property real numberWidth: (String(root.lines.length).length * 9 + 16) * Theme.wUnit
     readonly property real contentWidth: Math.max(400 * Theme.wUnit,

@@ -53,7 +53,7 @@ BottomSheet {
         case "code":
             body.setSource(Qt.resolvedUrl("CodePreviewWidget.qml"), {
                 lines: sheetState.view.codeLines, language: sheetState.view.codeLanguage, blank: sheetState.view.codeIsBlank,
-                longestLine: sheetState.view.codeLongestLine
+                longestLine: sheetState.view.codeLongestLine, fileName: s.fileName
             });
             break;
         case "pdf":

@@ -40,6 +40,8 @@ Item {
         fillMode: Image.PreserveAspectFit
         asynchronous: true
         smooth: true
+        Accessible.role: Accessible.Graphic
+        Accessible.name: root.sheetState.state.fileName
         transform: [
             Scale {
                 origin.x: picture.width / 2

@@ -81,6 +81,8 @@ Item {
             objectName: "previewVideoOutput"
             anchors.fill: parent
             fillMode: VideoOutput.PreserveAspectFit
+            Accessible.role: Accessible.Graphic
+            Accessible.name: root.fileName
         }
         Clickable {
             objectName: "previewVideoPlay"

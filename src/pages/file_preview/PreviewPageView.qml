@@ -70,17 +70,27 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
 
-        Loader {
-            objectName: "previewPageLoader"
+        // One stop for Tab, named by the file: the page's own tree lies
+        // under it, and its keys go to the page.
+        FocusScope {
+            objectName: "previewPageDocument"
             anchors.fill: parent
-            active: root.visible
-            sourceComponent: root.sheetState.page.browser
-            onLoaded: {
-                root.sheetState.page.attach(item);
-                // A page laid out wider than the sheet (the slides) is zoomed
-                // to fit it.
-                item.zoomFactor = Qt.binding(() => root.sheetState.view.pageWidth > 0
-                                             ? Math.max(0.25, pageArea.width / root.sheetState.view.pageWidth) : 1);
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Document
+            Accessible.name: root.sheetState.state.fileName
+            Loader {
+                objectName: "previewPageLoader"
+                anchors.fill: parent
+                focus: true
+                active: root.visible
+                sourceComponent: root.sheetState.page.browser
+                onLoaded: {
+                    root.sheetState.page.attach(item);
+                    // A page laid out wider than the sheet (the slides) is zoomed
+                    // to fit it.
+                    item.zoomFactor = Qt.binding(() => root.sheetState.view.pageWidth > 0
+                                                 ? Math.max(0.25, pageArea.width / root.sheetState.view.pageWidth) : 1);
+                }
             }
         }
         Rectangle {

@@ -17,6 +17,8 @@ Rectangle {
     readonly property int currentIndex: PageIndexProvider.state.currentPageIndex
     // The chat tab's conversation holds messages.
     property bool chatHoldsMessages: false
+    // The chat tab's page, once made.
+    property ChatPage chatPage: null
     // The tab pages, in the order of the tabs.
     readonly property var pages: ["qrc:/Kestrum/pages/home/chat/ChatPage.qml", "qrc:/Kestrum/pages/knowledge/KnowledgeScreen.qml",
         "qrc:/Kestrum/pages/setting/SettingScreen.qml", "qrc:/Kestrum/pages/agent/AgentScreen.qml",
@@ -74,6 +76,12 @@ Rectangle {
                     target: page.item
                     property: "homeState"
                     value: homeState
+                    when: page.index === PageIndexProvider.Chat && page.status === Loader.Ready
+                }
+                Binding {
+                    target: root
+                    property: "chatPage"
+                    value: page.item as ChatPage
                     when: page.index === PageIndexProvider.Chat && page.status === Loader.Ready
                 }
                 Binding {
@@ -136,7 +144,16 @@ Rectangle {
         dragMargin: 0
         padding: 0
         focus: true
+        // A conversation was chosen: once the drawer has gone, the chat has
+        // the keyboard (closed without a choice, its opener has it back).
+        property bool handsKeyboardToChat: false
         onAboutToShow: homeState.drawerOpened()
+        onClosed: {
+            if (!drawer.handsKeyboardToChat)
+                return;
+            drawer.handsKeyboardToChat = false;
+            root.chatPage?.takeKeyboard();
+        }
         Component.onCompleted: DrawerProvider.registerDrawer(drawer)
         Component.onDestruction: DrawerProvider.registerDrawer(null)
 
@@ -151,6 +168,7 @@ Rectangle {
             Accessible.name: qsTrId("label_conversation_drawer")
             onCloseRequested: drawer.close()
             onConversationChosen: {
+                drawer.handsKeyboardToChat = true;
                 drawer.close();
                 PageIndexProvider.navigateToHome();
             }

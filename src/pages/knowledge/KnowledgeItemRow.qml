@@ -260,7 +260,7 @@ ListRow {
             width: 32 * Theme.wUnit
             height: 40 * Theme.hUnit
             text: qsTrId("label_more_options")
-            accessibleDescription: root.fullName
+            accessibleName: Tr.format(qsTrId("a11y_more_actions_for"), [root.fullName])
             onClicked: root.screenState.openSheet(root.itemId)
             TintedPicture {
                 anchors.centerIn: parent

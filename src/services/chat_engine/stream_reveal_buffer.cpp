@@ -109,6 +109,7 @@ void StreamRevealBuffer::feed(const QString &text)
     if (m_disposed)
         return;
     m_target = text;
+    m_revealedInTarget = false;
     if (m_revealed.size() < m_target.size()) {
         if (m_revealed.isEmpty())
             step();
@@ -121,6 +122,7 @@ void StreamRevealBuffer::feed(const QString &text)
         }
     } else {
         m_revealed = m_target;
+        m_revealedInTarget = true;
     }
 }
 
@@ -131,10 +133,19 @@ void StreamRevealBuffer::step()
         stop();
         return;
     }
-    const qsizetype cut = clusterEnd(m_target, m_revealed.size() + stepFor(waiting, m_minStep, m_stepDivisor));
-    // The target may have been replaced by a different text of the same
-    // start; the revealed part is always a prefix of the target.
-    m_revealed = m_target.first(cut);
+    const qsizetype shown = m_revealed.size();
+    const qsizetype cut = clusterEnd(m_target, shown + stepFor(waiting, m_minStep, m_stepDivisor));
+    // The revealed part is always a prefix of the target. A step appends
+    // what it reveals, so a tick costs the units it adds, not those shown
+    // before; only a target that may have been replaced by a different text
+    // (each feed) is compared with what is shown, once.
+    if (!m_revealedInTarget)
+        m_revealedInTarget = m_revealed.constData() == m_target.constData() || m_target.startsWith(m_revealed);
+    if (m_revealedInTarget)
+        m_revealed.append(QStringView(m_target).sliced(shown, cut - shown));
+    else
+        m_revealed = m_target.first(cut);
+    m_revealedInTarget = true;
     if (m_onUpdate)
         m_onUpdate();
     if (isCaughtUp())

@@ -66,6 +66,7 @@ private:
     int m_stepDivisor;
     QString m_target;
     QString m_revealed;
+    bool m_revealedInTarget = true; // m_revealed is known to start m_target
     std::unique_ptr<core::ClockTimer> m_timer;
     std::function<void()> m_pending;
     bool m_disposed = false;

@@ -14,16 +14,19 @@ Rectangle {
     color: root.baseColor
     clip: true
 
+    // The band is as wide as the shape and half as high, centred on it, its
+    // colours running across; drawn upright (a turned gradient is painted
+    // path by path by the software renderer, an upright one span by span).
     Rectangle {
         id: band
         objectName: "shimmerBand"
-        width: root.width / 2
-        height: root.width
-        x: -band.width
+        width: root.width
+        height: root.width / 2
+        x: -band.width * 3 / 4
         y: (root.height - band.height) / 2
-        rotation: 90
         radius: root.radius
         gradient: Gradient {
+            orientation: Gradient.Horizontal
             GradientStop {
                 position: 0
                 color: root.baseColor
@@ -39,8 +42,8 @@ Rectangle {
         }
 
         NumberAnimation on x {
-            from: -band.width
-            to: root.width + band.width
+            from: -band.width * 3 / 4
+            to: root.width + band.width / 4
             duration: Loaders.shimmerSweepMs
             loops: Animation.Infinite
             running: root.running && root.visible && root.width > 0

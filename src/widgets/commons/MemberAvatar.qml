@@ -28,23 +28,36 @@ Item {
         anchors.fill: parent
         radius: Math.min(width, height) / 2
         color: Avatars.initialBackground
-        clip: true
+        // Only the non-user picture, cover-fitted, reaches outside; the
+        // member's picture is cut to the circle already.
+        clip: root.face.content === Avatars.NonUser
 
-        AppText {
-            objectName: "memberInitial"
+        // The initial and the non-user picture are made only while they
+        // show: a list of pictures would otherwise make and lay out a hidden
+        // text and picture box per row.
+        Loader {
             anchors.centerIn: parent
-            visible: Avatars.showsInitial(root.face.content, picture.view)
-            text: root.face.initial
-            textStyle: root.textStyle ?? Avatars.memberInitialStyle()
-            color: Avatars.memberInitialColor
+            active: Avatars.showsInitial(root.face.content, picture.view)
+            sourceComponent: Component {
+                AppText {
+                    objectName: "memberInitial"
+                    text: root.face.initial
+                    textStyle: root.textStyle ?? Avatars.memberInitialStyle()
+                    color: Avatars.memberInitialColor
+                }
+            }
         }
 
-        AssetBuilder {
-            objectName: "memberNonUser"
+        Loader {
             anchors.fill: parent
-            visible: root.face.content === Avatars.NonUser
-            path: root.face.content === Avatars.NonUser ? Avatars.nonUserPicture : ""
-            fit: AppAssets.Cover
+            active: root.face.content === Avatars.NonUser
+            sourceComponent: Component {
+                AssetBuilder {
+                    objectName: "memberNonUser"
+                    path: Avatars.nonUserPicture
+                    fit: AppAssets.Cover
+                }
+            }
         }
 
         BaseCachedNetworkImage {

@@ -65,6 +65,7 @@ Item {
                             visible: toast.hasIcon
                             width: toast.hasIcon ? implicitWidth : 0
                             path: toast.iconPath
+                            color: ToastHelper.iconColor
                             anchors.verticalCenter: parent.verticalCenter
                         }
 

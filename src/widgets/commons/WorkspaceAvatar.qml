@@ -25,12 +25,19 @@ Item {
         color: Avatars.initialBackground
         visible: Avatars.showsInitial(root.face.content, logo.view)
 
-        AppText {
-            objectName: "workspaceInitial"
+        // The initial is made only while it shows: a list of logos would
+        // otherwise make and lay out a hidden text per row.
+        Loader {
             anchors.centerIn: parent
-            text: root.face.initial
-            textStyle: root.textStyle ?? Avatars.workspaceInitialStyle()
-            color: Avatars.workspaceInitialColor
+            active: parent.visible
+            sourceComponent: Component {
+                AppText {
+                    objectName: "workspaceInitial"
+                    text: root.face.initial
+                    textStyle: root.textStyle ?? Avatars.workspaceInitialStyle()
+                    color: Avatars.workspaceInitialColor
+                }
+            }
         }
     }
 

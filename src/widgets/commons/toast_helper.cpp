@@ -144,9 +144,14 @@ AppTextStyle ToastHelper::textStyle() const
                                                              : AppTextStyles::text14Medium());
 }
 
-QColor ToastHelper::textColor() const
+QColor ToastHelper::textColor()
 {
     return AppColors::white();
+}
+
+QColor ToastHelper::iconColor()
+{
+    return AppColors::green500();
 }
 
 QColor ToastHelper::shadowColor() const

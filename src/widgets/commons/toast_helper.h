@@ -41,6 +41,9 @@ class ToastHelper : public QAbstractListModel {
     Q_PROPERTY(qreal padding READ padding CONSTANT)
     Q_PROPERTY(kestrum::AppTextStyle textStyle READ textStyle CONSTANT)
     Q_PROPERTY(QColor textColor READ textColor CONSTANT)
+    // The colour of a success toast's icon (a check), which its own colour
+    // does not give on the dark toast: 5.4:1 on it.
+    Q_PROPERTY(QColor iconColor READ iconColor CONSTANT)
     Q_PROPERTY(QColor shadowColor READ shadowColor CONSTANT)
 public:
     static constexpr int kLifetimeMs = 2000;
@@ -80,7 +83,8 @@ public:
     qreal radius() const { return 8; }
     qreal padding() const { return 12; }
     AppTextStyle textStyle() const;
-    QColor textColor() const;
+    static QColor textColor();
+    static QColor iconColor();
     QColor shadowColor() const;
 
 Q_SIGNALS:

@@ -49,13 +49,20 @@ Item {
         sourceComponent: root.placeholder
     }
 
-    Image {
-        objectName: "blurHashPlaceholder"
+    // Made only for a picture that has a BlurHash: a list of pictures would
+    // otherwise make a hidden one per picture.
+    Loader {
         anchors.fill: parent
-        visible: NetworkImages.showsBlurHash(root.view, root.placeholder !== null)
-        source: NetworkImages.blurHashSource(root.blurHash)
-        fillMode: Image.Stretch
-        smooth: true
+        active: root.blurHash.length > 0
+        sourceComponent: Component {
+            Image {
+                objectName: "blurHashPlaceholder"
+                visible: NetworkImages.showsBlurHash(root.view, root.placeholder !== null)
+                source: NetworkImages.blurHashSource(root.blurHash)
+                fillMode: Image.Stretch
+                smooth: true
+            }
+        }
     }
 
     Loader {

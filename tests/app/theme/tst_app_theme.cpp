@@ -8,9 +8,11 @@
 #include "app/theme/responsive_utils.h"
 #include "app/theme/size_extension.h"
 #include "app/theme/theme.h"
+#include "harness/contrast.h"
 #include "harness/scene.h"
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
+#include "widgets/commons/toast_helper.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -40,18 +42,7 @@ AppTextStyle style(qreal size, int weight, const QString &family = QStringLitera
     return result;
 }
 
-// The contrast ratio of two opaque colours, as the accessibility
-// guidelines measure it (1 to 21).
-double contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using testing::contrast;
 
 // Puts the design units back to the design frame when a test ends.
 struct DesignSize {
@@ -164,6 +155,26 @@ private Q_SLOTS:
         QFETCH(QColor, panel);
         const double ratio = contrast(AppColors::focusRing(), panel);
         QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio, 'f', 2)));
+    }
+
+    // A toast's words and a success toast's check stand out on the toast:
+    // 4.5:1 for the words, 3:1 for the check.
+    void toastPartsStandOut_data()
+    {
+        QTest::addColumn<QColor>("part");
+        QTest::addColumn<QColor>("toast");
+        QTest::addColumn<double>("least");
+        QTest::newRow("words of a success") << ToastHelper::textColor() << QColor::fromRgba(ToastHelper::kSuccessColor) << 4.5;
+        QTest::newRow("words of an error") << ToastHelper::textColor() << QColor::fromRgba(ToastHelper::kErrorColor) << 4.5;
+        QTest::newRow("check of a success") << ToastHelper::iconColor() << QColor::fromRgba(ToastHelper::kSuccessColor) << 3.0;
+    }
+    void toastPartsStandOut()
+    {
+        QFETCH(QColor, part);
+        QFETCH(QColor, toast);
+        QFETCH(double, least);
+        const double ratio = contrast(part, toast);
+        QVERIFY2(ratio >= least, qPrintable(QString::number(ratio, 'f', 2)));
     }
 
     void textStyleScale()

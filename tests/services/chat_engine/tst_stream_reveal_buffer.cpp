@@ -135,6 +135,44 @@ private Q_SLOTS:
         QCOMPARE(reveal.buffer.revealedText(), QStringLiteral("XYZd"));
     }
 
+    // What is shown after every tick starts the latest text fed, however
+    // that text changed between ticks (grown, replaced by one of another
+    // start after part was shown, cut short and grown again), and a copy of
+    // the text shown taken before a tick stays as it was.
+    void shownTextFollowsTheFedText_data()
+    {
+        QTest::addColumn<QStringList>("feeds"); // one feed before each tick; empty: none
+        const QString start = QString(200, u'a');
+        QTest::newRow("grown between ticks")
+            << QStringList{start, start + QString(50, u'b'), {}, start + QString(50, u'b') + QString(300, u'c')};
+        QTest::newRow("replaced after part was shown")
+            << QStringList{start, {}, {}, QString(150, u'x') + QString(250, u'y'), {}, {}};
+        QTest::newRow("replaced by a text that differs only at its end")
+            << QStringList{start, {}, QString(199, u'a') + QString(200, u'z'), {}};
+        QTest::newRow("cut short, then grown again")
+            << QStringList{start, {}, QStringLiteral("aaa"), QStringLiteral("aaa") + QString(300, u'q'), {}};
+    }
+
+    void shownTextFollowsTheFedText()
+    {
+        QFETCH(QStringList, feeds);
+        Reveal reveal;
+        QString fed;
+        for (int tick = 0; tick < 200; ++tick) {
+            if (tick < feeds.size() && !feeds.at(tick).isEmpty()) {
+                fed = feeds.at(tick);
+                reveal.buffer.feed(fed);
+            }
+            const QString held = reveal.buffer.revealedText();
+            const QString heldBefore(held.constData(), held.size()); // its own copy
+            reveal.clock.advance(StreamRevealBuffer::kDesktopTickMs);
+            const QString &shown = reveal.buffer.revealedText();
+            QVERIFY2(fed.startsWith(shown), qPrintable(QStringLiteral("tick %1").arg(tick)));
+            QCOMPARE(held, heldBefore);
+        }
+        QCOMPARE(reveal.buffer.revealedText(), fed);
+    }
+
     // A step never ends inside a character: the text shown after every tick
     // ends where a character ends.
     void wholeCharacters_data()

@@ -58,6 +58,15 @@ Rectangle {
         }, () => input.focusPrompt());
         pageStack.forceActiveFocus();
     }
+    // A conversation was opened for the person: the keyboard's user types
+    // on in the prompt; after a tap the page itself holds the keyboard,
+    // so Tab starts in the chat and no on-screen keyboard comes up.
+    function takeKeyboard() {
+        if (FocusTools.keyboardInUse)
+            input.focusPrompt();
+        else
+            root.forceActiveFocus(Qt.OtherFocusReason);
+    }
     function close() {
         if (contentState.isBusy)
             contentState.cancel();

@@ -26,7 +26,7 @@ FocusScope {
         anchors.fill: parent
         radius: 6
         color: Theme.colors.transparent
-        border.width: root.activeFocus ? 2 : 0
+        border.width: (root.activeFocus && FocusTools.keyboardInUse) ? 2 : 0
         border.color: Theme.colors.focusRing
     }
 

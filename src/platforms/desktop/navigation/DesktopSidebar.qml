@@ -100,9 +100,9 @@ Rectangle {
                     anchors.margins: -1
                     radius: 4
                     color: Theme.colors.transparent
-                    border.width: header.activeFocus ? 2 : 1
-                    border.color: header.activeFocus ? Theme.colors.focusRing : Theme.colors.gray300
-                    visible: header.activeFocus || (header.shaded && logo.visible)
+                    border.width: (header.activeFocus && FocusTools.keyboardInUse) ? 2 : 1
+                    border.color: (header.activeFocus && FocusTools.keyboardInUse) ? Theme.colors.focusRing : Theme.colors.gray300
+                    visible: (header.activeFocus && FocusTools.keyboardInUse) || (header.shaded && logo.visible)
                 }
 
                 HoverHandler {
@@ -149,8 +149,8 @@ Rectangle {
                     anchors.fill: parent
                     radius: 6
                     color: newChatHover.hovered ? Theme.colors.gray100 : Theme.colors.white
-                    border.width: newChat.activeFocus ? 2 : 1
-                    border.color: newChat.activeFocus ? Theme.colors.focusRing : Theme.colors.gray300
+                    border.width: (newChat.activeFocus && FocusTools.keyboardInUse) ? 2 : 1
+                    border.color: (newChat.activeFocus && FocusTools.keyboardInUse) ? Theme.colors.focusRing : Theme.colors.gray300
 
                     Behavior on color {
                         ColorAnimation {

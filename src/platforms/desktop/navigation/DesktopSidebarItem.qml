@@ -36,7 +36,7 @@ FocusScope {
             radius: 8
             color: root.selected ? Theme.colors.gray200
                                  : (hover.hovered ? Qt.rgba(Theme.colors.gray200.r, Theme.colors.gray200.g, Theme.colors.gray200.b, 0.5) : Theme.colors.transparent)
-            border.width: root.activeFocus ? 2 : 0
+            border.width: (root.activeFocus && FocusTools.keyboardInUse) ? 2 : 0
             border.color: Theme.colors.focusRing
 
             Behavior on color {

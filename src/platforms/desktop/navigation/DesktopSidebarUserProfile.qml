@@ -39,7 +39,7 @@ FocusScope {
         height: 28
         radius: 14
         color: Theme.colors.gray200
-        border.width: root.activeFocus ? 2 : 0
+        border.width: (root.activeFocus && FocusTools.keyboardInUse) ? 2 : 0
         border.color: Theme.colors.focusRing
 
         AppText {

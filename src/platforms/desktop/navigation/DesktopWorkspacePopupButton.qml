@@ -9,6 +9,10 @@ FocusScope {
     required property string iconPath
     required property string text
 
+    // The ring follows the keyboard: it waits for a key after a press of
+    // the pointer, also when the card took the keyboard as it opened.
+    readonly property bool showsRing: root.activeFocus && FocusTools.keyboardInUse
+
     signal tapped()
 
     implicitHeight: 34
@@ -25,8 +29,8 @@ FocusScope {
         anchors.fill: parent
         radius: 6
         color: Theme.colors.white
-        border.width: root.activeFocus ? 2 : 1
-        border.color: root.activeFocus ? Theme.colors.focusRing : Theme.colors.gray300
+        border.width: root.showsRing ? 2 : 1
+        border.color: root.showsRing ? Theme.colors.focusRing : Theme.colors.gray300
     }
 
     Row {

@@ -33,7 +33,7 @@ FocusScope {
         anchors.fill: parent
         radius: 8
         color: hover.hovered ? Theme.colors.gray200 : (root.current ? Theme.colors.gray100 : Theme.colors.white)
-        border.width: root.activeFocus ? 2 : 0
+        border.width: (root.activeFocus && FocusTools.keyboardInUse) ? 2 : 0
         border.color: Theme.colors.focusRing
 
         Behavior on color {

@@ -67,26 +67,35 @@ Rectangle {
             border.color: Theme.colors.gray200
         }
     }
+    // One entry per option, kept while their number stays: the owner's
+    // list is made anew at every change of its screen, and entries made
+    // anew each time would rebuild the whole menu with it.
     Instantiator {
-        model: root.items
+        model: root.items.length
         delegate: AppMenuItem {
             id: option
-            required property var modelData
             required property int index
+            readonly property var entry: root.items[option.index] ?? {}
+            objectName: "filterOption"
             height: 38
+            // Read by a screen reader; the row below draws it.
+            text: option.entry.label ?? ""
+            Accessible.checkable: true
+            Accessible.checked: option.entry.selected === true
             contentItem: Row {
                 spacing: 8
                 Text {
                     width: option.width - 60
-                    text: option.modelData.label
+                    text: option.entry.label ?? ""
                     font.pixelSize: Theme.fontSizes.px14
-                    font.weight: option.modelData.selected ? Font.DemiBold : Font.Normal
-                    color: option.modelData.selected ? Theme.colors.gray850 : Theme.colors.gray500
+                    font.weight: option.entry.selected ? Font.DemiBold : Font.Normal
+                    color: option.entry.selected ? Theme.colors.gray850 : Theme.colors.gray500
                     elide: Text.ElideRight
                 }
                 AssetBuilder {
+                    objectName: "filterOptionCheck"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: option.modelData.selected === true
+                    visible: option.entry.selected === true
                     width: 14
                     height: 14
                     path: "assets/app/svg/check_icon.svg"

@@ -37,12 +37,17 @@ Item {
             enabled: root.currentPage > 1
             onTapped: root.pageRequested(root.currentPage - 1)
         }
+        // The entries are kept while their number stays (a page turned
+        // mostly renumbers them): each shows the number of its place.
         Row {
+            id: numbers
+            readonly property var entries: DesktopListControls.pageEntries(root.currentPage, root.totalPages)
             Repeater {
-                model: DesktopListControls.pageEntries(root.currentPage, root.totalPages)
+                model: numbers.entries.length
                 delegate: Item {
                     id: entry
-                    required property int modelData
+                    required property int index
+                    readonly property int modelData: numbers.entries[entry.index] ?? 0
                     readonly property bool current: entry.modelData === root.currentPage
                     objectName: entry.modelData === 0 ? "pageEllipsis" : "page" + entry.modelData
                     width: entry.modelData === 0 ? dots.implicitWidth + 8 : 36

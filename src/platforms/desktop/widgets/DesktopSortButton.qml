@@ -87,13 +87,16 @@ Rectangle {
             color: Theme.colors.white
             border.color: Theme.colors.gray200
         }
+        // Sections and options are kept while their numbers stay: the
+        // owner's sections are made anew at every change of its screen.
         Column {
             Repeater {
-                model: root.sections
+                model: root.sections.length
                 delegate: Column {
                     id: section
-                    required property var modelData
                     required property int index
+                    readonly property var entry: root.sections[section.index] ?? {}
+                    readonly property var items: section.entry.items ?? []
                     width: 178
                     Item {
                         visible: section.index > 0
@@ -105,34 +108,35 @@ Rectangle {
                         height: 26
                         leftPadding: 8
                         verticalAlignment: Text.AlignVCenter
-                        text: section.modelData.title
+                        text: section.entry.title ?? ""
                         font.pixelSize: Theme.fontSizes.px12
                         font.weight: Font.Medium
                         color: Theme.colors.gray400
                     }
                     Item { width: 1; height: 2 }
                     Repeater {
-                        model: section.modelData.items
+                        model: section.items.length
                         delegate: Clickable {
                             id: option
-                            required property var modelData
+                            required property int index
+                            readonly property var entry: section.items[option.index] ?? {}
                             objectName: "sortOption"
                             width: section.width
                             height: 30
-                            text: option.modelData.label
+                            text: option.entry.label ?? ""
                             accessibleRole: Accessible.RadioButton
                             checkable: true
-                            checked: option.modelData.selected === true
+                            checked: option.entry.selected === true
                             focusRingRadius: 8
                             onClicked: {
-                                if (option.modelData.action)
-                                    option.modelData.action();
+                                if (option.entry.action)
+                                    option.entry.action();
                                 panel.close();
                             }
                             Rectangle {
                                 anchors.fill: parent
                                 radius: 8
-                                color: option.modelData.selected ? Theme.colors.gray100 : (option.hovered ? Theme.colors.gray50 : Theme.colors.transparent)
+                                color: option.entry.selected ? Theme.colors.gray100 : (option.hovered ? Theme.colors.gray50 : Theme.colors.transparent)
                             }
                             Row {
                                 x: 8
@@ -143,7 +147,7 @@ Rectangle {
                                     height: 18
                                     AssetBuilder {
                                         anchors.centerIn: parent
-                                        visible: option.modelData.selected
+                                        visible: option.entry.selected === true
                                         width: 14
                                         height: 14
                                         path: "assets/app/svg/check_icon.svg"
@@ -152,7 +156,7 @@ Rectangle {
                                 Text {
                                     width: option.width - 44
                                     elide: Text.ElideRight
-                                    text: option.modelData.label
+                                    text: option.entry.label ?? ""
                                     font.pixelSize: Theme.fontSizes.px14
                                     font.weight: Font.Medium
                                     color: Theme.colors.gray800

@@ -210,6 +210,40 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.popup());
     }
 
+    // The popup takes the keyboard on Settings as it opens; the ring shows
+    // there only for the keyboard: not after a click that opened it, also
+    // when keys were used before, until a key is pressed; at once when Return
+    // opened it. So too the sidebar's entry that a click gave the keyboard.
+    void theRingFollowsTheKeyboardOnly()
+    {
+        ShellFixture f;
+        QTRY_VERIFY(f.shell());
+        QQuickItem *header = f.inShell(QStringLiteral("sidebarWorkspaceHeader"));
+        QTest::keyClick(&f.window(), Qt::Key_Tab);
+        QTest::keyClick(&f.window(), Qt::Key_Tab);
+        QTest::mouseMove(&f.window(), QPoint(600, 400));
+        f.click(header);
+        QTRY_VERIFY(f.popup() && f.inShell(QStringLiteral("popupSettingsButton")));
+        QQuickItem *settings = f.inShell(QStringLiteral("popupSettingsButton"));
+        QTRY_VERIFY(settings->hasActiveFocus());
+        QVERIFY(!settings->property("showsRing").toBool());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-workspace-popup-clicked")).isEmpty());
+        QTest::keyClick(&f.window(), Qt::Key_Tab);
+        QQuickItem *invite = f.inShell(QStringLiteral("popupInviteButton"));
+        QTRY_VERIFY(invite->hasActiveFocus());
+        QVERIFY(invite->property("showsRing").toBool());
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.popup());
+
+        QTRY_VERIFY(header->hasActiveFocus());
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(f.popup() && f.inShell(QStringLiteral("popupSettingsButton")));
+        settings = f.inShell(QStringLiteral("popupSettingsButton"));
+        QTRY_VERIFY(settings->hasActiveFocus());
+        QVERIFY(settings->property("showsRing").toBool());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-workspace-popup-keys")).isEmpty());
+    }
+
     // The shell with the popup open, in both languages.
     void looksRight_data()
     {

@@ -26,9 +26,10 @@ Rectangle {
     implicitWidth: row.implicitWidth + 28
     height: 36
     radius: 8
-    // The keyboard's focus shows as a blue outline.
-    border.width: root.activeFocus ? 2 : (root.look === "primary" ? 0 : 1)
-    border.color: root.activeFocus ? Theme.colors.focusRing
+    // The keyboard's focus shows as a blue outline, once a key is pressed.
+    readonly property bool showsRing: root.activeFocus && FocusTools.keyboardInUse
+    border.width: root.showsRing ? 2 : (root.look === "primary" ? 0 : 1)
+    border.color: root.showsRing ? Theme.colors.focusRing
         : (root.look === "danger" ? Theme.colors.red200 : Theme.colors.gray300)
     color: root.look === "primary" ? (hover.hovered ? Theme.colors.gray700 : Theme.colors.gray800)
         : (root.look === "danger" ? (hover.hovered ? Theme.colors.red50Soft : Theme.colors.white)

@@ -189,8 +189,11 @@ Rectangle {
                 cellWidth: Math.floor(width / 4)
                 cellHeight: 190 + 16
                 boundsBehavior: Flickable.StopAtBounds
-                // A page holds at most 16 cards: all are made at once.
+                // A page holds at most 16 cards: all are made at once. The
+                // cards of a short page (the last, a filtered one) are kept
+                // for the next full page instead of made anew.
                 cacheBuffer: 2000
+                reuseItems: true
                 model: screenState.cards
                 delegate: Item {
                     id: cell

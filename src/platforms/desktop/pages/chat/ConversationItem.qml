@@ -25,6 +25,8 @@ Rectangle {
     // The menu's entries, once the menu has closed.
     signal renameRequested(string conversationId, string title)
     signal deleteRequested(string conversationId)
+    // The person opened this conversation.
+    signal chosen()
 
     height: 30
     radius: 6
@@ -40,7 +42,10 @@ Rectangle {
         anchors.fill: parent
         // Shift+F10 or the Menu key opens the row's menu.
         hasMenu: true
-        onClicked: root.screenState.selectConversation(root.conversationId)
+        onClicked: {
+            root.screenState.selectConversation(root.conversationId);
+            root.chosen();
+        }
         onMenuRequested: menu.open()
     }
 

@@ -17,6 +17,9 @@ Rectangle {
 
     required property ChatScreenState screenState
 
+    // The person opened a conversation of the list.
+    signal conversationChosen()
+
     function scrollToTop() {
         scrollUp.from = list.contentY;
         scrollUp.restart();
@@ -223,6 +226,7 @@ Rectangle {
             screenState: root.screenState
             onRenameRequested: (id, title) => renameDialog.openFor(id, title)
             onDeleteRequested: id => deleteDialog.openFor(id)
+            onChosen: root.conversationChosen()
         }
         footer: Item {
             width: list.width

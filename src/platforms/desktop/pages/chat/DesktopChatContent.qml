@@ -49,6 +49,12 @@ Rectangle {
     // fades them back in; the conversation this content has just created
     // stays in place. A later switch during the fade restarts it and the
     // latest choice is the one opened.
+    // A conversation the person opened from the list: the prompt under it
+    // has the keyboard.
+    function takeKeyboard() {
+        prompt.focusPrompt();
+    }
+
     function switchConversation() {
         if (root.conversationId === contentState.conversationId) {
             switchFade.stop();

@@ -52,6 +52,7 @@ Rectangle {
             width: 240
             height: parent.height
             screenState: screenState
+            onConversationChosen: content.takeKeyboard()
         }
         Rectangle {
             x: 240

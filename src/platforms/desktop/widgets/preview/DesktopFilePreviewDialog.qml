@@ -223,6 +223,7 @@ Popup {
             id: sheetView
             DesktopSheetWorkbookView {
                 workbook: root.dialogState.workbook
+                fileName: root.dialogState.state.fileName
             }
         }
         Component {
@@ -235,6 +236,7 @@ Popup {
             id: deckView
             DesktopPptxDeckView {
                 deck: root.dialogState.deck
+                fileName: root.dialogState.state.fileName
             }
         }
         Component {
@@ -272,6 +274,7 @@ Popup {
             DesktopPreviewMarkdown {
                 html: root.dialogState.view.markdownHtml
                 dialogState: root.dialogState
+                fileName: root.dialogState.state.fileName
             }
         }
         Component {
@@ -280,6 +283,7 @@ Popup {
                 code: root.dialogState.view.textContent
                 language: root.dialogState.view.codeLanguage
                 lineNumbers: root.dialogState.view.lineNumbers
+                fileName: root.dialogState.state.fileName
             }
         }
         Component {

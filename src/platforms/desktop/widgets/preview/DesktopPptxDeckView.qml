@@ -10,6 +10,8 @@ Rectangle {
     objectName: "pptxDeckView"
 
     required property PptxDeckModel deck
+    // The file's name: what a screen reader calls the slides.
+    property string fileName
 
     color: Theme.colors.gray100
 
@@ -23,6 +25,8 @@ Rectangle {
         model: root.deck
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        Accessible.role: Accessible.Document
+        Accessible.name: root.fileName
         delegate: Column {
             id: card
             required property int index

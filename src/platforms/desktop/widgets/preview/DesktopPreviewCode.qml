@@ -11,6 +11,8 @@ Rectangle {
     required property string code
     required property string language
     required property string lineNumbers
+    // The file's name: what a screen reader calls the text.
+    property string fileName
 
     color: Theme.colors.white
 
@@ -39,6 +41,7 @@ Rectangle {
             font.family: "monospace"
             font.pixelSize: Theme.fontSizes.px13
             color: Theme.colors.blue500
+            Accessible.ignored: true
         }
         TextEdit {
             id: body
@@ -52,6 +55,10 @@ Rectangle {
             font.family: "monospace"
             font.pixelSize: Theme.fontSizes.px13
             color: Theme.colors.gray900
+            // Read-only text the reader reads through, named by the file.
+            Accessible.role: Accessible.EditableText
+            Accessible.readOnly: true
+            Accessible.name: root.fileName
         }
     }
 }

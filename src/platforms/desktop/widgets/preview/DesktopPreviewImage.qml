@@ -29,6 +29,8 @@ Rectangle {
             sourceSize.width: 4096
             asynchronous: true
             smooth: true
+            Accessible.role: Accessible.Graphic
+            Accessible.name: root.fileName
         }
         ScrollBar.vertical: ScrollBar {}
         ScrollBar.horizontal: ScrollBar {}

@@ -12,6 +12,8 @@ Rectangle {
     // The file's markdown as rich text, spaced and styled by the state.
     required property string html
     required property FilePreviewDialogState dialogState
+    // The file's name: what a screen reader calls the text.
+    property string fileName
 
     color: Theme.colors.white
 
@@ -35,6 +37,10 @@ Rectangle {
             font.pixelSize: Theme.fontSizes.px16
             color: Theme.colors.gray900
             onLinkActivated: link => root.dialogState.openLink(link)
+            // Read-only text the reader reads through, named by the file.
+            Accessible.role: Accessible.EditableText
+            Accessible.readOnly: true
+            Accessible.name: root.fileName
         }
     }
 }

@@ -41,6 +41,8 @@ Rectangle {
         anchors.bottom: controls.top
         width: parent.width
         fillMode: VideoOutput.PreserveAspectFit
+        Accessible.role: Accessible.Graphic
+        Accessible.name: root.fileName
     }
 
     Column {
@@ -95,11 +97,12 @@ Rectangle {
                 path: root.playing ? "assets/app/svg/preview_pause_icon.svg" : "assets/app/svg/preview_play_icon.svg"
                 color: Theme.colors.white
             }
-            HoverHandler {
+            Clickable {
+                anchors.fill: parent
+                text: root.playing ? "Pause" : "Play"
                 cursorShape: Qt.PointingHandCursor
-            }
-            TapHandler {
-                onTapped: root.playing ? player.pause() : player.play()
+                focusRingRadius: parent.radius
+                onClicked: root.playing ? player.pause() : player.play()
             }
         }
         AppText {
@@ -124,6 +127,7 @@ Rectangle {
             to: Math.max(1, player.duration)
             value: player.duration >= 1 ? Math.min(player.position, player.duration) : 0
             onMoved: player.position = Math.round(seek.value)
+            Accessible.name: root.fileName
         }
         AppText {
             id: duration

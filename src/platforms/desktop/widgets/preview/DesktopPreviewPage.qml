@@ -12,12 +12,22 @@ Rectangle {
 
     color: Theme.colors.white
 
-    Loader {
-        objectName: "filePreviewPageLoader"
+    // One stop for Tab, named by the file: the page's own tree lies under
+    // it, and its keys (arrows, Page Down) go to the page.
+    FocusScope {
+        objectName: "filePreviewPageDocument"
         anchors.fill: parent
-        active: root.visible
-        sourceComponent: root.dialogState.page.browser
-        onLoaded: root.dialogState.page.attach(item)
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Document
+        Accessible.name: root.dialogState.state.fileName
+        Loader {
+            objectName: "filePreviewPageLoader"
+            anchors.fill: parent
+            focus: true
+            active: root.visible
+            sourceComponent: root.dialogState.page.browser
+            onLoaded: root.dialogState.page.attach(item)
+        }
     }
     Rectangle {
         objectName: "filePreviewPageCover"

@@ -10,6 +10,8 @@ Item {
     objectName: "sheetWorkbookView"
 
     required property SheetWorkbookModel workbook
+    // The file's name: what a screen reader calls the cells.
+    property string fileName
 
     AppText {
         anchors.centerIn: parent
@@ -33,6 +35,9 @@ Item {
             workbook: root.workbook
             contentX: flick.contentX
             contentY: flick.contentY
+            Accessible.role: Accessible.Document
+            Accessible.name: root.fileName
+            Accessible.description: root.workbook.sheetNames[root.workbook.selected] ?? ""
         }
 
         // Scrolls the cells; the grid item paints what is in view.
@@ -102,11 +107,14 @@ Item {
                     textStyle: tab.selected ? Theme.text12SemiBold : Theme.text12Regular
                     color: tab.selected ? Theme.colors.gray900 : Theme.colors.gray500
                 }
-                HoverHandler {
+                Clickable {
+                    anchors.fill: parent
+                    text: tab.modelData
+                    accessibleRole: Accessible.PageTab
+                    selected: tab.selected
                     cursorShape: Qt.PointingHandCursor
-                }
-                TapHandler {
-                    onTapped: root.workbook.select(tab.index)
+                    focusRingRadius: tab.radius
+                    onClicked: root.workbook.select(tab.index)
                 }
             }
         }
