@@ -31,11 +31,16 @@ Clickable {
     // the stop on, so the list stays on Tab; not while the whole list takes
     // none (covered by something), so that the stop stays where it was.
     readonly property bool stopWithoutPress: root.stops.isStop(root.index) && !root.enabled && root.stops.view.enabled
-    onStopWithoutPressChanged: Qt.callLater(root.passStop)
-    Component.onCompleted: Qt.callLater(root.passStop)
-    function passStop() {
-        if (root.stopWithoutPress)
-            root.stops.passOver(root.index);
+    onStopWithoutPressChanged: passer.restart()
+    Component.onCompleted: passer.restart()
+    // Once the change that made it so has settled.
+    Timer {
+        id: passer
+        interval: 0
+        onTriggered: {
+            if (root.stopWithoutPress)
+                root.stops.passOver(root.index);
+        }
     }
 
     Keys.onUpPressed: root.stops.toRow(root.index - 1, -1)

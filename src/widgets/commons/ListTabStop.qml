@@ -40,7 +40,7 @@ QtObject {
     // The row that stops a moment being shown: another row still shown
     // takes the stop over when it had it.
     function pooled(row: Item) {
-        if (!root.isStop(row.index))
+        if (!root.isStop((row as ListRow).index))
             return;
         const other = FocusTools.rowWhere(root.view, "visible", true);
         root.row = other ? (other as ListRow).index : 0;

@@ -315,7 +315,9 @@ private Q_SLOTS:
     {
         ShellFixture f;
         QTRY_VERIFY(f.shell());
-        QStringList reached;
+        // The keyboard starts on the sidebar's first control, not on the frame.
+        QTRY_VERIFY(f.window().activeFocusItem() && f.window().activeFocusItem() != f.shell());
+        QStringList reached{f.window().activeFocusItem()->objectName()};
         for (int i = 0; i < 12; ++i) {
             QTest::keyClick(&f.window(), Qt::Key_Tab);
             if (QQuickItem *focused = f.window().activeFocusItem())
