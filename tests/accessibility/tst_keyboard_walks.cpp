@@ -691,14 +691,21 @@ private Q_SLOTS:
         QQuickItem *start = window.activeFocusItem();
         QVERIFY(start && start != shell);
         QVERIFY(!testing::accessibleNameOf(start).isEmpty());
+        // The content tabs are met once a round, also once the page has
+        // scrolled far enough to pin a copy of them to the top.
+        QStringList tabsMet;
         for (int press = 0; press < 200; ++press) {
             QTest::keyClick(&window, Qt::Key_Tab);
             QQuickItem *focused = window.activeFocusItem();
             QVERIFY(focused && focused != shell);
             QVERIFY2(!testing::accessibleNameOf(focused).isEmpty(), qPrintable(focused->objectName()));
+            if (focused->parentItem() && focused->parentItem()->objectName().startsWith(QLatin1String("homeTab")))
+                tabsMet << focused->parentItem()->objectName();
             if (focused == start)
                 break;
         }
+        QCOMPARE(tabsMet, (QStringList{QStringLiteral("homeTabAll"), QStringLiteral("homeTabChat"),
+                                       QStringLiteral("homeTabCanvas"), QStringLiteral("homeTabDrive")}));
 
         QQuickItem *card = nullptr;
         for (QQuickItem *item : testing::itemsNamed(window.contentItem(), QStringLiteral("recommendationCard"))) {

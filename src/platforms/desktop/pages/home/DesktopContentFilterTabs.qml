@@ -9,6 +9,8 @@ Item {
     id: root
 
     property string selectedTab: "All"
+    // False for a copy the pointer alone uses: Tab then meets the tabs once.
+    property bool onTab: true
 
     signal tabSelected(string tab)
 
@@ -56,6 +58,7 @@ Item {
                     text: tab.modelData
                     accessibleRole: Accessible.PageTab
                     selected: tab.selected
+                    activeFocusOnTab: root.onTab && enabled
                     onClicked: root.tabSelected(tab.modelData)
                 }
             }

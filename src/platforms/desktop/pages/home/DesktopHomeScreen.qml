@@ -212,6 +212,8 @@ Rectangle {
         DesktopContentFilterTabs {
             id: stickyTabs
             y: 8
+            // The keyboard walks the in-flow tabs, which scroll back into view.
+            onTab: false
             width: column.width
             anchors.horizontalCenter: parent.horizontalCenter
             selectedTab: homeState.selectedTab
