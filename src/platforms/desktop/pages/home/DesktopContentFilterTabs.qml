@@ -10,7 +10,7 @@ Item {
 
     property string selectedTab: "All"
     // False for a copy the pointer alone uses: Tab then meets the tabs once.
-    property bool onTab: true
+    property bool tabStops: true
 
     signal tabSelected(string tab)
 
@@ -58,7 +58,7 @@ Item {
                     text: tab.modelData
                     accessibleRole: Accessible.PageTab
                     selected: tab.selected
-                    activeFocusOnTab: root.onTab && enabled
+                    activeFocusOnTab: root.tabStops && enabled
                     onClicked: root.tabSelected(tab.modelData)
                 }
             }

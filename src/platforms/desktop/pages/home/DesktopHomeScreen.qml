@@ -213,7 +213,7 @@ Rectangle {
             id: stickyTabs
             y: 8
             // The keyboard walks the in-flow tabs, which scroll back into view.
-            onTab: false
+            tabStops: false
             width: column.width
             anchors.horizontalCenter: parent.horizontalCenter
             selectedTab: homeState.selectedTab
