@@ -92,7 +92,7 @@ public:
     QString shownPage()
     {
         QString page;
-        QTest::qWaitFor(
+        const bool shownInTime = QTest::qWaitFor(
             [&] {
                 if (shown("body").toString() != QLatin1String("page"))
                     return false;
@@ -102,7 +102,7 @@ public:
                 return !page.isEmpty();
             },
             15000);
-        return page;
+        return shownInTime ? page : QString();
     }
 
 private:
