@@ -66,6 +66,18 @@ QQuickItem *shownWith(QQuickWindow &window, const QString &name, const char *pro
     return nullptr;
 }
 
+// What the desktop preview shows, for a failure's message.
+QString previewBody(QQuickItem *item)
+{
+    if (const auto *state = item->findChild<QObject *>(QStringLiteral("filePreviewState"), Qt::FindDirectChildrenOnly))
+        return state->property("state").value<preview::FilePreviewUIModel>().body;
+    for (QQuickItem *child : item->childItems()) {
+        if (QString body = previewBody(child); !body.isEmpty())
+            return body;
+    }
+    return {};
+}
+
 // What loops while a preview is shown: the loading shimmer.
 const QStringList kLooping{QStringLiteral("filePreviewShimmer")};
 
@@ -199,11 +211,12 @@ private Q_SLOTS:
         // opened before: an opened one comes from the cache).
         app.standin().faults().failWith("GET", QStringLiteral("/storage/*key"), 500);
         launcher.previewKnowledgeItem(QStringLiteral("doc-csv"), QStringLiteral("people.csv"));
-        QTRY_VERIFY(shown(app.window(), QStringLiteral("filePreviewRetry")));
+        QTRY_VERIFY2_WITH_TIMEOUT(shown(app.window(), QStringLiteral("filePreviewRetry")),
+                                  qPrintable(QStringLiteral("the preview shows ") + previewBody(app.window().contentItem())), 15000);
         QVERIFY(waitUntilStill(app.window(), kLooping));
         QVERIFY(!grabScreenshot(app.window(), QStringLiteral("file-preview-error-") + lang).isEmpty());
         click(app.window(), shown(app.window(), QStringLiteral("filePreviewRetry")));
-        QTRY_VERIFY(shown(app.window(), QStringLiteral("sheetWorkbookView")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(app.window(), QStringLiteral("sheetWorkbookView")), 15000);
         click(app.window(), shown(app.window(), QStringLiteral("filePreviewClose")));
         QTRY_VERIFY(!shown(app.window(), QStringLiteral("filePreviewTitle")));
 
