@@ -153,7 +153,7 @@ ListRule listRuleOf(unsigned rules)
 
 // The common kinds, read in place without a call through the field's
 // operations; a value of another kind takes the general way (and its error).
-bool readDirect(const FieldEntry &field, void *target, const Value &value, Value::Type type)
+[[gnu::always_inline]] inline bool readDirect(const FieldEntry &field, void *target, const Value &value, Value::Type type)
 {
     const FieldOps *ops = field.ops;
     if (ops == &OpsFor<QString>::ops) {
@@ -177,12 +177,11 @@ bool readDirect(const FieldEntry &field, void *target, const Value &value, Value
     return false;
 }
 
-void readField(const FieldEntry &field, const std::optional<Value> &value, char *record, const Path &at)
+// The general way of one field: its rules, its operations, its errors.
+[[gnu::noinline]] void readFieldByRules(const FieldEntry &field, const std::optional<Value> &value, char *record,
+                                        const Path &at)
 {
-    const Value::Type type = value ? value->type() : Value::Type::Null;
-    const bool missing = type == Value::Type::Null;
-    if (!missing && readDirect(field, record + field.offset, *value, type))
-        return;
+    const bool missing = !value || value->is_null();
     const Path here(at, field.key);
     void *target = record + field.offset;
     const unsigned rules = field.rules;
@@ -218,6 +217,17 @@ void readField(const FieldEntry &field, const std::optional<Value> &value, char 
     } else {
         ops.read(target, *value, here, listRuleOf(rules));
     }
+}
+
+[[gnu::always_inline]] inline void readField(const FieldEntry &field, const std::optional<Value> &value, char *record,
+                                             const Path &at)
+{
+    if (value) {
+        const Value::Type type = value->type();
+        if (type != Value::Type::Null && readDirect(field, record + field.offset, *value, type))
+            return;
+    }
+    readFieldByRules(field, value, record, at);
 }
 
 void writeField(const FieldEntry &field, const char *record, Json::object_t &out)

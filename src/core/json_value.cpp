@@ -926,6 +926,13 @@ std::size_t keyHash(std::string_view key)
 KeySet::KeySet(std::vector<std::string_view> keys)
     : m_keys(std::move(keys))
 {
+    m_heads.reserve(m_keys.size());
+    for (const std::string_view key : m_keys) {
+        Head head;
+        std::memcpy(&head.bytes, key.data(), std::min<std::size_t>(key.size(), 8));
+        head.length = std::uint32_t(key.size());
+        m_heads.push_back(head);
+    }
     std::size_t tableSize = 8;
     while (tableSize < 2 * m_keys.size())
         tableSize *= 2;
@@ -970,11 +977,27 @@ MemberSlots::MemberSlots(const Value &object, const KeySet &keys)
     if (object.m_tape) {
         // Keys sit on the tape as texts, each followed by its value; a later
         // member of the same key replaces the earlier one.
+        // The key after the last one matched is nearly always the one the
+        // text names next: it is tried on its length and first eight bytes
+        // (the text buffer is padded, so a short key's word can be read
+        // whole and masked).
+        const std::size_t count = keys.size();
         for (std::size_t at = object.firstChild(), end = object.endChild(); at != end;) {
-            const std::string_view key = object.tapeText(at);
+            const std::uint8_t *text = object.m_strings + object.payload(at);
+            const std::uint32_t length = word32(text);
             const std::size_t valueAt = at + 1;
             at = object.after(valueAt);
-            const int n = keys.findInline(key, guess);
+            int n = -1;
+            if (guess < count) {
+                const KeySet::Head &head = keys.m_heads[guess];
+                const std::uint64_t word = word64(text + 4);
+                const std::uint64_t mask = length >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * length)) - 1;
+                if (head.length == length && head.bytes == (word & mask)
+                    && (length <= 8 || sameBytes(text + 12, keys.m_keys[guess].data() + 8, length - 8)))
+                    n = int(guess);
+            }
+            if (n < 0)
+                n = keys.findInline({reinterpret_cast<const char *>(text + 4), length}, guess);
             if (n >= 0) {
                 m_at[std::size_t(n)] = std::uint32_t(valueAt);
                 guess = std::size_t(n) + 1;

@@ -339,7 +339,14 @@ public:
 private:
     friend class MemberSlots;
     int findInline(std::string_view key, std::size_t guess) const;
+    // Each key's length and its first eight bytes (fewer for a shorter
+    // key, the rest zero), to try a key of the tape without a call.
+    struct Head {
+        std::uint64_t bytes = 0;
+        std::uint32_t length = 0;
+    };
     std::vector<std::string_view> m_keys;
+    std::vector<Head> m_heads;
     std::vector<std::uint8_t> m_slots; // key number + 1 by a hash of the key, 0 free
     std::size_t m_mask = 0;
     bool m_usable = false;

@@ -18,6 +18,7 @@ struct Item {
     DateTime at;
     Json extra;
     QList<QString> tags;
+    std::optional<QString> originalName;
     KESTRUM_JSON_RECORD(Item)
 };
 KESTRUM_JSON_FIELDS(Item,
@@ -25,7 +26,8 @@ KESTRUM_JSON_FIELDS(Item,
     field("size", &Self::size),
     field("at", &Self::at),
     field("extra", &Self::extra),
-    field("tags", &Self::tags, skipping))
+    field("tags", &Self::tags, skipping),
+    field("originalName", &Self::originalName))
 
 struct Envelope {
     QList<Item> data;
@@ -262,6 +264,13 @@ private Q_SLOTS:
         QTest::newRow("repeated key kept as it came") << QByteArray(R"({"data":[{"id":"a","extra":{"k":1,"j":2,"k":3}}]})");
         QTest::newRow("repeated key of an unknown member") << QByteArray(R"({"data":[{"id":"a","more":{"k":1,"k":2}}]})");
         QTest::newRow("repeated key after a failure") << QByteArray(R"({"data":[{"size":1},{"id":"a","id":"b"}]})");
+        // Keys that differ from the field's key tried first only late in
+        // their bytes: neither is read as that field.
+        QTest::newRow("key like a short field's") << QByteArray(R"({"data":[{"ie":"a","size":1}]})");
+        QTest::newRow("key like a long field's but for its end")
+            << QByteArray(R"({"data":[{"id":"a","size":1,"at":null,"extra":0,"tags":[],"originalNamf":"x"}]})");
+        QTest::newRow("key like a long field's, one byte longer")
+            << QByteArray(R"({"data":[{"id":"a","size":1,"at":null,"extra":0,"tags":[],"originalNames":"x","originalName":"y"}]})");
     }
 
     // Records read by hand by their keys, or through a tuple of fields, read
