@@ -27,6 +27,7 @@
 
 #include "core/container.h"
 #include "core/json.h"
+#include "core/json_value.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
 
@@ -111,12 +112,20 @@ QByteArray pageBody(int page)
     return json::dump(body);
 }
 
+// The pages as the service's reader leaves them: taken in as they arrive,
+// 16 KB at a time, with the room the parser reads past the end.
 const QList<QByteArray> &pageBodies()
 {
     static const QList<QByteArray> bodies = [] {
         QList<QByteArray> out;
-        for (int page = 1; page <= kPages; ++page)
-            out.append(pageBody(page));
+        for (int page = 1; page <= kPages; ++page) {
+            const QByteArray sent = pageBody(page);
+            QByteArray received;
+            for (qsizetype at = 0; at < sent.size(); at += 16 * 1024)
+                json::appendForParsing(received, QByteArrayView(sent).sliced(at, std::min<qsizetype>(16 * 1024, sent.size() - at)));
+            json::reserveParsePadding(received);
+            out.append(received);
+        }
         return out;
     }();
     return bodies;

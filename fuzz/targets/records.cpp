@@ -20,6 +20,7 @@
 #include "models/remote/usage_response/usage_stats_response.h"
 #include "models/remote/workspace_response/organization_detail_response.h"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 
@@ -102,6 +103,18 @@ void sameReading(const QByteArray &body)
     check(tree.has_value() == document.has_value(), "one reader accepts what the other refuses");
     if (tree)
         sameValue(document->root(), *tree);
+    // As an answer is received: parsed where it lies, before bytes the text
+    // itself could go on with.
+    QByteArray received = body + (body.isEmpty() ? QByteArray("1") : body).repeated(1 + json::kParsePadding / std::max<qsizetype>(body.size(), 1));
+    received.truncate(body.size());
+    std::optional<json::Document> inPlace;
+    try {
+        inPlace.emplace(json::Document::parse(received));
+    } catch (const json::DecodeError &) {
+    }
+    check(tree.has_value() == inPlace.has_value(), "a text parsed where it lies is judged otherwise");
+    if (tree)
+        sameValue(inPlace->root(), *tree);
 }
 
 using RoundTrip = void (*)(const QByteArray &);

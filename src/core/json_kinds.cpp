@@ -233,7 +233,7 @@ bool Kind<bool>::read(const Value &value, const Path &at)
 
 namespace {
 
-int twoDigits(const char *at)
+[[gnu::always_inline]] inline int twoDigits(const char *at)
 {
     if (at[0] < '0' || at[0] > '9' || at[1] < '0' || at[1] > '9')
         return -1;
@@ -257,11 +257,24 @@ std::optional<DateTime> parseCommonDateTime(std::string_view text)
         || second < 0 || second > 59)
         return std::nullopt;
     const int year = century * 100 + yy;
-    if (year > 9998)
+    if (year > 9998 || month < 1 || month > 12 || day < 1)
         return std::nullopt;
-    const QDate date(year, month, day);
-    if (!date.isValid())
+    // The day's number counted here (Gregorian years only), where QDate's
+    // constructor asks its calendar: whole 400-year eras, then the years
+    // and days since the era's first 1 March.
+    const unsigned y = unsigned(year);
+    const bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
+    static constexpr unsigned char kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (unsigned(day) > kMonthDays[month - 1] + unsigned(month == 2 && leap))
         return std::nullopt;
+    const unsigned marchYear = y - unsigned(month <= 2);
+    const unsigned era = marchYear / 400, yearOfEra = marchYear % 400;
+    const unsigned marchMonth = unsigned(month) + (month > 2 ? -3u : 9u);
+    const unsigned dayOfEra =
+        yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + (153 * marchMonth + 2) / 5 + unsigned(day) - 1;
+    // 1 March of the year 0 is Julian day 1721120.
+    const qint64 julianDay = qint64(era) * 146097 + dayOfEra + 1721120;
+    const QDate date = QDate::fromJulianDay(julianDay);
     std::size_t i = 19;
     qint64 fraction = 0;
     if (i < text.size() && text[i] == '.') {
@@ -292,15 +305,15 @@ std::optional<DateTime> parseCommonDateTime(std::string_view text)
         return std::nullopt;
     const qint64 offset = (qint64(offsetHours) * 60 + offsetMinutes) * 60 * kMicrosPerSecond;
     micros += text[i] == '-' ? offset : -offset;
-    QDate utcDay = date;
+    qint64 utcDay = julianDay;
     if (micros < 0) {
-        utcDay = utcDay.addDays(-1);
+        --utcDay;
         micros += kMicrosPerDay;
     } else if (micros >= kMicrosPerDay) {
-        utcDay = utcDay.addDays(1);
+        ++utcDay;
         micros -= kMicrosPerDay;
     }
-    return DateTime::utc(utcDay, micros);
+    return DateTime::utc(QDate::fromJulianDay(utcDay), micros);
 }
 
 } // namespace

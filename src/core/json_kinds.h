@@ -209,6 +209,15 @@ enum class ListRule {
     SkipBadElements, // elements of another kind and elements that fail to decode are left out
 };
 
+// An element read where the list keeps it: the list makes it from this, and
+// the value read is made in its place, not moved there.
+template <class T>
+struct ReadInPlace {
+    const Value &value;
+    const Path &at;
+    operator T() const;
+};
+
 template <class T>
 struct Kind<QList<T>> {
     static bool accepts(const Value &value) { return value.is_array(); }
@@ -225,11 +234,11 @@ struct Kind<QList<T>> {
                 continue;
             if (rule == ListRule::SkipBadElements) {
                 try {
-                    out.append(Kind<T>::read(element, here));
+                    out.emplaceBack(ReadInPlace<T>{element, here});
                 } catch (const DecodeError &) {
                 }
             } else {
-                out.append(Kind<T>::read(element, here));
+                out.emplaceBack(ReadInPlace<T>{element, here});
             }
         }
         return out;
@@ -244,5 +253,11 @@ struct Kind<QList<T>> {
     }
     static QList<T> empty(const Path &) { return {}; }
 };
+
+template <class T>
+ReadInPlace<T>::operator T() const
+{
+    return Kind<T>::read(value, at);
+}
 
 } // namespace kestrum::json

@@ -781,21 +781,68 @@ Document::~Document()
         spareDocument = std::move(m_document);
 }
 
+static_assert(kParsePadding >= simdjson::SIMDJSON_PADDING);
+
+namespace {
+
+// Whether the bytes after the text belong to its buffer: free room (never
+// written to here), not another text's.
+bool hasParsePadding(const QByteArray &bytes)
+{
+    // data_ptr() only reads here: it has no const form.
+    return const_cast<QByteArray &>(bytes).data_ptr().freeSpaceAtEnd() >= kParsePadding;
+}
+
+} // namespace
+
+void reserveParsePadding(QByteArray &bytes)
+{
+    if (!bytes.isEmpty() && !hasParsePadding(bytes))
+        bytes.reserve(bytes.size() + kParsePadding);
+}
+
+void appendForParsing(QByteArray &bytes, QByteArrayView more)
+{
+    if (more.isEmpty())
+        return;
+    const qsizetype needed = bytes.size() + more.size() + kParsePadding;
+    if (bytes.capacity() < needed || !bytes.isDetached())
+        bytes.reserve(std::max(needed, 2 * bytes.capacity()));
+    bytes.append(more);
+}
+
 Document Document::parse(QByteArrayView bytes)
 {
     Document out;
-    parseInto(out, bytes, true);
+    parseInto(out, bytes, true, false);
+    return out;
+}
+
+Document Document::parse(const QByteArray &bytes)
+{
+    Document out;
+    parseInto(out, bytes, true, hasParsePadding(bytes));
     return out;
 }
 
 Document Document::parseForRecord(QByteArrayView bytes)
 {
+    return parseForRecord(bytes, false);
+}
+
+Document Document::parseForRecord(const QByteArray &bytes)
+{
+    return parseForRecord(QByteArrayView(bytes), hasParsePadding(bytes));
+}
+
+Document Document::parseForRecord(QByteArrayView bytes, bool padded)
+{
     Document out;
     if (pendingKeys.live) {
-        parseInto(out, bytes, true);
+        parseInto(out, bytes, true, padded);
         return out;
     }
-    parseInto(out, bytes, false);
+    parseInto(out, bytes, false, padded);
     out.m_keysPending = true;
     pendingKeys = {out.m_document->tape.get(), true, false};
     return out;
@@ -806,20 +853,22 @@ bool Document::repeatFound() const
     return m_keysPending && pendingKeys.found;
 }
 
-void Document::parseInto(Document &out, QByteArrayView bytes, bool checkKeys)
+void Document::parseInto(Document &out, QByteArrayView bytes, bool checkKeys, bool padded)
 {
     // nlohmann skips a byte-order mark before the value; so does this.
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    const auto parseWith = [&out](simdjson::dom::parser &parser, const char *data, std::size_t size) {
-        return parser.parse_into_document(*out.m_document, reinterpret_cast<const std::uint8_t *>(data), size)
+    // Rewritings are std::strings of their own, copied when parsed.
+    const auto parseWith = [&out](simdjson::dom::parser &parser, const char *data, std::size_t size, bool inPlace = false) {
+        return parser
+            .parse_into_document(*out.m_document, reinterpret_cast<const std::uint8_t *>(data), size, !inPlace)
             .error();
     };
-    simdjson::error_code error = parseWith(threadParser(), bytes.data(), std::size_t(bytes.size()));
+    simdjson::error_code error = parseWith(threadParser(), bytes.data(), std::size_t(bytes.size()), padded);
     if (error == simdjson::DEPTH_ERROR) {
         // Refuses with the message of json::parse when too deep indeed.
         checkNesting(bytes);
-        error = parseWith(deepParser(), bytes.data(), std::size_t(bytes.size()));
+        error = parseWith(deepParser(), bytes.data(), std::size_t(bytes.size()), padded);
     }
     if (error == simdjson::NUMBER_ERROR) {
         // An integer past 64 bits is not an error for nlohmann, which reads it

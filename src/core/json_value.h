@@ -50,12 +50,12 @@ public:
     {
     }
 
-    Type type() const { return m_tape ? tapeType() : jsonType(); }
-    bool is_null() const { return type() == Type::Null; }
-    bool is_boolean() const { return type() == Type::Boolean; }
-    bool is_string() const { return type() == Type::Text; }
-    bool is_array() const { return type() == Type::Array; }
-    bool is_object() const { return type() == Type::Object; }
+    [[gnu::always_inline]] Type type() const { return m_tape ? tapeType() : jsonType(); }
+    [[gnu::always_inline]] bool is_null() const { return type() == Type::Null; }
+    [[gnu::always_inline]] bool is_boolean() const { return type() == Type::Boolean; }
+    [[gnu::always_inline]] bool is_string() const { return type() == Type::Text; }
+    [[gnu::always_inline]] bool is_array() const { return type() == Type::Array; }
+    [[gnu::always_inline]] bool is_object() const { return type() == Type::Object; }
     bool is_number() const
     {
         const Type t = type();
@@ -121,7 +121,7 @@ private:
 
     char tag(std::size_t index) const { return char(m_tape[index] >> 56); }
     std::uint64_t payload(std::size_t index) const { return m_tape[index] & 0x00FF'FFFF'FFFF'FFFFull; }
-    Type tapeType() const
+    [[gnu::always_inline]] Type tapeType() const
     {
         switch (tag(m_index)) {
         case 'n':
@@ -152,19 +152,13 @@ private:
         return {reinterpret_cast<const char *>(at + sizeof length), length};
     }
     // The tape position after the value at `index`.
+    // Without a branch on the kind: the kinds of neighbouring members vary.
     std::size_t after(std::size_t index) const
     {
-        switch (tag(index)) {
-        case '[':
-        case '{':
-            return std::size_t(payload(index) & 0xFFFF'FFFFu);
-        case 'l':
-        case 'u':
-        case 'd':
-            return index + 2;
-        default:
-            return index + 1;
-        }
+        const std::uint64_t word = m_tape[index];
+        const char t = char(word >> 56);
+        const bool number = t == 'l' || t == 'u' || t == 'd';
+        return t == '[' || t == '{' ? std::size_t(word & 0xFFFF'FFFFu) : index + 1 + std::size_t(number);
     }
     // Children are tape positions in a Document, ordinals in a Json.
     std::size_t firstChild() const { return m_tape ? m_index + 1 : 0; }
@@ -286,9 +280,24 @@ private:
 // has one member, in the first place with the last value. Arrays and objects nested deeper than
 // kMaxNestingDepth fail as they do for json::parse. Every failure throws
 // DecodeError("malformed JSON: ...").
+// The room the parser reads past the end of a text.
+inline constexpr qsizetype kParsePadding = 64;
+
+// Makes room for kParsePadding bytes after the text (no copy when the room
+// is there), so that it is parsed where it lies rather than copied by every
+// parse.
+void reserveParsePadding(QByteArray &bytes);
+// Appends the next part of an answer as it arrives, keeping that room after
+// it (the buffer grows by doubling).
+void appendForParsing(QByteArray &bytes, QByteArrayView more);
+
 class Document {
 public:
     static Document parse(QByteArrayView bytes);
+    // A text with kParsePadding bytes of room after it (see
+    // reserveParsePadding) is parsed where it lies; any other is copied first.
+    static Document parse(const QByteArray &bytes);
+    static Document parse(const char *text) { return parse(QByteArrayView(text)); }
     // The same for a record's decoder, which reads the members it knows in
     // one pass (MemberSlots), a repeated key as its last value, just as
     // parse() resolves it: the walk over the whole text for repeated keys
@@ -299,6 +308,7 @@ public:
     // the caller reads the answer again from parse(). A thread has one such
     // Document at a time; while it lives, this parses as parse() does.
     static Document parseForRecord(QByteArrayView bytes);
+    static Document parseForRecord(const QByteArray &bytes);
 
     Document(Document &&) noexcept;
     Document &operator=(Document &&) noexcept;
@@ -311,7 +321,9 @@ public:
 
 private:
     Document();
-    static void parseInto(Document &out, QByteArrayView bytes, bool checkKeys);
+    static Document parseForRecord(QByteArrayView bytes, bool padded);
+    // `padded`: kParsePadding bytes after `bytes` may be read.
+    static void parseInto(Document &out, QByteArrayView bytes, bool checkKeys, bool padded);
     std::unique_ptr<simdjson::dom::document> m_document;
     bool m_keysPending = false;
 };

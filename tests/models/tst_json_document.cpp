@@ -153,6 +153,11 @@ private Q_SLOTS:
         QTest::newRow("many keys, one repeated") << wide + "\"key 7\":\"again\"}";
         QTest::newRow("NUL after the value") << QByteArray("{\"a\":1}\0{", 9);
         QTest::newRow("NUL before the end") << QByteArray("[1\0]", 4);
+        // What a parser reading past the end would misread.
+        QTest::newRow("number alone") << QByteArray("12");
+        QTest::newRow("atom cut short") << QByteArray("tr");
+        QTest::newRow("text unclosed at the end") << QByteArray("[\"abc");
+        QTest::newRow("real cut after its exponent mark") << QByteArray("[1.5e");
     }
 
     void parsesAsNlohmannDoes()
@@ -166,10 +171,20 @@ private Q_SLOTS:
         const QString failure = parseFailure(text);
         if (!expected) {
             QVERIFY2(failure.startsWith(u"malformed JSON: "), qPrintable(failure));
+            QByteArray lying = text + QByteArray("9e\"]}0 tru").repeated(16);
+            lying.truncate(text.size());
+            QCOMPARE(parseFailure(lying), failure);
             return;
         }
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         const Json converted = Document::parse(text).root().toJson();
+        // Parsed where it lies, before bytes that would change it were they
+        // read as part of it (the room after a received answer holds such).
+        QByteArray lying = text + QByteArray("9e\"]}0 tru").repeated(16);
+        lying.truncate(text.size());
+        QVERIFY(lying.data_ptr().freeSpaceAtEnd() >= kParsePadding);
+        QCOMPARE(QString::fromStdString(Document::parse(lying).root().toJson().dump()),
+                 QString::fromStdString(expected->dump()));
         QCOMPARE(QString::fromStdString(converted.dump()), QString::fromStdString(expected->dump()));
         QCOMPARE(converted, *expected);
         // Same kinds, not only equal values (12 stays an integer, 12.0 a real).
@@ -324,7 +339,10 @@ private Q_SLOTS:
                                  "2024-03-05T24:00:00Z", "2024-03-05T07:60:00Z", "2024-03-05T07:08:09+24:00",
                                  "2024-03-05T07:08:09+0900", "2024-03-05T07:08:09.Z", "0999-03-05T07:08:09Z",
                                  "9999-12-31T23:59:59-01:00", "1000-01-01T00:00:00+01:00", "2024-03-05t07:08:09z",
-                                 "2024-03-05 07:08:09Z", "+2024-03-05T07:08:09Z", "2024-03-05T07:08:09Zx"})
+                                 "2024-03-05 07:08:09Z", "+2024-03-05T07:08:09Z", "2024-03-05T07:08:09Zx",
+                                 "1900-02-29T00:00:00Z", "2000-02-29T00:00:00Z", "2100-02-28T23:30:00-01:00",
+                                 "2024-04-31T00:00:00Z", "2024-00-10T00:00:00Z", "2024-01-00T00:00:00Z",
+                                 "2024-01-01T00:30:00+01:00", "1582-10-10T12:00:00Z", "1600-02-29T00:00:00Z"})
             QTest::newRow(text) << QString::fromLatin1(text);
     }
 

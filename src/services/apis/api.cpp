@@ -4,6 +4,7 @@
 #include "core/json.h"
 #include "core/json_kinds.h"
 #include "core/json_query.h"
+#include "core/json_value.h"
 #include "core/logging.h"
 #include "services/apis/network_failure.h"
 #include "services/apis/request_cancelled.h"
@@ -177,7 +178,7 @@ QCoro::Task<Api::Exchange> Api::exchange(ApiRequest request)
                                   [reply, &body, &overLimit, canceller = watched.canceller()] {
             if (overLimit)
                 return;
-            body += reply->readAll();
+            json::appendForParsing(body, reply->readAll());
             if (body.size() > kMaxAnswerBytes) {
                 overLimit = true;
                 body.clear();
@@ -355,7 +356,9 @@ ApiResponse Api::finish(const core::WatchedReply &watched, const QByteArray &ver
     response.statusCode = status.isValid() ? status.toInt() : 0;
     response.statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
     response.headers = reply->rawHeaderPairs();
-    response.body = std::move(body) + reply->readAll();
+    json::appendForParsing(body, reply->readAll());
+    response.body = std::move(body);
+    json::reserveParsePadding(response.body);
     qCDebug(lcNet) << verb << path << response.status();
     return response;
 }
