@@ -153,7 +153,8 @@ ListRule listRuleOf(unsigned rules)
 
 // The common kinds, read in place without a call through the field's
 // operations; a value of another kind takes the general way (and its error).
-[[gnu::always_inline]] inline bool readDirect(const FieldEntry &field, void *target, const Value &value, Value::Type type)
+[[gnu::always_inline]] inline bool readDirect(const FieldEntry &field, void *target, const Value &value, Value::Type type,
+                                              const Path &at)
 {
     const FieldOps *ops = field.ops;
     if (ops == &OpsFor<QString>::ops) {
@@ -172,6 +173,24 @@ ListRule listRuleOf(unsigned rules)
         if (type != Value::Type::Boolean)
             return false;
         *static_cast<bool *>(target) = value.boolean();
+        return true;
+    }
+    if (ops == &OpsFor<DateTime>::ops) {
+        if (type != Value::Type::Text)
+            return false;
+        const Path here(at, field.key);
+        *static_cast<DateTime *>(target) = Kind<DateTime>::read(value, here);
+        return true;
+    }
+    if (ops == &OpsFor<std::optional<qint64>>::ops || ops == &OpsFor<qint64>::ops) {
+        if (type != Value::Type::Integer && type != Value::Type::Unsigned)
+            return false;
+        const Path here(at, field.key);
+        const qint64 number = Kind<qint64>::read(value, here);
+        if (ops == &OpsFor<qint64>::ops)
+            *static_cast<qint64 *>(target) = number;
+        else
+            *static_cast<std::optional<qint64> *>(target) = number;
         return true;
     }
     return false;
@@ -224,7 +243,7 @@ ListRule listRuleOf(unsigned rules)
 {
     if (value) {
         const Value::Type type = value->type();
-        if (type != Value::Type::Null && readDirect(field, record + field.offset, *value, type))
+        if (type != Value::Type::Null && readDirect(field, record + field.offset, *value, type, at))
             return;
     }
     readFieldByRules(field, value, record, at);

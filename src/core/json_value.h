@@ -152,13 +152,19 @@ private:
         return {reinterpret_cast<const char *>(at + sizeof length), length};
     }
     // The tape position after the value at `index`.
-    // Without a branch on the kind: the kinds of neighbouring members vary.
     std::size_t after(std::size_t index) const
     {
-        const std::uint64_t word = m_tape[index];
-        const char t = char(word >> 56);
-        const bool number = t == 'l' || t == 'u' || t == 'd';
-        return t == '[' || t == '{' ? std::size_t(word & 0xFFFF'FFFFu) : index + 1 + std::size_t(number);
+        switch (tag(index)) {
+        case '[':
+        case '{':
+            return std::size_t(payload(index) & 0xFFFF'FFFFu);
+        case 'l':
+        case 'u':
+        case 'd':
+            return index + 2;
+        default:
+            return index + 1;
+        }
     }
     // Children are tape positions in a Document, ordinals in a Json.
     std::size_t firstChild() const { return m_tape ? m_index + 1 : 0; }
