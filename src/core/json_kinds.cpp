@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -233,6 +234,31 @@ bool Kind<bool>::read(const Value &value, const Path &at)
 
 namespace {
 
+std::uint64_t wordAt(const char *at)
+{
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// The bytes of `word` in the lanes of `digits` as numbers 0 to 9, when they
+// are all digits and the lanes of `fixed` hold `expected`. A lane is tested
+// on both sides at once: below '0', subtracting sets its top bit; above '9',
+// adding does. The fixed lanes are set to '0' first, so that no borrow or
+// carry crosses into a digit's lane.
+[[gnu::always_inline]] inline bool digitLanes(std::uint64_t word, std::uint64_t digits, std::uint64_t fixed,
+                                              std::uint64_t expected, std::uint64_t &values)
+{
+    constexpr std::uint64_t kZeros = 0x3030'3030'3030'3030ull;
+    if ((word & fixed) != expected)
+        return false;
+    const std::uint64_t lanes = (word & digits) | (kZeros & ~digits);
+    if (((lanes - kZeros) | (lanes + 0x4646'4646'4646'4646ull)) & 0x8080'8080'8080'8080ull)
+        return false;
+    values = (lanes - kZeros) & digits;
+    return true;
+}
+
 [[gnu::always_inline]] inline int twoDigits(const char *at)
 {
     if (at[0] < '0' || at[0] > '9' || at[1] < '0' || at[1] > '9')
@@ -247,14 +273,24 @@ namespace {
 // anything out of range, is left to DateTime::parse.
 std::optional<DateTime> parseCommonDateTime(std::string_view text)
 {
-    if (text.size() < 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':'
-        || text[16] != ':')
+    if (text.size() < 19)
         return std::nullopt;
     const char *c = text.data();
-    const int century = twoDigits(c), yy = twoDigits(c + 2), month = twoDigits(c + 5), day = twoDigits(c + 8);
-    const int hour = twoDigits(c + 11), minute = twoDigits(c + 14), second = twoDigits(c + 17);
-    if (century < 10 || yy < 0 || month < 0 || day < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59
-        || second < 0 || second > 59)
+    // "2024-03-", "05T07:08" and "07:08:09" (the last overlapping the second),
+    // read eight bytes at a time.
+    std::uint64_t first, second8, third;
+    if (!digitLanes(wordAt(c), 0x00FF'FF00'FFFF'FFFFull, 0xFF00'00FF'0000'0000ull, 0x2D00'002D'0000'0000ull, first)
+        || !digitLanes(wordAt(c + 8), 0xFFFF'00FF'FF00'FFFFull, 0x0000'FF00'00FF'0000ull, 0x0000'3A00'0054'0000ull,
+                       second8)
+        || !digitLanes(wordAt(c + 11), 0xFFFF'0000'0000'0000ull, 0x0000'FF00'0000'0000ull, 0x0000'3A00'0000'0000ull,
+                       third))
+        return std::nullopt;
+    const auto pair = [](std::uint64_t lanes, int at) {
+        return int((lanes >> (8 * at)) & 0xFF) * 10 + int((lanes >> (8 * at + 8)) & 0xFF);
+    };
+    const int century = pair(first, 0), yy = pair(first, 2), month = pair(first, 5), day = pair(second8, 0);
+    const int hour = pair(second8, 3), minute = pair(second8, 6), second = pair(third, 6);
+    if (century < 10 || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     const int year = century * 100 + yy;
     if (year > 9998 || month < 1 || month > 12 || day < 1)

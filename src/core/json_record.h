@@ -174,10 +174,24 @@ struct OpsFor {
 
     static void read(void *member, const Value &value, const Path &at, ListRule rule)
     {
-        if constexpr (IsList<V>::value)
-            *static_cast<M *>(member) = Kind<V>::read(value, at, rule);
-        else
-            *static_cast<M *>(member) = Kind<V>::read(value, at);
+        M &kept = *static_cast<M *>(member);
+        if constexpr (IsList<V>::value) {
+            kept = Kind<V>::read(value, at, rule);
+        } else if constexpr (JsonRecord<V> && optional) {
+            // A nested record is made where the record keeps it.
+            kept.reset();
+            kept.emplace(ReadInPlace<V>{value, at});
+        } else if constexpr (JsonRecord<V>) {
+            std::destroy_at(&kept);
+            try {
+                std::construct_at(&kept, ReadInPlace<V>{value, at});
+            } catch (...) {
+                std::construct_at(&kept);
+                throw;
+            }
+        } else {
+            kept = Kind<V>::read(value, at);
+        }
     }
     static void absent(void *member, const Path &at)
     {

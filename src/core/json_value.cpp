@@ -208,21 +208,22 @@ public:
     static constexpr std::size_t kLongest = 40;
 
     // The text of `field` for `bytes`: the one kept, or one of `convert(bytes,
-    // share)`, where `share` tells whether to look the text up among the
-    // shared ones, and which tells whether the text was new there.
+    // share, wasNew)`, where `share` tells whether to look the text up among
+    // the shared ones, and `wasNew` (when given) whether it was new there.
     template <class Convert>
     [[gnu::always_inline]] QString get(std::uint32_t field, std::string_view bytes, const Convert &convert)
     {
         Entry &entry = m_entries[field & (kEntries - 1)];
+        // In a run of new texts the two kept are from before it: only the
+        // tries of the shared texts look at them.
+        if (entry.newInARow >= kNewRun && ++entry.unshared % kRetryEvery != 0)
+            return convert(bytes, false, nullptr);
         for (Kept &kept : entry.kept) {
             if (kept.length == bytes.size() && kept.length > 0 && sameBytes(kept.bytes, bytes.data(), bytes.size()))
                 return kept.value;
         }
-        const bool share = entry.newInARow < kNewRun || ++entry.unshared % kRetryEvery == 0;
         bool wasNew = true;
-        QString value = convert(bytes, share, &wasNew);
-        if (!share)
-            return value; // in a run of new texts: nothing to keep
+        QString value = convert(bytes, true, &wasNew);
         entry.newInARow = wasNew ? std::min<std::uint32_t>(entry.newInARow + 1, kNewRun) : 0;
         // The older of the two gives way.
         entry.newest ^= 1;
