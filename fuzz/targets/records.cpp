@@ -20,7 +20,6 @@
 #include "models/remote/usage_response/usage_stats_response.h"
 #include "models/remote/workspace_response/organization_detail_response.h"
 
-#include <algorithm>
 #include <iterator>
 #include <optional>
 
@@ -88,6 +87,15 @@ void sameValue(const json::Value &value, const json::Json &tree)
     }
 }
 
+std::optional<json::Document> documentOf(const QByteArray &text)
+{
+    try {
+        return json::Document::parse(text);
+    } catch (const json::DecodeError &) {
+        return std::nullopt;
+    }
+}
+
 void sameReading(const QByteArray &body)
 {
     std::optional<json::Json> tree;
@@ -95,23 +103,16 @@ void sameReading(const QByteArray &body)
         tree = json::parse(body);
     } catch (const json::DecodeError &) {
     }
-    std::optional<json::Document> document;
-    try {
-        document.emplace(json::Document::parse(body));
-    } catch (const json::DecodeError &) {
-    }
+    const std::optional<json::Document> document = documentOf(body);
     check(tree.has_value() == document.has_value(), "one reader accepts what the other refuses");
     if (tree)
         sameValue(document->root(), *tree);
     // As an answer is received: parsed where it lies, before bytes the text
     // itself could go on with.
-    QByteArray received = body + (body.isEmpty() ? QByteArray("1") : body).repeated(1 + json::kParsePadding / std::max<qsizetype>(body.size(), 1));
+    const QByteArray more = body.isEmpty() ? QByteArray("1") : body;
+    QByteArray received = body + more.repeated(1 + json::kParsePadding / more.size());
     received.truncate(body.size());
-    std::optional<json::Document> inPlace;
-    try {
-        inPlace.emplace(json::Document::parse(received));
-    } catch (const json::DecodeError &) {
-    }
+    const std::optional<json::Document> inPlace = documentOf(received);
     check(tree.has_value() == inPlace.has_value(), "a text parsed where it lies is judged otherwise");
     if (tree)
         sameValue(inPlace->root(), *tree);
