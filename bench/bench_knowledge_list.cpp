@@ -123,7 +123,6 @@ const QList<QByteArray> &pageBodies()
             QByteArray received;
             for (qsizetype at = 0; at < sent.size(); at += 16 * 1024)
                 json::appendForParsing(received, QByteArrayView(sent).sliced(at, std::min<qsizetype>(16 * 1024, sent.size() - at)));
-            json::reserveParsePadding(received);
             out.append(received);
         }
         return out;

@@ -796,12 +796,6 @@ bool hasParsePadding(const QByteArray &bytes)
 
 } // namespace
 
-void reserveParsePadding(QByteArray &bytes)
-{
-    if (!bytes.isEmpty() && !hasParsePadding(bytes))
-        bytes.reserve(bytes.size() + kParsePadding);
-}
-
 void appendForParsing(QByteArray &bytes, QByteArrayView more)
 {
     if (more.isEmpty())
@@ -826,18 +820,9 @@ Document Document::parse(const QByteArray &bytes)
     return out;
 }
 
-Document Document::parseForRecord(QByteArrayView bytes)
-{
-    return parseForRecord(bytes, false);
-}
-
 Document Document::parseForRecord(const QByteArray &bytes)
 {
-    return parseForRecord(QByteArrayView(bytes), hasParsePadding(bytes));
-}
-
-Document Document::parseForRecord(QByteArrayView bytes, bool padded)
-{
+    const bool padded = hasParsePadding(bytes);
     Document out;
     if (pendingKeys.live) {
         parseInto(out, bytes, true, padded);

@@ -279,6 +279,14 @@ private:
     std::unique_ptr<Json> m_copy;
 };
 
+// The room the parser reads past the end of a text.
+inline constexpr qsizetype kParsePadding = 64;
+
+// Appends the next part of an answer as it arrives, keeping that room after
+// it (the buffer grows by doubling), so that the answer is parsed where it
+// lies rather than copied by every parse.
+void appendForParsing(QByteArray &bytes, QByteArrayView more);
+
 // A parsed answer. Parsing follows the JSON grammar strictly, as json::parse
 // does: a byte-order mark before the value is skipped, nothing but white space
 // may follow it (a NUL byte neither), texts must be valid UTF-8, an integer
@@ -286,22 +294,11 @@ private:
 // has one member, in the first place with the last value. Arrays and objects nested deeper than
 // kMaxNestingDepth fail as they do for json::parse. Every failure throws
 // DecodeError("malformed JSON: ...").
-// The room the parser reads past the end of a text.
-inline constexpr qsizetype kParsePadding = 64;
-
-// Makes room for kParsePadding bytes after the text (no copy when the room
-// is there), so that it is parsed where it lies rather than copied by every
-// parse.
-void reserveParsePadding(QByteArray &bytes);
-// Appends the next part of an answer as it arrives, keeping that room after
-// it (the buffer grows by doubling).
-void appendForParsing(QByteArray &bytes, QByteArrayView more);
-
 class Document {
 public:
     static Document parse(QByteArrayView bytes);
     // A text with kParsePadding bytes of room after it (see
-    // reserveParsePadding) is parsed where it lies; any other is copied first.
+    // appendForParsing) is parsed where it lies; any other is copied first.
     static Document parse(const QByteArray &bytes);
     static Document parse(const char *text) { return parse(QByteArrayView(text)); }
     // The same for a record's decoder, which reads the members it knows in
@@ -313,7 +310,6 @@ public:
     // a repeat, the reading throws RepeatedKeys and repeatFound() tells so:
     // the caller reads the answer again from parse(). A thread has one such
     // Document at a time; while it lives, this parses as parse() does.
-    static Document parseForRecord(QByteArrayView bytes);
     static Document parseForRecord(const QByteArray &bytes);
 
     Document(Document &&) noexcept;
@@ -327,7 +323,6 @@ public:
 
 private:
     Document();
-    static Document parseForRecord(QByteArrayView bytes, bool padded);
     // `padded`: kParsePadding bytes after `bytes` may be read.
     static void parseInto(Document &out, QByteArrayView bytes, bool checkKeys, bool padded);
     std::unique_ptr<simdjson::dom::document> m_document;

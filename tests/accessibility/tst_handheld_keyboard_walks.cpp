@@ -5,6 +5,7 @@
 #include "answered_chat.h"
 #include "harness/accessible_tree.h"
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/memory_secret_store.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -696,12 +697,7 @@ private Q_SLOTS:
     // bar pass it by), then, from the blocks, every tool in turn, named,
     // scrolled into view and ringed; Tab past the last tool leaves the
     // editor and the toolbar hides again. In English and Korean.
-    void canvasToolbarIsOnTabOnlyWhileShown_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("English") << QStringLiteral("en_US");
-        QTest::newRow("Korean") << QStringLiteral("ko_KR");
-    }
+    void canvasToolbarIsOnTabOnlyWhileShown_data() { testing::addLocaleRows(); }
     void canvasToolbarIsOnTabOnlyWhileShown()
     {
         QFETCH(QString, locale);

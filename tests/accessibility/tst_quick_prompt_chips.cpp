@@ -4,6 +4,7 @@
 // every other chip is a named stop of Tab.
 
 #include "harness/accessible_tree.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -22,19 +23,12 @@ class TestQuickPromptChips : public QObject {
 private Q_SLOTS:
     void initTestCase() { testing::activateScreenReader(); }
 
-    void noEmptyChipOnTab_data()
-    {
-        QTest::addColumn<bool>("phone");
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("handheld") << true << QStringLiteral("en_US");
-        QTest::newRow("handheld, Korean") << true << QStringLiteral("ko_KR");
-        QTest::newRow("desktop") << false << QStringLiteral("en_US");
-        QTest::newRow("desktop, Korean") << false << QStringLiteral("ko_KR");
-    }
+    void noEmptyChipOnTab_data() { testing::addLayoutAndLocaleRows(); }
     void noEmptyChipOnTab()
     {
-        QFETCH(bool, phone);
+        QFETCH(bool, desktop);
         QFETCH(QString, locale);
+        const bool phone = !desktop;
         using Json = nlohmann::ordered_json;
         testing::SignedInApp app({.deviceType = phone ? DeviceType::Mobile : DeviceType::Desktop, .locale = locale});
         QQuickWindow &window = app.window();

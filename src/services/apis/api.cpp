@@ -358,7 +358,6 @@ ApiResponse Api::finish(const core::WatchedReply &watched, const QByteArray &ver
     response.headers = reply->rawHeaderPairs();
     json::appendForParsing(body, reply->readAll());
     response.body = std::move(body);
-    json::reserveParsePadding(response.body);
     qCDebug(lcNet) << verb << path << response.status();
     return response;
 }
