@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPoint>
 #include <QPointingDevice>
+#include <QScopeGuard>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -31,9 +32,16 @@ inline bool moveByTouch(QQuickWindow &window, QPoint point)
 }
 
 // A finger put down at `from`, moved to `to` in `steps` even moves with
-// `stepMs` of `clock` between them, and lifted.
+// `stepMs` of `clock` between them, and lifted. A drag is never a long
+// press: the hold interval runs on the wall clock, and a busy machine can
+// hold the first move back past it (each move waits for a frame), so it is
+// put out of reach while the finger is down.
 inline bool dragByTouch(QQuickWindow &window, FakeClock &clock, QPoint from, QPoint to, int steps, int stepMs)
 {
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int holdInterval = hints->mousePressAndHoldInterval();
+    hints->setMousePressAndHoldInterval(24 * 60 * 60 * 1000);
+    const auto restore = qScopeGuard([&] { hints->setMousePressAndHoldInterval(holdInterval); });
     QTest::touchEvent(&window, touchScreen()).press(0, from, &window);
     bool delivered = true;
     for (int i = 1; i <= steps; ++i) {
