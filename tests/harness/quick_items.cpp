@@ -188,6 +188,16 @@ void bringIntoView(QQuickWindow &window, QQuickItem *item)
         (void)window.grabWindow();
 }
 
+// The popup (dialog, menu, drawer) `item` lies in, or none.
+QObject *popupAround(QQuickItem *item)
+{
+    for (QQuickItem *above = item; above; above = above->parentItem()) {
+        if (above->inherits("QQuickPopupItem"))
+            return above->parent() && above->parent()->inherits("QQuickPopup") ? above->parent() : nullptr;
+    }
+    return nullptr;
+}
+
 // The centre of a usable `item`, once it is in view and drawn; none when
 // it did not become usable in time.
 std::optional<QPoint> aimAt(QQuickWindow &window, QQuickItem *item, int timeoutMs)
@@ -198,6 +208,11 @@ std::optional<QPoint> aimAt(QQuickWindow &window, QQuickItem *item, int timeoutM
     (void)window.grabWindow();
     if (!usable(target) && !QTest::qWaitFor([&] { return usable(target); }, timeoutMs))
         return std::nullopt;
+    // A popup growing into place is aimed at once it has opened: on a busy
+    // machine its transition can stand still for two frames before its first
+    // step, and the press then lands where the item was not.
+    if (QPointer<QObject> popup = popupAround(target); popup && !popup->property("opened").toBool())
+        (void)QTest::qWaitFor([&] { return !popup || popup->property("opened").toBool(); }, timeoutMs);
     bringIntoView(window, target);
     (void)window.grabWindow();
     if (!usable(target))

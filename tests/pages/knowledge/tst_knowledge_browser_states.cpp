@@ -86,6 +86,7 @@ private Q_SLOTS:
         const qsizetype asked = f.standin().requests("GET", path).size();
         QQuickItem *list = f.find(QStringLiteral("knowledgeList"));
         const QPoint from = testing::centreOf(list) - QPoint(0, list->height() / 4);
+        const testing::NoLongPress finger;
         QTest::touchEvent(&f.window(), testing::touchScreen()).press(0, from, &f.window());
         for (int i = 1; i <= 10; ++i)
             QVERIFY(testing::moveByTouch(f.window(), from + QPoint(0, 30 * i)));

@@ -460,6 +460,7 @@ private Q_SLOTS:
         QQuickItem *list = tab.find(QStringLiteral("knowledgeList"));
         QVERIFY(list);
         const QPoint from = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
+        const testing::NoLongPress finger;
         QTest::touchEvent(&window, testing::touchScreen()).press(0, from, &window);
         for (int i = 1; i <= 10; ++i)
             QVERIFY(testing::moveByTouch(window, from + QPoint(0, 30 * i)));
@@ -483,6 +484,7 @@ private Q_SLOTS:
             QQuickItem *list = tab.find(QStringLiteral("knowledgeList"));
             QVERIFY(list);
             const QPoint from = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
+            const testing::NoLongPress finger;
             QTest::touchEvent(&window, testing::touchScreen()).press(0, from, &window);
             for (int i = 1; i <= 10; ++i)
                 QVERIFY(testing::moveByTouch(window, from + QPoint(0, 30 * i)));

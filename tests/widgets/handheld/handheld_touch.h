@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QPoint>
 #include <QPointingDevice>
-#include <QScopeGuard>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -31,17 +30,30 @@ inline bool moveByTouch(QQuickWindow &window, QPoint point)
     return frames.wait(1000) || frames.count() > 0;
 }
 
+// While it lives, no press is a long press. A tap or a drag never is one,
+// but the hold interval runs on the wall clock: a busy machine can let it
+// run out between a finger's press and its next move or its lift (a move
+// waits for a frame), so the tap and drag below put it out of reach.
+class NoLongPress {
+public:
+    NoLongPress()
+        : m_interval(QGuiApplication::styleHints()->mousePressAndHoldInterval())
+    {
+        QGuiApplication::styleHints()->setMousePressAndHoldInterval(24 * 60 * 60 * 1000);
+    }
+    ~NoLongPress() { QGuiApplication::styleHints()->setMousePressAndHoldInterval(m_interval); }
+    NoLongPress(const NoLongPress &) = delete;
+    NoLongPress &operator=(const NoLongPress &) = delete;
+
+private:
+    int m_interval;
+};
+
 // A finger put down at `from`, moved to `to` in `steps` even moves with
-// `stepMs` of `clock` between them, and lifted. A drag is never a long
-// press: the hold interval runs on the wall clock, and a busy machine can
-// hold the first move back past it (each move waits for a frame), so it is
-// put out of reach while the finger is down.
+// `stepMs` of `clock` between them, and lifted.
 inline bool dragByTouch(QQuickWindow &window, FakeClock &clock, QPoint from, QPoint to, int steps, int stepMs)
 {
-    QStyleHints *hints = QGuiApplication::styleHints();
-    const int holdInterval = hints->mousePressAndHoldInterval();
-    hints->setMousePressAndHoldInterval(24 * 60 * 60 * 1000);
-    const auto restore = qScopeGuard([&] { hints->setMousePressAndHoldInterval(holdInterval); });
+    const NoLongPress drag;
     QTest::touchEvent(&window, touchScreen()).press(0, from, &window);
     bool delivered = true;
     for (int i = 1; i <= steps; ++i) {
@@ -68,6 +80,7 @@ inline void tapByTouch(QQuickWindow &window, QPoint point, QPointingDevice *devi
     if (lastPress.isValid() && lastPress.elapsed() <= interval
         && (point - lastPoint).manhattanLength() <= 2 * hints->mouseDoubleClickDistance() + 2)
         QTest::qWait(int(interval - lastPress.elapsed()) + 20);
+    const NoLongPress tap;
     QTest::touchEvent(&window, device).press(0, point, &window);
     lastPress.start();
     lastPoint = point;

@@ -92,6 +92,7 @@ private Q_SLOTS:
         QVERIFY(!spinner->isVisible());
         QQuickWindow &window = scene.window();
         const QPoint from(195, 200);
+        const testing::NoLongPress finger;
         QTest::touchEvent(&window, testing::touchScreen()).press(0, from, &window);
         for (int i = 1; i <= 10; ++i)
             QVERIFY(testing::moveByTouch(window, from + QPoint(0, pull * i / 10)));
