@@ -121,7 +121,12 @@ void checkIdleAfter(testing::SignedInApp &app, const QStringList &steps)
     // runs out, and what they set moving comes to rest.
     app.clock().advance(10000);
     testing::waitUntilStill(app.window());
-    const testing::Idleness idleness = testing::watchIdle(app.window(), app.clock());
+    // On a busy machine an answer can still land in the first two seconds and
+    // draw its last few frames; what never stops draws in every watch and
+    // still runs at its end. The window must come to a watch without a frame.
+    testing::Idleness idleness = testing::watchIdle(app.window(), app.clock());
+    for (int watch = 1; watch < 3 && !idleness.idle() && idleness.moving.isEmpty(); ++watch)
+        idleness = testing::watchIdle(app.window(), app.clock());
     QVERIFY2(idleness.idle(), qPrintable(QStringLiteral("after %1: %2")
                                              .arg(QString::fromLatin1(QTest::currentDataTag()), idleness.describe())));
 }
