@@ -251,6 +251,9 @@ private slots:
         QCOMPARE(f.standin().requests("GET", kAgents).size(), onPage2 + 1);
 
         // Switched off: one request with the status alone; the card follows.
+        // The grid first lays out its new rows: until then a card can still
+        // change the agent it shows.
+        QVERIFY(testing::waitUntilStill(f.window()));
         QTRY_VERIFY(f.card(QStringLiteral("agent-sales")));
         QQuickItem *sales = f.card(QStringLiteral("agent-sales"));
         QVERIFY(sales->property("isActive").toBool());
