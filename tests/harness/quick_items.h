@@ -24,6 +24,12 @@ QQuickItem *firstVisible(QQuickItem *root, const QString &objectName);
 // a third of the way down, as a person scrolls to what they are about to click.
 void scrollIntoView(QQuickItem *page, QQuickItem *item);
 
+// Waits (up to `timeoutMs`) until the item around `item` that grows into
+// place as it shows (a number `entrance` going from 0 to 1, as the
+// workspace rows have) has grown: until then a press lands where the item
+// is not yet. True at once when nothing around `item` grows in.
+bool waitGrownIn(QQuickItem *item, int timeoutMs = 10000);
+
 // A click as a person makes it: waits (up to `timeoutMs`) until `item` is
 // visible and enabled, scrolls it into view when a flickable around it shows
 // it only in part, lets the window lay out and draw, moves the pointer onto

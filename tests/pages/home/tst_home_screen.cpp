@@ -461,6 +461,7 @@ private Q_SLOTS:
             return nullptr;
         }()));
         QVERIFY(homeSettled(app));
+        QVERIFY(testing::waitGrownIn(labs));
         QVERIFY(app.click(labs));
         QVERIFY(app.waitFor(QStringLiteral("chatPage")));
         QVERIFY(homeSettled(app));

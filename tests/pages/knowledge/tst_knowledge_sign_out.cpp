@@ -6,6 +6,7 @@
 
 #include "app/storage/cache_auth.h"
 #include "harness/event_loop.h"
+#include "harness/quick_items.h"
 #include "harness/test_registry.h"
 #include "pages/knowledge/knowledge_tab.h"
 #include "standin/server.h"
@@ -93,7 +94,8 @@ public:
                 return labs != nullptr;
             },
             10000);
-        return listed && QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000) && tap(labs, false)
+        return listed && QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000) && testing::waitGrownIn(labs)
+               && tap(labs, false)
                && waitFor(QStringLiteral("chatPage")) && QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000);
     }
 };
