@@ -188,21 +188,6 @@ void bringIntoView(QQuickWindow &window, QQuickItem *item)
         (void)window.grabWindow();
 }
 
-} // namespace
-
-bool waitGrownIn(QQuickItem *item, int timeoutMs)
-{
-    const auto grows = [](const QQuickItem *candidate) {
-        return candidate->property("entrance").metaType().id() == QMetaType::Double;
-    };
-    QPointer<QQuickItem> growing = item;
-    while (growing && !grows(growing))
-        growing = growing->parentItem();
-    return !growing || QTest::qWaitFor([&] { return !growing || growing->property("entrance").toReal() >= 1; }, timeoutMs);
-}
-
-namespace {
-
 // The popup (dialog, menu, drawer) `item` lies in, or none.
 QObject *popupAround(QQuickItem *item)
 {
@@ -255,6 +240,17 @@ std::optional<QPoint> aimAt(QQuickWindow &window, QQuickItem *item, int timeoutM
 }
 
 } // namespace
+
+bool waitGrownIn(QQuickItem *item, int timeoutMs)
+{
+    const auto grows = [](const QQuickItem *candidate) {
+        return candidate->property("entrance").metaType().id() == QMetaType::Double;
+    };
+    QPointer<QQuickItem> growing = item;
+    while (growing && !grows(growing))
+        growing = growing->parentItem();
+    return !growing || QTest::qWaitFor([&] { return !growing || growing->property("entrance").toReal() >= 1; }, timeoutMs);
+}
 
 bool clickItem(QQuickWindow &window, QQuickItem *item, Qt::KeyboardModifiers modifiers, Qt::MouseButton button,
                int timeoutMs)
