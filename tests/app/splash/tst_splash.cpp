@@ -387,9 +387,24 @@ private Q_SLOTS:
         app.start();
         QQuickItem *logo = app.find(QStringLiteral("splashLogo"));
         QVERIFY(logo);
+        QQuickItem *player = app.find(QStringLiteral("assetAnimationPlayer"));
+        QVERIFY(player);
+        QVERIFY(player->property("autoPlay").toBool());
+        constexpr int kReady = 2; // LottieAnimation.Ready
+        QTRY_COMPARE(player->property("status").toInt(), kReady);
+        // The clip plays once, for two seconds of the wall clock, which a busy
+        // machine can spend before the first grab: the frames are stepped
+        // here instead, and two frames of it must draw differently.
         const QRect box = logo->mapRectToScene(QRectF(0, 0, logo->width(), logo->height())).toRect();
-        const QImage first = app.window().grabWindow().copy(box);
-        QTRY_VERIFY_WITH_TIMEOUT(app.window().grabWindow().copy(box) != first, 1500);
+        QVERIFY(QMetaObject::invokeMethod(player, "gotoAndStop", Q_ARG(int, 0)));
+        QImage first;
+        QImage previous;
+        // The player draws on a thread of its own: the first frame is the one
+        // that two grabs in a row agree on.
+        QTRY_VERIFY((previous = first, first = app.window().grabWindow().copy(box), !previous.isNull() && first == previous));
+        const int middle = (player->property("startFrame").toInt() + player->property("endFrame").toInt()) / 2;
+        QVERIFY(QMetaObject::invokeMethod(player, "gotoAndStop", Q_ARG(int, middle)));
+        QTRY_VERIFY(app.window().grabWindow().copy(box) != first);
     }
 
     // On the desktop at 1366 x 768, on the handheld at 390 x 844.
