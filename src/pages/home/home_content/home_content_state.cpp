@@ -13,6 +13,7 @@
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/home_content/home_message_rules.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
+#include "pages/home/shared_content_handover.h"
 #include "pages/home/welcome_rules.h"
 #include "pages/tutorial/tutorial_notifier.h"
 #include "services/apis/canvas/canvas_api.h"
@@ -113,36 +114,7 @@ void HomeContentState::takeSharedNow()
 {
     if (!container() || !m_composer)
         return;
-    bool taken = false;
-    auto &sharedFiles = container()->get<SharedFilesNotifier>();
-    const QList<platform::SharedItem> items = sharedFiles.state();
-    if (!items.isEmpty()) {
-        sharedFiles.clearSharedFiles();
-        QList<QUrl> files;
-        for (const platform::SharedItem &item : items) {
-            if (item.kind != platform::SharedItem::Kind::File || item.value.isEmpty())
-                continue;
-            QString path = QUrl::fromPercentEncoding(item.value.toUtf8());
-            if (path.startsWith(QLatin1String("file:")))
-                path = QUrl(path).toLocalFile();
-            const QFileInfo info(path);
-            if (info.isFile())
-                files.append(QUrl::fromLocalFile(info.absoluteFilePath()));
-        }
-        // Attached, and uploaded only once the person sends.
-        if (!files.isEmpty()) {
-            m_composer->addHandedOverFiles(files);
-            taken = true;
-        }
-    }
-    auto &sharedText = container()->get<SharedTextNotifier>();
-    const QString text = sharedText.text();
-    if (!text.isEmpty()) {
-        sharedText.clearSharedText();
-        m_composer->setText(text);
-        taken = true;
-    }
-    if (taken)
+    if (handOverSharedContent(*container(), *m_composer))
         Q_EMIT promptFocusRequested();
 }
 

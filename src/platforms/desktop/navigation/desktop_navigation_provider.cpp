@@ -1,5 +1,9 @@
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 
+#include "app/state/shared_files_notifier.h"
+#include "app/state/shared_text_notifier.h"
+#include "pages/home/shared_content_handover.h"
+
 namespace kestrum {
 
 namespace {
@@ -19,6 +23,17 @@ std::optional<QString> idOrNone(const QString &id)
 }
 
 } // namespace
+
+DesktopNavigationProvider::DesktopNavigationProvider(core::Container &container)
+    : core::Notifier<DesktopNavigationState>(core::Scope::Workspace)
+{
+    const auto toHome = [this, &container] {
+        if (sharedContentWaits(container))
+            navigateTo(Destinations::Home);
+    };
+    connect(&container.get<SharedFilesNotifier>(), &SharedFilesNotifier::stateChanged, this, toHome);
+    connect(&container.get<SharedTextNotifier>(), &SharedTextNotifier::stateChanged, this, toHome);
+}
 
 QString DesktopNavigationDestinations::label(int destination)
 {

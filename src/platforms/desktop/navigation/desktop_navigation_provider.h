@@ -26,10 +26,9 @@ class DesktopNavigationProvider : public core::Notifier<DesktopNavigationState> 
     KESTRUM_CONTAINER_SINGLETON(DesktopNavigationProvider)
     Q_PROPERTY(kestrum::DesktopNavigationState state READ state NOTIFY stateChanged)
 public:
-    explicit DesktopNavigationProvider(core::Container &)
-        : core::Notifier<DesktopNavigationState>(core::Scope::Workspace)
-    {
-    }
+    // Files or an address another program shares bring the home to the
+    // front, where they wait in the prompt.
+    explicit DesktopNavigationProvider(core::Container &container);
 
     Q_INVOKABLE void navigateTo(int destination);
     // An empty or absent id keeps the one held.

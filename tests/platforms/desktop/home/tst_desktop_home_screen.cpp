@@ -1,4 +1,5 @@
 #include "app/routes/app_route.h"
+#include "app/state/shared_files_notifier.h"
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
 #include "harness/locale_scope.h"
@@ -10,9 +11,12 @@
 #include "pages/composer/composer_state.h"
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
+#include "os/platform_services.h"
+#include "os/shared_content_intake.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QQuickItem>
 #include <QTest>
 
@@ -42,6 +46,22 @@ QPoint centreOf(QQuickItem *item)
         return QPoint(-1, -1);
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
+
+// Files handed to the app from outside: at launch (`kestrum notes.txt`) or
+// forwarded by a later launch while it runs.
+class HandedOverFiles : public platform::SharedContentIntake {
+public:
+    explicit HandedOverFiles(QList<platform::SharedItem> atLaunch)
+        : m_atLaunch(std::move(atLaunch))
+    {
+    }
+    bool isAvailable() const override { return true; }
+    QList<platform::SharedItem> initialItems() const override { return m_atLaunch; }
+    void share(const QList<platform::SharedItem> &items) { deliver(items); }
+
+private:
+    QList<platform::SharedItem> m_atLaunch;
+};
 
 // The app signed in as Minji in her own workspace, on the home destination.
 class HomeFixture {
@@ -185,6 +205,53 @@ private Q_SLOTS:
         QVERIFY(pending);
         QCOMPARE(pending->message, QStringLiteral("Suggest 3 additional questions that would be good to check based on the conversation."));
         QCOMPARE(pending->targetConversationId, std::optional<QString>(QStringLiteral("conv_01HX8C0003")));
+    }
+
+    // A file named on the command line, or forwarded by a second launch
+    // while another destination is shown, waits in the home's prompt as a
+    // chip, unsent, and the prompt has the keyboard; a path that names no
+    // file is left out.
+    void aHandedOverFileWaitsInThePrompt_data()
+    {
+        QTest::addColumn<bool>("atLaunch");
+        QTest::newRow("at launch") << true;
+        QTest::newRow("forwarded while the chat is shown") << false;
+    }
+    void aHandedOverFileWaitsInThePrompt()
+    {
+        QFETCH(bool, atLaunch);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("meeting notes.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("notes");
+        file.close();
+        const QList<platform::SharedItem> items{{path, platform::SharedItem::Kind::File},
+                                                {dir.filePath(QStringLiteral("gone.pdf")), platform::SharedItem::Kind::File}};
+        HandedOverFiles *intake = nullptr;
+        testing::SignedInApp app({.platform = [&](platform::PlatformServices &services) {
+            intake = &services.add(std::make_unique<HandedOverFiles>(atLaunch ? items : QList<platform::SharedItem>()));
+        }});
+        QVERIFY(intake);
+        if (!atLaunch) {
+            QVERIFY(app.openDestination(QStringLiteral("chat"), QStringLiteral("desktopChatScreen")));
+            intake->share(items);
+        }
+        QTRY_VERIFY(app.find(QStringLiteral("attachmentChip")));
+        QCOMPARE(app.container().get<DesktopNavigationProvider>().state().currentDestination,
+                 DesktopNavigationDestinations::Home);
+        const auto chips = testing::itemsNamed(app.window().contentItem(), QStringLiteral("attachmentChip"));
+        QCOMPARE(chips.size(), 1);
+        QCOMPARE(chips.first()->property("displayName").toString(), QStringLiteral("meeting notes.txt"));
+        QVERIFY(chips.first()->isVisible());
+        QVERIFY(app.container().get<SharedFilesNotifier>().state().isEmpty());
+        QTRY_VERIFY(app.find(QStringLiteral("composerField")) && app.find(QStringLiteral("composerField"))->hasActiveFocus());
+        // Unsent: nothing leaves the machine before the person sends.
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.standin().requests("POST", QStringLiteral("/v1/utils/pre-signed-upload")).isEmpty());
+        testing::grabScreenshot(app.window(), QStringLiteral("desktop-home-handed-over-file-%1")
+                                                  .arg(atLaunch ? QStringLiteral("launch") : QStringLiteral("forwarded")));
     }
 
     // The composer's menus list what the service offers: the chat models

@@ -1,11 +1,14 @@
 #include "platforms/desktop/pages/home/desktop_home_state.h"
 
+#include "app/state/shared_files_notifier.h"
+#include "app/state/shared_text_notifier.h"
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
 #include "pages/composer/composer_state.h"
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/home_content/home_message_rules.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
+#include "pages/home/shared_content_handover.h"
 #include "pages/home/welcome_rules.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 
@@ -30,6 +33,7 @@ void DesktopHomeState::started()
     follow();
     // The greeting and the notice read the container from now on.
     Q_EMIT stateChanged();
+    takeSharedContent();
 }
 
 // The greeting and the notice follow the signed-in user and the chat
@@ -43,6 +47,11 @@ void DesktopHomeState::follow()
     connect(&auth, &CacheAuth::authChanged, this, &NotifierBase::stateChanged);
     connect(&auth, &CacheAuth::originalWorkspaceChanged, this, &NotifierBase::stateChanged);
     connect(&container()->get<ChatProvider>(), &NotifierBase::stateChanged, this, &NotifierBase::stateChanged);
+    // Files and an address another program shares while the home is shown.
+    connect(&container()->get<SharedFilesNotifier>(), &SharedFilesNotifier::stateChanged, this,
+            &DesktopHomeState::takeSharedContent);
+    connect(&container()->get<SharedTextNotifier>(), &SharedTextNotifier::stateChanged, this,
+            &DesktopHomeState::takeSharedContent);
 }
 
 QString DesktopHomeState::firstNameOf(const std::optional<models::UserResponse> &user)
@@ -79,6 +88,13 @@ void DesktopHomeState::setComposer(composer::ComposerState *composer)
         return;
     m_composer = composer;
     Q_EMIT stateChanged();
+    takeSharedContent();
+}
+
+void DesktopHomeState::takeSharedContent()
+{
+    if (container() && m_composer && handOverSharedContent(*container(), *m_composer))
+        Q_EMIT scrollToPromptRequested();
 }
 
 void DesktopHomeState::setRecommendations(RecommendationsNotifier *recommendations)

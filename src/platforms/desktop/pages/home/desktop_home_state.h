@@ -118,6 +118,8 @@ private:
     void previewOrDrive(const HomeFileItem &item);
     void attachOnly(const HomeFileItem &item, const QString &url);
     void follow();
+    // What another program shared goes into the prompt, unsent.
+    void takeSharedContent();
 
     QPointer<composer::ComposerState> m_composer;
     QPointer<RecommendationsNotifier> m_recommendations;

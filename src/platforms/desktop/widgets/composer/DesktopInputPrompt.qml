@@ -133,6 +133,7 @@ Item {
                     delegate: ComposerFileChip {
                         id: chip
                         required property var model
+                        objectName: "attachmentChip"
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                         displayName: chip.model.displayName
                         extension: chip.model.extension
