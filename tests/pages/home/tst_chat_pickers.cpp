@@ -6,6 +6,7 @@
 #include "pages/home/chat/conversation_canvas_notifier.h"
 #include "pages/composer/knowledge_picker_state.h"
 #include "pages/home/chat/knowledge_bottom_sheet_notifier.h"
+#include "services/apis/canvas/canvas_api.h"
 
 #include <QTest>
 
@@ -108,6 +109,27 @@ private Q_SLOTS:
         QCOMPARE(canvases().state().canvasList.size(), 2);
         QVERIFY(canvases().state().errorText().contains(QStringLiteral("Canvas store down")));
         QVERIFY(!canvases().state().isLoading);
+    }
+
+    // A canvas saved in a conversation (as an answer's canvas is, once
+    // opened) is listed with it afterwards, its size a number as the
+    // conversation's list gives it, beside the canvases it had.
+    void aCanvasSavedInAConversationIsListedWithIt()
+    {
+        api::CanvasApi api(m_env->container());
+        const QString text = QStringLiteral("# Launch checklist\n\n- Book the venue\n");
+        const models::CanvasSaveResponse saved = waitForTask(api.saveCanvasContentV2(
+            text, QStringLiteral("conv-104"), std::nullopt, QStringLiteral("cv-answer-1"), QStringLiteral("Launch checklist")));
+        QVERIFY(saved.data);
+        waitForTask(canvases().fetchCanvasListTask(QStringLiteral("conv-104")));
+        QVERIFY2(canvases().state().errorText().isEmpty(), qPrintable(canvases().state().errorText()));
+        QCOMPARE(canvases().state().canvasList.size(), 2);
+        const auto &listed = canvases().state().canvasList;
+        const auto found = std::find_if(listed.begin(), listed.end(), [](const auto &canvas) {
+            return canvas.titleText() == QLatin1String("Launch checklist");
+        });
+        QVERIFY(found != listed.end());
+        QCOMPARE(found->fileSize, std::optional<qint64>(text.toUtf8().size()));
     }
 
     // The canvases of the conversation asked for last are shown, whichever

@@ -106,6 +106,24 @@ Json listed(const Json &canvas)
     return row;
 }
 
+// A canvas as a conversation's list gives it: its size is a number there,
+// where the workspace's list and the detail give it as text.
+Json listedInConversation(const Json &canvas)
+{
+    Json row = listed(canvas);
+    const auto size = row.find("fileSize");
+    if (size != row.end() && size->is_string()) {
+        const QByteArray text = QByteArray::fromStdString(size->get<std::string>());
+        bool ok = false;
+        const qint64 bytes = text.toLongLong(&ok);
+        if (ok)
+            *size = bytes;
+        else
+            row.erase(size);
+    }
+    return row;
+}
+
 qint64 lifetime(Server &server)
 {
     return server.data()[QStringLiteral("canvas")].value("uploadUrlLifetimeSeconds", qint64(900));
@@ -233,7 +251,7 @@ static void registerCanvasRoutes(Server &server)
             if (!isLive(canvas) || canvas.value("orgId", "") != orgId)
                 continue;
             if (conversationId.empty() || canvas.value("conversationId", Json()) == conversationId)
-                rows.push_back(listed(canvas));
+                rows.push_back(listedInConversation(canvas));
         }
         const qint64 page = paging::number(request, QStringLiteral("page"), 1);
         const qint64 take = paging::number(request, QStringLiteral("take"), 20);
