@@ -71,6 +71,20 @@ QString stringOf(const Json &value)
     return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
 }
 
+// The titles a stream body gives its conversation.
+QStringList titlesOf(const QByteArray &body)
+{
+    QStringList titles;
+    for (const QByteArray &line : body.split('\n')) {
+        if (!line.startsWith("data: {"))
+            continue;
+        const Json event = parsedBody(line.mid(6));
+        if (event.value("type", "") == "conversation_title")
+            titles << stringOf(event["content"]);
+    }
+    return titles;
+}
+
 // The answer text of a stream body: the text events' contents, joined.
 QString answerTextOf(const QByteArray &body, int *textEvents = nullptr, int *longest = nullptr)
 {
@@ -255,6 +269,26 @@ private Q_SLOTS:
         const Json later = client.json("GET", QStringLiteral("/v1/conversation/list-message?conversationId=%1&page=1&take=20").arg(id));
         QCOMPARE(later["data"].size(), std::size_t(4));
         QCOMPARE(stringOf(later["data"][1]["content"]), QStringLiteral("And the leave policy?"));
+    }
+
+    // The first answer titles a new conversation; later answers keep the
+    // title it has, one its person gave it included.
+    void aConversationIsTitledOnce()
+    {
+        StandinFixture standin;
+        DemoClient client(standin);
+        const HttpResult first = client.call("POST", QStringLiteral("/v1/agent/agent-hr/chat"), Json{{"message", "Show me every block"}});
+        QCOMPARE(titlesOf(first.body).size(), 1);
+        const QString id = QString::fromUtf8(first.header("x-conversation-id"));
+        const HttpResult second = client.call("POST", QStringLiteral("/v1/agent/agent-hr/chat"),
+                                              Json{{"message", "Show me every block"}, {"conversationId", id.toStdString()}});
+        QCOMPARE(titlesOf(second.body), QStringList());
+        QCOMPARE(client.call("PUT", QStringLiteral("/v1/conversation/%1").arg(id), Json{{"title", "My own title"}}).status, 200);
+        const HttpResult third = client.call("POST", QStringLiteral("/v1/agent/agent-hr/chat"),
+                                             Json{{"message", "What does the leave policy say?"}, {"conversationId", id.toStdString()}});
+        QCOMPARE(titlesOf(third.body), QStringList());
+        const Json conversations = client.json("GET", QStringLiteral("/v1/conversation?page=1&take=10"));
+        QCOMPARE(stringOf(conversations["data"][0]["title"]), QStringLiteral("My own title"));
     }
 
     // A classic prompt's attached files are kept with it.

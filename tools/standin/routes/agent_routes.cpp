@@ -155,9 +155,15 @@ static void registerAgentRoutes(Server &server)
                             {"createdAt", asked.toString(Qt::ISODateWithMs).toStdString()}});
         QList<Json> events;
         std::string answerText;
+        // The service titles a conversation once, with its first answer: a
+        // later answer keeps the title it has, a person's own included.
+        const Json &title = conversations[id]["title"];
+        const bool untitled = !title.is_string() || title.get<std::string>().empty();
         for (const Json &event : agentAnswerFor(server, QString::fromStdString(textOf(body, "message")))) {
-            events.append(event);
             const std::string type = event.value("type", "");
+            if (type == "conversation_title" && !untitled)
+                continue;
+            events.append(event);
             if (type == "text" && event.contains("content") && event["content"].is_string())
                 answerText += event["content"].get<std::string>();
             if (type == "conversation_title" && event.contains("content") && event["content"].is_string()) {

@@ -189,6 +189,11 @@ static void registerChatRoutes(Server &server)
             return Response::error(400, QStringLiteral("title must be a string"));
         (*conversation)["title"] = body["title"];
         (*conversation)["updatedAt"] = nowIso();
+        // An agent's conversation keeps the person's title for its answers.
+        Json &agentConversations = server.data()[QStringLiteral("agent")]["conversations"];
+        const std::string id = request.param(QStringLiteral("id")).toStdString();
+        if (agentConversations.is_object() && agentConversations.contains(id))
+            agentConversations[id]["title"] = body["title"];
         return Response::json({{"data", *conversation}, {"status", true}});
     });
 
