@@ -11,6 +11,7 @@
 
 #include "routes/answer_stream.h"
 #include "routes/canvas_files.h"
+#include "routes/demo_files.h"
 #include "services/file_preview/office/office_archive.h"
 
 #include <QPdfDocument>
@@ -289,6 +290,37 @@ private Q_SLOTS:
         QCOMPARE(titlesOf(third.body), QStringList());
         const Json conversations = client.json("GET", QStringLiteral("/v1/conversation?page=1&take=10"));
         QCOMPARE(stringOf(conversations["data"][0]["title"]), QStringLiteral("My own title"));
+    }
+
+    // The drive's download gives a single file as it is stored, so the
+    // saved file opens; a folder comes as a ZIP archive of its files under
+    // the folder's name.
+    void downloadGivesTheStoredFiles()
+    {
+        StandinFixture standin;
+        standin::demo_files::addDemoFiles(standin.server());
+        DemoClient client(standin);
+        const Json file = client.listed(QStringLiteral("fd-demo"), "Leave policy 2026.docx");
+        QVERIFY(file.is_object());
+        const std::optional<standin::ObjectStorage::StoredObject> stored =
+            standin.server().storage().object(stringOf(file["storagePath"]));
+        QVERIFY(stored && !stored->bytes.isEmpty());
+
+        const Json one = client.json("POST", QStringLiteral("/v1/knowledge/folder/download"),
+                                     Json{{"items", {{{"type", "document"}, {"id", file["documentId"]}}}}});
+        QCOMPARE(stringOf(one["data"]["fileName"]), QStringLiteral("Leave policy 2026.docx"));
+        const HttpResult saved = client.call("GET", stringOf(one["data"]["downloadUrl"]));
+        QCOMPARE(saved.status, 200);
+        QCOMPARE(saved.body, stored->bytes);
+        QCOMPARE(one["data"]["fileSize"].get<qint64>(), qint64(stored->bytes.size()));
+
+        const Json folder = client.json("POST", QStringLiteral("/v1/knowledge/folder/download"),
+                                        Json{{"items", {{{"type", "folder"}, {"id", "fd-demo"}}}}});
+        QCOMPARE(stringOf(folder["data"]["fileName"]), QStringLiteral("Team library.zip"));
+        const HttpResult archive = client.call("GET", stringOf(folder["data"]["downloadUrl"]));
+        office::OfficeArchive zip(archive.body);
+        QVERIFY2(zip.entries().contains(QStringLiteral("Team library/Leave policy 2026.docx")), qPrintable(zip.entries().join(u',')));
+        QCOMPARE(zip.read(QStringLiteral("Team library/Leave policy 2026.docx")), std::optional<QByteArray>(stored->bytes));
     }
 
     // A classic prompt's attached files are kept with it.

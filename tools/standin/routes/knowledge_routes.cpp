@@ -1,4 +1,5 @@
 #include "routes/access.h"
+#include "routes/canvas_files.h"
 #include "routes/drive_data.h"
 #include "routes/knowledge_trash.h"
 #include "routes/paging.h"
@@ -650,13 +651,31 @@ static void registerKnowledgeRoutes(Server &server)
         return Response::json({{"status", true}, {"data", {{"breadcrumb", breadcrumb}}}});
     });
 
-    // One prepared file for the chosen files and folders.
+    // One prepared file for the chosen files and folders: a single file as
+    // it is stored, anything else as a ZIP archive of the stored files
+    // under their paths in the drive.
     serve(server, "POST", QStringLiteral("/v1/knowledge/folder/download"), Access::Member,
           [&server](const Request &request, const account::Caller &caller) {
         const Json body = request.json();
-        QByteArray bytes;
+        const auto storedBytes = [&server](const Json &item) {
+            const std::optional<ObjectStorage::StoredObject> stored =
+                server.storage().object(QString::fromStdString(item.value("storagePath", "")));
+            return stored ? stored->bytes : QByteArray();
+        };
+        QList<QPair<QByteArray, QByteArray>> entries;
+        std::set<QByteArray> taken;
+        const auto addEntry = [&entries, &taken](QByteArray name, const QByteArray &bytes) {
+            // Two files of one name in one archive: the later gets a number.
+            const QByteArray base = name;
+            for (int n = 2; taken.count(name); ++n)
+                name = base + " (" + QByteArray::number(n) + ")";
+            taken.insert(name);
+            entries.append({name, bytes});
+        };
         std::string firstName;
+        QByteArray single;
         qint64 count = 0;
+        bool onlyOneFile = false;
         for (const Json &entry : body.value("items", Json::array())) {
             const std::string type = entry.value("type", "");
             const std::string id = entry.value("id", "");
@@ -664,22 +683,39 @@ static void registerKnowledgeRoutes(Server &server)
                                                 : drive::documentById(server, caller, id);
             if (!item || drive::accessOf(server, *item, caller).empty())
                 return Response::error(404, QStringLiteral("error.documents_not_found"));
+            const std::string name = item->value("originalFilename", "download");
             if (firstName.empty())
-                firstName = item->value("originalFilename", "download");
-            bytes += QByteArray::fromStdString(item->value("originalFilename", "")) + '\n';
-            if (type == "folder") {
-                for (const Json *inside : treeOf(server, caller, id))
-                    bytes += QByteArray::fromStdString(inside->value("path", "") + "/" + inside->value("originalFilename", "")) + '\n';
-            }
+                firstName = name;
             ++count;
+            if (type != "folder") {
+                single = storedBytes(*item);
+                onlyOneFile = count == 1;
+                addEntry(QByteArray::fromStdString(name), single);
+                continue;
+            }
+            onlyOneFile = false;
+            const std::string top = item->value("path", "");
+            for (const Json *inside : treeOf(server, caller, id)) {
+                if (drive::isFolder(*inside))
+                    continue;
+                std::string path = inside->value("path", "");
+                // Under the folder's own name, as the drive shows it.
+                if (!top.empty() && path.rfind(top, 0) == 0)
+                    path = path.substr(top.size());
+                while (!path.empty() && path.front() == '/')
+                    path.erase(0, 1);
+                const std::string inArchive = name + "/" + (path.empty() ? "" : path + "/")
+                    + inside->value("originalFilename", "");
+                addEntry(QByteArray::fromStdString(inArchive), storedBytes(*inside));
+            }
         }
         if (count == 0)
             return Response::error(400, QStringLiteral("items should not be empty"));
-        const std::string fileName = count == 1 && !QString::fromStdString(firstName).contains(u'.')
-            ? firstName + ".zip"
-            : count == 1 ? firstName : "download.zip";
+        const bool asIs = count == 1 && onlyOneFile;
+        const QByteArray bytes = asIs ? single : canvas_files::zip(entries);
+        const std::string fileName = asIs ? firstName : count == 1 ? firstName + ".zip" : "download.zip";
         const QString key = QStringLiteral("downloads/") + QString::fromStdString(account::newId(server, "dl"));
-        server.storage().store(key, bytes, "application/octet-stream");
+        server.storage().store(key, bytes, asIs ? "application/octet-stream" : "application/zip");
         const QString path = QString::fromLatin1(ObjectStorage::kPrefix) + key;
         return Response::json({{"status", true},
                                {"data",

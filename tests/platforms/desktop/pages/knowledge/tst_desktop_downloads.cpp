@@ -15,6 +15,7 @@
 #include "os/fake_file_picker.h"
 #include "os/file_manager_reveal.h"
 #include "pages/knowledge/download_notifier.h"
+#include "routes/demo_files.h"
 #include "routes/drive_data.h"
 
 #include <QDir>
@@ -41,6 +42,8 @@ public:
     {
         picker = &m_app.app().platform().add(std::make_unique<platform::FakeFilePicker>());
         reveal = &m_app.app().platform().add(std::make_unique<RecordingReveal>());
+        // Every file of the drives has contents of its kind.
+        standin::demo_files::addDemoFiles(m_app.standin());
     }
 
     QQuickWindow &window() { return m_app.window(); }
@@ -73,6 +76,18 @@ public:
                 break;
         }
         return out;
+    }
+
+    // What the storage holds for the file of `documentId`.
+    QByteArray storedBytes(const QString &documentId)
+    {
+        for (const standin::Json &item : standin::drive::items(standin())) {
+            if (item.value("documentId", "") != documentId.toStdString())
+                continue;
+            const auto stored = standin().storage().object(QString::fromStdString(item.value("storagePath", "")));
+            return stored ? stored->bytes : QByteArray();
+        }
+        return QByteArray();
     }
 
     platform::FakeFilePicker *picker = nullptr;
@@ -127,7 +142,9 @@ private Q_SLOTS:
         for (int i : {0, 2}) {
             QFile file(target.filePath(files[i].second));
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QVERIFY(file.readAll().startsWith(files[i].second.toUtf8() + '\n'));
+            const QByteArray stored = f.storedBytes(files[i].first);
+            QVERIFY(!stored.isEmpty());
+            QCOMPARE(file.readAll(), stored);
         }
         QCOMPARE(f.reveal->shown, (QStringList{target.filePath(files[0].second), target.filePath(files[2].second)}));
 
