@@ -470,7 +470,10 @@ private Q_SLOTS:
         QVERIFY(!phone.shown(u"downloadProgressRing"_qs));
         QFile saved(target);
         QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll(), QByteArray("팀 연락처.csv\n"));
+        // The file as the drive stores it.
+        const auto stored = phone.standin().storage().object(u"org_01HX40A1KL/knowledge/kn-demo-10"_qs);
+        QVERIFY(stored && !stored->bytes.isEmpty());
+        QCOMPARE(saved.readAll(), stored->bytes);
         QVERIFY(waitUntilStill(phone.window()));
         QVERIFY(!grabScreenshot(phone.window(), u"download-progress-sheet-done-handheld-%1"_qs.arg(lang)).isEmpty());
 
