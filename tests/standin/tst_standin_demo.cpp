@@ -72,6 +72,19 @@ QString stringOf(const Json &value)
     return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
 }
 
+// Every picture address (a text ending in ".png") anywhere in `value`.
+void collectPictures(const Json &value, QStringList &out)
+{
+    if (value.is_string()) {
+        const QString text = QString::fromStdString(value.get<std::string>());
+        if (text.endsWith(QLatin1String(".png")))
+            out << text;
+    } else if (value.is_structured()) {
+        for (const Json &child : value)
+            collectPictures(child, out);
+    }
+}
+
 // The titles a stream body gives its conversation.
 QStringList titlesOf(const QByteArray &body)
 {
@@ -321,6 +334,23 @@ private Q_SLOTS:
         office::OfficeArchive zip(archive.body);
         QVERIFY2(zip.entries().contains(QStringLiteral("Team library/Leave policy 2026.docx")), qPrintable(zip.entries().join(u',')));
         QCOMPARE(zip.read(QStringLiteral("Team library/Leave policy 2026.docx")), std::optional<QByteArray>(stored->bytes));
+    }
+
+    // The agents' pictures, their members' and those of a stored answer lie
+    // on the stand-in's own host, where the app takes pictures from.
+    void agentPicturesComeFromTheStandin()
+    {
+        StandinFixture standin;
+        DemoClient client(standin);
+        QStringList pictures;
+        collectPictures(client.json("GET", QStringLiteral("/v1/agent?page=1&take=100")), pictures);
+        collectPictures(client.json("GET", QStringLiteral("/v1/agent/agent-hr/members?page=1&take=20")), pictures);
+        collectPictures(client.json("GET", QStringLiteral("/v1/agent/conversations/aconv-1?page=1&take=20")), pictures);
+        QVERIFY(pictures.size() >= 3);
+        for (const QString &picture : pictures) {
+            QVERIFY2(picture.startsWith(standin.baseUrl().toString() + QStringLiteral("/images/")), qPrintable(picture));
+            QCOMPARE(client.call("GET", picture).status, 200);
+        }
     }
 
     // A classic prompt's attached files are kept with it.

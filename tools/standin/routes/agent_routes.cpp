@@ -19,6 +19,12 @@ namespace {
 
 using helpers::findById;
 using helpers::nowIso;
+
+// An answer whose pictures lie in the stand-in's own picture folder.
+Response servedJson(Server &server, const Json &body)
+{
+    return Response::json(helpers::withOrigin(body, server.baseUrl().toString().toStdString()));
+}
 using helpers::textOf;
 
 
@@ -207,8 +213,8 @@ static void registerAgentRoutes(Server &server)
                 continue;
             matching.push_back(item);
         }
-        return Response::json(agentPage(matching, paging::number(request, QStringLiteral("page"), 1),
-                                        paging::number(request, QStringLiteral("take"), 100)));
+        return servedJson(server, agentPage(matching, paging::number(request, QStringLiteral("page"), 1),
+                                            paging::number(request, QStringLiteral("take"), 100)));
     });
 
     serve(server, "POST", QStringLiteral("/v1/agent"), Access::Member,
@@ -241,7 +247,7 @@ static void registerAgentRoutes(Server &server)
         const Json *found = findById(agents, request.param(QStringLiteral("id")).toStdString());
         if (!found)
             return agentNotFound();
-        return Response::json({{"data", *found}, {"status", true}});
+        return servedJson(server, {{"data", *found}, {"status", true}});
     });
 
     serve(server, "PATCH", QStringLiteral("/v1/agent/:id"), Access::Member,
@@ -258,7 +264,7 @@ static void registerAgentRoutes(Server &server)
         for (const auto &[key, value] : body.items())
             (*found)[key] = value;
         (*found)["updatedAt"] = nowIso();
-        return Response::json({{"data", *found}, {"status", true}});
+        return servedJson(server, {{"data", *found}, {"status", true}});
     });
 
     serve(server, "DELETE", QStringLiteral("/v1/agent/:id"), Access::Member,
@@ -283,7 +289,7 @@ static void registerAgentRoutes(Server &server)
         Json page = agentPage(members, paging::number(request, QStringLiteral("page"), 1),
                               paging::number(request, QStringLiteral("take"), 20));
         page.erase("status");
-        return Response::json(page);
+        return servedJson(server, page);
     });
 
     serve(server, "POST", QStringLiteral("/v1/agent/:id/members"), Access::Member,
@@ -388,7 +394,7 @@ static void registerAgentRoutes(Server &server)
                 shown.push_back(all[size_t(i)]);
             detail["messages"] = shown;
         }
-        return Response::json({{"data", detail}, {"status", true}});
+        return servedJson(server, {{"data", detail}, {"status", true}});
     });
 
     serve(server, "POST", QStringLiteral("/v1/agent/documents/:id/add-to-knowledge"), Access::Member,
