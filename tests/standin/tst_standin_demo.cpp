@@ -389,6 +389,43 @@ private Q_SLOTS:
         QVERIFY(blocks[1].runs[1].bold);
     }
 
+    // Exports read as the canvas does: a list counts on from its first
+    // number, the title shows once, and a table stays a table.
+    void exportsFollowTheCanvasBlocks()
+    {
+        const QString markup = QStringLiteral("# Launch plan\n\n1. Book the venue\n1. Send the invites\n\n1. Print the badges\n"
+                                              "   1. Names first\n   1. Then roles\n2. Open the doors\n\nAfter the list.\n\n"
+                                              "3. A new list\n\n| Risk | Owner |\n|---|---|\n| Late | Dan |\n");
+        QStringList texts;
+        for (const auto &block : standin::canvas_files::blocksOf(markup))
+            texts << block.text();
+        QCOMPARE(texts.mid(1, 7), QStringList({QStringLiteral("1. Book the venue"), QStringLiteral("2. Send the invites"),
+                                               QStringLiteral("3. Print the badges"), QStringLiteral("1. Names first"),
+                                               QStringLiteral("2. Then roles"), QStringLiteral("4. Open the doors"),
+                                               QStringLiteral("After the list.")}));
+        QCOMPARE(texts.value(8), QStringLiteral("3. A new list"));
+
+        office::OfficeArchive archive(standin::canvas_files::docx(QStringLiteral("Launch plan"), markup));
+        const QString document = QString::fromUtf8(archive.read(QStringLiteral("word/document.xml")).value_or(QByteArray()));
+        QCOMPARE(document.count(QStringLiteral("Launch plan")), 1);
+        QCOMPARE(document.count(QStringLiteral("<w:tbl>")), 1);
+        QCOMPARE(document.count(QStringLiteral("<w:tr>")), 2);
+        QCOMPARE(document.count(QStringLiteral("<w:tc>")), 4);
+        QVERIFY(!document.contains(QStringLiteral("Risk    Owner")));
+
+        QTemporaryDir dir;
+        QFile out(dir.filePath(QStringLiteral("plan.pdf")));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(standin::canvas_files::pdf(QStringLiteral("Launch plan"), markup));
+        out.close();
+        QPdfDocument pdf;
+        pdf.load(out.fileName());
+        QCOMPARE(pdf.status(), QPdfDocument::Status::Ready);
+        const QString shown = pdf.getAllText(0).text();
+        QCOMPARE(shown.count(QStringLiteral("Launch plan")), 1);
+        QVERIFY2(shown.contains(QStringLiteral("2. Send the invites")), qPrintable(shown));
+    }
+
     void exportedCanvasIsADocument_data()
     {
         QTest::addColumn<QString>("format");

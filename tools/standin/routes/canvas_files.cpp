@@ -1,9 +1,11 @@
 #include "routes/canvas_files.h"
 
 #include <QList>
+#include <QMap>
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace kestrum::standin::canvas_files {
@@ -12,6 +14,7 @@ namespace {
 
 constexpr int kPdfBlocks = 32;
 constexpr int kPdfLineLength = 90;
+constexpr int kPdfTextWidth = 480;
 
 // A PDF text string: Latin-1, with "(", ")" and "\" escaped.
 QByteArray pdfText(const QString &text)
@@ -114,6 +117,25 @@ QList<Run> runsOf(const QString &line)
     return runs;
 }
 
+// The blocks a document shows under its title: a first heading that only
+// repeats the title goes.
+QList<Block> bodyBlocks(const QString &title, const QString &markup)
+{
+    QList<Block> blocks = blocksOf(markup);
+    if (!blocks.isEmpty() && blocks.first().heading > 0
+        && blocks.first().text().trimmed().compare(title.trimmed(), Qt::CaseInsensitive) == 0)
+        blocks.removeFirst();
+    return blocks;
+}
+
+int indentOf(const QString &line)
+{
+    int indent = 0;
+    while (indent < line.size() && (line[indent] == u' ' || line[indent] == u'\t'))
+        indent += line[indent] == u'\t' ? 4 : 1;
+    return indent;
+}
+
 } // namespace
 
 QByteArray zip(const QList<QPair<QByteArray, QByteArray>> &entries)
@@ -188,8 +210,12 @@ QList<Block> blocksOf(const QString &markup)
     text.remove(comments);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     bool inCode = false;
+    // The number the next item of each open numbered list gets, by the
+    // list's indent.
+    QMap<int, int> nextNumber;
     for (const QString &raw : text.split(u'\n')) {
         const QString line = raw.trimmed();
+        const int indent = indentOf(raw);
         if (fence.match(line).hasMatch()) {
             inCode = !inCode;
             continue;
@@ -202,20 +228,37 @@ QList<Block> blocksOf(const QString &markup)
             continue;
         Block block;
         QString body = line;
+        // A list at this indent or deeper ends with anything but its items;
+        // text indented under an item leaves the lists around it open.
+        const auto closeFrom = [&nextNumber](int from) {
+            for (auto it = nextNumber.begin(); it != nextNumber.end();)
+                it = it.key() >= from ? nextNumber.erase(it) : std::next(it);
+        };
         if (const auto match = heading.match(line); match.hasMatch()) {
+            nextNumber.clear();
             block.heading = int(match.capturedLength(1));
             body = match.captured(2);
         } else if (const auto item = bullet.match(line); item.hasMatch()) {
+            closeFrom(indent);
             body = QStringLiteral("\u2022 ") + item.captured(1);
         } else if (const auto number = numbered.match(line); number.hasMatch()) {
-            body = number.captured(1) + QStringLiteral(". ") + number.captured(2);
+            closeFrom(indent + 1);
+            const int shown = nextNumber.contains(indent) ? nextNumber.value(indent) : number.captured(1).toInt();
+            nextNumber.insert(indent, shown + 1);
+            body = QString::number(shown) + QStringLiteral(". ") + number.captured(2);
         } else if (const auto quoted = quote.match(line); quoted.hasMatch()) {
+            nextNumber.clear();
             body = quoted.captured(1);
         } else if (line.startsWith(u'|')) {
+            nextNumber.clear();
             QStringList cells = line.mid(1, line.endsWith(u'|') ? line.size() - 2 : -1).split(u'|');
-            for (QString &cell : cells)
+            for (QString &cell : cells) {
                 cell = cell.trimmed();
+                block.cells.append(runsOf(cell));
+            }
             body = cells.join(QStringLiteral("    "));
+        } else {
+            closeFrom(indent == 0 ? 0 : indent + 1);
         }
         block.runs = runsOf(body);
         if (!block.text().trimmed().isEmpty())
@@ -228,7 +271,7 @@ QByteArray pdf(const QString &title, const QString &text)
 {
     QByteArray page = "BT /F2 18 Tf 56 780 Td (" + pdfText(title) + ") Tj 0 -30 Td";
     int shown = 0;
-    for (const Block &block : blocksOf(text)) {
+    for (const Block &block : bodyBlocks(title, text)) {
         if (shown++ == kPdfBlocks)
             break;
         const int size = block.heading == 0 ? 11 : block.heading == 1 ? 15 : 13;
@@ -236,6 +279,22 @@ QByteArray pdf(const QString &title, const QString &text)
         if (block.heading > 0)
             page += " 0 -6 Td";
         page += " " + font + QByteArray::number(size) + " Tf";
+        if (block.cells.size() > 1) {
+            // A table row: its cells in columns across the text width.
+            const int columns = int(block.cells.size());
+            const int width = kPdfTextWidth / columns;
+            const int characters = std::max(4, kPdfLineLength / columns - 2);
+            for (int column = 0; column < columns; ++column) {
+                QString cell;
+                for (const Run &piece : block.cells[column])
+                    cell += piece.text;
+                if (column > 0)
+                    page += " " + QByteArray::number(width) + " 0 Td";
+                page += " (" + pdfText(cell.left(characters)) + ") Tj";
+            }
+            page += " -" + QByteArray::number(width * (columns - 1)) + " -" + QByteArray::number(size + 6) + " Td";
+            continue;
+        }
         for (const QString &line : wrapped(block.text(), block.heading == 0 ? kPdfLineLength : kPdfLineLength * 3 / 4))
             page += " (" + pdfText(line) + ") Tj 0 -" + QByteArray::number(size + 6) + " Td";
     }
@@ -286,7 +345,30 @@ QByteArray docx(const QString &title, const QString &text)
             + R"(<w:t xml:space="preserve">)" + xmlEscaped(runText) + "</w:t></w:r>";
     };
     QByteArray body = R"(<w:p><w:pPr><w:pStyle w:val="Title"/></w:pPr>)" + run(title, true, 36) + "</w:p>";
-    for (const Block &block : blocksOf(text)) {
+    const QList<Block> blocks = bodyBlocks(title, text);
+    for (qsizetype at = 0; at < blocks.size(); ++at) {
+        const Block &block = blocks[at];
+        if (block.cells.size() > 1) {
+            // Each run of table rows is one table, a cell a paragraph.
+            body += "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders>"
+                    "<w:top w:val=\"single\" w:sz=\"4\"/><w:left w:val=\"single\" w:sz=\"4\"/>"
+                    "<w:bottom w:val=\"single\" w:sz=\"4\"/><w:right w:val=\"single\" w:sz=\"4\"/>"
+                    "<w:insideH w:val=\"single\" w:sz=\"4\"/><w:insideV w:val=\"single\" w:sz=\"4\"/>"
+                    "</w:tblBorders></w:tblPr>";
+            for (; at < blocks.size() && blocks[at].cells.size() > 1; ++at) {
+                body += "<w:tr>";
+                for (const QList<Run> &cell : blocks[at].cells) {
+                    body += "<w:tc><w:p>";
+                    for (const Run &piece : cell)
+                        body += run(piece.text, piece.bold, 0);
+                    body += "</w:p></w:tc>";
+                }
+                body += "</w:tr>";
+            }
+            body += "</w:tbl>";
+            --at;
+            continue;
+        }
         const int size = block.heading == 0 ? 0 : block.heading == 1 ? 30 : 26;
         body += "<w:p>";
         if (block.heading > 0)
