@@ -37,6 +37,16 @@ Item {
         window: root.Window.window
     }
 
+    // Ctrl+Q, the Linux desktops' quit keys, ends the app from wherever
+    // the keyboard is, as the window's close button does. (The standard
+    // key is empty where the platform reports no desktop's key scheme.)
+    Shortcut {
+        objectName: "quitShortcut"
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: root.Window.window.close()
+    }
+
     // The dialogs stand above every popup, in a popup of their own over
     // the whole window: one raised from inside a sheet or a menu shows over
     // it and takes the pointer and the keys, the popups under it none.

@@ -150,6 +150,16 @@ private:
 class TestDesktopShell : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Ctrl+Q ends the app as the window's close button does.
+    void ctrlQQuits()
+    {
+        testing::SignedInApp app;
+        QVERIFY(app.waitFor(QStringLiteral("composerField")));
+        QVERIFY(app.window().isVisible());
+        QTest::keyClick(&app.window(), Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!app.window().isVisible());
+    }
+
     // Over the workspace header the popup opens without a click; leaving
     // the header alone keeps it; entering the popup and leaving it closes
     // it; a click outside closes it too.
