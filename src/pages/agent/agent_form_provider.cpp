@@ -422,6 +422,10 @@ void AgentFormProvider::chooseStyle(int index)
     editForm([index](agent::AgentFormModel &form) { form.chooseResponseStyle(styleChoices().at(index)); });
 }
 
+// The section's switch decides what Save sends: an option turned on (or
+// given a word, a topic, a rule or a length) turns the section on with it,
+// so nothing a person sets is dropped at Save. Only the section's own
+// switch turns it off.
 void AgentFormProvider::setGuardrailsEnabled(bool on)
 {
     editForm([on](agent::AgentFormModel &form) { form.guardrailsEnabled = on; });
@@ -429,7 +433,10 @@ void AgentFormProvider::setGuardrailsEnabled(bool on)
 
 void AgentFormProvider::setPromptInjection(bool on)
 {
-    editForm([on](agent::AgentFormModel &form) { form.promptInjectionDetection = on; });
+    editForm([on](agent::AgentFormModel &form) {
+        form.promptInjectionDetection = on;
+        form.guardrailsEnabled = form.guardrailsEnabled || on;
+    });
 }
 
 void AgentFormProvider::setBlockedKeywordsOn(bool on)
@@ -437,7 +444,10 @@ void AgentFormProvider::setBlockedKeywordsOn(bool on)
     // Without words the switch cannot be moved.
     if (state().form.blockedKeywords.isEmpty())
         return;
-    editForm([on](agent::AgentFormModel &form) { form.blockedKeywordEnabled = on; });
+    editForm([on](agent::AgentFormModel &form) {
+        form.blockedKeywordEnabled = on;
+        form.guardrailsEnabled = form.guardrailsEnabled || on;
+    });
 }
 
 void AgentFormProvider::setKeywordInput(const QString &text)
@@ -453,6 +463,7 @@ void AgentFormProvider::addKeyword()
         if (next.form.addBlockedKeyword(next.keywordInput))
             next.keywordInput.clear();
         next.form.blockedKeywordEnabled = true;
+        next.form.guardrailsEnabled = true;
     });
 }
 
@@ -471,7 +482,10 @@ void AgentFormProvider::setDeniedTopicsOn(bool on)
 {
     if (state().form.deniedTopics.isEmpty())
         return;
-    editForm([on](agent::AgentFormModel &form) { form.deniedTopicEnabled = on; });
+    editForm([on](agent::AgentFormModel &form) {
+        form.deniedTopicEnabled = on;
+        form.guardrailsEnabled = form.guardrailsEnabled || on;
+    });
 }
 
 void AgentFormProvider::setTopicInput(const QString &text)
@@ -487,6 +501,7 @@ void AgentFormProvider::addTopic()
         if (next.form.addDeniedTopic(next.topicInput))
             next.topicInput.clear();
         next.form.deniedTopicEnabled = true;
+        next.form.guardrailsEnabled = true;
     });
 }
 
@@ -503,7 +518,10 @@ void AgentFormProvider::removeTopic(int index)
 
 void AgentFormProvider::setPiiOn(bool on)
 {
-    editForm([on](agent::AgentFormModel &form) { form.piiEnabled = on; });
+    editForm([on](agent::AgentFormModel &form) {
+        form.piiEnabled = on;
+        form.guardrailsEnabled = form.guardrailsEnabled || on;
+    });
 }
 
 void AgentFormProvider::setPiiRules(const std::function<void(agent::AgentFormModel &)> &change)
@@ -524,6 +542,7 @@ void AgentFormProvider::addPiiRule(int typeIndex)
     setPiiRules([typeIndex](agent::AgentFormModel &form) {
         form.addPiiRule(piiTypeChoices().at(typeIndex));
         form.piiEnabled = true;
+        form.guardrailsEnabled = true;
     });
 }
 
@@ -572,7 +591,10 @@ void AgentFormProvider::dismissPiiPlaceholder()
 
 void AgentFormProvider::setMaxInputOn(bool on)
 {
-    editForm([on](agent::AgentFormModel &form) { form.maxInputLengthEnabled = on; });
+    editForm([on](agent::AgentFormModel &form) {
+        form.maxInputLengthEnabled = on;
+        form.guardrailsEnabled = form.guardrailsEnabled || on;
+    });
 }
 
 void AgentFormProvider::chooseMaxInput(int index)
@@ -582,6 +604,7 @@ void AgentFormProvider::chooseMaxInput(int index)
     editForm([index](agent::AgentFormModel &form) {
         form.maxInputLength = inputLengthChoices().at(index);
         form.maxInputLengthEnabled = true;
+        form.guardrailsEnabled = true;
     });
 }
 

@@ -95,10 +95,22 @@ private Q_SLOTS:
                              R"("prompt_injection_detection":true,"blocked_keywords":["salary"],)"
                              R"("denied_topics":[{"name":"Politics","description":"Politics"}],"custom_rules":[],)"
                              R"("pii_handling":[{"mode":"redact","type":"email"},{"mode":"detect","type":"social_media"}]}})");
-        QTest::newRow("guardrails off sends none") << FormSteps([](DesktopAgentFormProvider &form) {
+        // An option turned on turns the section on: nothing set is dropped.
+        QTest::newRow("an option turns guardrails on") << FormSteps([](DesktopAgentFormProvider &form) {
+            form.setPromptInjection(true);
+            form.setKeywordInput(QStringLiteral("salary"));
+            form.addKeyword();
+        }) << QStringLiteral(R"({"name":"Helper","model":"gpt-5.4","temperature":0.7,"maxTokens":4096,)"
+                             R"("instructionPrompt":"Be kind","agentTools":[],"skills":[],)"
+                             R"("useUserIntelligence":false,"useVectorStore":false,)"
+                             R"("guardrailConfig":{"enabled":true,"max_input_length":0,)"
+                             R"("prompt_injection_detection":true,"blocked_keywords":["salary"],"denied_topics":[],)"
+                             R"("custom_rules":[],"pii_handling":[]}})");
+        QTest::newRow("guardrails turned off send none") << FormSteps([](DesktopAgentFormProvider &form) {
             form.setKeywordInput(QStringLiteral("salary"));
             form.addKeyword();
             form.setMaxInputOn(true);
+            form.setGuardrailsEnabled(false);
         }) << QStringLiteral(R"({"name":"Helper","model":"gpt-5.4","temperature":0.7,"maxTokens":4096,)"
                              R"("instructionPrompt":"Be kind","agentTools":[],"skills":[],)"
                              R"("useUserIntelligence":false,"useVectorStore":false})");

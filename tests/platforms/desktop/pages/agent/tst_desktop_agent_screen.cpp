@@ -378,6 +378,36 @@ private slots:
         QTRY_COMPARE(toasts.messageAt(toasts.count() - 1), S::current().agent_form_toast_created());
     }
 
+    // Options turned on in the safety card while its own switch is off turn
+    // it on, so Save sends them and none vanishes.
+    void safetyOptionsTurnTheirCardOn()
+    {
+        AgentsFixture f(QStringLiteral("en_US"));
+        QVERIFY(f.openAgents());
+        QVERIFY(f.click(f.find(QStringLiteral("agentNewButton"))));
+        QTRY_VERIFY(f.form());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.typeInto(f.formItem(QStringLiteral("agentNameFieldInput")), QStringLiteral("Guarded")));
+        QVERIFY(f.typeInto(f.formItem(QStringLiteral("agentInstructionsInput")), QStringLiteral("Answer briefly.")));
+        QQuickItem *cardSwitch = f.formItem(QStringLiteral("agentSafetyCardSwitch"));
+        QVERIFY(cardSwitch);
+        QVERIFY(!cardSwitch->property("value").toBool());
+        QVERIFY(f.click(f.formItem(QStringLiteral("agentPromptInjectionRowSwitch"))));
+        QTRY_VERIFY(cardSwitch->property("value").toBool());
+        QVERIFY(f.typeInto(f.formItem(QStringLiteral("agentBlockedWordsInput")), QStringLiteral("salary")));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_COMPARE(f.form()->view().value(QStringLiteral("keywordCount")).toInt(), 1);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("agent-form-en-safety-turned-on")).isEmpty());
+        QVERIFY(f.click(f.find(QStringLiteral("agentFormSave"))));
+        QTRY_COMPARE(f.standin().requests("POST", kAgents).size(), qsizetype(1));
+        const standin::Json guardrail = f.standin().requests("POST", kAgents).first().json().value("guardrailConfig", standin::Json());
+        QVERIFY2(guardrail.is_object(), "no guardrails were sent");
+        QCOMPARE(guardrail.value("enabled", false), true);
+        QCOMPARE(guardrail.value("prompt_injection_detection", false), true);
+        QCOMPARE(QString::fromStdString(guardrail["blocked_keywords"].dump()), QStringLiteral(R"(["salary"])"));
+    }
+
     // The members popup shows on hover, fetched once, with " (you)" after
     // the signed-in person; pinned by a tap, it stays after the pointer leaves.
     void membersPopup()
