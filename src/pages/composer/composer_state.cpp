@@ -528,6 +528,27 @@ void ComposerState::setAgent(const QString &id, const QString &name, bool isSyst
     });
 }
 
+void ComposerState::showConversationAgent(const QString &id, const QString &name, bool isSystem)
+{
+    const bool wasAgent = state().isAgentMode;
+    update([&](ComposerUIModel &m) {
+        m.isAgentMode = true;
+        m.agentId = id;
+        m.agentName = name;
+        m.agentIsSystem = isSystem;
+    });
+    if (!wasAgent)
+        Q_EMIT agentModeChanged(true);
+}
+
+void ComposerState::showConversationChat()
+{
+    if (!state().isAgentMode)
+        return;
+    update([](ComposerUIModel &m) { m.isAgentMode = false; });
+    Q_EMIT agentModeChanged(false);
+}
+
 void ComposerState::selectModel(const QString &name, const QString &title)
 {
     update([&](ComposerUIModel &m) {

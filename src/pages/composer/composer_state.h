@@ -180,6 +180,11 @@ public:
     // The agent an agent-mode send uses, the mode left as it is (a
     // remembered or replacement agent).
     void setAgent(const QString &id, const QString &name, bool isSystem);
+    // An opened conversation's own way of answering, shown whatever the
+    // lock (which holds against the person's changes only): its agent, or
+    // the chat with a model when it has none of its own.
+    void showConversationAgent(const QString &id, const QString &name, bool isSystem);
+    void showConversationChat();
     Q_INVOKABLE void selectModel(const QString &name, const QString &title);
     Q_INVOKABLE void setTarget(const QString &conversationId, const QString &conversationName);
     Q_INVOKABLE void clearTarget();

@@ -336,7 +336,7 @@ private Q_SLOTS:
         // The menu button; the drawer loads the first page of 20 without keyword.
         QVERIFY(homeOpenDrawerByMenu(app));
         QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
-        const standin::Request firstPage = app.standin().requests().last();
+        const standin::Request firstPage = app.standin().requests("GET", QStringLiteral("/v1/conversation")).last();
         QCOMPARE(firstPage.queryValue(QStringLiteral("take")), QStringLiteral("20"));
         QVERIFY(app.find(QStringLiteral("drawerRecentsLabel")));
 

@@ -621,8 +621,10 @@ QCoro::Task<void> ChatContentState::resolve(QString conversationId)
     const std::optional<QString> agentId = *lookedUp;
     QString agentName = kAssistantName;
     bool agentDeleted = false;
+    bool agentIsSystem = false;
     bool resolved = agentId && !agentId->isEmpty();
-    if (resolved && *agentId != defaultAgentId()) {
+    const bool ownAgent = resolved && *agentId != defaultAgentId();
+    if (ownAgent) {
         const auto agent = co_await guarded(m_open, fetchAgent(*agentId));
         if (!agent || state().conversationId != conversationId)
             co_return;
@@ -630,7 +632,15 @@ QCoro::Task<void> ChatContentState::resolve(QString conversationId)
         if (*agent) {
             agentName = (*agent)->name;
             agentDeleted = (*agent)->deletedAt.has_value();
+            agentIsSystem = (*agent)->scope == QLatin1String("system");
         }
+    }
+    // The composer names what answers this conversation's next prompt.
+    if (m_composer) {
+        if (ownAgent && resolved)
+            m_composer->showConversationAgent(*agentId, agentName, agentIsSystem);
+        else
+            m_composer->showConversationChat();
     }
     if (!resolved) {
         // Classic (or of an agent that is gone): the stored history, read-only.

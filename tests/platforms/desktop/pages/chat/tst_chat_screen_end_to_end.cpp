@@ -109,6 +109,58 @@ private:
 class TestChatScreenEndToEnd : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A conversation with an agent, reopened from the list, names that
+    // agent in its composer (locked, as every opened conversation is), and
+    // its next prompt goes to that agent; a conversation of the assistant
+    // opened after it names the chat again.
+    void aReopenedAgentConversationNamesItsAgent()
+    {
+        ChatFixture f;
+        QVERIFY(f.enterChat(QStringLiteral("en_US")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(f.item(QStringLiteral("agentSelector"))));
+        QTRY_VERIFY(f.content()->composer() && f.content()->composer()->isAgentMode());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(f.item(QStringLiteral("agentSelector"))));
+        const auto hr = [&f] { return testing::firstVisible(f.window().contentItem(), QStringLiteral("agentRow_agent-hr")); };
+        QTRY_VERIFY(hr());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(hr()));
+        QTRY_COMPARE(f.content()->composer()->agentId(), QStringLiteral("agent-hr"));
+        const QString agentName = f.content()->composer()->agentName();
+        QVERIFY(!agentName.isEmpty());
+        f.ask(QStringLiteral("What does the leave policy say?"));
+        QVERIFY(f.settle([&] { return f.answers().size() == 1 && f.answers().constFirst()->statusWord() == QLatin1String("complete"); }));
+        const QString id = f.content()->conversationId();
+        QVERIFY(!id.isEmpty());
+
+        const auto rowOf = [&f](const QString &conversationId) -> QQuickItem * {
+            for (QQuickItem *row : testing::itemsNamed(f.root(), QStringLiteral("conversationItem"))) {
+                if (row->property("conversationId").toString() == conversationId)
+                    return row;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(rowOf(QStringLiteral("conv-101")));
+        QVERIFY(f.click(rowOf(QStringLiteral("conv-101"))));
+        QTRY_COMPARE(f.content()->conversationId(), QStringLiteral("conv-101"));
+        QTRY_VERIFY(!f.content()->composer()->isAgentMode());
+        QTRY_VERIFY(rowOf(id));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(rowOf(id)));
+        QTRY_COMPARE(f.content()->conversationId(), id);
+        QTRY_VERIFY(f.content()->composer()->isAgentMode());
+        QCOMPARE(f.content()->composer()->agentName(), agentName);
+        QTRY_COMPARE(f.item(QStringLiteral("agentSelector"))->property("label").toString(), agentName);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-reopened-agent-en")).isEmpty());
+        const auto prompts = [&f] { return f.standin().requests("POST", QStringLiteral("/v1/agent/:id/chat")); };
+        const qsizetype before = prompts().size();
+        f.ask(QStringLiteral("And how is leave carried over?"));
+        QVERIFY(f.settle([&] { return prompts().size() == before + 1; }));
+        QCOMPARE(prompts().last().path, QStringLiteral("/v1/agent/agent-hr/chat"));
+    }
+
     void askAndStop_data()
     {
         kestrum::testing::addLocaleRows();
