@@ -215,6 +215,7 @@ QList<AnswerCodePart> splitAnswerCode(const QString &markdown)
     struct Container {
         bool quote = false;
         qsizetype width = 0;
+        bool empty = false; // an item with nothing in it yet
     };
     std::vector<Container> containers;
     // The block the innermost container's content is in.
@@ -269,6 +270,9 @@ QList<AnswerCodePart> splitAnswerCode(const QString &markdown)
                 if (!rest.isEmpty() && rest.front() == u' ')
                     rest = rest.sliced(1);
             } else if (isBlankLine(rest)) {
+                // An item may begin with one blank line, not two.
+                if (container.empty)
+                    break;
                 rest = rest.sliced(qMin(rest.size(), container.width));
             } else {
                 if (leadingSpaces(rest) < container.width)
@@ -314,7 +318,7 @@ QList<AnswerCodePart> splitAnswerCode(const QString &markdown)
             if (at < rest.size() && rest[at] == u'>') {
                 closeContainers(matched);
                 closeLeaf();
-                containers.push_back({true, 0});
+                containers.push_back({true, 0, false});
                 ++matched;
                 rest = rest.sliced(at + 1);
                 if (!rest.isEmpty() && rest.front() == u' ')
@@ -333,7 +337,7 @@ QList<AnswerCodePart> splitAnswerCode(const QString &markdown)
                 break;
             closeContainers(matched);
             closeLeaf();
-            containers.push_back({false, marker.width});
+            containers.push_back({false, marker.width, marker.empty});
             ++matched;
             rest = rest.sliced(qMin(rest.size(), marker.width));
             opened = true;
@@ -350,6 +354,9 @@ QList<AnswerCodePart> splitAnswerCode(const QString &markdown)
             }
             closeContainers(matched);
         }
+        if (!containers.empty() && !isBlankLine(rest))
+            containers.back().empty = false;
+
         const bool atTop = containers.empty();
         if (isBlankLine(rest)) {
             if (leaf == Leaf::paragraph)

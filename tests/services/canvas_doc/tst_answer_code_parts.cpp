@@ -72,6 +72,8 @@ private Q_SLOTS:
         QTest::newRow("a quote's paragraph goes on over indented lines")
             << "> q\n    a\n    b" << "text: > q/    a/    b";
         QTest::newRow("a quote ends at a blank line") << "> q\n\n    a\n    b" << "text: > q\ncode(): a/b";
+        QTest::newRow("an item that begins blank ends at a blank line")
+            << "-\n\n    a\n    b" << "text: -\ncode(): a/b";
         QTest::newRow("rule is no list item") << "***\n\n    c\n    d" << "text: ***\ncode(): c/d";
         QTest::newRow("heading does not hold a paragraph open") << "# T\n    c\n    d" << "text: # T\ncode(): c/d";
         QTest::newRow("empty fence") << "```py\n```" << "code(py): ";
