@@ -156,11 +156,11 @@ void answerCode(QByteArrayView input)
         if (spaces >= 4 && (mark.startsWith(u"```") || mark.startsWith(u"~~~")) && !blank(lines[i - 1]))
             return;
     }
-    // md4c reads a list item that begins with nothing (or with an empty
-    // heading, which it takes for nothing) its own way: such an item ends at
-    // a blank line and the indented line after it is a paragraph, not code;
-    // with something in it, it still ends at two blank lines.
-    static const QRegularExpression emptyItem(QStringLiteral("^ *([-*+]|[0-9]{1,9}[.)])( +#{1,6})? *$"),
+    // md4c reads a list item that begins with nothing or with a heading its
+    // own way: such an item ends at a blank line (or, with a line of text
+    // after its first, at two) and the indented line after it is a
+    // paragraph, not code.
+    static const QRegularExpression emptyItem(QStringLiteral("^ *([-*+]|[0-9]{1,9}[.)])( +#{1,6}( .*)?)? *$"),
                                               QRegularExpression::MultilineOption);
     if (rest.contains(emptyItem))
         return;

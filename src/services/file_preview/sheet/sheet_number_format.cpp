@@ -192,8 +192,8 @@ struct NumberText {
 // piece where the code writes it: before the first digit placeholder in
 // front, after the last at the end, between whole-number placeholders with
 // as many digits after it as placeholders follow it there (in front of the
-// digits when they are fewer), between decimal places after as many decimals
-// as placeholders precede it. A dollar sign behind a backslash is the
+// digits when the number has no more digits than that), between decimal
+// places after as many decimals as placeholders precede it. A dollar sign behind a backslash is the
 // currency, already shown; the marks a negative shows by itself (its minus
 // sign, and its parentheses where it takes them) are not written twice.
 QString withLiterals(const NumberText &number, const std::vector<CodePiece> &section, bool negative, bool parentheses)
