@@ -156,13 +156,23 @@ void answerCode(QByteArrayView input)
         if (spaces >= 4 && (mark.startsWith(u"```") || mark.startsWith(u"~~~")) && !blank(lines[i - 1]))
             return;
     }
-    // md4c reads a list item that begins with nothing or with a heading its
-    // own way: such an item ends at a blank line (or, with a line of text
+    // md4c reads a list item that begins with nothing, with items only or
+    // with a heading its own way: such an item ends at a blank line (or, with a line of text
     // after its first, at two) and the indented line after it is a
     // paragraph, not code.
-    static const QRegularExpression emptyItem(QStringLiteral("^ *([-*+]|[0-9]{1,9}[.)])( +#{1,6}( .*)?)? *$"),
+    static const QRegularExpression emptyItem(
+        QStringLiteral("^(?: *>)* *(?:(?:[-*+]|[0-9]{1,9}[.)])(?: +|$))+(?:#{1,6}(?: .*)?)? *$"),
                                               QRegularExpression::MultilineOption);
     if (rest.contains(emptyItem))
+        return;
+    // Nor does it keep every list item open over two blank lines in a row
+    // (an item whose text stands past one blank after its marker, an item
+    // inside another begun on the same line), where CommonMark does for a
+    // line indented to the item's content column.
+    static const QRegularExpression item(QStringLiteral("^(?: *>)* *(?:[-*+]|[0-9]{1,9}[.)])(?: |$)"),
+                                         QRegularExpression::MultilineOption);
+    static const QRegularExpression blankLines(QStringLiteral("\n *\n *\n"));
+    if (rest.contains(item) && rest.contains(blankLines))
         return;
     const std::optional<QStringList> expected = commonMarkCode(rest.toUtf8());
     if (!expected)
