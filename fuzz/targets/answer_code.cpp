@@ -157,12 +157,12 @@ void answerCode(QByteArrayView input)
             return;
     }
     // md4c reads a list item that begins with nothing, with items only or
-    // with a heading its own way: such an item ends at a blank line (or, with a line of text
-    // after its first, at two) and the indented line after it is a
-    // paragraph, not code.
+    // with a heading its own way: such an item ends at a blank line (or,
+    // with a line of text after its first, at two) and the indented line
+    // after it is a paragraph, not code.
     static const QRegularExpression emptyItem(
         QStringLiteral("^(?: *>)* *(?:(?:[-*+]|[0-9]{1,9}[.)])(?: +|$))+(?:#{1,6}(?: .*)?)? *$"),
-                                              QRegularExpression::MultilineOption);
+        QRegularExpression::MultilineOption);
     if (rest.contains(emptyItem))
         return;
     // Nor does it keep every list item open over two blank lines in a row
