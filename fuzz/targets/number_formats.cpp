@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -90,9 +91,34 @@ QString ownCharacters(const std::vector<Piece> &pieces)
     return out;
 }
 
+// The sections of a code read by the grammar: split at the semicolons that
+// are code.
+std::vector<std::vector<Piece>> sectionsOf(const std::vector<Piece> &pieces)
+{
+    std::vector<std::vector<Piece>> sections(1);
+    for (const Piece &piece : pieces) {
+        if (piece.kind == Piece::Kind::Code && piece.text == u";")
+            sections.emplace_back();
+        else
+            sections.back().push_back(piece);
+    }
+    return sections;
+}
+
+// The first section as the code writes it.
+QString firstSection(const QString &code)
+{
+    const std::vector<std::vector<Piece>> sections = sectionsOf(read(code, false));
+    QString out;
+    for (const Piece &piece : sections.front())
+        out += piece.kind == Piece::Kind::Bracket ? piece.text : writtenOf(piece);
+    return out;
+}
+
+// A number is shown by the first section: whether that is a date.
 bool readsAsDate(const QString &code)
 {
-    const QString own = ownCharacters(read(code, false));
+    const QString own = ownCharacters(sectionsOf(read(code, false)).front());
     for (const QChar c : own)
         if (QStringLiteral("yYdDhHsS").contains(c))
             return true;
@@ -123,22 +149,103 @@ QString digits(double magnitude, int places, bool grouping)
     return dot < 0 ? out : out + locale.decimalPoint() + plain.mid(dot + 1);
 }
 
+bool isPlaceholder(const Piece &piece)
+{
+    return piece.kind == Piece::Kind::Code && (piece.text == u"0" || piece.text == u"#" || piece.text == u"?");
+}
+
+// The written literals of the section a number is shown by, put into the
+// number's text: in front of it where no digit placeholder comes before
+// them, at its end where none comes after; between the whole-number
+// placeholders with as many digits after them as placeholders follow
+// there (in front of the digits when the number has no more digits than
+// that); between decimal places after as many decimals as placeholders
+// come before them. A dollar sign behind a backslash is the currency; a
+// negative number's minus sign and its parentheses are shown by the number.
+QString withLiterals(const std::vector<Piece> &section, bool negative, bool parentheses, const QString &lead,
+                     const QString &whole, const QString &fraction, const QString &trail)
+{
+    qsizetype dot = -1;
+    for (qsizetype i = 0; i < qsizetype(section.size()); ++i)
+        if (dot < 0 && section[size_t(i)].kind == Piece::Kind::Code && section[size_t(i)].text == u".")
+            dot = i;
+    const auto placeholders = [&](qsizetype from, qsizetype to) {
+        int count = 0;
+        for (qsizetype i = from; i < to; ++i)
+            count += isPlaceholder(section[size_t(i)]) ? 1 : 0;
+        return count;
+    };
+    const qsizetype end = qsizetype(section.size());
+    const qsizetype wholeEnd = dot < 0 ? end : dot;
+    QString front;
+    QString back;
+    QString unreached;
+    // (offset in the text, literal): where each inside literal goes.
+    std::vector<std::pair<qsizetype, QString>> inWhole;
+    std::vector<std::pair<qsizetype, QString>> inFraction;
+    std::vector<qsizetype> digitPlaces; // offsets of the whole digits
+    for (qsizetype i = 0; i < whole.size(); ++i)
+        if (whole[i].isDigit())
+            digitPlaces.push_back(i);
+    for (qsizetype i = 0; i < end; ++i) {
+        const Piece &piece = section[size_t(i)];
+        if (piece.kind != Piece::Kind::Text || (piece.escaped && piece.text == u"$"))
+            continue;
+        QString text = piece.text;
+        if (negative) {
+            text.remove(u'-');
+            if (parentheses)
+                text.remove(u'(').remove(u')');
+        }
+        if (placeholders(0, i) == 0) {
+            front += text;
+        } else if (placeholders(i, end) == 0) {
+            back += text;
+        } else if (dot < 0 || i < dot) {
+            const int after = placeholders(i, wholeEnd);
+            if (after >= qsizetype(digitPlaces.size()))
+                unreached += text;
+            else
+                inWhole.emplace_back(digitPlaces[digitPlaces.size() - size_t(after) - 1] + 1, text);
+        } else {
+            inFraction.emplace_back(qMin<qsizetype>(fraction.size(), fraction.isEmpty() ? 0 : 1 + placeholders(dot, i)), text);
+        }
+    }
+    // Insert from the back, those at one offset in their written order.
+    const auto insertAll = [](QString out, std::vector<std::pair<qsizetype, QString>> places) {
+        std::stable_sort(places.begin(), places.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        for (size_t i = 0; i < places.size();) {
+            size_t j = i;
+            QString text;
+            while (j < places.size() && places[j].first == places[i].first)
+                text += places[j++].second;
+            out.insert(places[i].first, text);
+            i = j;
+        }
+        return out;
+    };
+    return front + lead + unreached + insertAll(whole, inWhole) + insertAll(fraction, inFraction) + trail + back;
+}
+
 // A number under a code that is no date, as the simplified rules show it:
 // the first section's decimals and grouping, the currency the code names
 // (a tag's symbol, else a dollar sign outside quotes), parentheses where
-// the negative section writes one, or the percentage.
+// the negative section writes one, or the percentage; and the literal text
+// written around and between the digit placeholders.
 QString numberAsShown(double value, const QString &code)
 {
     const std::vector<Piece> pieces = read(code, false);
     const QString own = ownCharacters(pieces);
-    if (own.contains(u'%'))
-        return (value * 100 < 0 ? QStringLiteral("-") : QString()) + digits(std::fabs(value * 100), decimals(own), false) + u'%';
-    std::vector<std::vector<Piece>> sections(1);
-    for (const Piece &piece : pieces) {
-        if (piece.kind == Piece::Kind::Code && piece.text == u";")
-            sections.emplace_back();
-        else
-            sections.back().push_back(piece);
+    const std::vector<std::vector<Piece>> sections = sectionsOf(pieces);
+    const std::vector<Piece> &shownBy = value < 0 && sections.size() >= 2 ? sections[1] : sections.front();
+    const auto split = [](const QString &digits) {
+        const qsizetype dot = digits.indexOf(QLocale().decimalPoint());
+        return std::make_pair(dot < 0 ? digits : digits.left(dot), dot < 0 ? QString() : digits.mid(dot));
+    };
+    if (own.contains(u'%')) {
+        const auto [whole, fraction] = split(digits(std::fabs(value * 100), decimals(own), false));
+        return withLiterals(shownBy, value * 100 < 0, false, value * 100 < 0 ? QStringLiteral("-") : QString(), whole,
+                            fraction, QStringLiteral("%"));
     }
     const QString first = ownCharacters(sections.front());
     QString currency;
@@ -160,10 +267,11 @@ QString numberAsShown(double value, const QString &code)
     bool parentheses = false;
     for (const Piece &piece : sections.size() >= 2 ? sections[1] : sections.front())
         parentheses = parentheses || piece.text.contains(u'(');
-    const QString shown = digits(std::fabs(value), decimals(first), first.contains(u','));
+    const auto [whole, fraction] = split(digits(std::fabs(value), decimals(first), first.contains(u',')));
     if (value < 0)
-        return parentheses ? currency + u'(' + shown + u')' : u'-' + currency + shown;
-    return currency + shown;
+        return withLiterals(shownBy, true, parentheses, parentheses ? currency + u'(' : u'-' + currency, whole, fraction,
+                            parentheses ? QStringLiteral(")") : QString());
+    return withLiterals(shownBy, false, false, currency, whole, fraction, QString());
 }
 
 // A date code shows its text as written: the same code with each run of
@@ -215,9 +323,10 @@ void checkDateText(const sheet::CellValue &value, const QString &code)
 // Number format codes: the first line is a number, the rest the code. Only a
 // date code fails, and only for a number outside the range of dates; the
 // same value formats the same every time; a text value is never formatted.
-// The code is read again here by the grammar: whether it is a date; a date
-// shows the text of the code as written between its fields; a number shows
-// as the simplified rules read from that reading.
+// The code is read again here by the grammar: whether its first section is
+// a date; a date shows that section alone, the text of it as written between
+// its fields; a number shows as the simplified rules read from that reading,
+// with the literal text of its section where the code writes it.
 void numberFormats(QByteArrayView input)
 {
     const QString text = QString::fromUtf8(input);
@@ -243,7 +352,13 @@ void numberFormats(QByteArrayView input)
             if (general || (!fraction && !whole))
                 continue;
             if (readsAsDate(trimmed)) {
-                checkDateText(cell, trimmed);
+                // A date is shown by the code's first section alone.
+                const QString first = firstSection(trimmed);
+                if (first.trimmed() == first) {
+                    check(shown == sheet::SheetNumberFormat::format(cell, first),
+                          "the date code " + trimmed.toStdString() + " shows more than its first section");
+                    checkDateText(cell, first);
+                }
             } else if (whole || std::isfinite(*fraction)) {
                 const QString expected = numberAsShown(whole ? double(*whole) : *fraction, trimmed);
                 check(shown == expected, "the code " + trimmed.toStdString() + " shows " + shown.toStdString() + ", not "

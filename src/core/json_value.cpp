@@ -841,6 +841,12 @@ bool Document::repeatFound() const
 
 void Document::parseInto(Document &out, QByteArrayView bytes, bool checkKeys, bool padded)
 {
+    // An empty answer may come without any buffer (a null array): the
+    // parser is never handed a null pointer, even for no bytes.
+    if (bytes.data() == nullptr) {
+        bytes = QByteArrayView("", 0);
+        padded = false;
+    }
     // nlohmann skips a byte-order mark before the value; so does this.
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);

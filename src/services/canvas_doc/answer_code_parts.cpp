@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace kestrum::canvas {
 
 namespace {
@@ -13,21 +15,6 @@ bool isBlankLine(QStringView line)
             return false;
     }
     return true;
-}
-
-// Columns of leading indentation, a tab reaching the next multiple of four.
-int indentOf(QStringView line)
-{
-    int columns = 0;
-    for (const QChar c : line) {
-        if (c == u' ')
-            ++columns;
-        else if (c == u'\t')
-            columns += 4 - columns % 4;
-        else
-            break;
-    }
-    return columns;
 }
 
 // The line without up to `columns` columns of indentation.
@@ -82,41 +69,114 @@ bool closesFence(const QString &line, const Fence &open)
     return readFence(line, fence) && fence.mark == open.mark && fence.length >= open.length && fence.info.isEmpty();
 }
 
-// "- ", "* ", "+ ", "1. ", "1) " (or the marker alone) after at most three
-// spaces; a thematic break ("- - -", "***") is not an item.
-bool isListItem(QStringView line)
+// The line with its tabs as spaces, to the next multiple of four columns:
+// the columns the block structure is read in.
+QString expandedTabs(const QString &line)
 {
-    qsizetype at = 0;
-    while (at < line.size() && at < 4 && line[at] == u' ')
-        ++at;
-    if (at > 3 || at >= line.size())
-        return false;
-    qsizetype end = at;
-    const QChar c = line[at];
-    if (c == u'-' || c == u'*' || c == u'+') {
-        end = at + 1;
-        QString rest = line.mid(at).toString();
-        rest.remove(u' ');
-        rest.remove(u'\t');
-        if (rest.size() >= 3 && rest.count(c) == rest.size())
-            return false;
-    } else {
-        while (end < line.size() && end - at < 9 && line[end].isDigit() && line[end].unicode() < 128)
-            ++end;
-        if (end == at || end >= line.size() || (line[end] != u'.' && line[end] != u')'))
-            return false;
-        ++end;
+    if (!line.contains(u'\t'))
+        return line;
+    QString out;
+    for (const QChar c : line) {
+        if (c == u'\t')
+            out += QString(4 - out.size() % 4, u' ');
+        else
+            out += c;
     }
-    return end == line.size() || line[end] == u' ' || line[end] == u'\t';
+    return out;
 }
 
-bool isHeading(QStringView line)
+qsizetype leadingSpaces(QStringView text)
 {
-    const QStringView rest = line.trimmed();
+    qsizetype at = 0;
+    while (at < text.size() && text[at] == u' ')
+        ++at;
+    return at;
+}
+
+// A thematic break: three or more of one of "-", "*", "_" after at most
+// three spaces, with nothing but blanks between them.
+bool isThematicBreak(QStringView text)
+{
+    const qsizetype start = leadingSpaces(text);
+    if (start > 3 || start >= text.size())
+        return false;
+    const QChar mark = text[start];
+    if (mark != u'-' && mark != u'*' && mark != u'_')
+        return false;
+    int count = 0;
+    for (const QChar c : text.sliced(start)) {
+        if (c == mark)
+            ++count;
+        else if (c != u' ' && c != u'\t')
+            return false;
+    }
+    return count >= 3;
+}
+
+// The underline of a heading below a paragraph: "=" or "-" only, after at
+// most three spaces, blanks allowed after them.
+bool isSetextUnderline(QStringView text)
+{
+    const qsizetype start = leadingSpaces(text);
+    if (start > 3 || start >= text.size() || (text[start] != u'=' && text[start] != u'-'))
+        return false;
+    qsizetype end = start;
+    while (end < text.size() && text[end] == text[start])
+        ++end;
+    return isBlankLine(text.sliced(end));
+}
+
+bool isHeading(QStringView text)
+{
+    const qsizetype start = leadingSpaces(text);
+    if (start > 3)
+        return false;
     qsizetype hashes = 0;
-    while (hashes < rest.size() && rest[hashes] == u'#')
+    while (start + hashes < text.size() && text[start + hashes] == u'#')
         ++hashes;
-    return indentOf(line) < 4 && hashes >= 1 && hashes <= 6 && (hashes == rest.size() || rest[hashes] == u' ');
+    return hashes >= 1 && hashes <= 6
+        && (start + hashes == text.size() || text[start + hashes] == u' ' || text[start + hashes] == u'\t');
+}
+
+// A list item's marker at the start of `text` (after at most three spaces):
+// "-", "*", "+", or up to nine digits and "." or ")", then a blank or the
+// end. `width` is the item's content column from the start of `text`: past
+// the marker and the one to four spaces after it (one where more follow, as
+// that content is indented code, or where nothing follows).
+struct ListMarker {
+    qsizetype width = 0;
+    bool ordered = false;
+    bool startsAtOne = false;
+    bool empty = false;
+};
+
+bool readListMarker(QStringView text, ListMarker &marker)
+{
+    const qsizetype at = leadingSpaces(text);
+    if (at > 3 || at >= text.size())
+        return false;
+    qsizetype end = at;
+    const QChar c = text[at];
+    bool ordered = false;
+    if (c == u'-' || c == u'*' || c == u'+') {
+        end = at + 1;
+    } else {
+        while (end < text.size() && end - at < 9 && text[end].unicode() >= u'0' && text[end].unicode() <= u'9')
+            ++end;
+        if (end == at || end >= text.size() || (text[end] != u'.' && text[end] != u')'))
+            return false;
+        ordered = true;
+        ++end;
+    }
+    if (end < text.size() && text[end] != u' ')
+        return false;
+    const QStringView after = text.sliced(end);
+    const qsizetype spaces = leadingSpaces(after);
+    marker.empty = isBlankLine(after);
+    marker.width = end + (marker.empty || spaces > 4 ? 1 : spaces);
+    marker.ordered = ordered;
+    marker.startsAtOne = ordered && text.sliced(at, end - at - 1).toInt() == 1;
+    return true;
 }
 
 QString trimmedEnd(const QString &text)
@@ -147,60 +207,195 @@ QList<AnswerCodePart> splitAnswerCode(const QString &markdown)
             parts.append({AnswerCodePart::Kind::text, prose.join(u'\n'), {}, {}});
         prose.clear();
     };
-    const auto addCode = [&](const QString &language, const QStringList &code) {
-        flushProse();
-        parts.append({AnswerCodePart::Kind::code, {}, language, trimmedEnd(code.join(u'\n'))});
+
+    // The blocks that hold others, outermost first: a quote, or a list item
+    // whose content stands `width` columns in from where the item starts. A
+    // line belongs to an item when it is indented that far (or is blank), so
+    // a line indented less ends the item, whatever the item's number.
+    struct Container {
+        bool quote = false;
+        qsizetype width = 0;
+        bool empty = false; // an item with nothing in it yet
+    };
+    std::vector<Container> containers;
+    // The block the innermost container's content is in.
+    enum class Leaf { none, paragraph, fence, indented } leaf = Leaf::none;
+    Fence fence;
+    // Code at the top level: the fence's language, its lines, and for
+    // indented code the lines as the answer writes them (one line of it
+    // stays prose, as inline code would).
+    QString language;
+    QStringList code;
+    QStringList codeLines;
+
+    const auto closeLeaf = [&] {
+        const bool topLevel = containers.empty();
+        if (topLevel && leaf == Leaf::fence) {
+            flushProse();
+            parts.append({AnswerCodePart::Kind::code, {}, language, trimmedEnd(code.join(u'\n'))});
+        } else if (topLevel && leaf == Leaf::indented) {
+            qsizetype kept = code.size();
+            while (kept > 0 && isBlankLine(code[kept - 1]))
+                --kept;
+            if (kept > 1) {
+                flushProse();
+                parts.append({AnswerCodePart::Kind::code, {}, {}, trimmedEnd(code.mid(0, kept).join(u'\n'))});
+                prose.append(codeLines.mid(kept));
+            } else {
+                prose.append(codeLines);
+            }
+        }
+        code.clear();
+        codeLines.clear();
+        leaf = Leaf::none;
+    };
+    const auto closeContainers = [&](size_t kept) {
+        if (containers.size() > kept)
+            closeLeaf();
+        containers.resize(kept);
     };
 
-    bool inList = false;
-    bool paragraphOpen = false;
-    bool afterBlank = true;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
-        if (isBlankLine(line)) {
-            prose.append(line);
-            paragraphOpen = false;
-            afterBlank = true;
-            continue;
-        }
-        const int indent = indentOf(line);
-        // After a blank line, only indented lines and new items carry a list on.
-        if (inList && afterBlank && indent == 0 && !isListItem(line))
-            inList = false;
-        afterBlank = false;
-
-        Fence fence;
-        if (readFence(line, fence) && !(inList && indent >= 2)) {
-            QStringList code;
-            for (++i; i < lines.size() && !closesFence(lines[i], fence); ++i)
-                code.append(dedented(lines[i], fence.indent));
-            addCode(fence.info.section(u' ', 0, 0, QString::SectionSkipEmpty).section(u'\t', 0, 0), code);
-            inList = false;
-            paragraphOpen = false;
-            continue;
-        }
-        if (indent >= 4 && !inList && !paragraphOpen) {
-            // Indented code runs over blank lines up to a line indented less.
-            QStringList code;
-            qsizetype end = i;
-            while (end < lines.size() && (isBlankLine(lines[end]) || indentOf(lines[end]) >= 4)) {
-                code.append(dedented(lines[end], 4));
-                ++end;
+    for (const QString &line : lines) {
+        const QString expanded = expandedTabs(line);
+        QStringView rest(expanded);
+        // The containers this line carries on.
+        size_t matched = 0;
+        for (; matched < containers.size(); ++matched) {
+            Container &container = containers[matched];
+            if (container.quote) {
+                const qsizetype at = leadingSpaces(rest);
+                if (at > 3 || at >= rest.size() || rest[at] != u'>')
+                    break;
+                rest = rest.sliced(at + 1);
+                if (!rest.isEmpty() && rest.front() == u' ')
+                    rest = rest.sliced(1);
+            } else if (isBlankLine(rest)) {
+                // An item may begin with one blank line, not two.
+                if (container.empty)
+                    break;
+                rest = rest.sliced(qMin(rest.size(), container.width));
+            } else {
+                if (leadingSpaces(rest) < container.width)
+                    break;
+                rest = rest.sliced(container.width);
             }
-            while (!code.isEmpty() && isBlankLine(code.constLast()))
-                code.removeLast();
-            if (code.size() > 1) {
-                addCode(QString(), code);
-                i = i + code.size() - 1;
-                paragraphOpen = false;
+        }
+        const bool allMatched = matched == containers.size();
+        const bool topLevel = containers.empty();
+
+        if (allMatched && leaf == Leaf::fence) {
+            if (closesFence(rest.toString(), fence)) {
+                closeLeaf();
+                if (!topLevel)
+                    prose.append(line);
+            } else if (topLevel) {
+                code.append(dedented(line, fence.indent));
+            } else {
+                prose.append(line);
+            }
+            continue;
+        }
+        if (allMatched && leaf == Leaf::indented && (isBlankLine(rest) || leadingSpaces(rest) >= 4)) {
+            if (topLevel) {
+                code.append(dedented(line, 4));
+                codeLines.append(line);
+            } else {
+                prose.append(line);
+            }
+            continue;
+        }
+        if (allMatched && leaf == Leaf::indented)
+            closeLeaf();
+
+        // New containers: quotes and list items. A list item breaks into a
+        // paragraph only when it holds something and, numbered, counts from 1.
+        const bool paragraphHere = allMatched && leaf == Leaf::paragraph;
+        bool opened = false;
+        for (;;) {
+            if (leadingSpaces(rest) >= 4)
+                break;
+            const qsizetype at = leadingSpaces(rest);
+            if (at < rest.size() && rest[at] == u'>') {
+                closeContainers(matched);
+                closeLeaf();
+                containers.push_back({true, 0, false});
+                ++matched;
+                rest = rest.sliced(at + 1);
+                if (!rest.isEmpty() && rest.front() == u' ')
+                    rest = rest.sliced(1);
+                opened = true;
                 continue;
             }
+            if (!opened && paragraphHere && isSetextUnderline(rest))
+                break;
+            if (isThematicBreak(rest))
+                break;
+            ListMarker marker;
+            if (!readListMarker(rest, marker))
+                break;
+            if (!opened && paragraphHere && (marker.empty || (marker.ordered && !marker.startsAtOne)))
+                break;
+            closeContainers(matched);
+            closeLeaf();
+            containers.push_back({false, marker.width, marker.empty});
+            ++matched;
+            rest = rest.sliced(qMin(rest.size(), marker.width));
+            opened = true;
         }
-        if (isListItem(line))
-            inList = true;
+        if (!opened && !allMatched) {
+            // A line that only goes on with a paragraph carries it on, its
+            // containers with it, however it is indented.
+            Fence probe;
+            const bool goesOn = leaf == Leaf::paragraph && !isBlankLine(rest)
+                && !(leadingSpaces(rest) < 4 && (readFence(rest.toString(), probe) || isHeading(rest) || isThematicBreak(rest)));
+            if (goesOn) {
+                prose.append(line);
+                continue;
+            }
+            closeContainers(matched);
+        }
+        if (!containers.empty() && !isBlankLine(rest))
+            containers.back().empty = false;
+
+        const bool atTop = containers.empty();
+        if (isBlankLine(rest)) {
+            if (leaf == Leaf::paragraph)
+                leaf = Leaf::none;
+            prose.append(line);
+            continue;
+        }
+        Fence opening;
+        if (readFence(rest.toString(), opening)) {
+            closeLeaf();
+            leaf = Leaf::fence;
+            fence = opening;
+            if (atTop)
+                language = fence.info.section(u' ', 0, 0, QString::SectionSkipEmpty).section(u'\t', 0, 0);
+            else
+                prose.append(line);
+            continue;
+        }
+        if (leadingSpaces(rest) >= 4 && leaf != Leaf::paragraph) {
+            closeLeaf();
+            leaf = Leaf::indented;
+            if (atTop) {
+                code.append(dedented(line, 4));
+                codeLines.append(line);
+            } else {
+                prose.append(line);
+            }
+            continue;
+        }
         prose.append(line);
-        paragraphOpen = !isHeading(line);
+        if (leaf == Leaf::paragraph && !opened && isSetextUnderline(rest))
+            leaf = Leaf::none;
+        else if (isHeading(rest) || isThematicBreak(rest))
+            leaf = Leaf::none;
+        else
+            leaf = Leaf::paragraph;
     }
+    closeContainers(0);
+    closeLeaf();
     flushProse();
     return parts;
 }

@@ -42,8 +42,9 @@ bool isAsciiDigit(QChar c)
 }
 
 // What a trailing blank line of code may hold: any white space (spaces of
-// every width, the ideographic one too, tabs, line, paragraph and page
-// breaks), the zero-width space, the no-break space and the byte-order mark.
+// every width, the ideographic one too, tabs, the next-line control, line,
+// paragraph and page breaks), the zero-width space, the no-break space and
+// the byte-order mark.
 bool isBlank(QChar c)
 {
     switch (c.unicode()) {
@@ -52,6 +53,7 @@ bool isBlank(QChar c)
     case 0x000B:
     case 0x000C:
     case 0x000D:
+    case 0x0085:
     case 0x200B:
     case 0x2028:
     case 0x2029:

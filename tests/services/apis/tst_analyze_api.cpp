@@ -132,6 +132,10 @@ private slots:
                                       << QStringLiteral("Unable to analyze this folder (HTTP 422): Too many files");
         QTest::newRow("plain body") << 502 << QByteArray("  Bad gateway  ")
                                     << QStringLiteral("Unable to analyze this folder (HTTP 502): Bad gateway");
+        // A character of two code units on the limit is left out whole.
+        QTest::newRow("long body cut before a pair")
+            << 500 << QByteArray(299, 'a') + QByteArray("\xF0\x9F\x98\x80 and more")
+            << QStringLiteral("Unable to analyze this folder (HTTP 500): ") + QString(299, u'a') + QStringLiteral("…");
         QTest::newRow("no message") << 500 << QByteArray("") << QStringLiteral("Unable to analyze this folder (HTTP 500)");
         QTest::newRow("no identifier") << 200 << QByteArray(R"({"status":true,"data":{"analysisId":""}})")
                                        << QStringLiteral("Unable to analyze this folder (HTTP 200): {\"status\":true,\"data\":{\"analysisId\":\"\"}}");

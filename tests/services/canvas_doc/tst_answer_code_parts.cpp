@@ -55,6 +55,25 @@ private Q_SLOTS:
         QTest::newRow("fence at the margin ends a list") << "- a\n```\nx\n```" << "text: - a\ncode(): x";
         QTest::newRow("list ends at an unindented line after a blank")
             << "- a\n\nb\n\n    c\n    d" << "text: - a//b\ncode(): c/d";
+        // A line is inside a list item when it is indented to the item's
+        // content column, the column after the marker and its blanks.
+        QTest::newRow("fence indented less than the item's content ends the list")
+            << "1. Install it:\n  ```\n  pip install x\n  ```\n2. Run it."
+            << "text: 1. Install it:\ncode(): pip install x\ntext: 2. Run it.";
+        QTest::newRow("after a blank, a line short of a wide marker's column ends the list")
+            << "10. a\n\n   ```\n   x\n   ```" << "text: 10. a\ncode(): x";
+        QTest::newRow("after a blank, a fence at the content column stays in the item")
+            << "- a\n\n  ```\n  x\n  ```" << "text: - a//  ```/  x/  ```";
+        QTest::newRow("a paragraph goes on under an item, whatever the indent")
+            << "- a\nb\n    c\n    d" << "text: - a/b/    c/    d";
+        QTest::newRow("indented code after a heading's underline")
+            << "Title\n=====\n    a\n    b" << "text: Title/=====\ncode(): a/b";
+        QTest::newRow("indented code after an empty quote line") << ">\n    a\n    b" << "text: >\ncode(): a/b";
+        QTest::newRow("a quote's paragraph goes on over indented lines")
+            << "> q\n    a\n    b" << "text: > q/    a/    b";
+        QTest::newRow("a quote ends at a blank line") << "> q\n\n    a\n    b" << "text: > q\ncode(): a/b";
+        QTest::newRow("an item that begins blank ends at a blank line")
+            << "-\n\n    a\n    b" << "text: -\ncode(): a/b";
         QTest::newRow("rule is no list item") << "***\n\n    c\n    d" << "text: ***\ncode(): c/d";
         QTest::newRow("heading does not hold a paragraph open") << "# T\n    c\n    d" << "text: # T\ncode(): c/d";
         QTest::newRow("empty fence") << "```py\n```" << "code(py): ";

@@ -75,6 +75,7 @@ private Q_SLOTS:
         // Any white space makes a line blank, not only ASCII's.
         QTest::newRow("trailing lines of other white space go")
             << "a\n\u3000\n\u2003\u202F\n\f\v\n\u2028\u2029\u1680" << "a" << 1;
+        QTest::newRow("a line of the next-line control goes") << "a\n\u0085\n\f" << "a" << 1;
         QTest::newRow("a line of white space and a letter stays") << "a\n\u3000x\u3000\n\u3000" << "a\n\u3000x\u3000" << 2;
         QTest::newRow("blank line inside stays") << "a\n\nb\n" << "a\n\nb" << 3;
         QTest::newRow("CRLF") << "a\r\nb\r\n" << "a\nb" << 2;

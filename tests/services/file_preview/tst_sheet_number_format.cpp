@@ -40,7 +40,7 @@ private Q_SLOTS:
         row("currency name", 1234.5, "[$USD-409] #,##0", "USD1,235");
         row("locale tag is no currency", 1234.5, "[$-409]#,##0", "1,235");
         row("generic currency sign", 2.5, "\u00A4#,##0.00", "$2.50");
-        row("quoted dollar is no currency", qint64(-5), "_(\"$\"* #,##0.00_)", "(5.00)");
+        row("quoted dollar is no currency", qint64(-5), "_(\"$\"* #,##0.00_)", "$(5.00)");
         row("integer with decimals", qint64(42), "0.000", "42.000");
         row("percent", 0.125, "0.0%", "12.5%");
         row("percent rounded", 0.125, "0%", "13%");
@@ -79,8 +79,27 @@ private Q_SLOTS:
         row("two markers, escaped blank", 45292.25, "AM/PM\\ AM/PM", "AM AM");
         row("escaped dollar", 1234.5, "\\$#,##0.00", "$1,234.50");
         row("escaped dollar, negative section", -1234.5, "\\$#,##0.00;[Red]\\-\\$#,##0.00", "-$1,234.50");
-        row("escaped minus is no dollar", 1234.5, "\\-#,##0.00", "1,234.50");
-        row("quoted semicolon splits no section", 5.0, "\"a;b\"0.00", "5.00");
+        row("escaped minus is no dollar", 1234.5, "\\-#,##0.00", "-1,234.50");
+        row("quoted semicolon splits no section", 5.0, "\"a;b\"0.00", "a;b5.00");
+        // A date code's other sections (a text section "@", as spreadsheet
+        // applications write by default) show nothing for a number.
+        row("time with a text section", 45356.75, "[$-409]h:mm\\ AM/PM;@", "6:00 PM");
+        row("date with a text section", qint64(45356), "m/d/yy;@", "3/5/24");
+        row("long date with a text section", qint64(45356), "[$-409]mmmm d, yyyy;@", "March 5, 2024");
+        row("a number section before a date one", 5.0, "0.0;d", "5.0");
+        // A number shows the literal text its section writes, where it
+        // writes it.
+        row("escaped percent sign", 12.5, "0.0\\%", "12.5%");
+        row("unit after a blank", qint64(1500), "#,##0\\ \"kg\"", "1,500 kg");
+        row("escaped parentheses", qint64(7), "\\(0\\)", "(7)");
+        row("quoted unit", qint64(3), "0\\ \"pcs\"", "3 pcs");
+        row("escaped quote", qint64(42), "0\\\"", "42\"");
+        row("escaped comma between digits", qint64(1234), "#\\,##0", "1,234");
+        row("escaped comma the digits do not reach", qint64(12), "#\\,##0", ",12");
+        row("literal between decimals", 1.25, "0.0\\ 0", "1.2 5");
+        row("text before a percent", 0.125, "\"up \"0%", "up 13%");
+        row("negative section's own marks", -1234.5, "#,##0;\\(#,##0\\)", "(1,235)");
+        row("negative section's minus", -3.0, "0\" m\";\\-0\" m\"", "-3 m");
         row("boolean", true, "0.00", "TRUE");
         row("text untouched", QString("007"), "0.00", "007");
         row("none", CellValue(), "0.00", "");

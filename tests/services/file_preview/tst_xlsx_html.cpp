@@ -242,6 +242,26 @@ private Q_SLOTS:
                  "<tr><td></td><td>2</td></tr></table></div>");
     }
 
+    // A number is shown by its code's first section on the phone too: a
+    // date code with a text section is a date, a number section before a
+    // date one a number.
+    void dateCodeSections()
+    {
+        const QByteArray styles = "<styleSheet><numFmts><numFmt numFmtId='164' formatCode='[$-409]h:mm\\ AM/PM;@'/>"
+                                  "<numFmt numFmtId='165' formatCode='0.0;d'/></numFmts>"
+                                  "<cellXfs><xf numFmtId='0'/><xf numFmtId='164'/><xf numFmtId='165'/></cellXfs></styleSheet>";
+        const QByteArray rows = "<row r='1'><c r='A1' s='1'><v>45356.75</v></c><c r='B1' s='2'><v>5</v></c></row>";
+        const QString page = xlsx::convertXlsxToHtml(
+            makePackage({{"xl/workbook.xml", workbookXml("<sheet name='S' r:id='rId1'/>")},
+                         {"xl/_rels/workbook.xml.rels",
+                          "<Relationships><Relationship Id='rId1' Target='worksheets/a.xml'/></Relationships>"},
+                         {"xl/styles.xml", styles},
+                         {"xl/worksheets/a.xml", sheetXml(rows)}}),
+            "book.xlsx");
+        QCOMPARE(sheetsOf(page), "<div class=\"sheet-content active\" id=\"sheet-0\"><table>"
+                                 "<tr><th>2024-03-05 18:00:00</th><th>5</th></tr></table></div>");
+    }
+
     // The workbook reader counts dates from 1904 where the workbook says so.
     void primaryPathDateSystems_data()
     {

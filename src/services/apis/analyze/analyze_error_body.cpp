@@ -30,8 +30,12 @@ std::optional<QString> analyzeErrorMessage(const QByteArray &body)
     const QString trimmed = QString::fromUtf8(body).trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    if (trimmed.size() > kAnalyzeMessageLimit)
-        return trimmed.left(kAnalyzeMessageLimit) + QStringLiteral("…");
+    if (trimmed.size() > kAnalyzeMessageLimit) {
+        // A character of two code units that the limit would halve goes whole.
+        const qsizetype cut = trimmed[kAnalyzeMessageLimit - 1].isHighSurrogate() ? kAnalyzeMessageLimit - 1
+                                                                                  : kAnalyzeMessageLimit;
+        return trimmed.left(cut) + QStringLiteral("…");
+    }
     return trimmed;
 }
 

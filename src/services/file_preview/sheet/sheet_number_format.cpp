@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace kestrum::sheet {
@@ -171,6 +172,138 @@ QString fixedDigits(double magnitude, int decimals, bool grouping)
     return out;
 }
 
+bool isPlaceholder(QChar c)
+{
+    return c == u'0' || c == u'#' || c == u'?';
+}
+
+// A number's text in its parts, for the literal text of its code to go
+// between them: what leads (the sign, the currency, an opening parenthesis),
+// the whole digits (grouped), the decimal mark and decimals, and what trails
+// (a closing parenthesis or the percent sign).
+struct NumberText {
+    QString lead;
+    QString whole;
+    QString decimals;
+    QString trail;
+};
+
+// The number with the literal text of the section it is shown by, each
+// piece where the code writes it: before the first digit placeholder in
+// front, after the last at the end, between whole-number placeholders with
+// as many digits after it as placeholders follow it there (in front of the
+// digits when the number has no more digits than that), between decimal
+// places after as many decimals as placeholders precede it. A dollar sign behind a backslash is the
+// currency, already shown; the marks a negative shows by itself (its minus
+// sign, and its parentheses where it takes them) are not written twice.
+QString withLiterals(const NumberText &number, const std::vector<CodePiece> &section, bool negative, bool parentheses)
+{
+    int wholePlaceholders = 0;
+    bool dot = false;
+    int total = 0;
+    for (const CodePiece &piece : section) {
+        if (piece.kind != CodePiece::Kind::Code)
+            continue;
+        for (const QChar c : piece.text) {
+            dot = dot || c == u'.';
+            if (isPlaceholder(c)) {
+                ++total;
+                if (!dot)
+                    ++wholePlaceholders;
+            }
+        }
+    }
+    QString before;
+    QString after;
+    // Literals inside the digits, by the digits after them in the whole
+    // number or the decimals before them (in the order written).
+    std::map<int, QString> inWhole;
+    std::map<int, QString> inDecimals;
+    int seen = 0;
+    int seenWhole = 0;
+    int seenDecimals = 0;
+    dot = false;
+    for (const CodePiece &piece : section) {
+        if (piece.kind == CodePiece::Kind::Code) {
+            for (const QChar c : piece.text) {
+                dot = dot || c == u'.';
+                if (!isPlaceholder(c))
+                    continue;
+                ++seen;
+                if (dot)
+                    ++seenDecimals;
+                else
+                    ++seenWhole;
+            }
+            continue;
+        }
+        if (piece.kind != CodePiece::Kind::Literal || (piece.escaped && piece.text == u"$"))
+            continue;
+        QString text = piece.text;
+        if (negative)
+            text.remove(u'-');
+        if (negative && parentheses) {
+            text.remove(u'(');
+            text.remove(u')');
+        }
+        if (seen == 0)
+            before += text;
+        else if (seen == total)
+            after += text;
+        else if (!dot)
+            inWhole[wholePlaceholders - seenWhole] += text;
+        else
+            inDecimals[seenDecimals] += text;
+    }
+    // The whole digits from the right, each literal before the digit that
+    // would be one too many after it.
+    QString whole;
+    int digits = 0;
+    auto next = inWhole.begin();
+    for (qsizetype i = number.whole.size() - 1; i >= 0; --i) {
+        const QChar c = number.whole[i];
+        if (c.isDigit()) {
+            if (next != inWhole.end() && next->first == digits)
+                whole.prepend((next++)->second);
+            ++digits;
+        }
+        whole.prepend(c);
+    }
+    // The ones the digits do not reach stand in front, in their order.
+    QString unreached;
+    for (; next != inWhole.end(); ++next)
+        unreached.prepend(next->second);
+    QString decimals;
+    auto place = inDecimals.begin();
+    for (qsizetype i = 0; i < number.decimals.size(); ++i) {
+        // The decimal mark comes first: n decimals stand after it.
+        decimals += number.decimals[i];
+        if (place != inDecimals.end() && place->first == i)
+            decimals += (place++)->second;
+    }
+    for (; place != inDecimals.end(); ++place)
+        decimals += place->second;
+    return before + number.lead + unreached + whole + decimals + number.trail + after;
+}
+
+// The whole digits and the decimals of a fixed-point text.
+NumberText splitDigits(const QString &digits)
+{
+    const QString mark = QLocale().decimalPoint();
+    const qsizetype dot = digits.indexOf(mark);
+    NumberText text;
+    text.whole = dot < 0 ? digits : digits.left(dot);
+    text.decimals = dot < 0 ? QString() : digits.mid(dot);
+    return text;
+}
+
+// The section a number is shown by: a negative one's own where the code has
+// one, else the first.
+const std::vector<CodePiece> &sectionFor(const std::vector<std::vector<CodePiece>> &sections, double value)
+{
+    return value < 0 && sections.size() >= 2 ? sections[1] : sections.front();
+}
+
 QString formatNumber(double value, const std::vector<CodePiece> &pieces)
 {
     const std::vector<std::vector<CodePiece>> sections = sectionsOf(pieces);
@@ -180,17 +313,23 @@ QString formatNumber(double value, const std::vector<CodePiece> &pieces)
     const bool grouping = first.contains(u',');
     const QString prefix = currencyOf(pieces);
     const bool parentheses = writesAnywhere(negative, u'(');
-    const QString digits = fixedDigits(std::fabs(value), decimals, grouping);
-    if (value < 0)
-        return parentheses ? prefix + u'(' + digits + u')' : u'-' + prefix + digits;
-    return prefix + digits;
+    NumberText text = splitDigits(fixedDigits(std::fabs(value), decimals, grouping));
+    if (value < 0) {
+        text.lead = parentheses ? prefix + u'(' : u'-' + prefix;
+        text.trail = parentheses ? QStringLiteral(")") : QString();
+    } else {
+        text.lead = prefix;
+    }
+    return withLiterals(text, sectionFor(sections, value), value < 0, parentheses);
 }
 
-QString formatPercent(double value, const QString &codeCharacters)
+QString formatPercent(double value, const std::vector<CodePiece> &pieces)
 {
     const double scaled = value * 100;
-    const QString digits = fixedDigits(std::fabs(scaled), decimalsOf(codeCharacters), false);
-    return (scaled < 0 ? QStringLiteral("-") : QString()) + digits + u'%';
+    NumberText text = splitDigits(fixedDigits(std::fabs(scaled), decimalsOf(codeText(pieces)), false));
+    text.lead = scaled < 0 ? QStringLiteral("-") : QString();
+    text.trail = QStringLiteral("%");
+    return withLiterals(text, sectionFor(sectionsOf(pieces), value), scaled < 0, false);
 }
 
 QString mapDateToken(char16_t letter, int run, bool afterHour, bool twelveHour)
@@ -297,7 +436,8 @@ qint64 SheetNumberFormat::serialToDateUtc(double serial, DateSystem system)
 
 bool SheetNumberFormat::isDatePattern(const QString &code)
 {
-    const QString own = codeText(piecesOf(code));
+    // A number is shown by the first section: it alone decides.
+    const QString own = codeText(sectionsOf(piecesOf(code)).front());
     if (containsAny(own, QLatin1String("yYdD")) || containsAny(own, QLatin1String("hHsS")))
         return true;
     return containsAny(own, QLatin1String("mM")) && !own.contains(u'#') && !own.contains(u'0');
@@ -305,10 +445,12 @@ bool SheetNumberFormat::isDatePattern(const QString &code)
 
 QStringList SheetNumberFormat::excelDateToIcu(const QString &code)
 {
-    // The code's pieces without the bracketed runs: what stands on either
-    // side of one reads as one run.
+    // The first section's pieces (the one a number is shown by; a text
+    // section "@" and the others are not) without the bracketed runs: what
+    // stands on either side of one reads as one run.
+    std::vector<std::vector<CodePiece>> sections = sectionsOf(piecesOf(code));
     std::vector<CodePiece> pieces;
-    for (CodePiece &piece : piecesOf(code)) {
+    for (CodePiece &piece : sections.front()) {
         if (piece.kind == CodePiece::Kind::Bracket)
             continue;
         if (piece.kind == CodePiece::Kind::Code && !pieces.empty() && pieces.back().kind == CodePiece::Kind::Code)
@@ -485,9 +627,8 @@ QString SheetNumberFormat::format(const CellValue &value, const std::optional<QS
     if (!std::isfinite(number))
         return {};
     const std::vector<CodePiece> pieces = piecesOf(trimmed);
-    const QString own = codeText(pieces);
-    if (own.contains(u'%'))
-        return formatPercent(number, own);
+    if (codeText(pieces).contains(u'%'))
+        return formatPercent(number, pieces);
     return formatNumber(number, pieces);
 }
 

@@ -24,10 +24,12 @@ DateSystem dateSystemOf(const QString &date1904Attribute);
 // grouping, a leading currency symbol (the one the code names), negatives in
 // parentheses, percentages,
 // and dates and times from date serial numbers. Fractions, exponents,
-// colours, conditions and text sections are not rendered. Literal text (a
-// quoted run, a character behind a backslash) shows in dates and times as
-// written; of a number's, only a dollar sign outside quotes shows, as the
-// currency.
+// colours, conditions and text sections are not rendered: a date is shown
+// by the code's first section. Literal text (a quoted run, a character
+// behind a backslash) shows as written: in dates and times between the
+// fields, in numbers where the section that shows the number writes it
+// (before, after or between its digit placeholders); a dollar sign behind a
+// backslash is the currency.
 class SheetNumberFormat {
 public:
     // Throws office::OfficeError (Format) where serialToDateUtc fails.
@@ -40,12 +42,13 @@ public:
     // the time of day). Throws office::OfficeError (Format) for a value that
     // is not finite or lies more than 100,000,000 days from 1970.
     static qint64 serialToDateUtc(double serial, DateSystem system = DateSystem::from1900);
-    // Whether a format code formats numbers as dates or times.
+    // Whether a format code formats numbers as dates or times: whether its
+    // first section does.
     static bool isDatePattern(const QString &code);
-    // The date patterns (Unicode LDML) of a date format code, to be
-    // formatted one after another: a pattern ends where two fields of one
-    // letter would run together (two AM/PM markers side by side), which one
-    // pattern cannot write.
+    // The date patterns (Unicode LDML) of a date format code's first
+    // section, to be formatted one after another: a pattern ends where two
+    // fields of one letter would run together (two AM/PM markers side by
+    // side), which one pattern cannot write.
     static QStringList excelDateToIcu(const QString &code);
     // An instant (milliseconds since 1970 UTC) in an LDML date pattern, in
     // the current display language; none for a pattern letter it does not
