@@ -324,6 +324,16 @@ bool KnowledgeScreenState::showsUploadButton() const
     return !isSelectionMode() && !state().isSharedWithMe;
 }
 
+bool KnowledgeScreenState::searchShowsBack() const
+{
+    return state().isSharedWithMe && !state().searchFocused && state().searchText.isEmpty();
+}
+
+bool KnowledgeScreenState::searchShowsMenu() const
+{
+    return !isSelectionMode() && !state().isSharedWithMe && !state().searchFocused && state().searchText.isEmpty();
+}
+
 bool KnowledgeScreenState::isSelectionMode() const
 {
     return container() && !state().isSharedWithMe && container()->get<SelectionModeNotifier>().state().isSelectionMode;
@@ -1587,7 +1597,7 @@ QCoro::Task<void> KnowledgeScreenState::performDelete(BulkDeleteCategories categ
     ToastHelper &toasts = c.get<ToastHelper>();
     if (!(*outcome)->succeeded) {
         // Refused as a whole: every item stays.
-        toasts.showError(QStringLiteral("Failed to ") + config.confirmLabel.toLower());
+        toasts.showError(config.failureMessage);
         co_return;
     }
     const QStringList removed = delete_outcome::removedItems(listed, itemIds, (*outcome)->failedDocumentIds);

@@ -88,6 +88,11 @@ class KnowledgeScreenState : public core::Notifier<KnowledgeScreenUIModel> {
     Q_PROPERTY(bool showsQuickResults READ showsQuickResults NOTIFY viewChanged)
     Q_PROPERTY(bool quickResultsEmpty READ quickResultsEmpty NOTIFY viewChanged)
     Q_PROPERTY(bool isSharedWithMe READ isSharedWithMe NOTIFY viewChanged)
+    // The search bar's back arrow (out of "Shared with me") and menu button:
+    // each only while the field is idle and empty, the menu also not in
+    // "Shared with me" nor while items are selected.
+    Q_PROPERTY(bool searchShowsBack READ searchShowsBack NOTIFY viewChanged)
+    Q_PROPERTY(bool searchShowsMenu READ searchShowsMenu NOTIFY viewChanged)
     Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY viewChanged)
     Q_PROPERTY(bool listLoading READ listLoading NOTIFY viewChanged)
     Q_PROPERTY(bool showsControls READ showsControls NOTIFY viewChanged)
@@ -167,6 +172,8 @@ public:
     bool showsQuickResults() const;
     bool quickResultsEmpty() const;
     bool isSharedWithMe() const { return state().isSharedWithMe; }
+    bool searchShowsBack() const;
+    bool searchShowsMenu() const;
     QString headerTitle() const;
     bool listLoading() const;
     bool showsControls() const;

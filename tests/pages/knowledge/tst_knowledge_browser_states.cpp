@@ -95,6 +95,50 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find(QStringLiteral("knowledgeEmptyIcon")));
     }
 
+    // In "Shared with me" the search bar leads with a back arrow and offers
+    // no menu; the arrow, by a finger or by Tab and Return, goes back to
+    // the drive with its menu.
+    void sharedWithMeLeftByItsArrow_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("byKeys");
+        for (const char *locale : {"en_US", "ko_KR"}) {
+            QTest::addRow("%s touch", locale) << QString::fromLatin1(locale) << false;
+            QTest::addRow("%s keys", locale) << QString::fromLatin1(locale) << true;
+        }
+    }
+    void sharedWithMeLeftByItsArrow()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, byKeys);
+        BrowserTab f(locale);
+        QVERIFY(f.open());
+        QVERIFY(!f.find(QStringLiteral("knowledgeSharedBack")));
+        QVERIFY(f.tap(QStringLiteral("knowledgeMenuButton")));
+        QVERIFY(f.tap(QStringLiteral("knowledgeMenuEntry_shared")));
+        QTRY_VERIFY(f.find(QStringLiteral("knowledgeSharedBack")));
+        QTRY_COMPARE(f.find(QStringLiteral("knowledgeSearchField"))->property("placeholderText").toString(),
+                     S::current().label_shared_with_me());
+        QVERIFY(!f.find(QStringLiteral("knowledgeMenuButton")));
+        QQuickItem *arrow = f.find(QStringLiteral("knowledgeSharedBack"));
+        QQuickItem *field = f.find(QStringLiteral("knowledgeSearchField"));
+        QVERIFY(arrow->mapToScene(QPointF(arrow->width(), 0)).x() <= field->mapToScene(QPointF(0, 0)).x());
+        f.grab(byKeys ? QStringLiteral("shared-arrow-keys") : QStringLiteral("shared-arrow"));
+        if (byKeys) {
+            for (int i = 0; i < 40 && !arrow->hasActiveFocus(); ++i)
+                QTest::keyClick(&f.window(), Qt::Key_Tab);
+            QVERIFY(arrow->hasActiveFocus());
+            QTest::keyClick(&f.window(), Qt::Key_Return);
+        } else {
+            QVERIFY(f.tap(arrow));
+        }
+        QTRY_VERIFY(!f.screen()->isSharedWithMe());
+        QTRY_VERIFY(f.find(QStringLiteral("knowledgeMenuButton")));
+        QVERIFY(!f.find(QStringLiteral("knowledgeSharedBack")));
+        QTRY_COMPARE(f.find(QStringLiteral("knowledgeSearchField"))->property("placeholderText").toString(),
+                     S::current().label_drive());
+    }
+
     // A workspace without tags: the filter's tag section says so.
     void tagFilterWithoutTags_data() { testing::addLocaleRows(); }
     void tagFilterWithoutTags()
