@@ -138,6 +138,8 @@ class KnowledgeScreenState : public core::Notifier<KnowledgeScreenUIModel> {
     // "No tags available" once the workspace's tags came back empty.
     Q_PROPERTY(QString filterTagsEmptyText READ filterTagsEmptyText NOTIFY viewChanged)
     Q_PROPERTY(bool filterCanApply READ filterCanApply NOTIFY viewChanged)
+    // Each dropdown's header by filter name: {"open": text, "closed": text}.
+    Q_PROPERTY(QVariantMap filterHeaders READ filterHeaders NOTIFY viewChanged)
     Q_PROPERTY(bool filterShowsClear READ filterShowsClear NOTIFY viewChanged)
 public:
     static constexpr int kPageSize = 30;
@@ -250,11 +252,19 @@ public:
     Q_INVOKABLE void openFilter();
     // Dismissed: nothing the sheet showed is kept.
     Q_INVOKABLE void dismissFilter();
+    // A single choice stays chosen when tapped again; only "Clear" drops it.
     Q_INVOKABLE void chooseFilterSource(const QString &value);
+    // The chosen status is taken off by a tap; any other becomes the only one.
     Q_INVOKABLE void toggleFilterStatus(const QString &value);
     Q_INVOKABLE void chooseFilterType(const QString &value);
     Q_INVOKABLE void chooseFilterPeriod(const QString &value);
     Q_INVOKABLE void toggleFilterTag(const QString &tagId);
+    // The header of a filter's dropdown ("source", "status", "type",
+    // "period" or "tags"): its title while open or with nothing chosen,
+    // else what is chosen (the status dropdown always shows its title, the
+    // tag dropdown "Tags").
+    Q_INVOKABLE QString filterHeader(const QString &filter, bool open) const;
+    QVariantMap filterHeaders() const;
     Q_INVOKABLE void applyFilter();
     Q_INVOKABLE void clearFilter();
 
