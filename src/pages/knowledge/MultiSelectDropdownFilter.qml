@@ -17,7 +17,8 @@ ExpandableFilterShell {
     signal toggled(string value)
 
     headerName: "knowledgeFilterDropdown_tags"
-    headerText: root.screenState.filterHeaders["tags"][root.open ? "open" : "closed"]
+    readonly property string filter: "tags"
+    headerText: root.screenState.filterHeaders[root.filter][root.open ? "open" : "closed"]
     centred: false
 
     belowHeader: Flow {

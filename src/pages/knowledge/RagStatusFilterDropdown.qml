@@ -14,7 +14,8 @@ ExpandableFilterShell {
     signal chosen(string value)
 
     headerName: "knowledgeFilterDropdown_status"
-    headerText: root.screenState.filterHeaders["status"][root.open ? "open" : "closed"]
+    readonly property string filter: "status"
+    headerText: root.screenState.filterHeaders[root.filter][root.open ? "open" : "closed"]
 
     Repeater {
         model: root.options
