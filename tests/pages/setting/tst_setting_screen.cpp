@@ -331,7 +331,8 @@ private Q_SLOTS:
         QQuickItem *closing = f.find(QStringLiteral("connectorFlowDrivesClosingDivider"));
         QVERIFY(divider && closing);
         QQuickItem *firstDrive = f.find(QStringLiteral("driveRow_drv-engineering"));
-        QVERIFY(divider->y() < firstDrive->y() && firstDrive->y() < closing->y());
+        // Once the column has laid the rows out.
+        QTRY_VERIFY(divider->y() < firstDrive->y() && firstDrive->y() < closing->y());
         QCOMPARE(f.find(QStringLiteral("connectorFlowCancelButton"))->property("text").toString(),
                  S::current().connector_step_select_drives_button_cancel());
         f.look(QStringLiteral("drive-drives"));
