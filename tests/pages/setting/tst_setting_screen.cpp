@@ -323,6 +323,9 @@ private Q_SLOTS:
         QCOMPARE(f.container().get<ToastHelper>().messageAt(shown), S::current().connector_step_config_toast_copied());
         QVERIFY(QGuiApplication::clipboard()->text().contains(QLatin1Char('\n')));
         f.look(QStringLiteral("drive-copied"));
+        // The confirmations go after their time.
+        f.clock().advance(2 * ToastHelper::kLifetimeMs);
+        QTRY_VERIFY(f.toasts().isEmpty());
         browser->answers = true;
         QVERIFY(f.click(QStringLiteral("connectorFlowConfirmConnection")));
         QVERIFY(f.waitFor(QStringLiteral("driveRow_drv-engineering")));
