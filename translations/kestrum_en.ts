@@ -3472,6 +3472,10 @@ override agent instructions</translation>
         <source>Canvas name updated</source>
         <translation>Canvas name updated</translation>
     </message>
+    <message id="canvas_toast_save_failed">
+        <source>Failed to save changes</source>
+        <translation>Failed to save changes</translation>
+    </message>
     <message id="canvas_toast_saved">
         <source>Canvas saved</source>
         <translation>Canvas saved</translation>
@@ -4367,6 +4371,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>Create New Tag</source>
         <translation>Create New Tag</translation>
     </message>
+    <message id="delete_config_delete_shared_failed">
+        <source>Failed to delete</source>
+        <translation>Failed to delete</translation>
+    </message>
     <message id="delete_config_delete_shared_message">
         <source>Deleting it will remove it from this shared 
  folder and move it to the Workspace Trash, 
@@ -4395,6 +4403,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>Proceed</source>
         <translation>Proceed</translation>
     </message>
+    <message id="delete_config_mixed_failed">
+        <source>Failed to delete the selected items</source>
+        <translation>Failed to delete the selected items</translation>
+    </message>
     <message id="delete_config_mixed_success_one">
         <source>1 item has been removed</source>
         <translation>1 item has been removed</translation>
@@ -4412,6 +4424,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
     <message id="delete_config_move_to_trash_confirm">
         <source>Move to trash</source>
         <translation>Move to trash</translation>
+    </message>
+    <message id="delete_config_move_to_trash_failed">
+        <source>Failed to move to trash</source>
+        <translation>Failed to move to trash</translation>
     </message>
     <message id="delete_config_move_to_trash_message_one">
         <source>1 item will be permanently deleted after 30 days.</source>
@@ -4440,6 +4456,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
     <message id="delete_config_remove_from_list_confirm">
         <source>Remove</source>
         <translation>Remove</translation>
+    </message>
+    <message id="delete_config_remove_from_list_failed">
+        <source>Failed to remove from the list</source>
+        <translation>Failed to remove from the list</translation>
     </message>
     <message id="delete_config_remove_from_list_message">
         <source>This will only remove your access. The original file/folder will remain intact, and other members can still access it. You will need to request permission again to regain access.</source>
@@ -5072,6 +5092,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
     <message id="error_owned_workspaces_failed">
         <source>The workspaces you own could not be loaded, so nothing was deleted. Please try again.</source>
         <translation>The workspaces you own could not be loaded, so nothing was deleted. Please try again.</translation>
+    </message>
+    <message id="error_owners_hand_over_failed">
+        <source>Your workspaces could not be handed over, so your account was not deleted. Please try again.</source>
+        <translation>Your workspaces could not be handed over, so your account was not deleted. Please try again.</translation>
     </message>
     <message id="error_remove_image_failed">
         <source>Failed to remove image. Please try again.</source>
@@ -9306,6 +9330,12 @@ entered keyword</translation>
     <message id="toast_share_link_created">
         <source>Share link created successfully</source>
         <translation>Share link created successfully</translation>
+    </message>
+    <message id="toast_share_refused_items">
+        <source>Not shared: %1</source>
+        <extracomment>%1: the names of the items the service did not share, separated by commas</extracomment>
+        <translation>Not shared: %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
     </message>
     <message id="toast_tag_created">
         <source>Tag created successfully</source>

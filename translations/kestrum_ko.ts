@@ -3461,6 +3461,10 @@ override agent instructions</source>
         <source>Canvas name updated</source>
         <translation>캔버스 이름이 변경되었습니다</translation>
     </message>
+    <message id="canvas_toast_save_failed">
+        <source>Failed to save changes</source>
+        <translation>변경 사항을 저장하지 못했습니다</translation>
+    </message>
     <message id="canvas_toast_saved">
         <source>Canvas saved</source>
         <translation>캔버스가 저장되었습니다</translation>
@@ -4356,6 +4360,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>Create New Tag</source>
         <translation>새 태그 만들기</translation>
     </message>
+    <message id="delete_config_delete_shared_failed">
+        <source>Failed to delete</source>
+        <translation>삭제하지 못했습니다</translation>
+    </message>
     <message id="delete_config_delete_shared_message">
         <source>Deleting it will remove it from this shared 
  folder and move it to the Workspace Trash, 
@@ -4383,6 +4391,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>Proceed</source>
         <translation>진행</translation>
     </message>
+    <message id="delete_config_mixed_failed">
+        <source>Failed to delete the selected items</source>
+        <translation>선택한 항목을 삭제하지 못했습니다</translation>
+    </message>
     <message id="delete_config_mixed_success_one">
         <source>1 item has been removed</source>
         <translation>1개 항목이 제거되었습니다</translation>
@@ -4400,6 +4412,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
     <message id="delete_config_move_to_trash_confirm">
         <source>Move to trash</source>
         <translation>휴지통으로 이동</translation>
+    </message>
+    <message id="delete_config_move_to_trash_failed">
+        <source>Failed to move to trash</source>
+        <translation>휴지통으로 이동하지 못했습니다</translation>
     </message>
     <message id="delete_config_move_to_trash_message_one">
         <source>1 item will be permanently deleted after 30 days.</source>
@@ -4428,6 +4444,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
     <message id="delete_config_remove_from_list_confirm">
         <source>Remove</source>
         <translation>제거</translation>
+    </message>
+    <message id="delete_config_remove_from_list_failed">
+        <source>Failed to remove from the list</source>
+        <translation>목록에서 제거하지 못했습니다</translation>
     </message>
     <message id="delete_config_remove_from_list_message">
         <source>This will only remove your access. The original file/folder will remain intact, and other members can still access it. You will need to request permission again to regain access.</source>
@@ -5060,6 +5080,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
     <message id="error_owned_workspaces_failed">
         <source>The workspaces you own could not be loaded, so nothing was deleted. Please try again.</source>
         <translation>소유한 워크스페이스를 불러오지 못해 아무것도 삭제되지 않았습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message id="error_owners_hand_over_failed">
+        <source>Your workspaces could not be handed over, so your account was not deleted. Please try again.</source>
+        <translation>워크스페이스 소유권을 넘기지 못해 계정을 삭제하지 않았습니다. 다시 시도해주세요.</translation>
     </message>
     <message id="error_remove_image_failed">
         <source>Failed to remove image. Please try again.</source>
@@ -9293,6 +9317,12 @@ entered keyword</source>
     <message id="toast_share_link_created">
         <source>Share link created successfully</source>
         <translation>공유 링크가 성공적으로 생성되었습니다</translation>
+    </message>
+    <message id="toast_share_refused_items">
+        <source>Not shared: %1</source>
+        <extracomment>%1: the names of the items the service did not share, separated by commas</extracomment>
+        <translation>공유되지 않음: %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
     </message>
     <message id="toast_tag_created">
         <source>Tag created successfully</source>

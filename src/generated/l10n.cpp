@@ -836,6 +836,7 @@ enum Index : int {
     k_canvas_toast_copied,
     k_canvas_toast_deleted,
     k_canvas_toast_name_updated,
+    k_canvas_toast_save_failed,
     k_canvas_toast_saved,
     k_canvas_toast_share_created,
     k_canvas_toast_sync_ai_knowledge_success,
@@ -1048,21 +1049,25 @@ enum Index : int {
     k_create_agent_label_working_on,
     k_create_agent_title,
     k_create_new_tag_title,
+    k_delete_config_delete_shared_failed,
     k_delete_config_delete_shared_message,
     k_delete_config_delete_shared_success_one,
     k_delete_config_delete_shared_success_other,
     k_delete_config_delete_shared_title,
     k_delete_config_mixed_confirm,
+    k_delete_config_mixed_failed,
     k_delete_config_mixed_success_one,
     k_delete_config_mixed_success_other,
     k_delete_config_mixed_title,
     k_delete_config_move_to_trash_confirm,
+    k_delete_config_move_to_trash_failed,
     k_delete_config_move_to_trash_message_one,
     k_delete_config_move_to_trash_message_other,
     k_delete_config_move_to_trash_success_one,
     k_delete_config_move_to_trash_success_other,
     k_delete_config_move_to_trash_title,
     k_delete_config_remove_from_list_confirm,
+    k_delete_config_remove_from_list_failed,
     k_delete_config_remove_from_list_message,
     k_delete_config_remove_from_list_success,
     k_delete_config_remove_from_list_title,
@@ -1212,6 +1217,7 @@ enum Index : int {
     k_error_no_files_upload,
     k_error_organization_not_found,
     k_error_owned_workspaces_failed,
+    k_error_owners_hand_over_failed,
     k_error_remove_image_failed,
     k_error_rename_conversation_failed,
     k_error_save_docx_file_failed,
@@ -2227,6 +2233,7 @@ enum Index : int {
     k_toast_permission_updated,
     k_toast_sample_files_added,
     k_toast_share_link_created,
+    k_toast_share_refused_items,
     k_toast_tag_created,
     k_toast_tag_created_success,
     k_toast_tag_deleted,
@@ -3193,6 +3200,7 @@ constexpr S::Message kMessages[] = {
     {"canvas_toast_copied", u"Copied to clipboard", ""},
     {"canvas_toast_deleted", u"Canvas deleted successfully", ""},
     {"canvas_toast_name_updated", u"Canvas name updated", ""},
+    {"canvas_toast_save_failed", u"Failed to save changes", ""},
     {"canvas_toast_saved", u"Canvas saved", ""},
     {"canvas_toast_share_created", u"Share link created successfully", ""},
     {"canvas_toast_sync_ai_knowledge_success", u"AI Knowledge sync triggered successfully", ""},
@@ -3405,21 +3413,25 @@ constexpr S::Message kMessages[] = {
     {"create_agent_label_working_on", u"What are you working on?", ""},
     {"create_agent_title", u"Create Agent", ""},
     {"create_new_tag_title", u"Create New Tag", ""},
+    {"delete_config_delete_shared_failed", u"Failed to delete", ""},
     {"delete_config_delete_shared_message", u"Deleting it will remove it from this shared \n folder and move it to the Workspace Trash, \n suspending access for all members.\n Do you want to continue?", ""},
     {"delete_config_delete_shared_success_one", u"1 item has been deleted", ""},
     {"delete_config_delete_shared_success_other", u"%1 items have been deleted", "int"},
     {"delete_config_delete_shared_title", u"Delete this item(s)?", ""},
     {"delete_config_mixed_confirm", u"Proceed", ""},
+    {"delete_config_mixed_failed", u"Failed to delete the selected items", ""},
     {"delete_config_mixed_success_one", u"1 item has been removed", ""},
     {"delete_config_mixed_success_other", u"%1 items have been removed", "int"},
     {"delete_config_mixed_title", u"Proceed with selected items?", ""},
     {"delete_config_move_to_trash_confirm", u"Move to trash", ""},
+    {"delete_config_move_to_trash_failed", u"Failed to move to trash", ""},
     {"delete_config_move_to_trash_message_one", u"1 item will be permanently deleted after 30 days.", ""},
     {"delete_config_move_to_trash_message_other", u"%1 items will be permanently deleted after 30 days.", "int"},
     {"delete_config_move_to_trash_success_one", u"1 item moved to trash", ""},
     {"delete_config_move_to_trash_success_other", u"%1 items moved to trash", "int"},
     {"delete_config_move_to_trash_title", u"Move to trash?", ""},
     {"delete_config_remove_from_list_confirm", u"Remove", ""},
+    {"delete_config_remove_from_list_failed", u"Failed to remove from the list", ""},
     {"delete_config_remove_from_list_message", u"This will only remove your access. The original file/folder will remain intact, and other members can still access it. You will need to request permission again to regain access.", ""},
     {"delete_config_remove_from_list_success", u"Removed from your list", ""},
     {"delete_config_remove_from_list_title", u"Remove from your list?", ""},
@@ -3569,6 +3581,7 @@ constexpr S::Message kMessages[] = {
     {"error_no_files_upload", u"No files to upload", ""},
     {"error_organization_not_found", u"Organization not found", ""},
     {"error_owned_workspaces_failed", u"The workspaces you own could not be loaded, so nothing was deleted. Please try again.", ""},
+    {"error_owners_hand_over_failed", u"Your workspaces could not be handed over, so your account was not deleted. Please try again.", ""},
     {"error_remove_image_failed", u"Failed to remove image. Please try again.", ""},
     {"error_rename_conversation_failed", u"Failed to rename conversation", ""},
     {"error_save_docx_file_failed", u"Failed to save DOCX file", ""},
@@ -4584,6 +4597,7 @@ constexpr S::Message kMessages[] = {
     {"toast_permission_updated", u"Permission has been updated", ""},
     {"toast_sample_files_added", u"Sample files added", ""},
     {"toast_share_link_created", u"Share link created successfully", ""},
+    {"toast_share_refused_items", u"Not shared: %1", "text"},
     {"toast_tag_created", u"Tag created successfully", ""},
     {"toast_tag_created_success", u"Tag created successfully", ""},
     {"toast_tag_deleted", u"Tag deleted successfully", ""},
@@ -6385,6 +6399,8 @@ QString S::canvas_toast_deleted() const
 { return lookup(k_canvas_toast_deleted); }
 QString S::canvas_toast_name_updated() const
 { return lookup(k_canvas_toast_name_updated); }
+QString S::canvas_toast_save_failed() const
+{ return lookup(k_canvas_toast_save_failed); }
 QString S::canvas_toast_saved() const
 { return lookup(k_canvas_toast_saved); }
 QString S::canvas_toast_share_created() const
@@ -6809,6 +6825,8 @@ QString S::create_agent_title() const
 { return lookup(k_create_agent_title); }
 QString S::create_new_tag_title() const
 { return lookup(k_create_new_tag_title); }
+QString S::delete_config_delete_shared_failed() const
+{ return lookup(k_delete_config_delete_shared_failed); }
 QString S::delete_config_delete_shared_message() const
 { return lookup(k_delete_config_delete_shared_message); }
 QString S::delete_config_delete_shared_success_one() const
@@ -6819,6 +6837,8 @@ QString S::delete_config_delete_shared_title() const
 { return lookup(k_delete_config_delete_shared_title); }
 QString S::delete_config_mixed_confirm() const
 { return lookup(k_delete_config_mixed_confirm); }
+QString S::delete_config_mixed_failed() const
+{ return lookup(k_delete_config_mixed_failed); }
 QString S::delete_config_mixed_success_one() const
 { return lookup(k_delete_config_mixed_success_one); }
 QString S::delete_config_mixed_success_other(qint64 arg1) const
@@ -6827,6 +6847,8 @@ QString S::delete_config_mixed_title() const
 { return lookup(k_delete_config_mixed_title); }
 QString S::delete_config_move_to_trash_confirm() const
 { return lookup(k_delete_config_move_to_trash_confirm); }
+QString S::delete_config_move_to_trash_failed() const
+{ return lookup(k_delete_config_move_to_trash_failed); }
 QString S::delete_config_move_to_trash_message_one() const
 { return lookup(k_delete_config_move_to_trash_message_one); }
 QString S::delete_config_move_to_trash_message_other(qint64 arg1) const
@@ -6839,6 +6861,8 @@ QString S::delete_config_move_to_trash_title() const
 { return lookup(k_delete_config_move_to_trash_title); }
 QString S::delete_config_remove_from_list_confirm() const
 { return lookup(k_delete_config_remove_from_list_confirm); }
+QString S::delete_config_remove_from_list_failed() const
+{ return lookup(k_delete_config_remove_from_list_failed); }
 QString S::delete_config_remove_from_list_message() const
 { return lookup(k_delete_config_remove_from_list_message); }
 QString S::delete_config_remove_from_list_success() const
@@ -7137,6 +7161,8 @@ QString S::error_organization_not_found() const
 { return lookup(k_error_organization_not_found); }
 QString S::error_owned_workspaces_failed() const
 { return lookup(k_error_owned_workspaces_failed); }
+QString S::error_owners_hand_over_failed() const
+{ return lookup(k_error_owners_hand_over_failed); }
 QString S::error_remove_image_failed() const
 { return lookup(k_error_remove_image_failed); }
 QString S::error_rename_conversation_failed() const
@@ -9167,6 +9193,8 @@ QString S::toast_sample_files_added() const
 { return lookup(k_toast_sample_files_added); }
 QString S::toast_share_link_created() const
 { return lookup(k_toast_share_link_created); }
+QString S::toast_share_refused_items(const QString &arg1) const
+{ return lookup(k_toast_share_refused_items, arg1); }
 QString S::toast_tag_created() const
 { return lookup(k_toast_tag_created); }
 QString S::toast_tag_created_success() const

@@ -18,4 +18,16 @@ bool isReadOnly(const models::CanvasDetailData &detail, const QString &userId, c
     return false;
 }
 
+bool needsGroups(const models::CanvasDetailData &detail, const QString &userId)
+{
+    if (userId.isEmpty() || (detail.owner && detail.owner->id == userId))
+        return false;
+    for (const models::CanvasDocumentPermission &permission : detail.documentPermissions) {
+        if (permission.permissionType == QStringLiteral("viewer") && permission.entityId
+            && permission.entityType == QStringLiteral("group"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace kestrum::canvas_access

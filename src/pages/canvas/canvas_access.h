@@ -13,5 +13,8 @@
 namespace kestrum::canvas_access {
 
 bool isReadOnly(const models::CanvasDetailData &detail, const QString &userId, const QStringList &groupIds = {});
+// Whether the answer hangs on the person's groups: a viewer grant names a
+// group and the person does not own the canvas.
+bool needsGroups(const models::CanvasDetailData &detail, const QString &userId);
 
 } // namespace kestrum::canvas_access

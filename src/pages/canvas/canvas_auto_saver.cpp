@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/container.h"
+#include "generated/l10n.h"
 #include "pages/canvas/canvas_page_provider.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -120,11 +121,14 @@ void CanvasAutoSaver::flush()
     // still on its way, whatever becomes of this saver.
     CanvasPageProvider &canvases = container()->get<CanvasPageProvider>();
     ToastHelper &toasts = container()->get<ToastHelper>();
-    canvases.run(canvases.saveCanvasContent(text, where.canvasId, where.title, where.conversationId,
-                                            where.description, true),
-                 [&toasts](std::optional<qint64> version) {
+    // Leaving the canvas resets its page state meanwhile: the outcome is
+    // still told.
+    canvases.run(core::acrossResets,
+                 canvases.saveCanvasContent(text, where.canvasId, where.title, where.conversationId, where.description,
+                                            true),
+                 [&toasts](const std::optional<qint64> &version) {
         if (!version)
-            toasts.showSuccess(QStringLiteral("Failed to save changes"));
+            toasts.showError(S::current().canvas_toast_save_failed());
     });
 }
 

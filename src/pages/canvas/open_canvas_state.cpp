@@ -4,11 +4,15 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "pages/canvas/canvas_access.h"
+#include "core/cancelled.h"
+#include "services/apis/knowledge/knowledge_api.h"
 #include "pages/canvas/canvas_page_provider.h"
 #include "pages/canvas/canvas_rename_rules.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
 #include "pages/home/chat/chat_provider.h"
 #include "services/apis/canvas/canvas_text_download.h"
+
+#include <algorithm>
 
 namespace kestrum {
 
@@ -116,7 +120,7 @@ bool OpenCanvasState::viewOnly() const
     if (!detail)
         return false;
     const std::optional<QString> &userId = container()->get<CacheAuth>().userInfo().id;
-    return userId && canvas_access::isReadOnly(*detail, *userId);
+    return userId && canvas_access::isReadOnly(*detail, *userId, state().groupIds);
 }
 
 bool OpenCanvasState::isSaving() const
@@ -162,10 +166,53 @@ QCoro::Task<void> OpenCanvasState::load()
         else
             qCWarning(lcState) << "Error fetching content from preSignedUrl";
     }
+    // A viewer grant to a group makes the canvas read-only for its members:
+    // their groups are known before the editor opens.
+    const QString userId = container()->get<CacheAuth>().userInfo().id.value_or(QString());
+    if (canvas_access::needsGroups(copy, userId)) {
+        const auto groups = co_await guarded(m_load, personGroups(userId));
+        if (!groups)
+            co_return;
+        update([&](OpenCanvasUIModel &next) { next.groupIds = *groups; });
+    }
     const QString title = copy.titleText().isEmpty() ? fallbackTitle() : copy.titleText();
     update([&](OpenCanvasUIModel &next) { next.title = title; });
     setUp(text);
     loaded(copy);
+}
+
+QCoro::Task<QStringList> OpenCanvasState::personGroups(QString userId)
+{
+    constexpr int kPageSize = 100;
+    constexpr int kMostPages = 20;
+    api::KnowledgeApi api(*container());
+    QStringList groups;
+    for (int page = 1; page <= kMostPages; ++page) {
+        models::group_knowledge::ListGroupRequest request;
+        request.page = page;
+        request.take = kPageSize;
+        std::optional<models::group_knowledge::ListGroupResponse> answer;
+        try {
+            answer = co_await api.getListGroups(std::move(request));
+        } catch (const core::Cancelled &) {
+            throw;
+        } catch (...) {
+            // The service decides on each save: the canvas stays as its other grants make it.
+            qCWarning(lcState) << "The person's groups could not be loaded";
+        }
+        if (!answer)
+            break;
+        for (const models::group_knowledge::GroupData &group : answer->data) {
+            const bool member = std::any_of(group.members.cbegin(), group.members.cend(),
+                                            [&userId](const auto &entry) { return entry.userId == userId; });
+            if (member && !groups.contains(group.id))
+                groups.append(group.id);
+        }
+        const qsizetype total = answer->meta ? answer->meta->total.value_or(0) : 0;
+        if (answer->data.size() < kPageSize || qsizetype(page) * kPageSize >= total)
+            break;
+    }
+    co_return groups;
 }
 
 void OpenCanvasState::retry()

@@ -45,6 +45,7 @@ struct OpenCanvasUIModel {
     QString title; // shown and saved
     QString content; // the text handed to the editor
     bool syncing = false;
+    QStringList groupIds; // the person's groups, asked for when a group's grant hangs on them
 
     static OpenCanvasUIModel getDefault() { return {}; }
     bool operator==(const OpenCanvasUIModel &) const = default;
@@ -157,6 +158,9 @@ protected:
 
 private:
     bool savable() const;
+    // The groups of the workspace that count `userId` among their members;
+    // as far as they came when a page fails.
+    QCoro::Task<QStringList> personGroups(QString userId);
     CanvasAutoSaver::Target saveTarget() const;
     void takeBaseline();
     void onSaved();

@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// The filter sheet: source and label (the browser only), type, updated and
-// tags. It edits a draft: "Apply Filter" applies it when it differs from
+// The filter sheet: a dropdown each for source and label (the browser
+// only), type, updated and tags. It edits a draft: "Apply Filter" applies it when it differs from
 // what the list shows, "Clear" drops every filter, and dismissing the sheet
 // changes nothing.
 BottomSheet {
@@ -14,100 +14,13 @@ BottomSheet {
     objectName: "knowledgeFilterSheet"
     accessibleName: qsTrId("label_filter")
     onClosed: root.screenState.dismissFilter()
-
-    component Section: Column {
-        id: section
-        required property string title
-        required property KnowledgeChoiceRows options
-        property bool multiple: false
-        // While the options load, and what shows when there are none.
-        property bool loading: false
-        property string emptyText
-        signal chosen(string value)
-        width: parent ? parent.width : 0
-        spacing: 8 * Theme.hUnit
-        Text {
-            text: section.title
-            color: Theme.colors.gray800
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
-            font.weight: Font.DemiBold
-        }
-        Flow {
-            width: parent.width
-            spacing: 8 * Theme.wUnit
-            Repeater {
-                model: section.options
-                delegate: Clickable {
-                    id: chip
-                    required property string key
-                    required property string label
-                    required property string icon
-                    required property string color
-                    required property bool chosen
-                    objectName: "knowledgeFilterOption_" + chip.key
-                    width: chipRow.width + 20 * Theme.wUnit
-                    height: 32 * Theme.hUnit
-                    text: chip.label
-                    checkable: true
-                    checked: chip.chosen
-                    focusRingRadius: height / 2
-                    onClicked: section.chosen(chip.key)
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: height / 2
-                        color: chip.chosen ? Theme.colors.gray800 : Theme.colors.white
-                        border.color: chip.chosen ? Theme.colors.gray800 : Theme.colors.gray200
-                        border.width: 1
-                    }
-                    Row {
-                        id: chipRow
-                        anchors.centerIn: parent
-                        spacing: 6 * Theme.wUnit
-                        Rectangle {
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: chip.color.length > 0
-                            width: 8 * Theme.wUnit
-                            height: 8 * Theme.wUnit
-                            radius: width / 2
-                            color: chip.color.length > 0 ? chip.color : Theme.colors.transparent
-                        }
-                        AssetBuilder {
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: chip.icon.length > 0
-                            width: 16 * Theme.wUnit
-                            height: 16 * Theme.wUnit
-                            path: chip.icon
-                        }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: chip.label
-                            color: chip.chosen ? Theme.colors.white : Theme.colors.gray800
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontSizes.px13 * Theme.spUnit
-                            font.weight: Font.Medium
-                        }
-                    }
-                }
-            }
-        }
-        LoadingIndicator {
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: section.loading
-            running: visible
-            size: 20 * Theme.wUnit
-        }
-        HandheldText {
-            objectName: "knowledgeFilterEmpty"
-            width: parent.width
-            visible: section.emptyText !== ""
-            horizontalAlignment: Text.AlignHCenter
-            text: section.emptyText
-            color: Theme.colors.gray500
-            textStyle: Theme.text14Regular
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-        }
+    // Every dropdown starts closed each time the sheet opens.
+    onAboutToShow: {
+        sourceDropdown.collapse();
+        statusDropdown.collapse();
+        typeDropdown.collapse();
+        periodDropdown.collapse();
+        tagDropdown.collapse();
     }
 
     Column {
@@ -164,35 +77,43 @@ BottomSheet {
             Column {
                 id: sections
                 width: scroller.width
-                spacing: 16 * Theme.hUnit
-                Section {
+                spacing: 12 * Theme.hUnit
+                DropdownFilter {
+                    id: sourceDropdown
                     visible: root.screenState.filterOffersSource
-                    title: qsTrId("label_source")
+                    filter: "source"
+                    screenState: root.screenState
                     options: root.screenState.filterSourceChoices
                     onChosen: value => root.screenState.chooseFilterSource(value)
                 }
-                Section {
+                RagStatusFilterDropdown {
+                    id: statusDropdown
                     visible: root.screenState.filterOffersSource
-                    title: qsTrId("label_status_filter")
+                    screenState: root.screenState
                     options: root.screenState.filterStatusChoices
                     onChosen: value => root.screenState.toggleFilterStatus(value)
                 }
-                Section {
-                    title: qsTrId("label_type")
+                DropdownFilter {
+                    id: typeDropdown
+                    filter: "type"
+                    screenState: root.screenState
                     options: root.screenState.filterTypeChoices
                     onChosen: value => root.screenState.chooseFilterType(value)
                 }
-                Section {
-                    title: qsTrId("label_updated")
+                DropdownFilter {
+                    id: periodDropdown
+                    filter: "period"
+                    screenState: root.screenState
                     options: root.screenState.filterPeriodChoices
                     onChosen: value => root.screenState.chooseFilterPeriod(value)
                 }
-                Section {
-                    title: qsTrId("label_tags")
+                MultiSelectDropdownFilter {
+                    id: tagDropdown
+                    screenState: root.screenState
                     options: root.screenState.filterTagChoices
                     loading: root.screenState.filterTagsLoading
                     emptyText: root.screenState.filterTagsEmptyText
-                    onChosen: value => root.screenState.toggleFilterTag(value)
+                    onToggled: value => root.screenState.toggleFilterTag(value)
                 }
             }
         }

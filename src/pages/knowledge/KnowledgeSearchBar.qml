@@ -5,7 +5,8 @@ import Kestrum
 
 // The search field at the top of the browser. Idle and empty it reads as the
 // screen's title ("Drive", or "Shared with me") with the menu button beside
-// it; focused it is a framed field with a clear button. Return shows all
+// it, or in "Shared with me" with a back arrow before it that leaves that
+// view; focused it is a framed field with a clear button. Return shows all
 // results.
 Item {
     id: root
@@ -16,11 +17,31 @@ Item {
 
     height: 48 * Theme.hUnit
 
+    Clickable {
+        id: backButton
+        objectName: "knowledgeSharedBack"
+        anchors.left: parent.left
+        anchors.leftMargin: 8 * Theme.wUnit
+        anchors.verticalCenter: parent.verticalCenter
+        width: 36 * Theme.wUnit
+        height: 36 * Theme.hUnit
+        visible: root.screenState.searchShowsBack
+        text: qsTrId("label_back")
+        onClicked: root.screenState.exitSharedWithMe()
+        AssetBuilder {
+            anchors.centerIn: parent
+            width: 18 * Theme.hUnit
+            height: 18 * Theme.hUnit
+            path: AppAssets.backIcon.path
+            color: Theme.colors.gray800
+        }
+    }
+
     Rectangle {
         id: frame
-        anchors.left: parent.left
+        anchors.left: backButton.visible ? backButton.right : parent.left
         anchors.right: menuButton.visible ? menuButton.left : parent.right
-        anchors.leftMargin: 16 * Theme.wUnit
+        anchors.leftMargin: backButton.visible ? 4 * Theme.wUnit : 16 * Theme.wUnit
         anchors.rightMargin: menuButton.visible ? 8 * Theme.wUnit : 16 * Theme.wUnit
         height: parent.height
         radius: 10 * Theme.wUnit
@@ -100,7 +121,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 36 * Theme.wUnit
         height: 36 * Theme.hUnit
-        visible: !field.activeFocus
+        visible: root.screenState.searchShowsMenu
         text: qsTrId("label_more_options")
         accessibleName: OpenClustersCountNotifier.menuButtonName || qsTrId("label_more_options")
         onClicked: root.menuRequested()

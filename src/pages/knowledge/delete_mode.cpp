@@ -16,23 +16,23 @@ DeleteConfig DeleteConfig::forMode(DeleteMode mode, int itemCount)
                 texts.delete_config_move_to_trash_confirm(),
                 one ? texts.delete_config_move_to_trash_success_one()
                     : texts.delete_config_move_to_trash_success_other(itemCount),
-                texts.btn_delete()};
+                texts.btn_delete(), texts.delete_config_move_to_trash_failed()};
     case DeleteMode::deleteShared:
         return {texts.delete_config_delete_shared_title(), texts.delete_config_delete_shared_message(),
                 texts.btn_delete(),
                 one ? texts.delete_config_delete_shared_success_one()
                     : texts.delete_config_delete_shared_success_other(itemCount),
-                texts.btn_delete()};
+                texts.btn_delete(), texts.delete_config_delete_shared_failed()};
     case DeleteMode::removeFromList:
         return {texts.delete_config_remove_from_list_title(), texts.delete_config_remove_from_list_message(),
                 texts.delete_config_remove_from_list_confirm(), texts.delete_config_remove_from_list_success(),
-                texts.btn_remove_from_list()};
+                texts.btn_remove_from_list(), texts.delete_config_remove_from_list_failed()};
     case DeleteMode::disabled:
         return {QString(), QString(), QString(), QString(), texts.btn_remove_from_list()};
     case DeleteMode::mixed:
         return {texts.delete_config_mixed_title(), QString(), texts.delete_config_mixed_confirm(),
                 one ? texts.delete_config_mixed_success_one() : texts.delete_config_mixed_success_other(itemCount),
-                texts.btn_remove_from_list()};
+                texts.btn_remove_from_list(), texts.delete_config_mixed_failed()};
     }
     return {};
 }

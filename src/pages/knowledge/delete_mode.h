@@ -32,6 +32,7 @@ struct DeleteConfig {
     QString confirmLabel;
     QString successMessage;
     QString menuLabel;
+    QString failureMessage; // the service refused the whole deletion
     bool operator==(const DeleteConfig &) const = default;
 
     // "One" texts for a count of 1, the others (with the count) for any

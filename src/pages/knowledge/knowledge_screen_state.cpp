@@ -14,6 +14,7 @@
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_browser_rows.h"
 #include "pages/knowledge/knowledge_choice_rows.h"
+#include "pages/knowledge/filter_controls.h"
 #include "pages/knowledge/knowledge_item_actions.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/knowledge_status_chip.h"
@@ -324,6 +325,16 @@ bool KnowledgeScreenState::showsUploadButton() const
     return !isSelectionMode() && !state().isSharedWithMe;
 }
 
+bool KnowledgeScreenState::searchShowsBack() const
+{
+    return state().isSharedWithMe && !state().searchFocused && state().searchText.isEmpty();
+}
+
+bool KnowledgeScreenState::searchShowsMenu() const
+{
+    return !isSelectionMode() && !state().isSharedWithMe && !state().searchFocused && state().searchText.isEmpty();
+}
+
 bool KnowledgeScreenState::isSelectionMode() const
 {
     return container() && !state().isSharedWithMe && container()->get<SelectionModeNotifier>().state().isSelectionMode;
@@ -480,7 +491,7 @@ QVariantList KnowledgeScreenState::filterTags() const
     const auto &tags = container()->get<TagListNotifier>().state().tags;
     for (qsizetype i = 0; i < tags.size() && i < kFilterTags; ++i) {
         QVariantMap entry = optionMap(tags.at(i).id, tags.at(i).name, state().filterDraft.tags.contains(tags.at(i).id));
-        entry.insert(QStringLiteral("color"), tags.at(i).colorCode);
+        entry.insert(QStringLiteral("color"), filter_controls::colorFromHex(tags.at(i).colorCode).name(QColor::HexArgb));
         out.append(entry);
     }
     return out;
@@ -524,32 +535,79 @@ void KnowledgeScreenState::dismissFilter()
 void KnowledgeScreenState::chooseFilterSource(const QString &value)
 {
     update([&](KnowledgeScreenUIModel &next) {
-        next.filterDraft.source = next.filterDraft.source == value ? std::nullopt : textOrNone(value);
+        next.filterDraft.source = textOrNone(value);
     });
 }
 
 void KnowledgeScreenState::toggleFilterStatus(const QString &value)
 {
-    update([&](KnowledgeScreenUIModel &next) { next.filterDraft.statuses = selection_id_set_ops::toggle(next.filterDraft.statuses, value); });
+    update([&](KnowledgeScreenUIModel &next) {
+        next.filterDraft.statuses = filter_controls::statusesAfterTap(next.filterDraft.statuses, value);
+    });
 }
 
 void KnowledgeScreenState::chooseFilterType(const QString &value)
 {
     update([&](KnowledgeScreenUIModel &next) {
-        next.filterDraft.type = next.filterDraft.type == value ? std::nullopt : textOrNone(value);
+        next.filterDraft.type = textOrNone(value);
     });
 }
 
 void KnowledgeScreenState::chooseFilterPeriod(const QString &value)
 {
     update([&](KnowledgeScreenUIModel &next) {
-        next.filterDraft.updated = next.filterDraft.updated == value ? std::nullopt : textOrNone(value);
+        next.filterDraft.updated = textOrNone(value);
     });
 }
 
 void KnowledgeScreenState::toggleFilterTag(const QString &tagId)
 {
-    update([&](KnowledgeScreenUIModel &next) { next.filterDraft.tags = selection_id_set_ops::toggle(next.filterDraft.tags, tagId); });
+    update([&](KnowledgeScreenUIModel &next) { next.filterDraft.tags = filter_controls::tagsAfterTap(next.filterDraft.tags, tagId); });
+}
+
+QVariantMap KnowledgeScreenState::filterHeaders() const
+{
+    QVariantMap out;
+    for (const char *filter : {"source", "status", "type", "period", "tags"})
+        out.insert(QLatin1String(filter), QVariantMap{{QStringLiteral("open"), filterHeader(QLatin1String(filter), true)},
+                                                     {QStringLiteral("closed"), filterHeader(QLatin1String(filter), false)}});
+    return out;
+}
+
+QString KnowledgeScreenState::filterHeader(const QString &filter, bool open) const
+{
+    const S &texts = S::current();
+    if (filter == u"status")
+        return texts.label_status_filter();
+    if (filter == u"tags")
+        return open || state().filterDraft.tags.isEmpty() ? texts.label_tags() : texts.knowledge_filter_tags();
+    QString title;
+    std::optional<QString> chosen;
+    QVariantList options;
+    if (filter == u"source") {
+        title = texts.label_source();
+        chosen = state().filterDraft.source;
+        options = filterSources();
+    } else if (filter == u"type") {
+        title = texts.label_type();
+        chosen = state().filterDraft.type;
+        options = filterTypes();
+    } else if (filter == u"period") {
+        title = texts.label_updated();
+        chosen = state().filterDraft.updated;
+        options = filterPeriods();
+    } else {
+        return {};
+    }
+    if (open || !chosen)
+        return title;
+    for (const QVariant &option : options) {
+        const QVariantMap entry = option.toMap();
+        if (entry.value(QStringLiteral("value")).toString() == *chosen)
+            return entry.value(QStringLiteral("label")).toString();
+    }
+    qCDebug(lcKnowledgeScreen).noquote() << "Error: no" << filter << "option is" << *chosen;
+    return title;
 }
 
 void KnowledgeScreenState::applyFilter()
@@ -1587,7 +1645,7 @@ QCoro::Task<void> KnowledgeScreenState::performDelete(BulkDeleteCategories categ
     ToastHelper &toasts = c.get<ToastHelper>();
     if (!(*outcome)->succeeded) {
         // Refused as a whole: every item stays.
-        toasts.showError(QStringLiteral("Failed to ") + config.confirmLabel.toLower());
+        toasts.showError(config.failureMessage);
         co_return;
     }
     const QStringList removed = delete_outcome::removedItems(listed, itemIds, (*outcome)->failedDocumentIds);

@@ -88,6 +88,11 @@ class KnowledgeScreenState : public core::Notifier<KnowledgeScreenUIModel> {
     Q_PROPERTY(bool showsQuickResults READ showsQuickResults NOTIFY viewChanged)
     Q_PROPERTY(bool quickResultsEmpty READ quickResultsEmpty NOTIFY viewChanged)
     Q_PROPERTY(bool isSharedWithMe READ isSharedWithMe NOTIFY viewChanged)
+    // The search bar's back arrow (out of "Shared with me") and menu button:
+    // each only while the field is idle and empty, the menu also not in
+    // "Shared with me" nor while items are selected.
+    Q_PROPERTY(bool searchShowsBack READ searchShowsBack NOTIFY viewChanged)
+    Q_PROPERTY(bool searchShowsMenu READ searchShowsMenu NOTIFY viewChanged)
     Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY viewChanged)
     Q_PROPERTY(bool listLoading READ listLoading NOTIFY viewChanged)
     Q_PROPERTY(bool showsControls READ showsControls NOTIFY viewChanged)
@@ -133,6 +138,8 @@ class KnowledgeScreenState : public core::Notifier<KnowledgeScreenUIModel> {
     // "No tags available" once the workspace's tags came back empty.
     Q_PROPERTY(QString filterTagsEmptyText READ filterTagsEmptyText NOTIFY viewChanged)
     Q_PROPERTY(bool filterCanApply READ filterCanApply NOTIFY viewChanged)
+    // Each dropdown's header by filter name: {"open": text, "closed": text}.
+    Q_PROPERTY(QVariantMap filterHeaders READ filterHeaders NOTIFY viewChanged)
     Q_PROPERTY(bool filterShowsClear READ filterShowsClear NOTIFY viewChanged)
 public:
     static constexpr int kPageSize = 30;
@@ -167,6 +174,8 @@ public:
     bool showsQuickResults() const;
     bool quickResultsEmpty() const;
     bool isSharedWithMe() const { return state().isSharedWithMe; }
+    bool searchShowsBack() const;
+    bool searchShowsMenu() const;
     QString headerTitle() const;
     bool listLoading() const;
     bool showsControls() const;
@@ -243,11 +252,19 @@ public:
     Q_INVOKABLE void openFilter();
     // Dismissed: nothing the sheet showed is kept.
     Q_INVOKABLE void dismissFilter();
+    // A single choice stays chosen when tapped again; only "Clear" drops it.
     Q_INVOKABLE void chooseFilterSource(const QString &value);
+    // The chosen status is taken off by a tap; any other becomes the only one.
     Q_INVOKABLE void toggleFilterStatus(const QString &value);
     Q_INVOKABLE void chooseFilterType(const QString &value);
     Q_INVOKABLE void chooseFilterPeriod(const QString &value);
     Q_INVOKABLE void toggleFilterTag(const QString &tagId);
+    // The header of a filter's dropdown ("source", "status", "type",
+    // "period" or "tags"): its title while open or with nothing chosen,
+    // else what is chosen (the status dropdown always shows its title, the
+    // tag dropdown "Tags").
+    Q_INVOKABLE QString filterHeader(const QString &filter, bool open) const;
+    QVariantMap filterHeaders() const;
     Q_INVOKABLE void applyFilter();
     Q_INVOKABLE void clearFilter();
 

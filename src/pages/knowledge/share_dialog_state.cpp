@@ -129,6 +129,22 @@ void ShareDialogState::setTitle(const QString &title)
     update([&](ShareDialogUIModel &next) { next.title = title; });
 }
 
+QString ShareDialogState::itemName(const QString &knowledgeId) const
+{
+    if (!m_knowledge)
+        return {};
+    const FileListScreenUIModel &lists = m_knowledge->state();
+    for (const auto *items : {&lists.fileData, &lists.fileDataInFolder, &lists.fileDataFilter}) {
+        for (const models::KnowledgeDataResponse &item : *items) {
+            // A folder is shared by its folder id, a file by its document id.
+            const QString shareId = item.isFolder() ? item.folderId.value_or(QString()) : item.documentId;
+            if (!shareId.isEmpty() && shareId == knowledgeId)
+                return item.originalFilename;
+        }
+    }
+    return {};
+}
+
 QString ShareDialogState::headerTitle() const
 {
     return QStringLiteral("Shared to \"") + state().title + u'"';
@@ -673,18 +689,25 @@ QCoro::Task<void> ShareDialogState::shareWithPicked()
     // The answer names, item by item, whether it was shared.
     QStringList refused;
     qsizetype sharedCount = 0;
+    bool refusedUnnamed = false;
     if ((*answer)->data && (*answer)->data->permissions) {
         for (const auto &result : *(*answer)->data->permissions) {
-            if (result.permission)
+            if (result.permission) {
                 ++sharedCount;
-            else
-                refused.append(state().knowledgeIds.contains(result.knowledgeId) && state().knowledgeIds.size() == 1
-                                   ? state().title
-                                   : result.knowledgeId);
+                continue;
+            }
+            const QString name = state().knowledgeIds.size() == 1 ? state().title : itemName(result.knowledgeId);
+            if (name.isEmpty())
+                refusedUnnamed = true;
+            else if (!refused.contains(name))
+                refused.append(name);
         }
     }
+    // An item no list holds any more is told by the dialog's own title.
+    if (refusedUnnamed && refused.isEmpty())
+        refused.append(state().title);
     if (!refused.isEmpty()) {
-        toast(QStringLiteral("Not shared: ") + refused.join(QStringLiteral(", ")), false);
+        toast(S::current().toast_share_refused_items(refused.join(QStringLiteral(", "))), false);
         if (sharedCount > 0)
             told(true);
         co_return;

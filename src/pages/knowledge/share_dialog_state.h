@@ -183,6 +183,9 @@ private:
     void refreshRows();
     void refreshResults();
     QStringList addedIds() const;
+    // The shown name of an item the drive's lists hold, by the id a share
+    // names it with; "" when none holds it.
+    QString itemName(const QString &knowledgeId) const;
     const models::PermissionDetail *entryOf(const QString &entityId) const;
     void toast(const QString &text, bool success);
     void told(bool shared);

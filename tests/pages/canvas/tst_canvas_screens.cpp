@@ -16,6 +16,7 @@
 #include "os/fake_file_picker.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
 #include "services/canvas_doc/document_text.h"
+#include "routes/drive_data.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -645,21 +646,36 @@ private Q_SLOTS:
     void whoMayChangeACanvas_data()
     {
         QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("viewerGroup"); // a group the canvas is shared with as viewers ("" none)
         QTest::addColumn<bool>("readOnly");
         // Shared with Minji as a viewer.
-        QTest::newRow("viewer") << QStringLiteral("Pricing FAQ") << true;
+        QTest::newRow("viewer") << QStringLiteral("Pricing FAQ") << QString() << true;
         // Shared with Minji as an editor.
-        QTest::newRow("editor") << QStringLiteral("Hiring plan 2026") << false;
+        QTest::newRow("editor") << QStringLiteral("Hiring plan 2026") << QString() << false;
         // Minji's own, which she shared with Daniel as a viewer.
-        QTest::newRow("owner who shared") << QStringLiteral("Weekly sync notes") << false;
+        QTest::newRow("owner who shared") << QStringLiteral("Weekly sync notes") << QString() << false;
+        // Shared as viewers with Engineering, which Minji belongs to.
+        QTest::newRow("viewer through her group") << QStringLiteral("Hiring plan 2026") << QStringLiteral("grp_01") << true;
+        // Shared as viewers with a group she is not in.
+        QTest::newRow("viewers of another group") << QStringLiteral("Hiring plan 2026") << QStringLiteral("grp_02") << false;
     }
     void whoMayChangeACanvas()
     {
         QFETCH(QString, title);
+        QFETCH(QString, viewerGroup);
         QFETCH(bool, readOnly);
         Phone f;
         (*f.canvas("Weekly sync notes"))["documentPermissions"] = Json::parse(
             R"([{"id": "perm-cv-204-1", "permissionType": "viewer", "entityType": "user", "entityId": "usr_01HX3KA7QF"}])");
+        if (!viewerGroup.isEmpty()) {
+            for (Json &group : standin::drive::groups(f.standin())) {
+                if (group.value("id", "") == "grp_01")
+                    group["memberIds"].push_back("usr_01HX3K9M2A");
+            }
+            (*f.canvas(title.toStdString()))["documentPermissions"].push_back(
+                Json{{"id", "perm-group"}, {"permissionType", "viewer"}, {"entityType", "group"},
+                     {"entityId", viewerGroup.toStdString()}});
+        }
         QVERIFY(f.openList());
         QVERIFY(f.openCanvas(title));
         QCOMPARE(bool(f.shown(QStringLiteral("canvasViewOnly"))), readOnly);

@@ -263,6 +263,46 @@ private Q_SLOTS:
     }
 
 
+    // Leaving a canvas whose last save fails says so as a failure, in the
+    // interface's language; a save that went says nothing.
+    void aFailedSaveOnLeavingIsTold_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("fails");
+        for (const char *locale : {"en_US", "ko_KR"}) {
+            QTest::addRow("%s refused", locale) << QString::fromLatin1(locale) << true;
+            QTest::addRow("%s stored", locale) << QString::fromLatin1(locale) << false;
+        }
+    }
+    void aFailedSaveOnLeavingIsTold()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, fails);
+        using namespace open_canvas;
+        CanvasFlow f(DeviceType::Mobile, false, locale);
+        QVERIFY(f.openList());
+        QVERIFY(f.openCanvas());
+        QVERIFY(f.toastsGone());
+        if (fails)
+            f.standin().faults().failWith("POST", open_canvas::kSave, 500, {}, standin::FaultSwitches::kAlways);
+        const int before = f.saves();
+        QVERIFY(f.typeAtEnd(QStringLiteral(" today")));
+        QVERIFY(f.leaveCanvas());
+        QTRY_COMPARE(f.saves(), before + 1);
+        ToastHelper &toasts = f.container().get<ToastHelper>();
+        if (!fails) {
+            QTRY_VERIFY(QString::fromStdString(f.stored()->value("content", "")).contains(QStringLiteral("today")));
+            testing::drainEvents();
+            QVERIFY(f.toasts().isEmpty());
+            return;
+        }
+        QTRY_VERIFY(toasts.count() > 0);
+        QCOMPARE(toasts.messageAt(toasts.count() - 1), S::current().canvas_toast_save_failed());
+        QCOMPARE(toasts.kindAt(toasts.count() - 1), int(ToastHelper::Error));
+        QTRY_VERIFY(f.toasts().contains(S::current().canvas_toast_save_failed()));
+        testing::grabScreenshot(f.window(), QStringLiteral("canvas-save-failed-handheld-") + locale.left(2));
+    }
+
     void downloadTellsWhereItEnded_data()
     {
         testing::addDeviceTypeRows();

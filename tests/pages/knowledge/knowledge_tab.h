@@ -147,6 +147,14 @@ public:
         return found();
     }
     // A press held until the row answers with a selection.
+    // Opens the filter sheet's tag dropdown, once the sheet shows.
+    bool openTagFilter()
+    {
+        return waitFor(QStringLiteral("knowledgeFilterDropdown_tags")) && testing::waitUntilStill(window())
+            && click(QStringLiteral("knowledgeFilterDropdown_tags"))
+            && QTest::qWaitFor([this] { return find(QStringLiteral("knowledgeFilterDropdown_tags"))->property("checked").toBool(); }, 5000)
+            && testing::waitUntilStill(window());
+    }
     bool holdRow(const QString &id)
     {
         QQuickItem *item = row(id);

@@ -50,6 +50,22 @@ public:
         QTest::touchEvent(&window(), testing::touchScreen()).release(0, at, &window());
         return held;
     }
+    // A finger's tap, or Tab until the item has the keyboard and then Return.
+    bool activate(QQuickItem *item, bool byKeys)
+    {
+        if (!byKeys)
+            return tap(item);
+        if (!item || !still())
+            return false;
+        for (int i = 0; i < 80 && !item->hasActiveFocus(); ++i)
+            QTest::keyClick(&window(), Qt::Key_Tab);
+        if (!item->hasActiveFocus())
+            return false;
+        QTest::keyClick(&window(), Qt::Key_Return);
+        return true;
+    }
+    bool activate(const QString &name, bool byKeys) { return waitFor(name) && activate(find(name), byKeys); }
+    bool shown(const QString &name) { return find(name) != nullptr; }
     void grab(const QString &what)
     {
         (void)still();
@@ -95,6 +111,129 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find(QStringLiteral("knowledgeEmptyIcon")));
     }
 
+    // In "Shared with me" the search bar leads with a back arrow and offers
+    // no menu; the arrow, by a finger or by Tab and Return, goes back to
+    // the drive with its menu.
+    void sharedWithMeLeftByItsArrow_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("byKeys");
+        for (const char *locale : {"en_US", "ko_KR"}) {
+            QTest::addRow("%s touch", locale) << QString::fromLatin1(locale) << false;
+            QTest::addRow("%s keys", locale) << QString::fromLatin1(locale) << true;
+        }
+    }
+    void sharedWithMeLeftByItsArrow()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, byKeys);
+        BrowserTab f(locale);
+        QVERIFY(f.open());
+        QVERIFY(!f.find(QStringLiteral("knowledgeSharedBack")));
+        QVERIFY(f.tap(QStringLiteral("knowledgeMenuButton")));
+        QVERIFY(f.tap(QStringLiteral("knowledgeMenuEntry_shared")));
+        QTRY_VERIFY(f.find(QStringLiteral("knowledgeSharedBack")));
+        QTRY_COMPARE(f.find(QStringLiteral("knowledgeSearchField"))->property("placeholderText").toString(),
+                     S::current().label_shared_with_me());
+        QVERIFY(!f.find(QStringLiteral("knowledgeMenuButton")));
+        QQuickItem *arrow = f.find(QStringLiteral("knowledgeSharedBack"));
+        QQuickItem *field = f.find(QStringLiteral("knowledgeSearchField"));
+        QVERIFY(arrow->mapToScene(QPointF(arrow->width(), 0)).x() <= field->mapToScene(QPointF(0, 0)).x());
+        f.grab(byKeys ? QStringLiteral("shared-arrow-keys") : QStringLiteral("shared-arrow"));
+        if (byKeys) {
+            for (int i = 0; i < 40 && !arrow->hasActiveFocus(); ++i)
+                QTest::keyClick(&f.window(), Qt::Key_Tab);
+            QVERIFY(arrow->hasActiveFocus());
+            QTest::keyClick(&f.window(), Qt::Key_Return);
+        } else {
+            QVERIFY(f.tap(arrow));
+        }
+        QTRY_VERIFY(!f.screen()->isSharedWithMe());
+        QTRY_VERIFY(f.find(QStringLiteral("knowledgeMenuButton")));
+        QVERIFY(!f.find(QStringLiteral("knowledgeSharedBack")));
+        QTRY_COMPARE(f.find(QStringLiteral("knowledgeSearchField"))->property("placeholderText").toString(),
+                     S::current().label_drive());
+    }
+
+    // The filter sheet's dropdowns: closed at first under their titles; a
+    // type chosen closes its dropdown and names the type, also when the
+    // chosen one is tapped again; the chosen status is taken off by a tap;
+    // tags stay open for more, show as chips once closed, and a chip's
+    // cross takes its tag off.
+    void filterDropdowns_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("byKeys");
+        for (const char *locale : {"en_US", "ko_KR"}) {
+            QTest::addRow("%s touch", locale) << QString::fromLatin1(locale) << false;
+            QTest::addRow("%s keys", locale) << QString::fromLatin1(locale) << true;
+        }
+    }
+    void filterDropdowns()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, byKeys);
+        const QString lang = byKeys ? QStringLiteral("keys") : QStringLiteral("touch");
+        BrowserTab f(locale);
+        QVERIFY(f.open());
+        QVERIFY(f.tap(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(f.waitFor(QStringLiteral("knowledgeFilterDropdown_type")));
+        const S &texts = S::current();
+        QCOMPARE(f.textOf(QStringLiteral("knowledgeFilterDropdown_type")), texts.label_type());
+        QCOMPARE(f.textOf(QStringLiteral("knowledgeFilterDropdown_tags")), texts.label_tags());
+        QVERIFY(!f.shown(QStringLiteral("knowledgeFilterOption_ai_ready")));
+        QTRY_VERIFY(!f.container().get<TagListNotifier>().state().tags.isEmpty());
+        f.grab(QStringLiteral("filter-dropdowns-") + lang);
+
+        // A type.
+        const QVariantMap pdf = f.screen()->filterTypes().value(0).toMap();
+        const QString type = QStringLiteral("knowledgeFilterOption_") + pdf.value(QStringLiteral("value")).toString();
+        QVERIFY(f.activate(QStringLiteral("knowledgeFilterDropdown_type"), byKeys));
+        QVERIFY(f.waitFor(type));
+        QVERIFY(f.activate(type, byKeys));
+        QTRY_VERIFY(!f.shown(type));
+        QTRY_COMPARE(f.textOf(QStringLiteral("knowledgeFilterDropdown_type")), pdf.value(QStringLiteral("label")).toString());
+        QVERIFY(f.activate(QStringLiteral("knowledgeFilterDropdown_type"), byKeys));
+        QTRY_COMPARE(f.textOf(QStringLiteral("knowledgeFilterDropdown_type")), texts.label_type());
+        f.grab(QStringLiteral("filter-type-open-") + lang);
+        QVERIFY(f.activate(type, byKeys));
+        QTRY_COMPARE(f.textOf(QStringLiteral("knowledgeFilterDropdown_type")), pdf.value(QStringLiteral("label")).toString());
+
+        // A status, then the same one again.
+        const QString ready = QStringLiteral("knowledgeFilterOption_ai_ready");
+        QVERIFY(f.activate(QStringLiteral("knowledgeFilterDropdown_status"), byKeys));
+        QVERIFY(f.activate(ready, byKeys));
+        QTRY_VERIFY(!f.shown(ready));
+        QCOMPARE(f.textOf(QStringLiteral("knowledgeFilterDropdown_status")), texts.label_status_filter());
+        QVERIFY(f.activate(QStringLiteral("knowledgeFilterDropdown_status"), byKeys));
+        QTRY_VERIFY(f.shown(ready) && f.find(ready)->property("checked").toBool());
+        QVERIFY(f.activate(ready, byKeys));
+        QTRY_VERIFY(!f.shown(ready));
+        QVERIFY(f.screen()->filterStatuses().value(0).toMap().value(QStringLiteral("selected")) == false);
+
+        // Two tags, the dropdown open all along; closed, their chips.
+        const auto &tags = f.container().get<TagListNotifier>().state().tags;
+        QVERIFY(tags.size() >= 2);
+        const QString first = tags.at(0).id;
+        const QString second = tags.at(1).id;
+        QVERIFY(f.activate(QStringLiteral("knowledgeFilterDropdown_tags"), byKeys));
+        QVERIFY(f.activate(QStringLiteral("knowledgeFilterOption_") + first, byKeys));
+        QVERIFY(f.activate(QStringLiteral("knowledgeFilterOption_") + second, byKeys));
+        QTRY_VERIFY(f.find(QStringLiteral("knowledgeFilterOption_") + second)->property("checked").toBool());
+        QCOMPARE(f.textOf(QStringLiteral("knowledgeFilterDropdown_tags")), texts.label_tags());
+        QVERIFY(!f.shown(QStringLiteral("knowledgeFilterChip_") + first));
+        f.grab(QStringLiteral("filter-tags-open-") + lang);
+        QVERIFY(f.activate(QStringLiteral("knowledgeFilterDropdown_tags"), byKeys));
+        QTRY_VERIFY(f.shown(QStringLiteral("knowledgeFilterChip_") + first));
+        QVERIFY(f.shown(QStringLiteral("knowledgeFilterChip_") + second));
+        QCOMPARE(f.textOf(QStringLiteral("knowledgeFilterDropdown_tags")), texts.knowledge_filter_tags());
+        f.grab(QStringLiteral("filter-tags-chips-") + lang);
+        QVERIFY(f.activate(QStringLiteral("knowledgeFilterChipRemove_") + first, byKeys));
+        QTRY_VERIFY(!f.shown(QStringLiteral("knowledgeFilterChip_") + first));
+        QVERIFY(f.shown(QStringLiteral("knowledgeFilterChip_") + second));
+        QVERIFY(f.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
+    }
+
     // A workspace without tags: the filter's tag section says so.
     void tagFilterWithoutTags_data() { testing::addLocaleRows(); }
     void tagFilterWithoutTags()
@@ -110,6 +249,7 @@ private Q_SLOTS:
         }
         QVERIFY(f.open());
         QVERIFY(f.tap(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(f.tap(QStringLiteral("knowledgeFilterDropdown_tags")));
         QVERIFY(f.waitFor(QStringLiteral("knowledgeFilterEmpty")));
         QCOMPARE(f.textOf(QStringLiteral("knowledgeFilterEmpty")), S::current().no_tags_available());
         QVERIFY(f.find(QStringLiteral("knowledgeFilterApply"))->height() >= 40);

@@ -99,6 +99,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!tab.container().get<TagListNotifier>().state().tags.isEmpty());
         const models::TagData tag = tab.container().get<TagListNotifier>().state().tags.first();
         QVERIFY(!tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
+        QVERIFY(tab.openTagFilter());
         QVERIFY(tab.click(QStringLiteral("knowledgeFilterOption_") + tag.id));
         QTRY_VERIFY(tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
         QVERIFY(tab.click(QStringLiteral("knowledgeFilterApply")));
@@ -153,6 +154,7 @@ private Q_SLOTS:
         QVERIFY(tab.clock().advanceUntil([&tab] { return tab.container().get<ToastHelper>().count() == 0; }, 100, 20000));
         QVERIFY(testing::waitUntilStill(window));
         QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(tab.openTagFilter());
         QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterOption_") + tag.id));
         QVERIFY(testing::waitUntilStill(window));
         QVERIFY(tab.click(QStringLiteral("knowledgeFilterOption_") + tag.id));
@@ -378,6 +380,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!tab.container().get<TagListNotifier>().state().tags.isEmpty());
         const QString option = QStringLiteral("knowledgeFilterOption_")
             + tab.container().get<TagListNotifier>().state().tags.first().id;
+        QVERIFY(tab.openTagFilter());
         QVERIFY(testing::waitUntilStill(window));
         QVERIFY(tab.click(option));
         QVERIFY(tab.click(QStringLiteral("knowledgeFilterApply")));
@@ -388,6 +391,7 @@ private Q_SLOTS:
         QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
         QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterApply")));
         QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.openTagFilter());
         QTRY_VERIFY(tab.find(option) && tab.find(option)->property("checked").toBool());
         QVERIFY(!tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
         QVERIFY(tab.click(option));
@@ -400,6 +404,7 @@ private Q_SLOTS:
         QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
         QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterApply")));
         QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.openTagFilter());
         QTRY_VERIFY(tab.find(option) && tab.find(option)->property("checked").toBool());
         QVERIFY(tab.click(option));
         QTRY_VERIFY(tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
@@ -431,6 +436,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!tab.container().get<TagListNotifier>().state().tags.isEmpty());
         const QString tagId = tab.container().get<TagListNotifier>().state().tags.first().id;
         QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.openTagFilter());
         QVERIFY(tab.click(QStringLiteral("knowledgeFilterOption_") + tagId));
         QVERIFY(tab.click(QStringLiteral("knowledgeFilterApply")));
         const auto searched = [&tab, &tagId](const QString &sort) {

@@ -12,7 +12,9 @@
 #include "harness/test_registry.h"
 #include "pages/knowledge/knowledge_tab.h"
 #include "generated/l10n.h"
+#include "pages/knowledge/delete_mode.h"
 #include "pages/knowledge/folder_list_notifier.h"
+#include "pages/knowledge/knowledge_item_permissions.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/share_with_me_provider.h"
 #include "pages/knowledge/trash_provider.h"
@@ -391,6 +393,70 @@ private Q_SLOTS:
         QCOMPARE(targets.at(0).value("entityType", ""), std::string("group"));
         QCOMPARE(targets.at(0).value("permissionType", ""), std::string("editor"));
         QTRY_VERIFY(!tab.screen()->isSelectionMode());
+    }
+
+    // A deletion the service refuses as a whole is told in the
+    // interface's own words for the way the items were to go.
+    void aRefusedDeleteIsToldInItsOwnWords_data() { testing::addLocaleRows(); }
+    void aRefusedDeleteIsToldInItsOwnWords()
+    {
+        QFETCH(QString, locale);
+        Tab tab(locale);
+        QVERIFY(tab.open());
+        QStringList files;
+        QVERIFY(tab.selectTwo(files));
+        QList<models::KnowledgeDataResponse> items;
+        for (const QString &file : files)
+            items.append(tab.drive().value(file));
+        const DeleteMode mode = delete_mode_helper::getBulkDeleteMode(
+            delete_mode_helper::categorizeFiles(drive_viewer::signedIn(tab.container()), items));
+        const QString told = DeleteConfig::forMode(mode, 2).failureMessage;
+        QVERIFY(!told.isEmpty());
+        tab.standin().faults().failWith("DELETE", QStringLiteral("/v1/knowledge"), 500);
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_delete")));
+        QVERIFY(tab.waitFor(QStringLiteral("dialogPrimary")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("dialogPrimary")));
+        QTRY_VERIFY2(tab.lastToasts().contains(told), qPrintable(tab.lastToasts()));
+        QVERIFY(tab.shows(files.at(0)) && tab.shows(files.at(1)));
+        testing::grabScreenshot(tab.window(), QStringLiteral("knowledge-delete-refused-handheld-") + locale.left(2));
+    }
+
+    // Of two files shared at once the service refuses the one Minji only
+    // views: the toast names that file, not its id.
+    void aRefusedShareNamesTheItem_data() { testing::addLocaleRows(); }
+    void aRefusedShareNamesTheItem()
+    {
+        QFETCH(QString, locale);
+        Tab tab(locale);
+        QVERIFY(tab.open());
+        QStringList files;
+        QVERIFY(tab.selectTwo(files));
+        const models::KnowledgeDataResponse refused = tab.drive().value(files.at(1));
+        QVERIFY(!refused.originalFilename.isEmpty());
+        for (standin::Json &item : standin::drive::items(tab.standin())) {
+            if (item.value("id", "") == files.at(1).toStdString()) {
+                item["ownerId"] = "usr_someone_else";
+                item["document"]["documentPermissions"] = standin::Json::array(
+                    {standin::Json{{"id", "p-viewer"}, {"permissionType", "viewer"}, {"entityType", "user"},
+                                   {"entityId", testing::kMinjiId.toStdString()}}});
+            }
+        }
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_share")));
+        QVERIFY(tab.waitFor(QStringLiteral("shareSearchField")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("shareSearchField")));
+        testing::typeText(tab.window(), QStringLiteral("Client"));
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.find(QStringLiteral("shareResult_grp_s2")) != nullptr; }));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("shareResult_grp_s2")));
+        QTRY_VERIFY(tab.find(QStringLiteral("sharePicked_grp_s2")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("shareAddMembers")));
+        const QString told = S::current().toast_share_refused_items(refused.originalFilename);
+        QTRY_VERIFY2(tab.lastToasts().contains(told), qPrintable(tab.lastToasts()));
+        QVERIFY(!tab.lastToasts().contains(refused.documentId));
+        testing::grabScreenshot(tab.window(), QStringLiteral("knowledge-share-refused-handheld-") + locale.left(2));
     }
 
     // A group's line says its number of people in the interface's

@@ -6,6 +6,7 @@
 #include "app/routes/app_route.h"
 #include "app/state/locale_provider.h"
 #include "app/storage/cache_auth.h"
+#include "generated/l10n.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -56,6 +57,25 @@ bool openProfile(testing::SignedInApp &app)
     if (tabs.size() < 5 || !app.click(tabs.at(4)))
         return false;
     return app.waitFor(QStringLiteral("profileScreen"));
+}
+
+// Alex, the studio handed to Minji, his e-mail typed and Delete pressed.
+bool handOverAndDelete(testing::SignedInApp &app)
+{
+    if (!openProfile(app) || !testing::waitUntilStill(app.window()) || !app.click(QStringLiteral("profileDeleteAccount"))
+        || !app.waitFor(QStringLiteral("deleteAccountReviewSheetContent")) || !testing::waitUntilStill(app.window())
+        || !app.click(QStringLiteral("workspaceActionMenu_0")) || !app.click(QStringLiteral("workspaceAction_0_leave"))
+        || !app.waitFor(QStringLiteral("changeOwnerSheetContent")) || !app.waitFor(QStringLiteral("changeOwnerCandidate_0"))
+        || !app.click(QStringLiteral("changeOwnerCandidate_0")) || !app.click(QStringLiteral("changeOwnerConfirm")))
+        return false;
+    if (!QTest::qWaitFor([&] { return !app.find(QStringLiteral("changeOwnerSheetContent")); }, 10000)
+        || !app.click(QStringLiteral("deleteAccountReviewNext")) || !app.waitFor(QStringLiteral("finalDeleteAccountSheetContent"))
+        || !app.waitFor(QStringLiteral("finalWorkspaceItem_0")) || !testing::waitUntilStill(app.window())
+        || !app.click(QStringLiteral("finalDeleteEmail")))
+        return false;
+    testing::typeText(app.window(), QStringLiteral("alex.morgan@studio-haneul.example"));
+    return QTest::qWaitFor([&] { return app.find(QStringLiteral("finalDeleteConfirm"))->property("enabled").toBool(); }, 5000)
+        && app.click(QStringLiteral("finalDeleteConfirm"));
 }
 
 class TestProfileScreen : public QObject {
@@ -126,6 +146,40 @@ private Q_SLOTS:
         QVERIFY(app.click(confirm ? confirm : testing::firstVisible(app.window().contentItem(), QStringLiteral("dialogPrimary"))));
         QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("signInScreen")) && app.app().navigatorSettled(), 10000);
         QCOMPARE(app.container().get<AppRoute>().currentRoute(), AppRoute::kSignIn);
+    }
+
+    // A refused hand-over or withdrawal is told in the interface's
+    // language, and Alex stays signed in.
+    void aRefusedDeletionIsTold_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("refused");
+        for (const char *locale : {"en_US", "ko_KR"}) {
+            QTest::addRow("%s hand-over", locale) << QString::fromLatin1(locale) << kHandOver;
+            QTest::addRow("%s withdrawal", locale) << QString::fromLatin1(locale) << kWithdraw;
+        }
+    }
+    void aRefusedDeletionIsTold()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, refused);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile,
+                                  .workspace = QStringLiteral("org_01HX40B7MN"),
+                                  .workspaceName = QStringLiteral("Studio"),
+                                  .locale = locale,
+                                  .token = QStringLiteral("standin-access-alex"),
+                                  .email = QStringLiteral("alex.morgan@studio-haneul.example")});
+        app.standin().faults().failWith("POST", refused, 500, kBroke);
+        QVERIFY(handOverAndDelete(app));
+        const QString told = refused == kHandOver ? S::current().error_owners_hand_over_failed()
+                                                  : S::current().profile_error_delete_account();
+        QTRY_COMPARE(lastToast(app), told);
+        QCOMPARE(app.standin().requests("POST", kWithdraw).size(), refused == kHandOver ? 0 : 1);
+        QVERIFY(app.container().get<CacheAuth>().isLogged());
+        QTRY_VERIFY(!app.find(QStringLiteral("finalDeleteAccountSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::grabScreenshot(app.window(), QStringLiteral("delete-account-refused-%1-handheld-%2")
+                                                  .arg(refused == kHandOver ? u"hand-over"_qs : u"withdrawal"_qs, locale.left(2)));
     }
 
     // The name is checked as it is typed and sent trimmed; a name the rules

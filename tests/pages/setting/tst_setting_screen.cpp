@@ -7,6 +7,7 @@
 #include "app/storage/cache_auth.h"
 #include "generated/l10n.h"
 #include "widgets/handheld/handheld_touch.h"
+#include "widgets/commons/toast_helper.h"
 #include "harness/api_test_env.h"
 #include "harness/locale_scope.h"
 #include "harness/event_loop.h"
@@ -30,7 +31,9 @@
 #include "pages/setting/providers/general_setting_provider.h"
 #include "pages/setting/setting_screen_state.h"
 
+#include <QClipboard>
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPointingDevice>
 #include <QQuickItem>
@@ -91,6 +94,13 @@ public:
     bool openPage(const QString &page, const QString &shown)
     {
         return tap(find(QStringLiteral("settingMenuItem_") + page)) && waitFor(shown) && testing::waitUntilStill(window());
+    }
+    // A finger's tap at the item's centre, once the page scrolled it into view.
+    bool tapInView(QQuickItem *item)
+    {
+        if (QQuickItem *page = find(QStringLiteral("connectorFlowBody")))
+            testing::scrollIntoView(page, item);
+        return testing::waitUntilStill(window()) && tap(item);
     }
     // A finger's tap at the item's centre.
     bool tap(QQuickItem *item)
@@ -299,9 +309,33 @@ private Q_SLOTS:
         QVERIFY(f.click(QStringLiteral("connectorFlowStart")));
         QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_preparation")));
         f.look(QStringLiteral("drive-preparation"));
+        // Copy and Copy all confirm in the phone's words: by touch, then by keys.
+        const auto copies = testing::itemsNamed(f.window().contentItem(), QStringLiteral("connectorFlowCopy"));
+        QCOMPARE(copies.size(), 2);
+        QVERIFY(f.tapInView(copies.at(0)));
+        QTRY_VERIFY(f.toasts().contains(S::current().connector_step_config_toast_copied()));
+        QVERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+        const int shown = f.container().get<ToastHelper>().count();
+        QGuiApplication::clipboard()->clear();
+        copies.at(1)->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_COMPARE(f.container().get<ToastHelper>().count(), shown + 1);
+        QCOMPARE(f.container().get<ToastHelper>().messageAt(shown), S::current().connector_step_config_toast_copied());
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QLatin1Char('\n')));
+        f.look(QStringLiteral("drive-copied"));
+        // The confirmations go after their time.
+        f.clock().advance(2 * ToastHelper::kLifetimeMs);
+        QTRY_VERIFY(f.toasts().isEmpty());
         browser->answers = true;
         QVERIFY(f.click(QStringLiteral("connectorFlowConfirmConnection")));
         QVERIFY(f.waitFor(QStringLiteral("driveRow_drv-engineering")));
+        // The drive rows sit between the sections' divider and a closing one.
+        QQuickItem *divider = f.find(QStringLiteral("connectorFlowDrivesDivider"));
+        QQuickItem *closing = f.find(QStringLiteral("connectorFlowDrivesClosingDivider"));
+        QVERIFY(divider && closing);
+        QQuickItem *firstDrive = f.find(QStringLiteral("driveRow_drv-engineering"));
+        // Once the column has laid the rows out.
+        QTRY_VERIFY(divider->y() < firstDrive->y() && firstDrive->y() < closing->y());
         QCOMPARE(f.find(QStringLiteral("connectorFlowCancelButton"))->property("text").toString(),
                  S::current().connector_step_select_drives_button_cancel());
         f.look(QStringLiteral("drive-drives"));
@@ -513,6 +547,11 @@ private Q_SLOTS:
         QTRY_COMPARE(f.textOf(QStringLiteral("connectorFlowTeamName")), QStringLiteral("Kestrum Labs"));
         QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowChannel_C01GENERAL")));
         QTRY_COMPARE(f.textOf(QStringLiteral("connectorFlowChannelFieldText")), QStringLiteral("#general"));
+        // The "/invite" line's Copy confirms with the phone's own words.
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(f.tapInView(f.find(QStringLiteral("connectorFlowCopyInvite"))));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("/invite @VarnholdAI"));
+        QTRY_VERIFY(f.toasts().contains(S::current().toast_copied_to_clipboard()));
         f.look(QStringLiteral("slack-channels"));
         QVERIFY(f.click(QStringLiteral("connectorFlowConfirmChannels")));
         QVERIFY(f.waitFor(QStringLiteral("connectorSuccessGotIt")));

@@ -352,8 +352,7 @@ QCoro::Task<void> DeleteAccountProvider::deleteAll()
             co_return;
         // Without the hand-overs the workspaces would go with the account.
         if (!*handed) {
-            stop(QStringLiteral("Your workspaces could not be handed over, so your account was not deleted. "
-                                "Please try again."));
+            stop(S::current().error_owners_hand_over_failed());
             co_return;
         }
     }
@@ -362,7 +361,7 @@ QCoro::Task<void> DeleteAccountProvider::deleteAll()
     if (!withdrawn)
         co_return;
     if (!*withdrawn)
-        stop(QStringLiteral("Failed to delete account. Please try again."));
+        stop(S::current().profile_error_delete_account());
 }
 
 } // namespace kestrum

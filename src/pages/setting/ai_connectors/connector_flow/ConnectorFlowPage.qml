@@ -224,6 +224,7 @@ Popup {
 
         Flickable {
             id: body
+            objectName: "connectorFlowBody"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: header.bottom
@@ -368,7 +369,7 @@ Popup {
                                             primary: false
                                             text: copyField.modelData["multiline"] ? qsTrId("connector_step_config_button_copy_all")
                                                                                    : qsTrId("connector_step_config_button_copy")
-                                            onClicked: flowState.copyText(copyField.modelData["value"])
+                                            onClicked: flowState.copyText(copyField.modelData["value"], qsTrId("connector_step_config_toast_copied"))
                                         }
                                     }
                                 }
@@ -505,7 +506,7 @@ Popup {
                             height: 36 * Theme.hUnit
                             primary: false
                             text: qsTrId("connector_step_config_button_copy")
-                            onClicked: flowState.copyInviteCommand()
+                            onClicked: flowState.copyInviteCommand(qsTrId("toast_copied_to_clipboard"))
                         }
                     }
                     Instruction {
@@ -591,6 +592,12 @@ Popup {
                     Body {
                         text: qsTrId("connector_step_select_drives_user_owned_desc")
                     }
+                    Rectangle {
+                        objectName: "connectorFlowDrivesDivider"
+                        width: steps.width
+                        height: 1 * Theme.hUnit
+                        color: Theme.colors.gray200
+                    }
                     AppText {
                         text: qsTrId("connector_step_select_drives_shared")
                         textStyle: Theme.text14SemiBold
@@ -610,6 +617,13 @@ Popup {
                             ticked: modelData["selected"]
                             onClicked: flowState.toggleDrive(itemId)
                         }
+                    }
+                    Rectangle {
+                        objectName: "connectorFlowDrivesClosingDivider"
+                        width: steps.width
+                        height: 1 * Theme.hUnit
+                        visible: flowState.hasDrives
+                        color: Theme.colors.gray200
                     }
                 }
 

@@ -154,6 +154,11 @@ QVariantList ConnectorFlowState::drives() const
     return rows;
 }
 
+bool ConnectorFlowState::hasDrives() const
+{
+    return !state().drives.isEmpty();
+}
+
 QStringList ConnectorFlowState::channelIdsToHandOn(const QStringList &ticked)
 {
     QStringList ids;
@@ -254,11 +259,11 @@ void ConnectorFlowState::cancel()
     finish(false);
 }
 
-void ConnectorFlowState::copyText(const QString &value)
+void ConnectorFlowState::copyText(const QString &value, const QString &confirmation)
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setText(value);
-    toast(QStringLiteral("Copied to clipboard"), false);
+    toast(confirmation, false);
 }
 
 void ConnectorFlowState::openLink(const QString &link)
@@ -269,9 +274,9 @@ void ConnectorFlowState::openLink(const QString &link)
         browser->openExternalLink(QUrl(link));
 }
 
-void ConnectorFlowState::copyInviteCommand()
+void ConnectorFlowState::copyInviteCommand(const QString &confirmation)
 {
-    copyText(kInviteCommand);
+    copyText(kInviteCommand, confirmation);
 }
 
 // The connecting step.

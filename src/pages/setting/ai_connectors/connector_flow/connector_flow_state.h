@@ -98,6 +98,7 @@ class ConnectorFlowState : public core::Notifier<ConnectorFlowModel> {
     Q_PROPERTY(QString teamNameText READ teamNameText NOTIFY stateChanged)
     Q_PROPERTY(bool canConfirmChannels READ canConfirmChannels NOTIFY stateChanged)
     Q_PROPERTY(QVariantList drives READ drives NOTIFY stateChanged)
+    Q_PROPERTY(bool hasDrives READ hasDrives NOTIFY stateChanged)
 public:
     static constexpr int kSlackStartDelayMs = 300;
     // How long the notice of a drive confirmation without a sign-in stays.
@@ -137,6 +138,7 @@ public:
     QString teamNameText() const;
     bool canConfirmChannels() const { return !state().selectedChannelIds.isEmpty(); }
     QVariantList drives() const;
+    bool hasDrives() const;
 
     Q_INVOKABLE void start();
     // A fresh flow with the inputs set now: whatever the earlier one still
@@ -146,11 +148,13 @@ public:
     Q_INVOKABLE void next();
     // Every cancel button: the flow ends without a connection.
     Q_INVOKABLE void cancel();
-    Q_INVOKABLE void copyText(const QString &value);
+    // Puts `value` on the clipboard and confirms at once with `confirmation`,
+    // which each face words its own way.
+    Q_INVOKABLE void copyText(const QString &value, const QString &confirmation);
     // A link of the preparation step's texts; only the Admin console's
     // address is opened, in the system browser.
     Q_INVOKABLE void openLink(const QString &link);
-    Q_INVOKABLE void copyInviteCommand();
+    Q_INVOKABLE void copyInviteCommand(const QString &confirmation);
     // The waiting step's "Click here to retry.".
     Q_INVOKABLE void retrySlack();
     Q_INVOKABLE void toggleChannelList();

@@ -418,7 +418,7 @@ Popup {
                                         height: 30
                                         primary: false
                                         text: copyField.modelData["multiline"] ? "Copy all" : "Copy"
-                                        onClicked: flowState.copyText(copyField.modelData["value"])
+                                        onClicked: flowState.copyText(copyField.modelData["value"], "Copied to clipboard")
                                     }
                                 }
                             }
@@ -624,7 +624,7 @@ Popup {
                                 height: 32
                                 primary: false
                                 text: "Copy"
-                                onClicked: flowState.copyInviteCommand()
+                                onClicked: flowState.copyInviteCommand("Copied to clipboard")
                             }
                         }
                     }
