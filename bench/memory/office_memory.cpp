@@ -10,6 +10,7 @@
 //   ./build/dev/bin/office_memory cdata       a 30 MB CDATA section (the part holds what it says)
 //   ./build/dev/bin/office_memory attribute   a 30 MB attribute value (the part holds what it says)
 //   ./build/dev/bin/office_memory paragraphs  30 MB of paragraphs (the part holds what it says)
+//   ./build/dev/bin/office_memory run         one run of 30 MB of text (the part holds what it says)
 //
 // With "convert" after the case, the whole Word page is made from the
 // package (the part read again by the converter) in place of the parse.
@@ -155,6 +156,8 @@ QByteArray documentPart(const QByteArray &kind)
         return head + "<w:p><w:r><w:t><![CDATA[" + QByteArray(fill - 33, 'c') + "]]></w:t></w:r></w:p>" + tail;
     if (kind == "attribute")
         return head + "<w:p w:x=\"" + QByteArray(fill - 14, 'v') + "\"></w:p>" + tail;
+    if (kind == "run")
+        return head + "<w:p><w:r><w:t>" + QByteArray(fill - 32, 'r') + "</w:t></w:r></w:p>" + tail;
     if (kind == "paragraphs") {
         const QByteArray paragraph = "<w:p><w:r><w:t>" + QByteArray(60, 'a') + "</w:t></w:r></w:p>";
         return head + paragraph.repeated(fill / paragraph.size()) + tail;

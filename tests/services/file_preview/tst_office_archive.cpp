@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace kestrum::office;
 using kestrum::testing::makePackage;
@@ -29,6 +30,49 @@ std::optional<OfficeError::Kind> errorOf(F &&f)
         return error.kind();
     }
     return std::nullopt;
+}
+
+// The text inside the root as QXmlStreamReader reads the part given whole,
+// or none when it refuses the part.
+std::optional<QString> textReadWhole(const QByteArray &xml)
+{
+    QXmlStreamReader reader(xml);
+    QString text;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement)
+            ++depth;
+        else if (token == QXmlStreamReader::EndElement)
+            --depth;
+        else if (token == QXmlStreamReader::Characters && depth > 0)
+            text += reader.text();
+    }
+    if (reader.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// The longest text QXmlStreamReader holds at once while the part is handed
+// to it in pieces of 64 KiB, as the parse hands it.
+qsizetype longestTextHeld(const QByteArray &xml)
+{
+    QXmlStreamReader reader;
+    reader.addData(QString());
+    detail::PartFeeder feeder{QByteArrayView(xml)};
+    qsizetype longest = 0;
+    for (;;) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Invalid && reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
+            && !feeder.done()) {
+            reader.addData(feeder.next(64 * 1024));
+            continue;
+        }
+        if (token == QXmlStreamReader::Invalid || reader.atEnd())
+            return longest;
+        if (token == QXmlStreamReader::Characters)
+            longest = qMax(longest, reader.text().size());
+    }
 }
 
 } // namespace
@@ -231,6 +275,42 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(XmlDocument::parse(xml).root().text(), text);
+    }
+
+    // A text or a CDATA section longer than a piece reaches the reader cut
+    // at the pieces' ends, so that it never holds much more than a piece of
+    // it; the cuts fall where they change nothing, so the part reads as it
+    // reads whole (references, line ends, characters of several bytes and
+    // "]]>" near every place a cut may fall), refused where it is refused.
+    void xmlLongTextsReadInPieces_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        const auto fill = [](QByteArray pattern) {
+            return pattern.repeated(300'000 / pattern.size() + 1);
+        };
+        const QByteArray plain(300'000, 'x');
+        auto row = [](const char *name, const QByteArray &xml) { QTest::newRow(name) << xml; };
+        row("one long text", "<a>" + plain + "</a>");
+        row("references, line ends and Korean", "<a>" + fill("ab&amp;c&#xAC00;\r\n]\xED\x95\x9C]x&lt;\r") + "</a>");
+        row("a long text after a long tag", "<a b='" + QByteArray(100'000, 'v') + "'>" + plain + "</a>");
+        row("a long text after a comment", "<a><!-- c -->" + plain + "</a>");
+        row("a long CDATA section", "<a><![CDATA[" + plain + "]]></a>");
+        row("brackets and line ends in a CDATA section", "<a><![CDATA[" + fill("a]\r\n\xED\x95\x9C]]b\r") + "]]></a>");
+        row("white space before the root", "<?xml version='1.0'?>" + QByteArray(300'000, ' ') + "<a>t</a>");
+        row("a long attribute value", "<a b='" + QByteArray(300'000, 'v') + "'>t</a>");
+        row("a ']]>' far into a text", "<a>" + plain + "]]>" + plain + "</a>");
+        row("a reference that does not end", "<a>" + plain + "&amp" + plain + "</a>");
+    }
+    void xmlLongTextsReadInPieces()
+    {
+        QFETCH(QByteArray, xml);
+        const std::optional<QString> whole = textReadWhole(xml);
+        if (!whole) {
+            QCOMPARE(errorOf([&] { XmlDocument::parse(xml); }), OfficeError::Kind::Xml);
+            return;
+        }
+        QCOMPARE(XmlDocument::parse(xml).root().text(), *whole);
+        QCOMPARE_LE(longestTextHeld(xml), 2 * 64 * 1024);
     }
 
     void billionLaughsIsRefused()
