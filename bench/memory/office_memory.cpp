@@ -10,6 +10,7 @@
 //   ./build/dev/bin/office_memory cdata       a 30 MB CDATA section (the part holds what it says)
 //   ./build/dev/bin/office_memory attribute   a 30 MB attribute value (the part holds what it says)
 //   ./build/dev/bin/office_memory paragraphs  30 MB of paragraphs (the part holds what it says)
+//   ./build/dev/bin/office_memory table       a table of 300,000 one-letter cells, 14 MB (the part holds what it says)
 //   ./build/dev/bin/office_memory run         one run of 30 MB of text (the part holds what it says)
 //   ./build/dev/bin/office_memory item        the same run in a list item ("cell": a table's cell, "link": a
 //                                             link, "code": a line of code)
@@ -169,6 +170,11 @@ QByteArray documentPart(const QByteArray &kind)
         return head + "<w:p><w:hyperlink>" + run(36) + "</w:hyperlink></w:p>" + tail;
     if (kind == "code")
         return head + "<w:p><w:pPr><w:pStyle w:val=\"Code\"/></w:pPr>" + run(52) + "</w:p>" + tail;
+    if (kind == "table") {
+        const QByteArray cell = "<w:tc><w:p><w:r><w:t>7</w:t></w:r></w:p></w:tc>";
+        const QByteArray row = "<w:tr>" + cell.repeated(300) + "</w:tr>";
+        return head + "<w:tbl>" + row.repeated(1000) + "</w:tbl>" + tail;
+    }
     if (kind == "paragraphs") {
         const QByteArray paragraph = "<w:p><w:r><w:t>" + QByteArray(60, 'a') + "</w:t></w:r></w:p>";
         return head + paragraph.repeated(fill / paragraph.size()) + tail;
