@@ -53,26 +53,44 @@ std::optional<QString> textReadWhole(const QByteArray &xml)
     return text;
 }
 
-// The longest text QXmlStreamReader holds at once while the part is handed
-// to it in pieces of 64 KiB, as the parse hands it.
-qsizetype longestTextHeld(const QByteArray &xml)
+// A part handed to QXmlStreamReader in pieces of `size` bytes, as the parse
+// hands it: the text inside the root (none when the reader refuses the
+// part), and the longest text the reader held at once.
+struct PiecewiseRead {
+    std::optional<QString> text;
+    qsizetype longest = 0;
+};
+
+PiecewiseRead readInPieces(const QByteArray &xml, qsizetype size)
 {
     QXmlStreamReader reader;
     reader.addData(QString());
     detail::PartFeeder feeder{QByteArrayView(xml)};
-    qsizetype longest = 0;
+    PiecewiseRead read;
+    QString text;
+    int depth = 0;
     for (;;) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::Invalid && reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
             && !feeder.done()) {
-            reader.addData(feeder.next(64 * 1024));
+            reader.addData(feeder.next(size));
             continue;
         }
         if (token == QXmlStreamReader::Invalid || reader.atEnd())
-            return longest;
-        if (token == QXmlStreamReader::Characters)
-            longest = qMax(longest, reader.text().size());
+            break;
+        if (token == QXmlStreamReader::StartElement)
+            ++depth;
+        else if (token == QXmlStreamReader::EndElement)
+            --depth;
+        else if (token == QXmlStreamReader::Characters) {
+            read.longest = qMax(read.longest, reader.text().size());
+            if (depth > 0)
+                text += reader.text();
+        }
     }
+    if (!reader.hasError())
+        read.text = text;
+    return read;
 }
 
 } // namespace
@@ -310,7 +328,37 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(XmlDocument::parse(xml).root().text(), *whole);
-        QCOMPARE_LE(longestTextHeld(xml), 2 * 64 * 1024);
+        QCOMPARE_LE(readInPieces(xml, 64 * 1024).longest, 2 * 64 * 1024);
+    }
+
+    // Cut into pieces of every small size, where a cut falls everywhere, a
+    // part reads as it reads whole, or is refused as it is: a "]]>" in a
+    // text too, which QXmlStreamReader misses when it comes split between
+    // two pieces (and in pieces of one or two bytes, however they fall).
+    void xmlReadsTheSameInPiecesOfAnySize_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        auto row = [](const char *name, const QByteArray &xml) { QTest::newRow(name) << xml; };
+        row("references and line ends", "<a x='1 &amp; 2'>ab&amp;c&#xAC00;\r\n\r\r]]x&lt;\xED\x95\x9C\xF0\x9F\x98\x80 ]</a>");
+        row("sections", "<a>t<![CDATA[a]\r\n]]b\xED\x95\x9C<!-- c -->]]>u<![CDATA[]]><![CDATA[x]]]></a>");
+        row("comments, instructions and tags", "<?xml version='1.0'?>\n<!-- c --><a b='x>y' c=\"<\">  t <?p <!-- c -->?><b/>\n <!-- d --> u</a>\n");
+        row("a ']]>' in a text", "<a>xyz]]>abc</a>");
+        row("a ']]>' after brackets", "<a>x]]]]]>abc</a>");
+        row("a reference that does not end", "<a>xyz&ampabc</a>");
+        row("a line end before a tag", "<a>x\r\n\r\n<b>\r</b>\r\n</a>\r\n");
+        row("a declaration", "<!DOCTYPE a [<!-- c -->]><a>text</a>");
+        row("white space around the root", "<?xml version='1.0'?>   \n  <a>t</a>  \n  ");
+    }
+    void xmlReadsTheSameInPiecesOfAnySize()
+    {
+        QFETCH(QByteArray, xml);
+        const QString whole = textReadWhole(xml).value_or(QStringLiteral("(refused)"));
+        for (qsizetype size = 3; size <= 24; ++size) {
+            const QString read = readInPieces(xml, size).text.value_or(QStringLiteral("(refused)"));
+            if (read != whole)
+                qWarning("pieces of %lld bytes", qlonglong(size));
+            QCOMPARE(read, whole);
+        }
     }
 
     void billionLaughsIsRefused()

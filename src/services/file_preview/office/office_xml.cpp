@@ -78,10 +78,11 @@ qsizetype cutBefore(QByteArrayView bytes, qsizetype from, qsizetype cut, bool se
         if ((here & 0xC0) == 0x80 || before == '\r' || (!section && before == ']'))
             continue;
         if (!section) {
+            // Back over a name to its "&", into what went before if need be.
             qsizetype i = c - 1;
-            while (i >= from && i > c - kLookBack && isNameByte(uchar(bytes[i])))
+            while (i > 0 && i > c - kLookBack && isNameByte(uchar(bytes[i])))
                 --i;
-            if (i >= from && bytes[i] == '&')
+            if (bytes[i] == '&')
                 continue;
         }
         return c;
@@ -284,8 +285,19 @@ QByteArray PartFeeder::next(qsizetype size)
             m_afterMarkup = true;
             continue;
         }
-        // Tags and texts up to the next markup, as they are.
-        const qsizetype end = qMin(markup, at + room);
+        // Tags and texts up to the next markup, as they are. A piece that
+        // ended inside a "]]>" would let the reader miss it: it ends before
+        // the brackets.
+        qsizetype end = qMin(markup, at + room);
+        if (end < markup) {
+            qsizetype before = end;
+            for (int i = 0; i < 2 && before > at && bytes[before - 1] == ']'; ++i)
+                --before;
+            if (before > at)
+                end = before;
+            else if (before < end && !piece.isEmpty())
+                return piece; // the next piece begins with the brackets
+        }
         const QByteArrayView plain = bytes.sliced(at, end - at);
         const qsizetype lt = plain.lastIndexOf('<');
         if (lt >= 0) {
