@@ -296,6 +296,7 @@ BENCHMARK_CAPTURE(hostileFile, docx 300 k cell table, &wideTable, false)->Unit(b
 BENCHMARK_CAPTURE(hostileFile, pptx 150 k shapes, &manyShapes, true)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(docxToHtml, report.docx, "report.docx")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(docxToHtml, long.docx, "long.docx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(docxToHtml, long-2mb.docx, "long-2mb.docx")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(xlsxToHtml, small.xlsx, "small.xlsx")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(xlsxToHtml, table.xlsx, "table.xlsx")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(xlsxPrimaryToHtml, small.xlsx, "small.xlsx")->Unit(benchmark::kMillisecond);
@@ -306,6 +307,7 @@ BENCHMARK_CAPTURE(worksheetParts, table.xlsx bytes, "table.xlsx", kestrum::xlsx:
 BENCHMARK_CAPTURE(worksheetParts, table.xlsx QXmlStreamReader, "table.xlsx", kestrum::xlsx::XmlTokenizer::QtReader)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pptxDeck, deck.pptx, "deck.pptx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pptxDeck, deck-60.pptx, "deck-60.pptx")->Unit(benchmark::kMillisecond);
 BENCHMARK(csvSnapshot)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

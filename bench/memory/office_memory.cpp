@@ -10,6 +10,10 @@
 //   ./build/dev/bin/office_memory cdata       a 30 MB CDATA section (the part holds what it says)
 //   ./build/dev/bin/office_memory attribute   a 30 MB attribute value (the part holds what it says)
 //   ./build/dev/bin/office_memory paragraphs  30 MB of paragraphs (the part holds what it says)
+//   ./build/dev/bin/office_memory table       a table of 300,000 one-letter cells, 14 MB (the part holds what it says)
+//   ./build/dev/bin/office_memory run         one run of 30 MB of text (the part holds what it says)
+//   ./build/dev/bin/office_memory item        the same run in a list item ("cell": a table's cell, "link": a
+//                                             link, "code": a line of code)
 //
 // With "convert" after the case, the whole Word page is made from the
 // package (the part read again by the converter) in place of the parse.
@@ -155,6 +159,22 @@ QByteArray documentPart(const QByteArray &kind)
         return head + "<w:p><w:r><w:t><![CDATA[" + QByteArray(fill - 33, 'c') + "]]></w:t></w:r></w:p>" + tail;
     if (kind == "attribute")
         return head + "<w:p w:x=\"" + QByteArray(fill - 14, 'v') + "\"></w:p>" + tail;
+    const auto run = [&](qsizetype around) { return "<w:r><w:t>" + QByteArray(fill - around - 20, 'r') + "</w:t></w:r>"; };
+    if (kind == "run")
+        return head + "<w:p>" + run(12) + "</w:p>" + tail;
+    if (kind == "item")
+        return head + "<w:p><w:pPr><w:numPr><w:numId w:val=\"1\"/></w:numPr></w:pPr>" + run(72) + "</w:p>" + tail;
+    if (kind == "cell")
+        return head + "<w:tbl><w:tr><w:tc><w:p>" + run(52) + "</w:p></w:tc></w:tr></w:tbl>" + tail;
+    if (kind == "link")
+        return head + "<w:p><w:hyperlink>" + run(36) + "</w:hyperlink></w:p>" + tail;
+    if (kind == "code")
+        return head + "<w:p><w:pPr><w:pStyle w:val=\"Code\"/></w:pPr>" + run(52) + "</w:p>" + tail;
+    if (kind == "table") {
+        const QByteArray cell = "<w:tc><w:p><w:r><w:t>7</w:t></w:r></w:p></w:tc>";
+        const QByteArray row = "<w:tr>" + cell.repeated(300) + "</w:tr>";
+        return head + "<w:tbl>" + row.repeated(1000) + "</w:tbl>" + tail;
+    }
     if (kind == "paragraphs") {
         const QByteArray paragraph = "<w:p><w:r><w:t>" + QByteArray(60, 'a') + "</w:t></w:r></w:p>";
         return head + paragraph.repeated(fill / paragraph.size()) + tail;

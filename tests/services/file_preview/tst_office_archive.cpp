@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using namespace kestrum::office;
 using kestrum::testing::makePackage;
@@ -29,6 +30,67 @@ std::optional<OfficeError::Kind> errorOf(F &&f)
         return error.kind();
     }
     return std::nullopt;
+}
+
+// The text inside the root as QXmlStreamReader reads the part given whole,
+// or none when it refuses the part.
+std::optional<QString> textReadWhole(const QByteArray &xml)
+{
+    QXmlStreamReader reader(xml);
+    QString text;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement)
+            ++depth;
+        else if (token == QXmlStreamReader::EndElement)
+            --depth;
+        else if (token == QXmlStreamReader::Characters && depth > 0)
+            text += reader.text();
+    }
+    if (reader.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// A part handed to QXmlStreamReader in pieces of `size` bytes, as the parse
+// hands it: the text inside the root (none when the reader refuses the
+// part), and the longest text the reader held at once.
+struct PiecewiseRead {
+    std::optional<QString> text;
+    qsizetype longest = 0;
+};
+
+PiecewiseRead readInPieces(const QByteArray &xml, qsizetype size)
+{
+    QXmlStreamReader reader;
+    reader.addData(QString());
+    detail::PartFeeder feeder{QByteArrayView(xml)};
+    PiecewiseRead read;
+    QString text;
+    int depth = 0;
+    for (;;) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Invalid && reader.error() == QXmlStreamReader::PrematureEndOfDocumentError
+            && !feeder.done()) {
+            reader.addData(feeder.next(size));
+            continue;
+        }
+        if (token == QXmlStreamReader::Invalid || reader.atEnd())
+            break;
+        if (token == QXmlStreamReader::StartElement)
+            ++depth;
+        else if (token == QXmlStreamReader::EndElement)
+            --depth;
+        else if (token == QXmlStreamReader::Characters) {
+            read.longest = qMax(read.longest, reader.text().size());
+            if (depth > 0)
+                text += reader.text();
+        }
+    }
+    if (!reader.hasError())
+        read.text = text;
+    return read;
 }
 
 } // namespace
@@ -231,6 +293,72 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(XmlDocument::parse(xml).root().text(), text);
+    }
+
+    // A text or a CDATA section longer than a piece reaches the reader cut
+    // at the pieces' ends, so that it never holds much more than a piece of
+    // it; the cuts fall where they change nothing, so the part reads as it
+    // reads whole (references, line ends, characters of several bytes and
+    // "]]>" near every place a cut may fall), refused where it is refused.
+    void xmlLongTextsReadInPieces_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        const auto fill = [](QByteArray pattern) {
+            return pattern.repeated(300'000 / pattern.size() + 1);
+        };
+        const QByteArray plain(300'000, 'x');
+        auto row = [](const char *name, const QByteArray &xml) { QTest::newRow(name) << xml; };
+        row("one long text", "<a>" + plain + "</a>");
+        row("references, line ends and Korean", "<a>" + fill("ab&amp;c&#xAC00;\r\n]\xED\x95\x9C]x&lt;\r") + "</a>");
+        row("a long text after a long tag", "<a b='" + QByteArray(100'000, 'v') + "'>" + plain + "</a>");
+        row("a long text after a comment", "<a><!-- c -->" + plain + "</a>");
+        row("a long CDATA section", "<a><![CDATA[" + plain + "]]></a>");
+        row("brackets and line ends in a CDATA section", "<a><![CDATA[" + fill("a]\r\n\xED\x95\x9C]]b\r") + "]]></a>");
+        row("white space before the root", "<?xml version='1.0'?>" + QByteArray(300'000, ' ') + "<a>t</a>");
+        row("a long attribute value", "<a b='" + QByteArray(300'000, 'v') + "'>t</a>");
+        row("a ']]>' far into a text", "<a>" + plain + "]]>" + plain + "</a>");
+        row("a reference that does not end", "<a>" + plain + "&amp" + plain + "</a>");
+    }
+    void xmlLongTextsReadInPieces()
+    {
+        QFETCH(QByteArray, xml);
+        const std::optional<QString> whole = textReadWhole(xml);
+        if (!whole) {
+            QCOMPARE(errorOf([&] { XmlDocument::parse(xml); }), OfficeError::Kind::Xml);
+            return;
+        }
+        QCOMPARE(XmlDocument::parse(xml).root().text(), *whole);
+        QCOMPARE_LE(readInPieces(xml, 64 * 1024).longest, 2 * 64 * 1024);
+    }
+
+    // Cut into pieces of every small size, where a cut falls everywhere, a
+    // part reads as it reads whole, or is refused as it is: a "]]>" in a
+    // text too, which QXmlStreamReader misses when it comes split between
+    // two pieces (and in pieces of one or two bytes, however they fall).
+    void xmlReadsTheSameInPiecesOfAnySize_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        auto row = [](const char *name, const QByteArray &xml) { QTest::newRow(name) << xml; };
+        row("references and line ends", "<a x='1 &amp; 2'>ab&amp;c&#xAC00;\r\n\r\r]]x&lt;\xED\x95\x9C\xF0\x9F\x98\x80 ]</a>");
+        row("sections", "<a>t<![CDATA[a]\r\n]]b\xED\x95\x9C<!-- c -->]]>u<![CDATA[]]><![CDATA[x]]]></a>");
+        row("comments, instructions and tags", "<?xml version='1.0'?>\n<!-- c --><a b='x>y' c=\"<\">  t <?p <!-- c -->?><b/>\n <!-- d --> u</a>\n");
+        row("a ']]>' in a text", "<a>xyz]]>abc</a>");
+        row("a ']]>' after brackets", "<a>x]]]]]>abc</a>");
+        row("a reference that does not end", "<a>xyz&ampabc</a>");
+        row("a line end before a tag", "<a>x\r\n\r\n<b>\r</b>\r\n</a>\r\n");
+        row("a declaration", "<!DOCTYPE a [<!-- c -->]><a>text</a>");
+        row("white space around the root", "<?xml version='1.0'?>   \n  <a>t</a>  \n  ");
+    }
+    void xmlReadsTheSameInPiecesOfAnySize()
+    {
+        QFETCH(QByteArray, xml);
+        const QString whole = textReadWhole(xml).value_or(QStringLiteral("(refused)"));
+        for (qsizetype size = 3; size <= 24; ++size) {
+            const QString read = readInPieces(xml, size).text.value_or(QStringLiteral("(refused)"));
+            if (read != whole)
+                qWarning("pieces of %lld bytes", qlonglong(size));
+            QCOMPARE(read, whole);
+        }
     }
 
     void billionLaughsIsRefused()

@@ -190,17 +190,18 @@ void renderInlineChildren(const XmlElement &parent, Context &context, QString &o
             else
                 renderRun(child, out);
         } else if (child.is(u"hyperlink")) {
-            QString text;
-            child.forEachChild([&](const XmlElement &run) { renderRun(run, text); }, u"r");
-            if (text.isEmpty())
-                return;
+            // Written in place, the link around it only once it has text.
             const auto target = context.relationships.constFind(child.attribute(u"id"));
-            if (target == context.relationships.constEnd() || !isOpenableLink(*target)) {
-                out += text;
-                return;
-            }
-            out += QLatin1String("<a href=\"") + office::escapeHtml(*target) + QLatin1String("\" target=\"_blank\">")
-                + text + QLatin1String("</a>");
+            const bool linked = target != context.relationships.constEnd() && isOpenableLink(*target);
+            const qsizetype start = out.size();
+            if (linked)
+                out += QLatin1String("<a href=\"") + office::escapeHtml(*target) + QLatin1String("\" target=\"_blank\">");
+            const qsizetype textStart = out.size();
+            child.forEachChild([&](const XmlElement &run) { renderRun(run, out); }, u"r");
+            if (out.size() == textStart)
+                out.truncate(start);
+            else if (linked)
+                out += QLatin1String("</a>");
         } else if (child.is(u"ins") || child.is(u"smartTag")) {
             renderInlineChildren(child, context, out);
         } else if (child.is(u"sdt")) {
@@ -210,49 +211,83 @@ void renderInlineChildren(const XmlElement &parent, Context &context, QString &o
     });
 }
 
-QString renderTable(const XmlElement &table, Context &context)
+// Takes the white space off both ends of what `out` holds from `start` on,
+// in place, as QString::trimmed does.
+void trimFrom(QString &out, qsizetype start)
 {
-    QString out = QStringLiteral("<table>");
+    qsizetype end = out.size();
+    while (end > start && out.at(end - 1).isSpace())
+        --end;
+    out.truncate(end);
+    qsizetype first = start;
+    while (first < end && out.at(first).isSpace())
+        ++first;
+    out.remove(start, first - start);
+}
+
+// Appends the table to `out`, each cell written in place.
+void renderTable(const XmlElement &table, Context &context, QString &out)
+{
+    out += QLatin1String("<table>");
     table.forEachChild([&](const XmlElement &row) {
         out += QLatin1String("<tr>");
         row.forEachChild([&](const XmlElement &cell) {
-            QString text;
+            out += QLatin1String("<td>");
+            const qsizetype start = out.size();
             cell.forEachChild([&](const XmlElement &paragraph) {
-                renderInlineChildren(paragraph, context, text);
-                text += u' ';
+                renderInlineChildren(paragraph, context, out);
+                out += u' ';
             }, u"p");
-            out += QLatin1String("<td>") + text.trimmed() + QLatin1String("</td>");
+            trimFrom(out, start);
+            out += QLatin1String("</td>");
         }, u"tc");
         out += QLatin1String("</tr>");
     }, u"tr");
     out += QLatin1String("</table>");
-    return out;
 }
 
-// Appends the body's page to `out`.
-void convertBodyToHtml(const XmlElement &body, Context &context, QString &out)
+// Takes from what `out` holds from `start` on the tags a line of code
+// leaves out (of runs and links), in place.
+void dropCodeTags(QString &out, qsizetype start)
 {
     static const QRegularExpression codeTags(QStringLiteral("</?(strong|em|u|s|code|a)[^>]*>"));
-    QStringList codeLines;
-    QStringList items;
+    QList<std::pair<qsizetype, qsizetype>> tags;
+    for (QRegularExpressionMatchIterator it = codeTags.globalMatch(QStringView(out), start); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        tags.append({match.capturedStart(), match.capturedEnd()});
+    }
+    if (tags.isEmpty())
+        return;
+    QChar *const text = out.data();
+    qsizetype kept = tags.front().first;
+    for (qsizetype i = 0; i < tags.size(); ++i) {
+        const qsizetype from = tags[i].second;
+        const qsizetype to = i + 1 < tags.size() ? tags[i + 1].first : out.size();
+        std::copy(text + from, text + to, text + kept);
+        kept += to - from;
+    }
+    out.truncate(kept);
+}
+
+// Appends the body's page to `out`, every paragraph written into it in
+// place: a long text is never held again on its way.
+void convertBodyToHtml(const XmlElement &body, Context &context, QString &out)
+{
+    bool codeOpen = false;
     QString currentList;
     bool listOpen = false;
     bool ordered = false;
 
     auto writeCode = [&] {
-        if (codeLines.isEmpty())
+        if (!codeOpen)
             return;
-        out += QLatin1String("<pre><code>") + codeLines.join(u'\n') + QLatin1String("</code></pre>");
-        codeLines.clear();
+        out += QLatin1String("</code></pre>");
+        codeOpen = false;
     };
     auto flushList = [&] {
-        if (items.isEmpty())
+        if (!listOpen)
             return;
-        out += ordered ? QLatin1String("<ol>") : QLatin1String("<ul>");
-        for (const QString &item : std::as_const(items))
-            out += QLatin1String("<li>") + item + QLatin1String("</li>");
         out += ordered ? QLatin1String("</ol>") : QLatin1String("</ul>");
-        items.clear();
         currentList.clear();
         listOpen = false;
     };
@@ -264,15 +299,18 @@ void convertBodyToHtml(const XmlElement &body, Context &context, QString &out)
             const XmlElement numId = properties.firstChild(u"numPr").firstChild(u"numId");
             const QString lowered = style.toLower();
             if (lowered.contains(u"code") || lowered.contains(u"preformatted")) {
-                QString fragment;
-                renderInlineChildren(child, context, fragment);
+                // A line of the code block, its runs' and links' tags left out.
                 flushList();
-                codeLines.append(fragment.remove(codeTags));
+                out += codeOpen ? QStringLiteral("\n") : QStringLiteral("<pre><code>");
+                codeOpen = true;
+                const qsizetype start = out.size();
+                renderInlineChildren(child, context, out);
+                dropCodeTags(out, start);
                 return;
             }
+            writeCode();
             if (!numId.hasAttribute(u"val")) {
-                // A paragraph of its own is written into the page in place.
-                writeCode();
+                // A paragraph of its own.
                 flushList();
                 const QString tag = resolveTag(style);
                 const qsizetype start = out.size();
@@ -287,22 +325,26 @@ void convertBodyToHtml(const XmlElement &body, Context &context, QString &out)
                 }
                 return;
             }
-            QString fragment;
-            renderInlineChildren(child, context, fragment);
-            writeCode();
-            {
-                const QString id = numId.attribute(u"val");
-                if (listOpen && id != currentList)
-                    flushList();
+            // An item of a list, the list begun with its first item.
+            const QString id = numId.attribute(u"val");
+            if (listOpen && id != currentList)
+                flushList();
+            if (!listOpen) {
                 currentList = id;
                 listOpen = true;
                 ordered = context.ordering.value(id, false);
-                items.append(fragment.isEmpty() ? QStringLiteral("&nbsp;") : fragment);
+                out += ordered ? QLatin1String("<ol>") : QLatin1String("<ul>");
             }
+            out += QLatin1String("<li>");
+            const qsizetype textStart = out.size();
+            renderInlineChildren(child, context, out);
+            if (out.size() == textStart)
+                out += QLatin1String("&nbsp;");
+            out += QLatin1String("</li>");
         } else if (child.is(u"tbl")) {
             writeCode();
             flushList();
-            out += renderTable(child, context);
+            renderTable(child, context, out);
         }
     });
     writeCode();

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <cstring>
 #include <limits>
 
 namespace kestrum::office {
@@ -17,12 +18,13 @@ namespace {
     throw OfficeError(kind, message);
 }
 
+constexpr qsizetype kPiece = 64 * 1024;
+
 // The next token of a part handed to `reader` in pieces: a reader given one
 // large part copies what is left over and over, and holds the whole of it
 // again, decoded.
 QXmlStreamReader::TokenType readPiecewise(QXmlStreamReader &reader, detail::PartFeeder &feeder)
 {
-    constexpr qsizetype kPiece = 64 * 1024;
     for (;;) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token != QXmlStreamReader::Invalid || reader.error() != QXmlStreamReader::PrematureEndOfDocumentError
@@ -46,129 +48,274 @@ qsizetype commentEnd(QByteArrayView bytes, qsizetype at)
     return -1;
 }
 
-// One run of a part, from a place where text or markup starts: a run of
-// text, a comment, a CDATA section, a processing instruction, a tag, or a
-// declaration or a broken comment (the reader refuses both; what follows is
-// not looked at).
-struct Run {
-    enum class Kind { Text, Comment, Section, Instruction, Tag, Other } kind;
-    qsizetype end;      // one past the run
-    int equals = 0;     // a tag: the "=" outside its quotes
-};
-
-Run runAt(QByteArrayView bytes, qsizetype at)
+// Where `c` stands at or after `from` preceded by "<" (bytes.size() for
+// none).
+qsizetype markupAfter(QByteArrayView bytes, char c, qsizetype from)
 {
-    const qsizetype lt = bytes.indexOf('<', at);
-    if (lt != at)
-        return {Run::Kind::Text, lt < 0 ? bytes.size() : lt};
-    const QByteArrayView rest = bytes.sliced(at);
-    const auto through = [&](Run::Kind kind, qsizetype from, QByteArrayView close) {
-        const qsizetype found = bytes.indexOf(close, from);
-        return Run{kind, found < 0 ? bytes.size() : found + close.size()};
-    };
-    if (rest.startsWith("<!--")) {
-        const qsizetype end = commentEnd(bytes, at);
-        return end < 0 ? Run{Run::Kind::Other, bytes.size()} : Run{Run::Kind::Comment, end};
+    for (;;) {
+        const qsizetype found = bytes.indexOf(c, from);
+        if (found < 0)
+            return bytes.size();
+        if (found > 0 && bytes[found - 1] == '<')
+            return found - 1;
+        from = found + 1;
     }
-    if (rest.startsWith("<![CDATA["))
-        return through(Run::Kind::Section, at + 9, "]]>");
-    if (rest.startsWith("<?"))
-        return through(Run::Kind::Instruction, at + 2, "?>");
-    if (rest.startsWith("<!"))
-        return {Run::Kind::Other, bytes.size()};
-    // A tag, up to its ">" outside the quotes of its values.
-    Run run{Run::Kind::Tag, bytes.size()};
-    char quote = 0;
-    for (qsizetype i = at + 1; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '=') {
-            ++run.equals;
-        } else if (c == '>') {
-            run.end = i + 1;
-            break;
-        }
-    }
-    return run;
 }
 
-// What a part's tree will hold at most, counted from its runs before the
-// reader reads it, so that its tables are made once at their size: a table
-// that grows moves what it holds and leaves the memory it moved from
-// behind. Text and elements count inside the root only; comments and
-// instructions not at all; the count stops where the part goes wrong. A
-// part of megabytes of comments, or one refused at its first character,
-// counts next to nothing.
-struct PartSize {
-    qsizetype nodes = 1;
-    qsizetype attributes = 0;
-    qsizetype text = 0; // characters: at most a byte of the part each
+// A place before `cut` where a text may be cut without changing what it
+// reads as: not inside a character (a UTF-8 sequence), a line end ("\r\n"),
+// a reference or "]]>"; -1 when there is none near the end of [from, cut).
+qsizetype cutBefore(QByteArrayView bytes, qsizetype from, qsizetype cut, bool section)
+{
+    constexpr qsizetype kLookBack = 64;
+    const auto isNameByte = [](uchar c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '#' || c == '_'
+            || c == '-' || c == '.' || c == ':';
+    };
+    for (qsizetype c = cut; c > from && c > cut - kLookBack; --c) {
+        const uchar here = uchar(bytes[c]);
+        const uchar before = uchar(bytes[c - 1]);
+        if ((here & 0xC0) == 0x80 || before == '\r' || (!section && before == ']'))
+            continue;
+        if (!section) {
+            // Back over a name to its "&", into what went before if need be.
+            qsizetype i = c - 1;
+            while (i > 0 && i > c - kLookBack && isNameByte(uchar(bytes[i])))
+                --i;
+            if (bytes[i] == '&')
+                continue;
+        }
+        return c;
+    }
+    return -1;
+}
+
+// The markup at a "<!" or "<?": a comment, well formed, with its end (one
+// past its "-->"); a CDATA section with the start of its "]]>"; an
+// instruction with its end (one past its "?>"), or a section or an
+// instruction without an end, which goes whole to the part's end; a
+// declaration or a broken comment, which the reader refuses (what follows
+// is not looked at).
+struct Markup {
+    enum class Kind { Comment, Section, Instruction, Other } kind;
+    qsizetype end = -1;
 };
 
-PartSize sizeOfPart(QByteArrayView bytes)
+Markup markupAt(QByteArrayView bytes, qsizetype at)
 {
-    PartSize size;
-    qsizetype depth = 0;
-    for (qsizetype at = 0; at < bytes.size();) {
-        const Run run = runAt(bytes, at);
-        switch (run.kind) {
-        case Run::Kind::Text:
-        case Run::Kind::Section:
-            if (depth > 0) {
-                ++size.nodes;
-                size.text += run.end - at;
-            }
-            break;
-        case Run::Kind::Tag:
-            if (run.end - at < 3)
-                return size;
-            if (bytes[at + 1] == '/') {
-                --depth;
-            } else {
-                ++size.nodes;
-                size.attributes += run.equals;
-                size.text += run.end - at;
-                if (bytes[run.end - 2] != '/')
-                    ++depth;
-            }
-            break;
-        case Run::Kind::Comment:
-        case Run::Kind::Instruction:
-            break;
-        case Run::Kind::Other:
-            return size;
-        }
-        at = run.end;
+    const QByteArrayView rest = bytes.sliced(at);
+    if (rest.startsWith("<!--")) {
+        const qsizetype end = commentEnd(bytes, at);
+        return end < 0 ? Markup{Markup::Kind::Other} : Markup{Markup::Kind::Comment, end};
     }
-    return size;
+    if (rest.startsWith("<![CDATA[")) {
+        const qsizetype end = bytes.indexOf("]]>", at + 9);
+        return end < 0 ? Markup{Markup::Kind::Instruction, bytes.size()} : Markup{Markup::Kind::Section, end};
+    }
+    if (rest.startsWith("<?")) {
+        const qsizetype end = bytes.indexOf("?>", at + 2);
+        return {Markup::Kind::Instruction, end < 0 ? bytes.size() : end + 2};
+    }
+    return {Markup::Kind::Other};
+}
+
+// How many "<" and "=" a part has, counted eight bytes at a time.
+struct MarkupCount {
+    qsizetype tags = 0;
+    qsizetype equals = 0;
+};
+
+MarkupCount countMarkup(QByteArrayView bytes)
+{
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    constexpr quint64 kLow = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr quint64 kEven = 0x00FF00FF00FF00FFULL;
+    // 1 in each byte of `word` that is the byte of `pattern`, 0 in the rest.
+    const auto matches = [](quint64 word, quint64 pattern) {
+        const quint64 x = word ^ pattern;
+        return ~(((x & kLow) + kLow) | x | kLow) >> 7;
+    };
+    // The sum of the eight bytes of `counts`.
+    const auto sum = [](quint64 counts) {
+        const quint64 pairs = (counts & kEven) + ((counts >> 8) & kEven);
+        return qsizetype((pairs * 0x0001000100010001ULL) >> 48);
+    };
+    MarkupCount count;
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i + 8 <= size) {
+        // Each byte of the counts takes at most 255 words.
+        quint64 tags = 0;
+        quint64 equals = 0;
+        for (int words = 0; words < 255 && i + 8 <= size; ++words, i += 8) {
+            quint64 word;
+            std::memcpy(&word, bytes.data() + i, 8);
+            tags += matches(word, kOnes * '<');
+            equals += matches(word, kOnes * '=');
+        }
+        count.tags += sum(tags);
+        count.equals += sum(equals);
+    }
+    for (; i < size; ++i) {
+        count.tags += bytes[i] == '<';
+        count.equals += bytes[i] == '=';
+    }
+    return count;
+}
+
+// What a part's tree will hold, told from its markup before the reader reads
+// it, so that an ordinary document's tables are made once at their size: a
+// node at most for each "<" (up to the cap on nodes), an attribute for each
+// "=", a character of text for each byte. The attributes and the text are
+// capped, so that a part of megabytes of comments, of white space or of one
+// text reserves little ahead; a part past a cap grows that table as the
+// parse goes. What is reserved and never written takes no memory.
+struct PartSize {
+    qsizetype nodes = 0;
+    qsizetype attributes = 0;
+    qsizetype text = 0;
+};
+
+PartSize sizeOfPart(QByteArrayView bytes, const XmlLimits &limits)
+{
+    constexpr qsizetype kMaxAttributes = 1024 * 1024;
+    constexpr qsizetype kMaxText = 1024 * 1024;
+    const MarkupCount count = countMarkup(bytes);
+    return {qMin(count.tags + 16, qsizetype(limits.maxNodes)), qMin(count.equals + 16, kMaxAttributes),
+            qMin(bytes.size(), kMaxText)};
 }
 
 } // namespace
 
 namespace detail {
 
+qsizetype PartFeeder::nextMarkup()
+{
+    if (m_bang < at)
+        m_bang = markupAfter(bytes, '!', at);
+    if (m_query < at)
+        m_query = markupAfter(bytes, '?', at);
+    return qMin(m_bang, m_query);
+}
+
+bool PartFeeder::inText(qsizetype cut)
+{
+    if (m_tag < 0)
+        return m_afterMarkup;
+    // The tag's end, read on from where the last look stopped: a tag of
+    // megabytes is read once.
+    if (m_tagEnd < 0) {
+        for (; m_tagScan < cut; ++m_tagScan) {
+            const char c = bytes[m_tagScan];
+            if (m_tagQuote) {
+                if (c == m_tagQuote)
+                    m_tagQuote = 0;
+            } else if (c == '"' || c == '\'') {
+                m_tagQuote = c;
+            } else if (c == '>') {
+                m_tagEnd = m_tagScan + 1;
+                break;
+            }
+        }
+    }
+    return m_tagEnd >= 0 && m_tagEnd <= cut;
+}
+
 QByteArray PartFeeder::next(qsizetype size)
 {
     QByteArray piece;
+    piece.reserve(size + 16);
+    if (m_reopen) {
+        piece.append("<![CDATA[");
+        m_reopen = false;
+    }
     while (piece.size() < size && at < bytes.size()) {
-        if (at >= passUntil) {
-            const Run run = raw ? Run{Run::Kind::Other, bytes.size()} : runAt(bytes, at);
-            if (run.kind == Run::Kind::Comment) {
+        const qsizetype room = size - piece.size();
+        if (m_raw) {
+            const qsizetype end = qMin(bytes.size(), at + room);
+            piece.append(bytes.sliced(at, end - at));
+            at = end;
+            continue;
+        }
+        if (m_sectionEnd >= 0) {
+            // A CDATA section's text; one too long for the piece is ended
+            // here and opened again at the start of the next.
+            if (m_sectionEnd - at > room) {
+                const qsizetype cut = cutBefore(bytes, at, at + room, true);
+                if (cut > at) {
+                    piece.append(bytes.sliced(at, cut - at)).append("]]>");
+                    at = cut;
+                    m_reopen = true;
+                    return piece;
+                }
+                if (!piece.isEmpty())
+                    return piece; // the next piece has the room to cut it
+            }
+            const qsizetype end = m_sectionEnd + 3;
+            piece.append(bytes.sliced(at, end - at));
+            at = end;
+            m_sectionEnd = -1;
+            m_tag = -1;
+            m_afterMarkup = true;
+            continue;
+        }
+        const qsizetype markup = nextMarkup();
+        if (markup == at) {
+            const Markup found = markupAt(bytes, at);
+            switch (found.kind) {
+            case Markup::Kind::Comment:
                 // A comment goes as an empty one: the reader would hold it whole.
                 piece.append("<!---->");
-                at = passUntil = run.end;
+                at = found.end;
+                break;
+            case Markup::Kind::Section:
+                piece.append(bytes.sliced(at, 9));
+                at += 9;
+                m_sectionEnd = found.end;
+                continue;
+            case Markup::Kind::Instruction:
+                piece.append(bytes.sliced(at, found.end - at));
+                at = found.end;
+                break;
+            case Markup::Kind::Other:
+                m_raw = true;
                 continue;
             }
-            raw = run.kind == Run::Kind::Other;
-            whole = run.kind == Run::Kind::Section || run.kind == Run::Kind::Instruction;
-            passUntil = run.end;
+            m_tag = -1;
+            m_afterMarkup = true;
+            continue;
         }
-        const qsizetype end = whole ? passUntil : qMin(passUntil, at + (size - piece.size()));
-        piece.append(bytes.sliced(at, end - at));
+        // Tags and texts up to the next markup, as they are. A piece that
+        // ended inside a "]]>" would let the reader miss it: it ends before
+        // the brackets.
+        qsizetype end = qMin(markup, at + room);
+        if (end < markup) {
+            qsizetype before = end;
+            for (int i = 0; i < 2 && before > at && bytes[before - 1] == ']'; ++i)
+                --before;
+            if (before > at)
+                end = before;
+            else if (before < end && !piece.isEmpty())
+                return piece; // the next piece begins with the brackets
+        }
+        const QByteArrayView plain = bytes.sliced(at, end - at);
+        const qsizetype lt = plain.lastIndexOf('<');
+        if (lt >= 0) {
+            m_tag = at + lt;
+            m_tagScan = m_tag + 1;
+            m_tagEnd = -1;
+            m_tagQuote = 0;
+        } else if (end - at == room && end < bytes.size()) {
+            // A piece's worth without a tag: a text that long is cut at the
+            // piece's end, where it stands in text.
+            const qsizetype cut = cutBefore(bytes, at, end, false);
+            if (cut > at && inText(cut)) {
+                piece.append(bytes.sliced(at, cut - at)).append("<!---->");
+                at = cut;
+                return piece;
+            }
+        }
+        piece.append(plain);
         at = end;
     }
     return piece;
@@ -187,12 +334,16 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
         fail(OfficeError::Kind::Encoding, QStringLiteral("the part is not valid UTF-8"));
 
     XmlDocument doc;
-    // Made at the size the part's runs give (sizeOfPart), never by the
-    // part's own size; they grow as the parse goes where that falls short.
-    const PartSize size = sizeOfPart(bytes);
-    doc.m_text.reserve(size.text);
-    doc.m_nodes.reserve(qMin<qsizetype>(size.nodes, limits.maxNodes));
-    doc.m_attributes.reserve(size.attributes);
+    // Made once the root has begun (a part refused before it reserves
+    // nothing), at the size sizeOfPart gives.
+    bool reserved = false;
+    auto reserve = [&] {
+        const PartSize size = sizeOfPart(bytes, limits);
+        doc.m_text.reserve(size.text);
+        doc.m_nodes.reserve(size.nodes);
+        doc.m_attributes.reserve(size.attributes);
+        reserved = true;
+    };
     // Element and attribute names repeat a great deal: one copy of each.
     QHash<QStringView, int> names;
     auto intern = [&](QStringView name) {
@@ -204,9 +355,16 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
         names.insert(QStringView(doc.m_names.back()), id);
         return id;
     };
+    detail::PartFeeder feeder{bytes};
     auto keepText = [&](QStringView value, int &begin, int &end) {
-        if (doc.m_text.size() + value.size() > std::numeric_limits<int>::max() / 2)
+        const qsizetype need = doc.m_text.size() + value.size();
+        if (need > std::numeric_limits<int>::max() / 2)
             fail(OfficeError::Kind::Limit, QStringLiteral("the document is too large to show: a part holds too much text"));
+        // Past what was reserved, the text is made room for at once to the
+        // most the rest of the part can add (a character a byte, a piece
+        // besides in the reader), so that it moves once.
+        if (need > doc.m_text.capacity())
+            doc.m_text.reserve(need + (bytes.size() - feeder.at) + kPiece);
         begin = int(doc.m_text.size());
         doc.m_text.append(value);
         end = int(doc.m_text.size());
@@ -216,7 +374,6 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
     reader.setEntityExpansionLimit(1024);
     // Text first fixes the encoding to UTF-8, whatever the part declares.
     reader.addData(QString());
-    detail::PartFeeder feeder{bytes};
     // The open elements and, for each, its last child so far.
     std::vector<int> open;
     std::vector<int> lastChild;
@@ -246,6 +403,8 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
         case QXmlStreamReader::StartElement: {
             if (int(open.size()) >= limits.maxDepth)
                 fail(OfficeError::Kind::Limit, QStringLiteral("the part nests too deeply"));
+            if (!reserved)
+                reserve();
             Node node;
             node.name = intern(reader.name());
             node.begin = int(doc.m_attributes.size());
@@ -295,6 +454,9 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
         fail(OfficeError::Kind::Xml, reader.errorString());
     if (doc.m_root < 0)
         fail(OfficeError::Kind::Xml, QStringLiteral("the part has no root element"));
+    // Room reserved or grown past what the text took goes back (in place).
+    if (doc.m_text.capacity() - doc.m_text.size() > doc.m_text.size() / 8 + 4096)
+        doc.m_text.squeeze();
     return doc;
 }
 

@@ -26,20 +26,48 @@ namespace detail {
 // Hands a part to a reader piece by piece as it asks for more, each
 // comment as an empty one: the trees and streams keep none, and the reader
 // would hold a long one whole and read it again from its start with every
-// piece. A CDATA section or a processing instruction, which it would read
-// again so too, goes in one piece. Only well-formed comments, where a
-// comment may stand, go changed: the rest goes as it is.
+// piece. A processing instruction, which it would read again so too, goes in
+// one piece. A text or a CDATA section that fills a piece is cut at its
+// end, by an empty comment or by ending the section and opening it again:
+// the reader holds a text whole until its end, and reads it then as pieces
+// that join again into the same text. Only what lies between markup is
+// looked at byte by byte where it is that long; a tag or a text otherwise
+// goes as it is, and so does everything after a declaration.
 struct PartFeeder {
+    explicit PartFeeder(QByteArrayView part)
+        : bytes(part)
+    {
+    }
+
     QByteArrayView bytes;
-    qsizetype at = 0;        // the next byte to hand over
-    qsizetype passUntil = 0; // the end of the run that goes as it is
-    bool whole = false;      // the run goes in one piece
-    bool raw = false;        // after a declaration, everything goes as it is
+    qsizetype at = 0; // the next byte to hand over
 
     bool done() const { return at >= bytes.size(); }
-    // The next piece: at most `size` bytes, or more to end a run that goes
-    // whole; at least one.
+    // The next piece: at most `size` bytes (a few more where it cuts), or
+    // more to end an instruction; at least one.
     QByteArray next(qsizetype size);
+
+private:
+    // The next "<!" at or after `at`, and the next "<?" (bytes.size() for
+    // none), found once each.
+    qsizetype nextMarkup();
+    // Whether `cut`, in a stretch without a tag, stands in text: after the
+    // end of the last tag, or after other markup.
+    bool inText(qsizetype cut);
+
+    qsizetype m_bang = -1;
+    qsizetype m_query = -1;
+    qsizetype m_sectionEnd = -1; // in a CDATA section: where its "]]>" starts
+    bool m_reopen = false;       // a section cut at the end of the last piece goes on
+    bool m_raw = false;          // after a declaration, everything goes as it is
+    // The last tag handed over and how far it has been read for its end:
+    // text stands after its ">" (or after other markup, `m_tag` -1 and
+    // `m_afterMarkup` set).
+    qsizetype m_tag = -1;
+    qsizetype m_tagScan = 0;
+    qsizetype m_tagEnd = -1;
+    char m_tagQuote = 0;
+    bool m_afterMarkup = false;
 };
 
 } // namespace detail
@@ -112,8 +140,7 @@ private:
 // Encoding, Xml, or Limit. The part is read in pieces, never decoded whole:
 // besides the bytes, the tree holds its texts once (two bytes a character)
 // and 20 bytes a node and an attribute, in tables made at the size the
-// part's markup gives (comments and what lies outside the root not
-// counted), never by the part's own size.
+// part's markup gives up to a cap (a part past it grows them as it goes).
 class XmlDocument {
 public:
     static XmlDocument parse(const QByteArray &utf8, XmlLimits limits = {});
