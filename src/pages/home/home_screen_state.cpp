@@ -255,8 +255,14 @@ void HomeScreenState::clearSearch()
     ChatSelectionState::clearSearch();
 }
 
+void HomeScreenState::selectionCleared()
+{
+    changeView(m_view, [](HomeScreenView &next) { next.newConversationShown = false; });
+}
+
 void HomeScreenState::conversationChosen()
 {
+    changeView(m_view, [](HomeScreenView &next) { next.newConversationShown = false; });
     // Back on the full list: a search still shown is cleared.
     if (m_view.searchMode || !searchText().isEmpty())
         clearSearch();
@@ -281,9 +287,12 @@ void HomeScreenState::takePendingConversation()
 
 void HomeScreenState::startingNewConversation()
 {
+    changeView(m_view, [](HomeScreenView &next) {
+        next.searchMode = false;
+        next.newConversationShown = true;
+    });
     if (container())
         container()->get<ChatProvider>().setIsCreateNewConversation(true);
-    changeView(m_view, [](HomeScreenView &next) { next.searchMode = false; });
 }
 
 void HomeScreenState::menuOpened(const QString &conversationId)

@@ -43,6 +43,9 @@ struct HomeScreenView {
     bool searchMode = false;
     // The page the settings tab opens on ("" none).
     QString settingsStartPage;
+    // A new conversation was asked for: the chat tab shows it, empty,
+    // until the selection is cleared or another conversation is chosen.
+    bool newConversationShown = false;
 
     bool operator==(const HomeScreenView &) const = default;
 };
@@ -54,6 +57,9 @@ class HomeScreenState : public kestrum::ChatSelectionState {
     Q_PROPERTY(QString menuConversationId READ menuConversationId NOTIFY stateChanged)
     Q_PROPERTY(bool searchMode READ searchMode NOTIFY stateChanged)
     Q_PROPERTY(QString settingsStartPage READ settingsStartPage NOTIFY stateChanged)
+    // The chat tab shows the new conversation asked for (drawer's button),
+    // not the home content, while no conversation is selected.
+    Q_PROPERTY(bool showsNewConversation READ showsNewConversation NOTIFY stateChanged)
     // The placeholder bars: the first load of the drawer runs.
     Q_PROPERTY(bool showsPlaceholders READ showsPlaceholders NOTIFY listChanged)
     Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY listChanged)
@@ -81,6 +87,7 @@ public:
     QString menuConversationId() const { return m_view.menuConversationId; }
     bool searchMode() const { return m_view.searchMode; }
     QString settingsStartPage() const { return m_view.settingsStartPage; }
+    bool showsNewConversation() const { return m_view.newConversationShown; }
     bool showsPlaceholders() const;
     bool showsEmpty() const;
     bool showsSearchEmpty() const { return showsEmpty() && !searchQuery().isEmpty(); }
@@ -131,6 +138,7 @@ protected:
     void attach() override;
     void resetState() override;
     void conversationChosen() override;
+    void selectionCleared() override;
     void startingNewConversation() override;
 
 private:
