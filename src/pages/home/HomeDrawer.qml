@@ -296,6 +296,7 @@ Item {
 
         ConversationMenuPopup {
             homeState: root.homeState
+            backdropSource: root
         }
     }
 
