@@ -4,6 +4,7 @@
 #include "app/state/shared_files_notifier.h"
 #include "app/state/shared_text_notifier.h"
 #include "app/storage/cache_auth.h"
+#include "app/utils/app_version.h"
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "pages/agent/providers/agent_provider.h"
@@ -55,8 +56,16 @@ void HomeScreenState::started()
     // The tab the home opens on is a screen view of its own.
     if (container())
         container()->get<AnalyticsService>().logScreen(PageIndexProvider::screenName(m_shownTab));
-    // Before the first frame, what the home's sheets read of the workspace.
-    QTimer::singleShot(0, this, &HomeScreenState::loadWorkspaceData);
+    // Before the first frame, what the home's sheets read of the workspace;
+    // then whether this version may still be used (a newer one published
+    // blocks it with the update dialog).
+    QTimer::singleShot(0, this, [this] {
+        loadWorkspaceData();
+        QTimer::singleShot(0, this, [this] {
+            if (container())
+                container()->get<AppVersion>().checkForUpdate();
+        });
+    });
 }
 
 void HomeScreenState::loadWorkspaceData()

@@ -11,8 +11,9 @@
 //
 // Once the home is made it loads what its sheets and the prompt read from
 // the workspace: the connectors, the first page of members, their count
-// and the roles; files or text shared by another application bring the chat
-// tab, whose prompt takes them. Another screen's request for a settings page (the
+// and the roles, and then checks the application's version (a newer one
+// published shows the blocking update dialog); files or text shared by
+// another application bring the chat tab, whose prompt takes them. Another screen's request for a settings page (the
 // members, the connectors, the tags) switches to the settings tab and names
 // the page it opens on for a moment (`settingsStartPage`), so the same
 // request again is again a change; the tags page then offers the sheet
