@@ -372,6 +372,7 @@ Rectangle {
         }
         onKnowledgeRequested: upload => upload ? PageIndexProvider.navigateToKnowledgeUpload()
                                                : PageIndexProvider.navigateToKnowledge()
+        onKnowledgePickRequested: PageIndexProvider.navigateToKnowledgePick()
         onSettingsRequested: page => root.homeState.openSettingsPage(page)
     }
 
