@@ -253,9 +253,10 @@ private Q_SLOTS:
     }
 
     // The drawer's new chat while a conversation is open: an empty new
-    // conversation under the title a new one has, the bar of the home
-    // content's header, and the keyboard out of the prompt, so that what is
-    // typed next lands in no prompt. Driven by keys alone from the drawer.
+    // conversation under the title a new one has, with the drawer and
+    // workspace buttons until it holds a message, and the keyboard out of
+    // its prompt, so that what is typed next lands in no prompt; the drawer
+    // is driven by keys alone. The bar's chat tab then goes home.
     void newChatFromTheDrawerByKeys()
     {
         testing::SignedInApp app({.deviceType = DeviceType::Mobile});
@@ -288,8 +289,12 @@ private Q_SLOTS:
         testing::drainEvents();
         QCOMPARE(resetComposer(app)->text(), QString());
 
-        // The chat tab of the bar goes home.
-        QVERIFY(app.find(QStringLiteral("chatWorkspaceButton")));
+        // The bar's chat tab goes back to the home content.
+        const auto tabs = testing::itemsNamed(app.window().contentItem(), QStringLiteral("bottomTab"));
+        QVERIFY(!tabs.isEmpty());
+        QVERIFY(resetTouch(app, tabs.constFirst()));
+        QTRY_VERIFY(app.find(QStringLiteral("chatHomeContent")));
+        QVERIFY(!app.find(QStringLiteral("chatConversation")));
     }
 
     void screens_data()
