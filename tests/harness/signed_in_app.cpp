@@ -35,6 +35,8 @@ SignedInApp::SignedInApp(Options options)
     m_app.platform().add(std::make_unique<MemorySecretStore>());
     if (options.platform)
         options.platform(m_app.platform());
+    if (options.container)
+        options.container(m_app.container());
     if (options.size)
         m_app.window().resize(*options.size);
     if (options.analyticsConsent) {

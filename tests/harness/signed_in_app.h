@@ -41,6 +41,9 @@ public:
         QString userId = QStringLiteral("user-1");
         // Registers platform doubles before the app starts.
         std::function<void(platform::PlatformServices &)> platform;
+        // Installs state doubles (Container::overrideWith) before the app
+        // starts.
+        std::function<void(core::Container &)> container;
         // The person agreed to analytics before this run.
         bool analyticsConsent = false;
     };

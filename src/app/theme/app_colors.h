@@ -75,6 +75,7 @@ struct AppColors {
     Q_PROPERTY(QColor barrierLight READ barrierLight CONSTANT)
     Q_PROPERTY(QColor barrier READ barrier CONSTANT)
     Q_PROPERTY(QColor barrierDark READ barrierDark CONSTANT)
+    Q_PROPERTY(QColor blurTint READ blurTint CONSTANT)
     Q_PROPERTY(QColor blackAlpha8 READ blackAlpha8 CONSTANT)
     Q_PROPERTY(QColor blackAlpha12 READ blackAlpha12 CONSTANT)
     Q_PROPERTY(QColor blackAlpha16 READ blackAlpha16 CONSTANT)
@@ -174,6 +175,8 @@ public:
     static constexpr QRgb kBarrierLight = 0x80000000;
     static constexpr QRgb kBarrier = 0x8A000000;
     static constexpr QRgb kBarrierDark = 0xB3000000;
+    // A dark blue-grey at 20 %: the tint over a blurred backdrop.
+    static constexpr QRgb kBlurTint = 0x33101828;
     // Translucent colours, named after their colour and opacity in per cent.
     static constexpr QRgb kBlackAlpha8 = 0x14000000;
     static constexpr QRgb kBlackAlpha12 = 0x1F000000;
@@ -269,6 +272,7 @@ public:
     // the white and the grey panels alike (4.19:1 on gray 100).
     static QColor focusRing() { return of(kBlue600); }
     static QColor barrierDark() { return of(kBarrierDark); }
+    static QColor blurTint() { return of(kBlurTint); }
     static QColor blackAlpha8() { return of(kBlackAlpha8); }
     static QColor blackAlpha12() { return of(kBlackAlpha12); }
     static QColor blackAlpha16() { return of(kBlackAlpha16); }

@@ -700,6 +700,26 @@ void ComposerState::clearAfterSend()
     Q_EMIT attachmentsChanged();
 }
 
+void ComposerState::resetPrompt()
+{
+    m_sendWhenStored = false;
+    // A template upload under way no longer brings its file back.
+    m_template.take();
+    update([](ComposerUIModel &m) {
+        m.text.clear();
+        m.suggestionKeys.clear();
+        m.attachments.clear();
+        m.selectedSources.clear();
+        m.templateLabel.clear();
+        m.isAutoTemplate = false;
+        m.templatePath.clear();
+        m.templateUrl.clear();
+        m.isTemplateUploading = false;
+    });
+    Q_EMIT attachmentsChanged();
+    Q_EMIT sourcesChanged();
+}
+
 void ComposerState::enhancePrompt()
 {
     run(enhance(), [] {});

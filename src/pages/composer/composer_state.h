@@ -213,6 +213,11 @@ public:
     Q_INVOKABLE bool handleEnter(bool shift, bool composing);
     // After the owner has sent: the text, attachments and template go.
     Q_INVOKABLE void clearAfterSend();
+    // The prompt starts over (its owner left the conversation it was
+    // for): the text, attachments (knowledge included), sources (web search
+    // included) and template go; a late upload report of what went is
+    // dropped. Mode, agent, model and the owner's flags stay.
+    void resetPrompt();
     // The enhance button: asks the service to improve the trimmed prompt
     // when the send rule holds and no enhancement runs; a non-empty answer
     // replaces the text (`promptEnhanced`), anything else leaves it.

@@ -5,14 +5,16 @@ import QtQuick
 import QtQuick.Controls
 import Kestrum
 
-// The menu of a conversation row in the drawer, opened in place: a dimmed
-// backdrop that closes it, a copy of the pressed row over it, and the card
+// The menu of a conversation row in the drawer, opened in place: a backdrop
+// that blurs and darkens what is behind (`backdropSource`) and closes it, a copy of the pressed row over it, and the card
 // with Rename and Delete (red) under the row, or above it near the bottom.
 // An entry closes the menu, then asks for its dialog. Escape closes it.
 Popup {
     id: root
 
     required property HomeScreenState homeState
+    // What the backdrop blurs: the drawer the menu opens over.
+    property Item backdropSource
     property string conversationId
     // As the row shows it, and as stored (empty when untitled).
     property string title
@@ -49,9 +51,12 @@ Popup {
         }
     }
 
-    background: Rectangle {
+    background: BlurredBackdrop {
         objectName: "conversationMenuBackdrop"
-        color: Theme.colors.barrierLight
+        source: root.backdropSource
+        sigma: 10
+        fill: Theme.colors.white
+        tint: Theme.colors.blurTint
 
         TapHandler {
             onTapped: root.close()

@@ -18,6 +18,8 @@ Item {
 
     signal closeRequested()
     signal conversationChosen()
+    // The new-chat button: a new conversation was asked for.
+    signal newChatChosen()
     signal profileRequested()
 
     function openMenu(row: Item, conversationId: string, title: string, storedTitle: string) {
@@ -260,7 +262,7 @@ Item {
         Accessible.name: qsTrId("tab_chat")
         onClicked: {
             root.homeState.createNewConversation();
-            root.closeRequested();
+            root.newChatChosen();
         }
 
         contentItem: Row {
@@ -294,6 +296,7 @@ Item {
 
         ConversationMenuPopup {
             homeState: root.homeState
+            backdropSource: root
         }
     }
 

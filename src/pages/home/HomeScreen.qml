@@ -147,8 +147,16 @@ Rectangle {
         // A conversation was chosen: once the drawer has gone, the chat has
         // the keyboard (closed without a choice, its opener has it back).
         property bool handsKeyboardToChat: false
+        // A new conversation was asked for: the chat page itself has the
+        // keyboard, not the prompt of the conversation that was left.
+        property bool handsKeyboardToPage: false
         onAboutToShow: homeState.drawerOpened()
         onClosed: {
+            if (drawer.handsKeyboardToPage) {
+                drawer.handsKeyboardToPage = false;
+                root.chatPage?.forceActiveFocus(Qt.OtherFocusReason);
+                return;
+            }
             if (!drawer.handsKeyboardToChat)
                 return;
             drawer.handsKeyboardToChat = false;
@@ -167,6 +175,10 @@ Rectangle {
             Accessible.role: Accessible.Dialog
             Accessible.name: qsTrId("label_conversation_drawer")
             onCloseRequested: drawer.close()
+            onNewChatChosen: {
+                drawer.handsKeyboardToPage = true;
+                drawer.close();
+            }
             onConversationChosen: {
                 drawer.handsKeyboardToChat = true;
                 drawer.close();

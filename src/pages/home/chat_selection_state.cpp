@@ -132,6 +132,7 @@ void ChatSelectionState::clearSelection()
         next.selectedConversationId.clear();
         next.selectedTitle.clear();
     });
+    selectionCleared();
 }
 
 void ChatSelectionState::createNewConversation()

@@ -132,10 +132,11 @@ protected:
     // The search goes without a load of its own: no text, no query, none waiting.
     void forgetSearch();
 
-    // What the layout does besides: a row was chosen; a new conversation
-    // starts (the selection is cleared already); the selected conversation
+    // What the layout does besides: a row was chosen; the selection was
+    // cleared; a new conversation starts (the selection is cleared already); the selected conversation
     // was deleted (by default the selection is cleared).
     virtual void conversationChosen() {}
+    virtual void selectionCleared() {}
     virtual void startingNewConversation() {}
     virtual void selectedConversationDeleted() { clearSelection(); }
 

@@ -4,6 +4,7 @@
 #include "app/state/shared_files_notifier.h"
 #include "app/state/shared_text_notifier.h"
 #include "app/storage/cache_auth.h"
+#include "app/utils/app_version.h"
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "pages/agent/providers/agent_provider.h"
@@ -55,8 +56,16 @@ void HomeScreenState::started()
     // The tab the home opens on is a screen view of its own.
     if (container())
         container()->get<AnalyticsService>().logScreen(PageIndexProvider::screenName(m_shownTab));
-    // Before the first frame, what the home's sheets read of the workspace.
-    QTimer::singleShot(0, this, &HomeScreenState::loadWorkspaceData);
+    // Before the first frame, what the home's sheets read of the workspace;
+    // then whether this version may still be used (a newer one published
+    // blocks it with the update dialog).
+    QTimer::singleShot(0, this, [this] {
+        loadWorkspaceData();
+        QTimer::singleShot(0, this, [this] {
+            if (container())
+                container()->get<AppVersion>().checkForUpdate();
+        });
+    });
 }
 
 void HomeScreenState::loadWorkspaceData()
@@ -255,8 +264,14 @@ void HomeScreenState::clearSearch()
     ChatSelectionState::clearSearch();
 }
 
+void HomeScreenState::selectionCleared()
+{
+    changeView(m_view, [](HomeScreenView &next) { next.newConversationShown = false; });
+}
+
 void HomeScreenState::conversationChosen()
 {
+    changeView(m_view, [](HomeScreenView &next) { next.newConversationShown = false; });
     // Back on the full list: a search still shown is cleared.
     if (m_view.searchMode || !searchText().isEmpty())
         clearSearch();
@@ -281,9 +296,12 @@ void HomeScreenState::takePendingConversation()
 
 void HomeScreenState::startingNewConversation()
 {
+    changeView(m_view, [](HomeScreenView &next) {
+        next.searchMode = false;
+        next.newConversationShown = true;
+    });
     if (container())
         container()->get<ChatProvider>().setIsCreateNewConversation(true);
-    changeView(m_view, [](HomeScreenView &next) { next.searchMode = false; });
 }
 
 void HomeScreenState::menuOpened(const QString &conversationId)

@@ -11,8 +11,9 @@
 //
 // Once the home is made it loads what its sheets and the prompt read from
 // the workspace: the connectors, the first page of members, their count
-// and the roles; files or text shared by another application bring the chat
-// tab, whose prompt takes them. Another screen's request for a settings page (the
+// and the roles, and then checks the application's version (a newer one
+// published shows the blocking update dialog); files or text shared by
+// another application bring the chat tab, whose prompt takes them. Another screen's request for a settings page (the
 // members, the connectors, the tags) switches to the settings tab and names
 // the page it opens on for a moment (`settingsStartPage`), so the same
 // request again is again a change; the tags page then offers the sheet
@@ -43,6 +44,9 @@ struct HomeScreenView {
     bool searchMode = false;
     // The page the settings tab opens on ("" none).
     QString settingsStartPage;
+    // A new conversation was asked for: the chat tab shows it, empty,
+    // until the selection is cleared or another conversation is chosen.
+    bool newConversationShown = false;
 
     bool operator==(const HomeScreenView &) const = default;
 };
@@ -54,6 +58,9 @@ class HomeScreenState : public kestrum::ChatSelectionState {
     Q_PROPERTY(QString menuConversationId READ menuConversationId NOTIFY stateChanged)
     Q_PROPERTY(bool searchMode READ searchMode NOTIFY stateChanged)
     Q_PROPERTY(QString settingsStartPage READ settingsStartPage NOTIFY stateChanged)
+    // The chat tab shows the new conversation asked for (drawer's button),
+    // not the home content, while no conversation is selected.
+    Q_PROPERTY(bool showsNewConversation READ showsNewConversation NOTIFY stateChanged)
     // The placeholder bars: the first load of the drawer runs.
     Q_PROPERTY(bool showsPlaceholders READ showsPlaceholders NOTIFY listChanged)
     Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY listChanged)
@@ -81,6 +88,7 @@ public:
     QString menuConversationId() const { return m_view.menuConversationId; }
     bool searchMode() const { return m_view.searchMode; }
     QString settingsStartPage() const { return m_view.settingsStartPage; }
+    bool showsNewConversation() const { return m_view.newConversationShown; }
     bool showsPlaceholders() const;
     bool showsEmpty() const;
     bool showsSearchEmpty() const { return showsEmpty() && !searchQuery().isEmpty(); }
@@ -131,6 +139,7 @@ protected:
     void attach() override;
     void resetState() override;
     void conversationChosen() override;
+    void selectionCleared() override;
     void startingNewConversation() override;
 
 private:

@@ -90,6 +90,12 @@ FocusScope {
         id: uploadSheet
         uploadState: uploadState
     }
+    Connections {
+        target: uploadState
+        function onMenuRequested() {
+            uploadSheet.open();
+        }
+    }
 
     AddFolderDialog {
         id: folderDialog

@@ -149,7 +149,21 @@ void KnowledgeUploadState::follow()
 
 void KnowledgeUploadState::takeUploadOffer()
 {
-    if (!container() || !container()->get<PageIndexProvider>().takeUploadOffer())
+    if (!container())
+        return;
+    if (container()->get<PageIndexProvider>().takePickOffer()) {
+        // The menu comes with the picker started: nothing to tap first. On
+        // the tab's first visit its views are still being made: once they are.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                Q_EMIT menuRequested();
+                pickFiles();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (!container()->get<PageIndexProvider>().takeUploadOffer())
         return;
     if (!m_offerTimer) {
         m_offerTimer = container()->clock().createTimer();

@@ -143,6 +143,9 @@ Q_SIGNALS:
     void driveChoiceRequested();
     void driveChoiceCloseRequested();
     void menuCloseRequested();
+    // The upload menu shows, its file picker already started (another
+    // screen asked for files to upload).
+    void menuRequested();
     void folderModalRequested();
     void folderSaved();
     void folderSaveFailed(const QString &message);

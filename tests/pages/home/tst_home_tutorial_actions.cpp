@@ -12,6 +12,8 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "os/fake_file_picker.h"
+#include "os/platform_services.h"
 #include "pages/home/home_screen_state.h"
 #include "pages/home/providers/page_index_provider.h"
 #include "pages/tutorial/tutorial_notifier.h"
@@ -28,9 +30,14 @@ namespace {
 class HomeTutorials {
 public:
     explicit HomeTutorials(const QString &locale = {}, const QString &workspace = QStringLiteral("org_01HX40A1KL"))
-        : m_app({.deviceType = DeviceType::Mobile, .workspace = workspace, .locale = locale})
+        : m_app({.deviceType = DeviceType::Mobile, .workspace = workspace, .locale = locale,
+                 .platform = [this](platform::PlatformServices &services) {
+                     picker = &services.add(std::make_unique<platform::FakeFilePicker>());
+                 }})
     {
     }
+
+    platform::FakeFilePicker *picker = nullptr;
 
     testing::SignedInApp &app() { return m_app; }
     QQuickWindow &window() { return m_app.window(); }
@@ -260,8 +267,9 @@ private Q_SLOTS:
 
     // In a workspace without a canvas the popup offers three ways, each
     // closing it first: "Create canvas" gives the prompt the focus, "Upload
-    // files" opens the drive with its upload offered, "Skip this step"
-    // leaves the home as it was. The backdrop closes it too.
+    // files" opens the drive's upload menu with the file picker started at
+    // once, "Skip this step" leaves the home as it was. The backdrop closes
+    // it too.
     void noCanvasPopupOffersThreeWays_data()
     {
         QTest::addColumn<QString>("button");
@@ -300,7 +308,12 @@ private Q_SLOTS:
         if (button == u"noCanvasUpload") {
             QVERIFY(f.app().waitFor(QStringLiteral("knowledgeScreen")));
             QCOMPARE(pages.state().currentPageIndex, int(PageIndexProvider::Knowledge));
-            QVERIFY(f.app().clock().advanceUntil([&] { return f.app().find(QStringLiteral("driveUploadQuestion")) != nullptr; }));
+            // Nothing to tap: the picker asks for files at once, and no
+            // choice of how to begin comes.
+            QTRY_COMPARE(f.picker->fileRequests.size(), 1);
+            f.app().clock().advance(1000);
+            testing::drainEvents();
+            QVERIFY(!f.app().find(QStringLiteral("driveUploadQuestion")));
             return;
         }
         QCOMPARE(pages.state().currentPageIndex, int(PageIndexProvider::Chat));

@@ -35,7 +35,7 @@ using namespace kestrum;
 
 namespace {
 
-const QString kChat = QStringLiteral("/v1/agent/:id/chat");
+const QString kReopenedChat = QStringLiteral("/v1/agent/:id/chat");
 
 // What one message shows.
 struct Look {
@@ -108,7 +108,7 @@ public:
 
     QQuickWindow &window() { return app().window(); }
     bool settle(const std::function<bool()> &done) { return app().clock().advanceUntil(done, 32, 20000); }
-    qsizetype sends() { return app().standin().requests("POST", kChat).size(); }
+    qsizetype sends() { return app().standin().requests("POST", kReopenedChat).size(); }
     ChatContentState *content()
     {
         QQuickItem *view = app().find(mobile() ? QStringLiteral("chatPage") : QStringLiteral("desktopChatContent"));

@@ -20,7 +20,10 @@ Rectangle {
     readonly property string conversationId: root.homeState ? root.homeState.selectedConversationId : ""
     // A message sent from the home content: its new conversation shows.
     property bool startedChat: false
-    readonly property bool inConversation: root.conversationId.length > 0 || root.startedChat
+    // A new conversation asked for in the drawer shows, empty, until a
+    // conversation is chosen or the chat tab goes home.
+    readonly property bool newConversationShown: root.homeState ? root.homeState.showsNewConversation : false
+    readonly property bool inConversation: root.conversationId.length > 0 || root.startedChat || root.newConversationShown
     // The open conversation shows messages (the home then leaves out its
     // bar). The classic list's count is its model's (ListModelBase), which
     // the QML tools of this Qt version do not see.
@@ -71,6 +74,8 @@ Rectangle {
         if (contentState.isBusy)
             contentState.cancel();
         root.startedChat = false;
+        // Also a conversation not yet named by the service is left.
+        contentState.startNewConversation();
         root.homeState.clearSelection();
     }
 
@@ -94,8 +99,10 @@ Rectangle {
         objectName: "chatPageContentState"
         sendsClassic: true
         tellsAddedSources: true
+        resetsPrompt: true
         composer: composer
         onPromptFocusRequested: input.focusPrompt()
+        onPromptFocusDropped: input.unfocusPrompt()
         // The service named the conversation started from the prompt: it is
         // listed, selected and opened like one chosen in the drawer.
         onConversationCreated: (id, agentId) => root.homeState?.newConversationStarted(id, agentId)
@@ -118,7 +125,9 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: parent.top
         homeState: root.homeState
-        chatMode: root.inConversation
+        // An empty new conversation keeps the drawer and workspace buttons
+        // until it holds a message.
+        chatMode: root.conversationId.length > 0 || root.startedChat || root.holdsMessages
         conversationId: root.conversationId
         title: root.title
         onDrawerRequested: root.drawerRequested()
@@ -363,6 +372,7 @@ Rectangle {
         }
         onKnowledgeRequested: upload => upload ? PageIndexProvider.navigateToKnowledgeUpload()
                                                : PageIndexProvider.navigateToKnowledge()
+        onKnowledgePickRequested: PageIndexProvider.navigateToKnowledgePick()
         onSettingsRequested: page => root.homeState.openSettingsPage(page)
     }
 

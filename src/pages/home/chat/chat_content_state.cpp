@@ -1,5 +1,6 @@
 #include "pages/home/chat/chat_content_state.h"
 
+#include "app/state/web_search_enabled_provider.h"
 #include "app/storage/cache_auth.h"
 #include "core/clock.h"
 #include "core/container.h"
@@ -184,6 +185,7 @@ void ChatContentState::attach()
     connect(&container()->get<AgentChatProvider>(), &AgentChatProvider::stateChanged, this,
             &ChatContentState::stateChanged);
     connect(&chat, &ChatProvider::stateChanged, this, &ChatContentState::stateChanged);
+    connect(&chat, &ChatProvider::stateChanged, this, &ChatContentState::followNewConversationRequest);
     Q_EMIT conversationChanged();
     run(handOverLater(), [] {});
     run(loadModels(), [] {});
@@ -240,6 +242,8 @@ void ChatContentState::onReset()
     stopClassic(false);
     m_classicLine.reset();
     attachSession(nullptr, QString());
+    // Nothing chosen for the last workspace goes with a prompt in the next.
+    resetPrompt();
     if (container()) {
         update([&](ChatContentUIModel &next) {
             next.agentId = defaultAgentId();
@@ -435,6 +439,29 @@ void ChatContentState::applyComposerFlags()
     m_composer->setModeLocked(!isNewConversation());
 }
 
+void ChatContentState::resetPrompt()
+{
+    if (!m_resetsPrompt || !container())
+        return;
+    if (m_composer)
+        m_composer->resetPrompt();
+    container()->get<AgentChatProvider>().clearFileAttachments();
+    container()->get<WebSearchEnabledProvider>().setState(false);
+    Q_EMIT promptFocusDropped();
+}
+
+void ChatContentState::followNewConversationRequest()
+{
+    if (!m_resetsPrompt || !container())
+        return;
+    ChatProvider &chat = container()->get<ChatProvider>();
+    if (!chat.state().isCreateNewConversation)
+        return;
+    // Taken once.
+    chat.setIsCreateNewConversation(false);
+    startNewConversation();
+}
+
 // Sessions
 
 void ChatContentState::attachSession(chat::AgentChatSession *session, const QString &agentId)
@@ -541,6 +568,7 @@ void ChatContentState::open(const QString &conversationId)
     });
     attachSession(nullptr, QString());
     stopClassic(false);
+    resetPrompt();
     if (container()) {
         renewClassicLine(conversationId);
         container()->get<ChatProvider>().clearMessages();
@@ -571,6 +599,10 @@ void ChatContentState::startNewConversation()
         next.isLoadingHistory = false;
         next.historyError.clear();
     });
+    if (m_resetsPrompt) {
+        resetPrompt();
+        return;
+    }
     // A new chat is there to be typed in.
     Q_EMIT promptFocusRequested();
 }

@@ -133,6 +133,11 @@ class ChatContentState : public core::Notifier<ChatContentUIModel> {
     // A source an agent conversation takes into the prompt is told: "added"
     // or "already added" (the handheld layout).
     Q_PROPERTY(bool tellsAddedSources MEMBER m_tellsAddedSources NOTIFY tellsAddedSourcesChanged)
+    // The prompt belongs to the conversation shown (the handheld layout):
+    // whenever another shows (another conversation, a new one, none) it
+    // starts over, empty, web search off and without the field's focus; and
+    // a new conversation asked for through the chat state starts one.
+    Q_PROPERTY(bool resetsPrompt MEMBER m_resetsPrompt NOTIFY resetsPromptChanged)
     // An answer was refused for want of AI credits (until the messages
     // are cleared).
     Q_PROPERTY(bool creditsInsufficient READ creditsInsufficient NOTIFY stateChanged)
@@ -222,6 +227,7 @@ Q_SIGNALS:
     void composerChanged();
     void sendsClassicChanged();
     void tellsAddedSourcesChanged();
+    void resetsPromptChanged();
     // The service gave the first send of a new conversation its id; the
     // conversation is `agentId`'s.
     void conversationCreated(const QString &conversationId, const QString &agentId);
@@ -232,6 +238,8 @@ Q_SIGNALS:
     void notice(const QString &text, bool withCheck);
     // The prompt field should take the focus.
     void promptFocusRequested();
+    // The prompt field should let the focus go (its prompt started over).
+    void promptFocusDropped();
     // A classic answer of the conversation finished with this title (its
     // canvas's, or its first "###" heading's).
     void answerTitleFound(const QString &conversationId, const QString &title);
@@ -246,6 +254,10 @@ private:
     QString workspaceId() const;
     QString defaultAgentId() const;
     void applyComposerFlags();
+    // Where the prompt belongs to the conversation shown, it starts over.
+    void resetPrompt();
+    // The chat state asks for a new conversation.
+    void followNewConversationRequest();
     // The agent chat's attachments follow the composer's: one removed from
     // the composer is forgotten there too.
     void followComposerAttachments();
@@ -309,6 +321,7 @@ private:
     bool m_wasBusy = false;
     bool m_sendsClassic = false;
     bool m_tellsAddedSources = false;
+    bool m_resetsPrompt = false;
     std::shared_ptr<ClassicLine> m_classicLine;
     core::Lane m_classicTurn;
     core::Lane m_canvasCheck;

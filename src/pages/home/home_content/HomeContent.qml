@@ -19,6 +19,8 @@ Item {
     signal conversationRequested(string conversationId, string title)
     signal chatStarted()
     signal knowledgeRequested(bool upload)
+    // Files to upload into the drive, the picker started at once.
+    signal knowledgePickRequested()
     signal settingsRequested(string page)
     // A recommended file's card: the file's preview is asked for (the item
     // as the recommendations hold it).
@@ -292,7 +294,7 @@ Item {
     HomeNoCanvasPopup {
         id: noCanvasPopup
         onCreateCanvas: root.focusPrompt()
-        onUpload: root.knowledgeRequested(true)
+        onUpload: root.knowledgePickRequested()
     }
     Component {
         id: canvasPage

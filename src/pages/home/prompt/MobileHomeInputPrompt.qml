@@ -261,25 +261,27 @@ Item {
                             color: Theme.colors.gray700
                         }
                     }
-                    Row {
+                    VoiceWaveform {
+                        id: waveform
+                        objectName: "promptWaveform"
                         anchors.left: cancelVoice.right
                         anchors.right: confirmVoice.left
                         anchors.margins: 12 * Theme.wUnit
                         anchors.verticalCenter: parent.verticalCenter
-                        height: 24 * Theme.hUnit
-                        spacing: 2 * Theme.wUnit
+                        height: 28 * Theme.hUnit
+                        levels: input.levels
+                        listening: input.isListening
+                        color: Theme.colors.blue500
                         Accessible.role: Accessible.StaticText
                         Accessible.name: qsTrId("voice_listening")
-                        Repeater {
-                            model: input.levels
-                            delegate: Rectangle {
-                                required property real modelData
-                                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                                width: 3 * Theme.wUnit
-                                height: Math.max(3 * Theme.hUnit, modelData * 24 * Theme.hUnit)
-                                radius: width / 2
-                                color: Theme.colors.blue500
-                            }
+                        // The ripple's pass across the bars, for as long as
+                        // the bar shows.
+                        NumberAnimation on phase {
+                            from: 0
+                            to: 1
+                            duration: waveform.phaseMs
+                            loops: Animation.Infinite
+                            running: waveform.visible
                         }
                     }
                     Clickable {

@@ -54,6 +54,15 @@ public:
         Q_EMIT uploadOffered();
     }
     bool takeUploadOffer() { return std::exchange(m_uploadOffered, false); }
+    // The knowledge tab with its upload menu, whose file picker starts at
+    // once (taken as the offer above is).
+    Q_INVOKABLE void navigateToKnowledgePick()
+    {
+        m_pickOffered = true;
+        navigateToPage(Knowledge);
+        Q_EMIT uploadOffered();
+    }
+    bool takePickOffer() { return std::exchange(m_pickOffered, false); }
 
     // The screen-view name logged for a tab ("HomeTab_Chat" for any unknown index).
     Q_INVOKABLE static QString screenName(int index);
@@ -62,10 +71,15 @@ Q_SIGNALS:
     void uploadOffered();
 
 protected:
-    void onReset() override { m_uploadOffered = false; }
+    void onReset() override
+    {
+        m_uploadOffered = false;
+        m_pickOffered = false;
+    }
 
 private:
     bool m_uploadOffered = false;
+    bool m_pickOffered = false;
 };
 
 } // namespace kestrum

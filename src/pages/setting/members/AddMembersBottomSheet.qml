@@ -21,6 +21,7 @@ BottomSheet {
 
     AddMembersDialogState {
         id: invites
+        tellsListed: true
         onSent: emails => root.finished(emails)
         onFinished: root.close()
         onReleaseFocus: field.focus = false
@@ -148,6 +149,26 @@ BottomSheet {
                     labelColor: Theme.colors.white
                     labelStyle: Theme.text14SemiBold
                     onClicked: invites.add()
+                    contentItem: Item {
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 4 * Theme.wUnit
+                            AssetBuilder {
+                                objectName: "addMembersAddIcon"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 16 * Theme.wUnit
+                                height: 16 * Theme.wUnit
+                                path: AppAssets.plusIcon.path
+                                color: Theme.colors.white
+                            }
+                            AppText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: addButton.text
+                                textStyle: Theme.text14SemiBold
+                                color: Theme.colors.white
+                            }
+                        }
+                    }
                 }
             }
             AppText {

@@ -15,8 +15,14 @@ namespace {
 const QString kInvalidEmail = QStringLiteral("Please enter a valid email address");
 const QString kAlreadyMember = QStringLiteral("This email is already a member");
 const QString kUnableToVerify = QStringLiteral("Unable to verify email");
+const QString kListed = QStringLiteral("This user is already in the workspace or has been invited");
 
 } // namespace
+
+QString AddMembersDialogState::listedMessage()
+{
+    return kListed;
+}
 
 AddMembersDialogState::AddMembersDialogState(QObject *parent)
     : core::Notifier<AddMembersDialogModel>(core::Scope::Workspace, AddMembersDialogModel::getDefault(), parent)
@@ -42,6 +48,7 @@ void AddMembersDialogState::started()
     if (!invites)
         return;
     m_verify = std::make_unique<core::Debouncer>(container()->clock(), kVerifyDelayMs, [this] { verifyTyped(m_pending); });
+    m_recheck = std::make_unique<core::Debouncer>(container()->clock(), kRecheckDelayMs, [this] { verifyTyped(m_pending); });
     connect(invites, &core::NotifierBase::stateChanged, this, &AddMembersDialogState::refreshRows);
     connect(&container()->get<MembersProvider>(), &core::NotifierBase::stateChanged, this, &AddMembersDialogState::refreshRows);
     refreshRows();
@@ -156,10 +163,22 @@ void AddMembersDialogState::showError(const QString &message)
     });
 }
 
+bool AddMembersDialogState::isListed(const QString &email) const
+{
+    const Qt::CaseSensitivity cs = m_tellsListed ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (const InviteItem &item : list() ? list()->state().items : QList<InviteItem>()) {
+        if (item.email.compare(email, cs) == 0)
+            return true;
+    }
+    return false;
+}
+
 void AddMembersDialogState::setText(const QString &text)
 {
     if (m_verify)
         m_verify->cancel();
+    if (m_recheck)
+        m_recheck->cancel();
     update([&text](AddMembersDialogModel &next) {
         next.text = text;
         next.errorText.clear();
@@ -173,9 +192,10 @@ void AddMembersDialogState::setText(const QString &text)
         showError(kInvalidEmail);
         return;
     }
-    for (const InviteItem &item : list() ? list()->state().items : QList<InviteItem>()) {
-        if (item.email == email)
-            return;
+    if (isListed(email)) {
+        if (m_tellsListed)
+            showError(kListed);
+        return;
     }
     m_pending = email;
     if (m_verify)
@@ -212,6 +232,8 @@ void AddMembersDialogState::clearText()
 {
     if (m_verify)
         m_verify->cancel();
+    if (m_recheck)
+        m_recheck->cancel();
     update([](AddMembersDialogModel &next) {
         next.text.clear();
         next.errorText.clear();
@@ -230,13 +252,15 @@ void AddMembersDialogState::add()
         showError(kInvalidEmail);
         return;
     }
-    for (const InviteItem &item : invites->state().items) {
-        if (item.email == email) {
+    if (isListed(email)) {
+        if (m_tellsListed)
+            showError(kListed);
+        else
             clearText();
-            return;
-        }
+        return;
     }
-    if (state().verified && state().verifiedEmail == email) {
+    const Qt::CaseSensitivity cs = m_tellsListed ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    if (state().verified && state().verifiedEmail.compare(email, cs) == 0) {
         invites->addEmailToList(email);
         clearText();
         Q_EMIT releaseFocus();
@@ -277,16 +301,33 @@ void AddMembersDialogState::chooseRole(const QString &email, const QString &labe
     AddMembersNotifier *invites = list();
     if (!invites)
         return;
-    if (label == S::current().member_row_remove())
+    if (label == S::current().member_row_remove()) {
         invites->removeEmail(email);
-    else
+        entryRemoved();
+    } else {
         invites->updateRoleLabel(email, label);
+    }
 }
 
 void AddMembersDialogState::removeEntry(const QString &email)
 {
-    if (AddMembersNotifier *invites = list())
+    if (AddMembersNotifier *invites = list()) {
         invites->removeEmail(email);
+        entryRemoved();
+    }
+}
+
+void AddMembersDialogState::entryRemoved()
+{
+    const QString email = state().text.trimmed();
+    if (!m_tellsListed || state().errorText != kListed || !ValidationAccount::isEmailValidated(email) || isListed(email))
+        return;
+    update([](AddMembersDialogModel &next) { next.errorText.clear(); });
+    if (m_verify)
+        m_verify->cancel();
+    m_pending = email;
+    if (m_recheck)
+        m_recheck->call();
 }
 
 void AddMembersDialogState::send()

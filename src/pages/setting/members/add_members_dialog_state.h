@@ -47,8 +47,17 @@ class AddMembersDialogState : public core::Notifier<AddMembersDialogModel> {
     Q_PROPERTY(QString sendLabel READ sendLabel NOTIFY listChanged)
     Q_PROPERTY(bool confirming READ confirming NOTIFY stateChanged)
     Q_PROPERTY(QString confirmText READ confirmText NOTIFY listChanged)
+    // An address already listed, letter case aside, is said so under the
+    // field and is not added; once the entry that made it so goes, the
+    // address is checked again (kRecheckDelayMs later). The handheld sheet
+    // tells so; the desktop dialog passes a listed address (the same
+    // text) over without a word.
+    Q_PROPERTY(bool tellsListed MEMBER m_tellsListed NOTIFY tellsListedChanged)
 public:
     static constexpr int kVerifyDelayMs = 1000;
+    static constexpr int kRecheckDelayMs = 300;
+    // The message under the field for an address already listed.
+    static QString listedMessage();
 
     explicit AddMembersDialogState(QObject *parent = nullptr);
     explicit AddMembersDialogState(core::Container &container);
@@ -86,6 +95,7 @@ public:
 
 Q_SIGNALS:
     void listChanged();
+    void tellsListedChanged();
     // Invitations went to these addresses.
     void sent(const QStringList &invited);
     // The dialog closes: after Cancel, or once everything listed was sent.
@@ -103,10 +113,17 @@ private:
     void showError(const QString &message);
     void refreshRows();
     void verifyTyped(QString email);
+    // Whether `email` is listed: the same text, or where listed addresses
+    // are told, the same letters in any case.
+    bool isListed(const QString &email) const;
+    // An entry went: an address it made a listed one is checked again.
+    void entryRemoved();
     QCoro::Task<void> submit();
 
     MemberRowModel m_rows;
     std::unique_ptr<core::Debouncer> m_verify;
+    std::unique_ptr<core::Debouncer> m_recheck;
+    bool m_tellsListed = false;
     QString m_pending; // the text the verification timer will check
 };
 
