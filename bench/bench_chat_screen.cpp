@@ -11,15 +11,20 @@
 //     is not part of it). Besides the wall time of that work (p50_ms,
 //     p95_ms) it reports the main thread's processor time in it
 //     (cpu_p50_ms, cpu_p95_ms), which other programs on a busy machine
-//     disturb less.
+//     disturb less, and the main thread's processor time of the whole step
+//     (step_cpu_p50_ms, step_cpu_p95_ms): the stream's pieces read, the
+//     reveal's step, the models' changes and the frame.
 //   - BM_PhoneFrameWhileStreaming/above:N: the same on the phone, its list
 //     of the handheld bubbles at 390 x 844.
 // Beside each streaming figure, in the same run and measured the same way,
 // its yardstick (BM_PlainFrameWhileStreaming, BM_PhonePlainFrameWhileStreaming):
 // a plain ListView at the same size over the same session's messages, one
-// plain Text per message (the answer's revealed text as it grows), kept at
-// its end as the chat keeps its newest message in view. Against 16.7 ms,
-// a frame at 60 Hz.
+// plain Text per message (the text the bubble shows as it is revealed), kept
+// at its end as the chat keeps its newest message in view. Each frame
+// measured, in a view and in its yardstick alike, is the one drawn after a
+// step of the reveal (the view's idle frames between two steps, drawn for its
+// animations, are not counted), so both draw the same steps of the same
+// answers. Against 16.7 ms, a frame at 60 Hz.
 //
 //   ./build/release/bin/bench_chat_screen
 
@@ -29,11 +34,13 @@
 #include "app/app_entry.h"
 #include "pages/agent_answer/agent_conversation_model.h"
 #include "services/chat_engine/agent_chat_session.h"
+#include "services/markup/citation_parser.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QAbstractListModel>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -41,6 +48,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <ctime>
@@ -144,7 +152,8 @@ QList<chat::AgentMessageModel> conversationOf(int count, const QDateTime &at)
 }
 
 // The session's messages as plain texts, each changed in place as the
-// answer's text is revealed and new ones added at the end.
+// answer's text is revealed and new ones added at the end: an answer's text
+// as its bubble shows it (without its sources section).
 class PlainMessages : public QAbstractListModel {
 public:
     explicit PlainMessages(chat::AgentChatSession &session) : m_session(session)
@@ -165,7 +174,8 @@ private:
     {
         const QList<chat::AgentMessageModel> &messages = m_session.controller().messages();
         for (qsizetype i = 0; i < messages.size(); ++i) {
-            const QString text = m_session.displayText(messages[i].id);
+            const QString shown = m_session.displayText(messages[i].id);
+            const QString text = messages[i].isUser() ? shown : markup::CitationParser::parse(shown).displayText;
             if (i < m_texts.size()) {
                 if (m_texts[i] != text) {
                     m_texts[i] = text;
@@ -312,8 +322,25 @@ BENCHMARK(BM_OpenLongConversation)->UseManualTime()->Unit(benchmark::kMillisecon
 
 enum class View { bubbles, plain };
 
+// Returns once the reveal has taken its next step, the answer has ended or
+// 5 s have gone by.
+void waitForStep(chat::AgentChatSession &session)
+{
+    if (!session.isAnswering())
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    QObject::connect(&session, &chat::AgentChatSession::textRevealed, &loop, &QEventLoop::quit);
+    QObject::connect(&session, &chat::AgentChatSession::changed, &loop, [&] {
+        if (!session.isAnswering())
+            loop.quit();
+    });
+    loop.exec();
+}
+
 // One frame an iteration of `face` while answers stream below state.range(0)
-// messages: a new question each time the last answer has been revealed.
+// messages, the one after the reveal's next step: a new question each time
+// the last answer has been revealed.
 void streamFrames(benchmark::State &state, Face &face, const QByteArray &bubbles, View view)
 {
     scene->standin.server().data()[QStringLiteral("agent")]["streamOptions"] = {{"delayMs", 25}};
@@ -331,6 +358,7 @@ void streamFrames(benchmark::State &state, Face &face, const QByteArray &bubbles
     }
     std::vector<double> frames;
     std::vector<double> cpu;
+    std::vector<double> steps;
     int turns = 0;
     int unclocked = 0;
     for (auto _ : state) {
@@ -341,7 +369,10 @@ void streamFrames(benchmark::State &state, Face &face, const QByteArray &bubbles
             QMetaObject::invokeMethod(list.get(), "positionViewAtEnd");
             ++turns;
         }
+        const double stepStart = Face::threadCpuMs();
+        waitForStep(session);
         const std::optional<Face::Frame> frame = face.renderFrame();
+        steps.push_back(Face::threadCpuMs() - stepStart);
         if (!frame) {
             ++unclocked;
             state.SetIterationTime(0);
@@ -353,6 +384,7 @@ void streamFrames(benchmark::State &state, Face &face, const QByteArray &bubbles
     }
     kestrum::bench::reportFrameTimes(state, frames);
     kestrum::bench::reportFrameTimes(state, cpu, "cpu_");
+    kestrum::bench::reportFrameTimes(state, steps, "step_cpu_");
     state.counters["answers"] = turns;
     state.counters["unclocked_frames"] = unclocked;
 }

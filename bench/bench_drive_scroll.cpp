@@ -16,13 +16,20 @@
 // beside the same plain list in a window of the phone's size
 // (BM_PhonePlainListStep, BM_PhonePlainListFling). Against 16.7 ms, a frame
 // at 60 Hz.
+//
+// The screens' states ask the service for the folder as they are made: they
+// ask the stand-in in this process, signed in as Minji, and the 10,000 items
+// replace its answer.
 
 #include "frame_times.h"
 #include "offscreen_app.h"
 #include "app/state/auth_session.h"
+#include "app/storage/cache_auth.h"
 #include "app/theme/app_fonts.h"
 #include "core/clock.h"
 #include "core/container.h"
+#include "harness/sign_in_fixtures.h"
+#include "harness/standin_fixture.h"
 #include "os/platform_services.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
@@ -147,6 +154,7 @@ QList<models::KnowledgeDataResponse> folderItems()
 }
 
 struct Scene {
+    testing::StandinFixture standin;
     platform::PlatformServices platform;
     core::Container container;
     QQmlEngine engine;
@@ -168,12 +176,15 @@ struct Scene {
         AppFonts::registerAll();
         container.setPlatform(&platform);
         container.setDeviceType(DeviceType::Desktop);
+        container.setEnv(standin.env(container.env()));
         AuthSession::bindTo(container);
+        container.get<CacheAuth>().saveAuth(testing::signInRecord(QStringLiteral("standin-access-minji")));
+        container.get<CacheAuth>().saveOriginalWorkspace(testing::workspaceRecord(QStringLiteral("org_01HX40A1KL")), false);
         engine.addImportPath(QStringLiteral("qrc:/"));
         container.attach(&engine);
         KnowledgeProvider &provider = KnowledgeProvider::fileList(container);
         // The phone's screen state asks for the list as it is made: once
-        // that has ended (there is no service), the folder comes in.
+        // the stand-in has answered, the folder comes in.
         phoneScreen = std::make_unique<KnowledgeScreenState>(container);
         (void)QTest::qWaitFor([&provider] { return !provider.state().isLoading; }, 10000);
         KnowledgeListLoad load;

@@ -8,7 +8,9 @@
 // wrote before the client stopped reading (what the client took off the
 // socket, give or take what waits in the connection), the resident memory
 // at the send and its peak over it, how long the reading and the whole
-// answer took, and the reveal's ticks.
+// answer took, and the reveal's ticks (each the clock's step, what it
+// brought and a frame drawn): their p50, p95, the slowest and how many
+// took longer than a 60 Hz frame.
 //
 //   ./build/<build>/bin/stream_memory desktop|mobile [lines]
 //
@@ -34,7 +36,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 using namespace kestrum;
 
@@ -133,8 +137,7 @@ int main(int argc, char **argv)
     }
     clock.start();
     qint64 stoppedMs = -1;
-    qint64 ticks = 0;
-    qint64 slowestTickMs = 0;
+    std::vector<double> ticksMs; // each tick: the clock's step, the events it brought and a frame
     const auto reading = [&] { return proxy.floods() == 0 || proxy.floodsRunning() > 0; };
     const auto ended = [&] {
         agentview::AgentBubbleState *answer = answerOf(app);
@@ -146,20 +149,24 @@ int main(int argc, char **argv)
         app.clock().advance(tickMs);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         (void)app.window().grabWindow(); // a frame, as the screen would show it
-        ++ticks;
-        slowestTickMs = std::max<qint64>(slowestTickMs, tick.elapsed());
+        ticksMs.push_back(double(tick.nsecsElapsed()) / 1e6);
         if (stoppedMs < 0 && !reading())
             stoppedMs = clock.elapsed();
     }
     const qint64 endedMs = clock.elapsed();
     const qint64 written = proxy.floodedBytes();
     agentview::AgentBubbleState *answer = answerOf(app);
+    const qint64 ticks = qint64(ticksMs.size());
+    const qint64 over = std::count_if(ticksMs.begin(), ticksMs.end(), [](double ms) { return ms > 1000.0 / 60; });
+    std::sort(ticksMs.begin(), ticksMs.end());
+    const auto at = [&](int percent) { return ticksMs.empty() ? 0.0 : ticksMs[ticksMs.size() * percent / 100]; };
     std::printf("%s, %s: the service wrote %.1f MB before the client stopped reading (%lld ms); the answer ended %s "
-                "with %lld characters after %lld ms, %lld ticks (slowest %lld ms); resident %.1f MB at the send, peak "
+                "with %lld characters after %lld ms, %lld ticks (p50 %.1f ms, p95 %.1f ms, slowest %.1f ms, %lld over "
+                "16.7 ms); resident %.1f MB at the send, peak "
                 "%.1f MB (+%.1f MB)\n",
                 desktop ? "desktop" : "phone", lines ? "short paragraphs" : "one paragraph", written / 1e6, stoppedMs,
                 answer ? qPrintable(answer->statusWord()) : "nowhere",
-                answer ? qint64(answer->displayText().size()) : 0, endedMs, ticks, slowestTickMs, baselineKb / 1024.0,
+                answer ? qint64(answer->displayText().size()) : 0, endedMs, ticks, at(50), at(95), ticksMs.empty() ? 0.0 : ticksMs.back(), over, baselineKb / 1024.0,
                 bench::peakResidentKb() / 1024.0, (bench::peakResidentKb() - baselineKb) / 1024.0);
     return ended() ? 0 : 1;
 }

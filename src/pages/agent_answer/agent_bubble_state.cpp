@@ -143,6 +143,20 @@ void AgentBubbleState::setConversation(AgentConversationModel *conversation)
     refresh();
 }
 
+void AgentBubbleState::setAnswerView(AnswerViewState *view)
+{
+    if (m_answerView == view)
+        return;
+    if (m_answerView)
+        disconnect(this, &AgentBubbleState::displayTextChanged, m_answerView, nullptr);
+    m_answerView = view;
+    if (view) {
+        connect(this, &AgentBubbleState::displayTextChanged, view, [this, view] { view->setText(m_displayText); });
+        view->setText(m_displayText);
+    }
+    Q_EMIT answerViewChanged();
+}
+
 void AgentBubbleState::setMessageId(const QString &id)
 {
     if (m_messageId == id)

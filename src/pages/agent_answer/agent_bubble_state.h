@@ -13,6 +13,7 @@
 #include "pages/agent_answer/agent_answer_parts.h"
 #include "pages/agent_answer/agent_conversation_model.h"
 #include "pages/agent_answer/filename_card_state.h"
+#include "widgets/answer/answer_view_state.h"
 #include "widgets/sources/agent_citations.h"
 
 #include <QCoroTask>
@@ -38,6 +39,14 @@ class AgentBubbleState : public QObject, public core::ScopedState {
     Q_PROPERTY(QString statusWord READ statusWord NOTIFY changed)
     // A streamed piece changes only the text: it has a signal of its own.
     Q_PROPERTY(QString displayText READ displayText NOTIFY displayTextChanged)
+    // Whether there is text to show (it turns empty or not only with a
+    // change of the other blocks).
+    Q_PROPERTY(bool hasDisplayText READ hasDisplayText NOTIFY changed)
+    // The view the text is shown in: it gets each new text straight from
+    // here, so a long answer growing at every reveal step never passes
+    // through a binding (each pass would make a script string of the whole
+    // answer, and their weight soon starts the script heap's collection).
+    Q_PROPERTY(kestrum::AnswerViewState *answerView READ answerView WRITE setAnswerView NOTIFY answerViewChanged)
     Q_PROPERTY(QVariantList attachments READ attachments NOTIFY changed)
 
     Q_PROPERTY(bool showTimeline READ showTimeline NOTIFY changed)
@@ -86,6 +95,9 @@ public:
     bool isUser() const { return m_isUser; }
     QString statusWord() const;
     QString displayText() const { return m_displayText; }
+    bool hasDisplayText() const { return !m_displayText.isEmpty(); }
+    AnswerViewState *answerView() const { return m_answerView; }
+    void setAnswerView(AnswerViewState *view);
     QVariantList attachments() const { return m_attachments; }
 
     bool showTimeline() const { return m_visible.timeline; }
@@ -156,6 +168,7 @@ Q_SIGNALS:
     void messageIdChanged();
     void changed();
     void displayTextChanged();
+    void answerViewChanged();
     void copied(const QString &text);
     // The canvas card asks for the canvas panel: the canvas's id (empty when
     // it has none), title, content and the conversation.
@@ -196,6 +209,7 @@ private:
     void followRun(const QString &key, const models::CodeExecutionBlock &run);
 
     QPointer<AgentConversationModel> m_conversation;
+    QPointer<AnswerViewState> m_answerView;
     QString m_messageId;
     QMetaObject::Connection m_sessionChanged;
     QMetaObject::Connection m_textRevealed;

@@ -4,6 +4,7 @@
 #include "services/rendering/answer_block_builder.h"
 #include "services/rendering/canvas_data.h"
 
+#include <algorithm>
 #include <md4c.h>
 
 #include <QRegularExpression>
@@ -410,6 +411,21 @@ void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache
     cache.pieces = std::move(pieces);
 }
 
+// Whether `text` holds a canvas. A growing answer is searched only past the
+// text of the last rendering when that held none (from a marker's length
+// before its end, so a marker cut by the step is still found).
+bool hasCanvas(const QString &text, RenderCache *cache)
+{
+    static constexpr qsizetype kMarker = 11; // "<varnCanvas"
+    qsizetype from = 0;
+    if (cache && !cache->withoutCanvas.isEmpty() && text.startsWith(cache->withoutCanvas))
+        from = std::max<qsizetype>(0, cache->withoutCanvas.size() - (kMarker - 1));
+    const bool found = CanvasExtractor::hasCanvas(QStringView(text).sliced(from));
+    if (cache)
+        cache->withoutCanvas = found ? QString() : text;
+    return found;
+}
+
 } // namespace
 
 QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &options, RenderCache *cache)
@@ -436,7 +452,7 @@ QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &option
         cache->labelledCitations = options.labelledCitations;
         cache->citationLabels = options.citationLabels;
     }
-    if (!CanvasExtractor::hasCanvas(shown)) {
+    if (!hasCanvas(shown, cache)) {
         if (cache)
             buildPieces(shown, builder, *cache, blocks, convert);
         else

@@ -43,6 +43,9 @@ struct RenderCache {
         int badges = 0;
     };
     QList<Piece> pieces;
+    // The last text rendered when it held no canvas: a text that goes on
+    // from it is searched for a canvas only past it.
+    QString withoutCanvas;
     bool keepLineBreaks = false;
     int badgeHeight = 0;
     bool labelledCitations = false;

@@ -375,6 +375,36 @@ private Q_SLOTS:
             QVERIFY(cache.pieces.at(i).markdown.constData() == kept.at(i).markdown.constData());
     }
 
+    // A growing answer is searched for a canvas only past the text before:
+    // a canvas that comes after a long text without one is found whichever
+    // step cuts its marker, in either spelling.
+    void canvasAfterALongTextIsFound_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("step");
+        for (const char *tag : {"varnCanvas", "varncanvas"}) {
+            for (int step : {1, 4, 7})
+                QTest::addRow("%s, %d a tick", tag, step) << QString::fromLatin1(tag) << step;
+        }
+    }
+    void canvasAfterALongTextIsFound()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, step);
+        const QString text = u"A sentence before the canvas. "_qs.repeated(30) + u"\n\n<"_qs + tag
+            + u" title=\"Plan\">Body of the plan</"_qs + tag + u">\n\nAfter the canvas."_qs;
+        RenderOptions streaming;
+        streaming.streaming = true;
+        RenderCache cache;
+        for (qsizetype n = step; n < text.size() + step; n += step) {
+            const QString shown = text.left(n);
+            QCOMPARE(renderAnswer(shown, streaming, &cache), renderAnswer(shown, streaming));
+        }
+        const QList<AnswerBlock> blocks = renderAnswer(text, streaming, &cache);
+        QVERIFY(std::any_of(blocks.cbegin(), blocks.cend(),
+                            [](const AnswerBlock &block) { return block.kind == BlockKind::Canvas; }));
+    }
+
     // The service's mark-up around the cuts: elements open across blank
     // lines, fences the conversion counts differently from markdown, lines
     // that become list items. Streamed a few characters a tick, the pieces

@@ -42,16 +42,22 @@ Column {
     }
 
     AnswerView {
+        id: answerText
         objectName: "agentAnswerText"
-        visible: root.bubble.displayText !== ""
+        visible: root.bubble.hasDisplayText
         width: root.width
-        text: root.bubble.displayText
         streaming: root.bubble.answerStreaming
         copyAction: false
         showsHoverCard: false
         labelledCitations: true
         citationLabels: root.bubble.sourceLabels
         onCitationActivated: (number, docId, title) => root.bubble.activateCitation(number, "")
+    }
+    // The answer's text goes from the bubble's state to the view's.
+    Binding {
+        target: root.bubble
+        property: "answerView"
+        value: answerText.viewState
     }
 
     // An answer stopped halfway keeps what arrived and says it is cut short.
