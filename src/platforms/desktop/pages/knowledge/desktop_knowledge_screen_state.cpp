@@ -1232,7 +1232,7 @@ QCoro::Task<void> DesktopKnowledgeScreenState::trashItems(QList<KnowledgeDragDat
     if (!answer)
         co_return;
     if (!answer->has_value() || !(*answer)->data.success()) {
-        container()->get<ToastHelper>().showError(QStringLiteral("Failed to ") + config.confirmLabel.toLower());
+        container()->get<ToastHelper>().showError(config.failureMessage);
         Q_EMIT moveFinished(false);
         co_return;
     }

@@ -1045,7 +1045,7 @@ QCoro::Task<void> DriveItemActions::deleteFailed(DeleteConfig config, bool trash
             m_screen->onSectionSelected(QStringLiteral("trash"));
         co_return;
     }
-    container()->get<ToastHelper>().showError(QStringLiteral("Failed to ") + config.confirmLabel.toLower());
+    container()->get<ToastHelper>().showError(config.failureMessage);
 }
 
 // --- Move
