@@ -262,6 +262,8 @@ void HomeScreenState::clearSearch()
 {
     changeView(m_view, [](HomeScreenView &next) { next.searchMode = false; });
     ChatSelectionState::clearSearch();
+    // The field empties with the search, so a later opening shows neither.
+    Q_EMIT searchForgotten();
 }
 
 void HomeScreenState::selectionCleared()

@@ -326,6 +326,48 @@ private Q_SLOTS:
     // workspace sheet switches workspace (the drawer then lists the other
     // workspace's conversations only) and signs out; signing in again on the
     // phone's sign-in screens finds nothing of the session before.
+    // A search left in the drawer is forgotten by the next opening: after a
+    // conversation chosen from its results, or after Escape, the drawer
+    // lists every conversation and its search field starts empty.
+    void drawerSearchIsForgotten_data()
+    {
+        QTest::addColumn<bool>("choose");
+        QTest::newRow("a conversation chosen") << true;
+        QTest::newRow("Escape") << false;
+    }
+    void drawerSearchIsForgotten()
+    {
+        QFETCH(bool, choose);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        QVERIFY(homeSearchDrawer(app, QStringLiteral("on")));
+        QTRY_COMPARE(homeRowTitles(app), (QStringList{kHomeDrawerTitles.at(1), kHomeDrawerTitles.at(3)}));
+        if (choose) {
+            QVERIFY(app.click(homeRowTitled(app, kHomeDrawerTitles.at(3))));
+            QTRY_VERIFY(homeDrawerClosed(app));
+            QVERIFY(app.waitFor(QStringLiteral("chatConversation")));
+        } else {
+            // The first Escape leaves the field, the next the drawer.
+            for (int press = 0; press < 2 && !homeDrawerClosed(app); ++press) {
+                QTest::keyClick(&app.window(), Qt::Key_Escape);
+                QVERIFY(testing::waitUntilStill(app.window()));
+            }
+            QTRY_VERIFY(homeDrawerClosed(app));
+        }
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        if (QQuickItem *field = app.find(QStringLiteral("drawerSearchField")))
+            QCOMPARE(field->property("text").toString(), QString());
+        QVERIFY(app.click(QStringLiteral("drawerSearchButton")));
+        QVERIFY(app.waitFor(QStringLiteral("drawerSearchField")));
+        QCOMPARE(app.textOf(QStringLiteral("drawerSearchField")), QString());
+        QCOMPARE(homeRowTitles(app), kHomeDrawerTitles);
+    }
+
     void drawerAndWorkspaceSheetFromSignInToSignOut()
     {
         testing::SignedInApp app({.deviceType = DeviceType::Mobile});
