@@ -508,15 +508,7 @@ void ComposerState::selectAgent(const QString &id, const QString &name, bool isS
     // A locked composer keeps its agent.
     if (state().isModeLocked && id != state().agentId)
         return;
-    const bool wasAgent = state().isAgentMode;
-    update([&](ComposerUIModel &m) {
-        m.isAgentMode = true;
-        m.agentId = id;
-        m.agentName = name;
-        m.agentIsSystem = isSystem;
-    });
-    if (!wasAgent)
-        Q_EMIT agentModeChanged(true);
+    showConversationAgent(id, name, isSystem);
 }
 
 void ComposerState::setAgent(const QString &id, const QString &name, bool isSystem)
