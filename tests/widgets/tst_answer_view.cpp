@@ -6,6 +6,7 @@
 #include "harness/accessible_tree.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
+#include "harness/recording_listener.h"
 #include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
@@ -444,6 +445,32 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return window.window().grabWindow() != drawn; }, 20000));
         QVERIFY(testing::waitUntilStill(window.window(), {}, 10000));
         testing::grabScreenshot(window.window(), u"answer_view_diagram_error"_qs);
+    }
+
+    // A picture named in a diagram's text is never fetched, whether the
+    // diagram draws or does not parse: the diagram's page loads nothing but
+    // its own script.
+    void diagramFetchesNothing_data()
+    {
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("drawn") << u"  B --> C[Ship]"_qs;
+        QTest::newRow("does not parse") << u"  B --> --> C["_qs;
+    }
+    void diagramFetchesNothing()
+    {
+        QFETCH(QString, rest);
+        testing::RecordingListener elsewhere;
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
+        const QString picture = elsewhere.address(u"http"_qs, u"/leak.png?leak=plan"_qs);
+        state->setText(u"Plan:\n\n```mermaid\ngraph TD\n  A[\"<img src='%1'> Plan\"] --> B[\"<img src='%1'/>\"]\n%2\n```"_qs
+                           .arg(picture, rest));
+        QTRY_VERIFY_WITH_TIMEOUT(named(root, u"mermaidWebView"_qs), 10000);
+        QVERIFY(QTest::qWaitFor([&] { return testing::hasDrawn(named(root, u"mermaidWebView"_qs)); }, 20000));
+        QVERIFY(testing::waitUntilStill(window.window(), {}, 10000));
+        testing::drainEvents();
+        QCOMPARE(elsewhere.connections(), 0);
     }
 
     // A long finished answer makes items only for the blocks near the

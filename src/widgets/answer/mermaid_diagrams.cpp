@@ -82,6 +82,7 @@ QString MermaidDiagrams::page()
 {
     return QStringLiteral(R"(<!DOCTYPE html>
 <html><head><meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; script-src qrc: 'unsafe-inline'; style-src 'unsafe-inline'; img-src data:; font-src data:; base-uri 'none'; form-action 'none'">
 <style>
 html, body { margin: 0; height: 100%; background: white; overflow: hidden; }
 #stage { width: 100%; height: 100%; display: flex; align-items: center; justify-content: center;
