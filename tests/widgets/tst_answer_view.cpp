@@ -434,6 +434,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(webEngineProcesses() > 0, 20000);
         // The engine has drawn the diagram.
         QVERIFY(QTest::qWaitFor([&] { return testing::hasDrawn(named(root, u"mermaidWebView"_qs)); }, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(named(root, u"mermaidWebView"_qs)->property("title").toString().startsWith(u"diagram"),
+                                 20000);
         QVERIFY(testing::waitUntilStill(window.window(), {}, 10000));
         qInfo("web engine: %d helper processes before, %d after; %lld MB resident before, %lld MB after",
               processesBefore, webEngineProcesses(), memoryBefore, residentMegabytes());
@@ -452,24 +454,30 @@ private Q_SLOTS:
     // its own script.
     void diagramFetchesNothing_data()
     {
-        QTest::addColumn<QString>("rest");
-        QTest::newRow("drawn") << u"  B --> C[Ship]"_qs;
-        QTest::newRow("does not parse") << u"  B --> --> C["_qs;
+        QTest::addColumn<QString>("diagram"); // %1: the picture's address
+        QTest::newRow("picture in a label") << u"A[\"<img src='%1'> Plan\"] --> B[Build]"_qs;
+        QTest::newRow("picture shape") << u"A@{ img: \"%1\", label: \"Plan\", pos: \"t\", w: 60, h: 60 }\n  A --> B[Build]"_qs;
+        QTest::newRow("does not parse") << u"A@{ img: \"%1\", label: \"Plan\" }\n  A --> --> C["_qs;
     }
     void diagramFetchesNothing()
     {
-        QFETCH(QString, rest);
+        QFETCH(QString, diagram);
         testing::RecordingListener elsewhere;
         AnswerScene scene;
         QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
         auto &[window, root, answer, state, flick] = scene;
         const QString picture = elsewhere.address(u"http"_qs, u"/leak.png?leak=plan"_qs);
-        state->setText(u"Plan:\n\n```mermaid\ngraph TD\n  A[\"<img src='%1'> Plan\"] --> B[\"<img src='%1'/>\"]\n%2\n```"_qs
-                           .arg(picture, rest));
+        state->setText(u"Plan:\n\n```mermaid\ngraph TD\n  "_qs + diagram.arg(picture) + u"\n```"_qs);
         QTRY_VERIFY_WITH_TIMEOUT(named(root, u"mermaidWebView"_qs), 10000);
-        QVERIFY(QTest::qWaitFor([&] { return testing::hasDrawn(named(root, u"mermaidWebView"_qs)); }, 20000));
+        // The page has got through the drawing (drawn, or said why not), or
+        // the picture was asked for (the drawing then waits for it).
+        QTRY_VERIFY_WITH_TIMEOUT(
+            named(root, u"mermaidWebView"_qs)->property("title").toString().startsWith(u"diagram") || elsewhere.connections() > 0,
+            20000);
         QVERIFY(testing::waitUntilStill(window.window(), {}, 10000));
         testing::drainEvents();
+        testing::grabScreenshot(window.window(), u"answer_view_diagram_pictures_"_qs
+                                                     + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
         QCOMPARE(elsewhere.connections(), 0);
     }
 

@@ -133,10 +133,13 @@ async function kestrumDraw(source, finished) {
     if (stray) stray.remove();
     // While the answer is still written a half diagram keeps the last
     // drawing; a finished one that does not parse says why.
-    if (id !== 'diagram' + serial || !finished) return;
-    var message = String((e && e.message) || e || '').split('\n').slice(0, 6).join('\n');
-    showError('Mermaid', message);
+    if (id === 'diagram' + serial && finished) {
+      var message = String((e && e.message) || e || '').split('\n').slice(0, 6).join('\n');
+      showError('Mermaid', message);
+    }
   }
+  // The view's title tells which drawing the page has got through.
+  document.title = id;
 }
 </script></body></html>)");
 }

@@ -17,7 +17,8 @@ namespace kestrum {
 // one. The page runs Mermaid in its strict security level and refuses every
 // navigation after its first load; its content security policy lets it load
 // nothing but the application's own script and "data:" pictures, so a
-// picture named in a diagram's text is never fetched.
+// picture named in a diagram's text is never fetched. The page's title is
+// the id of the last drawing it got through (drawn, or told why not).
 class MermaidDiagrams : public QObject {
     Q_OBJECT
     QML_ELEMENT

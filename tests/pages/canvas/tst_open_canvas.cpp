@@ -268,14 +268,15 @@ private Q_SLOTS:
     // text, and nothing typed into it is saved over that text.
     void tooLargeTextIsNotOpened_data()
     {
-        testing::addDeviceTypeRows();
+        testing::addLayoutAndLocaleRows();
     }
 
     void tooLargeTextIsNotOpened()
     {
-        QFETCH(DeviceType, deviceType);
+        QFETCH(bool, desktop);
+        QFETCH(QString, locale);
         using namespace open_canvas;
-        CanvasFlow f(deviceType);
+        CanvasFlow f(desktop ? DeviceType::Desktop : DeviceType::Mobile, false, locale);
         std::string text = "# Weekly sync notes\n";
         while (text.size() <= 2u * 1024 * 1024)
             text += std::string(1000, 'w') + '\n';
@@ -287,6 +288,9 @@ private Q_SLOTS:
         QVERIFY(f.openCanvas());
         QTRY_VERIFY(f.toasts().contains(S::current().canvas_text_too_large()));
         QVERIFY(!CanvasFlow::textIn(f.firstBlock()).contains(u"Weekly"));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("canvas-too-large-%1-%2")
+                                                         .arg(desktop ? u"desktop"_qs : u"handheld"_qs, locale.left(2)))
+                     .isEmpty());
         QVERIFY(!f.editor()->property("editable").toBool());
         const int before = f.saves();
         f.typeAtEnd(QStringLiteral("typed"));
