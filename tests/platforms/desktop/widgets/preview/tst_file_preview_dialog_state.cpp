@@ -300,6 +300,25 @@ private Q_SLOTS:
         QCOMPARE(env.api.standin().requests("GET", QStringLiteral("/v1/documents/detail/:id")).size(), 1);
     }
 
+    // A refusal whose body is longer than the file is still a refusal: the
+    // service is asked for a fresh address, and the file shows.
+    void refusalLongerThanTheFileIsRenewed()
+    {
+        PreviewEnv env;
+        env.api.standin().route("GET", QStringLiteral("/files/people.csv"), [](const standin::Request &) {
+            return standin::Response::raw("<Error><Code>NoSuchKey</Code><Message>The key does not exist.</Message></Error>",
+                                          "application/xml", 404);
+        });
+        FilePreviewDialogState state(env.api.container());
+        FilePreviewDialogState::Request request = byDocument(QStringLiteral("doc-csv"), QStringLiteral("people.csv"));
+        request.fileUrl = env.api.standin().url(QStringLiteral("/files/people.csv")).toString();
+        request.fileSize = 23;
+        state.open(request);
+        QTRY_VERIFY(settled(state));
+        QCOMPARE(env.api.standin().requests("GET", QStringLiteral("/v1/documents/detail/:id")).size(), 1);
+        QCOMPARE(state.state().body, QStringLiteral("sheet"));
+    }
+
     // A file larger than it is listed, or than its viewer shows, stops
     // downloading and is offered for download instead: "Download" fetches
     // it straight into the Downloads folder, whole.
