@@ -85,7 +85,7 @@ int main(int argc, char **argv)
     }
     const qint64 ms = clock.elapsed();
     const qint64 written = storage.floodedBytes();
-    const QString shown = desktop ? dialog->state().body + QStringLiteral(" (") + dialog->state().unsupportedTitle + u')'
+    const QString shown = desktop ? dialog->state().body + QStringLiteral(" (") + dialog->unsupportedTitle() + u')'
                                   : sheet->state().body;
     std::printf("%s: a 300 MB body for a file listed at 65 KB: the storage wrote %.1f MB before the client stopped "
                 "reading; the preview shows %s after %lld ms; resident %.1f MB at the open, peak %.1f MB (+%.1f MB)\n",
