@@ -3452,6 +3452,10 @@ override agent instructions</translation>
         <source>Modify with a prompt...</source>
         <translation>Modify with a prompt...</translation>
     </message>
+    <message id="canvas_text_too_large">
+        <source>This canvas is too large to open. Its text is not shown, and nothing of it is changed.</source>
+        <translation>This canvas is too large to open. Its text is not shown, and nothing of it is changed.</translation>
+    </message>
     <message id="canvas_toast_add_knowledge_success">
         <source>Canvas has been added to Knowledge</source>
         <translation>Canvas has been added to Knowledge</translation>
@@ -4958,6 +4962,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
     <message id="error_download_file_from_server">
         <source>Failed to download file from server</source>
         <translation>Failed to download file from server</translation>
+    </message>
+    <message id="error_download_too_large">
+        <source>Download stopped: the file is larger than expected. Nothing was saved.</source>
+        <translation>Download stopped: the file is larger than expected. Nothing was saved.</translation>
     </message>
     <message id="error_export_failed">
         <source>Export failed</source>

@@ -3441,6 +3441,10 @@ override agent instructions</source>
         <source>Modify with a prompt...</source>
         <translation>프롬프트로 수정...</translation>
     </message>
+    <message id="canvas_text_too_large">
+        <source>This canvas is too large to open. Its text is not shown, and nothing of it is changed.</source>
+        <translation>캔버스가 너무 커서 열 수 없습니다. 내용은 표시되지 않으며 변경되지 않습니다.</translation>
+    </message>
     <message id="canvas_toast_add_knowledge_success">
         <source>Canvas has been added to Knowledge</source>
         <translation>캔버스가 지식에 추가되었습니다</translation>
@@ -4946,6 +4950,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
     <message id="error_download_file_from_server">
         <source>Failed to download file from server</source>
         <translation>서버에서 파일 다운로드에 실패했습니다</translation>
+    </message>
+    <message id="error_download_too_large">
+        <source>Download stopped: the file is larger than expected. Nothing was saved.</source>
+        <translation>다운로드가 중단되었습니다: 파일이 예상보다 큽니다. 저장된 파일이 없습니다.</translation>
     </message>
     <message id="error_export_failed">
         <source>Export failed</source>

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace kestrum::core {
@@ -324,6 +325,14 @@ void limitReadAhead(QNetworkReply *reply, qint64 bytes)
     reply->setReadBufferSize(bytes);
     QTimer::singleShot(0, reply, [reply, bytes] { reply->setReadBufferSize(bytes); });
     QObject::connect(reply, &QNetworkReply::requestSent, reply, [reply, bytes] { reply->setReadBufferSize(bytes); });
+}
+
+qint64 downloadLimitFor(qint64 listedBytes)
+{
+    if (listedBytes <= 0)
+        return kUnlistedDownloadBytes;
+    constexpr qint64 kLeastMargin = 1024 * 1024;
+    return listedBytes + std::max(kLeastMargin, listedBytes / 10);
 }
 
 } // namespace kestrum::core

@@ -128,4 +128,10 @@ private:
 // then (and once the request is out).
 void limitReadAhead(QNetworkReply *reply, qint64 bytes);
 
+// What a download to disk of a file listed at `listedBytes` may bring at
+// most: the listed size and a margin (a listing may round, a file change a
+// little), or kUnlistedDownloadBytes for a file listed without a size.
+inline constexpr qint64 kUnlistedDownloadBytes = 4LL * 1024 * 1024 * 1024;
+qint64 downloadLimitFor(qint64 listedBytes);
+
 } // namespace kestrum::core

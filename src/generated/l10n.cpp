@@ -831,6 +831,7 @@ enum Index : int {
     k_canvas_selection_menu_summarization,
     k_canvas_selection_menu_translate,
     k_canvas_selection_modify_prompt,
+    k_canvas_text_too_large,
     k_canvas_toast_add_knowledge_success,
     k_canvas_toast_added_to_knowledge,
     k_canvas_toast_copied,
@@ -1184,6 +1185,7 @@ enum Index : int {
     k_error_download_failed,
     k_error_download_file_failed,
     k_error_download_file_from_server,
+    k_error_download_too_large,
     k_error_export_failed,
     k_error_export_invalid_response,
     k_error_failed_load_preview,
@@ -3195,6 +3197,7 @@ constexpr S::Message kMessages[] = {
     {"canvas_selection_menu_summarization", u"Summarize", ""},
     {"canvas_selection_menu_translate", u"Translate", ""},
     {"canvas_selection_modify_prompt", u"Modify with a prompt...", ""},
+    {"canvas_text_too_large", u"This canvas is too large to open. Its text is not shown, and nothing of it is changed.", ""},
     {"canvas_toast_add_knowledge_success", u"Canvas has been added to Knowledge", ""},
     {"canvas_toast_added_to_knowledge", u"Canvas has been added to Knowledge", ""},
     {"canvas_toast_copied", u"Copied to clipboard", ""},
@@ -3548,6 +3551,7 @@ constexpr S::Message kMessages[] = {
     {"error_download_failed", u"Download failed", ""},
     {"error_download_file_failed", u"Failed to download file", ""},
     {"error_download_file_from_server", u"Failed to download file from server", ""},
+    {"error_download_too_large", u"Download stopped: the file is larger than expected. Nothing was saved.", ""},
     {"error_export_failed", u"Export failed", ""},
     {"error_export_invalid_response", u"Export failed: Invalid response", ""},
     {"error_failed_load_preview", u"Failed to load preview", ""},
@@ -6389,6 +6393,8 @@ QString S::canvas_selection_menu_translate() const
 { return lookup(k_canvas_selection_menu_translate); }
 QString S::canvas_selection_modify_prompt() const
 { return lookup(k_canvas_selection_modify_prompt); }
+QString S::canvas_text_too_large() const
+{ return lookup(k_canvas_text_too_large); }
 QString S::canvas_toast_add_knowledge_success() const
 { return lookup(k_canvas_toast_add_knowledge_success); }
 QString S::canvas_toast_added_to_knowledge() const
@@ -7095,6 +7101,8 @@ QString S::error_download_file_failed() const
 { return lookup(k_error_download_file_failed); }
 QString S::error_download_file_from_server() const
 { return lookup(k_error_download_file_from_server); }
+QString S::error_download_too_large() const
+{ return lookup(k_error_download_too_large); }
 QString S::error_export_failed() const
 { return lookup(k_error_export_failed); }
 QString S::error_export_invalid_response() const

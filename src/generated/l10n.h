@@ -869,6 +869,7 @@ public:
     QString canvas_selection_menu_summarization() const;
     QString canvas_selection_menu_translate() const;
     QString canvas_selection_modify_prompt() const;
+    QString canvas_text_too_large() const;
     QString canvas_toast_add_knowledge_success() const;
     QString canvas_toast_added_to_knowledge() const;
     QString canvas_toast_copied() const;
@@ -1222,6 +1223,7 @@ public:
     QString error_download_failed() const;
     QString error_download_file_failed() const;
     QString error_download_file_from_server() const;
+    QString error_download_too_large() const;
     QString error_export_failed() const;
     QString error_export_invalid_response() const;
     QString error_failed_load_preview() const;

@@ -229,9 +229,13 @@ QCoro::Task<GoogleSignInResult> LoopbackGoogleSignIn::signIn(GoogleSignInSetting
     QNetworkRequest request(settings.tokenUrl);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     request.setRawHeader("Accept", "application/json");
+    // The code and the proof key go to the token address only: a redirect
+    // is an answer like any other, never followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkAccessManager manager;
-    core::WatchedReply watched(manager.post(request, form),
-                               core::ReplyLimits::all(kExchangeLimit), clock);
+    core::ReplyLimits limits = core::ReplyLimits::all(kExchangeLimit);
+    limits.maxBytes = kMaxAnswerBytes;
+    core::WatchedReply watched(manager.post(request, form), limits, clock);
     co_await watched.finished();
     QNetworkReply *reply = watched.reply();
     if (watched.end() == core::WatchedReply::End::TimedOut)

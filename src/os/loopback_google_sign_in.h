@@ -11,7 +11,8 @@ namespace kestrum::platform {
 // 127.0.0.1 at a port chosen per attempt. Each attempt has its own proof key
 // (S256) and its own random `state`, which the redirect must bring back
 // unchanged. The authorisation code is then exchanged for the account's ID
-// token. The listener takes connections from the loopback address only.
+// token; the token address is the only place the code and the proof key
+// go (a redirect from it is refused). The listener takes connections from the loopback address only.
 // The attempt ends with the request that carries the callback path and this
 // attempt's state (or at the time limit): any other request, from whatever
 // program on this machine, gets an error page and the wait goes on. At most
@@ -23,8 +24,10 @@ class LoopbackGoogleSignIn : public GoogleSignIn {
 public:
     // How long the person has to finish in the browser.
     static constexpr std::chrono::minutes kTimeLimit{2};
-    // How long the token exchange may take.
+    // How long the token exchange may take, and the most its answer may
+    // hold (tokens are a few kilobytes).
     static constexpr std::chrono::seconds kExchangeLimit{30};
+    static constexpr qint64 kMaxAnswerBytes = 256 * 1024;
     // What the listener holds at most, and how long a connection may stay
     // without a whole request.
     static constexpr int kMaxOpenConnections = 16;

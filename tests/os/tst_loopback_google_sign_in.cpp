@@ -1,6 +1,7 @@
 #include "harness/event_loop.h"
 #include "harness/fake_clock.h"
 #include "harness/fetching_browser.h"
+#include "harness/recording_listener.h"
 #include "harness/standin_fixture.h"
 #include "harness/test_registry.h"
 #include "os/loopback_google_sign_in.h"
@@ -239,6 +240,41 @@ private Q_SLOTS:
         QCOMPARE(int((*result)->outcome), int(Outcome::SignedIn));
         QTRY_VERIFY(person.finished);
         QCOMPARE(person.lastStatus, 200);
+    }
+
+    // The token address's answer is taken as it is: a redirect is never
+    // followed (the code and the proof key would go with it), and an answer
+    // larger than a token's is refused. Either way the sign-in fails at once.
+    void theTokenAnswerIsTakenAsItIs_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("307 to another port") << "redirect";
+        QTest::newRow("a megabyte of answer") << "oversized";
+    }
+    void theTokenAnswerIsTakenAsItIs()
+    {
+        QFETCH(QString, answer);
+        testing::StandinFixture standin;
+        testing::RecordingListener elsewhere;
+        const QString to = elsewhere.address(QStringLiteral("http"), QStringLiteral("/oauth/google/token"));
+        standin->route("POST", QStringLiteral("/oauth/google/token"), [answer, to](const standin::Request &) {
+            if (answer == u"redirect")
+                return standin::Response::raw("", "text/plain", 307).withHeader("Location", to.toUtf8());
+            standin::Json body{{"access_token", "standin-google-access"},
+                               {"id_token", "google-id-token-minji"},
+                               {"padding", std::string(1024 * 1024, 'x')}};
+            return standin::Response::json(body);
+        });
+        testing::FakeClock clock;
+        testing::FetchingBrowser browser;
+        platform::LoopbackGoogleSignIn flow;
+        Result result = std::make_shared<std::optional<GoogleSignInResult>>();
+        auto running = signIn(flow, settingsFor(standin), browser, clock, result);
+        QTRY_VERIFY(result->has_value());
+        QCOMPARE(int((*result)->outcome), int(Outcome::Failed));
+        QVERIFY(!(*result)->idToken);
+        testing::drainEvents();
+        QCOMPARE(elsewhere.connections(), 0);
     }
 
     // A browser the person closed never comes back: after two minutes the

@@ -6,6 +6,7 @@
 #include "harness/accessible_tree.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
+#include "harness/recording_listener.h"
 #include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
@@ -433,6 +434,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(webEngineProcesses() > 0, 20000);
         // The engine has drawn the diagram.
         QVERIFY(QTest::qWaitFor([&] { return testing::hasDrawn(named(root, u"mermaidWebView"_qs)); }, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(named(root, u"mermaidWebView"_qs)->property("title").toString().startsWith(u"diagram"),
+                                 20000);
         QVERIFY(testing::waitUntilStill(window.window(), {}, 10000));
         qInfo("web engine: %d helper processes before, %d after; %lld MB resident before, %lld MB after",
               processesBefore, webEngineProcesses(), memoryBefore, residentMegabytes());
@@ -444,6 +447,38 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return window.window().grabWindow() != drawn; }, 20000));
         QVERIFY(testing::waitUntilStill(window.window(), {}, 10000));
         testing::grabScreenshot(window.window(), u"answer_view_diagram_error"_qs);
+    }
+
+    // A picture named in a diagram's text is never fetched, whether the
+    // diagram draws or does not parse: the diagram's page loads nothing but
+    // its own script.
+    void diagramFetchesNothing_data()
+    {
+        QTest::addColumn<QString>("diagram"); // %1: the picture's address
+        QTest::newRow("picture in a label") << u"A[\"<img src='%1'> Plan\"] --> B[Build]"_qs;
+        QTest::newRow("picture shape") << u"A@{ img: \"%1\", label: \"Plan\", pos: \"t\", w: 60, h: 60 }\n  A --> B[Build]"_qs;
+        QTest::newRow("does not parse") << u"A@{ img: \"%1\", label: \"Plan\" }\n  A --> --> C["_qs;
+    }
+    void diagramFetchesNothing()
+    {
+        QFETCH(QString, diagram);
+        testing::RecordingListener elsewhere;
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
+        const QString picture = elsewhere.address(u"http"_qs, u"/leak.png?leak=plan"_qs);
+        state->setText(u"Plan:\n\n```mermaid\ngraph TD\n  "_qs + diagram.arg(picture) + u"\n```"_qs);
+        QTRY_VERIFY_WITH_TIMEOUT(named(root, u"mermaidWebView"_qs), 10000);
+        // The page has got through the drawing (drawn, or said why not), or
+        // the picture was asked for (the drawing then waits for it).
+        QTRY_VERIFY_WITH_TIMEOUT(
+            named(root, u"mermaidWebView"_qs)->property("title").toString().startsWith(u"diagram") || elsewhere.connections() > 0,
+            20000);
+        QVERIFY(testing::waitUntilStill(window.window(), {}, 10000));
+        testing::drainEvents();
+        testing::grabScreenshot(window.window(), u"answer_view_diagram_pictures_"_qs
+                                                     + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_'));
+        QCOMPARE(elsewhere.connections(), 0);
     }
 
     // A long finished answer makes items only for the blocks near the

@@ -3,6 +3,7 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "core/watched_reply.h"
+#include "generated/l10n.h"
 #include "os/file_picker.h"
 #include "os/platform_services.h"
 #include "services/apis/api_timeouts.h"
@@ -29,6 +30,13 @@ bool looksExpired(int status)
 ExportDownloader::ExportDownloader(core::Container &container, QObject *parent)
     : QObject(parent)
     , m_container(container)
+{
+}
+
+ExportDownloader::ExportDownloader(core::Container &container, qint64 maxBytes, QObject *parent)
+    : QObject(parent)
+    , m_container(container)
+    , m_maxBytes(maxBytes)
 {
 }
 
@@ -67,23 +75,67 @@ QString ExportDownloader::freePathIn(const QDir &folder, const QString &name)
     return candidate;
 }
 
-QCoro::Task<ExportDownloader::Fetched> ExportDownloader::fetch(QString address)
+QCoro::Task<ExportDownloader::Fetched> ExportDownloader::fetchInto(QString address, QString path)
 {
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        throw ExportDownloadError("The file could not be saved in the chosen folder.");
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(address)};
     core::WatchedReply watched(manager.get(request), api::ApiTimeouts().replyLimits(), m_container.clock());
-    co_await watched.finished();
     QNetworkReply *reply = watched.reply();
-    if (watched.end() != core::WatchedReply::End::Finished || !reply)
+    // The network reads a piece ahead at most: a file larger than allowed
+    // stops with little more off the connection than the limit.
+    constexpr qint64 kPieceBytes = 256 * 1024;
+    core::limitReadAhead(reply, kPieceBytes);
+    bool tooLarge = false;
+    bool writeFailed = false;
+    qint64 received = 0;
+    const auto take = [&] {
+        while (!tooLarge && !writeFailed && reply->bytesAvailable() > 0) {
+            const QByteArray bytes = reply->read(kPieceBytes);
+            received += bytes.size();
+            if (received > m_maxBytes) {
+                tooLarge = true;
+                watched.cancel();
+            } else if (out.write(bytes) != bytes.size()) {
+                writeFailed = true;
+                watched.cancel();
+            }
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+    co_await watched.finished();
+    if (watched.reply() && watched.end() == core::WatchedReply::End::Finished)
+        take();
+    if (tooLarge) {
+        out.cancelWriting();
+        qCWarning(lcNet) << "Export download stopped: more than" << m_maxBytes << "bytes";
+        throw ExportDownloadError(S::current().error_download_too_large().toStdString());
+    }
+    if (writeFailed) {
+        out.cancelWriting();
+        throw ExportDownloadError("The file could not be saved in the chosen folder.");
+    }
+    if (watched.end() != core::WatchedReply::End::Finished || !watched.reply()) {
+        out.cancelWriting();
         throw ExportDownloadError("The download did not finish.");
+    }
     Fetched fetched;
     fetched.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError && fetched.status == 0) {
         // The reply's own error text holds the address: keep it out of the log.
         qCWarning(lcNet) << "Export download failed:" << reply->error();
+        out.cancelWriting();
         throw ExportDownloadError("The file could not be downloaded.");
     }
-    fetched.body = reply->readAll();
+    if (fetched.status < 200 || fetched.status > 299) {
+        out.cancelWriting();
+        co_return fetched;
+    }
+    if (!out.commit())
+        throw ExportDownloadError("The file could not be saved in the chosen folder.");
+    fetched.saved = true;
     co_return fetched;
 }
 
@@ -110,26 +162,22 @@ QCoro::Task<QString> ExportDownloader::saveInto(models::FileExportInfo file, QSt
         address = co_await freshAddress(file.documentId);
     if (address.isEmpty())
         throw ExportDownloadError("The file has no download address.");
-    Fetched fetched = co_await fetch(address);
-    if (looksExpired(fetched.status)) {
-        qCInfo(lcNet) << "Export download address expired; asking for a fresh one";
-        const QString fresh = co_await freshAddress(file.documentId);
-        if (fresh.isEmpty() || fresh == address)
-            throw ExportDownloadError("The download link has expired.");
-        fetched = co_await fetch(fresh);
-    }
-    if (fetched.status < 200 || fetched.status > 299)
-        throw ExportDownloadError("The file could not be downloaded.");
-
     const QString name = sanitizedFileName(chat::FileExportTypeResolver::resolvePreviewFileName(file),
                                             sanitizedFileName(file.id, QStringLiteral("download")));
     const QString path = freePathIn(target, name);
     // The path must stay inside the chosen folder whatever the name held.
     if (QFileInfo(path).absoluteDir().canonicalPath() != target.canonicalPath())
         throw ExportDownloadError("The file name is not usable.");
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(fetched.body) != fetched.body.size() || !out.commit())
-        throw ExportDownloadError("The file could not be saved in the chosen folder.");
+    Fetched fetched = co_await fetchInto(address, path);
+    if (looksExpired(fetched.status)) {
+        qCInfo(lcNet) << "Export download address expired; asking for a fresh one";
+        const QString fresh = co_await freshAddress(file.documentId);
+        if (fresh.isEmpty() || fresh == address)
+            throw ExportDownloadError("The download link has expired.");
+        fetched = co_await fetchInto(fresh, path);
+    }
+    if (!fetched.saved)
+        throw ExportDownloadError("The file could not be downloaded.");
     co_return path;
 }
 

@@ -6,7 +6,8 @@
 // the file always lands inside the chosen folder and nothing there is
 // overwritten. Its address is pre-signed: it never goes to the log, and
 // when the storage says it has expired a fresh one is asked for once
-// (through the exported document) before the download gives up.
+// (through the exported document) before the download gives up. The file
+// goes straight to disk as it arrives, up to a limit.
 
 #include "models/remote/agent_response/file_export_info.h"
 
@@ -38,7 +39,12 @@ public:
 class ExportDownloader : public QObject {
     Q_OBJECT
 public:
+    // The most an exported file may bring.
+    static constexpr qint64 kMaxBytes = 1024LL * 1024 * 1024;
+
     explicit ExportDownloader(core::Container &container, QObject *parent = nullptr);
+    // With another limit than kMaxBytes (tests make it small).
+    ExportDownloader(core::Container &container, qint64 maxBytes, QObject *parent = nullptr);
 
     // Asks for a folder and saves the file there; the saved path, or none
     // when the person cancelled. Throws ExportDownloadError.
@@ -52,16 +58,20 @@ public:
     static QString freePathIn(const QDir &folder, const QString &name);
 
 private:
-    // The body at `address`; the status when the storage refused it.
+    // The file at `address` written into `path` as it arrives (aside, and
+    // put there only once whole); the status the storage answered with.
+    // Throws ExportDownloadError when the download fails or brings more than
+    // the limit; nothing is left at `path` then.
     struct Fetched {
         int status = 0;
-        QByteArray body;
+        bool saved = false;
     };
-    QCoro::Task<Fetched> fetch(QString address);
+    QCoro::Task<Fetched> fetchInto(QString address, QString path);
     QCoro::Task<QString> freshAddress(QString documentId);
     static QCoro::Task<std::optional<QUrl>> pickFolder(platform::FilePicker &picker);
 
     core::Container &m_container;
+    qint64 m_maxBytes = kMaxBytes;
 };
 
 } // namespace kestrum::agentview

@@ -96,42 +96,81 @@ QString fileNameFor(const QString &title, const QString &extension, qint64 epoch
     return sanitizeFileName(title, int(suffix.toUtf8().size())) + suffix;
 }
 
+namespace {
+
+// The place the person chose in the save dialog for `fileName`; none when
+// cancelled. Throws when there is no dialog or the place is not a file.
+QCoro::Task<std::optional<QString>> chooseSavePath(core::Container &container, QString extension, QString fileName)
+{
+    auto *picker = container.platform().find<platform::FilePicker>();
+    if (!picker)
+        throw platform::FileDialogError("no save dialog on this machine");
+    platform::SaveFileRequest request;
+    request.title = QStringLiteral("Save %1 file").arg(extension);
+    request.suggestedName = fileName;
+    const std::optional<QUrl> chosen = co_await picker->saveFile(request);
+    if (!chosen || chosen->isEmpty())
+        co_return std::nullopt;
+    if (!chosen->isLocalFile())
+        throw std::runtime_error("the chosen place is not a local file");
+    co_return chosen->toLocalFile();
+}
+
+FileSaveResult saveFailed(const std::exception &error)
+{
+    qCDebug(lcState) << "FileSaver error:" << error.what();
+    return FileSaveResult::error(QStringLiteral("Failed to save file: %1").arg(QString::fromUtf8(error.what())));
+}
+
+} // namespace
+
 QCoro::Task<FileSaveResult> saveFile(core::Container &container, QByteArray bytes, QString extension, QString baseName)
 {
     const QString fileName = baseName + u'.' + extension;
     try {
-        auto *picker = container.platform().find<platform::FilePicker>();
-        if (!picker)
-            throw platform::FileDialogError("no save dialog on this machine");
-        platform::SaveFileRequest request;
-        request.title = QStringLiteral("Save %1 file").arg(extension);
-        request.suggestedName = fileName;
-        const std::optional<QUrl> chosen = co_await picker->saveFile(request);
-        if (!chosen || chosen->isEmpty())
+        const std::optional<QString> path = co_await chooseSavePath(container, extension, fileName);
+        if (!path)
             co_return FileSaveResult{false, {}, {}, FileSaveResult::kCancelled};
-        if (!chosen->isLocalFile())
-            throw std::runtime_error("the chosen place is not a local file");
-        const QString path = chosen->toLocalFile();
-        QSaveFile out(path);
+        QSaveFile out(*path);
         if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
             throw std::runtime_error(out.errorString().toStdString());
-        co_return FileSaveResult{true, path, fileName, {}};
+        co_return FileSaveResult{true, *path, fileName, {}};
     } catch (const std::exception &error) {
-        qCDebug(lcState) << "FileSaver error:" << error.what();
-        co_return FileSaveResult::error(QStringLiteral("Failed to save file: %1").arg(QString::fromUtf8(error.what())));
+        co_return saveFailed(error);
     }
 }
 
-QCoro::Task<FileSaveResult> downloadAndSave(core::Container &container, QString url, QString extension, QString title)
+QCoro::Task<FileSaveResult> downloadAndSave(core::Container &container, QString url, QString extension, QString title,
+                                            qint64 maxBytes)
 {
     const QUrl address(url);
     if (address.scheme() != u"http" && address.scheme() != u"https") {
         qCDebug(lcState) << "Download error: the export has no web address";
         co_return FileSaveResult::error(S::current().error_download_file_failed());
     }
-    QByteArray body;
+    const qint64 now = container.clock().now().toMSecsSinceEpoch();
+    const QString suffix = QStringLiteral("_%1").arg(now);
+    const QString base = sanitizeFileName(title, int(suffix.toUtf8().size() + 1 + extension.toUtf8().size())) + suffix;
+    const QString fileName = base + u'.' + extension;
+    std::optional<QString> path;
+    try {
+        path = co_await chooseSavePath(container, extension, fileName);
+    } catch (const std::exception &error) {
+        co_return saveFailed(error);
+    }
+    if (!path)
+        co_return FileSaveResult{false, {}, {}, FileSaveResult::kCancelled};
+
+    // The file goes straight into the chosen place as it arrives (written
+    // aside and put there only once whole): the memory holds a piece of it
+    // at a time, and a failed download leaves what was there before.
+    QSaveFile out(*path);
+    if (!out.open(QIODevice::WriteOnly))
+        co_return saveFailed(std::runtime_error(out.errorString().toStdString()));
     int status = 0;
     bool failed = false;
+    bool tooLarge = false;
+    bool writeFailed = false;
     {
         QNetworkAccessManager network;
         QNetworkRequest request(address);
@@ -139,27 +178,59 @@ QCoro::Task<FileSaveResult> downloadAndSave(core::Container &container, QString 
         limits.firstByte = std::chrono::seconds(120);
         limits.betweenPieces = std::chrono::seconds(120);
         core::WatchedReply watched(network.get(request), limits, container.clock());
-        co_await watched.finished();
         QNetworkReply *reply = watched.reply();
-        if (watched.end() != core::WatchedReply::End::Finished || !reply) {
-            failed = true;
-        } else {
-            status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            failed = reply->error() != QNetworkReply::NoError || status < 200 || status > 299;
-            body = reply->readAll();
+        constexpr qint64 kPieceBytes = 256 * 1024;
+        core::limitReadAhead(reply, kPieceBytes);
+        qint64 received = 0;
+        const auto take = [&] {
+            while (!tooLarge && !writeFailed && reply->bytesAvailable() > 0) {
+                const QByteArray bytes = reply->read(kPieceBytes);
+                received += bytes.size();
+                if (received > maxBytes) {
+                    tooLarge = true;
+                    watched.cancel();
+                } else if (out.write(bytes) != bytes.size()) {
+                    writeFailed = true;
+                    watched.cancel();
+                }
+            }
+        };
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+        co_await watched.finished();
+        if (watched.end() == core::WatchedReply::End::Finished && watched.reply())
+            take();
+        if (!tooLarge && !writeFailed) {
+            if (watched.end() != core::WatchedReply::End::Finished || !watched.reply()) {
+                failed = true;
+            } else {
+                status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                failed = reply->error() != QNetworkReply::NoError || status < 200 || status > 299;
+            }
         }
+    }
+    if (tooLarge) {
+        qCDebug(lcState) << "Download error: the export is larger than" << maxBytes << "bytes";
+        out.cancelWriting();
+        co_return FileSaveResult::error(S::current().error_download_too_large());
+    }
+    if (writeFailed) {
+        const QString reason = out.errorString();
+        out.cancelWriting();
+        co_return saveFailed(std::runtime_error(reason.toStdString()));
     }
     if (failed) {
         // The address is pre-signed: only the status goes to the log.
         qCDebug(lcState) << "Download error: status" << status;
+        out.cancelWriting();
         co_return FileSaveResult::error(S::current().error_download_file_failed());
     }
-    if (status != 200)
+    if (status != 200) {
+        out.cancelWriting();
         co_return FileSaveResult::error(S::current().error_download_file_from_server());
-    const qint64 now = container.clock().now().toMSecsSinceEpoch();
-    const QString suffix = QStringLiteral("_%1").arg(now);
-    const QString base = sanitizeFileName(title, int(suffix.toUtf8().size() + 1 + extension.toUtf8().size())) + suffix;
-    co_return co_await saveFile(container, body, extension, base);
+    }
+    if (!out.commit())
+        co_return saveFailed(std::runtime_error(out.errorString().toStdString()));
+    co_return FileSaveResult{true, *path, fileName, {}};
 }
 
 QCoro::Task<ExportResult> exportAndSave(core::Container &container, QString canvasId, QString format, QString title)

@@ -57,11 +57,17 @@ QString fileNameFor(const QString &title, const QString &extension, qint64 epoch
 // write leaves what was there before.
 QCoro::Task<FileSaveResult> saveFile(core::Container &container, QByteArray bytes, QString extension, QString baseName);
 
-// Fetches the exported file at `url` (http or https only; none of the
-// service's headers) and saves it as above, named after `title`.
-// "Failed to download file from server" for an answer other than 200 with a
-// body, "Failed to download file" when the fetch fails.
-QCoro::Task<FileSaveResult> downloadAndSave(core::Container &container, QString url, QString extension, QString title);
+// The most an exported file may bring.
+inline constexpr qint64 kMaxExportBytes = 1024LL * 1024 * 1024;
+
+// Asks where to save as above (the name made from `title`), then fetches
+// the exported file at `url` (http or https only; none of the service's
+// headers) straight into that file as it arrives. "Failed to download file
+// from server" for an answer other than 200 with a body, "Failed to
+// download file" when the fetch fails, "Download stopped: ..." for a file
+// of more than `maxBytes`; the place chosen keeps what it held then.
+QCoro::Task<FileSaveResult> downloadAndSave(core::Container &container, QString url, QString extension, QString title,
+                                            qint64 maxBytes = kMaxExportBytes);
 
 // What downloading a canvas came to: saved; the save dialog cancelled; the
 // export refused by the service (its text, may be empty); the file not

@@ -3,6 +3,7 @@
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
 #include "core/logging.h"
+#include "generated/l10n.h"
 #include "pages/canvas/canvas_access.h"
 #include "core/cancelled.h"
 #include "services/apis/knowledge/knowledge_api.h"
@@ -10,7 +11,9 @@
 #include "pages/canvas/canvas_rename_rules.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
 #include "pages/home/chat/chat_provider.h"
+#include "pages/file_preview/preview_rules.h"
 #include "services/apis/canvas/canvas_text_download.h"
+#include "widgets/commons/toast_helper.h"
 
 #include <algorithm>
 
@@ -114,11 +117,18 @@ bool OpenCanvasState::addedToKnowledge() const
     return detail && detail->isAddedToKnowledge();
 }
 
+qint64 OpenCanvasState::maxTextBytes()
+{
+    return preview::previewByteLimit(preview::PreviewViewer::Markdown);
+}
+
 bool OpenCanvasState::viewOnly() const
 {
     const models::CanvasDetailData *detail = held();
     if (!detail)
         return false;
+    if (m_textTooLarge)
+        return true;
     const std::optional<QString> &userId = container()->get<CacheAuth>().userInfo().id;
     return userId && canvas_access::isReadOnly(*detail, *userId, state().groupIds);
 }
@@ -156,15 +166,23 @@ QCoro::Task<void> OpenCanvasState::load()
     const models::CanvasDetailData copy = *detail;
     QString text = copy.content.value_or(QString());
     const QString url = copy.preSignedUrl.value_or(QString());
+    m_textTooLarge = false;
     if (!url.isEmpty()) {
         api::CanvasTextDownload download(container()->clock());
-        const auto got = co_await guarded(m_load, download.fetch(url));
+        const auto got = co_await guarded(m_load, download.fetch(url, maxTextBytes()));
         if (!got)
             co_return;
-        if (*got)
-            text = **got;
-        else
+        if (got->text) {
+            text = *got->text;
+        } else if (got->tooLarge) {
+            // Shown read-only without its text, so that no edit of what
+            // is shown replaces it.
+            m_textTooLarge = true;
+            text.clear();
+            container()->get<ToastHelper>().showError(S::current().canvas_text_too_large());
+        } else {
             qCWarning(lcState) << "Error fetching content from preSignedUrl";
+        }
     }
     // A viewer grant to a group makes the canvas read-only for its members:
     // their groups are known before the editor opens.

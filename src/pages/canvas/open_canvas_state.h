@@ -97,8 +97,12 @@ public:
     bool addedToKnowledge() const;
     QString modelName() const { return m_modelName; }
     QAbstractItemModel *downloadOptions() { return &m_downloadOptions; }
-    // The person may only read the canvas.
+    // The person may only read the canvas (also when its text was too
+    // large to open).
     bool viewOnly() const;
+    // The most of a canvas's text that is read: what a preview shows of a
+    // markdown file.
+    static qint64 maxTextBytes();
     bool isSaving() const;
     bool saveFailed() const;
 
@@ -172,6 +176,7 @@ private:
     core::Lane m_load;
     QString m_modelName;
     DownloadOptionRows m_downloadOptions;
+    bool m_textTooLarge = false;
 };
 
 } // namespace kestrum

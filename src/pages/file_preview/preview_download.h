@@ -34,9 +34,10 @@ struct Fetched {
     int status = 0;
     QString error;
     bool tooLarge = false;
-    // The storage refused the address: it has expired or was revoked, and
-    // the service is asked for a freshly signed one.
-    bool refused() const { return !file && status == 403; }
+    // The storage refused the address: it has expired or was revoked, or
+    // names nothing (any more), and the service is asked for a freshly
+    // signed one.
+    bool refused() const { return !file && (status == 403 || status == 404); }
 };
 
 // Downloads `address` into the cache under `key`; never throws.

@@ -4,10 +4,12 @@
 #include "core/cancelled.h"
 #include "core/clock.h"
 #include "core/logging.h"
+#include "generated/l10n.h"
 #include "os/file_manager_reveal.h"
 #include "os/file_picker.h"
 #include "os/platform_services.h"
 #include "services/apis/api_timeouts.h"
+#include "widgets/commons/toast_helper.h"
 
 #include <QFileInfo>
 #include <QNetworkReply>
@@ -329,7 +331,7 @@ QCoro::Task<std::optional<QString>> DownloadNotifier::askSavePath(QString fileNa
     co_return std::nullopt;
 }
 
-QCoro::Task<bool> DownloadNotifier::transfer(int id, QString url, QString path)
+QCoro::Task<bool> DownloadNotifier::transfer(int id, QString url, QString path, qint64 maxBytes)
 {
     const QUrl address(url);
     if (address.scheme() != u"http" && address.scheme() != u"https") {
@@ -347,14 +349,27 @@ QCoro::Task<bool> DownloadNotifier::transfer(int id, QString url, QString path)
     core::WatchedReply watched(m_network.get(request), api::ApiTimeouts().replyLimits(), m_container.clock());
     QNetworkReply *reply = watched.reply();
     m_running.insert(id, watched.canceller());
+    // The network reads a piece ahead at most: a file larger than allowed
+    // stops with little more off the connection than the limit.
+    constexpr qint64 kPieceBytes = 256 * 1024;
+    core::limitReadAhead(reply, kPieceBytes);
     bool writeFailed = false;
-    connect(reply, &QNetworkReply::readyRead, reply, [&] {
-        const QByteArray bytes = reply->readAll();
-        if (!writeFailed && out.write(bytes) != bytes.size()) {
-            writeFailed = true;
-            reply->abort();
+    bool tooLarge = false;
+    qint64 taken = 0;
+    const auto take = [&] {
+        while (!writeFailed && !tooLarge && reply->bytesAvailable() > 0) {
+            const QByteArray bytes = reply->read(kPieceBytes);
+            taken += bytes.size();
+            if (taken > maxBytes) {
+                tooLarge = true;
+                watched.cancel();
+            } else if (out.write(bytes) != bytes.size()) {
+                writeFailed = true;
+                watched.cancel();
+            }
         }
-    });
+    };
+    connect(reply, &QNetworkReply::readyRead, reply, take);
     connect(reply, &QNetworkReply::downloadProgress, reply, [this, id](qint64 received, qint64 total) {
         if (total <= 0)
             return;
@@ -368,9 +383,13 @@ QCoro::Task<bool> DownloadNotifier::transfer(int id, QString url, QString path)
     // reads only what it holds itself.
     co_await watched.finished();
     QNetworkReply *ended = watched.reply();
-    if (!writeFailed && ended && ended->bytesAvailable() > 0) {
-        const QByteArray rest = ended->readAll();
-        writeFailed = out.write(rest) != rest.size();
+    if (ended && watched.end() == core::WatchedReply::End::Finished)
+        take();
+    if (tooLarge) {
+        qCWarning(lcState) << "DownloadNotifier - the transfer stopped: more than" << maxBytes << "bytes";
+        m_tooLarge.insert(id);
+        out.cancelWriting();
+        co_return false;
     }
     const int status = ended ? ended->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
     const bool received = watched.end() == core::WatchedReply::End::Finished && ended
@@ -423,13 +442,18 @@ DownloadNotifier::downloadKnowledge(QList<models::DownloadItem> items, std::func
         if (row.status == DownloadStatus::Pending)
             row.status = DownloadStatus::Running;
     });
-    const auto saved = co_await guarded(core::acrossResets, transfer(rowId, data.downloadUrl, chosen));
+    const auto saved = co_await guarded(core::acrossResets,
+                                        transfer(rowId, data.downloadUrl, chosen, core::downloadLimitFor(data.fileSize)));
     if (!saved)
         co_return std::nullopt;
     m_running.remove(rowId);
     if (!*saved) {
         const bool cancelled = m_cancelled.remove(rowId);
         markFailed(rowId, cancelled ? DownloadStatus::Canceled : DownloadStatus::Failed);
+        if (m_tooLarge.remove(rowId)) {
+            setRow(rowId, [](FileDownloadItem &row) { row.errorMessage = S::current().error_download_too_large(); });
+            m_container.get<ToastHelper>().showError(S::current().error_download_too_large());
+        }
         co_return std::nullopt;
     }
     const qint64 size = QFileInfo(chosen).size();

@@ -167,8 +167,9 @@ private:
     void setRow(int id, const std::function<void(FileDownloadItem &)> &change);
     void markFailed(std::optional<int> id, DownloadStatus status = DownloadStatus::Failed);
     QCoro::Task<std::optional<QString>> askSavePath(QString fileName);
-    // True when the whole answer is in the file at `path`.
-    QCoro::Task<bool> transfer(int id, QString url, QString path);
+    // True when the whole answer is in the file at `path`. An answer of
+    // more than `maxBytes` stops there, keeps nothing and marks its row.
+    QCoro::Task<bool> transfer(int id, QString url, QString path, qint64 maxBytes);
 
     core::Container &m_container;
     api::KnowledgeApi m_api;
@@ -176,6 +177,7 @@ private:
     DownloadRows *m_rows;
     QHash<int, core::WatchedReply::Canceller> m_running;
     QSet<int> m_cancelled;
+    QSet<int> m_tooLarge; // stopped for bringing more than the file is listed with
     bool m_overlayShown = false;
     bool m_expanded = true;
 };

@@ -31,6 +31,8 @@ namespace {
 const QString kAuthentication = QStringLiteral("AUTHENTICATION");
 const QString kCancelledMessage = QStringLiteral("Sign in cancelled");
 constexpr std::chrono::seconds kUserInfoLimit{30};
+// The user information is a small object: a larger answer is refused.
+constexpr qint64 kMaxUserInfoBytes = 256 * 1024;
 
 // The text of a failure: the service's message, else the error's own text.
 QString failureText(const std::exception_ptr &failure)
@@ -163,7 +165,9 @@ static QCoro::Task<GoogleAccount> signInToGoogle(core::Container &container, QSt
     // The account's token goes to the provider's own origin only.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkAccessManager manager;
-    core::WatchedReply watched(manager.get(request), core::ReplyLimits::all(kUserInfoLimit), container.clock());
+    core::ReplyLimits limits = core::ReplyLimits::all(kUserInfoLimit);
+    limits.maxBytes = kMaxUserInfoBytes;
+    core::WatchedReply watched(manager.get(request), limits, container.clock());
     co_await watched.finished();
     QNetworkReply *reply = watched.reply();
     if (watched.end() == core::WatchedReply::End::Finished && reply

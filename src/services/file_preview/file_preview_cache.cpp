@@ -396,8 +396,9 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     // The same time limits as the service's requests; the clock is the
     // container's.
-    core::ReplyLimits limits = api::ApiTimeouts().replyLimits();
-    limits.maxBytes = maxBytes;
+    // The size limit is the file's: it is applied here, once the answer's
+    // status says that its body is the file.
+    const core::ReplyLimits limits = api::ApiTimeouts().replyLimits();
     core::WatchedReply watched(network.get(request), limits, m_container.clock());
     QNetworkReply *reply = watched.reply();
     m_running.insert(reply);
@@ -411,12 +412,38 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
     // more off the connection than that.
     core::limitReadAhead(reply, kReadPieceBytes);
     bool writeFailed = false;
+    bool tooLarge = false;
+    bool refused = false;
     qint64 written = 0;
+    // A refusal (an expired address, a file gone) is told by its status:
+    // its body is not the file, is not counted against the file's size and
+    // is not kept. The reply is stopped a turn later: stopped inside this
+    // signal, a refusal's reply would report its end twice.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+        if (watched.end() != core::WatchedReply::End::Open)
+            return;
+        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400) {
+            refused = true;
+            QMetaObject::invokeMethod(reply, [stop = watched.canceller()] { stop.cancel(); }, Qt::QueuedConnection);
+            return;
+        }
+        bool declared = false;
+        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&declared);
+        if (maxBytes && declared && length > *maxBytes) {
+            tooLarge = true;
+            watched.cancel();
+        }
+    });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
+        if (refused) {
+            reply->skip(reply->bytesAvailable());
+            return;
+        }
         while (!writeFailed && watched.end() == core::WatchedReply::End::Open && reply->bytesAvailable() > 0) {
             const QByteArray bytes = reply->read(kReadPieceBytes);
             written += bytes.size();
             if (maxBytes && written > *maxBytes) {
+                tooLarge = true;
                 watched.cancel(); // no byte past the limit is kept; told as too large below
                 return;
             }
@@ -445,11 +472,11 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
 
     // What came with the end; `part` removes the partial file when it goes
     // out of scope.
-    const QByteArray rest = reply && !writeFailed && watched.end() == core::WatchedReply::End::Finished
+    const QByteArray rest = reply && !writeFailed && !refused && watched.end() == core::WatchedReply::End::Finished
         ? reply->readAll()
         : QByteArray();
     written += rest.size();
-    if (watched.end() == core::WatchedReply::End::TooLarge || (maxBytes && written > *maxBytes))
+    if (tooLarge || (maxBytes && written > *maxBytes))
         throw FilePreviewDownloadError::largerThanAllowed();
     if (watched.end() == core::WatchedReply::End::TimedOut)
         throw FilePreviewDownloadError(

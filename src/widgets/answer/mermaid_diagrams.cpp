@@ -82,6 +82,7 @@ QString MermaidDiagrams::page()
 {
     return QStringLiteral(R"(<!DOCTYPE html>
 <html><head><meta charset="utf-8">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; script-src qrc: 'unsafe-inline'; style-src 'unsafe-inline'; img-src data:; font-src data:; base-uri 'none'; form-action 'none'">
 <style>
 html, body { margin: 0; height: 100%; background: white; overflow: hidden; }
 #stage { width: 100%; height: 100%; display: flex; align-items: center; justify-content: center;
@@ -132,10 +133,13 @@ async function kestrumDraw(source, finished) {
     if (stray) stray.remove();
     // While the answer is still written a half diagram keeps the last
     // drawing; a finished one that does not parse says why.
-    if (id !== 'diagram' + serial || !finished) return;
-    var message = String((e && e.message) || e || '').split('\n').slice(0, 6).join('\n');
-    showError('Mermaid', message);
+    if (id === 'diagram' + serial && finished) {
+      var message = String((e && e.message) || e || '').split('\n').slice(0, 6).join('\n');
+      showError('Mermaid', message);
+    }
   }
+  // The view's title tells which drawing the page has got through.
+  document.title = id;
 }
 </script></body></html>)");
 }

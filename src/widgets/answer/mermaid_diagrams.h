@@ -14,8 +14,11 @@ namespace kestrum {
 // Mermaid diagrams of answers, drawn in a web view that exists only while a
 // diagram is shown: the browser engine's types are loaded, and its processes
 // started, by the first diagram that is ready, never by an answer without
-// one. The page runs Mermaid in its strict security level, reaches nothing
-// outside the application, and refuses every navigation after its first load.
+// one. The page runs Mermaid in its strict security level and refuses every
+// navigation after its first load; its content security policy lets it load
+// nothing but the application's own script and "data:" pictures, so a
+// picture named in a diagram's text is never fetched. The page's title is
+// the id of the last drawing it got through (drawn, or told why not).
 class MermaidDiagrams : public QObject {
     Q_OBJECT
     QML_ELEMENT

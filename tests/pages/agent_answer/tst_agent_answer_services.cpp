@@ -3,14 +3,17 @@
 // name, its expired pre-signed address refreshed and never logged, and the
 // candidate details of filename questions learned once per workspace.
 
+#include "generated/l10n.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
+#include "harness/flood_proxy.h"
 #include "harness/test_registry.h"
 #include "os/fake_file_picker.h"
 #include "pages/agent_answer/candidate_details_store.h"
 #include "pages/agent_answer/export_downloader.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -164,6 +167,29 @@ private Q_SLOTS:
         QVERIFY(failure);
         QCOMPARE(QString::fromUtf8(failure->what()), u"The download link has expired."_qs);
         QVERIFY(!QFile::exists(m_folder.filePath(u"old.pptx"_qs)));
+    }
+
+    // An export larger than the limit stops there: the person is told why,
+    // nothing is left in the folder, and little more than the limit came
+    // off the connection.
+    void largerThanTheLimitStops()
+    {
+        FloodProxy storage(m_env->standin().baseUrl(), {.floodPath = u"/exports/"_qs,
+                                                        .contentType = "application/pdf",
+                                                        .piece = QByteArray(64 * 1024, '%'),
+                                                        .bodyBytes = 64LL * 1024 * 1024});
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        m_picker->pickedFolder = QUrl::fromLocalFile(folder.path());
+        constexpr qint64 kLimit = 1024 * 1024;
+        ExportDownloader downloader(m_env->container(), kLimit);
+        const auto failure = failureOf<ExportDownloadError>(
+            downloader.download(exported(u"deck.pdf"_qs, storage.url(u"/exports/deck.pdf"_qs).toString())));
+        QVERIFY(failure);
+        QCOMPARE(QString::fromUtf8(failure->what()), S::current().error_download_too_large());
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        QTRY_COMPARE(storage.floodsRunning(), 0);
+        QVERIFY2(storage.floodedBytes() < kLimit + 8 * 1024 * 1024, qPrintable(QString::number(storage.floodedBytes())));
     }
 
     // Owners and folder paths are learned once; a candidate's own path needs

@@ -303,6 +303,43 @@ private Q_SLOTS:
         testing::grabScreenshot(f.window(), QStringLiteral("canvas-save-failed-handheld-") + locale.left(2));
     }
 
+    // A canvas whose text is larger than a preview shows of a markdown file
+    // is not opened: the person is told so, the canvas shows without its
+    // text, and nothing typed into it is saved over that text.
+    void tooLargeTextIsNotOpened_data()
+    {
+        testing::addLayoutAndLocaleRows();
+    }
+
+    void tooLargeTextIsNotOpened()
+    {
+        QFETCH(bool, desktop);
+        QFETCH(QString, locale);
+        using namespace open_canvas;
+        CanvasFlow f(desktop ? DeviceType::Desktop : DeviceType::Mobile, false, locale);
+        std::string text = "# Weekly sync notes\n";
+        while (text.size() <= 2u * 1024 * 1024)
+            text += std::string(1000, 'w') + '\n';
+        for (Json &canvas : f.standin().data()[QStringLiteral("canvas")]["canvases"]) {
+            if (canvas.value("externalCanvasId", "") == open_canvas::kCanvas)
+                canvas["content"] = text;
+        }
+        QVERIFY(f.openList());
+        QVERIFY(f.openCanvas());
+        QTRY_VERIFY(f.toasts().contains(S::current().canvas_text_too_large()));
+        QVERIFY(!CanvasFlow::textIn(f.firstBlock()).contains(u"Weekly"));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("canvas-too-large-%1-%2")
+                                                         .arg(desktop ? u"desktop"_qs : u"handheld"_qs, locale.left(2)))
+                     .isEmpty());
+        QVERIFY(!f.editor()->property("editable").toBool());
+        const int before = f.saves();
+        f.typeAtEnd(QStringLiteral("typed"));
+        f.clock().advance(5 * f.saveDelay());
+        testing::drainEvents();
+        QCOMPARE(f.saves(), before);
+        QVERIFY(f.stored()->value("content", "") == text);
+    }
+
     void downloadTellsWhereItEnded_data()
     {
         testing::addDeviceTypeRows();

@@ -3,6 +3,7 @@
 // what a failed upload may tell.
 
 #include "api_call_checks.h"
+#include "harness/flood_proxy.h"
 #include "harness/test_registry.h"
 #include "services/apis/canvas/canvas_api.h"
 #include "services/apis/canvas/canvas_text_download.h"
@@ -19,6 +20,7 @@ namespace {
 const QString kSaveV2 = QStringLiteral("/v2/canvas/save");
 const QString kUploadUrl = QStringLiteral("/v1/canvas/upload-url");
 const QString kStorage = QStringLiteral("/storage/*key");
+constexpr qint64 kTextLimit = 2 * 1024 * 1024;
 
 QStringList logLines;
 void keepLog(QtMsgType, const QMessageLogContext &context, const QString &message)
@@ -201,14 +203,59 @@ private slots:
         const auto detail = run(api.getCanvasDetail(QStringLiteral("ext-cv-201")));
         QVERIFY(detail.data && detail.data->preSignedUrl);
         CanvasTextDownload download(env.container().clock());
-        QCOMPARE(run(download.fetch(*detail.data->preSignedUrl)), std::optional<QString>(text));
+        QCOMPARE(run(download.fetch(*detail.data->preSignedUrl, kTextLimit)).text, std::optional<QString>(text));
         const standin::Request get = env.standin().requests("GET", kStorage).constLast();
         QVERIFY(!get.hasHeader("Authorization"));
         const qsizetype before = env.standin().requests().size();
         for (const QString &address : {QStringLiteral("file:///etc/hostname"), QStringLiteral("qrc:/Kestrum/widgets/AppShell.qml"),
                                        QStringLiteral("not an address")})
-            QCOMPARE(run(download.fetch(address)), std::optional<QString>());
+            QCOMPARE(run(download.fetch(address, kTextLimit)).text, std::optional<QString>());
         QCOMPARE(env.standin().requests().size(), before);
+    }
+
+    // A text larger than the limit is refused, whether its length says so or
+    // its bytes run past the limit; the network reads little more than the
+    // limit off the connection. At the limit it is read.
+    void textLargerThanTheLimitIsRefused_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("declared");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("300 MB without a length") << qint64(300LL * 1000 * 1000) << false << true;
+        QTest::newRow("a byte more, with its length") << kTextLimit + 1 << true << true;
+        QTest::newRow("at the limit") << kTextLimit << true << false;
+    }
+    void textLargerThanTheLimitIsRefused()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, declared);
+        QFETCH(bool, refused);
+        ApiTestEnv env;
+        QUrl address;
+        std::unique_ptr<FloodProxy> storage;
+        if (declared) {
+            env.standin().route("GET", QStringLiteral("/texts/big.md"), [bytes](const standin::Request &) {
+                return standin::Response::raw(QByteArray(bytes, '#'), "text/markdown");
+            });
+            address = env.standin().url(QStringLiteral("/texts/big.md"));
+        } else {
+            storage = std::make_unique<FloodProxy>(env.standin().baseUrl(),
+                                                   FloodProxy::Options{.floodPath = QStringLiteral("/texts/"),
+                                                                       .contentType = "text/markdown",
+                                                                       .piece = QByteArray(64 * 1024, '#'),
+                                                                       .bodyBytes = bytes});
+            address = storage->url(QStringLiteral("/texts/big.md"));
+        }
+        CanvasTextDownload download(env.container().clock());
+        const CanvasTextDownload::Fetched fetched = run(download.fetch(address.toString(), kTextLimit));
+        QCOMPARE(fetched.tooLarge, refused);
+        QCOMPARE(fetched.text.has_value(), !refused);
+        if (!refused)
+            QCOMPARE(fetched.text->size(), kTextLimit);
+        if (storage) {
+            QTRY_COMPARE(storage->floodsRunning(), 0);
+            QVERIFY2(storage->floodedBytes() < 8 * 1024 * 1024, qPrintable(QString::number(storage->floodedBytes())));
+        }
     }
 
     // A refused or failed upload stops before the save; neither its text nor

@@ -395,6 +395,39 @@ private Q_SLOTS:
         QVERIFY(!f.index().contains("doc3"));
     }
 
+    // A refusal's body is not the file: however long it is, the download
+    // fails with its status (which asks for a fresh address), never as a
+    // file too large.
+    void refusalLargerThanTheFileGivesItsStatus_data()
+    {
+        QTest::addColumn<bool>("declared");
+        QTest::newRow("404 with its length") << true;
+        QTest::newRow("404 without end") << false;
+    }
+    void refusalLargerThanTheFileGivesItsStatus()
+    {
+        QFETCH(bool, declared);
+        Fixture f;
+        f.standin->route("GET", QStringLiteral("/preview/expired.md"), [declared](const standin::Request &) {
+            const QByteArray body = "<Error><Code>NoSuchKey</Code><Message>The key does not exist</Message></Error>";
+            if (declared)
+                return standin::Response::raw(body, "application/xml", 404);
+            standin::StreamOptions endless;
+            endless.rounds = standin::StreamOptions::kEndless;
+            standin::Response answer = standin::Response::streamed({body}, endless, "application/xml");
+            answer.status = 404;
+            return answer;
+        });
+        try {
+            f.download(QStringLiteral("doc5"), QStringLiteral("notes.md"), QStringLiteral("expired.md"), 27);
+            QFAIL("a 404 answer was reported as a success");
+        } catch (const FilePreviewDownloadError &error) {
+            QVERIFY(!error.tooLarge());
+            QCOMPARE(error.statusCode(), 404);
+        }
+        QVERIFY(f.folderEntries().isEmpty());
+    }
+
     void refusedDownloadGivesItsStatusAndRetryWithHeaders()
     {
         Fixture f;

@@ -7,6 +7,8 @@
 #include "pages/canvas/canvas_page_provider.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
 #include "pages/canvas/canvas_download.h"
+#include "pages/canvas/open_canvas_state.h"
+#include "generated/l10n.h"
 #include "services/apis/canvas/canvas_text_download.h"
 
 namespace kestrum {
@@ -165,12 +167,20 @@ QCoro::Task<void> ChatCanvasState::load(QString canvasId)
     const std::optional<models::CanvasDetailData> detail = canvas.state().canvasDetail;
     if (detail) {
         QString text = detail->content.value_or(QString());
+        m_textTooLarge = false;
         if (detail->preSignedUrl && !detail->preSignedUrl->isEmpty()) {
-            const auto downloaded = co_await guarded(m_download->fetch(*detail->preSignedUrl));
+            const auto downloaded = co_await guarded(m_download->fetch(*detail->preSignedUrl, OpenCanvasState::maxTextBytes()));
             if (!downloaded)
                 co_return;
-            if (*downloaded)
-                text = **downloaded;
+            if (downloaded->text)
+                text = *downloaded->text;
+            // Shown without its text, and no edit of what is shown is saved
+            // over it.
+            m_textTooLarge = downloaded->tooLarge;
+            if (downloaded->tooLarge) {
+                text.clear();
+                Q_EMIT notice(S::current().canvas_text_too_large(), false, true);
+            }
         }
         update([&](ChatCanvasUIModel &s) {
             s.title = detail->title.value_or(kUntitled);
@@ -205,7 +215,7 @@ QCoro::Task<void> ChatCanvasState::load(QString canvasId)
 
 void ChatCanvasState::contentEdited()
 {
-    if (m_saver && (view() == QLatin1String("canvas") || view() == QLatin1String("local")))
+    if (m_saver && !m_textTooLarge && (view() == QLatin1String("canvas") || view() == QLatin1String("local")))
         m_saver->changed();
 }
 

@@ -166,6 +166,7 @@ private:
     QCoro::Task<void> load(QString canvasId);
 
     std::unique_ptr<CanvasAutoSaver> m_saver;
+    bool m_textTooLarge = false; // the canvas's text was too large to open
     std::unique_ptr<api::CanvasTextDownload> m_download;
     QPointer<desktop::CanvasEditorController> m_editor;
     int m_autoSaveDelayMs;

@@ -2,7 +2,9 @@
 
 // Reads a canvas's text from its pre-signed storage address: a plain GET
 // without the service's headers. The address is the credential: it never
-// reaches the log.
+// reaches the log. A text larger than allowed is refused as soon as that is
+// known (its declared length, or the bytes come in past the limit): the
+// network reads no more than a piece ahead of the count.
 
 #include <QCoroTask>
 #include <QString>
@@ -20,13 +22,19 @@ namespace kestrum::api {
 
 class CanvasTextDownload {
 public:
+    struct Fetched {
+        // The body as UTF-8 text; none for an address that is not http or
+        // https, on any failure, a status outside 200-299 included, when
+        // cancelled, or when too large.
+        std::optional<QString> text;
+        // The text is larger than `maxBytes`.
+        bool tooLarge = false;
+    };
+
     explicit CanvasTextDownload(core::Clock &clock);
     ~CanvasTextDownload();
 
-    // The body as UTF-8 text; none for an address that is not http or
-    // https, on any failure, a status outside 200-299 included, or when
-    // cancelled.
-    QCoro::Task<std::optional<QString>> fetch(QString preSignedUrl);
+    QCoro::Task<Fetched> fetch(QString preSignedUrl, qint64 maxBytes);
 
 private:
     core::Clock &m_clock;

@@ -3,6 +3,7 @@
 // error with Retry, the auto-save two seconds after the last edit, and the
 // header's flags and actions (rename, delete, share, add to knowledge).
 
+#include "generated/l10n.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/fake_clock.h"
@@ -78,6 +79,30 @@ private Q_SLOTS:
         env.clock().advance(5000);
         drainEvents();
         QCOMPARE(env.count("POST", kSave), before + 1);
+    }
+
+    // A canvas whose text is larger than a preview shows of a markdown file
+    // shows without it, says why, and saves nothing over it.
+    void tooLargeTextIsNotOpened()
+    {
+        ApiTestEnv env({.fakeClock = true});
+        const std::string text(2 * 1024 * 1024 + 1, 'w');
+        for (standin::Json &stored : env.standin().data()[QStringLiteral("canvas")]["canvases"]) {
+            if (stored.value("externalCanvasId", "") == "ext-cv-201")
+                stored["content"] = text;
+        }
+        ChatCanvasState canvas(env.container());
+        QSignalSpy notices(&canvas, &ChatCanvasState::notice);
+        canvas.show(QStringLiteral("ext-cv-201"), false, QString(), QString(), QStringLiteral("conv-101"));
+        QVERIFY(env.settle([&] { return canvas.view() == QLatin1String("canvas"); }));
+        QVERIFY(canvas.content().isEmpty());
+        QCOMPARE(noticesOf(notices), QStringList{S::current().canvas_text_too_large()});
+        QVERIFY(allFailures(notices));
+        const int before = env.count("POST", kSave);
+        canvas.contentEdited();
+        env.clock().advance(5000);
+        drainEvents();
+        QCOMPARE(env.count("POST", kSave), before);
     }
 
     // A card the service has not stored: its copy at once, never saved.

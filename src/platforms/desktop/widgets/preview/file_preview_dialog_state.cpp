@@ -5,6 +5,7 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "core/watched_reply.h"
+#include "generated/l10n.h"
 #include "os/platform_services.h"
 #include "os/standard_dirs.h"
 #include "pages/file_preview/presentation_outline.h"
@@ -266,6 +267,7 @@ QCoro::Task<void> FilePreviewDialogState::save()
         folder = dirs->documents();
     QString failure;
     QString savedName;
+    bool tooLarge = false;
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         failure = QStringLiteral("no Downloads folder");
     } else {
@@ -273,11 +275,17 @@ QCoro::Task<void> FilePreviewDialogState::save()
         if (localFilePath().isEmpty()) {
             // Never previewed (too large): fetched straight into the folder.
             const QString target = QDir(folder).filePath(savedName);
-            auto downloading = downloadTo(tooLargeAddress(), target);
-            const auto saved = co_await guarded(m_saveLane, std::move(downloading));
+            auto downloading = downloadTo(tooLargeAddress(), target, core::downloadLimitFor(request().fileSize));
+            // Not in the save's lane: run() takes the lane's turn once
+            // save() has begun, so a wait in that lane would hold an older
+            // turn and its answer would always be dropped.
+            const auto saved = co_await guarded(std::move(downloading));
             if (!saved)
                 co_return;
-            if (!*saved)
+            tooLarge = *saved == Fetched::TooLarge;
+            if (*saved == Fetched::TooLarge)
+                failure = QStringLiteral("the file is larger than it is listed");
+            else if (*saved != Fetched::Saved)
                 failure = QStringLiteral("the download did not complete");
         } else {
             // QFile::copy never replaces an existing file.
@@ -288,38 +296,57 @@ QCoro::Task<void> FilePreviewDialogState::save()
     }
     if (!failure.isEmpty()) {
         qCDebug(lcState) << "Save to Downloads failed:" << failure;
-        toasts.showError(QStringLiteral("Download failed"));
+        toasts.showError(tooLarge ? S::current().error_download_too_large() : QStringLiteral("Download failed"));
         co_return;
     }
     toasts.showSuccess(QStringLiteral("Saved to Downloads: ") + savedName);
 }
 
-QCoro::Task<bool> FilePreviewDialogState::downloadTo(QUrl address, QString target)
+QCoro::Task<FilePreviewDialogState::Fetched> FilePreviewDialogState::downloadTo(QUrl address, QString target,
+                                                                                qint64 maxBytes)
 {
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
-        co_return false;
+        co_return Fetched::Failed;
     QNetworkAccessManager network;
     core::WatchedReply watched(network.get(QNetworkRequest(address)), api::ApiTimeouts().replyLimits(),
                                container()->clock());
     QNetworkReply *reply = watched.reply();
+    // The network reads a piece ahead at most, so that a file larger than
+    // allowed stops with little more off the connection than the limit.
+    constexpr qint64 kPieceBytes = 256 * 1024;
+    core::limitReadAhead(reply, kPieceBytes);
     bool writeFailed = false;
+    bool tooLarge = false;
+    qint64 received = 0;
     // Written as it arrives: the memory holds one piece at a time.
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-        const QByteArray bytes = reply->readAll();
-        if (!writeFailed && out.write(bytes) != bytes.size()) {
-            writeFailed = true;
-            reply->abort();
+    const auto take = [&] {
+        while (!writeFailed && !tooLarge && reply->bytesAvailable() > 0) {
+            const QByteArray bytes = reply->read(kPieceBytes);
+            received += bytes.size();
+            if (received > maxBytes) {
+                tooLarge = true;
+                watched.cancel();
+            } else if (out.write(bytes) != bytes.size()) {
+                writeFailed = true;
+                watched.cancel();
+            }
         }
-    });
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
     co_await watched.finished();
+    if (watched.reply() && watched.end() == core::WatchedReply::End::Finished)
+        take();
+    if (tooLarge) {
+        out.cancelWriting();
+        co_return Fetched::TooLarge;
+    }
     if (watched.end() != core::WatchedReply::End::Finished || !watched.reply() || writeFailed
         || reply->error() != QNetworkReply::NoError) {
         out.cancelWriting();
-        co_return false;
+        co_return Fetched::Failed;
     }
-    const QByteArray rest = reply->readAll();
-    co_return out.write(rest) == rest.size() && out.commit();
+    co_return out.commit() ? Fetched::Saved : Fetched::Failed;
 }
 
 } // namespace kestrum::preview

@@ -90,7 +90,11 @@ protected:
 private:
     QCoro::Task<void> save();
     // Downloads `address` into `target` as it arrives (no preview, no cap).
-    QCoro::Task<bool> downloadTo(QUrl address, QString target);
+    // How a download into the Downloads folder ended.
+    enum class Fetched { Saved, TooLarge, Failed };
+    // Writes the file at `address` into `target` as it arrives, no more
+    // than `maxBytes` of it: past that it stops and keeps nothing.
+    QCoro::Task<Fetched> downloadTo(QUrl address, QString target, qint64 maxBytes);
     void showDocumentPage(const QString &html);
 
     FilePreviewDialogView m_view;

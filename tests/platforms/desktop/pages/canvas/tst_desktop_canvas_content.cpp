@@ -9,10 +9,12 @@
 #include "app/storage/cache_auth.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
+#include "harness/flood_proxy.h"
 #include "harness/test_registry.h"
 #include "os/fake_file_picker.h"
 #include "pages/canvas/canvas_download.h"
 #include "pages/canvas/canvas_page_provider.h"
+#include "generated/l10n.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
 #include "platforms/desktop/pages/canvas/desktop_canvas_content_provider.h"
 #include "platforms/desktop/pages/canvas/desktop_canvas_header_layout.h"
@@ -321,6 +323,65 @@ private Q_SLOTS:
         QVERIFY(!failed.success && !failed.cancelled());
         QVERIFY(failed.errorMessage.startsWith(QStringLiteral("Failed to save file: ")));
         QVERIFY(QFileInfo(folder.path()).isDir());
+    }
+
+    // An export goes straight into the file chosen in the save dialog as it
+    // arrives. One larger than allowed stops there and the chosen place
+    // keeps what it held; so does one the storage refuses.
+    void exportGoesIntoTheChosenFile_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message"); // empty: saved
+        QTest::newRow("saved") << "file" << "";
+        QTest::newRow("larger than allowed") << "flood" << S::current().error_download_too_large();
+        QTest::newRow("refused") << "404" << S::current().error_download_file_failed();
+    }
+    void exportGoesIntoTheChosenFile()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        ApiTestEnv env;
+        auto &picker = env.platform().add(std::make_unique<platform::FakeFilePicker>());
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("plan.pdf"));
+        {
+            QFile before(path);
+            QVERIFY(before.open(QIODevice::WriteOnly));
+            before.write("what was there");
+        }
+        picker.savePaths << QUrl::fromLocalFile(path);
+        const QByteArray pdf = "%PDF-1.4\n" + QByteArray(300 * 1024, 'p');
+        env.standin().route("GET", QStringLiteral("/exports/plan.pdf"), [answer, pdf](const standin::Request &) {
+            if (answer == u"404")
+                return standin::Response::raw("<Error><Code>NoSuchKey</Code></Error>", "application/xml", 404);
+            return standin::Response::raw(pdf, "application/pdf");
+        });
+        FloodProxy storage(env.standin().baseUrl(), {.floodPath = QStringLiteral("/flood/"),
+                                                     .contentType = "application/pdf",
+                                                     .piece = QByteArray(64 * 1024, '%'),
+                                                     .bodyBytes = 64LL * 1024 * 1024});
+        const QString address = answer == u"flood" ? storage.url(QStringLiteral("/flood/plan.pdf")).toString()
+                                                   : env.standin().url(QStringLiteral("/exports/plan.pdf")).toString();
+        constexpr qint64 kLimit = 1024 * 1024;
+        const canvas_download::FileSaveResult result = testing::run(
+            canvas_download::downloadAndSave(env.container(), address, QStringLiteral("pdf"), QStringLiteral("Plan"), kLimit));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (message.isEmpty()) {
+            QVERIFY(result.saved());
+            QCOMPARE(result.filePath, path);
+            QCOMPARE(file.readAll(), pdf);
+        } else {
+            QVERIFY(!result.success && !result.cancelled());
+            QCOMPARE(result.errorMessage, message);
+            QCOMPARE(file.readAll(), QByteArray("what was there"));
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("plan.pdf")});
+        if (answer == u"flood") {
+            QTRY_COMPARE(storage.floodsRunning(), 0);
+            QVERIFY2(storage.floodedBytes() < 8 * 1024 * 1024, qPrintable(QString::number(storage.floodedBytes())));
+        }
     }
 
     void headerAtEachWidth_data()

@@ -4,6 +4,7 @@
 // reads "Finished with errors" with "2 downloaded · 1 failed", each saved
 // file is shown in the file manager, and closing the panel forgets the rows.
 
+#include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
 #include "harness/locale_scope.h"
@@ -161,6 +162,38 @@ private Q_SLOTS:
         QTest::mouseClick(&f.window(), Qt::LeftButton, {}, testing::centreOf(f.find(QStringLiteral("downloadClose"))));
         QTRY_VERIFY(!f.find(QStringLiteral("downloadProgressOverlay")));
         QCOMPARE(f.downloads().state().downloadItems.size(), 0);
+    }
+
+    // A transfer that brings more than its file is listed with (and a
+    // margin) stops there: nothing is saved and its row says why.
+    void largerThanListedStops_data()
+    {
+        kestrum::testing::addLocaleRows();
+    }
+    void largerThanListedStops()
+    {
+        QFETCH(QString, locale);
+        DownloadFixture f(locale);
+        QVERIFY(f.openDrive());
+        const auto files = f.ownFiles(1);
+        QCOMPARE(files.size(), 1);
+        QTemporaryDir target;
+        QVERIFY(target.isValid());
+        f.picker->savePaths << QUrl::fromLocalFile(target.filePath(files[0].second));
+        f.standin().route("GET", QStringLiteral("/storage/*key"), [](const standin::Request &) {
+            standin::StreamOptions endless;
+            endless.rounds = standin::StreamOptions::kEndless;
+            return standin::Response::streamed({QByteArray(64 * 1024, 'z')}, endless, "application/octet-stream");
+        });
+        f.downloads().download({files[0].first}, {});
+        QTRY_COMPARE(f.downloads().state().failedCount, 1);
+        QCOMPARE(f.downloads().state().downloadItems.first().errorMessage, S::current().error_download_too_large());
+        QTRY_COMPARE(f.standin().streams().last().state, standin::StreamRecord::State::ClientGone);
+        QVERIFY(QDir(target.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(f.reveal->shown.isEmpty());
+        QTRY_VERIFY(f.find(QStringLiteral("downloadProgressOverlay")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("downloads-too-large-") + locale.left(2)).isEmpty());
     }
 
     // Signing out stops a running transfer: nothing is saved and the panel

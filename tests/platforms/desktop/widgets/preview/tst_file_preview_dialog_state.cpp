@@ -4,8 +4,11 @@
 // never replaces a file; a workspace switch closes the preview.
 
 #include "core/container.h"
+#include "core/watched_reply.h"
+#include "generated/l10n.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
+#include "harness/flood_proxy.h"
 #include "harness/office_package.h"
 #include "harness/recording_url_opener.h"
 #include "harness/test_registry.h"
@@ -297,6 +300,25 @@ private Q_SLOTS:
         QCOMPARE(env.api.standin().requests("GET", QStringLiteral("/v1/documents/detail/:id")).size(), 1);
     }
 
+    // A refusal whose body is longer than the file is still a refusal: the
+    // service is asked for a fresh address, and the file shows.
+    void refusalLongerThanTheFileIsRenewed()
+    {
+        PreviewEnv env;
+        env.api.standin().route("GET", QStringLiteral("/files/people.csv"), [](const standin::Request &) {
+            return standin::Response::raw("<Error><Code>NoSuchKey</Code><Message>The key does not exist.</Message></Error>",
+                                          "application/xml", 404);
+        });
+        FilePreviewDialogState state(env.api.container());
+        FilePreviewDialogState::Request request = byDocument(QStringLiteral("doc-csv"), QStringLiteral("people.csv"));
+        request.fileUrl = env.api.standin().url(QStringLiteral("/files/people.csv")).toString();
+        request.fileSize = 23;
+        state.open(request);
+        QTRY_VERIFY(settled(state));
+        QCOMPARE(env.api.standin().requests("GET", QStringLiteral("/v1/documents/detail/:id")).size(), 1);
+        QCOMPARE(state.state().body, QStringLiteral("sheet"));
+    }
+
     // A file larger than it is listed, or than its viewer shows, stops
     // downloading and is offered for download instead: "Download" fetches
     // it straight into the Downloads folder, whole.
@@ -337,10 +359,45 @@ private Q_SLOTS:
         }
         state.saveToDownloads();
         const QString saved = env.downloads() + QStringLiteral("/notes.md");
+        const ToastHelper &toasts = env.api.container().get<ToastHelper>();
+        QTRY_COMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.messageAt(0), QStringLiteral("Saved to Downloads: notes.md"));
         QTRY_VERIFY(QFileInfo(saved).size() == notes.size());
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), notes);
+    }
+
+    // "Download" of a file too large to preview stops once more than the
+    // file is listed with (and a margin) came: nothing is kept in the
+    // Downloads folder, and the person is told why.
+    void saveStopsPastTheListedSize()
+    {
+        PreviewEnv env;
+        constexpr qint64 kListed = 67000;
+        testing::FloodProxy storage(env.api.standin().baseUrl(), {.floodPath = QStringLiteral("/files/"),
+                                                                  .contentType = "text/markdown",
+                                                                  .piece = QByteArray(64 * 1024, '#'),
+                                                                  .bodyBytes = 64LL * 1024 * 1024});
+        FilePreviewDialogState state(env.api.container());
+        FilePreviewDialogState::Request request;
+        request.fileName = QStringLiteral("notes.md");
+        request.fileUrl = storage.url(QStringLiteral("/files/notes.md")).toString();
+        request.fileSize = kListed;
+        state.open(request);
+        QTRY_VERIFY(settled(state));
+        QCOMPARE(state.unsupportedTitle(), QStringLiteral("File Too Large to Preview"));
+        QTRY_COMPARE(storage.floodsRunning(), 0);
+        const qint64 previewed = storage.floodedBytes();
+
+        const ToastHelper &toasts = env.api.container().get<ToastHelper>();
+        state.saveToDownloads();
+        QTRY_COMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.messageAt(0), S::current().error_download_too_large());
+        QTRY_COMPARE(storage.floodsRunning(), 0);
+        const qint64 saved = storage.floodedBytes() - previewed;
+        QVERIFY2(saved < core::downloadLimitFor(kListed) + 8 * 1024 * 1024, qPrintable(QString::number(saved)));
+        QVERIFY(QDir(env.downloads()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     void saveNeverReplacesAFile()
