@@ -37,8 +37,7 @@ endif()
 # compiles in a half to two thirds of the time. The stand-in service, which
 # also serves the demo and the benchmarks, takes the middle level. A target's
 # level only ever lowers the build type's: in a build whose product is
-# already compiled at -Og (the `ci` preset) the stand-in keeps -Og. Debug
-# builds are unchanged.
+# compiled at -Og the stand-in keeps -Og. Debug builds are unchanged.
 set(KESTRUM_TEST_CODE_OPTIMIZATION "-O0" CACHE STRING "Optimisation of the test programs and their harness in optimised builds")
 set(KESTRUM_STANDIN_OPTIMIZATION "-O1" CACHE STRING "Optimisation of the stand-in service in optimised builds")
 

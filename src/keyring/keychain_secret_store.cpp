@@ -4,7 +4,6 @@
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
-#include <QPointer>
 #include <qt6keychain/keychain.h>
 
 #include <memory>
@@ -39,12 +38,16 @@ SecretStatus statusOf(QKeychain::Error error)
     return SecretStatus::Failed;
 }
 
-// Starts `job` and waits for it, at most `timeout`. The job deletes itself
-// when it ends, also after a time-out (it is never deleted while running).
+// Starts `job` and waits for it, at most `timeout`. The job is deleted once
+// its outcome is here, or, after a time-out, once it ends (never while it
+// runs). It does not delete itself: the wait ends by a queued call to the
+// job, and a job deleted first (deferred deletes are also flushed outside
+// the event loop's order, by QTest::qWait and the render loops) would take
+// that call with it, and the time-out too: the wait would never end.
 QCoro::Task<JobOutcome> runJob(QKeychain::Job *job, std::chrono::milliseconds timeout)
 {
     auto outcome = std::make_shared<JobOutcome>();
-    job->setAutoDelete(true);
+    job->setAutoDelete(false);
     job->setInsecureFallback(false);
     QObject::connect(job, &QKeychain::Job::finished, job, [outcome](QKeychain::Job *done) {
         outcome->finished = true;
@@ -52,10 +55,13 @@ QCoro::Task<JobOutcome> runJob(QKeychain::Job *job, std::chrono::milliseconds ti
         if (auto *reading = qobject_cast<QKeychain::ReadPasswordJob *>(done))
             outcome->text = reading->textData();
     });
-    QPointer<QKeychain::Job> guard(job);
     job->start();
-    if (!outcome->finished && guard)
-        co_await qCoro(guard.data(), &QKeychain::Job::finished, timeout);
+    if (!outcome->finished)
+        co_await qCoro(job, &QKeychain::Job::finished, timeout);
+    if (outcome->finished)
+        job->deleteLater();
+    else
+        QObject::connect(job, &QKeychain::Job::finished, job, &QObject::deleteLater);
     co_return *outcome;
 }
 

@@ -118,8 +118,14 @@ void checkIdleAfter(testing::SignedInApp &app, const QStringList &steps)
     for (const QString &step : steps)
         QVERIFY2(runStep(app, step), qPrintable(QStringLiteral("could not: ") + step));
     // What the steps set off on the app's clock (a toast's time, a delay)
-    // runs out, and what they set moving comes to rest.
+    // runs out, every loader and web page they started finishes, and what
+    // they set moving comes to rest. The watch begins only then: what still
+    // runs after it is the window's own doing.
     app.clock().advance(10000);
+    const QStringList loading = testing::waitUntilLoaded(app.window());
+    QVERIFY2(loading.isEmpty(), qPrintable(QStringLiteral("after %1, still loading: %2")
+                                               .arg(QString::fromLatin1(QTest::currentDataTag()),
+                                                    loading.join(QStringLiteral("; ")))));
     testing::waitUntilStill(app.window());
     // On a busy machine an answer can still land in the first two seconds and
     // draw its last few frames; what never stops draws in every watch and

@@ -86,6 +86,43 @@ QString runningOf(QObject *object)
     return {};
 }
 
+// What of `object` is still loading: a loader making its item, a web view
+// loading its page.
+QString loadingOf(QObject *object)
+{
+    // Loader.Loading
+    if (derivesFrom(object, "QQuickLoader") && object->property("status").toInt() == 2)
+        return describePlace(object);
+    if (derivesFrom(object, "QQuickWebEngineView") && object->property("loading").toBool())
+        return describePlace(object);
+    return {};
+}
+
+// The strings `of` gives for every object of `window`, sorted.
+QStringList collectIn(QQuickWindow &window, QString (*of)(QObject *))
+{
+    QStringList found;
+    QSet<QObject *> seen;
+    QList<QObject *> open{&window};
+    while (!open.isEmpty()) {
+        QObject *object = open.takeLast();
+        if (seen.contains(object))
+            continue;
+        seen.insert(object);
+        const QString what = of(object);
+        if (!what.isEmpty())
+            found << what;
+        open += object->children();
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
+            const QList<QQuickItem *> children = item->childItems();
+            for (QQuickItem *child : children)
+                open << child;
+        }
+    }
+    found.sort();
+    return found;
+}
+
 } // namespace
 
 QString Idleness::describe() const
@@ -98,26 +135,19 @@ QString Idleness::describe() const
 
 QStringList movingIn(QQuickWindow &window)
 {
-    QStringList found;
-    QSet<QObject *> seen;
-    QList<QObject *> open{&window};
-    while (!open.isEmpty()) {
-        QObject *object = open.takeLast();
-        if (seen.contains(object))
-            continue;
-        seen.insert(object);
-        const QString running = runningOf(object);
-        if (!running.isEmpty())
-            found << running;
-        open += object->children();
-        if (auto *item = qobject_cast<QQuickItem *>(object)) {
-            const QList<QQuickItem *> children = item->childItems();
-            for (QQuickItem *child : children)
-                open << child;
-        }
-    }
-    found.sort();
-    return found;
+    return collectIn(window, runningOf);
+}
+
+QStringList loadingIn(QQuickWindow &window)
+{
+    return collectIn(window, loadingOf);
+}
+
+QStringList waitUntilLoaded(QQuickWindow &window, int timeoutMs)
+{
+    QStringList loading;
+    QTest::qWaitFor([&] { return (loading = loadingIn(window)).isEmpty(); }, timeoutMs);
+    return loading;
 }
 
 Idleness watchIdle(QQuickWindow &window, FakeClock &clock, int ms)

@@ -33,4 +33,12 @@ Idleness watchIdle(QQuickWindow &window, FakeClock &clock, int ms = 2000);
 // What runs in `window` now (see Idleness::moving).
 QStringList movingIn(QQuickWindow &window);
 
+// What in `window` still loads now, each with where it lies: loaders that
+// are making their item, web views loading their page.
+QStringList loadingIn(QQuickWindow &window);
+
+// Waits (bounded) until nothing in `window` loads; gives what still loads
+// at the end of the wait, nothing once all has loaded.
+QStringList waitUntilLoaded(QQuickWindow &window, int timeoutMs = 30000);
+
 } // namespace kestrum::testing

@@ -559,6 +559,31 @@ private Q_SLOTS:
         QCOMPARE(itemsUnder(key), std::make_pair(0, 0));
     }
 
+    // Every call ends, however the event loop turns: also where the objects
+    // deleted later are deleted between its turns (as QTest::qWait and the
+    // render loops do), which can come before a queued call to them.
+    void callsEndWhereDeferredDeletesAreFlushed()
+    {
+        const QString key = QStringLiteral("flushed");
+        auto store = makeStore();
+        QCOMPARE(QCoro::waitFor(store->write(key, QStringLiteral("value"))), SecretStatus::Ok);
+        for (int round = 0; round < 30; ++round) {
+            bool ended = false;
+            const auto readOnce = [](platform::SecretStore &from, QString entry, bool *done) -> QCoro::Task<void> {
+                co_await from.read(std::move(entry));
+                *done = true;
+            };
+            QCoro::Task<void> reading = readOnce(*store, key, &ended);
+            const QDeadlineTimer deadline(15s);
+            while (!ended && !deadline.hasExpired()) {
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            QVERIFY2(ended, qPrintable(QStringLiteral("read %1 never ended").arg(round + 1)));
+        }
+        QCOMPARE(QCoro::waitFor(store->remove(key)), SecretStatus::Ok);
+    }
+
     // Calls made one right after the other, none awaited first, complete in
     // that order: a delete after a write finds the written entry, a write
     // after a delete is not deleted by it.

@@ -34,9 +34,13 @@ Rectangle {
         anchors.fill: parent
         visible: root.dialogState.state.pageCovered
         color: Theme.colors.white
-        BusyIndicator {
+        // The spinner is made while the cover shows. One stopped after the
+        // closing preview has hidden it would fade out on an item no longer
+        // drawn, and that fade never ends: the window's clock would tick on.
+        Loader {
             anchors.centerIn: parent
-            running: parent.visible
+            active: parent.visible
+            sourceComponent: BusyIndicator {}
         }
     }
 }
