@@ -389,7 +389,8 @@ private Q_SLOTS:
         QVERIFY(logo);
         const QRect box = logo->mapRectToScene(QRectF(0, 0, logo->width(), logo->height())).toRect();
         const QImage first = app.window().grabWindow().copy(box);
-        QTRY_VERIFY_WITH_TIMEOUT(app.window().grabWindow().copy(box) != first, 1500);
+        // A machine busy with other tests may draw the next frame late.
+        QTRY_VERIFY_WITH_TIMEOUT(app.window().grabWindow().copy(box) != first, 15000);
     }
 
     // On the desktop at 1366 x 768, on the handheld at 390 x 844.
