@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "core/logging.h"
+#include "os/wayland_input_context.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>
@@ -59,6 +60,7 @@ void prepareProcess()
         if (!runtime.isEmpty())
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     }
+    platform::chooseWaylandInputContext();
     // The desktop sign-in clip is H.264 in MP4: the FFmpeg media backend
     // plays it with the system's own decoders, where GStreamer would need
     // plug-in packages a desktop may lack.

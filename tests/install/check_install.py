@@ -53,7 +53,9 @@ def run(command, **kwargs):
 
 
 def tool(name):
-    path = shutil.which(name)
+    # Administration tools (ldconfig) live in /usr/sbin, which is not on a
+    # normal user's PATH on Debian.
+    path = shutil.which(name) or shutil.which(name, path="/usr/sbin:/sbin")
     check(path, "%s is missing: scripts/packages.txt names the package that brings it" % name)
     return path
 
@@ -298,7 +300,7 @@ def owning_packages(libraries):
     copies = {}
     # The copy of the machine's own architecture.
     own_arch = "x86-64" if os.uname().machine == "x86_64" else ""
-    for line in run(["ldconfig", "-p"]).splitlines():
+    for line in run([tool("ldconfig"), "-p"]).splitlines():
         match = re.match(r"\s*(\S+) \((.*)\) => (\S+)", line)
         if match and match.group(1) in libraries and own_arch in match.group(2):
             copies.setdefault(match.group(1), os.path.realpath(match.group(3)))

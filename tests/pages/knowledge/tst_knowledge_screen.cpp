@@ -411,9 +411,12 @@ private Q_SLOTS:
         QVERIFY(tab.click(QStringLiteral("knowledgeFilterApply")));
         QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFilterApply")));
         QTRY_VERIFY(!tab.screen()->filtersActive());
-        const auto lists = tab.standin().requests("GET", QStringLiteral("/v3/knowledge/list"));
-        QVERIFY(!lists.isEmpty());
-        QVERIFY(!lists.constLast().query.hasQueryItem(QStringLiteral("tagsIds")));
+        // The list is asked for again without the tag (the request may land
+        // after the filter went).
+        QTRY_VERIFY([&] {
+            const auto lists = tab.standin().requests("GET", QStringLiteral("/v3/knowledge/list"));
+            return !lists.isEmpty() && !lists.constLast().query.hasQueryItem(QStringLiteral("tagsIds"));
+        }());
     }
 
     // All results, filtered by a tag, then sorted: the new order keeps the

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace kestrum::platform {
+
+// The interfaces the Wayland compositor at `socketPath` offers (its
+// registry's globals, read with one round trip); empty when none answers
+// there within a second.
+QStringList waylandGlobals(const QString &socketPath);
+
+// The compositor's socket this process would connect to as a Wayland client
+// ("" when it would not run on Wayland, or is handed a connection).
+QString waylandSocketPath();
+
+// True when Qt's Wayland input context must not be used with a compositor
+// offering `globals`: one that offers text input but no seat. Qt 6.4 reads
+// the first seat's text input without looking whether there is a seat, so
+// the first text field made there ends the program (weston's headless
+// backend, a phone's shell before its input devices come up).
+bool waylandTextInputNeedsSeat(const QStringList &globals);
+
+// Before the application object exists: on such a compositor, text fields
+// use Qt's plain input context (keys arrive through the seat once there is
+// one; no input method). A QT_IM_MODULE the user set is kept.
+void chooseWaylandInputContext();
+
+} // namespace kestrum::platform
