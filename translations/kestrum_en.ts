@@ -6539,6 +6539,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>Viewer</source>
         <translation>Viewer</translation>
     </message>
+    <message id="preview_file_too_large">
+        <source>File Too Large to Preview</source>
+        <translation>File Too Large to Preview</translation>
+    </message>
     <message id="preview_not_supported">
         <source>Preview is not available for this file type</source>
         <translation>Preview is not available for this file type</translation>

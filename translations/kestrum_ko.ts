@@ -6527,6 +6527,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>Viewer</source>
         <translation>보기 권한</translation>
     </message>
+    <message id="preview_file_too_large">
+        <source>File Too Large to Preview</source>
+        <translation>파일이 너무 커서 미리 볼 수 없습니다</translation>
+    </message>
     <message id="preview_not_supported">
         <source>Preview is not available for this file type</source>
         <translation>이 파일 형식은 미리보기를 지원하지 않습니다</translation>

@@ -1564,6 +1564,7 @@ enum Index : int {
     k_permission_private_subtitle,
     k_permission_private_title,
     k_permission_viewer,
+    k_preview_file_too_large,
     k_preview_not_supported,
     k_profile_bottom_sheet_change_owner,
     k_profile_bottom_sheet_change_owner_desc,
@@ -3930,6 +3931,7 @@ constexpr S::Message kMessages[] = {
     {"permission_private_subtitle", u"Only you can access this folder", ""},
     {"permission_private_title", u"Private", ""},
     {"permission_viewer", u"Viewer", ""},
+    {"preview_file_too_large", u"File Too Large to Preview", ""},
     {"preview_not_supported", u"Preview is not available for this file type", ""},
     {"profile_bottom_sheet_change_owner", u"Change Owner", ""},
     {"profile_bottom_sheet_change_owner_desc", u"Select a new owner for \"%1\".", "text"},
@@ -7859,6 +7861,8 @@ QString S::permission_private_title() const
 { return lookup(k_permission_private_title); }
 QString S::permission_viewer() const
 { return lookup(k_permission_viewer); }
+QString S::preview_file_too_large() const
+{ return lookup(k_preview_file_too_large); }
 QString S::preview_not_supported() const
 { return lookup(k_preview_not_supported); }
 QString S::profile_bottom_sheet_change_owner() const

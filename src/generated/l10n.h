@@ -1602,6 +1602,7 @@ public:
     QString permission_private_subtitle() const;
     QString permission_private_title() const;
     QString permission_viewer() const;
+    QString preview_file_too_large() const;
     QString preview_not_supported() const;
     QString profile_bottom_sheet_change_owner() const;
     QString profile_bottom_sheet_change_owner_desc(const QString &arg1) const;

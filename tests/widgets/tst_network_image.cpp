@@ -2,8 +2,10 @@
 // against the stand-in, and what BaseCachedNetworkImage shows.
 
 #include "harness/event_loop.h"
+#include "harness/quick_items.h"
 #include "harness/recording_listener.h"
 #include "harness/scene.h"
+#include "harness/screenshot.h"
 #include "harness/standin_fixture.h"
 #include "harness/test_registry.h"
 #include "services/image/network_image_disk_cache.h"
@@ -565,6 +567,52 @@ BaseCachedNetworkImage {
         // The picture replaces it.
         QTRY_COMPARE_WITH_TIMEOUT(root->property("view").toInt(), int(NetworkImages::Picture), 10000);
         QVERIFY(!placeholder->isVisible());
+    }
+
+    // A sharing entry's face, in either layout: a picture the picture rule
+    // refuses (another host) is never asked for and leaves the initial, as
+    // an entry without a picture shows; the service's own picture replaces
+    // the initial.
+    void sharingFaceFallsBackToTheInitial_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<bool>("refused");
+        const QByteArray phone = "import QtQuick\nimport Kestrum\nShareAvatar { initial: \"M\" }";
+        const QByteArray desktop = "import QtQuick\nimport Kestrum\nDesktopShareAvatar { initial: \"M\"; hasAvatar: true }";
+        QTest::newRow("phone, another host") << phone << u"picture"_qs << true;
+        QTest::newRow("phone, the service") << phone << u"picture"_qs << false;
+        QTest::newRow("desktop, another host") << desktop << u"avatar"_qs << true;
+        QTest::newRow("desktop, the service") << desktop << u"avatar"_qs << false;
+    }
+    void sharingFaceFallsBackToTheInitial()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QString, property);
+        QFETCH(bool, refused);
+        testing::StandinFixture standin;
+        testing::RecordingListener elsewhere;
+        testing::Scene window({.size = QSize(120, 80)});
+        testing::StandinEnvScope service(standin, window.container());
+        const QString url = refused ? elsewhere.address(u"https"_qs, u"/face.png"_qs)
+                                    : standin.url(u"/images/member-1.png"_qs).toString();
+        QQuickItem *root = window.load(qml, {{property, url}});
+        QVERIFY2(root, qPrintable(window.errors()));
+        auto *initial = root->findChild<QQuickItem *>(u"shareAvatarInitial"_qs);
+        QVERIFY(initial);
+        QCOMPARE(initial->property("text").toString(), u"M"_qs);
+        if (refused) {
+            QTRY_VERIFY(initial->isVisible());
+            QVERIFY(testing::waitUntilStill(window.window()));
+            QVERIFY(!testing::grabScreenshot(window.window(), u"sharing-face-refused-"_qs + QString::fromLatin1(QTest::currentDataTag()).section(u',', 0, 0)).isEmpty());
+        } else {
+            auto *picture = root->findChild<QQuickItem *>(u"shareAvatarPicture"_qs);
+            QVERIFY(picture);
+            QTRY_COMPARE_WITH_TIMEOUT(picture->property("view").toInt(), int(NetworkImages::Picture), 10000);
+            QVERIFY(!initial->isVisible());
+        }
+        testing::drainEvents();
+        QCOMPARE(elsewhere.connections(), 0);
     }
 };
 

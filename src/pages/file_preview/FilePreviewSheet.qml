@@ -64,7 +64,7 @@ BottomSheet {
             break;
         case "unsupported":
             body.setSource(Qt.resolvedUrl("UnsupportedPreviewWidget.qml"),
-                           { fileName: s.fileName, iconPath: sheetState.unsupportedIcon });
+                           { fileName: s.fileName, iconPath: sheetState.unsupportedIcon, message: sheetState.unsupportedMessage });
             break;
         default:
             body.setSource("");

@@ -1,7 +1,8 @@
 import QtQuick
 import Kestrum
 
-// A file no viewer shows: its kind's icon, its name and the notice.
+// A file no viewer shows: its kind's icon, its name and the notice (the
+// state's: too large to preview, or of a type without preview).
 PreviewErrorView {
     id: root
     objectName: "previewUnsupported"
@@ -10,5 +11,4 @@ PreviewErrorView {
 
     iconSize: 80 * Theme.hUnit
     title: root.fileName
-    message: qsTrId("preview_not_supported")
 }

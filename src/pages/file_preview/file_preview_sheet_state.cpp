@@ -2,6 +2,7 @@
 
 #include "core/container.h"
 #include "core/logging.h"
+#include "generated/l10n.h"
 #include "pages/file_preview/locked_page.h"
 #include "pages/file_preview/presentation_outline.h"
 #include "pages/file_preview/preview_download.h"
@@ -62,6 +63,11 @@ FilePreviewSheetState::FilePreviewSheetState(core::Container &container, QObject
 QString FilePreviewSheetState::unsupportedIcon() const
 {
     return categoryIcon(state().fileName);
+}
+
+QString FilePreviewSheetState::unsupportedMessage() const
+{
+    return state().tooLarge ? S::current().preview_file_too_large() : S::current().preview_not_supported();
 }
 
 void FilePreviewSheetState::clearViewers()

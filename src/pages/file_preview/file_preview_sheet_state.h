@@ -52,6 +52,9 @@ class FilePreviewSheetState : public kestrum::preview::FilePreviewState {
     Q_PROPERTY(kestrum::preview::FilePreviewSheetView view READ view NOTIFY stateChanged)
     // The unsupported view's picture: the file's category.
     Q_PROPERTY(QString unsupportedIcon READ unsupportedIcon NOTIFY stateChanged)
+    // The unsupported view's notice: a file too large to preview says so,
+    // any other that no viewer shows is of a type without preview.
+    Q_PROPERTY(QString unsupportedMessage READ unsupportedMessage NOTIFY stateChanged)
 
 public:
     static constexpr qint64 kMaxCodeBytes = 1048576;
@@ -61,6 +64,7 @@ public:
 
     const FilePreviewSheetView &view() const { return m_view; }
     QString unsupportedIcon() const;
+    QString unsupportedMessage() const;
 
     // A tap on a workbook's sheet tab: that sheet's page shows.
     Q_INVOKABLE void showSheet(int index);

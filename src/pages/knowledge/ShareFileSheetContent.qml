@@ -88,41 +88,6 @@ Item {
         }
     }
 
-    // A round picture, or a grey circle with a group icon or an initial.
-    component Avatar: Rectangle {
-        id: avatar
-        property string picture
-        property string initial
-        property bool group: false
-        property bool organization: false
-        width: 32 * Theme.wUnit
-        height: 32 * Theme.wUnit
-        radius: width / 2
-        color: avatar.organization ? Theme.colors.blue50 : Theme.colors.gray200
-        clip: true
-        Image {
-            anchors.fill: parent
-            visible: avatar.picture.length > 0
-            source: avatar.picture
-            fillMode: Image.PreserveAspectCrop
-        }
-        AssetBuilder {
-            anchors.centerIn: parent
-            width: 16 * Theme.wUnit
-            height: 16 * Theme.wUnit
-            visible: avatar.picture.length === 0 && (avatar.group || avatar.organization)
-            path: avatar.organization ? AppAssets.organizationFilterIcon.path : AppAssets.groupIcon.path
-        }
-        AppText {
-            anchors.centerIn: parent
-            visible: avatar.picture.length === 0 && !avatar.group && !avatar.organization
-            text: avatar.initial
-            textStyle: Theme.text14SemiBold
-            font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
-            color: Theme.colors.gray700
-        }
-    }
-
     // The search field of both pages; the results float under it.
     component SearchField: Rectangle {
         id: search
@@ -240,7 +205,7 @@ Item {
                     visible: result.added
                     color: Theme.colors.gray50
                 }
-                Avatar {
+                ShareAvatar {
                     id: resultAvatar
                     x: 12 * Theme.wUnit
                     anchors.verticalCenter: parent.verticalCenter
@@ -462,7 +427,7 @@ Item {
                                 if (entry.isGroupRow)
                                     shareState.toggleGroup(entry.permissionId);
                             }
-                            Avatar {
+                            ShareAvatar {
                                 id: entryAvatar
                                 anchors.verticalCenter: parent.verticalCenter
                                 picture: entry.avatar
@@ -562,7 +527,7 @@ Item {
                                     required property var modelData
                                     width: accessColumn.width - 42 * Theme.wUnit
                                     height: 44 * Theme.hUnit
-                                    Avatar {
+                                    ShareAvatar {
                                         id: memberAvatar
                                         anchors.verticalCenter: parent.verticalCenter
                                         picture: member.modelData.avatar
@@ -851,7 +816,7 @@ Item {
                         color: Theme.colors.gray500
                     }
                 }
-                Avatar {
+                ShareAvatar {
                     id: pickedAvatar
                     anchors.left: remove.right
                     anchors.leftMargin: 4 * Theme.wUnit

@@ -963,6 +963,31 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.standin().requests("GET", QStringLiteral("/v2/documents/share/knowledge/permissions")).isEmpty());
     }
 
+    void remotePictureWaitsForAClick_data() { kestrum::testing::addLocaleRows(); }
+    // A picture of a host other than the service's is not loaded by itself:
+    // its block shows the placeholder naming the host and asking for a click.
+    void remotePictureWaitsForAClick()
+    {
+        QFETCH(QString, locale);
+        Phone f(locale);
+        (*f.canvas("Weekly sync notes"))["content"] =
+            "# Weekly sync notes\n\n![Roadmap](https://pictures.example.org/roadmap.png)\n\n- Next review: Friday\n";
+        QVERIFY(f.openList());
+        QVERIFY(f.openCanvas(QStringLiteral("Weekly sync notes")));
+        QTRY_VERIFY(f.shown(QStringLiteral("canvasImage")));
+        QQuickItem *block = f.shown(QStringLiteral("canvasImage"));
+        QQuickItem *placeholder = testing::firstVisible(block, QStringLiteral("answerPicturePlaceholder"));
+        QVERIFY(placeholder);
+        QVERIFY(!testing::firstVisible(block, QStringLiteral("answerPicture")));
+        QCOMPARE(testing::firstVisible(block, QStringLiteral("answerPictureHint"))->property("text").toString(),
+                 S::current().answer_picture_click_to_load());
+        QVERIFY(testing::firstVisible(block, QStringLiteral("answerPictureHost"))
+                    ->property("text").toString().contains(QStringLiteral("pictures.example.org")));
+        // The block is as tall as its placeholder, not a picture's room.
+        QCOMPARE(block->height(), placeholder->height());
+        f.screenshot(QStringLiteral("canvas-remote-picture-handheld-") + locale.left(2));
+    }
+
     void screens_data()
     {
         kestrum::testing::addLocaleRows();

@@ -186,6 +186,33 @@ private Q_SLOTS:
         QVERIFY(shell.waitFor(shell.unsupportedView()));
     }
 
+    void tooLargeFileSaysSoOnThePhone_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("en") << "en_US" << QStringLiteral("File Too Large to Preview");
+        QTest::newRow("ko") << "ko_KR" << QStringLiteral("파일이 너무 커서 미리 볼 수 없습니다");
+    }
+    // A file larger than it is listed: the phone's sheet says it is too
+    // large to preview, not that its type has no preview.
+    void tooLargeFileSaysSoOnThePhone()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, notice);
+        Shell shell(DeviceType::Mobile, locale);
+        addPreviewDocument(shell.standin(), QStringLiteral("doc-handbook"), QStringLiteral("Handbook.pdf"), samplePdf(4));
+        QVERIFY(shell.atHome());
+        shell.container().get<preview::FilePreviewLauncher>().previewKnowledgeItem(
+            QStringLiteral("doc-handbook"), QStringLiteral("Handbook.pdf"), QString(), QString(), true, 100);
+        QVERIFY(shell.shows(QStringLiteral("unsupported")));
+        QVERIFY(shell.waitFor(QStringLiteral("previewUnsupported")));
+        QQuickItem *message = shell.find(QStringLiteral("previewErrorMessage"));
+        QVERIFY(message);
+        QCOMPARE(message->property("text").toString(), notice);
+        QVERIFY(testing::waitUntilStill(shell.window()));
+        QVERIFY(!grabScreenshot(shell.window(), QStringLiteral("file-preview-sheet-too-large-handheld-") + locale.left(2)).isEmpty());
+    }
+
     void wordDocumentIsOnePage_data() { addLayouts(); }
     // A Word document is shown as the one page its converter writes: one
     // document shell, not one inside another.

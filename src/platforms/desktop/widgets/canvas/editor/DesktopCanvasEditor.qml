@@ -173,14 +173,14 @@ Rectangle {
             }
             DelegateChoice {
                 roleValue: "image"
-                Image {
+                // Through the picture rule: a picture of another host waits behind
+                // the placeholder that loads it when clicked.
+                AnswerImageBlock {
                     required property var model
                     objectName: "canvasImage"
                     width: blockList.width
-                    height: 200
-                    fillMode: Image.PreserveAspectFit
-                    asynchronous: true
-                    source: model.imageUrl
+                    url: model.imageUrl
+                    plain: ""
                 }
             }
         }
