@@ -26,7 +26,7 @@ using namespace kestrum;
 
 namespace {
 
-enum DisabledControlScreen { SignIn, Code, Rename };
+enum DisabledControlScreen { SignIn, Code, Rename, ConversationRename };
 
 // The node a screen reader reads for `control`: the item named so, or the
 // part named `part` inside it that presses it.
@@ -88,6 +88,15 @@ private Q_SLOTS:
             row("rename Save with the name emptied") << int(Rename) << QStringLiteral("emptied") << save << QString() << true;
             row("rename Cancel beside it") << int(Rename) << QString() << cancel << QString() << false;
         }
+        const QString dialogPart = QStringLiteral("dialogButtonArea");
+        QTest::newRow("desktop conversation rename OK with the name unchanged")
+            << false << int(ConversationRename) << QString() << QStringLiteral("renameDialogOk") << dialogPart << true;
+        QTest::newRow("desktop conversation rename OK with the name emptied") << false << int(ConversationRename)
+                                                                              << QStringLiteral("emptied")
+                                                                              << QStringLiteral("renameDialogOk")
+                                                                              << dialogPart << true;
+        QTest::newRow("desktop conversation rename Cancel beside it")
+            << false << int(ConversationRename) << QString() << QStringLiteral("renameDialogCancel") << dialogPart << false;
     }
     void eachControlTellsItsState()
     {
@@ -107,7 +116,27 @@ private Q_SLOTS:
             return QTest::qWaitFor([&] { return testing::firstVisible(window->contentItem(), name) != nullptr; }, 10000);
         };
 
-        if (screen == Rename) {
+        if (screen == ConversationRename) {
+            signedIn = std::make_unique<testing::SignedInApp>();
+            window = &signedIn->window();
+            QVERIFY(signedIn->openDestination(QStringLiteral("chat"), QStringLiteral("desktopChatScreen")));
+            QVERIFY(signedIn->waitFor(QStringLiteral("conversationItem")));
+            QVERIFY(testing::waitUntilStill(*window));
+            // The row shows its more button while the pointer is over it.
+            QQuickItem *row = signedIn->find(QStringLiteral("conversationItem"));
+            QTest::mouseMove(window, testing::centreOf(row));
+            QVERIFY(signedIn->waitFor(QStringLiteral("conversationMoreButton")));
+            QVERIFY(signedIn->click(testing::itemsNamed(signedIn->find(QStringLiteral("conversationMoreButton")),
+                                                        QStringLiteral("clickableArea"))
+                                        .value(0)));
+            QVERIFY(signedIn->waitFor(QStringLiteral("conversationRename")));
+            QVERIFY(testing::waitUntilStill(*window));
+            QVERIFY(signedIn->click(QStringLiteral("conversationRename")));
+            QVERIFY(signedIn->waitFor(QStringLiteral("renameField")));
+            QVERIFY(testing::waitUntilStill(*window));
+            if (state == QStringLiteral("emptied"))
+                emptyFocusedField(*window);
+        } else if (screen == Rename) {
             signedIn = std::make_unique<testing::SignedInApp>(
                 testing::SignedInApp::Options{.deviceType = phone ? DeviceType::Mobile : DeviceType::Desktop});
             window = &signedIn->window();
