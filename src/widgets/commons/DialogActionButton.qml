@@ -14,6 +14,10 @@ AbstractButton {
     property real radius: 8
 
     focusPolicy: Qt.StrongFocus
+    // Named by its label even where no screen reader was running when it was made.
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+    Accessible.onPressAction: root.clicked()
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
 

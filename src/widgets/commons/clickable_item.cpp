@@ -1,5 +1,6 @@
 #include "widgets/commons/clickable_item.h"
 
+#include "widgets/commons/accessible_enabled_state.h"
 #include "widgets/commons/input_modality.h"
 
 #include <QQmlContext>
@@ -13,6 +14,8 @@ ClickableItem::ClickableItem(QQuickItem *parent)
     setFlag(ItemIsFocusScope);
     // The ring waits for the keyboard: its watch runs from the first item on.
     InputModality::instance();
+    // A screen reader hears that the item is disabled while it is.
+    installAccessibleEnabledState();
 }
 
 void ClickableItem::setText(const QString &text)

@@ -1,5 +1,6 @@
 #include "widgets/commons/focus_tools.h"
 
+#include "widgets/commons/accessible_enabled_state.h"
 #include "widgets/commons/input_modality.h"
 
 #include <QMetaMethod>
@@ -15,6 +16,9 @@ FocusTools::FocusTools(QObject *parent)
     : QObject(parent)
 {
     connect(&InputModality::instance(), &InputModality::keyboardInUseChanged, this, &FocusTools::keyboardInUseChanged);
+    // Every control that draws its focus ring asks here first: from then on
+    // a screen reader hears which of them are disabled.
+    installAccessibleEnabledState();
 }
 
 bool FocusTools::keyboardInUse()

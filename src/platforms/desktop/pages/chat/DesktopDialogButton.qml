@@ -3,12 +3,12 @@ import QtQuick.Controls
 import Kestrum
 
 // A button of the conversation dialogs: filled (primary) or outlined, with
-// a spinner in place of its label while loading.
+// a spinner in place of its label while loading. While not `enabled` (or
+// loading) it is greyed, takes no press and a screen reader hears so.
 Rectangle {
     id: root
 
     property string label
-    property bool enabled: true
     property bool isPrimary: false
     property bool isLoading: false
     property color backgroundColor: Theme.colors.gray800
@@ -22,8 +22,8 @@ Rectangle {
     radius: 8
     border.width: root.isPrimary ? 0 : 1
     border.color: Theme.colors.gray300
-    color: root.isPrimary ? (!root.active && !root.isLoading ? Theme.colors.gray200 : (area.containsMouse && root.active ? root.hoverColor : root.backgroundColor))
-                          : (area.containsMouse && root.active ? Theme.colors.gray100 : Theme.colors.white)
+    color: root.isPrimary ? (!root.active && !root.isLoading ? Theme.colors.gray200 : (area.hovered && root.active ? root.hoverColor : root.backgroundColor))
+                          : (area.hovered && root.active ? Theme.colors.gray100 : Theme.colors.white)
     Behavior on color { ColorAnimation { duration: 150 } }
 
     Text {
@@ -41,14 +41,14 @@ Rectangle {
         visible: root.isLoading
         running: visible
     }
-    MouseArea {
+    Clickable {
         id: area
+        objectName: "dialogButtonArea"
         anchors.fill: parent
-        hoverEnabled: true
+        text: root.label
+        enabled: root.active
         cursorShape: root.active ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: {
-            if (root.active)
-                root.tapped();
-        }
+        focusRingRadius: root.radius
+        onClicked: root.tapped()
     }
 }
