@@ -148,6 +148,9 @@ void storageAnswer(QByteArrayView input);
 // a reason; a frame that does not unpack leaves the picture as it was; what
 // unpacks packs again.
 void clipFrames(QByteArrayView input);
+// The Wayland compositor's registry reply: read whole, in two pieces or a
+// byte at a time, it gives the same globals and the same end.
+void waylandRegistry(QByteArrayView input);
 
 struct Target {
     const char *name;
@@ -187,6 +190,7 @@ inline constexpr Target kTargets[] = {
     {"usage_numbers", &usageNumbers},
     {"storage_answer", &storageAnswer},
     {"clip_frames", &clipFrames},
+    {"wayland_registry", &waylandRegistry},
 };
 
 } // namespace kestrum::fuzz

@@ -91,39 +91,58 @@ QStringList waylandGlobals(const QString &socketPath)
     if (::send(socket.fd(), request.constData(), size_t(request.size()), MSG_NOSIGNAL) != request.size())
         return {};
 
-    QStringList globals;
-    QByteArray pending;
+    WaylandRegistryReply reply;
     std::array<char, 4096> chunk{};
-    while (pending.size() < kMaxReply) {
+    for (;;) {
         pollfd ready{socket.fd(), POLLIN, 0};
         if (::poll(&ready, 1, 1000) <= 0)
             return {};
         const ssize_t got = ::recv(socket.fd(), chunk.data(), chunk.size(), 0);
         if (got <= 0)
             return {};
-        pending.append(chunk.data(), got);
-        while (pending.size() >= 8) {
-            const quint32 object = wordAt(pending, 0);
-            const quint32 sizeAndOpcode = wordAt(pending, 4);
-            const qsizetype size = qsizetype(sizeAndOpcode >> 16);
-            if (size < 8)
-                return {};
-            if (pending.size() < size)
-                break;
-            const quint32 opcode = sizeAndOpcode & 0xffff;
-            if (object == kRegistry && opcode == kGlobal) {
-                const QString interface = globalInterface(pending.first(size));
-                if (!interface.isEmpty())
-                    globals.append(interface);
-            } else if (object == kCallback && opcode == kDone) {
-                return globals;
-            } else if (object == kDisplay && opcode == 0) {
-                return {}; // wl_display.error
-            }
-            pending.remove(0, size);
+        switch (reply.feed(QByteArrayView(chunk.data(), got))) {
+        case WaylandRegistryReply::Status::More:
+            break;
+        case WaylandRegistryReply::Status::Done:
+            return reply.globals();
+        case WaylandRegistryReply::Status::Failed:
+            return {};
         }
     }
-    return {};
+}
+
+WaylandRegistryReply::Status WaylandRegistryReply::feed(QByteArrayView bytes)
+{
+    if (m_status != Status::More)
+        return m_status;
+    if (m_pending.size() + bytes.size() > kMaxReply)
+        return m_status = Status::Failed;
+    m_pending.append(bytes.data(), bytes.size());
+    qsizetype at = 0;
+    while (m_pending.size() - at >= 8) {
+        const quint32 object = wordAt(m_pending, at);
+        const quint32 sizeAndOpcode = wordAt(m_pending, at + 4);
+        const qsizetype size = qsizetype(sizeAndOpcode >> 16);
+        // A message is whole words, its header included.
+        if (size < 8 || size % 4 != 0)
+            return m_status = Status::Failed;
+        if (m_pending.size() - at < size)
+            break;
+        const quint32 opcode = sizeAndOpcode & 0xffff;
+        if (object == kRegistry && opcode == kGlobal) {
+            const QString interface = globalInterface(m_pending.sliced(at, size));
+            if (!interface.isEmpty())
+                m_globals.append(interface);
+        } else if (object == kCallback && opcode == kDone) {
+            m_pending.clear();
+            return m_status = Status::Done;
+        } else if (object == kDisplay && opcode == 0) {
+            return m_status = Status::Failed; // wl_display.error
+        }
+        at += size;
+    }
+    m_pending.remove(0, at);
+    return m_status;
 }
 
 QString waylandSocketPath()

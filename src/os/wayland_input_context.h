@@ -1,10 +1,28 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
 namespace kestrum::platform {
+
+// The compositor's answer to wl_display.get_registry (object 2) and
+// wl_display.sync (object 3), read as it arrives in pieces: the registry's
+// globals up to the callback's done. A malformed message, an error of the
+// display or more than 256 KiB before the end fails it.
+class WaylandRegistryReply {
+public:
+    enum class Status { More, Done, Failed };
+    Status feed(QByteArrayView bytes);
+    Status status() const { return m_status; }
+    const QStringList &globals() const { return m_globals; }
+
+private:
+    QByteArray m_pending;
+    QStringList m_globals;
+    Status m_status = Status::More;
+};
 
 // The interfaces the Wayland compositor at `socketPath` offers (its
 // registry's globals, read with one round trip); empty when none answers

@@ -141,6 +141,26 @@ private Q_SLOTS:
         QCOMPARE(CanvasRefineState::titleFor(tool, language, prompt), title);
     }
 
+    // Replace keeps the passage's own spaces and line ends around the rewrite.
+    void replacementKeepsTheSpacesAround_data()
+    {
+        QTest::addColumn<QString>("passage");
+        QTest::addColumn<QString>("rewrite");
+        QTest::addColumn<QString>("replacement");
+        QTest::newRow("a trailing space") << "teh word " << "The word" << "The word ";
+        QTest::newRow("both sides") << "  two words\n" << "Two words." << "  Two words.\n";
+        QTest::newRow("a rewrite with its own ends") << "plain" << "\nPlain.\n" << "Plain.";
+        QTest::newRow("nothing around") << "plain" << "Plain" << "Plain";
+        QTest::newRow("only spaces") << "   " << "Text" << "   Text";
+    }
+    void replacementKeepsTheSpacesAround()
+    {
+        QFETCH(QString, passage);
+        QFETCH(QString, rewrite);
+        QFETCH(QString, replacement);
+        QCOMPARE(CanvasRefineState::replacementFor(passage, rewrite), replacement);
+    }
+
     void chatRequestBody_data()
     {
         QTest::addColumn<QString>("canvasId");

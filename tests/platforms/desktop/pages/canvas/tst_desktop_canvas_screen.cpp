@@ -477,6 +477,41 @@ private Q_SLOTS:
     // The AI refine and the canvas chat act on the canvas the destination
     // shows: a paragraph translated and replaced, then the chat opened from
     // the header and its answer inserted.
+    // The refine dialog stands over the whole window: a click on another
+    // canvas of the list meets its barrier, which closes it, and the canvas
+    // it refines stays open.
+    void refineDialogHoldsItsCanvas()
+    {
+        CanvasShell f;
+        QVERIFY(f.openCanvas());
+        QTRY_VERIFY(f.shown(QStringLiteral("canvasListItem")).size() >= 2);
+        QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(0)));
+        QVERIFY(f.showsCanvas());
+        const QString refined = f.content()->canvasId();
+        QQuickItem *block = f.find(QStringLiteral("canvasBlockEditor"));
+        QVERIFY(f.click(block));
+        QTRY_VERIFY(block->hasActiveFocus());
+        const QString original = block->property("text").toString();
+        QMetaObject::invokeMethod(block, "select", Q_ARG(int, 0), Q_ARG(int, int(original.size())));
+        QTRY_VERIFY(f.content()->editor()->property("hasSelection").toBool());
+        QVERIFY(f.click(QStringLiteral("canvasRefine")));
+        QTRY_VERIFY(f.find(QStringLiteral("refineMenu")));
+        QVERIFY(f.click(f.find(QStringLiteral("refineMenuItem_improve_writing"))));
+        QTRY_VERIFY(f.find(QStringLiteral("refineDialog")));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
+        QQuickItem *barrier = f.find(QStringLiteral("refineDialogBarrier"));
+        QVERIFY(barrier);
+        QCOMPARE(barrier->mapRectToScene(QRectF(0, 0, barrier->width(), barrier->height())).toRect(),
+                 QRect(QPoint(0, 0), f.window().size()));
+        f.screenshot(QStringLiteral("desktop-canvas-refine-over-the-window"));
+        QQuickItem *other = f.shown(QStringLiteral("canvasListItem")).at(1);
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {},
+                          other->mapToScene(QPointF(other->width() / 2, other->height() / 2)).toPoint());
+        QTRY_VERIFY(!f.find(QStringLiteral("refineDialog")));
+        testing::drainEvents();
+        QCOMPARE(f.content()->canvasId(), refined);
+    }
+
     void refineAndChatInTheDestination()
     {
         CanvasShell f;

@@ -309,6 +309,17 @@ void CanvasRefineState::execute(const QString &tool, const QString &language, co
     refine->executeRefine(std::move(input));
 }
 
+QString CanvasRefineState::replacementFor(const QString &passage, const QString &rewrite)
+{
+    qsizetype lead = 0;
+    while (lead < passage.size() && passage.at(lead).isSpace())
+        ++lead;
+    qsizetype trail = passage.size();
+    while (trail > lead && passage.at(trail - 1).isSpace())
+        --trail;
+    return passage.left(lead) + rewrite.trimmed() + passage.mid(trail);
+}
+
 void CanvasRefineState::replace()
 {
     finish(true);
@@ -328,7 +339,7 @@ void CanvasRefineState::finish(bool replace)
         return;
     if (m_editor && m_selection) {
         if (replace)
-            m_editor->replaceSelectedText(text, *m_selection);
+            m_editor->replaceSelectedText(replacementFor(m_selectedText, text), *m_selection);
         else
             m_editor->insertBelowSelection(text, *m_selection);
     }

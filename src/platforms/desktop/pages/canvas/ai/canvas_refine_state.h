@@ -71,6 +71,9 @@ public:
     // The dialog's title for a tool (its wire text, "" none) and its
     // language or prompt.
     static QString titleFor(const QString &tool, const QString &language, const QString &prompt);
+    // What replaces `passage`: the rewrite between the passage's own spaces
+    // and line ends before and after it, which a rewrite comes without.
+    static QString replacementFor(const QString &passage, const QString &rewrite);
 
     CanvasEditorController *editor() const { return m_editor; }
     void setEditor(CanvasEditorController *editor);

@@ -165,10 +165,13 @@ Item {
 
     // ---- the dialog ----
 
+    // It stands over the whole window, as a dialog does: its barrier keeps
+    // the pointer from the canvas list and the sidebar while it is open.
     // It enters by fading in while growing from 95 % to its full size.
     Item {
         id: dialogLayer
         objectName: "refineDialogLayer"
+        parent: root.Overlay.overlay
         anchors.fill: parent
         visible: refineState.dialogOpen
         opacity: 0
