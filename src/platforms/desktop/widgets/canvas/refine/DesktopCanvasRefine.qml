@@ -171,7 +171,8 @@ Item {
     Item {
         id: dialogLayer
         objectName: "refineDialogLayer"
-        parent: root.Overlay.overlay
+        parent: root.Window.window ? root.Window.window.contentItem : root
+        z: 1000
         anchors.fill: parent
         visible: refineState.dialogOpen
         opacity: 0
