@@ -1,6 +1,7 @@
 #include "core/watched_reply.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QTimer>
@@ -333,6 +334,35 @@ qint64 downloadLimitFor(qint64 listedBytes)
         return kUnlistedDownloadBytes;
     constexpr qint64 kLeastMargin = 1024 * 1024;
     return listedBytes + std::max(kLeastMargin, listedBytes / 10);
+}
+
+QCoro::Task<BodyWritten> writeBodyTo(WatchedReply *watched, QIODevice *out, qint64 maxBytes)
+{
+    constexpr qint64 kPieceBytes = 256 * 1024;
+    QNetworkReply *reply = watched->reply();
+    limitReadAhead(reply, kPieceBytes);
+    BodyWritten written;
+    qint64 received = 0;
+    const auto take = [&written, &received, watched, out, maxBytes] {
+        QNetworkReply *shown = watched->reply();
+        while (shown && !written.tooLarge && !written.writeFailed && shown->bytesAvailable() > 0) {
+            const QByteArray bytes = shown->read(kPieceBytes);
+            received += bytes.size();
+            if (received > maxBytes) {
+                written.tooLarge = true;
+                watched->cancel();
+            } else if (out->write(bytes) != bytes.size()) {
+                written.writeFailed = true;
+                watched->cancel();
+            }
+        }
+    };
+    const QMetaObject::Connection pieces = QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
+    co_await watched->finished();
+    QObject::disconnect(pieces);
+    if (watched->reply() && watched->end() == WatchedReply::End::Finished)
+        take();
+    co_return written;
 }
 
 } // namespace kestrum::core

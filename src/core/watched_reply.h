@@ -2,7 +2,11 @@
 
 #include "core/clock.h"
 
+#include <QCoro/QCoroTask>
+
 #include <QtGlobal>
+
+class QIODevice;
 
 #include <chrono>
 #include <coroutine>
@@ -133,5 +137,19 @@ void limitReadAhead(QNetworkReply *reply, qint64 bytes);
 // little), or kUnlistedDownloadBytes for a file listed without a size.
 inline constexpr qint64 kUnlistedDownloadBytes = 4LL * 1024 * 1024 * 1024;
 qint64 downloadLimitFor(qint64 listedBytes);
+
+// What writing an answer's body into a file came to: more than the limit
+// came, or the file took less than it was given (either cancels the reply
+// there).
+struct BodyWritten {
+    bool tooLarge = false;
+    bool writeFailed = false;
+};
+
+// Writes `watched`'s body into `out` as it arrives, with the network a
+// piece (256 KiB) ahead at most, so that the memory holds one piece at a
+// time, and stops past `maxBytes`; then awaits the reply's end. The caller
+// keeps both alive and awaits it at once.
+QCoro::Task<BodyWritten> writeBodyTo(WatchedReply *watched, QIODevice *out, qint64 maxBytes);
 
 } // namespace kestrum::core

@@ -84,30 +84,11 @@ QCoro::Task<ExportDownloader::Fetched> ExportDownloader::fetchInto(QString addre
     QNetworkRequest request{QUrl(address)};
     core::WatchedReply watched(manager.get(request), api::ApiTimeouts().replyLimits(), m_container.clock());
     QNetworkReply *reply = watched.reply();
-    // The network reads a piece ahead at most: a file larger than allowed
-    // stops with little more off the connection than the limit.
-    constexpr qint64 kPieceBytes = 256 * 1024;
-    core::limitReadAhead(reply, kPieceBytes);
-    bool tooLarge = false;
-    bool writeFailed = false;
-    qint64 received = 0;
-    const auto take = [&] {
-        while (!tooLarge && !writeFailed && reply->bytesAvailable() > 0) {
-            const QByteArray bytes = reply->read(kPieceBytes);
-            received += bytes.size();
-            if (received > m_maxBytes) {
-                tooLarge = true;
-                watched.cancel();
-            } else if (out.write(bytes) != bytes.size()) {
-                writeFailed = true;
-                watched.cancel();
-            }
-        }
-    };
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
-    co_await watched.finished();
-    if (watched.reply() && watched.end() == core::WatchedReply::End::Finished)
-        take();
+    // A file larger than allowed stops with little more off the connection
+    // than the limit.
+    const core::BodyWritten written = co_await core::writeBodyTo(&watched, &out, m_maxBytes);
+    const bool tooLarge = written.tooLarge;
+    const bool writeFailed = written.writeFailed;
     if (tooLarge) {
         out.cancelWriting();
         qCWarning(lcNet) << "Export download stopped: more than" << m_maxBytes << "bytes";

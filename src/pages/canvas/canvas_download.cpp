@@ -179,26 +179,9 @@ QCoro::Task<FileSaveResult> downloadAndSave(core::Container &container, QString 
         limits.betweenPieces = std::chrono::seconds(120);
         core::WatchedReply watched(network.get(request), limits, container.clock());
         QNetworkReply *reply = watched.reply();
-        constexpr qint64 kPieceBytes = 256 * 1024;
-        core::limitReadAhead(reply, kPieceBytes);
-        qint64 received = 0;
-        const auto take = [&] {
-            while (!tooLarge && !writeFailed && reply->bytesAvailable() > 0) {
-                const QByteArray bytes = reply->read(kPieceBytes);
-                received += bytes.size();
-                if (received > maxBytes) {
-                    tooLarge = true;
-                    watched.cancel();
-                } else if (out.write(bytes) != bytes.size()) {
-                    writeFailed = true;
-                    watched.cancel();
-                }
-            }
-        };
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
-        co_await watched.finished();
-        if (watched.end() == core::WatchedReply::End::Finished && watched.reply())
-            take();
+        const core::BodyWritten written = co_await core::writeBodyTo(&watched, &out, maxBytes);
+        tooLarge = written.tooLarge;
+        writeFailed = written.writeFailed;
         if (!tooLarge && !writeFailed) {
             if (watched.end() != core::WatchedReply::End::Finished || !watched.reply()) {
                 failed = true;

@@ -349,27 +349,6 @@ QCoro::Task<bool> DownloadNotifier::transfer(int id, QString url, QString path, 
     core::WatchedReply watched(m_network.get(request), api::ApiTimeouts().replyLimits(), m_container.clock());
     QNetworkReply *reply = watched.reply();
     m_running.insert(id, watched.canceller());
-    // The network reads a piece ahead at most: a file larger than allowed
-    // stops with little more off the connection than the limit.
-    constexpr qint64 kPieceBytes = 256 * 1024;
-    core::limitReadAhead(reply, kPieceBytes);
-    bool writeFailed = false;
-    bool tooLarge = false;
-    qint64 taken = 0;
-    const auto take = [&] {
-        while (!writeFailed && !tooLarge && reply->bytesAvailable() > 0) {
-            const QByteArray bytes = reply->read(kPieceBytes);
-            taken += bytes.size();
-            if (taken > maxBytes) {
-                tooLarge = true;
-                watched.cancel();
-            } else if (out.write(bytes) != bytes.size()) {
-                writeFailed = true;
-                watched.cancel();
-            }
-        }
-    };
-    connect(reply, &QNetworkReply::readyRead, reply, take);
     connect(reply, &QNetworkReply::downloadProgress, reply, [this, id](qint64 received, qint64 total) {
         if (total <= 0)
             return;
@@ -380,11 +359,12 @@ QCoro::Task<bool> DownloadNotifier::transfer(int id, QString url, QString path, 
         });
     });
     // The notifier cancels what runs when it goes: from here on the transfer
-    // reads only what it holds itself.
-    co_await watched.finished();
+    // reads only what it holds itself. A file larger than allowed stops with
+    // little more off the connection than the limit.
+    const core::BodyWritten written = co_await core::writeBodyTo(&watched, &out, maxBytes);
+    const bool tooLarge = written.tooLarge;
+    const bool writeFailed = written.writeFailed;
     QNetworkReply *ended = watched.reply();
-    if (ended && watched.end() == core::WatchedReply::End::Finished)
-        take();
     if (tooLarge) {
         qCWarning(lcState) << "DownloadNotifier - the transfer stopped: more than" << maxBytes << "bytes";
         m_tooLarge.insert(id);

@@ -85,26 +85,16 @@ Rectangle {
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
-                Rectangle {
+                // The picture, or the initial also where the picture cannot
+                // be loaded or may not be.
+                DesktopShareAvatar {
+                    objectName: "sharedWithMeRowAvatar"
                     width: 24
                     height: 24
                     radius: 12
-                    clip: true
-                    color: Theme.colors.gray200
-                    Text {
-                        anchors.centerIn: parent
-                        visible: !root.hasOwnerAvatar
-                        text: root.ownerInitial
-                        font.pixelSize: Theme.fontSizes.px12
-                        font.weight: Font.Medium
-                        color: Theme.colors.gray700
-                    }
-                    AssetBuilder {
-                        anchors.fill: parent
-                        visible: root.hasOwnerAvatar
-                        path: root.ownerAvatar
-                        fit: AppAssets.Cover
-                    }
+                    avatar: root.ownerAvatar
+                    hasAvatar: root.hasOwnerAvatar
+                    initial: root.ownerInitial
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter

@@ -77,27 +77,16 @@ Rectangle {
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
-                Rectangle {
+                // The picture, or the initial also where the picture cannot
+                // be loaded or may not be.
+                DesktopShareAvatar {
+                    objectName: "trashRowAvatar"
                     width: 24
                     height: 24
                     radius: 12
-                    clip: true
-                    color: Theme.colors.gray200
-                    Text {
-                        objectName: "trashRowInitial"
-                        anchors.centerIn: parent
-                        visible: !root.hasAvatar
-                        text: root.deletedByInitial
-                        font.pixelSize: Theme.fontSizes.px12
-                        font.weight: Font.Medium
-                        color: Theme.colors.gray700
-                    }
-                    AssetBuilder {
-                        visible: root.hasAvatar
-                        anchors.fill: parent
-                        path: root.deletedByAvatar
-                        fit: AppAssets.Cover
-                    }
+                    avatar: root.deletedByAvatar
+                    hasAvatar: root.hasAvatar
+                    initial: root.deletedByInitial
                 }
                 Text {
                     objectName: "trashRowDeletedBy"

@@ -312,31 +312,11 @@ QCoro::Task<FilePreviewDialogState::Fetched> FilePreviewDialogState::downloadTo(
     core::WatchedReply watched(network.get(QNetworkRequest(address)), api::ApiTimeouts().replyLimits(),
                                container()->clock());
     QNetworkReply *reply = watched.reply();
-    // The network reads a piece ahead at most, so that a file larger than
-    // allowed stops with little more off the connection than the limit.
-    constexpr qint64 kPieceBytes = 256 * 1024;
-    core::limitReadAhead(reply, kPieceBytes);
-    bool writeFailed = false;
-    bool tooLarge = false;
-    qint64 received = 0;
-    // Written as it arrives: the memory holds one piece at a time.
-    const auto take = [&] {
-        while (!writeFailed && !tooLarge && reply->bytesAvailable() > 0) {
-            const QByteArray bytes = reply->read(kPieceBytes);
-            received += bytes.size();
-            if (received > maxBytes) {
-                tooLarge = true;
-                watched.cancel();
-            } else if (out.write(bytes) != bytes.size()) {
-                writeFailed = true;
-                watched.cancel();
-            }
-        }
-    };
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
-    co_await watched.finished();
-    if (watched.reply() && watched.end() == core::WatchedReply::End::Finished)
-        take();
+    // Written as it arrives: the memory holds one piece at a time, and a
+    // file larger than allowed stops with little more off the connection.
+    const core::BodyWritten written = co_await core::writeBodyTo(&watched, &out, maxBytes);
+    const bool tooLarge = written.tooLarge;
+    const bool writeFailed = written.writeFailed;
     if (tooLarge) {
         out.cancelWriting();
         co_return Fetched::TooLarge;
