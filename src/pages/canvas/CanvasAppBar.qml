@@ -64,13 +64,20 @@ Item {
                 font.pixelSize: 11 * Theme.spUnit
                 color: Theme.colors.gray500
             }
-            Image {
+            // The editor's round face, through the picture rule: the
+            // initial where the picture cannot be loaded or may not be.
+            MemberAvatar {
                 objectName: "canvasUpdaterAvatar"
+                anchors.verticalCenter: parent.verticalCenter
                 visible: root.screen.updaterAvatar.length > 0
-                width: 12 * Theme.wUnit
-                height: 12 * Theme.wUnit
-                source: root.screen.updaterAvatar
-                fillMode: Image.PreserveAspectCrop
+                member: ({
+                        "name": root.screen.updaterName,
+                        "avatar": root.screen.updaterAvatar
+                    })
+                avatarWidth: 12 * Theme.wUnit
+                avatarHeight: 12 * Theme.wUnit
+                useExactSize: true
+                textStyle: Theme.text12Regular
             }
         }
         HandheldText {
