@@ -2,13 +2,16 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// The owner's picture in a file row; the row makes it only for an owner who
-// has one (the initial is drawn otherwise).
-AssetBuilder {
+// The owner's face in a file row, made only for an owner with a picture
+// (the row draws the initial otherwise): the picture through the picture
+// rule, and the initial where it cannot be loaded or may not be.
+DesktopShareAvatar {
     id: avatar
 
     required property DesktopKnowledgeFileRow row
 
-    path: avatar.row.drawn.ownerAvatar
-    fit: AppAssets.Cover
+    radius: width / 2
+    avatar: avatar.row.drawn.ownerAvatar
+    hasAvatar: true
+    initial: avatar.row.drawn.ownerInitial
 }
