@@ -69,8 +69,9 @@ Item {
         contentItem: DialogLayer {}
     }
 
-    // The phone's file chooser, where the platform has no dialog of its
-    // own: a page over the whole window.
+    // The application's file chooser, where the platform has no dialog of
+    // its own: a page over the whole window on the phone, a panel in its
+    // middle on the desktop.
     FileChooserPage {}
 
     // The toasts stand above everything the window shows: the screens, the

@@ -33,6 +33,9 @@ ClickableItem {
     property alias pressAndHoldInterval: pointer.pressAndHoldInterval
     // Right presses ask for the menu (`menuRequested`) when this is set.
     property bool hasMenu: false
+    // The keyboard modifiers (Qt.KeyboardModifiers) held at the last click,
+    // for a list whose clicks select with Ctrl and Shift.
+    property int clickModifiers: Qt.NoModifier
     // False where the item keeps a pointer area of its own (a row that is
     // also dragged): this one then only names it, takes the keyboard and
     // shows the ring, and lies under that area.
@@ -64,8 +67,10 @@ ClickableItem {
 
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            if (!event.isAutoRepeat)
+            if (!event.isAutoRepeat) {
+                root.clickModifiers = event.modifiers;
                 root.clicked();
+            }
             event.accepted = true;
         } else if (root.hasMenu && (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier)))) {
             root.menuRequested(0, root.height);
@@ -86,10 +91,12 @@ ClickableItem {
         cursorShape: Qt.PointingHandCursor
         acceptedButtons: root.hasMenu ? (Qt.LeftButton | Qt.RightButton) : Qt.LeftButton
         onClicked: mouse => {
-            if (mouse.button === Qt.RightButton)
+            if (mouse.button === Qt.RightButton) {
                 root.menuRequested(mouse.x, mouse.y);
-            else
+            } else {
+                root.clickModifiers = mouse.modifiers;
                 root.clicked();
+            }
         }
         onDoubleClicked: mouse => {
             if (mouse.button === Qt.LeftButton)

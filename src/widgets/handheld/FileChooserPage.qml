@@ -6,29 +6,41 @@ import QtQuick
 import QtQuick.Controls
 import Kestrum
 
-// The phone's file chooser (HandheldFileChooser) as a page over the whole
-// window, above every sheet and dialog: a header with the way up, the
+// The application's file chooser (HandheldFileChooser), above every sheet
+// and dialog: on the phone a page over the whole window, on the desktop a
+// panel in its middle over a dimmed window. A header with the way up, the
 // title and Cancel, the folder's path, its entries (folders first; a
 // file's date and size on a line under its name) and, at the bottom, the
-// name of a file to save or the button that takes what was chosen.
+// name of a file to save or the button that takes what was chosen. On the
+// desktop a click selects with Ctrl and Shift as a desktop list does, and
+// a double click takes a file at once.
 Popup {
     id: root
     objectName: "fileChooserPage"
 
     parent: Overlay.overlay
-    x: 0
-    y: 0
+    readonly property bool handheld: HandheldFileChooser.handheld
+    // The phone's page grows with the window as every handheld page does;
+    // the desktop's panel keeps the desktop's own sizes.
+    readonly property real wu: root.handheld ? Theme.wUnit : 1
+    readonly property real hu: root.handheld ? Theme.hUnit : 1
+    readonly property real sp: root.handheld ? Theme.spUnit : 1
     z: 2
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
+    width: !parent ? 0 : root.handheld ? parent.width : Math.min(720, parent.width - 80)
+    height: !parent ? 0 : root.handheld ? parent.height : Math.min(560, parent.height - 80)
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
     padding: 0
     modal: true
-    dim: false
+    dim: !root.handheld
     focus: true
     closePolicy: Popup.NoAutoClose
     visible: HandheldFileChooser.open
     background: Rectangle {
         color: Theme.colors.white
+        radius: root.handheld ? 0 : 12
+        border.width: root.handheld ? 0 : 1
+        border.color: Theme.colors.gray200
     }
     enter: null
     exit: null
@@ -41,23 +53,23 @@ Popup {
         Item {
             id: header
             width: parent.width
-            height: 56 * Theme.hUnit
+            height: 56 * root.hu
 
             Clickable {
                 objectName: "fileChooserUp"
                 anchors.left: parent.left
-                anchors.leftMargin: 4 * Theme.wUnit
+                anchors.leftMargin: 4 * root.wu
                 anchors.verticalCenter: parent.verticalCenter
-                width: 44 * Theme.wUnit
-                height: 44 * Theme.wUnit
+                width: 44 * root.wu
+                height: 44 * root.wu
                 visible: HandheldFileChooser.canGoUp
                 text: qsTrId("label_back")
-                focusRingRadius: 8 * Theme.wUnit
+                focusRingRadius: 8 * root.wu
                 onClicked: HandheldFileChooser.goUp()
                 AssetBuilder {
                     anchors.centerIn: parent
-                    width: 24 * Theme.wUnit
-                    height: 24 * Theme.wUnit
+                    width: 24 * root.wu
+                    height: 24 * root.wu
                     path: AppAssets.backIcon.path
                     color: Theme.colors.gray800
                 }
@@ -65,12 +77,13 @@ Popup {
             HandheldText {
                 objectName: "fileChooserTitle"
                 anchors.left: parent.left
-                anchors.leftMargin: 52 * Theme.wUnit
+                anchors.leftMargin: 52 * root.wu
                 anchors.right: cancel.left
-                anchors.rightMargin: 8 * Theme.wUnit
+                anchors.rightMargin: 8 * root.wu
                 anchors.verticalCenter: parent.verticalCenter
                 text: HandheldFileChooser.title
                 textStyle: Theme.text16SemiBold
+                font.pixelSize: Theme.text16SemiBold.font.pixelSize * root.sp
                 color: Theme.colors.gray900
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -79,18 +92,19 @@ Popup {
                 id: cancel
                 objectName: "fileChooserCancel"
                 anchors.right: parent.right
-                anchors.rightMargin: 4 * Theme.wUnit
+                anchors.rightMargin: 4 * root.wu
                 anchors.verticalCenter: parent.verticalCenter
-                width: cancelLabel.implicitWidth + 24 * Theme.wUnit
-                height: 44 * Theme.wUnit
+                width: cancelLabel.implicitWidth + 24 * root.wu
+                height: 44 * root.wu
                 text: qsTrId("btn_cancel")
-                focusRingRadius: 8 * Theme.wUnit
+                focusRingRadius: 8 * root.wu
                 onClicked: HandheldFileChooser.cancel()
                 HandheldText {
                     id: cancelLabel
                     anchors.centerIn: parent
                     text: qsTrId("btn_cancel")
                     textStyle: Theme.text14Medium
+                    font.pixelSize: Theme.text14Medium.font.pixelSize * root.sp
                     color: Theme.colors.gray700
                 }
             }
@@ -100,17 +114,18 @@ Popup {
             id: path
             objectName: "fileChooserPath"
             y: header.height
-            x: 16 * Theme.wUnit
-            width: parent.width - 32 * Theme.wUnit
+            x: 16 * root.wu
+            width: parent.width - 32 * root.wu
             text: HandheldFileChooser.folderPath
             textStyle: Theme.text12Regular
+            font.pixelSize: Theme.text12Regular.font.pixelSize * root.sp
             color: Theme.colors.gray500
             elide: Text.ElideMiddle
             maximumLineCount: 1
         }
         Rectangle {
             id: rule
-            y: path.y + path.height + 8 * Theme.hUnit
+            y: path.y + path.height + 8 * root.hu
             width: parent.width
             height: 1
             color: Theme.colors.gray200
@@ -134,11 +149,20 @@ Popup {
                 required property int index
                 objectName: "fileChooserRow"
                 width: list.width
-                height: 56 * Theme.hUnit
+                height: 56 * root.hu
                 text: entry.name
                 checkable: HandheldFileChooser.mode === 1 && !entry.folder
                 checked: entry.chosen
-                onClicked: HandheldFileChooser.openRow(entry.index)
+                onClicked: {
+                    if (root.handheld)
+                        HandheldFileChooser.openRow(entry.index);
+                    else
+                        HandheldFileChooser.clickRow(entry.index, entry.clickModifiers);
+                }
+                onDoubleClicked: {
+                    if (!root.handheld)
+                        HandheldFileChooser.activateRow(entry.index);
+                }
 
                 Rectangle {
                     anchors.fill: parent
@@ -146,25 +170,26 @@ Popup {
                 }
                 AssetBuilder {
                     id: kind
-                    x: 16 * Theme.wUnit
+                    x: 16 * root.wu
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 24 * Theme.wUnit
-                    height: 24 * Theme.wUnit
+                    width: 24 * root.wu
+                    height: 24 * root.wu
                     path: entry.folder ? AppAssets.folderIcon.path : AppAssets.fileIcon.path
                     color: entry.folder ? Theme.colors.blue500 : Theme.colors.gray500
                 }
                 Column {
                     anchors.left: kind.right
-                    anchors.leftMargin: 12 * Theme.wUnit
+                    anchors.leftMargin: 12 * root.wu
                     anchors.right: check.left
-                    anchors.rightMargin: 8 * Theme.wUnit
+                    anchors.rightMargin: 8 * root.wu
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 2 * Theme.hUnit
+                    spacing: 2 * root.hu
                     HandheldText {
                         objectName: "fileChooserRowName"
                         width: parent.width
                         text: entry.name
                         textStyle: Theme.text14Medium
+                        font.pixelSize: Theme.text14Medium.font.pixelSize * root.sp
                         color: Theme.colors.gray900
                         elide: Text.ElideMiddle
                         maximumLineCount: 1
@@ -174,6 +199,7 @@ Popup {
                         width: parent.width
                         text: entry.detail
                         textStyle: Theme.text12Regular
+                        font.pixelSize: Theme.text12Regular.font.pixelSize * root.sp
                         color: Theme.colors.gray500
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -182,10 +208,10 @@ Popup {
                 AssetBuilder {
                     id: check
                     anchors.right: parent.right
-                    anchors.rightMargin: 16 * Theme.wUnit
+                    anchors.rightMargin: 16 * root.wu
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 20 * Theme.wUnit
-                    height: 20 * Theme.wUnit
+                    width: 20 * root.wu
+                    height: 20 * root.wu
                     visible: entry.chosen
                     path: AppAssets.checkIcon.path
                     color: Theme.colors.blue500
@@ -197,6 +223,7 @@ Popup {
                 visible: list.count === 0
                 text: qsTrId("empty_folder_empty")
                 textStyle: Theme.text14Regular
+                font.pixelSize: Theme.text14Regular.font.pixelSize * root.sp
                 color: Theme.colors.gray500
             }
         }
@@ -206,12 +233,12 @@ Popup {
             objectName: "fileChooserFooter"
             y: parent.height - height
             width: parent.width
-            topPadding: 12 * Theme.hUnit
-            bottomPadding: 16 * Theme.hUnit
-            spacing: 12 * Theme.hUnit
-            // A file of several is chosen by its check; one is chosen by
-            // its tap, with no button.
-            visible: HandheldFileChooser.mode !== 0
+            topPadding: 12 * root.hu
+            bottomPadding: 16 * root.hu
+            spacing: 12 * root.hu
+            // A file of several is chosen by its check; on the phone one
+            // is chosen by its tap, with no button.
+            visible: HandheldFileChooser.mode !== 0 || !root.handheld
             height: visible ? implicitHeight : 0
 
             Rectangle {
@@ -220,8 +247,9 @@ Popup {
                 color: Theme.colors.gray200
             }
             HandheldField {
-                x: 16 * Theme.wUnit
-                width: parent.width - 32 * Theme.wUnit
+                id: nameField
+                x: 16 * root.wu
+                width: parent.width - 32 * root.wu
                 visible: root.saving
                 fieldName: "fileChooserName"
                 text: HandheldFileChooser.fileName
@@ -229,20 +257,40 @@ Popup {
                 onEdited: text => HandheldFileChooser.fileName = text
                 onAccepted: HandheldFileChooser.accept()
             }
+            // The field's text in the page's unit too.
+            Binding {
+                target: nameField.input
+                property: "font.pixelSize"
+                value: Theme.fontSizes.px14 * root.sp
+            }
+            HandheldText {
+                objectName: "fileChooserFilter"
+                x: 16 * root.wu
+                width: parent.width - 32 * root.wu
+                // The kinds of file listed, as the asking dialog names them.
+                visible: !root.handheld && text !== ""
+                text: HandheldFileChooser.filterName
+                textStyle: Theme.text12Regular
+                font.pixelSize: Theme.text12Regular.font.pixelSize * root.sp
+                color: Theme.colors.gray500
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
             HandheldText {
                 objectName: "fileChooserReplaceQuestion"
-                x: 16 * Theme.wUnit
-                width: parent.width - 32 * Theme.wUnit
+                x: 16 * root.wu
+                width: parent.width - 32 * root.wu
                 visible: text !== ""
                 text: HandheldFileChooser.replaceQuestion
                 textStyle: Theme.text14Regular
+                font.pixelSize: Theme.text14Regular.font.pixelSize * root.sp
                 color: Theme.colors.red600
                 wrapMode: Text.Wrap
             }
             AppButton {
                 objectName: "fileChooserAccept"
-                x: 16 * Theme.wUnit
-                width: parent.width - 32 * Theme.wUnit
+                x: 16 * root.wu
+                width: parent.width - 32 * root.wu
                 size: AppButtons.Xl
                 kind: HandheldFileChooser.canAccept ? AppButtons.Primary : AppButtons.Disabled
                 text: HandheldFileChooser.replaceQuestion !== "" ? qsTrId("file_chooser_replace")

@@ -64,7 +64,12 @@ HandheldFileChooser::~HandheldFileChooser()
 
 bool HandheldFileChooser::replacesDrawnDialog(QQuickWindow *) const
 {
-    return m_container.deviceType() == DeviceType::Mobile && !m_open;
+    return !m_open;
+}
+
+bool HandheldFileChooser::isHandheld() const
+{
+    return m_container.deviceType() == DeviceType::Mobile;
 }
 
 QCoro::Task<QList<QUrl>> HandheldFileChooser::choose(const platform::FileDialogRequest &request, const QUrl &start)
@@ -161,6 +166,7 @@ void HandheldFileChooser::enter(const QString &folder)
 {
     m_folder = QDir::cleanPath(folder);
     m_replaceAsked = false;
+    m_anchor = -1;
     QList<FileChooserEntry> entries;
     QDir dir(m_folder);
     const bool foldersOnly = m_request.mode == platform::FileDialogMode::Folder;
@@ -208,6 +214,64 @@ void HandheldFileChooser::openRow(int index)
     case platform::FileDialogMode::Folder:
         return;
     }
+}
+
+void HandheldFileChooser::clickRow(int index, int modifiers)
+{
+    if (!m_open || index < 0 || index >= m_rows.rows().size())
+        return;
+    const FileChooserEntry &clicked = m_rows.rows().at(index);
+    if (clicked.folder || m_request.mode == platform::FileDialogMode::Folder) {
+        openRow(index);
+        return;
+    }
+    if (m_request.mode == platform::FileDialogMode::SaveFile) {
+        setFileName(clicked.name);
+        return;
+    }
+    const auto held = Qt::KeyboardModifiers::fromInt(modifiers);
+    const bool several = m_request.mode == platform::FileDialogMode::OpenFiles;
+    const bool adding = several && held.testFlag(Qt::ControlModifier);
+    const bool ranging = several && held.testFlag(Qt::ShiftModifier) && m_anchor >= 0 && m_anchor < m_rows.rows().size();
+    QList<FileChooserEntry> entries = m_rows.rows();
+    const int from = ranging ? std::min(m_anchor, index) : index;
+    const int to = ranging ? std::max(m_anchor, index) : index;
+    for (int i = 0; i < entries.size(); ++i) {
+        FileChooserEntry &entry = entries[i];
+        if (entry.folder)
+            continue;
+        if (i >= from && i <= to)
+            entry.chosen = ranging || !adding || !entry.chosen;
+        else if (!adding)
+            entry.chosen = false;
+    }
+    if (!ranging)
+        m_anchor = index;
+    // Changed in place: the list keeps where it was scrolled to.
+    m_rows.applyRows(std::move(entries), [](const FileChooserEntry &entry) { return entry.name; });
+    Q_EMIT rowsChanged();
+}
+
+void HandheldFileChooser::activateRow(int index)
+{
+    if (!m_open || index < 0 || index >= m_rows.rows().size())
+        return;
+    const FileChooserEntry entry = m_rows.rows().at(index);
+    if (entry.folder || m_request.mode == platform::FileDialogMode::Folder) {
+        openRow(index);
+        return;
+    }
+    if (m_request.mode == platform::FileDialogMode::SaveFile) {
+        setFileName(entry.name);
+        accept();
+        return;
+    }
+    finish({QUrl::fromLocalFile(pathOf(entry))});
+}
+
+QString HandheldFileChooser::pathOf(const FileChooserEntry &entry) const
+{
+    return QDir(m_folder).filePath(entry.name);
 }
 
 void HandheldFileChooser::goUp()

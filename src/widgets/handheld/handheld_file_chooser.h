@@ -17,6 +17,7 @@ struct FileChooserEntry {
     bool folder = false;
     QString detail; // its date, and a file's size
     bool chosen = false;
+    bool operator==(const FileChooserEntry &) const = default;
 };
 
 // The entries of the folder the chooser shows.
@@ -33,14 +34,19 @@ private:
     QVariant roleData(const FileChooserEntry &row, int role) const override;
 };
 
-// The phone's file chooser: where the platform has no dialog of its own,
-// open, save and folder dialogs come as a page over the whole window made
-// for its width (Qt's drawn dialog is made for a desktop window), and what
-// asked for it waits under it. It lists one folder at a time, folders
-// first, each row with its name and, on a line of its own, its date and
-// size; a tap opens a folder, chooses a file (several with a check each
-// where several may be chosen) or gives a save dialog its name. Saving over
-// a file that is there asks before it replaces it.
+// The application's own file chooser: where the platform has no dialog of
+// its own, open, save and folder dialogs come in the window (Qt's drawn
+// dialog takes one file at a time), and what asked for it waits under it.
+// On the phone it is a page over the whole window made for its width; on
+// the desktop a panel in the middle of the window. It lists one folder at a
+// time, folders first, files only of the asking dialog's filter, each row
+// with its name and, on a line of its own, its date and size. On the phone
+// a tap opens a folder, chooses a file (several with a check each where
+// several may be chosen) or gives a save dialog its name; on the desktop a
+// click selects a file, Ctrl+click adds or takes away one, Shift+click
+// selects the files from the last one clicked, and a double click takes
+// the file at once. Saving over a file that is there asks before it
+// replaces it.
 class HandheldFileChooser : public QObject, public platform::InWindowFileChooser {
     Q_OBJECT
     QML_ELEMENT
@@ -58,6 +64,11 @@ class HandheldFileChooser : public QObject, public platform::InWindowFileChooser
     // A save over a file that is there asks first: the question, until the
     // main button is pressed again or the name changes.
     Q_PROPERTY(QString replaceQuestion READ replaceQuestion NOTIFY rowsChanged)
+    // The phone's page (true) or the desktop's panel.
+    Q_PROPERTY(bool handheld READ isHandheld CONSTANT)
+    // The asking dialog's filter as it names it ("PDF (*.pdf *.PDF)");
+    // empty when every file is listed.
+    Q_PROPERTY(QString filterName READ filterName NOTIFY openChanged)
 
 public:
     // A folder lists at most this many entries.
@@ -80,9 +91,17 @@ public:
     void setFileName(const QString &name);
     bool canAccept() const;
     QString replaceQuestion() const;
+    bool isHandheld() const;
+    QString filterName() const { return m_request.nameFilters.value(0); }
 
     // A tap on a row; the back arrow; the page's main button; Cancel.
     Q_INVOKABLE void openRow(int index);
+    // A click on a row with the keyboard modifiers held (Qt::KeyboardModifiers):
+    // a folder opens; a file is selected alone, or with Ctrl added or taken
+    // away, or with Shift the files from the last one clicked to it.
+    Q_INVOKABLE void clickRow(int index, int modifiers);
+    // A double click on a row: a folder opens; a file is taken at once.
+    Q_INVOKABLE void activateRow(int index);
     Q_INVOKABLE void goUp();
     Q_INVOKABLE void accept();
     Q_INVOKABLE void cancel();
@@ -98,6 +117,7 @@ private:
     void enter(const QString &folder);
     void finish(QList<QUrl> chosen);
     QStringList patterns() const;
+    QString pathOf(const FileChooserEntry &entry) const;
 
     core::Container &m_container;
     QList<QPointer<platform::QuickFileDialog>> m_dialogs;
@@ -107,6 +127,8 @@ private:
     FileChooserRows m_rows;
     QString m_fileName;
     bool m_replaceAsked = false;
+    // The row a Shift+click selects from: the last one clicked.
+    int m_anchor = -1;
     QList<QUrl> m_result;
 };
 

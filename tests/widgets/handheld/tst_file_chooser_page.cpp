@@ -62,10 +62,18 @@ QRectF sceneBox(QQuickItem *item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
+// Asks `picker` for files, as the app's uploads do.
+QCoro::Task<void> pick(platform::QuickFilePicker &picker, platform::OpenFilesRequest request, QList<QUrl> &chosen,
+                       bool &done)
+{
+    chosen = co_await picker.openFiles(std::move(request));
+    done = true;
+}
+
 class Phone : public SignedInApp {
 public:
-    explicit Phone(const QString &locale)
-        : SignedInApp({.deviceType = DeviceType::Mobile, .locale = locale,
+    explicit Phone(const QString &locale, DeviceType device = DeviceType::Mobile)
+        : SignedInApp({.deviceType = device, .locale = locale,
                        .platform = [](platform::PlatformServices &services) {
                            services.add(std::make_unique<platform::QuickFilePicker>());
                        }})
@@ -169,6 +177,108 @@ private Q_SLOTS:
 
     // A save dialog: the suggested name in a field as wide as the page; a
     // file tapped gives its name; Save gives the place in the folder shown.
+    // On the desktop the chooser is a panel in the window's middle whose
+    // clicks select as a desktop list does: a click one file, Ctrl+click
+    // adds or takes one away, Shift+click the files from the last one
+    // clicked; Open gives them in the folder's order.
+    void desktopClicksSelect_data()
+    {
+        QTest::addColumn<QStringList>("clicks"); // "ctrl:" / "shift:" before a name holds that key
+        QTest::addColumn<QStringList>("chosen");
+        QTest::newRow("a click, then another") << QStringList{"b.txt", "d.txt"} << QStringList{"d.txt"};
+        QTest::newRow("Ctrl adds") << QStringList{"b.txt", "ctrl:d.txt"} << QStringList{"b.txt", "d.txt"};
+        QTest::newRow("Ctrl takes away") << QStringList{"b.txt", "ctrl:c.txt", "ctrl:b.txt"} << QStringList{"c.txt"};
+        QTest::newRow("Shift down") << QStringList{"a.txt", "shift:c.txt"} << QStringList{"a.txt", "b.txt", "c.txt"};
+        QTest::newRow("Shift up") << QStringList{"d.txt", "shift:b.txt"} << QStringList{"b.txt", "c.txt", "d.txt"};
+        QTest::newRow("Shift from the last Ctrl") << QStringList{"a.txt", "ctrl:c.txt", "shift:d.txt"}
+                                                  << QStringList{"c.txt", "d.txt"};
+    }
+    void desktopClicksSelect()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, chosen);
+        QTemporaryDir home;
+        for (const char *name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+            write(home.filePath(QString::fromLatin1(name)), "notes");
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Reports")));
+        HomeScope scope(home.path());
+        Phone desk(QStringLiteral("en_US"), DeviceType::Desktop);
+        QVERIFY(desk.picker);
+        QVERIFY(QTest::qWaitFor([&] { return desk.app().navigatorSettled(); }, 10000));
+
+        QList<QUrl> result;
+        bool done = false;
+        QCoro::Task<void> opening = pick(*desk.picker, {{QStringLiteral("txt")}, true, QStringLiteral("Upload")}, result, done);
+        QVERIFY(desk.waitFor(QStringLiteral("fileChooserList")));
+        QTRY_VERIFY(desk.rowNamed(QStringLiteral("d.txt")));
+        // A panel in the middle, not Qt's drawn dialog.
+        QQuickItem *panel = desk.shown(QStringLiteral("fileChooserList"))->parentItem();
+        QVERIFY(sceneBox(panel).width() < desk.window().width());
+        for (QObject *child : desk.window().findChildren<QObject *>())
+            QVERIFY(!child->inherits("QQuickFileDialogImpl") || !child->property("visible").toBool());
+        for (const QString &click : clicks) {
+            const Qt::KeyboardModifiers held = click.startsWith(u"ctrl:") ? Qt::ControlModifier
+                : click.startsWith(u"shift:")                             ? Qt::ShiftModifier
+                                                                         : Qt::NoModifier;
+            const QString name = click.section(u':', -1);
+            QVERIFY(waitUntilStill(desk.window()));
+            QVERIFY2(desk.click(desk.rowNamed(name), held), qPrintable(name));
+            QTRY_VERIFY(desk.rowNamed(name));
+        }
+        QTRY_VERIFY([&] {
+            QStringList checked;
+            for (const char *name : {"a.txt", "b.txt", "c.txt", "d.txt"}) {
+                if (desk.rowNamed(QString::fromLatin1(name))->property("checked").toBool())
+                    checked << QString::fromLatin1(name);
+            }
+            return checked == chosen;
+        }());
+        if (QTest::currentDataTag() == QByteArrayLiteral("Shift down")) {
+            QVERIFY(waitUntilStill(desk.window()));
+            QVERIFY(!grabScreenshot(desk.window(), QStringLiteral("file-chooser-open-desktop-en")).isEmpty());
+        }
+        QVERIFY(desk.click(desk.shown(QStringLiteral("fileChooserAccept"))));
+        QTRY_VERIFY(done);
+        QList<QUrl> expected;
+        for (const QString &name : chosen)
+            expected << QUrl::fromLocalFile(QDir(home.path()).filePath(name));
+        QCOMPARE(result, expected);
+    }
+
+    // A save for one kind of file lists folders and files of that kind
+    // only, on either layout, under the name the caller suggests.
+    void saveListsTheCallersKind_data() { testing::addDeviceTypeRows(); }
+    void saveListsTheCallersKind()
+    {
+        QFETCH(DeviceType, deviceType);
+        QTemporaryDir home;
+        write(home.filePath(QStringLiteral("Old report.pdf")), "%PDF-1.4");
+        write(home.filePath(QStringLiteral("Notes.txt")), "notes");
+        write(home.filePath(QStringLiteral("Plan.docx")), "PK");
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Reports")));
+        HomeScope scope(home.path());
+        Phone phone(QStringLiteral("en_US"), deviceType);
+        QVERIFY(QTest::qWaitFor([&] { return phone.app().navigatorSettled(); }, 10000));
+        std::optional<QUrl> saved;
+        bool done = false;
+        QCoro::Task<void> saving =
+            save(*phone.picker, {QStringLiteral("Save File"), QStringLiteral("Report.PDF"), {QStringLiteral("pdf")}}, saved, done);
+        QVERIFY(phone.waitFor(QStringLiteral("fileChooserName")));
+        QTRY_VERIFY(phone.rowNamed(QStringLiteral("Old report.pdf")));
+        QStringList listed;
+        for (QQuickItem *row : itemsNamed(phone.window().contentItem(), QStringLiteral("fileChooserRow")))
+            listed << row->property("name").toString();
+        listed.sort();
+        QCOMPARE(listed, (QStringList{QStringLiteral("Old report.pdf"), QStringLiteral("Reports")}));
+        QCOMPARE(phone.shown(QStringLiteral("fileChooserName"))->property("text").toString(), QStringLiteral("Report.PDF"));
+        QVERIFY(waitUntilStill(phone.window()));
+        if (deviceType == DeviceType::Desktop)
+            QVERIFY(!grabScreenshot(phone.window(), QStringLiteral("file-chooser-save-desktop-en")).isEmpty());
+        QVERIFY(phone.click(phone.shown(QStringLiteral("fileChooserCancel"))));
+        QTRY_VERIFY(done);
+        QVERIFY(!saved);
+    }
+
     void savesUnderTheNameTyped()
     {
         QTemporaryDir home;

@@ -82,7 +82,8 @@ public:
 
 };
 
-// The drive of Studio with Qt's own drawn file dialog (no desktop portal).
+// The drive of Studio where no desktop portal runs: the application's own
+// chooser takes the place of Qt's drawn file dialog.
 struct DriveWithDrawnDialog {
     platform::QuickFilePicker *picker = nullptr;
     ActionsFixture f;
@@ -319,13 +320,13 @@ private Q_SLOTS:
         QVERIFY(names.indexOf(texts.file_type_image()) > names.indexOf(texts.file_type_spreadsheet()));
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-upload-dialog-") + locale.left(2)).isEmpty());
-        QMetaObject::invokeMethod(dialog, "reject");
+        QVERIFY(f.click(f.find(QStringLiteral("fileChooserCancel"))));
         QTRY_VERIFY(!picker->dialog().currentDialog());
     }
 
     // A file's Download asks where to save it in a dialog whose buttons say
-    // "Save" and "Cancel" in the interface language (Qt's drawn dialog, no
-    // desktop portal).
+    // "Save" and "Cancel" in the interface language (the application's own
+    // chooser, no desktop portal).
     void downloadDialogSaysSave_data() { kestrum::testing::addLocaleRows(); }
     void downloadDialogSaysSave()
     {
@@ -341,20 +342,12 @@ private Q_SLOTS:
         QTRY_VERIFY(picker->dialog().currentDialog());
         QObject *dialog = picker->dialog().currentDialog();
         QCOMPARE(dialog->property("fileMode").toInt(), 2); // a save
-        QStringList buttons;
-        QTRY_VERIFY([&] {
-            buttons.clear();
-            for (QQuickItem *item : f.window().findChildren<QQuickItem *>()) {
-                if (item->inherits("QQuickAbstractButton") && item->isVisible())
-                    buttons << item->property("text").toString();
-            }
-            return buttons.contains(S::current().btn_save());
-        }());
-        QVERIFY(buttons.contains(S::current().btn_cancel()));
-        QVERIFY(!buttons.contains(S::current().btn_open()));
+        QTRY_VERIFY(f.find(QStringLiteral("fileChooserAccept")));
+        QTRY_COMPARE(f.find(QStringLiteral("fileChooserAccept"))->property("text").toString(), S::current().btn_save());
+        QCOMPARE(f.find(QStringLiteral("fileChooserCancel"))->property("text").toString(), S::current().btn_cancel());
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-save-dialog-") + locale.left(2)).isEmpty());
-        QMetaObject::invokeMethod(dialog, "reject");
+        QVERIFY(f.click(f.find(QStringLiteral("fileChooserCancel"))));
         QTRY_VERIFY(!picker->dialog().currentDialog());
     }
 
