@@ -10,7 +10,8 @@ FocusScope {
     objectName: "knowledgeBrowserPage"
 
     required property KnowledgeScreenState screenState
-    readonly property real headerHeight: 124 * Theme.hUnit
+    // The bars and the room under them; the list starts right below.
+    readonly property real headerHeight: 61 * Theme.hUnit
 
     Keys.onBackPressed: event => {
         event.accepted = root.screenState.back();
@@ -37,7 +38,7 @@ FocusScope {
             objectName: "knowledgeFolderBar"
             anchors.left: parent.left
             anchors.right: parent.right
-            y: 12 * Theme.hUnit
+            y: 0
             height: 61 * Theme.hUnit
             visible: root.screenState.showsFolderBar
 
@@ -115,7 +116,7 @@ FocusScope {
             id: searchBar
             anchors.left: parent.left
             anchors.right: parent.right
-            y: 18 * Theme.hUnit
+            y: 6 * Theme.hUnit
             visible: !root.screenState.showsFolderBar
             screenState: root.screenState
             onMenuRequested: menuSheet.open()
@@ -144,15 +145,17 @@ FocusScope {
         }
     }
 
-    // The quick results under the search field, over the list.
+    // The quick results right under the search field, over the header's
+    // band and the list.
     Rectangle {
         id: quickPanel
         objectName: "knowledgeQuickResults"
+        z: 2
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 16 * Theme.wUnit
         anchors.rightMargin: 16 * Theme.wUnit
-        y: root.headerHeight - 40 * Theme.hUnit
+        y: searchBar.y + searchBar.height
         height: quickColumn.height + 16 * Theme.hUnit
         visible: root.screenState.showsQuickResults && !root.screenState.showsFolderBar
         radius: 12 * Theme.wUnit

@@ -15,7 +15,7 @@ Item {
 
     signal menuRequested
 
-    height: 48 * Theme.hUnit
+    height: 40 * Theme.hUnit
 
     Clickable {
         id: backButton

@@ -36,7 +36,7 @@ Rectangle {
         id: closeControl
         objectName: "knowledgeSelectionClose"
         x: 0
-        y: 40 * Theme.hUnit
+        y: (root.height - height) / 2
         width: root.target
         height: Theme.touchHeight(44 * Theme.hUnit)
         text: qsTrId("button_close")
@@ -69,7 +69,7 @@ Rectangle {
         id: actions
         anchors.right: parent.right
         anchors.rightMargin: 16 * Theme.wUnit - (root.target - 18 * Theme.wUnit) / 2
-        y: 40 * Theme.hUnit
+        y: (root.height - height) / 2
         height: Theme.touchHeight(44 * Theme.hUnit)
 
         Repeater {

@@ -259,6 +259,41 @@ private Q_SLOTS:
         QVERIFY(f.content()->isVisible());
     }
 
+    // Before its title a file card shows the icon of its file's kind, a
+    // canvas card the canvas file's icon, a chat card none.
+    void cardsShowTheirFileTypeIcon_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("workbook") << QStringLiteral("metrics.xlsx") << QStringLiteral("assets/app/svg/xlsx_icon.svg");
+        QTest::newRow("pdf") << QStringLiteral("2025 사업계획서.pdf") << QStringLiteral("assets/app/svg/pdf_icon.svg");
+        QTest::newRow("canvas") << QStringLiteral("Launch plan one-pager") << QStringLiteral("assets/app/svg/file_icon.svg");
+        QTest::newRow("chat") << QStringLiteral("Quarterly plan review") << QString();
+    }
+    void cardsShowTheirFileTypeIcon()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, icon);
+        ContentFixture f;
+        QVERIFY(f.settle());
+        QQuickItem *card = f.card(title);
+        QVERIFY(card);
+        QQuickItem *shown = testing::firstVisible(card, QStringLiteral("homeRecommendationFileType"));
+        QQuickItem *name = testing::firstVisible(card, QStringLiteral("homeRecommendationTitle"));
+        QVERIFY(name);
+        if (icon.isEmpty()) {
+            QVERIFY(!shown);
+            return;
+        }
+        QVERIFY(shown);
+        QCOMPARE(shown->property("path").toString(), icon);
+        // Before the title, 5 pixels apart, on its line.
+        const QPointF iconAt = shown->mapToItem(card, QPointF(shown->width(), shown->height() / 2));
+        const QPointF titleAt = name->mapToItem(card, QPointF(0, name->height() / 2));
+        QCOMPARE(titleAt.x() - iconAt.x(), 5.0);
+        QVERIFY(qAbs(titleAt.y() - iconAt.y()) < 1);
+    }
+
     // A chip of a service key shows the app's own text; without a key the
     // service's label and prompt; an unknown key an empty chip.
     void quickActionTexts_data()

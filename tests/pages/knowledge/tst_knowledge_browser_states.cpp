@@ -111,6 +111,38 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find(QStringLiteral("knowledgeEmptyIcon")));
     }
 
+    // Typed text unfolds the quick results right under the field, drawn
+    // over the header; the list's sort row follows the search bar with no
+    // empty band between them.
+    void quickResultsUnderTheField_data() { testing::addLocaleRows(); }
+    void quickResultsUnderTheField()
+    {
+        QFETCH(QString, locale);
+        BrowserTab f(locale);
+        QVERIFY(f.open());
+        QQuickItem *field = f.find(QStringLiteral("knowledgeSearchField"));
+        QVERIFY(f.tap(field));
+        QTRY_VERIFY(field->hasActiveFocus());
+        testing::typeText(f.window(), QStringLiteral("a"));
+        QVERIFY(f.waitFor(QStringLiteral("knowledgeQuickResult")));
+        QVERIFY(f.still());
+        QQuickItem *panel = f.find(QStringLiteral("knowledgeQuickResults"));
+        QVERIFY(panel);
+        QQuickItem *frame = field->parentItem();
+        const qreal fieldBottom = frame->mapToScene(QPointF(0, frame->height())).y();
+        const QPointF panelTop = panel->mapToScene(QPointF(panel->width() / 2, 0));
+        QVERIFY2(qAbs(panelTop.y() - fieldBottom) <= 1, qPrintable(QStringLiteral("%1 %2").arg(panelTop.y()).arg(fieldBottom)));
+        // Its top edge is drawn, not the header's white.
+        f.grab(QStringLiteral("search-suggestions"));
+        const QImage shot = f.window().grabWindow();
+        QVERIFY(shot.pixelColor(int(panelTop.x()), int(panelTop.y())) != QColor(Qt::white));
+
+        QQuickItem *sort = f.find(QStringLiteral("knowledgeSortButton"));
+        QVERIFY(sort);
+        const qreal band = sort->mapToScene(QPointF(0, 0)).y() - fieldBottom;
+        QVERIFY2(band >= 0 && band < 30, qPrintable(QString::number(band)));
+    }
+
     // In "Shared with me" the search bar leads with a back arrow and offers
     // no menu; the arrow, by a finger or by Tab and Return, goes back to
     // the drive with its menu.

@@ -52,16 +52,37 @@ Clickable {
                 spacing: 3 * Theme.hUnit
                 Row {
                     width: parent.width
-                    spacing: 6 * Theme.wUnit
+                    // The file-type icon and the badge each keep their gap
+                    // to the title; a chat has no icon and no gap.
+                    AssetBuilder {
+                        id: typeIcon
+                        objectName: "homeRecommendationFileType"
+                        anchors.verticalCenter: title.verticalCenter
+                        visible: root.item.fileTypeIconPath.length > 0
+                        width: 16 * Theme.wUnit
+                        height: 16 * Theme.wUnit
+                        path: root.item.fileTypeIconPath
+                    }
+                    Item {
+                        visible: typeIcon.visible
+                        width: 5
+                        height: 1
+                    }
                     AppText {
                         id: title
                         objectName: "homeRecommendationTitle"
-                        width: Math.min(implicitWidth, parent.width - (badge.visible ? badge.width + 6 * Theme.wUnit : 0))
+                        width: Math.min(implicitWidth, parent.width - (typeIcon.visible ? typeIcon.width + 5 : 0)
+                                        - (badge.visible ? badge.width + 6 : 0))
                         text: root.item.title
                         textStyle: Theme.text14SemiBold
                         color: Theme.colors.gray900
                         elide: Text.ElideRight
                         maximumLineCount: 1
+                    }
+                    Item {
+                        visible: badge.visible
+                        width: 6
+                        height: 1
                     }
                     Rectangle {
                         id: badge

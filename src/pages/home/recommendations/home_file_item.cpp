@@ -1,5 +1,7 @@
 #include "pages/home/recommendations/home_file_item.h"
 
+#include "app/assets/app_assets.h"
+#include "app/assets/file_type_knowledge.h"
 #include "app/utils/date_time_extension.h"
 #include "core/json_date_time.h"
 #include "generated/l10n.h"
@@ -56,6 +58,19 @@ QString HomeFileItem::formatTimestamp(const QString &timestamp, const QDateTime 
 QString HomeFileItem::kindText() const
 {
     return json::wireQString(type);
+}
+
+QString HomeFileItem::fileTypeIconPath() const
+{
+    switch (type) {
+    case models::RecommendationType::chat:
+        return QString();
+    case models::RecommendationType::canvas:
+        return AppAssets::init().fileIcon().path;
+    case models::RecommendationType::file:
+        break;
+    }
+    return FileTypeKnowledgeX::icon(FileTypeKnowledgeX::fromFileName(title)).path;
 }
 
 bool HomeFileItem::isChat() const

@@ -28,6 +28,7 @@ struct HomeFileItem {
     Q_PROPERTY(QString kind READ kindText)
     Q_PROPERTY(QString sourceType READ sourceTypeText)
     Q_PROPERTY(QString openLabel READ openLabel)
+    Q_PROPERTY(QString fileTypeIconPath READ fileTypeIconPath)
 public:
     QString id;
     QString title;
@@ -52,6 +53,9 @@ public:
     QString sourceTypeText() const { return sourceType.value_or(QString()); }
     // "Open File" for a new item; else "Open Chat", "Open Canvas" or "Open File".
     QString openLabel() const;
+    // The icon before the title: none for a chat, the canvas file's for a
+    // canvas, and for a file the one its title's extension names.
+    QString fileTypeIconPath() const;
     bool isChat() const;
     bool isCanvas() const;
     // The address a preview may load: the pre-signed download address when
