@@ -174,7 +174,7 @@ void FilePreviewSheetState::showPageAt(const QString &html, int width)
     FilePreviewSheetView view = m_view;
     view.pageWidth = width;
     changeView(m_view, std::move(view));
-    showPage(html);
+    showPage(withTouchLook(html));
 }
 
 void FilePreviewSheetState::showSheets(const QStringList &names, const QStringList &pages)
@@ -182,7 +182,7 @@ void FilePreviewSheetState::showSheets(const QStringList &names, const QStringLi
     // One page for each sheet, written at once: a tap on a tab only loads it.
     QList<QUrl> urls;
     for (qsizetype i = 0; i < pages.size(); ++i)
-        urls.append(writePageBeside(localFilePath(), pages.at(i), QStringLiteral("sheet-%1").arg(i)));
+        urls.append(writePageBeside(localFilePath(), withTouchLook(pages.at(i)), QStringLiteral("sheet-%1").arg(i)));
     m_sheetPages = urls;
     FilePreviewSheetView view = m_view;
     view.sheetNames = names;

@@ -371,6 +371,25 @@ QString deckPage(const pptx::PptxDeck &deck)
     return page(QStringLiteral("<meta name=\"viewport\" content=\"width=960\">"), true, css, body);
 }
 
+QString withTouchLook(const QString &html)
+{
+    static const QString kTouchCss = QStringLiteral(
+        "<style>\n"
+        "::-webkit-scrollbar { width: 4px; height: 4px; background: transparent; }\n"
+        "::-webkit-scrollbar-button { display: none; width: 0; height: 0; }\n"
+        "::-webkit-scrollbar-track, ::-webkit-scrollbar-corner { background: transparent; }\n"
+        "::-webkit-scrollbar-thumb { background: rgba(0, 0, 0, 0.3); border-radius: 2px; }\n"
+        "html, body, .sheets-wrapper { touch-action: pan-x pan-y pinch-zoom; }\n"
+        "table, th, td { -webkit-user-select: none; user-select: none; }\n"
+        "</style>\n");
+    const qsizetype head = html.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
+    if (head < 0)
+        return html;
+    QString out = html;
+    out.insert(head, kTouchCss);
+    return out;
+}
+
 QString outlinePage(const std::vector<OutlineSlide> &slides)
 {
     QString body;

@@ -61,4 +61,10 @@ QString fillCss(const pptx::PptxFill *fill);
 // A presentation's text outline, one card a slide.
 QString outlinePage(const std::vector<OutlineSlide> &slides);
 
+// The page as the phone shows it: thin scroll bars without arrow buttons,
+// and a drag over a table pans it (its cells are not selected by a
+// drag). Placed at the end of the page's head; a page without a head is
+// returned as it is.
+QString withTouchLook(const QString &html);
+
 } // namespace kestrum::preview

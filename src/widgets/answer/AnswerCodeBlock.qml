@@ -112,7 +112,7 @@ Rectangle {
                 Accessible.name: root.code
                 Accessible.description: root.language
                 readOnly: true
-                selectByMouse: true
+                selectByMouse: !root.viewState || !root.viewState.selectsByLongPress
                 textFormat: TextEdit.RichText
                 text: root.highlighted
                 font.family: "Courier"

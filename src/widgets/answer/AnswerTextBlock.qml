@@ -26,7 +26,9 @@ TextEdit {
     Accessible.role: root.kind === "heading" ? Accessible.Heading : (root.kind === "list" ? Accessible.List : Accessible.StaticText)
     Accessible.name: root.kind === "list" ? "" : root.reading.map(paragraph => paragraph.text).join("\n")
     readOnly: true
-    selectByMouse: true
+    // As on a phone, a drag scrolls what holds the text and a long press
+    // selects (below).
+    selectByMouse: !root.viewState.selectsByLongPress
     persistentSelection: false
     wrapMode: TextEdit.Wrap
     textFormat: TextEdit.RichText
@@ -98,6 +100,18 @@ TextEdit {
         z: -1
         color: Theme.colors.blue500Alpha10
         visible: root.viewState.isCitationLink(root.hoveredLink)
+    }
+
+    // A press held still selects the word under it.
+    TapHandler {
+        id: longPress
+        objectName: "answerLongPress"
+        enabled: root.viewState.selectsByLongPress
+        onLongPressed: {
+            root.cursorPosition = root.positionAt(longPress.point.position.x, longPress.point.position.y);
+            root.selectWord();
+            root.forceActiveFocus();
+        }
     }
 
     HoverHandler {

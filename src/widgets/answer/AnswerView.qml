@@ -21,6 +21,8 @@ Item {
     property alias labelledCitations: viewState.labelledCitations
     property alias citationLabels: viewState.citationLabels
     readonly property AnswerViewState viewState: viewState
+    // As on a phone: a drag over the words scrolls, a long press selects.
+    property alias selectsByLongPress: viewState.selectsByLongPress
     // The message's sources (maps with the source record's keys): the
     // card over a resting badge shows the cited one.
     property alias sources: hoverCard.sources
@@ -66,6 +68,7 @@ Item {
         z: 1
         PointHandler {
             id: dragWatch
+            enabled: !root.viewState.selectsByLongPress
             acceptedButtons: Qt.LeftButton
             onActiveChanged: {
                 if (dragWatch.active)

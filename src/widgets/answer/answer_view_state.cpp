@@ -58,6 +58,14 @@ void AnswerViewState::setStreaming(bool streaming)
     Q_EMIT streamingChanged();
 }
 
+void AnswerViewState::setSelectsByLongPress(bool byLongPress)
+{
+    if (byLongPress == m_selectsByLongPress)
+        return;
+    m_selectsByLongPress = byLongPress;
+    Q_EMIT selectsByLongPressChanged();
+}
+
 void AnswerViewState::setUserMessage(bool userMessage)
 {
     if (userMessage == m_userMessage)

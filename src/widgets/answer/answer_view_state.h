@@ -47,6 +47,9 @@ class AnswerViewState : public QObject {
     Q_PROPERTY(kestrum::AnswerBlockLayout *layout READ layout CONSTANT)
     // A mouse selection across the text blocks.
     Q_PROPERTY(kestrum::AnswerSelection *selection READ selection CONSTANT)
+    // As on a phone: a drag over the text, by finger or mouse, scrolls what
+    // holds it, and a long press selects the word under it.
+    Q_PROPERTY(bool selectsByLongPress READ selectsByLongPress WRITE setSelectsByLongPress NOTIFY selectsByLongPressChanged)
     Q_PROPERTY(QString selectedCitationKey READ selectedCitationKey NOTIFY selectedCitationChanged)
     // The copy action under a finished assistant answer.
     Q_PROPERTY(bool showsActions READ showsActions NOTIFY actionsChanged)
@@ -70,6 +73,8 @@ public:
     rendering::AnswerBlockModel *blocks() { return &m_blocks; }
     AnswerBlockLayout *layout() const { return m_layout; }
     AnswerSelection *selection() const { return m_selection; }
+    bool selectsByLongPress() const { return m_selectsByLongPress; }
+    void setSelectsByLongPress(bool byLongPress);
     QString selectedCitationKey() const { return m_selectedKey; }
     bool showsActions() const { return !m_streaming && !m_userMessage && !m_text.trimmed().isEmpty(); }
 
@@ -118,6 +123,7 @@ Q_SIGNALS:
     void citationLabelsChanged();
     void selectedCitationChanged();
     void actionsChanged();
+    void selectsByLongPressChanged();
     // A badge was selected: its number, document and title.
     void citationActivated(const QString &number, const QString &docId, const QString &title);
     // The pointer rests on a badge, or left it.
@@ -135,6 +141,7 @@ private:
     bool m_userMessage = false;
     int m_sheet = 0;
     bool m_labelledCitations = false;
+    bool m_selectsByLongPress = false;
     QVariantMap m_citationLabels;
     QString m_selectedKey;
     QString m_hoveredKey;

@@ -413,6 +413,13 @@ private Q_SLOTS:
         const QString html = QString::fromUtf8(page.readAll());
         QVERIFY(html.contains(u"Figures are in won, before tax."_qs));
         QVERIFY(!html.contains(u"Engineering</td>"_qs) && !html.contains(u"<script"_qs));
+        // As a phone shows it: thin scroll bars without arrow buttons, and a
+        // drag over the cells pans instead of selecting them.
+        const qsizetype head = html.indexOf(u"</head>"_qs);
+        QVERIFY(html.indexOf(u"::-webkit-scrollbar-button { display: none;"_qs) >= 0);
+        const qsizetype bars = html.indexOf(u"::-webkit-scrollbar { width: 4px;"_qs);
+        QVERIFY(bars >= 0 && bars < head);
+        QVERIFY(html.contains(u"table, th, td { -webkit-user-select: none; user-select: none; }"_qs));
         QVERIFY(waitUntilStill(phone.window(), kLooping, 10000));
         QVERIFY(!grabScreenshot(phone.window(), u"file-preview-sheet-xlsx-second-sheet-handheld-en"_qs).isEmpty());
         QVERIFY(phone.closeSheet());

@@ -245,6 +245,7 @@ Item {
                 streaming: root.isStreaming
                 userMessage: root.isUser
                 sheet: AnswerLooks.Classic
+                selectsByLongPress: true
                 copyAction: !root.isUser && !root.isStreaming
                 sources: messageState.sources
             }

@@ -21,12 +21,16 @@
 #include "os/fake_file_picker.h"
 #include "routes/demo_files.h"
 #include "standin/server.h"
+#include "widgets/handheld/handheld_touch.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -386,6 +390,88 @@ private Q_SLOTS:
             QVERIFY2(f.settle([&] { return !f.app().find(QStringLiteral("canvasPage")); }), qPrintable(QString::number(key)));
             QVERIFY(f.inAnswer(0, QStringLiteral("agentCanvasCard")));
         }
+    }
+
+    // On the phone a drag over an answer's words scrolls the messages, by
+    // finger or mouse, and selects nothing; a long press selects the word
+    // under it.
+    void answerWordsScrollByDragAndSelectByLongPress_data()
+    {
+        QTest::addColumn<bool>("byTouch");
+        QTest::newRow("touch") << true;
+        QTest::newRow("mouse") << false;
+    }
+
+    void answerWordsScrollByDragAndSelectByLongPress()
+    {
+        QFETCH(bool, byTouch);
+        PhoneChat f(QStringLiteral("en_US"));
+        QVERIFY(f.ask(QStringLiteral("every block")));
+        QVERIFY(f.settle([&] { return f.answer(0) && f.answer(0)->statusWord() == QLatin1String("complete"); }));
+        QVERIFY(f.settle([&] { return !f.content()->isBusy(); }));
+        QQuickItem *list = f.app().find(QStringLiteral("agentMessageList"));
+        QVERIFY(list);
+        QVERIFY(f.settle([&] { return !list->property("moving").toBool(); }));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        // The start of the first line of the answer's longest paragraph,
+        // brought to the top of the messages.
+        const auto paragraphStart = [&]() -> QPoint {
+            QQuickItem *paragraph = nullptr;
+            for (QQuickItem *text : testing::itemsNamed(list, QStringLiteral("answerText"))) {
+                if (text->isVisible() && (!paragraph || text->property("length").toInt() > paragraph->property("length").toInt()))
+                    paragraph = text;
+            }
+            if (!paragraph)
+                return {};
+            f.scrollTo(paragraph);
+            (void)testing::waitUntilStill(f.window());
+            return paragraph->mapToScene(QPointF(24, 10)).toPoint();
+        };
+        const auto selected = [&] {
+            QStringList found;
+            for (QQuickItem *text : testing::itemsNamed(list, QStringLiteral("answerText"))) {
+                if (!text->property("selectedText").toString().isEmpty())
+                    found << text->property("selectedText").toString();
+            }
+            return found;
+        };
+        QPoint from = paragraphStart();
+        QVERIFY(!from.isNull());
+        const qreal before = list->property("contentY").toReal();
+        const QPoint to = from + QPoint(0, 240);
+        if (byTouch) {
+            QVERIFY(testing::dragByTouch(f.window(), f.app().clock(), from, to, 8, 16));
+        } else {
+            const testing::NoLongPress drag;
+            QTest::mousePress(&f.window(), Qt::LeftButton, {}, from);
+            for (int i = 1; i <= 8; ++i)
+                QTest::mouseMove(&f.window(), from + (to - from) * i / 8, 16);
+            QTest::mouseRelease(&f.window(), Qt::LeftButton, {}, to, 16);
+        }
+        QVERIFY(f.settle([&] { return !list->property("moving").toBool(); }));
+        QCOMPARE(selected(), QStringList());
+        QVERIFY2(list->property("contentY").toReal() < before - 20,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(list->property("contentY").toReal())));
+
+        // A press held still selects the word under it once held long
+        // enough; the lift keeps it.
+        list->setProperty("contentY", before);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        from = paragraphStart();
+        QVERIFY(!from.isNull());
+        if (byTouch)
+            QTest::touchEvent(&f.window(), testing::touchScreen()).press(0, from, &f.window());
+        else
+            QTest::mousePress(&f.window(), Qt::LeftButton, {}, from);
+        QTRY_COMPARE_WITH_TIMEOUT(selected().size(), 1,
+                                  3 * QGuiApplication::styleHints()->mousePressAndHoldInterval() + 2000);
+        if (byTouch)
+            QTest::touchEvent(&f.window(), testing::touchScreen()).release(0, from, &f.window());
+        else
+            QTest::mouseRelease(&f.window(), Qt::LeftButton, {}, from);
+        const QString word = selected().value(0).trimmed();
+        QVERIFY2(!word.isEmpty() && !word.contains(u' '), qPrintable(word));
+        QVERIFY(f.grab(QStringLiteral("phone-agent-answer-word-selected-en")));
     }
 
     // The recorded answers give, through the phone's chat, the messages

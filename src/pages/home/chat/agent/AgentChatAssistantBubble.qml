@@ -46,6 +46,7 @@ Column {
         objectName: "agentAnswerText"
         visible: root.bubble.hasDisplayText
         width: root.width
+        selectsByLongPress: true
         streaming: root.bubble.answerStreaming
         copyAction: false
         showsHoverCard: false
