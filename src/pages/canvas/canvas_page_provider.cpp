@@ -104,6 +104,9 @@ QCoro::Task<std::optional<qint64>> CanvasPageProvider::saveCanvasContent(QString
         co_return std::nullopt;
     const std::optional<qint64> version = answer->data ? answer->data->version : std::nullopt;
     const std::optional<QString> storedTitle = answer->data ? answer->data->title : std::nullopt;
+    // The answer is the version just made: its creation is the canvas's
+    // last update.
+    const QString savedAt = answer->data ? answer->data->createdAt.value_or(QString()) : QString();
     // Only the canvas that was saved takes the saved text: another one may
     // have been opened meanwhile.
     const bool apply = !silent && version && holds(externalId);
@@ -118,6 +121,8 @@ QCoro::Task<std::optional<qint64>> CanvasPageProvider::saveCanvasContent(QString
         }
     });
     logEvent(QStringLiteral("canvas_saved"));
+    if (version && !savedAt.isEmpty())
+        Q_EMIT contentSaved(externalId, savedAt);
     co_return version;
 }
 

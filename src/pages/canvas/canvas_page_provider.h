@@ -90,6 +90,11 @@ public:
     // Back to no canvas; answers still on their way are dropped.
     Q_INVOKABLE void reset() { core::ScopedState::reset(); }
 
+Q_SIGNALS:
+    // The service stored a new version of the canvas `externalId` at
+    // `savedAt` (its ISO time stamp), silent saves included.
+    void contentSaved(const QString &externalId, const QString &savedAt);
+
 private:
     struct ExportAnswer {
         std::optional<QString> url;

@@ -85,6 +85,12 @@ void CanvasScreenState::started()
     m_tick->setSingleShot(true);
     connect(m_tick.get(), &core::ClockTimer::timeout, this,
             [this] { changeView(m_view, [](CanvasScreenView &view) { view.savedTick = false; }); });
+    // Each version the service stores is the canvas's last update.
+    connect(&page(), &CanvasPageProvider::contentSaved, this, [this](const QString &externalId, const QString &savedAt) {
+        if (!m_view.detail || m_view.detail->externalCanvasIdText() != externalId)
+            return;
+        changeView(m_view, [&](CanvasScreenView &view) { view.detail->updatedAt = savedAt; });
+    });
     if (canvasId().isEmpty())
         setUp(m_view.openerContent);
     else

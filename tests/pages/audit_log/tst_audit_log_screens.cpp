@@ -194,11 +194,13 @@ private Q_SLOTS:
         QCOMPARE(f.logRequests().last().queryValue(QStringLiteral("resourceType")), QStringLiteral("document"));
     }
 
+    void calendarKeepsItsPlace_data() { kestrum::testing::addLocaleRows(); }
     // Paging from a month of five weeks to one of six leaves the sheet's
     // height, so the month arrows stay under the finger.
     void calendarKeepsItsPlace()
     {
-        audit_screens::PhoneAudit f(QStringLiteral("en_US"));
+        QFETCH(QString, locale);
+        audit_screens::PhoneAudit f(locale);
         QVERIFY(f.openAuditLog());
         QVERIFY(f.tapNamed(QStringLiteral("auditLogMenuItem_activityLogs")));
         QVERIFY(f.tapNamed(QStringLiteral("auditLogDateButton")));
@@ -223,6 +225,23 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(f.window()));
         QCOMPARE(arrowAt(), first);
         QVERIFY(!f.find(QStringLiteral("auditLogDateDay_2026-03-02")));
+
+        // The first day brings Cancel and Apply and leaves the days where
+        // they were, so the next tap takes the day under the finger.
+        const auto dayAt = [&f](const QString &day) {
+            return f.find(QStringLiteral("auditLogDateDay_") + day)->mapToScene(QPointF(0, 0));
+        };
+        const QPointF tenth = dayAt(QStringLiteral("2026-02-10"));
+        QVERIFY(f.tapNamed(QStringLiteral("auditLogDateDay_2026-02-10")));
+        QVERIFY(f.waitFor(QStringLiteral("auditLogDateApply")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QCOMPARE(dayAt(QStringLiteral("2026-02-10")), tenth);
+        QCOMPARE(arrowAt(), first);
+        f.look(QStringLiteral("date-sheet-first-day"));
+        QVERIFY(f.tapNamed(QStringLiteral("auditLogDateDay_2026-02-17")));
+        QTRY_VERIFY(f.find(QStringLiteral("auditLogDateDay_2026-02-17"))->property("checked").toBool());
+        QVERIFY(f.find(QStringLiteral("auditLogDateDay_2026-02-10"))->property("checked").toBool());
+        QVERIFY(!f.find(QStringLiteral("auditLogDateDay_2026-02-16"))->property("checked").toBool());
     }
 
     // A next page that fails keeps the rows with the error and its Retry

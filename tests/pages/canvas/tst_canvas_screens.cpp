@@ -4,6 +4,7 @@
 // second after the last key, and opened again.
 
 #include "app/storage/cache_auth.h"
+#include "app/utils/date_time_extension.h"
 #include "models/remote/user_response.h"
 #include "harness/event_loop.h"
 #include "harness/locale_scope.h"
@@ -19,6 +20,7 @@
 #include "routes/drive_data.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -170,6 +172,12 @@ public:
         return nullptr;
     }
     void key(int key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&window(), Qt::Key(key), modifiers); }
+    // The app bar's update line for a time stamp the stand-in holds.
+    static QString updateLineOf(const std::string &stamp)
+    {
+        const QDateTime at = QDateTime::fromString(QString::fromStdString(stamp), Qt::ISODateWithMs);
+        return S::current().canvas_label_last_update(DateTimeExtension::toCanvasInfoDateTime(at.toLocalTime()));
+    }
     // The last `count` characters of a block, selected by keys after a tap.
     bool selectEnd(QQuickItem *block, int count)
     {
@@ -275,6 +283,8 @@ private Q_SLOTS:
         QTRY_VERIFY(f.shown(QStringLiteral("mobileCanvasToolbar")));
         f.key(Qt::Key_End);
         const int before = f.saves();
+        const QString openedWith = f.textOf(QStringLiteral("canvasUpdatedLine"));
+        QCOMPARE(openedWith, Phone::updateLineOf(f.canvas("Launch plan one-pager")->value("updatedAt", "")));
 
         // Korean through the input method: nothing reaches the document
         // while a syllable is being composed.
@@ -318,6 +328,10 @@ private Q_SLOTS:
         f.clock().advance(1);
         QTRY_COMPARE(f.saves(), before + 1);
         QTRY_VERIFY(f.shown(QStringLiteral("canvasSavedIcon")));
+        // The header's last update is the time of the version just stored.
+        const QString savedLine = Phone::updateLineOf(f.canvas("Launch plan one-pager")->value("updatedAt", ""));
+        QVERIFY(savedLine != openedWith);
+        QCOMPARE(f.textOf(QStringLiteral("canvasUpdatedLine")), savedLine);
         const QString stored = QString::fromStdString(f.canvas("Launch plan one-pager")->value("content", ""));
         QVERIFY2(stored.contains(QStringLiteral("한글")), qPrintable(stored));
         QVERIFY2(stored.contains(QStringLiteral("**")), qPrintable(stored));

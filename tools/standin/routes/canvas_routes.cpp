@@ -370,7 +370,10 @@ static void registerCanvasRoutes(Server &server)
                                          {"storagePath", body["storagePath"]},
                                          {"savedBy", caller.userId()},
                                          {"savedAt", now}});
-        return Response::json(savedOf(saved), 201);
+        // The answer is the version just made, stamped with its own time.
+        Json answer = savedOf(saved);
+        answer["data"]["createdAt"] = now;
+        return Response::json(answer, 201);
     });
 
     serve(server, "PATCH", QStringLiteral("/v1/canvas/:id"), Access::Member,

@@ -285,34 +285,42 @@ BottomSheet {
             }
         }
 
-        Row {
+        // The buttons' room is kept while they are away, so that their
+        // coming after the first day leaves the calendar under the finger.
+        Item {
             id: buttonRow
-            x: root.sidePadding
-            topPadding: 12 * Theme.hUnit
-            bottomPadding: 16 * Theme.hUnit
-            spacing: 12 * Theme.wUnit
-            visible: picker.hasChanges
-            height: picker.hasChanges ? implicitHeight : 0
+            width: parent.width
+            height: buttons.topPadding + cancelButton.implicitHeight + buttons.bottomPadding
 
-            AppButton {
-                objectName: "auditLogDateCancel"
-                width: (root.availableWidth - 2 * root.sidePadding - 12 * Theme.wUnit) / 2
-                kind: AppButtons.Secondary
-                text: qsTrId("audit_log_date_picker_button_cancel")
-                onClicked: picker.cancel()
-            }
-            AppButton {
-                objectName: "auditLogDateApply"
-                width: (root.availableWidth - 2 * root.sidePadding - 12 * Theme.wUnit) / 2
-                kind: picker.canApply ? AppButtons.Primary : AppButtons.Disabled
-                text: qsTrId("audit_log_date_picker_button_apply")
-                onClicked: {
-                    if (!picker.canApply)
-                        return;
-                    const start = picker.chosenStart;
-                    const end = picker.chosenEnd;
-                    root.close();
-                    root.applied(start, end);
+            Row {
+                id: buttons
+                x: root.sidePadding
+                topPadding: 12 * Theme.hUnit
+                bottomPadding: 16 * Theme.hUnit
+                spacing: 12 * Theme.wUnit
+                visible: picker.hasChanges
+
+                AppButton {
+                    id: cancelButton
+                    objectName: "auditLogDateCancel"
+                    width: (root.availableWidth - 2 * root.sidePadding - 12 * Theme.wUnit) / 2
+                    kind: AppButtons.Secondary
+                    text: qsTrId("audit_log_date_picker_button_cancel")
+                    onClicked: picker.cancel()
+                }
+                AppButton {
+                    objectName: "auditLogDateApply"
+                    width: (root.availableWidth - 2 * root.sidePadding - 12 * Theme.wUnit) / 2
+                    kind: picker.canApply ? AppButtons.Primary : AppButtons.Disabled
+                    text: qsTrId("audit_log_date_picker_button_apply")
+                    onClicked: {
+                        if (!picker.canApply)
+                            return;
+                        const start = picker.chosenStart;
+                        const end = picker.chosenEnd;
+                        root.close();
+                        root.applied(start, end);
+                    }
                 }
             }
         }

@@ -34,5 +34,7 @@ Rectangle {
         accessibleName: root.label
         focusRingRadius: root.radius
         onClicked: root.tapped()
+        // Quick clicks come in pairs as double clicks: each one counts.
+        onDoubleClicked: root.tapped()
     }
 }

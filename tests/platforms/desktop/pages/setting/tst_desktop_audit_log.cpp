@@ -407,6 +407,15 @@ private Q_SLOTS:
             f.window().grabWindow();
             QCOMPARE(dialog->mapToScene(QPointF(0, 0)), placed);
         }
+        // Eleven quick clicks on one spot, which come as double clicks, go
+        // back eleven months.
+        const QDate before = calendar->property("displayMonth").toDate();
+        f.window().grabWindow();
+        const QPoint arrowAt = centreOf(f.find(QStringLiteral("previousMonth")));
+        for (int pair = 0; pair < 5; ++pair)
+            QTest::mouseDClick(&f.window(), Qt::LeftButton, {}, arrowAt);
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, arrowAt);
+        QTRY_COMPARE(calendar->property("displayMonth").toDate(), before.addMonths(-11));
         drainEvents();
         QVERIFY(!page->showsDetail());
         QVERIFY(f.shown(QStringLiteral("overview_grid")));
