@@ -51,6 +51,10 @@ Popup {
             if (renamed)
                 root.close();
         }
+
+        function onRenameNotSent() {
+            root.saving = false;
+        }
     }
 
     enter: Transition {

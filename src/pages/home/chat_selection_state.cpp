@@ -170,7 +170,7 @@ QCoro::Task<void> ChatSelectionState::runRename(QString conversationId, QString 
 {
     // Without an identifier there is nothing to rename: the dialog stays.
     if (!container() || conversationId.isEmpty()) {
-        Q_EMIT renameFinished(false);
+        Q_EMIT renameNotSent();
         co_return;
     }
     HomeProvider &home = container()->get<HomeProvider>();

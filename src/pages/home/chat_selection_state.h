@@ -113,9 +113,12 @@ Q_SIGNALS:
     // The chat content's new conversation went to the top of the list.
     void conversationStarted(const QString &conversationId);
     void outcome(kestrum::ChatSelectionState::Outcome outcome, const QString &conversationId);
-    // Without an identifier neither is asked and both tell false.
+    // A rename or a delete that was asked came to this.
     void renameFinished(bool renamed);
     void deleteFinished(bool deleted);
+    // A rename without an identifier: nothing is asked, and the dialog
+    // stays as it was before its save.
+    void renameNotSent();
 
 protected:
     // `pageSize`: the list's page, the layout's.

@@ -1,6 +1,7 @@
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 
 #include "app/state/shared_files_notifier.h"
+#include "app/storage/cache_auth.h"
 #include "app/state/shared_text_notifier.h"
 #include "pages/home/shared_content_handover.h"
 
@@ -26,6 +27,7 @@ std::optional<QString> idOrNone(const QString &id)
 
 DesktopNavigationProvider::DesktopNavigationProvider(core::Container &container)
     : core::Notifier<DesktopNavigationState>(core::Scope::Workspace)
+    , m_container(container)
 {
     const auto toHome = [this, &container] {
         if (sharedContentWaits(container))
@@ -80,6 +82,14 @@ void DesktopNavigationProvider::publish(DesktopNavigationState next)
 
 void DesktopNavigationProvider::resetState()
 {
+    if (!m_container.get<CacheAuth>().isLogged()) {
+        // Signed out: the next person starts where everyone starts.
+        DesktopNavigationState next = DesktopNavigationState::getDefault();
+        next.newConversationTrigger = state().newConversationTrigger;
+        next.pendingDriveFolderTrigger = state().pendingDriveFolderTrigger;
+        publish(std::move(next));
+        return;
+    }
     DesktopNavigationState next = state();
     next.selectedConversationId.reset();
     next.selectedCanvasId.reset();

@@ -16,10 +16,11 @@ namespace kestrum {
 // replaces the state exactly once; the receiving screen calls the matching
 // clear operation once it has acted. The two counters only grow.
 //
-// Workspace state: a sign-out or a workspace switch keeps the destination
-// shown and the requests, but forgets the conversation, canvas and folder
-// asked for, so none of the previous workspace or person is opened in the
-// next one.
+// Workspace state: a workspace switch keeps the destination shown and the
+// requests, but forgets the conversation, canvas and folder asked for, so
+// none of the previous workspace is opened in the next one. Where a person
+// was is that person's own: a sign-out brings the next one to the home with
+// no request waiting.
 class DesktopNavigationProvider : public core::Notifier<DesktopNavigationState> {
     Q_OBJECT
     QML_ELEMENT
@@ -58,13 +59,16 @@ Q_SIGNALS:
     void destinationChanged(int previous, int current);
 
 protected:
-    // Only the conversation, canvas and folder asked for go; the counters
-    // keep growing from where they are, so a receiver that outlives the
-    // reset never sees an old value again.
+    // A switch: only the conversation, canvas and folder asked for go. A
+    // sign-out: everything but the counters. The counters keep growing from
+    // where they are, so a receiver that outlives the reset never sees an
+    // old value again.
     void resetState() override;
 
 private:
     void publish(DesktopNavigationState next);
+
+    core::Container &m_container;
 };
 
 } // namespace kestrum

@@ -135,19 +135,26 @@ private Q_SLOTS:
         QCOMPARE(Dest::label(Dest::Settings), QStringLiteral("Setting"));
     }
 
-    // A sign-out or a switch keeps the destination shown, and forgets the
-    // conversation, canvas and folder of the person or workspace of before;
-    // the counters keep growing.
+    // A switch keeps the destination shown and the requests, and forgets
+    // the conversation, canvas and folder of the workspace of before; a
+    // sign-out brings the next person to the home with nothing waiting. The
+    // counters keep growing.
     void requestsDoNotOutliveASignOutOrASwitch_data()
     {
         QTest::addColumn<bool>("signOut");
-        QTest::newRow("sign-out") << true;
-        QTest::newRow("workspace switch") << false;
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("moves");
+        const QString settingsPage = QString::number(int(SettingPageType::Members));
+        QTest::newRow("sign-out") << true << QStringLiteral("home c:- v:- s:- n:1 a:n f:-/1") << 1;
+        QTest::newRow("workspace switch") << false << QStringLiteral("chat c:- v:- s:%1 n:1 a:y f:-/1").arg(settingsPage)
+                                          << 0;
     }
 
     void requestsDoNotOutliveASignOutOrASwitch()
     {
         QFETCH(bool, signOut);
+        QFETCH(QString, after);
+        QFETCH(int, moves);
         ApiTestEnv env;
         env.container().get<AppRootState>().initState();
         auto &navigation = env.container().get<DesktopNavigationProvider>();
@@ -162,9 +169,8 @@ private Q_SLOTS:
             env.auth().logout();
         else
             env.auth().saveOriginalWorkspace(workspaceRecord(kStudioWorkspace, QStringLiteral("Studio")));
-        const QString settingsPage = QString::number(int(SettingPageType::Members));
-        QCOMPARE(describe(navigation.state()), QStringLiteral("chat c:- v:- s:%1 n:1 a:y f:-/1").arg(settingsPage));
-        QCOMPARE(moved.size(), 0);
+        QCOMPARE(describe(navigation.state()), after);
+        QCOMPARE(moved.size(), moves);
         navigation.navigateToDriveFolder(QStringLiteral("f1"));
         QCOMPARE(navigation.state().pendingDriveFolderTrigger, 2);
     }

@@ -7,6 +7,7 @@
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
+#include "harness/sign_in_screens.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
@@ -450,6 +451,29 @@ private Q_SLOTS:
         QCOMPARE(c.get<PageIndexProvider>().state().currentPageIndex, 0);
         QVERIFY(!c.get<PendingChatProvider>().state().hasMessage());
         QVERIFY(c.get<InAppProvider>().state().isFirstTimeOpenApp);
+    }
+
+    // Where a person was belongs to that person: after Minji (in Korean)
+    // signs out from the settings, a new account signed up on the screens
+    // starts at the home with no request of hers waiting.
+    void theNextPersonStartsAtTheHome()
+    {
+        testing::SignedInApp app({.locale = QStringLiteral("ko_KR")});
+        QVERIFY(app.openDestination(QStringLiteral("settings"), QStringLiteral("desktopSettingsContent")));
+        QVERIFY(app.click(QStringLiteral("settingMenuItem_0"))); // General
+        QVERIFY(testing::signOutFromThePopup(app));
+
+        QVERIFY(testing::signInOnTheScreens(app, QStringLiteral("newcomer@example.com"), {}));
+        QCOMPARE(app.container().get<CacheAuth>().getEmail(), QStringLiteral("newcomer@example.com"));
+        const auto contentName = [&app] {
+            QQuickItem *stack = app.find(QStringLiteral("desktopShellContent"));
+            QQuickItem *shown = stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+            return shown ? shown->objectName() : QString();
+        };
+        QTRY_COMPARE(contentName(), QStringLiteral("desktopHomeContent"));
+        const DesktopNavigationState &navigation = app.container().get<DesktopNavigationProvider>().state();
+        QCOMPARE(navigation.currentDestination, DesktopNavigationDestinations::Home);
+        QVERIFY(!navigation.initialSettingsPage);
     }
 
     // A frame on its way out builds no view of its own: signing out from the

@@ -256,6 +256,9 @@ Rectangle {
         function onRenameFinished() {
             renameDialog.close();
         }
+        function onRenameNotSent() {
+            renameDialog.isSaving = false;
+        }
     }
     DesktopConversationDeleteDialog {
         id: deleteDialog

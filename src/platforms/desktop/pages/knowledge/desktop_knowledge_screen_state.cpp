@@ -137,8 +137,11 @@ void DesktopKnowledgeScreenState::started()
         Q_EMIT stateChanged();
     });
     // A drive opened anew shows the folder list unfiltered, at the top
-    // level, with nothing selected; what changes there is this screen's
-    // change too.
+    // level, with nothing selected and no search left from before (its
+    // query went with the box); what changes there is this screen's change
+    // too.
+    if (searchProvider().state().isSearchResultMode)
+        searchProvider().exitSearchResultMode();
     filters().clearList();
     navigation().resetToRoot();
     selection().exitSelectionMode();

@@ -54,6 +54,7 @@ public:
         return view ? view->findChild<ChatContentState *>(QStringLiteral("chatContentState")) : nullptr;
     }
     bool click(QQuickItem *target) { return testing::clickItem(window(), target); }
+    testing::SignedInApp &signedIn() { return m_app; }
 
     // Runs the event loop and the app's clock (reveal ticks, delays) until
     // `done` holds.
@@ -441,6 +442,51 @@ private Q_SLOTS:
             QTRY_COMPARE(f.content()->conversationId(), id);
             QTRY_COMPARE(messages->opacity(), 1.0);
         }
+    }
+
+    // A conversation the list holds without an identifier cannot be
+    // renamed: OK asks the service nothing, and the dialog stays open, its
+    // field and buttons usable again, until Cancel.
+    void aRenameWithoutAnIdentifierKeepsTheDialog()
+    {
+        ChatFixture f;
+        auto &conversations = f.standin().data()[QStringLiteral("chat")]["conversations"];
+        auto nameless = conversations.at(0);
+        nameless["id"] = "";
+        nameless["title"] = "Nameless";
+        conversations.insert(conversations.begin(), nameless);
+        testing::SignedInApp &app = f.signedIn();
+        QVERIFY(app.openDestination(QStringLiteral("chat"), QStringLiteral("desktopChatScreen")));
+        QQuickItem *row = nullptr;
+        QVERIFY(QTest::qWaitFor([&] {
+            for (QQuickItem *item : testing::itemsNamed(f.window().contentItem(), QStringLiteral("conversationItem"))) {
+                QQuickItem *title = testing::itemsNamed(item, QStringLiteral("conversationTitle")).value(0);
+                if (item->isVisible() && title && title->property("text").toString() == u"Nameless")
+                    row = item;
+            }
+            return row != nullptr;
+        }, 10000));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QTest::mouseMove(&f.window(), testing::centreOf(row));
+        QTRY_VERIFY(testing::firstVisible(row, QStringLiteral("conversationMoreButton")));
+        QVERIFY(app.click(testing::itemsNamed(testing::firstVisible(row, QStringLiteral("conversationMoreButton")),
+                                              QStringLiteral("clickableArea")).value(0)));
+        QVERIFY(app.waitFor(QStringLiteral("conversationRename")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(app.click(QStringLiteral("conversationRename")));
+        QVERIFY(app.waitFor(QStringLiteral("renameField")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
+        testing::typeText(f.window(), QStringLiteral("Roadmap"));
+        QVERIFY(app.click(QStringLiteral("renameDialogOk")));
+        testing::drainEvents();
+        // Still open, and no save runs: the field and Cancel take input.
+        QQuickItem *field = app.find(QStringLiteral("renameField"));
+        QVERIFY(field && field->isEnabled());
+        QVERIFY(!app.find(QStringLiteral("renameDialogOk"))->property("isLoading").toBool());
+        QVERIFY(f.standin().requests("PUT", QStringLiteral("/v1/conversation/:id")).isEmpty());
+        QVERIFY(app.click(QStringLiteral("renameDialogCancel")));
+        QTRY_VERIFY(!app.find(QStringLiteral("renameField")));
     }
 
     // Under a conversation the composer is docked at the bottom: a toast

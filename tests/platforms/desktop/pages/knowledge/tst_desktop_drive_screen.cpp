@@ -205,6 +205,28 @@ private Q_SLOTS:
 
     // A silent reload while a file is processed keeps the two loaded pages
     // and where the list was scrolled to.
+    // A drive opened anew starts at its folder list: results left for
+    // another destination do not come back as an empty "Search results"
+    // with an empty box.
+    void aSearchLeftBehindDoesNotComeBack()
+    {
+        DriveFixture f;
+        QVERIFY(f.openDrive());
+        QVERIFY(f.click(f.find(QStringLiteral("desktopKnowledgeSearchField"))));
+        testing::typeText(f.window(), QStringLiteral("Budget"));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(f.screen()->isSearchResultMode() && !f.screen()->searchIsLoading());
+        QTRY_VERIFY(testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopSearchResultRow")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("desktopKnowledgeTitle")), QStringLiteral("Search results"));
+
+        QVERIFY(f.openDestination(QStringLiteral("home"), QStringLiteral("desktopHomeContent")));
+        QVERIFY(f.openDrive());
+        QTRY_COMPARE(f.textOf(QStringLiteral("desktopKnowledgeTitle")), QStringLiteral("All Files"));
+        QVERIFY(f.find(QStringLiteral("desktopKnowledgeSearchField"))->property("text").toString().isEmpty());
+        QTRY_VERIFY(testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopKnowledgeFileRow")));
+        QVERIFY(!testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopSearchResultRow")));
+    }
+
     void pollKeepsTheScrollPosition()
     {
         DriveFixture f;

@@ -7,6 +7,7 @@
 #include "app/storage/cache_auth.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
+#include "harness/sign_in_screens.h"
 #include "harness/test_registry.h"
 #include "platforms/desktop/pages/knowledge/drive_shell.h"
 
@@ -83,58 +84,10 @@ public:
         return menuOffers(mine, QStringLiteral("rename")) && menuOffers(mine, QStringLiteral("delete"));
     }
 
-    // "Log out" from the workspace popup, confirmed.
-    bool signOut()
-    {
-        QQuickItem *header = find(QStringLiteral("sidebarWorkspaceHeader"));
-        if (!header)
-            return false;
-        QTest::mouseMove(&window(), QPoint(600, 400));
-        QTest::mouseMove(&window(), testing::centreOf(header));
-        if (!waitFor(QStringLiteral("popupLogOut")) || !testing::waitUntilStill(window()) || !click(QStringLiteral("popupLogOut")))
-            return false;
-        if (!waitFor(QStringLiteral("dialogPrimary")) || !testing::waitUntilStill(window()) || !click(QStringLiteral("dialogPrimary")))
-            return false;
-        return waitFor(QStringLiteral("signInDesktopScreen"));
-    }
-    // Signs in on the screens with the mailed code and enters `workspace`.
+    bool signOut() { return testing::signOutFromThePopup(*this); }
     bool signIn(const QString &email, const QString &workspace)
     {
-        if (!entered(QStringLiteral("signInDesktopScreen")))
-            return qWarning() << "no sign-in screen", false;
-        QQuickItem *field = find(QStringLiteral("emailField"));
-        if (!field || !click(field->findChild<QQuickItem *>(QStringLiteral("textFieldInput"))))
-            return qWarning() << "no field", false;
-        testing::typeText(window(), email);
-        QTest::keyClick(&window(), Qt::Key_Return);
-        if (!entered(QStringLiteral("signInOTPDesktopScreen")) || !click(QStringLiteral("otpDigit0")))
-            return qWarning() << "no code screen", false;
-        testing::typeText(window(), QStringLiteral("246810"));
-        if (!click(QStringLiteral("otpContinueButton")) || !waitFor(QStringLiteral("desktopJoinWorkspaceScreen")))
-            return qWarning() << "no workspaces", false;
-        QQuickItem *row = nullptr;
-        const bool listed = QTest::qWaitFor([&] {
-            for (QQuickItem *tap : testing::itemsNamed(window().contentItem(), QStringLiteral("desktopWorkspaceRowTap"))) {
-                if (tap->isVisible() && tap->property("text").toString() == workspace)
-                    row = tap;
-            }
-            return row != nullptr;
-        }, 10000);
-        if (!listed || !entered(QStringLiteral("desktopJoinWorkspaceScreen")))
-            return qWarning() << "not listed" << listed, false;
-        if (!click(row))
-            return qWarning() << "no click on the row", false;
-        return waitFor(QStringLiteral("sidebarWorkspaceHeader"))
-            && QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000);
-    }
-
-private:
-    // The screen `name` shows and has come in: what a person presses there
-    // stands still (the logo and the clip loop for ever).
-    bool entered(const QString &name)
-    {
-        return waitFor(name) && QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000)
-            && testing::waitUntilStill(window(), {QStringLiteral("signInAnimation"), QStringLiteral("signInVideoBox")});
+        return testing::signInOnTheScreens(*this, email, workspace);
     }
 };
 
