@@ -165,15 +165,17 @@ Rectangle {
             onDoubleTapped: eventPoint => root.zoomTo(root.zoom > 1.001 ? 1 : 2, eventPoint.position.x, eventPoint.position.y)
         }
 
-        WheelHandler {
+        // Takes the wheel only (no presses), and of it only a turn with Ctrl.
+        MouseArea {
             objectName: "filePreviewPdfWheelZoom"
-            target: null
-            acceptedModifiers: Qt.ControlModifier
-            onWheel: event => {
-                const notches = event.angleDelta.y / 120;
-                if (notches !== 0)
-                    root.zoomBy(notches > 0 ? 1 : -1, event.x, event.y);
-                event.accepted = true;
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            onWheel: wheel => {
+                if (!(wheel.modifiers & Qt.ControlModifier) || wheel.angleDelta.y === 0) {
+                    wheel.accepted = false;
+                    return;
+                }
+                root.zoomBy(wheel.angleDelta.y > 0 ? 1 : -1, wheel.x, wheel.y);
             }
         }
 

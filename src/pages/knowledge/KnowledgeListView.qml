@@ -121,16 +121,16 @@ Item {
                             scale: 0.5
                             width: 36 * Theme.wUnit
                             value: root.screenState.autoBuild
-                            containmentMask: autoBuildTarget
                             Accessible.name: qsTrId("label_auto_build_ai")
                             onToggled: newValue => root.screenState.setAutoBuild(newValue)
                         }
-                        Item {
-                            id: autoBuildTarget
+                        MouseArea {
                             objectName: "knowledgeAutoBuildTarget"
                             anchors.centerIn: parent
                             width: 40 * Theme.wUnit
                             height: 40 * Theme.hUnit
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: autoBuildSwitch.toggled(!autoBuildSwitch.value)
                         }
                     }
                     Clickable {

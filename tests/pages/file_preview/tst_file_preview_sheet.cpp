@@ -391,6 +391,9 @@ private Q_SLOTS:
             QTRY_COMPARE(zoom(), 2.0);
             QVERIFY(waitUntilStill(window, kLooping, 10000));
             QVERIFY(!grabScreenshot(window, u"file-preview-sheet-pdf-double-tapped-handheld-en"_qs).isEmpty());
+            // A person's next double tap comes after the last one's interval
+            // (a tap within it would count as its third).
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
             doubleTap();
             QTRY_COMPARE(zoom(), 1.0);
         } else {
@@ -399,6 +402,7 @@ private Q_SLOTS:
                                   modifiers, Qt::NoScrollPhase, false);
                 QGuiApplication::sendEvent(&window, &event);
             };
+            QTest::mouseMove(&window, middle);
             wheel(1, Qt::NoModifier);
             QVERIFY(waitUntilStill(window, kLooping, 10000));
             QCOMPARE(zoom(), 1.0); // the wheel alone does not zoom

@@ -101,7 +101,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("hit");
-        QTest::newRow("drive auto-build switch") << "drive" << "knowledgeAutoBuildSwitch" << "";
+        QTest::newRow("drive auto-build switch") << "drive" << "knowledgeAutoBuildSwitch" << "knowledgeAutoBuildTarget";
         QTest::newRow("drive rename Cancel") << "driveRename" << "sheetCancel" << "buttonTouchArea";
         QTest::newRow("drive rename Save") << "driveRename" << "addFolderSave" << "buttonTouchArea";
         QTest::newRow("conversation rename field") << "chatRename" << "renameField" << "";
@@ -130,7 +130,7 @@ private Q_SLOTS:
                 QVERIFY(app.waitFor(QStringLiteral("addFolderField")));
                 QVERIFY(waitUntilStill(window));
                 QTest::keyClick(&window, Qt::Key_End);
-                QTest::keyClicks(&window, QStringLiteral("2"));
+                QTest::keyClick(&window, Qt::Key_2);
             }
         } else {
             QVERIFY(app.click(QStringLiteral("chatMenuButton")));
@@ -157,7 +157,8 @@ private Q_SLOTS:
         }
         QVERIFY(waitUntilStill(window));
         QQuickItem *item = app.find(control);
-        QQuickItem *target = hitItem(item, hit);
+        // The switch is drawn scaled: its target lies beside it, over it.
+        QQuickItem *target = hitItem(item, hit) ? hitItem(item, hit) : app.find(hit);
         QVERIFY2(target, qPrintable(control));
         const QRectF box = sceneBox(target);
         QVERIFY2(box.width() >= 40 && box.height() >= 40,
