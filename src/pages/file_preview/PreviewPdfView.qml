@@ -8,7 +8,7 @@ import Kestrum
 // view, and follow its width until a pinch gives them a size of the
 // person's own; then a drag pans them both ways. There the zoom, from the
 // fit (1) to five times it, also goes by half steps from the sheet's zoom
-// buttons and Ctrl with the wheel, and a double tap zooms a fitted page to
+// buttons, and a double tap zooms a fitted page to
 // twice its width about the point tapped, or a zoomed one back to the fit.
 Rectangle {
     id: root
@@ -163,20 +163,6 @@ Rectangle {
         TapHandler {
             objectName: "filePreviewPdfDoubleTap"
             onDoubleTapped: eventPoint => root.zoomTo(root.zoom > 1.001 ? 1 : 2, eventPoint.position.x, eventPoint.position.y)
-        }
-
-        // Takes the wheel only (no presses), and of it only a turn with Ctrl.
-        MouseArea {
-            objectName: "filePreviewPdfWheelZoom"
-            anchors.fill: parent
-            acceptedButtons: Qt.NoButton
-            onWheel: wheel => {
-                if (!(wheel.modifiers & Qt.ControlModifier) || wheel.angleDelta.y === 0) {
-                    wheel.accepted = false;
-                    return;
-                }
-                root.zoomBy(wheel.angleDelta.y > 0 ? 1 : -1, wheel.x, wheel.y);
-            }
         }
 
         DragHandler {

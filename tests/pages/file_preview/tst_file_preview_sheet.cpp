@@ -37,7 +37,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWheelEvent>
 
 using namespace kestrum;
 using namespace kestrum::testing;
@@ -328,14 +327,13 @@ private Q_SLOTS:
 
     // The PDF zooms from its fit by the sheet's zoom buttons (the picture's,
     // each a finger's 40 by 40, side by side; a tap at a button's lower
-    // edge), by a double tap (to twice the fit and back) and by Ctrl with
-    // the wheel; the view shows each zoom.
+    // edge) and by a double tap (to twice the fit and back); the view shows
+    // each zoom.
     void pdfZoomsByInput_data()
     {
         QTest::addColumn<QString>("input");
         QTest::newRow("zoom buttons") << "buttons";
         QTest::newRow("double tap") << "doubleTap";
-        QTest::newRow("ctrl wheel") << "wheel";
     }
     void pdfZoomsByInput()
     {
@@ -380,7 +378,7 @@ private Q_SLOTS:
             for (int i = 0; i < 10; ++i)
                 press("zoomIn");
             QTRY_COMPARE(zoom(), 5.0);
-        } else if (input == QLatin1String("doubleTap")) {
+        } else {
             const auto doubleTap = [&] {
                 QTest::touchEvent(&window, touchScreen()).press(0, middle, &window);
                 QTest::touchEvent(&window, touchScreen()).release(0, middle, &window);
@@ -396,22 +394,6 @@ private Q_SLOTS:
             QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
             doubleTap();
             QTRY_COMPARE(zoom(), 1.0);
-        } else {
-            const auto wheel = [&](int notches, Qt::KeyboardModifiers modifiers) {
-                QWheelEvent event(middle, window.mapToGlobal(middle), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                                  modifiers, Qt::NoScrollPhase, false);
-                QGuiApplication::sendEvent(&window, &event);
-            };
-            QTest::mouseMove(&window, middle);
-            wheel(1, Qt::NoModifier);
-            QVERIFY(waitUntilStill(window, kLooping, 10000));
-            QCOMPARE(zoom(), 1.0); // the wheel alone does not zoom
-            wheel(1, Qt::ControlModifier);
-            QTRY_COMPARE(zoom(), 1.5);
-            wheel(1, Qt::ControlModifier);
-            QTRY_COMPARE(zoom(), 2.0);
-            wheel(-1, Qt::ControlModifier);
-            QTRY_COMPARE(zoom(), 1.5);
         }
         QVERIFY(waitUntilStill(window, kLooping, 10000));
         QVERIFY(phone.closeSheet());
@@ -461,7 +443,8 @@ private Q_SLOTS:
                 tapByTouch(phone.window(), zoomOut->mapToScene(QPointF(zoomOut->width() / 2, zoomOut->height() - 3)).toPoint());
                 QTRY_COMPARE(viewer->property("zoom").toDouble(), 1.0);
             } else {
-                QVERIFY(!phone.shown(QStringLiteral("filePreviewSheet_zoomIn")));
+                // Only a picture and a PDF zoom.
+                QCOMPARE(phone.shown(QStringLiteral("filePreviewSheet_zoomIn")) != nullptr, QByteArray(c.shot) == "pdf");
             }
             if (QByteArray(c.shot) == "code")
                 QCOMPARE(phone.shown(QStringLiteral("previewCodeLanguage"))->property("text").toString(), u"Python"_qs);
