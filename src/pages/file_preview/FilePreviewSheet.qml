@@ -3,7 +3,7 @@ import QtQuick
 import Kestrum
 
 // The phone's file preview: a tall sheet with the file's name, "Add to
-// Chat", the zoom buttons of a picture and the close button over the
+// Chat", the zoom buttons of a picture or a PDF and the close button over the
 // file's viewer, its download's progress, its error with "Retry", or the
 // unsupported view. Each viewer is made by its address when it shows, so
 // the web, PDF and multimedia modules load only with a file that needs them.
@@ -31,12 +31,18 @@ BottomSheet {
         const viewer = body.item as PreviewImageViewer;
         if (viewer)
             viewer.zoomTo(sheetState.zoomed(viewer.targetZoom, steps));
+        const pdf = body.item as PreviewPdfView;
+        if (pdf)
+            pdf.zoomBy(steps);
     }
 
     function resetZoom() {
         const viewer = body.item as PreviewImageViewer;
         if (viewer)
             viewer.zoomTo(1);
+        const pdf = body.item as PreviewPdfView;
+        if (pdf)
+            pdf.zoomTo(1);
     }
 
     function showViewer() {
@@ -137,15 +143,19 @@ BottomSheet {
                     }
                 }
 
-                // Each zoom button is drawn as a 28 square, 6 apart, and takes
-                // a finger over the gap beside it and 40 high: a target a
-                // thumb hits.
-                Row {
+                // The zoom buttons of a picture or a PDF. Each is drawn as a
+                // 28 square and takes a finger over 40 by 40 around it: the
+                // squares stand 40 apart, and the outer targets reach over
+                // the row's spacing to its neighbours.
+                Item {
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 0
+                    visible: zoomButtons.count > 0
+                    width: 3 * 28 * Theme.wUnit + 2 * 12 * Theme.wUnit
+                    height: 40 * Theme.wUnit
 
                     Repeater {
-                        model: sheetState.state.body === "image" && sheetState.view.zoomable
+                        id: zoomButtons
+                        model: (sheetState.state.body === "image" && sheetState.view.zoomable) || sheetState.state.body === "pdf"
                                ? [{ key: "zoomOut", icon: "assets/app/svg/editor_divider_icon.svg", name: "Zoom out", step: -1 },
                                   { key: "zoomReset", icon: "assets/app/svg/search_icon.svg", name: "Reset zoom", step: 0 },
                                   { key: "zoomIn", icon: "assets/app/svg/plus_icon.svg", name: "Zoom in", step: 1 }]
@@ -153,8 +163,10 @@ BottomSheet {
                         delegate: Clickable {
                             id: zoomButton
                             required property var modelData
+                            required property int index
                             objectName: "filePreviewSheet_" + zoomButton.modelData.key
-                            width: 34 * Theme.wUnit
+                            x: zoomButton.index * 40 * Theme.wUnit - 6 * Theme.wUnit
+                            width: 40 * Theme.wUnit
                             height: 40 * Theme.wUnit
                             text: zoomButton.modelData.name
                             focusRingRadius: 6 * Theme.wUnit

@@ -6,7 +6,10 @@ import Kestrum
 // makes it by its address when it shows a PDF, so the PDF module loads with
 // the first one. With `fitsWidth` (the phone) the pages open as wide as the
 // view, and follow its width until a pinch gives them a size of the
-// person's own; then a drag pans them both ways.
+// person's own; then a drag pans them both ways. There the zoom, from the
+// fit (1) to five times it, also goes by half steps from the sheet's zoom
+// buttons, and a double tap zooms a fitted page to
+// twice its width about the point tapped, or a zoomed one back to the fit.
 Rectangle {
     id: root
     objectName: "filePreviewPdf"
@@ -18,6 +21,35 @@ Rectangle {
     readonly property int pageCount: document.pageCount
     // The scale the last fit set; another one is the person's.
     property real fittedScale: -1
+    // How far the pages are zoomed from the fit.
+    readonly property real zoom: root.fittedScale > 0 ? view.renderScale / root.fittedScale : 1
+    readonly property real maximumZoom: 5
+
+    // The pages drawn at `factor` times the fit (held within 1 and five
+    // times), the point (`atX`, `atY`) of the view staying where it is; the
+    // middle of the view when no point is given.
+    function zoomTo(factor, atX, atY) {
+        const f = root.pages;
+        if (!root.byHand || root.fittedScale <= 0)
+            return;
+        const wanted = root.fittedScale * Math.max(1, Math.min(root.maximumZoom, factor));
+        const px = atX === undefined ? f.width / 2 : atX;
+        const py = atY === undefined ? f.height / 2 : atY;
+        const ratio = wanted / view.renderScale;
+        const x = (f.contentX - f.originX + px) * ratio - px;
+        const y = (f.contentY - f.originY + py) * ratio - py;
+        f.cancelFlick();
+        view.renderScale = wanted;
+        f.forceLayout();
+        f.contentX = f.originX + (Math.abs(wanted - root.fittedScale) < 0.001
+                                  ? Math.max(0, (f.contentWidth - f.width) / 2)
+                                  : Math.max(0, Math.min(x, f.contentWidth - f.width)));
+        f.contentY = f.originY + Math.max(0, Math.min(y, f.contentHeight - f.height));
+    }
+    // `steps` half steps of the zoom.
+    function zoomBy(steps, atX, atY) {
+        root.zoomTo(Math.round((root.zoom + 0.5 * steps) * 2) / 2, atX, atY);
+    }
 
     color: Theme.colors.white
 
@@ -126,6 +158,11 @@ Rectangle {
                 zoomPreview.xScale = pinch.wanted() / pinch.startScale;
                 zoomPreview.yScale = zoomPreview.xScale;
             }
+        }
+
+        TapHandler {
+            objectName: "filePreviewPdfDoubleTap"
+            onDoubleTapped: eventPoint => root.zoomTo(root.zoom > 1.001 ? 1 : 2, eventPoint.position.x, eventPoint.position.y)
         }
 
         DragHandler {

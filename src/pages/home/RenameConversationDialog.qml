@@ -103,6 +103,8 @@ Popup {
             id: field
             objectName: "renameField"
             width: parent.width
+            // A finger's height.
+            height: 44 * Theme.hUnit
             text: root.currentTitle
             enabled: !root.saving
             placeholderText: qsTrId("hint_conversation_name")

@@ -109,14 +109,29 @@ Item {
                         font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
                         font.weight: Font.Medium
                     }
-                    ToggleSwitch {
-                        objectName: "knowledgeAutoBuildSwitch"
+                    // The switch is drawn at half its size in its 36 wide
+                    // box; a finger's target of 40 by 40 lies over it.
+                    Item {
                         anchors.verticalCenter: parent.verticalCenter
-                        scale: 0.5
                         width: 36 * Theme.wUnit
-                        value: root.screenState.autoBuild
-                        Accessible.name: qsTrId("label_auto_build_ai")
-                        onToggled: newValue => root.screenState.setAutoBuild(newValue)
+                        height: autoBuildSwitch.height
+                        ToggleSwitch {
+                            id: autoBuildSwitch
+                            objectName: "knowledgeAutoBuildSwitch"
+                            scale: 0.5
+                            width: 36 * Theme.wUnit
+                            value: root.screenState.autoBuild
+                            Accessible.name: qsTrId("label_auto_build_ai")
+                            onToggled: newValue => root.screenState.setAutoBuild(newValue)
+                        }
+                        MouseArea {
+                            objectName: "knowledgeAutoBuildTarget"
+                            anchors.centerIn: parent
+                            width: 40 * Theme.wUnit
+                            height: 40 * Theme.hUnit
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: autoBuildSwitch.toggled(!autoBuildSwitch.value)
+                        }
                     }
                     Clickable {
                         objectName: "knowledgeFilterButton"

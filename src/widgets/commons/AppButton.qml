@@ -20,6 +20,9 @@ AbstractButton {
     property var backgroundColor
     property var borderColor
     property var labelColor
+    // The least height a finger's target takes, centred on the button,
+    // where the preset draws it lower; 0 keeps the button's own height.
+    property real touchHeight: 0
 
     readonly property buttonLook look: AppButtons.lookOf(root.kind, root.size, root.backgroundColor,
                                                          root.borderColor, root.labelColor)
@@ -40,6 +43,15 @@ AbstractButton {
 
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
+
+    containmentMask: root.touchHeight > root.height ? touchArea : null
+    Item {
+        id: touchArea
+        objectName: "buttonTouchArea"
+        anchors.centerIn: parent
+        width: root.width
+        height: Math.max(root.height, root.touchHeight)
+    }
 
     background: Rectangle {
         radius: root.look.radius

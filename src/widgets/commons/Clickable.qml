@@ -40,6 +40,11 @@ ClickableItem {
     // also dragged): this one then only names it, takes the keyboard and
     // shows the ring, and lies under that area.
     property bool handlesPointer: true
+    // The least size a finger's target takes, centred on the item, where
+    // the item is drawn smaller: a press just outside what is drawn still
+    // reaches it. 0 keeps the item's own size.
+    property real touchWidth: 0
+    property real touchHeight: 0
 
     signal clicked()
     signal doubleClicked()
@@ -81,7 +86,9 @@ ClickableItem {
     MouseArea {
         id: pointer
         objectName: "clickableArea"
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: Math.max(root.width, root.touchWidth)
+        height: Math.max(root.height, root.touchHeight)
         z: -1
         // An area that takes no presses is left out of the scene, so a
         // list of such items neither draws nor hover-tests it.

@@ -325,6 +325,80 @@ private Q_SLOTS:
         QVERIFY(!grabScreenshot(phone.window(), QStringLiteral("file-preview-sheet-pdf-zoomed-handheld-") + locale.left(2)).isEmpty());
     }
 
+    // The PDF zooms from its fit by the sheet's zoom buttons (the picture's,
+    // each a finger's 40 by 40, side by side; a tap at a button's lower
+    // edge) and by a double tap (to twice the fit and back); the view shows
+    // each zoom.
+    void pdfZoomsByInput_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("zoom buttons") << "buttons";
+        QTest::newRow("double tap") << "doubleTap";
+    }
+    void pdfZoomsByInput()
+    {
+        QFETCH(QString, input);
+        Phone phone;
+        QVERIFY(phone.openTeamLibrary());
+        QVERIFY(phone.tap(u"kn-demo-04"_qs));
+        QQuickItem *pdf = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (pdf = phone.shown(u"filePreviewPdf"_qs)); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return pdf->property("fittedScale").toReal() > 0; }, 20000));
+        QVERIFY(waitUntilStill(phone.window(), kLooping, 10000));
+        const auto zoom = [&] { return pdf->property("zoom").toReal(); };
+        QCOMPARE(zoom(), 1.0);
+        QQuickWindow &window = phone.window();
+        const QPoint middle = pdf->mapToScene(QPointF(pdf->width() / 2, pdf->height() / 3)).toPoint();
+
+        if (input == QLatin1String("buttons")) {
+            QRectF before;
+            for (const char *key : {"zoomOut", "zoomReset", "zoomIn"}) {
+                QQuickItem *button = phone.shown(u"filePreviewSheet_"_qs + QString::fromLatin1(key));
+                QVERIFY2(button, key);
+                const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+                QVERIFY2(box.width() >= 40 && box.height() >= 40, key);
+                QVERIFY2(before.isNull() || box.left() >= before.right() - 0.5, key);
+                before = box;
+            }
+            const auto press = [&](const char *key) {
+                QQuickItem *button = phone.shown(u"filePreviewSheet_"_qs + QString::fromLatin1(key));
+                tapByTouch(window, button->mapToScene(QPointF(button->width() / 2, button->height() - 1)).toPoint());
+            };
+            press("zoomIn");
+            QTRY_COMPARE(zoom(), 1.5);
+            press("zoomIn");
+            QTRY_COMPARE(zoom(), 2.0);
+            press("zoomOut");
+            QTRY_COMPARE(zoom(), 1.5);
+            press("zoomReset");
+            QTRY_COMPARE(zoom(), 1.0);
+            press("zoomOut");
+            QVERIFY(waitUntilStill(window, kLooping, 10000));
+            QCOMPARE(zoom(), 1.0); // the fit is as far out as it goes
+            for (int i = 0; i < 10; ++i)
+                press("zoomIn");
+            QTRY_COMPARE(zoom(), 5.0);
+        } else {
+            const auto doubleTap = [&] {
+                QTest::touchEvent(&window, touchScreen()).press(0, middle, &window);
+                QTest::touchEvent(&window, touchScreen()).release(0, middle, &window);
+                QTest::touchEvent(&window, touchScreen()).press(0, middle, &window);
+                QTest::touchEvent(&window, touchScreen()).release(0, middle, &window);
+            };
+            doubleTap();
+            QTRY_COMPARE(zoom(), 2.0);
+            QVERIFY(waitUntilStill(window, kLooping, 10000));
+            QVERIFY(!grabScreenshot(window, u"file-preview-sheet-pdf-double-tapped-handheld-en"_qs).isEmpty());
+            // A person's next double tap comes after the last one's interval
+            // (a tap within it would count as its third).
+            QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+            doubleTap();
+            QTRY_COMPARE(zoom(), 1.0);
+        }
+        QVERIFY(waitUntilStill(window, kLooping, 10000));
+        QVERIFY(phone.closeSheet());
+    }
+
     void viewersOnThePhone_data() { addLocales(); }
 
     // Each file of the library in its viewer, from a tap on its row.
@@ -364,12 +438,13 @@ private Q_SLOTS:
                 QTRY_COMPARE(viewer->property("zoom").toDouble(), 1.5);
                 // A thumb that lands just below the drawn button still zooms.
                 QQuickItem *zoomOut = phone.shown(QStringLiteral("filePreviewSheet_zoomOut"));
-                QVERIFY(zoomOut->height() >= 40 && zoomOut->width() >= 34);
+                QVERIFY(zoomOut->height() >= 40 && zoomOut->width() >= 40);
                 QVERIFY(waitUntilStill(phone.window(), kLooping, 10000));
                 tapByTouch(phone.window(), zoomOut->mapToScene(QPointF(zoomOut->width() / 2, zoomOut->height() - 3)).toPoint());
                 QTRY_COMPARE(viewer->property("zoom").toDouble(), 1.0);
             } else {
-                QVERIFY(!phone.shown(QStringLiteral("filePreviewSheet_zoomIn")));
+                // Only a picture and a PDF zoom.
+                QCOMPARE(phone.shown(QStringLiteral("filePreviewSheet_zoomIn")) != nullptr, QByteArray(c.shot) == "pdf");
             }
             if (QByteArray(c.shot) == "code")
                 QCOMPARE(phone.shown(QStringLiteral("previewCodeLanguage"))->property("text").toString(), u"Python"_qs);

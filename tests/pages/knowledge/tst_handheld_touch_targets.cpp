@@ -3,8 +3,11 @@
 // profile's Upload / Change / Delete each take a finger over 40 of height,
 // each action draws its own icon (rename and tag told apart), the actions
 // stay on the bar beside the count, and a tap at a target's lower edge
-// still presses it.
+// still presses it. The drive's auto-build switch, the drive's rename
+// Cancel and Save, the conversation's rename field and an answer's "Sources"
+// line each take a finger over 40 by 40 around what they draw.
 
+#include "accessibility/answered_chat.h"
 #include "generated/l10n.h"
 #include "harness/locale_scope.h"
 #include "harness/screenshot.h"
@@ -28,6 +31,16 @@ QRectF sceneBox(QQuickItem *item)
 QPoint nearBottom(QQuickItem *item, qreal inset = 2)
 {
     return item->mapToScene(QPointF(item->width() / 2, item->height() - inset)).toPoint();
+}
+
+// The item of `control` (itself or the one inside it named `hit`) that a
+// finger's press reaches.
+QQuickItem *hitItem(QQuickItem *control, const QString &hit)
+{
+    if (!control || hit.isEmpty())
+        return control;
+    const auto inside = itemsNamed(control, hit);
+    return inside.isEmpty() ? nullptr : inside.first();
 }
 
 } // namespace
@@ -78,6 +91,97 @@ private Q_SLOTS:
         // A thumb at the lower edge of "Move" opens the move page.
         tapByTouch(tab.window(), nearBottom(tab.find(QStringLiteral("knowledgeSelectionAction_move"))));
         QVERIFY(tab.waitFor(QStringLiteral("moveFilesPage")));
+    }
+
+    // Each control: the item a finger's press reaches is at least 40 by 40
+    // on the phone, and a tap just inside its lower edge (below what is
+    // drawn) still works it.
+    void fingerTargets_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hit");
+        QTest::newRow("drive auto-build switch") << "drive" << "knowledgeAutoBuildSwitch" << "knowledgeAutoBuildTarget";
+        QTest::newRow("drive rename Cancel") << "driveRename" << "sheetCancel" << "buttonTouchArea";
+        QTest::newRow("drive rename Save") << "driveRename" << "addFolderSave" << "buttonTouchArea";
+        QTest::newRow("conversation rename field") << "chatRename" << "renameField" << "";
+        QTest::newRow("answer Sources line") << "chat" << "agentSources" << "clickableArea";
+    }
+    void fingerTargets()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        QFETCH(QString, hit);
+        SignedInApp app({.deviceType = DeviceType::Mobile});
+        QQuickWindow &window = app.window();
+        testing::seedAnsweredConversation(app);
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QTRY_VERIFY(app.app().navigatorSettled());
+        QVERIFY(waitUntilStill(window));
+        if (screen.startsWith(QLatin1String("drive"))) {
+            QVERIFY(app.click(itemsNamed(window.contentItem(), QStringLiteral("bottomTab")).value(1)));
+            QVERIFY(app.waitFor(QStringLiteral("knowledgeItemMore")));
+            QVERIFY(waitUntilStill(window));
+            if (screen == QLatin1String("driveRename")) {
+                QVERIFY(app.click(QStringLiteral("knowledgeItemMore")));
+                QVERIFY(app.waitFor(QStringLiteral("knowledgeFileSheetEntry_rename")));
+                QVERIFY(waitUntilStill(window));
+                QVERIFY(app.click(QStringLiteral("knowledgeFileSheetEntry_rename")));
+                QVERIFY(app.waitFor(QStringLiteral("addFolderField")));
+                QVERIFY(waitUntilStill(window));
+                QTest::keyClick(&window, Qt::Key_End);
+                QTest::keyClick(&window, Qt::Key_2);
+            }
+        } else {
+            QVERIFY(app.click(QStringLiteral("chatMenuButton")));
+            QQuickItem *row = nullptr;
+            const auto answered = [&]() -> QQuickItem * {
+                for (QQuickItem *candidate : itemsNamed(window.contentItem(), QStringLiteral("drawerConversationRow"))) {
+                    if (candidate->isVisible() && candidate->property("conversationId").toString() == kAnsweredConversation)
+                        return candidate;
+                }
+                return nullptr;
+            };
+            QTRY_VERIFY((row = answered()) != nullptr);
+            QVERIFY(waitUntilStill(window));
+            QVERIFY(app.click(row));
+            QVERIFY(app.waitFor(QStringLiteral("agentSources")));
+            QVERIFY(waitUntilStill(window));
+            if (screen == QLatin1String("chatRename")) {
+                QVERIFY(app.click(QStringLiteral("chatMoreButton")));
+                QVERIFY(app.waitFor(QStringLiteral("chatRenameEntry")));
+                QVERIFY(waitUntilStill(window));
+                QVERIFY(app.click(QStringLiteral("chatRenameEntry")));
+                QVERIFY(app.waitFor(QStringLiteral("renameField")));
+            }
+        }
+        QVERIFY(waitUntilStill(window));
+        QQuickItem *item = app.find(control);
+        // The switch is drawn scaled: its target lies beside it, over it.
+        QQuickItem *target = hitItem(item, hit) ? hitItem(item, hit) : app.find(hit);
+        QVERIFY2(target, qPrintable(control));
+        const QRectF box = sceneBox(target);
+        QVERIFY2(box.width() >= 40 && box.height() >= 40,
+                 qPrintable(QStringLiteral("%1: %2 x %3").arg(control).arg(box.width()).arg(box.height())));
+        QVERIFY(!grabScreenshot(window, QStringLiteral("finger-target-") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-')).isEmpty());
+
+        // A thumb just inside the target's lower edge, towards its end.
+        const QPoint edge = target->mapToScene(QPointF(target->width() * 0.9, target->height() - 1)).toPoint();
+        if (control == QLatin1String("knowledgeAutoBuildSwitch")) {
+            const bool before = item->property("value").toBool();
+            tapByTouch(window, edge);
+            QTRY_COMPARE(item->property("value").toBool(), !before);
+        } else if (control == QLatin1String("renameField")) {
+            item->setProperty("cursorPosition", 0);
+            tapByTouch(window, edge);
+            QTRY_COMPARE(item->property("cursorPosition").toInt(), item->property("text").toString().size());
+        } else if (control == QLatin1String("agentSources")) {
+            tapByTouch(window, edge);
+            QVERIFY(app.waitFor(QStringLiteral("sourceFileRow")));
+        } else {
+            tapByTouch(window, edge);
+            QTRY_VERIFY(!app.find(QStringLiteral("addFolderField")));
+        }
     }
 
     // "Apply Filter" of the drive's filter sheet.

@@ -152,6 +152,8 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             line: root.bubble.citationLine
             unit: Theme.wUnit
+            // Drawn 28 high; a finger's target of 40.
+            touchHeight: 40 * Theme.hUnit
             accessibleName: root.bubble.sourcesText
             onClicked: root.bubble.openSources()
         }
