@@ -12,11 +12,9 @@ FocusScope {
     required property KnowledgeScreenState screenState
     readonly property real headerHeight: 124 * Theme.hUnit
 
-    Keys.onBackPressed: event => {
-        event.accepted = root.screenState.back();
-    }
-    Keys.onEscapePressed: event => {
-        event.accepted = root.screenState.back();
+    // Out of a folder, "Shared with me", the selection or the search.
+    BackStep {
+        onTaken: root.screenState.back()
     }
 
     Rectangle {

@@ -84,6 +84,8 @@ public:
     // A tap on a row; the back arrow; the page's main button; Cancel.
     Q_INVOKABLE void openRow(int index);
     Q_INVOKABLE void goUp();
+    // A back key: up one folder, or, at the folder it may not leave, Cancel.
+    Q_INVOKABLE void back();
     Q_INVOKABLE void accept();
     Q_INVOKABLE void cancel();
 
@@ -104,6 +106,9 @@ private:
     platform::FileDialogRequest m_request;
     bool m_open = false;
     QString m_folder;
+    // The chooser goes no higher than this: the home folder, or the folder
+    // it started in where that lies outside the home.
+    QString m_root;
     FileChooserRows m_rows;
     QString m_fileName;
     bool m_replaceAsked = false;
