@@ -32,6 +32,12 @@ Item {
         overlay: root.Overlay.overlay
     }
 
+    // On the phone Escape, the system back key and Alt+Left go one step
+    // back on whatever lies on top.
+    HandheldBackKeys {
+        overlay: root.Overlay.overlay
+    }
+
     // The keyboard goes back to the control that opened what closes.
     FocusKeeper {
         window: root.Window.window

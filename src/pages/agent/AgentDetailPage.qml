@@ -23,6 +23,10 @@ PushedPage {
 
     objectName: "agentDetailPage"
 
+    BackStep {
+        onTaken: root.leave()
+    }
+
     AgentDetailState {
         id: detail
         agent: root.agent

@@ -21,11 +21,8 @@ PushedPage {
 
     objectName: "agentFormPage"
     Component.onCompleted: form.openWith(root.agent)
-    Keys.onPressed: event => {
-        if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back) {
-            form.back();
-            event.accepted = true;
-        }
+    BackStep {
+        onTaken: form.back()
     }
 
     AgentFormPageState {

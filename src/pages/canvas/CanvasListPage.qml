@@ -12,6 +12,11 @@ FocusScope {
     objectName: "canvasListPage"
     focus: true
 
+    // With no canvas open over it, the list leaves, as its back arrow does.
+    BackStep {
+        onTaken: AppRoute.pop()
+    }
+
     CanvasListScreenState {
         id: screen
         objectName: "canvasListScreenState"

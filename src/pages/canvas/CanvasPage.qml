@@ -21,11 +21,8 @@ PushedPage {
     objectName: "canvasPage"
     focus: true
 
-    Keys.onPressed: event => {
-        if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back) {
-            event.accepted = true;
-            screen.back();
-        }
+    BackStep {
+        onTaken: screen.back()
     }
 
     CanvasScreenState {

@@ -35,13 +35,8 @@ PushedPage {
     objectName: "analyzeReportPage"
     focus: true
 
-    Keys.onBackPressed: event => {
-        event.accepted = true;
-        root.leave();
-    }
-    Keys.onEscapePressed: event => {
-        event.accepted = true;
-        root.leave();
+    BackStep {
+        onTaken: root.leave()
     }
 
     function leave() {

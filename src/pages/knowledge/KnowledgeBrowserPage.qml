@@ -13,11 +13,9 @@ FocusScope {
     // The bars and the room under them; the list starts right below.
     readonly property real headerHeight: 61 * Theme.hUnit
 
-    Keys.onBackPressed: event => {
-        event.accepted = root.screenState.back();
-    }
-    Keys.onEscapePressed: event => {
-        event.accepted = root.screenState.back();
+    // Out of a folder, "Shared with me", the selection or the search.
+    BackStep {
+        onTaken: root.screenState.back()
     }
 
     Rectangle {

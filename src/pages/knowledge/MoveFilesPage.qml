@@ -18,12 +18,8 @@ PushedPage {
 
     objectName: "moveFilesPage"
     focus: true
-    Keys.onPressed: event => {
-        if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back
-                || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier))) {
-            moveState.goBack();
-            event.accepted = true;
-        }
+    BackStep {
+        onTaken: moveState.goBack()
     }
 
     MoveFilesState {

@@ -16,6 +16,16 @@ PushedPage {
         id: trashState
     }
 
+    // As the bar's leading button: out of the selection, then out.
+    BackStep {
+        onTaken: {
+            if (trashState.isSelectionMode)
+                trashState.exitSelection();
+            else
+                root.finish(null);
+        }
+    }
+
     // The search field takes the focus once its bar is out.
     Timer {
         id: focusSearch

@@ -79,11 +79,9 @@ Rectangle {
         initialItem: FocusScope {
             id: main
             focus: true
-            Keys.onPressed: event => {
-                if (screen.pageOpen && HandheldControls.isBackKey(event.key, event.modifiers)) {
-                    event.accepted = true;
-                    root.navigateBack();
-                }
+            BackStep {
+                enabled: screen.pageOpen
+                onTaken: root.navigateBack()
             }
 
             Item {

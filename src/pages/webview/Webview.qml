@@ -21,6 +21,10 @@ Rectangle {
         url: root.url
     }
 
+    BackStep {
+        onTaken: AppRoute.pop()
+    }
+
     Item {
         id: titleBar
         objectName: "webviewTitleBar"

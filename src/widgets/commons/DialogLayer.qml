@@ -28,6 +28,10 @@ Item {
             focus: true
             Component.onCompleted: (dialog.request.primaryIsCommonButton ? commonPrimary : primary).forceActiveFocus()
             Keys.onEscapePressed: DialogHost.barrierPressed(dialog.dialogId)
+            // The phone's back keys, wherever the keyboard is.
+            BackStep {
+                onTaken: DialogHost.barrierPressed(dialog.dialogId)
+            }
 
             Rectangle {
                 objectName: "dialogBarrier"

@@ -48,7 +48,11 @@ Popup {
     readonly property bool saving: HandheldFileChooser.mode === 3
 
     contentItem: FocusScope {
-        Keys.onEscapePressed: HandheldFileChooser.cancel()
+        // Up one folder, and from the first one out.
+        BackStep {
+            enabled: HandheldFileChooser.open
+            onTaken: HandheldFileChooser.back()
+        }
 
         Item {
             id: header

@@ -25,8 +25,10 @@ FocusScope {
     }
 
     objectName: "handheldPageStack"
-    Keys.onPressed: event => {
-        event.accepted = results.backKey(event.key, event.modifiers);
+
+    BackStep {
+        enabled: view.depth > 1
+        onTaken: results.back()
     }
 
     PageResults {

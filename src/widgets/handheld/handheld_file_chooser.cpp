@@ -79,7 +79,11 @@ QCoro::Task<QList<QUrl>> HandheldFileChooser::choose(const platform::FileDialogR
     m_fileName = request.mode == platform::FileDialogMode::SaveFile ? request.suggestedName : QString();
     m_result.clear();
     m_open = true;
-    const QString folder = start.isLocalFile() && QFileInfo(start.toLocalFile()).isDir() ? start.toLocalFile() : QDir::homePath();
+    const QString home = QDir::cleanPath(QDir::homePath());
+    const QString folder = start.isLocalFile() && QFileInfo(start.toLocalFile()).isDir()
+                               ? QDir::cleanPath(start.toLocalFile())
+                               : home;
+    m_root = folder == home || folder.startsWith(home + u'/') ? home : folder;
     enter(folder);
     Q_EMIT fileNameChanged();
     Q_EMIT openChanged();
@@ -111,7 +115,8 @@ QString HandheldFileChooser::folderPath() const
 
 bool HandheldFileChooser::canGoUp() const
 {
-    return !m_folder.isEmpty() && !QDir(m_folder).isRoot();
+    return !m_folder.isEmpty() && !QDir(m_folder).isRoot() && m_folder != m_root
+        && (m_root == u"/" || m_folder.startsWith(m_root + u'/'));
 }
 
 int HandheldFileChooser::chosenCount() const
@@ -278,6 +283,14 @@ void HandheldFileChooser::goUp()
 {
     if (m_open && canGoUp())
         enter(QFileInfo(m_folder).absolutePath());
+}
+
+void HandheldFileChooser::back()
+{
+    if (canGoUp())
+        goUp();
+    else
+        cancel();
 }
 
 void HandheldFileChooser::accept()

@@ -103,6 +103,8 @@ public:
     // A double click on a row: a folder opens; a file is taken at once.
     Q_INVOKABLE void activateRow(int index);
     Q_INVOKABLE void goUp();
+    // A back key: up one folder, or, at the folder it may not leave, Cancel.
+    Q_INVOKABLE void back();
     Q_INVOKABLE void accept();
     Q_INVOKABLE void cancel();
 
@@ -124,6 +126,9 @@ private:
     platform::FileDialogRequest m_request;
     bool m_open = false;
     QString m_folder;
+    // The chooser goes no higher than this: the home folder, or the folder
+    // it started in where that lies outside the home.
+    QString m_root;
     FileChooserRows m_rows;
     QString m_fileName;
     bool m_replaceAsked = false;

@@ -21,11 +21,16 @@ namespace {
 
 const QByteArray kStackScene = R"(
 import QtQuick
+import QtQuick.Controls
 import Kestrum
 Item {
     id: root
     anchors.fill: parent
     property var results: []
+    // The shell's rule for the back keys.
+    HandheldBackKeys {
+        overlay: root.Overlay.overlay
+    }
     property var pending: null
     function pushPicker(title) {
         root.pending = stack.push(picker, {title: title}, value => root.results = root.results.concat([value]));

@@ -18,13 +18,8 @@ PushedPage {
             picker.goUp();
     }
 
-    Keys.onBackPressed: event => {
-        event.accepted = true;
-        root.goBack();
-    }
-    Keys.onEscapePressed: event => {
-        event.accepted = true;
-        root.goBack();
+    BackStep {
+        onTaken: root.goBack()
     }
 
     AnalyzeFolderPickerState {

@@ -12,13 +12,8 @@ PushedPage {
     objectName: "duplicateReviewPage"
     focus: true
 
-    Keys.onBackPressed: event => {
-        event.accepted = true;
-        root.finish(null);
-    }
-    Keys.onEscapePressed: event => {
-        event.accepted = true;
-        root.finish(null);
+    BackStep {
+        onTaken: root.finish(null)
     }
 
     DuplicateReviewState {
