@@ -310,16 +310,27 @@ private:
     }
 
     // The control a pointer area of `holder` is part of: `holder` itself
-    // when the reader sees it, else the item it fills (a Clickable around
-    // its pointer area), else a clickable over the same place (`twin`); an
-    // ancestor the area only lies inside names something else.
+    // when the reader sees it, else the item it fills or widens (a Clickable
+    // around its pointer area, or a small one with a wider tap area), else a
+    // clickable over the same place (`twin`); an ancestor the area only lies
+    // inside names something else.
     QQuickItem *pointerOwner(QQuickItem *holder, QQuickItem *twin) const
     {
         if (nodeOf(holder))
             return holder;
-        if (QQuickItem *parent = holder->parentItem(); parent && nodeOf(parent) && fills(holder, parent))
+        if (QQuickItem *parent = holder->parentItem(); parent && nodeOf(parent) && covers(holder, parent))
             return parent;
         return twin ? twin : holder;
+    }
+
+    static bool covers(QQuickItem *inner, QQuickItem *outer)
+    {
+        const QRectF a = inner->mapRectToScene(QRectF(0, 0, inner->width(), inner->height()));
+        const QRectF b = outer->mapRectToScene(QRectF(0, 0, outer->width(), outer->height()));
+        return fills(inner, outer)
+            || (a.left() <= b.left() + 1 && a.top() <= b.top() + 1 && a.right() >= b.right() - 1
+                && a.bottom() >= b.bottom() - 1 && std::abs(a.center().x() - b.center().x()) < 1
+                && std::abs(a.center().y() - b.center().y()) < 1);
     }
 
     static bool fills(QQuickItem *inner, QQuickItem *outer)

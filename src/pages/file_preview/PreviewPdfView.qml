@@ -162,6 +162,9 @@ Rectangle {
 
         TapHandler {
             objectName: "filePreviewPdfDoubleTap"
+            // A shortcut to the zoom buttons, which the reader and the
+            // keyboard reach.
+            readonly property bool ignoredByReader: true
             onDoubleTapped: eventPoint => root.zoomTo(root.zoom > 1.001 ? 1 : 2, eventPoint.position.x, eventPoint.position.y)
         }
 

@@ -126,6 +126,9 @@ Item {
                         }
                         MouseArea {
                             objectName: "knowledgeAutoBuildTarget"
+                            // Only the switch's wider tap area: the reader
+                            // and the keyboard reach the switch itself.
+                            Accessible.ignored: true
                             anchors.centerIn: parent
                             width: 40 * Theme.wUnit
                             height: 40 * Theme.hUnit

@@ -106,6 +106,8 @@ TextEdit {
     TapHandler {
         id: longPress
         objectName: "answerLongPress"
+        // Selecting by touch; a reader selects through the text itself.
+        readonly property bool ignoredByReader: true
         enabled: root.viewState.selectsByLongPress
         onLongPressed: {
             root.cursorPosition = root.positionAt(longPress.point.position.x, longPress.point.position.y);

@@ -65,14 +65,14 @@ Clickable {
                     }
                     Item {
                         visible: typeIcon.visible
-                        width: 5
+                        width: 5 * Theme.wUnit
                         height: 1
                     }
                     AppText {
                         id: title
                         objectName: "homeRecommendationTitle"
-                        width: Math.min(implicitWidth, parent.width - (typeIcon.visible ? typeIcon.width + 5 : 0)
-                                        - (badge.visible ? badge.width + 6 : 0))
+                        width: Math.min(implicitWidth, parent.width - (typeIcon.visible ? typeIcon.width + 5 * Theme.wUnit : 0)
+                                        - (badge.visible ? badge.width + 6 * Theme.wUnit : 0))
                         text: root.item.title
                         textStyle: Theme.text14SemiBold
                         color: Theme.colors.gray900
@@ -81,7 +81,7 @@ Clickable {
                     }
                     Item {
                         visible: badge.visible
-                        width: 6
+                        width: 6 * Theme.wUnit
                         height: 1
                     }
                     Rectangle {
