@@ -607,25 +607,28 @@ private Q_SLOTS:
         QVERIFY2(app.waitFor(page), qPrintable(page));
         QVERIFY(testing::waitUntilStill(window));
         const QRectF shown(0, 0, window.width(), window.height());
-        QQuickItem *start = nullptr;
-        for (int press = 0; press < 250; ++press) {
-            QTest::keyClick(&window, Qt::Key_Tab);
-            QQuickItem *focused = window.activeFocusItem();
-            QVERIFY(focused);
-            if (!start)
-                start = focused;
-            else if (focused == start)
-                break;
-            const QRectF place = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
-            QVERIFY2(shown.intersects(place) && shown.contains(place.center()),
-                     qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
-                                    .arg(focused->objectName(), testing::accessibleNameOf(focused))
-                                    .arg(place.x())
-                                    .arg(place.y())
-                                    .arg(place.width())
-                                    .arg(place.height())));
+        // Forwards round the window, then backwards: up from the page's end.
+        for (const Qt::KeyboardModifiers way : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+            QQuickItem *start = nullptr;
+            for (int press = 0; press < 250; ++press) {
+                QTest::keyClick(&window, Qt::Key_Tab, way);
+                QQuickItem *focused = window.activeFocusItem();
+                QVERIFY(focused);
+                if (!start)
+                    start = focused;
+                else if (focused == start)
+                    break;
+                const QRectF place = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+                QVERIFY2(shown.intersects(place) && shown.contains(place.center()),
+                         qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
+                                        .arg(focused->objectName(), testing::accessibleNameOf(focused))
+                                        .arg(place.x())
+                                        .arg(place.y())
+                                        .arg(place.width())
+                                        .arg(place.height())));
+            }
+            QCOMPARE(window.activeFocusItem(), start);
         }
-        QCOMPARE(window.activeFocusItem(), start);
     }
 
     // The handheld home, 390 x 844: Tab reaches the tab bar, the arrows go
