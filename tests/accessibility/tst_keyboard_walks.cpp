@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace kestrum;
@@ -629,6 +630,39 @@ private Q_SLOTS:
             }
             QCOMPARE(window.activeFocusItem(), start);
         }
+    }
+
+    // The members page: every member's AI switch and role button name the
+    // member, by the name or, for one invited and not yet signed up, by the
+    // address.
+    void everyMembersControlsNameTheMember()
+    {
+        testing::SignedInApp app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDestination(QStringLiteral("settings"), QString()));
+        QVERIFY(app.waitFor(QStringLiteral("settingMenuItem_1")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(app.click(QStringLiteral("settingMenuItem_1")));
+        QVERIFY(app.waitFor(QStringLiteral("memberRow_usr_01HX3KB0ZC")));
+        QVERIFY(testing::waitUntilStill(window));
+        int switches = 0;
+        const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            const QString name = item->objectName();
+            if (name.startsWith(QLatin1String("memberRowAi_"))) {
+                ++switches;
+                const QString said = testing::accessibleNameOf(item);
+                QVERIFY2(!said.trimmed().endsWith(u':'), qPrintable(name + QStringLiteral(": ") + said));
+            } else if (name.startsWith(QLatin1String("memberRowRoleButton_"))) {
+                QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+                QVERIFY2(node && !node->text(QAccessible::Description).isEmpty(), qPrintable(name));
+            }
+            for (QQuickItem *child : item->childItems())
+                look(child);
+        };
+        look(window.contentItem());
+        QVERIFY(switches > 0);
     }
 
     // The handheld home, 390 x 844: Tab reaches the tab bar, the arrows go
