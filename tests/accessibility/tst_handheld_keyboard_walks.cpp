@@ -18,6 +18,7 @@
 #include <QProcessEnvironment>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include <QAccessible>
@@ -298,6 +299,55 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(app.shownWith(QStringLiteral("knowledgeItemRow"), "text",
                                                QStringLiteral("Walked notes") + extension),
                                  10000);
+    }
+
+    // A file's sheet from its row's more button, closed by Escape, again
+    // and again: each time it opens on its first entry, and Escape gives
+    // the keyboard back to the more button.
+    void aRowsSheetGivesTheKeyboardBackToItsButton()
+    {
+        PhoneKeys app({.workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace")});
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDrive());
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("knowledgeItemRow"))));
+        QQuickItem *file = window.activeFocusItem();
+        for (int i = 0; i < 40 && file->property("isFolder").toBool(); ++i) {
+            app.key(Qt::Key_Down);
+            file = window.activeFocusItem();
+        }
+        QVERIFY(file && file->objectName() == QLatin1String("knowledgeItemRow") && !file->property("isFolder").toBool());
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *more = testing::firstVisible(file, QStringLiteral("knowledgeItemMore"));
+        for (int i = 0; i < 4 && window.activeFocusItem() != more; ++i)
+            app.key(Qt::Key_Right);
+        QCOMPARE(window.activeFocusItem(), more);
+        // The sheet's first entry the keyboard may take.
+        const auto firstEntry = [&]() -> QQuickItem * {
+            QQuickItem *first = nullptr;
+            const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+                if (item->objectName().startsWith(QLatin1String("knowledgeFileSheetEntry_")) && item->isVisible()
+                    && item->isEnabled() && (!first || item->mapToScene(QPointF()).y() < first->mapToScene(QPointF()).y()))
+                    first = item;
+                for (QQuickItem *child : item->childItems())
+                    look(child);
+            };
+            look(window.contentItem());
+            return first;
+        };
+        for (int round = 0; round < 3; ++round) {
+            app.key(Qt::Key_Return);
+            QVERIFY(app.waitFor(QStringLiteral("knowledgeFileSheetEntry_rename")));
+            QVERIFY(testing::waitUntilStill(window));
+            QQuickItem *first = firstEntry();
+            QVERIFY(first);
+            QVERIFY2(window.activeFocusItem() == first, qPrintable(app.focusedName()));
+            // Down the sheet before it closes: the next opening starts at the top again.
+            app.key(Qt::Key_Tab);
+            app.key(Qt::Key_Tab);
+            app.key(Qt::Key_Escape);
+            QTRY_VERIFY(!app.find(QStringLiteral("knowledgeFileSheetEntry_rename")));
+            QTRY_VERIFY2(window.activeFocusItem() == more, qPrintable(app.focusedName()));
+        }
     }
 
     // The canvas list from the conversation drawer's shortcut, a canvas

@@ -23,6 +23,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace kestrum;
@@ -545,6 +546,123 @@ private Q_SLOTS:
         QTest::keyClick(&window, Qt::Key_Escape);
         QTRY_VERIFY(!opened(window, shown));
         QTRY_VERIFY2(focusInside(window, button), qPrintable(window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString()));
+    }
+
+    // A conversation's more button by the keyboard, from its row: the menu
+    // takes the keyboard on its first entry, and Escape gives it back to
+    // the more button, each time it opens.
+    void conversationMenuGivesTheKeyboardBackToItsButton()
+    {
+        testing::SignedInApp app;
+        testing::seedAnsweredConversation(app);
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDestination(QStringLiteral("chat"), QStringLiteral("desktopChatScreen")));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = shownWith(window, QStringLiteral("conversationItem"), "conversationId",
+                                     testing::kAnsweredConversation)) != nullptr);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, clickableIn(row)));
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QQuickItem *more = clickableIn(testing::firstVisible(row, QStringLiteral("conversationMoreButton")));
+        QVERIFY(more);
+        QCOMPARE(window.activeFocusItem(), more);
+        for (int round = 0; round < 3; ++round) {
+            QTest::keyClick(&window, Qt::Key_Return);
+            QTRY_VERIFY(opened(window, QStringLiteral("conversationMenu")));
+            QTRY_COMPARE(window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString(),
+                         QStringLiteral("conversationRename"));
+            QCOMPARE(testing::accessibleNameOf(window.activeFocusItem()), QStringLiteral("Rename"));
+            QVERIFY(testing::waitUntilStill(window));
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QTRY_VERIFY(!opened(window, QStringLiteral("conversationMenu")));
+            QTRY_VERIFY2(window.activeFocusItem() == more, qPrintable(QDebug::toString(window.activeFocusItem())));
+        }
+    }
+
+    // Once round a page by Tab: every stop the keyboard reaches is brought
+    // into the window, whatever kind of control it is.
+    void everyStopIsInView_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("stats & usage") << QStringLiteral("settings") << QStringList{QStringLiteral("settingMenuItem_6")}
+                                       << QStringLiteral("desktopStatsUsageContent");
+        QTest::newRow("members") << QStringLiteral("settings") << QStringList{QStringLiteral("settingMenuItem_1")}
+                                 << QStringLiteral("memberRow_usr_01HX3KB0ZC");
+        QTest::newRow("home") << QStringLiteral("home") << QStringList() << QStringLiteral("desktopNavigationShell");
+    }
+    void everyStopIsInView()
+    {
+        QFETCH(QString, destination);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, page);
+        testing::SignedInApp app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDestination(destination, QString()));
+        for (const QString &step : steps) {
+            QVERIFY2(app.waitFor(step), qPrintable(step));
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY2(app.click(step), qPrintable(step));
+        }
+        QVERIFY2(app.waitFor(page), qPrintable(page));
+        QVERIFY(testing::waitUntilStill(window));
+        const QRectF shown(0, 0, window.width(), window.height());
+        // Forwards round the window, then backwards: up from the page's end.
+        for (const Qt::KeyboardModifiers way : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+            QQuickItem *start = nullptr;
+            for (int press = 0; press < 250; ++press) {
+                QTest::keyClick(&window, Qt::Key_Tab, way);
+                QQuickItem *focused = window.activeFocusItem();
+                QVERIFY(focused);
+                if (!start)
+                    start = focused;
+                else if (focused == start)
+                    break;
+                const QRectF place = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+                QVERIFY2(shown.intersects(place) && shown.contains(place.center()),
+                         qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6")
+                                        .arg(focused->objectName(), testing::accessibleNameOf(focused))
+                                        .arg(place.x())
+                                        .arg(place.y())
+                                        .arg(place.width())
+                                        .arg(place.height())));
+            }
+            QCOMPARE(window.activeFocusItem(), start);
+        }
+    }
+
+    // The members page: every member's AI switch and role button name the
+    // member, by the name or, for one invited and not yet signed up, by the
+    // address.
+    void everyMembersControlsNameTheMember()
+    {
+        testing::SignedInApp app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDestination(QStringLiteral("settings"), QString()));
+        QVERIFY(app.waitFor(QStringLiteral("settingMenuItem_1")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(app.click(QStringLiteral("settingMenuItem_1")));
+        QVERIFY(app.waitFor(QStringLiteral("memberRow_usr_01HX3KB0ZC")));
+        QVERIFY(testing::waitUntilStill(window));
+        int switches = 0;
+        const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            const QString name = item->objectName();
+            if (name.startsWith(QLatin1String("memberRowAi_"))) {
+                ++switches;
+                const QString said = testing::accessibleNameOf(item);
+                QVERIFY2(!said.trimmed().endsWith(u':'), qPrintable(name + QStringLiteral(": ") + said));
+            } else if (name.startsWith(QLatin1String("memberRowRoleButton_"))) {
+                QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+                QVERIFY2(node && !node->text(QAccessible::Description).isEmpty(), qPrintable(name));
+            }
+            for (QQuickItem *child : item->childItems())
+                look(child);
+        };
+        look(window.contentItem());
+        QVERIFY(switches > 0);
     }
 
     // The handheld home, 390 x 844: Tab reaches the tab bar, the arrows go

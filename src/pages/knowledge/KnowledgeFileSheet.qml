@@ -14,6 +14,8 @@ BottomSheet {
     objectName: "knowledgeFileSheet"
     accessibleName: root.screenState.sheetTitle
     onClosed: root.screenState.closeSheet()
+    // Each opening starts on the first entry that may be chosen.
+    onOpened: FocusTools.focusInto(entries)
 
     Connections {
         target: root.screenState
@@ -26,6 +28,7 @@ BottomSheet {
     }
 
     Column {
+        id: entries
         width: root.availableWidth
         spacing: 0
 

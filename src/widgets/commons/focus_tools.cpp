@@ -86,30 +86,43 @@ QQuickItem *FocusTools::rowWith(QObject *view, const QString &property)
     return firstRow(view, property, [](const QVariant &held) { return held.isValid() && !held.isNull(); });
 }
 
+namespace {
+
+// Scrolls each Flickable around `item` (a list in a page, the page around
+// it) the least that shows the item whole, from the nearest outwards. An
+// item larger than a view shows its top (or left edge) first; with
+// `largeStays`, one larger than the view that shows in part already stays.
+void bringIntoView(QQuickItem *item, bool largeStays)
+{
+    for (QQuickItem *flickable = item->parentItem(); flickable; flickable = flickable->parentItem()) {
+        if (!flickable->inherits("QQuickFlickable"))
+            continue;
+        auto *content = flickable->property("contentItem").value<QQuickItem *>();
+        if (!content)
+            continue;
+        const QPointF corner = item->mapToItem(content, QPointF(0, 0));
+        // Along each way the flickable scrolls: down a list, along a row of tools.
+        const auto bring = [&](const char *position, qreal start, qreal length, qreal view) {
+            const qreal shown = flickable->property(position).toReal();
+            if (largeStays && length > view && start < shown + view && start + length > shown)
+                return;
+            if (start < shown)
+                flickable->setProperty(position, start);
+            else if (start + length > shown + view)
+                flickable->setProperty(position, std::min(start, start + length - view));
+        };
+        bring("contentY", corner.y(), item->height(), flickable->height());
+        if (flickable->property("contentWidth").toReal() > flickable->width())
+            bring("contentX", corner.x(), item->width(), flickable->width());
+    }
+}
+
+} // namespace
+
 void FocusTools::scrollIntoView(QQuickItem *item)
 {
-    if (!item)
-        return;
-    QQuickItem *flickable = item->parentItem();
-    while (flickable && !flickable->inherits("QQuickFlickable"))
-        flickable = flickable->parentItem();
-    if (!flickable)
-        return;
-    auto *content = flickable->property("contentItem").value<QQuickItem *>();
-    if (!content)
-        return;
-    const QPointF corner = item->mapToItem(content, QPointF(0, 0));
-    // Along each way the flickable scrolls: down a list, along a row of tools.
-    const auto bring = [&](const char *position, qreal start, qreal length, qreal view) {
-        const qreal shown = flickable->property(position).toReal();
-        if (start < shown)
-            flickable->setProperty(position, start);
-        else if (start + length > shown + view)
-            flickable->setProperty(position, std::min(start, start + length - view));
-    };
-    bring("contentY", corner.y(), item->height(), flickable->height());
-    if (flickable->property("contentWidth").toReal() > flickable->width())
-        bring("contentX", corner.x(), item->width(), flickable->width());
+    if (item)
+        bringIntoView(item, false);
 }
 
 QQuickItem *FocusTools::handBack(QQuickItem *opener, QQuickItem *fallback, int reason)
@@ -145,17 +158,20 @@ QQuickItem *FocusTools::focusInto(QQuickItem *item, int reason)
     return stop;
 }
 
-bool FocusTools::isKeyboardPlace(const QQuickItem *item)
+bool FocusTools::inPopup(const QQuickItem *item)
 {
-    if (!item)
-        return false;
-    if (item->activeFocusOnTab() || (item->flags() & QQuickItem::ItemAcceptsInputMethod))
-        return true;
     for (const QQuickItem *up = item; up; up = up->parentItem()) {
         if (up->inherits("QQuickPopupItem"))
             return true;
     }
     return false;
+}
+
+bool FocusTools::isKeyboardPlace(const QQuickItem *item)
+{
+    if (!item)
+        return false;
+    return item->activeFocusOnTab() || (item->flags() & QQuickItem::ItemAcceptsInputMethod) || inPopup(item);
 }
 
 void FocusKeeper::setWindow(QQuickWindow *window)
@@ -197,6 +213,8 @@ void FocusKeeper::focusMoved()
     QPointer<QQuickItem> before = m_current;
     m_current = now;
     if (FocusTools::isKeyboardPlace(now)) {
+        // Whatever kind of control took the keyboard comes into view.
+        bringIntoView(now, true);
         stopWatching();
         m_held.removeAll(QPointer<QQuickItem>(now));
         m_held.removeAll(QPointer<QQuickItem>());

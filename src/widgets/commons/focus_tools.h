@@ -43,10 +43,11 @@ public:
     // text); null when none does.
     Q_INVOKABLE static QQuickItem *rowWith(QObject *view, const QString &property);
 
-    // Scrolls the nearest Flickable around `item` (a ListView too) the
-    // least that shows the item whole, its top (or its left edge, along a
-    // flickable wider inside than out) first when it is larger than the
-    // view; nothing when it shows already or none is around it.
+    // Scrolls each Flickable around `item` (a ListView too, and the page
+    // around it), from the nearest outwards, the least that shows the item
+    // whole, its top (or its left edge, along a flickable wider inside than
+    // out) first when it is larger than the view; nothing when it shows
+    // already or none is around it.
     Q_INVOKABLE static void scrollIntoView(QQuickItem *item);
 
     // Gives the keyboard back to `opener` when it is still there and
@@ -60,6 +61,9 @@ public:
     // `reason`; the item that took it, or null when `item` holds none.
     Q_INVOKABLE static QQuickItem *focusInto(QQuickItem *item, int reason = Qt::TabFocusReason);
 
+    // `item` lies in an open popup (a menu, a sheet, a dialog).
+    Q_INVOKABLE static bool inPopup(const QQuickItem *item);
+
     // Whether the keyboard works `item` itself: Tab stops at it, it takes
     // typed text, or it lies in an open popup (a menu, a sheet, a dialog).
     // A page or the window around the controls is no such place.
@@ -69,7 +73,8 @@ Q_SIGNALS:
     void keyboardInUseChanged();
 };
 
-// Keeps the keyboard from falling nowhere, for the whole window: when
+// Keeps the keyboard in sight and from falling nowhere, for the whole
+// window: the control that takes it is scrolled into view, and when
 // what held it goes away (a popup, a sheet, a dialog or a menu closes, a
 // pushed page leaves) and the keyboard falls to what lies around the
 // controls, it goes back to the control that held it before, the newest of

@@ -22,6 +22,9 @@ Popup {
     // 0 below the window, 1 at rest: the rise and fall of opening and closing.
     property real rise: 0
     property real dragOffset: sheetLayout.offset
+    // What had the keyboard as the sheet opened.
+    property Item opener: null
+    property bool givesBack: false
 
     objectName: "bottomSheet"
     parent: Overlay.overlay
@@ -35,7 +38,21 @@ Popup {
     height: sheetLayout.sheetHeight
     padding: 0
     topPadding: 24 * Theme.hUnit
-    onAboutToShow: sheetLayout.reset()
+    onAboutToShow: {
+        sheetLayout.reset();
+        root.opener = root.parent ? root.parent.Window.activeFocusItem : null;
+    }
+    // Closed with the keyboard in it (Escape, a tap beside it, a choice that
+    // opens nothing else), the sheet gives the keyboard back to what opened
+    // it.
+    onAboutToHide: root.givesBack = root.activeFocus
+    onClosed: {
+        const now = root.parent ? root.parent.Window.activeFocusItem : null;
+        if (root.givesBack && !FocusTools.inPopup(now))
+            FocusTools.handBack(root.opener);
+        root.opener = null;
+        root.givesBack = false;
+    }
 
     Behavior on dragOffset {
         enabled: !sheetLayout.dragActive

@@ -133,7 +133,7 @@ Item {
                 interactive: root.row.aiEnabled
                 switchStyle: ToggleSwitches.Blue
                 opacity: root.row.aiEnabled ? 1 : 0.5
-                Accessible.name: Tr.format(qsTrId("a11y_using_ai_for"), [root.row.nameLine])
+                Accessible.name: Tr.format(qsTrId("a11y_using_ai_for"), [root.row.showsName ? root.row.nameLine : root.row.emailLine])
                 onToggled: value => root.toggledAi(value)
             }
         }

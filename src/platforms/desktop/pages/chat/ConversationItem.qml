@@ -18,9 +18,12 @@ Rectangle {
     readonly property bool isSelected: root.screenState.selectedConversationId === root.conversationId
     property bool isHovered: rowArea.hovered || moreArea.hovered
     property bool isMenuOpen: menu.opened
+    // What had the keyboard as the menu opened: it has it again once the
+    // menu closes (the more button stays shown until then).
+    property Item menuOpener: null
     // The keyboard reaches the more button from the row.
     readonly property bool showsMore: root.isHovered || root.isSelected || root.isMenuOpen || rowArea.activeFocus
-                                      || moreArea.activeFocus
+                                      || moreArea.activeFocus || root.menuOpener !== null
 
     // The menu's entries, once the menu has closed.
     signal renameRequested(string conversationId, string title)
@@ -150,6 +153,16 @@ Rectangle {
         width: 160
         topPadding: 4
         bottomPadding: 4
+        onAboutToShow: root.menuOpener = root.Window.activeFocusItem
+        // Opened from the keyboard, its first entry takes it.
+        onOpened: {
+            if (FocusTools.keyboardInUse)
+                menu.itemAt(0).forceActiveFocus(Qt.TabFocusReason);
+        }
+        onClosed: {
+            FocusTools.handBack(root.menuOpener);
+            root.menuOpener = null;
+        }
         background: Item {
             implicitWidth: 160
             Rectangle {

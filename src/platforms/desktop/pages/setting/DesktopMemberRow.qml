@@ -66,7 +66,7 @@ Item {
                     Clickable {
                         anchors.fill: parent
                         text: qsTrId("member_row_remove")
-                        accessibleDescription: root.row.nameLine
+                        accessibleDescription: root.row.showsName ? root.row.nameLine : root.row.emailLine
                         onClicked: root.removeTapped()
                     }
                 }
@@ -281,7 +281,7 @@ Item {
                 scale: 0.7
                 transformOrigin: Item.Left
                 value: root.row.usingAi
-                Accessible.name: Tr.format(qsTrId("a11y_using_ai_for"), [root.row.nameLine])
+                Accessible.name: Tr.format(qsTrId("a11y_using_ai_for"), [root.row.showsName ? root.row.nameLine : root.row.emailLine])
                 switchStyle: ToggleSwitches.Blue
                 interactive: root.row.aiEnabled
                 onToggled: value => root.toggledAi(value)
@@ -326,7 +326,7 @@ Item {
                 anchors.fill: roleButton
                 visible: root.row.hasRoleMenu
                 text: root.row.roleText
-                accessibleDescription: root.row.nameLine
+                accessibleDescription: root.row.showsName ? root.row.nameLine : root.row.emailLine
                 accessibleRole: Accessible.ButtonMenu
                 onClicked: roleMenu.open()
             }
