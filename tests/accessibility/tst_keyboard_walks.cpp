@@ -149,6 +149,19 @@ bool opened(QQuickWindow &window, const QString &name)
     });
 }
 
+// Clicks each of `steps` in turn, each once it shows and the window stands
+// still.
+bool clickThrough(testing::SignedInApp &app, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        if (!app.waitFor(step) || !testing::waitUntilStill(app.window()) || !app.click(step)) {
+            qWarning("the step %s could not be clicked", qPrintable(step));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool focusInside(QQuickWindow &window, QQuickItem *holder)
 {
     QQuickItem *focused = window.activeFocusItem();
@@ -528,11 +541,7 @@ private Q_SLOTS:
         testing::SignedInApp app;
         QQuickWindow &window = app.window();
         QVERIFY(app.openDestination(destination, QString()));
-        for (const QString &step : steps) {
-            QVERIFY2(app.waitFor(step), qPrintable(step));
-            QVERIFY(testing::waitUntilStill(window));
-            QVERIFY2(app.click(step), qPrintable(step));
-        }
+        QVERIFY(clickThrough(app, steps));
         QVERIFY2(app.waitFor(opener), qPrintable(opener));
         QVERIFY(testing::waitUntilStill(window));
         QQuickItem *holder = app.find(opener);
@@ -600,11 +609,7 @@ private Q_SLOTS:
         testing::SignedInApp app;
         QQuickWindow &window = app.window();
         QVERIFY(app.openDestination(destination, QString()));
-        for (const QString &step : steps) {
-            QVERIFY2(app.waitFor(step), qPrintable(step));
-            QVERIFY(testing::waitUntilStill(window));
-            QVERIFY2(app.click(step), qPrintable(step));
-        }
+        QVERIFY(clickThrough(app, steps));
         QVERIFY2(app.waitFor(page), qPrintable(page));
         QVERIFY(testing::waitUntilStill(window));
         const QRectF shown(0, 0, window.width(), window.height());
