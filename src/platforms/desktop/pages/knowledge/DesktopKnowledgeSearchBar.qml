@@ -73,7 +73,7 @@ Rectangle {
         selectByMouse: true
         onTextEdited: root.textEdited(field.text)
         onTextChanged: barState.onTextChanged(field.text, field.activeFocus)
-        onActiveFocusChanged: barState.onFocusChanged(field.activeFocus, field.text)
+        onActiveFocusChanged: barState.onFocusChanged(field.activeFocus, field.text, field.focusReason)
         onAccepted: barState.seeAll(field.text)
         Keys.onPressed: event => {
             if (event.key === Qt.Key_A && (event.modifiers & (Qt.ControlModifier | Qt.MetaModifier))) {

@@ -161,14 +161,15 @@ void DesktopSearchBarState::search(const QString &query)
     m_debounce->start(desktop_search_bar::kDebounceMs);
 }
 
-void DesktopSearchBarState::onFocusChanged(bool hasFocus, const QString &text)
+void DesktopSearchBarState::onFocusChanged(bool hasFocus, const QString &text, int reason)
 {
     if (!container())
         return;
     m_hasFocus = hasFocus;
     if (hasFocus) {
         m_blurClose->stop();
-        if (!text.trimmed().isEmpty())
+        const bool handedBack = reason == Qt::OtherFocusReason || reason == Qt::PopupFocusReason;
+        if (!text.trimmed().isEmpty() && !handedBack)
             openDropdown();
         return;
     }

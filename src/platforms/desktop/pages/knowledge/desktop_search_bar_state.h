@@ -66,7 +66,10 @@ public:
 
     // Every change of the box's text; `hasFocus`: the field has the focus.
     Q_INVOKABLE void onTextChanged(const QString &text, bool hasFocus);
-    Q_INVOKABLE void onFocusChanged(bool hasFocus, const QString &text);
+    // `reason`: how the focus came (Qt::FocusReason). A focus handed back to
+    // the field by a dialog or a menu as it closes opens no results: the
+    // person chose one of them or the box gave up the focus for the dialog.
+    Q_INVOKABLE void onFocusChanged(bool hasFocus, const QString &text, int reason);
     // "See all results" or Enter.
     Q_INVOKABLE void seeAll(const QString &text);
     // The × button.

@@ -115,10 +115,15 @@ private Q_SLOTS:
         bar.select(1);
         QCOMPARE(chosen.size(), 1);
         QVERIFY(!bar.isDropdownOpen());
-        bar.onFocusChanged(true, QStringLiteral("e"));
+        // The focus a dialog hands back as it closes opens nothing; the
+        // person's click into the field does.
+        bar.onFocusChanged(true, QStringLiteral("e"), Qt::OtherFocusReason);
+        QVERIFY(!bar.isDropdownOpen());
+        bar.onFocusChanged(false, QStringLiteral("e"), Qt::OtherFocusReason);
+        bar.onFocusChanged(true, QStringLiteral("e"), Qt::MouseFocusReason);
         QVERIFY(bar.isDropdownOpen());
         // Leaving the field closes it 200 ms later, not at once.
-        bar.onFocusChanged(false, QStringLiteral("e"));
+        bar.onFocusChanged(false, QStringLiteral("e"), Qt::MouseFocusReason);
         m_env->clock().advance(199);
         QVERIFY(bar.isDropdownOpen());
         m_env->clock().advance(1);

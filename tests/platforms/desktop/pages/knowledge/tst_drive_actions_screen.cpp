@@ -597,6 +597,48 @@ private Q_SLOTS:
         }
     }
 
+    // A file chosen among the quick results opens its preview; Escape closes
+    // the preview back onto the drive. The results do not come up again over
+    // it (nor "No search results found"), and the query stays in the box.
+    void quickResultPreviewClosesOntoTheDrive_data()
+    {
+        kestrum::testing::addLocaleRows();
+    }
+    void quickResultPreviewClosesOntoTheDrive()
+    {
+        QFETCH(QString, locale);
+        ActionsFixture f(locale);
+        QVERIFY(f.openDrive());
+        QVERIFY(f.click(f.find(QStringLiteral("desktopKnowledgeSearchField"))));
+        testing::typeText(f.window(), QStringLiteral("Budget"));
+        f.clock().advance(400);
+        QTRY_VERIFY(f.find(QStringLiteral("desktopSearchDropdownResult")));
+        QQuickItem *fileResult = nullptr;
+        for (QQuickItem *item : testing::itemsNamed(f.window().contentItem(), QStringLiteral("desktopSearchDropdownResult"))) {
+            const auto entry = item->property("modelData").toMap().value(QStringLiteral("item")).value<models::KnowledgeDataResponse>();
+            if (item->isVisible() && !entry.isFolder() && entry.sourceType != u"canvas") {
+                fileResult = item;
+                break;
+            }
+        }
+        QVERIFY(fileResult);
+        const QString title = fileResult->property("title").toString();
+        QVERIFY(f.click(fileResult));
+        QTRY_VERIFY(f.find(QStringLiteral("filePreviewTitle")));
+        QVERIFY(testing::waitUntilStill(f.window(), {QStringLiteral("filePreviewLoading")}));
+        QVERIFY(!f.find(QStringLiteral("desktopSearchDropdownResult")));
+
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.find(QStringLiteral("filePreviewTitle")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        f.clock().advance(400);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY2(!f.find(QStringLiteral("desktopSearchDropdownEmpty")), qPrintable(title));
+        QVERIFY(!f.find(QStringLiteral("desktopSearchDropdownResult")));
+        QCOMPARE(f.find(QStringLiteral("desktopKnowledgeSearchField"))->property("text").toString(), QStringLiteral("Budget"));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-quick-result-preview-closed-%1").arg(locale.left(2))).isEmpty());
+    }
+
     // The "New" menu stands on the card of the drive's other menus (a light
     // border, not the plain black frame) and keeps 8 clear of the window's
     // edges.
