@@ -160,6 +160,35 @@ Rectangle {
             }
         }
 
+        // Ctrl and the wheel zoom by the zoom buttons' steps, a notch a
+        // step, about the pointer.
+        WheelHandler {
+            objectName: "filePreviewPdfWheelZoom"
+            target: null
+            acceptedModifiers: Qt.ControlModifier
+            onWheel: event => {
+                const notches = Math.round(event.angleDelta.y / 120);
+                if (notches !== 0)
+                    root.zoomBy(notches, event.x, event.y);
+            }
+        }
+        // A plain wheel scrolls them, as the view's own flicking would were
+        // it not handed to the fingers here.
+        WheelHandler {
+            objectName: "filePreviewPdfWheelScroll"
+            target: null
+            acceptedModifiers: Qt.NoModifier
+            onWheel: event => {
+                const f = root.pages;
+                const lines = Qt.styleHints.wheelScrollLines * 20;
+                const dx = event.pixelDelta.x !== 0 ? event.pixelDelta.x : event.angleDelta.x / 120 * lines;
+                const dy = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * lines;
+                f.cancelFlick();
+                f.contentX = Math.max(f.originX, Math.min(f.originX + Math.max(0, f.contentWidth - f.width), f.contentX - dx));
+                f.contentY = Math.max(f.originY, Math.min(f.originY + Math.max(0, f.contentHeight - f.height), f.contentY - dy));
+            }
+        }
+
         TapHandler {
             objectName: "filePreviewPdfDoubleTap"
             // A shortcut to the zoom buttons, which the reader and the

@@ -8,6 +8,11 @@ import Kestrum
 Item {
     id: root
     objectName: "toastOverlay"
+    // It covers the window above every popup, yet holds only the toasts: a
+    // modal popup lets a wheel turn through only to the popup under the
+    // pointer's topmost item, so the whole layer would stop every wheel
+    // turn over the popup.
+    containmentMask: stack
 
     Column {
         id: stack

@@ -37,6 +37,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace kestrum;
 using namespace kestrum::testing;
@@ -334,6 +335,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("input");
         QTest::newRow("zoom buttons") << "buttons";
         QTest::newRow("double tap") << "doubleTap";
+        QTest::newRow("ctrl wheel") << "ctrlWheel";
     }
     void pdfZoomsByInput()
     {
@@ -378,6 +380,40 @@ private Q_SLOTS:
             for (int i = 0; i < 10; ++i)
                 press("zoomIn");
             QTRY_COMPARE(zoom(), 5.0);
+        } else if (input == QLatin1String("ctrlWheel")) {
+            // A wheel turn with Ctrl held zooms by the buttons' steps; a
+            // plain one scrolls the pages and leaves the zoom.
+            QQuickItem *table = nullptr;
+            QList<QQuickItem *> all{pdf};
+            for (qsizetype i = 0; i < all.size(); ++i) {
+                all.append(all.at(i)->childItems());
+                if (all.at(i)->inherits("QQuickTableView"))
+                    table = all.at(i);
+            }
+            QVERIFY(table);
+            qint64 turn = 0;
+            const auto wheel = [&](int notches, Qt::KeyboardModifiers modifiers) {
+                QWheelEvent event(middle, window.mapToGlobal(QPointF(middle)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                                  modifiers, Qt::NoScrollPhase, false);
+                event.setTimestamp(ulong(1000 + 500 * ++turn));
+                QCoreApplication::sendEvent(&window, &event);
+            };
+            wheel(1, Qt::ControlModifier);
+            QTRY_COMPARE(zoom(), 1.5);
+            wheel(1, Qt::ControlModifier);
+            QTRY_COMPARE(zoom(), 2.0);
+            // A plain turn towards the side the zoomed page has room on.
+            const qreal top = table->property("contentY").toReal() - table->property("originY").toReal();
+            const qreal room = table->property("contentHeight").toReal() - table->height() - top;
+            QVERIFY(std::max(top, room) > 100);
+            wheel(room > top ? -2 : 2, Qt::NoModifier);
+            QTRY_VERIFY2(std::abs(table->property("contentY").toReal() - table->property("originY").toReal() - top) > 40,
+                         qPrintable(QStringLiteral("%1 -> %2").arg(top).arg(table->property("contentY").toReal())));
+            QCOMPARE(zoom(), 2.0);
+            wheel(-1, Qt::ControlModifier);
+            QTRY_COMPARE(zoom(), 1.5);
+            wheel(-1, Qt::ControlModifier);
+            QTRY_COMPARE(zoom(), 1.0);
         } else {
             const auto doubleTap = [&] {
                 QTest::touchEvent(&window, touchScreen()).press(0, middle, &window);
