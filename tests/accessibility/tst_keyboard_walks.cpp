@@ -15,6 +15,7 @@
 #include "harness/test_registry.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
+#include "routes/demo_files.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -663,6 +664,80 @@ private Q_SLOTS:
         };
         look(window.contentItem());
         QVERIFY(switches > 0);
+    }
+
+    // What a screen reader says of a control that acts on something names
+    // that thing, and a dialog says its title. `steps` reach it from
+    // `destination`: "click NAME" clicks the item called NAME, "open NAME
+    // PROPERTY=VALUE" double-clicks (and "pick ..." clicks) the shown item
+    // called NAME whose PROPERTY is VALUE. `target` is the item read, or
+    // the clickable inside it.
+    void everyControlNamesWhatItActsOn_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("invite dialog's address field")
+            << QStringLiteral("settings") << QStringList{QStringLiteral("click settingMenuItem_1"), QStringLiteral("click membersInviteButton")}
+            << QStringLiteral("addMembersEmailField") << QStringLiteral("Enter email address");
+        QTest::newRow("folder name dialog")
+            << QStringLiteral("drive") << QStringList{QStringLiteral("click desktopNewButton"), QStringLiteral("click desktopNewAddFolder")}
+            << QStringLiteral("desktopFolderNameDialogPanel") << QStringLiteral("Create new folder");
+        QTest::newRow("file preview")
+            << QStringLiteral("drive")
+            << QStringList{QStringLiteral("open desktopKnowledgeFileRow name=Team library"),
+                           QStringLiteral("open desktopKnowledgeFileRow name=Security handbook.pdf")}
+            << QStringLiteral("filePreviewDialogPanel") << QStringLiteral("Security handbook.pdf");
+        QTest::newRow("chat header's more button")
+            << QStringLiteral("chat")
+            << QStringList{QStringLiteral("pick conversationItem conversationId=") + testing::kAnsweredConversation}
+            << QStringLiteral("chatMoreButton") << QStringLiteral("More actions for Annual leave");
+        QTest::newRow("profile button") << QStringLiteral("home") << QStringList() << QStringLiteral("sidebarUserProfile")
+                                        << QString::fromUtf8("민아 Park");
+        QTest::newRow("usage log's rows per page")
+            << QStringLiteral("settings") << QStringList{QStringLiteral("click settingMenuItem_6")}
+            << QStringLiteral("statsRowsPerPage_20") << QStringLiteral("Rows per page: 20");
+        QTest::newRow("usage log's page") << QStringLiteral("settings") << QStringList{QStringLiteral("click settingMenuItem_6")}
+                                          << QStringLiteral("statsLogPage_2") << QStringLiteral("Page 2 of 36");
+        QTest::newRow("guide step's button") << QStringLiteral("home") << QStringList() << QStringLiteral("taskViewMore")
+                                             << QStringLiteral("View more: Create Canvas");
+    }
+    void everyControlNamesWhatItActsOn()
+    {
+        QFETCH(QString, destination);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, target);
+        QFETCH(QString, name);
+        testing::SignedInApp app;
+        testing::seedAnsweredConversation(app);
+        standin::demo_files::addDemoFiles(app.standin());
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDestination(destination, QString()));
+        for (const QString &step : steps) {
+            const QStringList words = step.split(u' ');
+            const QString how = words.at(0);
+            const QString what = words.at(1);
+            QQuickItem *item = nullptr;
+            if (how == QLatin1String("click")) {
+                QVERIFY2(app.waitFor(what), qPrintable(step));
+                item = app.find(what);
+            } else {
+                const QString pair = QStringList(words.mid(2)).join(u' ');
+                const qsizetype equals = pair.indexOf(u'=');
+                const QByteArray property = pair.left(equals).toLatin1();
+                QTRY_VERIFY2_WITH_TIMEOUT((item = shownWith(window, what, property.constData(), pair.mid(equals + 1))) != nullptr,
+                                          qPrintable(step), 10000);
+            }
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY2(how == QLatin1String("open") ? app.doubleClick(item) : app.click(item), qPrintable(step));
+        }
+        QVERIFY2(app.waitFor(target), qPrintable(target));
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *item = app.find(target);
+        if (testing::accessibleNameOf(item).isEmpty() && clickableIn(item))
+            item = clickableIn(item);
+        QTRY_COMPARE(testing::accessibleNameOf(item), name);
     }
 
     // The handheld home, 390 x 844: Tab reaches the tab bar, the arrows go
