@@ -15,6 +15,7 @@
 #include "harness/test_registry.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
+#include "routes/demo_files.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -668,6 +669,124 @@ private Q_SLOTS:
         };
         look(window.contentItem());
         QVERIFY(switches > 0);
+    }
+
+    // What a screen reader says of a control that acts on something names
+    // that thing, and a dialog says its title. `steps` reach it from
+    // `destination`: "click NAME" clicks the item called NAME, "open NAME
+    // PROPERTY=VALUE" double-clicks (and "pick ..." clicks) the shown item
+    // called NAME whose PROPERTY is VALUE. `target` is the item read, or
+    // the clickable inside it ("NAME PROPERTY=VALUE" as for "open");
+    // `said` is what is read of it, its name or its description; "=NAME"
+    // as `name` is the text of the item called NAME inside it. `phone`
+    // starts the handheld layout, whose destinations are its tabs.
+    void everyControlNamesWhatItActsOn_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<int>("said");
+        QTest::newRow("invite dialog's address field")
+            << QStringLiteral("settings") << QStringList{QStringLiteral("click settingMenuItem_1"), QStringLiteral("click membersInviteButton")}
+            << QStringLiteral("addMembersEmailField") << QStringLiteral("Enter email address") << false << int(QAccessible::Name);
+        QTest::newRow("folder name dialog")
+            << QStringLiteral("drive") << QStringList{QStringLiteral("click desktopNewButton"), QStringLiteral("click desktopNewAddFolder")}
+            << QStringLiteral("desktopFolderNameDialogPanel") << QStringLiteral("Create new folder") << false << int(QAccessible::Name);
+        QTest::newRow("file preview")
+            << QStringLiteral("drive")
+            << QStringList{QStringLiteral("open desktopKnowledgeFileRow name=Team library"),
+                           QStringLiteral("open desktopKnowledgeFileRow name=Security handbook.pdf")}
+            << QStringLiteral("filePreviewDialogPanel") << QStringLiteral("Security handbook.pdf") << false << int(QAccessible::Name);
+        QTest::newRow("chat header's more button")
+            << QStringLiteral("chat")
+            << QStringList{QStringLiteral("pick conversationItem conversationId=") + testing::kAnsweredConversation}
+            << QStringLiteral("chatMoreButton") << QStringLiteral("More actions for Annual leave") << false << int(QAccessible::Name);
+        QTest::newRow("profile button") << QStringLiteral("home") << QStringList() << QStringLiteral("sidebarUserProfile")
+                                        << QString::fromUtf8("민아 Park") << false << int(QAccessible::Name);
+        QTest::newRow("usage log's rows per page")
+            << QStringLiteral("settings") << QStringList{QStringLiteral("click settingMenuItem_6")}
+            << QStringLiteral("statsRowsPerPage_20") << QStringLiteral("Rows per page: 20") << false << int(QAccessible::Name);
+        QTest::newRow("usage log's page") << QStringLiteral("settings") << QStringList{QStringLiteral("click settingMenuItem_6")}
+                                          << QStringLiteral("statsLogPage_2") << QStringLiteral("Page 2 of 36") << false << int(QAccessible::Name);
+        QTest::newRow("guide step's button") << QStringLiteral("home") << QStringList() << QStringLiteral("taskViewMore")
+                                             << QStringLiteral("View more: Create Canvas") << false << int(QAccessible::Name);
+        QTest::newRow("phone drive row's status chip")
+            << QStringLiteral("drive") << QStringList() << QStringLiteral("knowledgeStatusChip")
+            << QStringLiteral("AI ready: Meeting notes 28.md")
+            << true << int(QAccessible::Name);
+        QTest::newRow("phone drive row's owner, date and size")
+            << QStringLiteral("drive") << QStringList() << QStringLiteral("knowledgeItemRow fullName=Meeting notes 28.md")
+            << QStringLiteral("=knowledgeItemInfo")
+            << true << int(QAccessible::Description);
+    }
+
+    void everyControlNamesWhatItActsOn()
+    {
+        QFETCH(QString, destination);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, target);
+        QFETCH(QString, name);
+        QFETCH(bool, phone);
+        QFETCH(int, said);
+        testing::SignedInApp app({.deviceType = phone ? DeviceType::Mobile : DeviceType::Desktop});
+        testing::seedAnsweredConversation(app);
+        standin::demo_files::addDemoFiles(app.standin());
+        QQuickWindow &window = app.window();
+        if (phone) {
+            // The handheld's destinations are the tabs of its bar.
+            const QStringList tabs{QStringLiteral("home"), QStringLiteral("drive")};
+            QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+            QTRY_VERIFY(app.app().navigatorSettled());
+            QVERIFY(app.click(testing::itemsNamed(window.contentItem(), QStringLiteral("bottomTab")).value(tabs.indexOf(destination))));
+        } else {
+            QVERIFY(app.openDestination(destination, QString()));
+        }
+        for (const QString &step : steps) {
+            const QStringList words = step.split(u' ');
+            const QString how = words.at(0);
+            const QString what = words.at(1);
+            QQuickItem *item = nullptr;
+            if (how == QLatin1String("click")) {
+                QVERIFY2(app.waitFor(what), qPrintable(step));
+                item = app.find(what);
+            } else {
+                const QString pair = QStringList(words.mid(2)).join(u' ');
+                const qsizetype equals = pair.indexOf(u'=');
+                const QByteArray property = pair.left(equals).toLatin1();
+                QTRY_VERIFY2_WITH_TIMEOUT((item = shownWith(window, what, property.constData(), pair.mid(equals + 1))) != nullptr,
+                                          qPrintable(step), 10000);
+            }
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY2(how == QLatin1String("open") ? app.doubleClick(item) : app.click(item), qPrintable(step));
+        }
+        QQuickItem *item = nullptr;
+        if (const qsizetype space = target.indexOf(u' '); space > 0) {
+            const qsizetype equals = target.indexOf(u'=', space);
+            const QByteArray property = target.mid(space + 1, equals - space - 1).toLatin1();
+            QTRY_VERIFY2_WITH_TIMEOUT((item = shownWith(window, target.left(space), property.constData(), target.mid(equals + 1))) != nullptr,
+                                      qPrintable(target), 10000);
+            QVERIFY(testing::waitUntilStill(window));
+        } else {
+            QVERIFY2(app.waitFor(target), qPrintable(target));
+            QVERIFY(testing::waitUntilStill(window));
+            item = app.find(target);
+        }
+        // "=NAME": what the item called NAME inside it shows.
+        if (name.startsWith(u'=')) {
+            QQuickItem *shown = testing::firstVisible(item, name.mid(1));
+            QVERIFY2(shown, qPrintable(name));
+            name = shown->property("text").toString().trimmed();
+            QVERIFY(!name.isEmpty());
+        }
+        if (testing::accessibleNameOf(item).isEmpty() && clickableIn(item))
+            item = clickableIn(item);
+        const auto saysOf = [&] {
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+            return node ? node->text(QAccessible::Text(said)) : QString();
+        };
+        QTRY_COMPARE(saysOf(), name);
     }
 
     // The handheld home, 390 x 844: Tab reaches the tab bar, the arrows go

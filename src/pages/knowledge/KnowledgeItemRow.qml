@@ -40,6 +40,8 @@ ListRow {
     objectName: "knowledgeItemRow"
     height: 70 * Theme.hUnit
     text: root.fullName
+    // The owner, date and size the info line shows.
+    accessibleDescription: root.showInfoLine ? root.infoText.trim() : ""
     checkable: root.selectionMode
     checked: root.isSelected
     selected: root.isSelected
@@ -224,6 +226,8 @@ ListRow {
             width: chipRow.width + 12 * Theme.wUnit
             height: 22 * Theme.hUnit
             text: root.chipText
+            // The status of which file.
+            accessibleName: root.chipText + ": " + root.fullName
             onClicked: root.screenState.tapStatus(root.itemId)
             Rectangle {
                 anchors.fill: parent

@@ -203,6 +203,7 @@ Rectangle {
         width: parent.width - 1
         avatarUrl: root.sidebarState.userAvatar
         initial: root.sidebarState.userInitial
+        name: root.sidebarState.userName
         content: root.sidebarState.userAvatarContent
         onTapped: root.sidebarState.openProfile()
     }

@@ -13,6 +13,8 @@ FocusScope {
 
     required property string avatarUrl
     required property string initial
+    // Their name, which the button says; the initial without one.
+    required property string name
     // Avatars.Picture or Avatars.Initial.
     required property int content
 
@@ -21,7 +23,7 @@ FocusScope {
     implicitHeight: 64
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: root.initial
+    Accessible.name: root.name !== "" ? root.name : root.initial
 
     Keys.onReturnPressed: root.tapped()
     Keys.onEnterPressed: root.tapped()

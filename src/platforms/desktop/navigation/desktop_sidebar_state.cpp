@@ -109,6 +109,14 @@ QString DesktopSidebarState::userInitial() const
     return initialOf(user ? user->name.value_or(QString()) : QString(), kUserMark);
 }
 
+QString DesktopSidebarState::userName() const
+{
+    if (!container())
+        return QString();
+    const auto user = container()->get<CacheAuth>().user();
+    return user ? user->name.value_or(QString()).trimmed() : QString();
+}
+
 int DesktopSidebarState::workspaceLogoContent() const
 {
     return workspaceLogo().isEmpty() ? Avatars::Initial : Avatars::Picture;

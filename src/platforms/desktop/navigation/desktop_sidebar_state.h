@@ -44,6 +44,8 @@ class DesktopSidebarState : public core::Notifier<DesktopSidebarUIModel> {
     Q_PROPERTY(QString workspaceInitial READ workspaceInitial NOTIFY identityChanged)
     Q_PROPERTY(QString userAvatar READ userAvatar NOTIFY identityChanged)
     Q_PROPERTY(QString userInitial READ userInitial NOTIFY identityChanged)
+    // The signed-in person's name, empty without one.
+    Q_PROPERTY(QString userName READ userName NOTIFY identityChanged)
     // Avatars::Content of the two pictures: Picture with an address, else Initial.
     Q_PROPERTY(int workspaceLogoContent READ workspaceLogoContent NOTIFY identityChanged)
     Q_PROPERTY(int userAvatarContent READ userAvatarContent NOTIFY identityChanged)
@@ -66,6 +68,7 @@ public:
     QString workspaceInitial() const;
     QString userAvatar() const;
     QString userInitial() const;
+    QString userName() const;
     int workspaceLogoContent() const;
     int userAvatarContent() const;
 

@@ -21,8 +21,11 @@ Popup {
         color: Theme.colors.barrier
     }
     background: Rectangle {
+        objectName: "desktopFolderNameDialogPanel"
         radius: 16
         color: Theme.colors.white
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.dialog.nameDialogTitle
     }
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 250; easing.type: Easing.OutQuad }

@@ -17,6 +17,8 @@ Rectangle {
     objectName: "desktopChatContent"
 
     property string conversationId
+    // The open conversation's title, which its header's more button names.
+    property string conversationTitle
     property bool isCanvasOpen: false
     property real rightPadding: 0
     readonly property ChatContentState contentState: contentState
@@ -289,7 +291,8 @@ Rectangle {
                     }
                     Clickable {
                         id: moreArea
-                        text: qsTrId("a11y_more_actions")
+                        text: root.conversationTitle !== "" ? Tr.format(qsTrId("a11y_more_actions_for"), [root.conversationTitle])
+                                                            : qsTrId("a11y_more_actions")
                         accessibleRole: Accessible.ButtonMenu
                         anchors.fill: parent
                         onClicked: moreMenu.open()

@@ -101,6 +101,7 @@ Rectangle {
             height: parent.height
             rightPadding: root.canvasProgress * 40
             conversationId: screenState.selectedConversationId
+            conversationTitle: screenState.selectedTitle
             isCanvasOpen: screenState.isCanvasOpen || root.canvasProgress > 0
             onCreateNewConversation: screenState.createNewConversation()
             onNewConversationStarted: (id, agentId) => screenState.newConversationStarted(id, agentId)

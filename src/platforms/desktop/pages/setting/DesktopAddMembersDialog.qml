@@ -116,6 +116,7 @@ Popup {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: dialogState.text
                                 placeholderText: qsTrId("hintEnterEmailAddress")
+                                Accessible.name: placeholderText
                                 font.pixelSize: Theme.fontSizes.px14
                                 inputMethodHints: Qt.ImhEmailCharactersOnly
                                 background: null

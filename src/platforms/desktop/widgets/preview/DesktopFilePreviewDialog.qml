@@ -47,9 +47,12 @@ Popup {
         color: Theme.colors.gray800Alpha30
     }
     background: Rectangle {
+        objectName: "filePreviewDialogPanel"
         radius: 12
         color: Theme.colors.white
         border.color: Theme.colors.gray200
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.dialogState.state.fileName
     }
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutQuad }

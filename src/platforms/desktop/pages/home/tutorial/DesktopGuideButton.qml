@@ -8,6 +8,8 @@ Rectangle {
     id: root
 
     required property string text
+    // What a screen reader says; the label unless set.
+    property string accessibleName: root.text
     property string iconPath: ""
 
     signal clicked()
@@ -49,6 +51,7 @@ Rectangle {
     Clickable {
         id: hover
         text: root.text
+        accessibleName: root.accessibleName
         anchors.fill: parent
         onClicked: root.clicked()
     }

@@ -126,6 +126,7 @@ Rectangle {
                 objectName: "taskViewMore"
                 anchors.right: parent.right
                 text: "View more"
+                accessibleName: text + ": " + root.title
                 opacity: root.done ? 0 : 1
                 scale: root.done ? 0.9 : 1
                 visible: opacity > 0
@@ -147,6 +148,7 @@ Rectangle {
                 objectName: "taskViewAgain"
                 anchors.right: parent.right
                 text: "View again"
+                accessibleName: text + ": " + root.title
                 iconPath: AppAssets.replayIcon.path
                 opacity: root.done ? 1 : 0
                 scale: root.done ? 1 : 0.9

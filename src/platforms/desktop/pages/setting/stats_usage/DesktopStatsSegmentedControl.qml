@@ -7,7 +7,8 @@ import Kestrum
 Rectangle {
     id: root
 
-    // Each option: { value, label }.
+    // Each option: { value, label }, and a screen reader's name where it
+    // says more than the label.
     required property var options
     required property string selected
     property bool compact: false
@@ -58,6 +59,8 @@ Rectangle {
                 Clickable {
                     anchors.fill: parent
                     text: segment.modelData.label
+                    // An option may say more than its label, as "Rows per page: 20".
+                    accessibleName: segment.modelData.name ?? segment.modelData.label
                     accessibleRole: Accessible.RadioButton
                     checkable: true
                     checked: segment.isSelected

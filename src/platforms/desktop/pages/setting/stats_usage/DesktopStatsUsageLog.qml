@@ -203,15 +203,18 @@ Rectangle {
                     options: [
                         {
                             value: "10",
-                            label: "10"
+                            label: "10",
+                            name: qsTrId("statsUsageRowsPerPage") + ": 10"
                         },
                         {
                             value: "20",
-                            label: "20"
+                            label: "20",
+                            name: qsTrId("statsUsageRowsPerPage") + ": 20"
                         },
                         {
                             value: "50",
-                            label: "50"
+                            label: "50",
+                            name: qsTrId("statsUsageRowsPerPage") + ": 50"
                         }
                     ]
                     selected: root.pageState.rowsPerPage
@@ -246,6 +249,7 @@ Rectangle {
                         required property int modelData
                         objectName: "statsLogPage_" + pageButton.modelData
                         number: pageButton.modelData
+                        label: Tr.format(qsTrId("pdf_page_number"), [pageButton.modelData, root.pageState.pageCount])
                         current: pageButton.modelData === root.pageState.page
                         onTapped: root.pageState.goToPage(pageButton.modelData)
                     }

@@ -72,6 +72,8 @@ class DesktopStatsUsageState : public core::Notifier<DesktopStatsUsageModel> {
     Q_PROPERTY(QString rangeText READ rangeText NOTIFY viewChanged)
     Q_PROPERTY(QVariantList pageButtons READ pageButtons NOTIFY viewChanged)
     Q_PROPERTY(int page READ page NOTIFY stateChanged)
+    // How many pages the log has (1 while it loads).
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY viewChanged)
     Q_PROPERTY(QString rowsPerPage READ rowsPerPageText NOTIFY stateChanged)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY viewChanged)
     Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY viewChanged)
@@ -111,6 +113,7 @@ public:
     QString rangeText() const;
     QVariantList pageButtons() const;
     int page() const { return state().page; }
+    int pageCount() const { return m_pageCount; }
     QString rowsPerPageText() const { return QString::number(state().rowsPerPage); }
     bool canGoBack() const { return state().page > 1; }
     bool canGoForward() const { return state().page < m_pageCount; }
