@@ -569,6 +569,21 @@ private Q_SLOTS:
                                      30000);
             QVERIFY(testing::waitUntilStill(window));
         }
+        if (step == 0) {
+            // What the text itself reads (a reader reading on by words or
+            // lines) says a badge as the name does, never U+FFFC.
+            const QString words = QStringLiteral("Everyone gets 15 days of annual leave [1].");
+            QAccessibleTextInterface *text = nullptr;
+            for (QQuickItem *item : testing::itemsNamed(window.contentItem(), QStringLiteral("answerText"))) {
+                QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+                if (node && node->text(QAccessible::Name) == words)
+                    text = node->textInterface();
+            }
+            QVERIFY(text);
+            QCOMPARE(text->characterCount(), words.size());
+            QCOMPARE(text->text(0, text->characterCount()), words);
+            QCOMPARE(text->text(words.indexOf(u"leave"), words.size()), QStringLiteral("leave [1]."));
+        }
         compareWithKnown(QString::fromLatin1(QTest::currentDataTag()), testing::checkAccessibleTree(window));
     }
 };

@@ -1,10 +1,19 @@
 #include "widgets/commons/accessible_enabled_state.h"
 
+#include "services/rendering/selection_text.h"
+
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QHash>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickTextDocument>
 #include <QQuickWindow>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
+#include <algorithm>
 
 namespace kestrum {
 
@@ -17,7 +26,14 @@ namespace {
 // children and the events it sends all find this one. A disabled item
 // offers a screen reader no action either, and a press it still asks for
 // does nothing.
-class EnabledAwareNode : public QAccessibleInterface, public QAccessibleActionInterface {
+//
+// Over rich text with citation badges (each an inline picture, one U+FFFC
+// in the document) it reads a badge as "[N]", as the node's name and a copy
+// do; positions are mapped between the two texts, so the cursor, the
+// selection and the places of characters stay right.
+class EnabledAwareNode : public QAccessibleInterface,
+                         public QAccessibleActionInterface,
+                         public QAccessibleTextInterface {
 public:
     EnabledAwareNode(QQuickItem *item, QAccessibleInterface *inner)
         : m_item(item)
@@ -64,6 +80,8 @@ public:
     {
         if (type == QAccessible::ActionInterface)
             return actions() ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+        if (type == QAccessible::TextInterface && texts() && citedDocument())
+            return static_cast<QAccessibleTextInterface *>(this);
         return m_inner->interface_cast(type);
     }
 
@@ -80,7 +98,123 @@ public:
     }
     QStringList keyBindingsForAction(const QString &name) const override { return actions()->keyBindingsForAction(name); }
 
+    void selection(int index, int *start, int *end) const override
+    {
+        texts()->selection(index, start, end);
+        const Reading reading = read();
+        *start = reading.out(*start);
+        *end = reading.out(*end);
+    }
+    int selectionCount() const override { return texts()->selectionCount(); }
+    void addSelection(int start, int end) override
+    {
+        const Reading reading = read();
+        texts()->addSelection(reading.in(start), reading.in(end));
+    }
+    void removeSelection(int index) override { texts()->removeSelection(index); }
+    void setSelection(int index, int start, int end) override
+    {
+        const Reading reading = read();
+        texts()->setSelection(index, reading.in(start), reading.in(end));
+    }
+    int cursorPosition() const override { return read().out(texts()->cursorPosition()); }
+    void setCursorPosition(int position) override { texts()->setCursorPosition(read().in(position)); }
+    QString text(int start, int end) const override
+    {
+        const QString text = read().text;
+        start = qBound(0, start, int(text.size()));
+        end = qBound(start, end, int(text.size()));
+        return text.mid(start, end - start);
+    }
+    int characterCount() const override { return int(read().text.size()); }
+    QRect characterRect(int offset) const override { return texts()->characterRect(read().in(offset)); }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        const int offset = texts()->offsetAtPoint(point);
+        return offset < 0 ? offset : read().out(offset);
+    }
+    void scrollToSubstring(int start, int end) override
+    {
+        const Reading reading = read();
+        texts()->scrollToSubstring(reading.in(start), reading.in(end));
+    }
+    QString attributes(int offset, int *start, int *end) const override
+    {
+        const Reading reading = read();
+        const QString attributes = texts()->attributes(reading.in(offset), start, end);
+        *start = reading.out(*start);
+        *end = reading.out(*end);
+        return attributes;
+    }
+
 private:
+    // The text as read, and where each position of the document falls in
+    // it (one more than the document's characters: the end).
+    struct Reading {
+        QString text;
+        QList<int> starts;
+        int out(int position) const { return position < 0 ? position : starts.value(position, int(text.size())); }
+        int in(int offset) const
+        {
+            if (offset < 0)
+                return offset;
+            const auto after = std::upper_bound(starts.cbegin(), starts.cend(), offset);
+            return int(std::max(after - starts.cbegin() - 1, qsizetype(0)));
+        }
+    };
+
+    QAccessibleTextInterface *texts() const { return m_inner->textInterface(); }
+
+    // The document of a text item that holds a citation badge.
+    const QTextDocument *citedDocument() const
+    {
+        const auto *quick = m_item ? m_item->property("textDocument").value<QQuickTextDocument *>() : nullptr;
+        const QTextDocument *document = quick ? quick->textDocument() : nullptr;
+        if (!document)
+            return nullptr;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (format.isImageFormat() && format.anchorHref().startsWith(u"citation:"))
+                    return document;
+            }
+        }
+        return nullptr;
+    }
+
+    // What Qt Quick reads (the document's characters, one for one), each
+    // badge's U+FFFC made "[N]".
+    Reading read() const
+    {
+        QHash<int, QString> badges;
+        if (const QTextDocument *document = citedDocument()) {
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    const QTextFragment fragment = it.fragment();
+                    const QTextCharFormat format = fragment.charFormat();
+                    if (!format.isImageFormat() || !format.anchorHref().startsWith(u"citation:"))
+                        continue;
+                    const QString badge = u'[' + rendering::citationNumberOfKey(format.anchorHref().mid(9)) + u']';
+                    for (int i = 0; i < fragment.length(); ++i)
+                        badges.insert(fragment.position() + i, badge);
+                }
+            }
+        }
+        Reading reading;
+        const QString plain = texts()->text(0, texts()->characterCount());
+        reading.starts.reserve(plain.size() + 1);
+        for (int i = 0; i < plain.size(); ++i) {
+            reading.starts.append(int(reading.text.size()));
+            const auto badge = badges.constFind(i);
+            if (plain.at(i) == QChar::ObjectReplacementCharacter && badge != badges.cend())
+                reading.text += *badge;
+            else
+                reading.text += plain.at(i);
+        }
+        reading.starts.append(int(reading.text.size()));
+        return reading;
+    }
+
     QAccessibleActionInterface *actions() const { return m_inner->actionInterface(); }
     bool usable() const { return m_item && m_item->isEnabled(); }
 
