@@ -16,6 +16,19 @@ Rectangle {
 
     color: Theme.colors.gray50
 
+    // Scrolls `flickable` by `dy` within its bounds; false when it has
+    // nothing more to show that way.
+    function scrollBy(flickable: Flickable, dy: real): bool {
+        const top = flickable.originY;
+        const bottom = top + Math.max(0, flickable.contentHeight - flickable.height);
+        const y = Math.max(top, Math.min(bottom, flickable.contentY - dy));
+        if (Math.abs(y - flickable.contentY) < 0.5)
+            return false;
+        flickable.cancelFlick();
+        flickable.contentY = y;
+        return true;
+    }
+
     DesktopAgentFormProvider {
         id: form
         objectName: "desktopAgentFormProvider"
@@ -497,6 +510,7 @@ Rectangle {
                         border.width: 1
                         border.color: instructionsArea.activeFocus ? Theme.colors.gray500 : Theme.colors.gray300
                         ScrollView {
+                            id: instructionsScroll
                             anchors.fill: parent
                             TextArea {
                                 id: instructionsArea
@@ -514,6 +528,19 @@ Rectangle {
                                 bottomPadding: 10
                                 background: null
                                 onTextChanged: form.setInstructions(text)
+
+                                // The wheel scrolls the text while it has more to
+                                // show that way, then the form around it.
+                                WheelHandler {
+                                    objectName: "agentInstructionsWheel"
+                                    target: null
+                                    onWheel: event => {
+                                        const lines = Qt.styleHints.wheelScrollLines * 20;
+                                        const dy = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * lines;
+                                        if (!root.scrollBy(instructionsScroll.contentItem as Flickable, dy))
+                                            root.scrollBy(scroller, dy);
+                                    }
+                                }
                             }
                         }
                         Column {

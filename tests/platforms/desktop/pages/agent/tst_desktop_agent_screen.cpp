@@ -31,6 +31,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace kestrum;
 
@@ -148,6 +149,23 @@ public:
             return false;
         testing::typeText(window(), text);
         return true;
+    }
+    // A notch of the mouse wheel over the centre of `item`, down (negative)
+    // or up, waited out until the flickables under it stand still.
+    bool wheel(QQuickItem *item, int notches)
+    {
+        const QPointF at = centre(item);
+        QTest::mouseMove(&window(), at.toPoint());
+        QWheelEvent event(at, window().mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window(), &event);
+        return QTest::qWaitFor([item] {
+            for (QQuickItem *up = item; up; up = up->parentItem()) {
+                if (up->inherits("QQuickFlickable") && up->property("moving").toBool())
+                    return false;
+            }
+            return true;
+        }, 5000);
     }
 
 };
@@ -664,6 +682,69 @@ private slots:
         QTRY_VERIFY(f.form());
         QCOMPARE(f.form()->view().value(QStringLiteral("name")).toString(), QStringLiteral("HR 도우미"));
         QVERIFY(!f.screen()->hasDetail());
+    }
+
+    void wheelOverInstructions_data()
+    {
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("empty") << false;
+        QTest::newRow("template") << true;
+    }
+    // The wheel over the instructions box scrolls the box while it has more
+    // to show that way, then the form around it: down at the box's end, and
+    // up once a long text is back at its start; an empty box hands every
+    // notch to the form.
+    void wheelOverInstructions()
+    {
+        QFETCH(bool, filled);
+        AgentsFixture f;
+        QVERIFY(f.openAgents());
+        QVERIFY(f.click(f.find(QStringLiteral("agentNewButton"))));
+        QTRY_VERIFY(f.form());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        if (filled) {
+            QVERIFY(f.click(f.formItem(QStringLiteral("agentTemplate0"))));
+            QTRY_VERIFY(!f.form()->view().value(QStringLiteral("instructions")).toString().isEmpty());
+        }
+        QQuickItem *input = f.find(QStringLiteral("agentInstructionsInput"));
+        QQuickItem *page = f.find(QStringLiteral("agentFormScroll"));
+        QVERIFY(input && page);
+        // The box's own flickable, the nearest around the text.
+        QQuickItem *box = input->parentItem();
+        while (box && !box->inherits("QQuickFlickable"))
+            box = box->parentItem();
+        QVERIFY(box && box != page);
+        testing::scrollIntoView(page, box);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const auto contentY = [](QQuickItem *flickable) { return flickable->property("contentY").toReal(); };
+        const auto boxAtEnd = [&] {
+            return contentY(box) + box->height() >= box->property("contentHeight").toReal() - 1;
+        };
+        // A chosen template leaves the cursor, and so the box, at its end.
+        QVERIFY(boxAtEnd());
+        QCOMPARE(contentY(box) > 0, filled);
+
+        // Down: the box has nothing more below, so the form moves.
+        qreal pageY = contentY(page);
+        QVERIFY(pageY > 0);
+        QVERIFY(f.wheel(box, -1));
+        QVERIFY2(contentY(page) > pageY, "the form did not scroll");
+        QVERIFY(boxAtEnd());
+
+        // Up: the box back to its start first, then the form.
+        pageY = contentY(page);
+        int notches = 0;
+        while (contentY(page) == pageY && notches++ < 30) {
+            const qreal boxY = contentY(box);
+            QVERIFY(f.wheel(box, 1));
+            if (boxY > 0) {
+                QVERIFY(contentY(box) < boxY);
+                QCOMPARE(contentY(page), pageY);
+            }
+        }
+        QVERIFY2(contentY(page) < pageY, "the form did not scroll back");
+        QCOMPARE(notches > 1, filled);
+        QCOMPARE(contentY(box), 0.0);
     }
 
     // An edited agent with a change asks before leaving; Cancel keeps it.
