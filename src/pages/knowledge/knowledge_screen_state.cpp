@@ -909,8 +909,14 @@ void KnowledgeScreenState::setSearchFocused(bool focused)
 void KnowledgeScreenState::clearSearch()
 {
     m_searchPending = false;
-    update([](KnowledgeScreenUIModel &next) {
+    // Clearing also closes the search: the field lets go of the keyboard and,
+    // inside a folder, the folder bar comes back over the same list.
+    const bool inFolder = isInFolder();
+    update([inFolder](KnowledgeScreenUIModel &next) {
         next.searchText.clear();
+        next.searchFocused = false;
+        if (inFolder)
+            next.showSearchInFolder = false;
         next.showDropdown = true;
     });
     if (!state().isSharedWithMe) {

@@ -505,6 +505,82 @@ private Q_SLOTS:
         QVERIFY(again.open());
     }
 
+    // A search typed inside a filtered folder, then cleared by the field's
+    // clear button or by emptying the field: the list is that folder's
+    // again, with its filter; the clear button also closes the search.
+    void clearingASearchInAFolderKeepsTheFolderAndFilter_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addRow("clear button, clicked") << u"click"_qs;
+        QTest::addRow("clear button, tapped") << u"tap"_qs;
+        QTest::addRow("emptied field") << u"backspace"_qs;
+    }
+    void clearingASearchInAFolderKeepsTheFolderAndFilter()
+    {
+        QFETCH(QString, how);
+        KnowledgeTab tab;
+        QVERIFY(tab.open());
+        QQuickWindow &window = tab.window();
+        QVERIFY(tab.scrollUntil([&tab] { return !tab.madeRows(true, 1).isEmpty(); }));
+        const QString folderRow = tab.madeRows(true, 1).first();
+        const QString folderName = rowName(tab, folderRow);
+        QVERIFY(tab.click(tab.row(folderRow)));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeFolderName")), folderName);
+        QTRY_VERIFY(!tab.screen()->listLoading());
+        const std::optional<QString> folder = tab.container().get<FolderNavigationNotifier>().state().currentFolderId();
+        QVERIFY(folder);
+        QVERIFY(testing::waitUntilStill(window));
+
+        // The Document type.
+        const QString document = QStringLiteral("knowledgeFilterOption_docx");
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterDropdown_type")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterDropdown_type")));
+        QVERIFY(tab.waitFor(document));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(document));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(tab.screen()->filtersActive() && !tab.screen()->listLoading());
+        QVERIFY(testing::waitUntilStill(window));
+
+        QVERIFY(tab.click(QStringLiteral("knowledgeFolderSearch")));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeSearchField"))
+                    && tab.find(QStringLiteral("knowledgeSearchField"))->hasActiveFocus());
+        testing::typeText(window, QStringLiteral("a"));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeQuickResults")) != nullptr);
+        QVERIFY(testing::waitUntilStill(window));
+        const qsizetype before = tab.standin().requests("GET", QStringLiteral("/v3/knowledge/list")).size();
+        if (how == u"click")
+            QVERIFY(tab.click(QStringLiteral("knowledgeSearchClear")));
+        else if (how == u"tap")
+            testing::tapByTouch(window, testing::centreOf(tab.find(QStringLiteral("knowledgeSearchClear"))));
+        else
+            QTest::keyClick(&window, Qt::Key_Backspace);
+        QTRY_VERIFY(tab.screen()->searchText().isEmpty());
+
+        // The folder's list is asked for again, with the type.
+        QTRY_VERIFY(tab.standin().requests("GET", QStringLiteral("/v3/knowledge/list")).size() > before);
+        QTRY_VERIFY(!tab.screen()->listLoading());
+        QVERIFY(testing::waitUntilStill(window));
+        QCOMPARE(tab.container().get<FolderNavigationNotifier>().state().currentFolderId(), folder);
+        QVERIFY(tab.screen()->filtersActive());
+        if (how == u"backspace") {
+            // Still typing: the field keeps the keyboard.
+            QVERIFY(tab.find(QStringLiteral("knowledgeSearchField"))->hasActiveFocus());
+        } else {
+            // The search is closed: the folder bar is back, and a back step
+            // from here is the folder's own.
+            QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeFolderName")), folderName);
+            QVERIFY(!tab.find(QStringLiteral("knowledgeSearchField")));
+        }
+        const auto last = tab.standin().requests("GET", QStringLiteral("/v3/knowledge/list")).constLast();
+        const QString target = QString::fromUtf8(last.target);
+        QVERIFY2(target.contains(*folder) && target.contains(u"docx"), qPrintable(target));
+    }
+
     void screens_data()
     {
         QTest::addColumn<QString>("locale");
