@@ -7,6 +7,7 @@
 // Korean.
 
 #include "harness/event_loop.h"
+#include "harness/home_drawer.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -28,21 +29,6 @@ namespace {
 const QString kScreenClassicTitle = QStringLiteral("3분기 매출 보고서 요약");
 const QString kScreenCompletion = QStringLiteral("/v1/chat/completion");
 const QString kScreenCanvasSave = QStringLiteral("/v2/canvas/save");
-
-QObject *screenDrawerOf(testing::SignedInApp &app)
-{
-    QQuickItem *home = app.find(QStringLiteral("homeScreen"));
-    return home ? home->property("drawer").value<QObject *>() : nullptr;
-}
-
-QQuickItem *screenRowTitled(testing::SignedInApp &app, const QString &title)
-{
-    for (QQuickItem *row : testing::itemsNamed(app.window().contentItem(), QStringLiteral("drawerConversationRow"))) {
-        if (row->isVisible() && row->property("text").toString() == title)
-            return row;
-    }
-    return nullptr;
-}
 
 // The messages of the list, top to bottom.
 QList<QQuickItem *> screenMessagesOf(testing::SignedInApp &app)
@@ -80,13 +66,13 @@ bool screenOpenClassic(testing::SignedInApp &app)
         return false;
     if (!app.click(QStringLiteral("chatMenuButton")))
         return false;
-    if (!QTest::qWaitFor([&] { return screenDrawerOf(app) && screenDrawerOf(app)->property("opened").toBool() && screenRowTitled(app, kScreenClassicTitle); },
+    if (!QTest::qWaitFor([&] { return testing::homeDrawerOf(app) && testing::homeDrawerOf(app)->property("opened").toBool() && testing::drawerRowTitled(app, kScreenClassicTitle); },
                          5000))
         return false;
-    if (!app.click(screenRowTitled(app, kScreenClassicTitle)))
+    if (!app.click(testing::drawerRowTitled(app, kScreenClassicTitle)))
         return false;
     return app.waitFor(QStringLiteral("chatConversation"))
-           && QTest::qWaitFor([&] { return screenMessagesOf(app).size() >= 2 && !screenDrawerOf(app)->property("visible").toBool(); }, 5000);
+           && QTest::qWaitFor([&] { return screenMessagesOf(app).size() >= 2 && !testing::homeDrawerOf(app)->property("visible").toBool(); }, 5000);
 }
 
 // An item of the prompt input under the conversation.
@@ -126,7 +112,6 @@ bool screenAttachVia(testing::SignedInApp &app, const QString &name)
         return false;
     return app.click(name);
 }
-
 
 // A file of the knowledge root, newer than every other, that AI
 // processing has not taken (`status`); false when the root holds no file.

@@ -9,6 +9,7 @@
 
 #include "app/state/web_search_enabled_provider.h"
 #include "harness/event_loop.h"
+#include "harness/home_drawer.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -28,33 +29,6 @@ namespace {
 const QString kResetClassicTitle = QStringLiteral("3분기 매출 보고서 요약");
 const QString kResetOtherTitle = QStringLiteral("Onboarding checklist for new hires");
 const QString kResetOtherWorkspace = QStringLiteral("하늘 디자인 스튜디오");
-
-QObject *resetDrawerOf(testing::SignedInApp &app)
-{
-    QQuickItem *home = app.find(QStringLiteral("homeScreen"));
-    return home ? home->property("drawer").value<QObject *>() : nullptr;
-}
-
-bool resetDrawerOpen(testing::SignedInApp &app)
-{
-    QObject *drawer = resetDrawerOf(app);
-    return drawer && drawer->property("opened").toBool();
-}
-
-bool resetDrawerClosed(testing::SignedInApp &app)
-{
-    QObject *drawer = resetDrawerOf(app);
-    return drawer && !drawer->property("visible").toBool();
-}
-
-QQuickItem *resetRowTitled(testing::SignedInApp &app, const QString &title)
-{
-    for (QQuickItem *row : testing::itemsNamed(app.window().contentItem(), QStringLiteral("drawerConversationRow"))) {
-        if (row->isVisible() && row->property("text").toString() == title)
-            return row;
-    }
-    return nullptr;
-}
 
 QQuickItem *resetWorkspaceRow(testing::SignedInApp &app, const QString &name)
 {
@@ -93,7 +67,7 @@ bool resetOpenDrawer(testing::SignedInApp &app)
 {
     if (!testing::waitUntilStill(app.window()))
         return false;
-    return app.click(QStringLiteral("chatMenuButton")) && QTest::qWaitFor([&] { return resetDrawerOpen(app); }, 5000);
+    return app.click(QStringLiteral("chatMenuButton")) && QTest::qWaitFor([&] { return testing::homeDrawerOpen(app); }, 5000);
 }
 
 // Opens the classic conversation from the drawer and waits for its messages.
@@ -101,14 +75,14 @@ bool resetOpenClassic(testing::SignedInApp &app)
 {
     if (!app.waitFor(QStringLiteral("chatPage")) || !QTest::qWaitFor([&] { return app.app().navigatorSettled(); }, 10000))
         return false;
-    if (!resetOpenDrawer(app) || !QTest::qWaitFor([&] { return resetRowTitled(app, kResetClassicTitle); }, 5000))
+    if (!resetOpenDrawer(app) || !QTest::qWaitFor([&] { return testing::drawerRowTitled(app, kResetClassicTitle); }, 5000))
         return false;
-    if (!app.click(resetRowTitled(app, kResetClassicTitle)))
+    if (!app.click(testing::drawerRowTitled(app, kResetClassicTitle)))
         return false;
     return app.waitFor(QStringLiteral("chatConversation"))
            && QTest::qWaitFor([&] {
                   return testing::itemsNamed(app.window().contentItem(), QStringLiteral("chatMessage")).size() >= 2
-                         && resetDrawerClosed(app);
+                         && testing::homeDrawerClosed(app);
               }, 5000);
 }
 
@@ -119,7 +93,7 @@ bool resetNewChatFromDrawer(testing::SignedInApp &app)
         return false;
     if (!resetTouch(app, app.find(QStringLiteral("drawerNewChat"))))
         return false;
-    return QTest::qWaitFor([&] { return resetDrawerClosed(app) && app.find(QStringLiteral("chatConversation")); }, 5000);
+    return QTest::qWaitFor([&] { return testing::homeDrawerClosed(app) && app.find(QStringLiteral("chatConversation")); }, 5000);
 }
 
 bool resetSheetClosed(testing::SignedInApp &app, const QString &name)
@@ -223,9 +197,9 @@ private Q_SLOTS:
             QVERIFY(resetNewChatFromDrawer(app));
         } else if (leave == QLatin1String("another")) {
             QVERIFY(resetOpenDrawer(app));
-            QTRY_VERIFY(resetRowTitled(app, kResetOtherTitle));
-            QVERIFY(resetTouch(app, resetRowTitled(app, kResetOtherTitle)));
-            QTRY_VERIFY(resetDrawerClosed(app));
+            QTRY_VERIFY(testing::drawerRowTitled(app, kResetOtherTitle));
+            QVERIFY(resetTouch(app, testing::drawerRowTitled(app, kResetOtherTitle)));
+            QTRY_VERIFY(testing::homeDrawerClosed(app));
             QVERIFY(app.find(QStringLiteral("chatConversation")));
         } else {
             QVERIFY(testing::waitUntilStill(app.window()));
@@ -273,7 +247,7 @@ private Q_SLOTS:
             QTest::keyClick(&app.window(), Qt::Key_Tab);
         QVERIFY(newChat->hasActiveFocus());
         QTest::keyClick(&app.window(), Qt::Key_Space);
-        QTRY_VERIFY(resetDrawerClosed(app));
+        QTRY_VERIFY(testing::homeDrawerClosed(app));
 
         QTRY_VERIFY(app.find(QStringLiteral("chatConversation")));
         QVERIFY(!app.find(QStringLiteral("chatHomeContent")));

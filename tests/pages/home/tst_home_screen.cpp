@@ -8,6 +8,7 @@
 #include "core/json.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
+#include "harness/home_drawer.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -35,24 +36,6 @@ QQuickItem *tabAt(testing::SignedInApp &app, int index)
     return index < tabs.size() ? tabs.at(index) : nullptr;
 }
 
-QObject *homeDrawerOf(testing::SignedInApp &app)
-{
-    QQuickItem *home = app.find(QStringLiteral("homeScreen"));
-    return home ? home->property("drawer").value<QObject *>() : nullptr;
-}
-
-bool homeDrawerOpen(testing::SignedInApp &app)
-{
-    QObject *drawer = homeDrawerOf(app);
-    return drawer && drawer->property("opened").toBool();
-}
-
-bool homeDrawerClosed(testing::SignedInApp &app)
-{
-    QObject *drawer = homeDrawerOf(app);
-    return drawer && !drawer->property("visible").toBool();
-}
-
 // The titles of the drawer's rows, top to bottom.
 QStringList homeRowTitles(testing::SignedInApp &app)
 {
@@ -68,15 +51,6 @@ QStringList homeRowTitles(testing::SignedInApp &app)
     for (QQuickItem *row : rows)
         titles.append(row->property("text").toString());
     return titles;
-}
-
-QQuickItem *homeRowTitled(testing::SignedInApp &app, const QString &title)
-{
-    for (QQuickItem *row : testing::itemsNamed(app.window().contentItem(), QStringLiteral("drawerConversationRow"))) {
-        if (row->isVisible() && row->property("text").toString() == title)
-            return row;
-    }
-    return nullptr;
 }
 
 // The conversation list requests the stand-in received, and those of them
@@ -111,9 +85,9 @@ bool homeOpenDrawerByMenu(testing::SignedInApp &app)
         qWarning() << "no menu button";
         return false;
     }
-    const bool ok = QTest::qWaitFor([&] { return homeDrawerOpen(app); }, 5000);
+    const bool ok = QTest::qWaitFor([&] { return testing::homeDrawerOpen(app); }, 5000);
     if (!ok) {
-        QObject *d = homeDrawerOf(app);
+        QObject *d = testing::homeDrawerOf(app);
         qWarning() << "drawer" << d << (d ? d->property("visible") : QVariant()) << (d ? d->property("position") : QVariant());
     }
     return ok;
@@ -298,14 +272,14 @@ private Q_SLOTS:
         QVERIFY(homeSettled(app));
         QVERIFY(homeOpenDrawerByMenu(app));
         QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
-        QVERIFY(app.click(homeRowTitled(app, kHomeDrawerTitles.at(1))));
+        QVERIFY(app.click(testing::drawerRowTitled(app, kHomeDrawerTitles.at(1))));
         QVERIFY(app.waitFor(QStringLiteral("chatConversation")));
-        QTRY_VERIFY(homeDrawerClosed(app));
+        QTRY_VERIFY(testing::homeDrawerClosed(app));
 
         // The drawer's avatar leads to the profile tab, where the bar is back.
         QVERIFY(homeOpenDrawerByMenu(app));
         QVERIFY(app.click(QStringLiteral("drawerAvatar")));
-        QTRY_VERIFY(homeDrawerClosed(app));
+        QTRY_VERIFY(testing::homeDrawerClosed(app));
         QVERIFY(app.waitFor(QStringLiteral("profileScreen")));
         QVERIFY(app.waitFor(QStringLiteral("homeNavBar")));
         QVERIFY(app.click(tabAt(app, 0)));
@@ -317,7 +291,7 @@ private Q_SLOTS:
         QVERIFY(homeOpenDrawerByMenu(app));
         QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
         for (const QString &title : kHomeDrawerTitles)
-            QVERIFY(!homeRowTitled(app, title)->property("selected").toBool());
+            QVERIFY(!testing::drawerRowTitled(app, title)->property("selected").toBool());
     }
 
     // Signed in on a phone: the drawer opens by the menu button and by a
@@ -346,16 +320,16 @@ private Q_SLOTS:
         QVERIFY(homeSearchDrawer(app, QStringLiteral("on")));
         QTRY_COMPARE(homeRowTitles(app), (QStringList{kHomeDrawerTitles.at(1), kHomeDrawerTitles.at(3)}));
         if (choose) {
-            QVERIFY(app.click(homeRowTitled(app, kHomeDrawerTitles.at(3))));
-            QTRY_VERIFY(homeDrawerClosed(app));
+            QVERIFY(app.click(testing::drawerRowTitled(app, kHomeDrawerTitles.at(3))));
+            QTRY_VERIFY(testing::homeDrawerClosed(app));
             QVERIFY(app.waitFor(QStringLiteral("chatConversation")));
         } else {
             // The first Escape leaves the field, the next the drawer.
-            for (int press = 0; press < 2 && !homeDrawerClosed(app); ++press) {
+            for (int press = 0; press < 2 && !testing::homeDrawerClosed(app); ++press) {
                 QTest::keyClick(&app.window(), Qt::Key_Escape);
                 QVERIFY(testing::waitUntilStill(app.window()));
             }
-            QTRY_VERIFY(homeDrawerClosed(app));
+            QTRY_VERIFY(testing::homeDrawerClosed(app));
         }
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(homeOpenDrawerByMenu(app));
@@ -385,10 +359,10 @@ private Q_SLOTS:
         // Escape closes it; a swipe from the left edge does not open it, the
         // menu button does.
         QTest::keyClick(&app.window(), Qt::Key_Escape);
-        QTRY_VERIFY(homeDrawerClosed(app));
+        QTRY_VERIFY(testing::homeDrawerClosed(app));
         QVERIFY(testing::dragByTouch(app.window(), app.clock(), QPoint(2, 400), QPoint(340, 400), 8, 16));
         QVERIFY(testing::waitUntilStill(app.window()));
-        QVERIFY(homeDrawerClosed(app));
+        QVERIFY(testing::homeDrawerClosed(app));
         QVERIFY(homeOpenDrawerByMenu(app));
 
         // Search: two keys 300 ms apart, one request 500 ms after the last.
@@ -410,8 +384,8 @@ private Q_SLOTS:
         QCOMPARE(homeListRequests(app, QStringLiteral("on")), 1);
 
         // Opening a conversation clears the search and shows it on the chat tab.
-        QVERIFY(app.click(homeRowTitled(app, kHomeDrawerTitles.at(3))));
-        QTRY_VERIFY(homeDrawerClosed(app));
+        QVERIFY(app.click(testing::drawerRowTitled(app, kHomeDrawerTitles.at(3))));
+        QTRY_VERIFY(testing::homeDrawerClosed(app));
         QVERIFY(app.waitFor(QStringLiteral("chatConversation")));
         QCOMPARE(app.textOf(QStringLiteral("chatConversationTitle")), kHomeDrawerTitles.at(3));
         QTRY_VERIFY(!testing::itemsNamed(app.window().contentItem(), QStringLiteral("chatMessage")).isEmpty());
@@ -420,9 +394,9 @@ private Q_SLOTS:
         // Rename another through its row's menu.
         QVERIFY(homeOpenDrawerByMenu(app));
         QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
-        QVERIFY(homeRowTitled(app, kHomeDrawerTitles.at(3))->property("selected").toBool());
-        QVERIFY(!homeRowTitled(app, kHomeDrawerTitles.at(0))->property("selected").toBool());
-        QVERIFY(app.click(homeRowTitled(app, kHomeDrawerTitles.at(0)), {}, Qt::RightButton));
+        QVERIFY(testing::drawerRowTitled(app, kHomeDrawerTitles.at(3))->property("selected").toBool());
+        QVERIFY(!testing::drawerRowTitled(app, kHomeDrawerTitles.at(0))->property("selected").toBool());
+        QVERIFY(app.click(testing::drawerRowTitled(app, kHomeDrawerTitles.at(0)), {}, Qt::RightButton));
         QVERIFY(app.waitFor(QStringLiteral("conversationMenuRename")));
         QVERIFY(app.click(QStringLiteral("conversationMenuRename")));
         QVERIFY(app.waitFor(QStringLiteral("renameField")));
@@ -434,13 +408,13 @@ private Q_SLOTS:
         testing::typeText(app.window(), QStringLiteral("Q3 revenue summary"));
         QVERIFY(app.click(QStringLiteral("renameOk")));
         QTRY_VERIFY(!app.find(QStringLiteral("renameField")));
-        QTRY_VERIFY(homeRowTitled(app, QStringLiteral("Q3 revenue summary")));
+        QTRY_VERIFY(testing::drawerRowTitled(app, QStringLiteral("Q3 revenue summary")));
         QCOMPARE(app.textOf(QStringLiteral("toastMessage")), QStringLiteral("Conversation renamed"));
 
         // Switch workspace through the chat tab's header, which offers it
         // once the conversation is closed.
         QTest::keyClick(&app.window(), Qt::Key_Escape);
-        QTRY_VERIFY(homeDrawerClosed(app));
+        QTRY_VERIFY(testing::homeDrawerClosed(app));
         QVERIFY(!app.find(QStringLiteral("chatWorkspaceButton")));
         QVERIFY(app.click(QStringLiteral("chatCloseButton")));
         QTRY_VERIFY(app.find(QStringLiteral("chatHomeContent")));
@@ -466,7 +440,7 @@ private Q_SLOTS:
         QTRY_COMPARE(homeRowTitles(app), (QStringList{QStringLiteral("브랜드 가이드 색상 정리"),
                                                   QStringLiteral("Moodboard ideas for the spring campaign")}));
         QTest::keyClick(&app.window(), Qt::Key_Escape);
-        QTRY_VERIFY(homeDrawerClosed(app));
+        QTRY_VERIFY(testing::homeDrawerClosed(app));
 
         // Sign out, confirmed.
         QVERIFY(app.click(QStringLiteral("chatWorkspaceButton")));
@@ -546,7 +520,7 @@ private Q_SLOTS:
 
         // The menu key opens the row's menu for the rename; a finger held on
         // the row opens it for the delete.
-        QQuickItem *row = homeRowTitled(app, kHomeDrawerTitles.at(2));
+        QQuickItem *row = testing::drawerRowTitled(app, kHomeDrawerTitles.at(2));
         if (method == "PUT") {
             row->forceActiveFocus(Qt::TabFocusReason);
             QTest::keyClick(&app.window(), Qt::Key_Menu);
@@ -572,12 +546,12 @@ private Q_SLOTS:
         if (method == "PUT")
             QCOMPARE(app.find(QStringLiteral("renameField"))->property("text").toString(),
                      QStringLiteral("Hiring checklist"));
-        QVERIFY(homeRowTitled(app, kHomeDrawerTitles.at(2)));
+        QVERIFY(testing::drawerRowTitled(app, kHomeDrawerTitles.at(2)));
 
         // Cancel closes it and gives the focus back to the row.
         QVERIFY(app.click(method == "PUT" ? QStringLiteral("renameCancel") : QStringLiteral("conversationDeleteCancel")));
         QTRY_VERIFY(!app.find(dialog));
-        QTRY_VERIFY(homeRowTitled(app, kHomeDrawerTitles.at(2))->hasActiveFocus());
+        QTRY_VERIFY(testing::drawerRowTitled(app, kHomeDrawerTitles.at(2))->hasActiveFocus());
     }
 
     // A finger sliding the drawer's list up to its end loads the next page
@@ -665,13 +639,13 @@ private Q_SLOTS:
             newChat->forceActiveFocus(Qt::TabFocusReason);
             QTest::keyClick(&app.window(), Qt::Key_Space);
         }
-        QTRY_VERIFY(homeDrawerClosed(app));
+        QTRY_VERIFY(testing::homeDrawerClosed(app));
 
         QVERIFY(homeOpenDrawerByMenu(app));
         QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
         QVERIFY(!app.find(QStringLiteral("drawerSearchField")));
         QVERIFY(app.find(QStringLiteral("drawerRecentsLabel")));
-        QQuickItem *field = homeDrawerOf(app)->findChild<QQuickItem *>(QStringLiteral("drawerSearchField"));
+        QQuickItem *field = testing::homeDrawerOf(app)->findChild<QQuickItem *>(QStringLiteral("drawerSearchField"));
         QVERIFY(field);
         QCOMPARE(field->property("text").toString(), QString());
         // No title is marked any more.
@@ -784,7 +758,7 @@ private Q_SLOTS:
         QVERIFY(homeOpenDrawerByMenu(app));
         QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
         const auto titleWidth = [&](const QString &title) {
-            QQuickItem *row = homeRowTitled(app, title);
+            QQuickItem *row = testing::drawerRowTitled(app, title);
             QQuickItem *text = row ? testing::firstVisible(row, QStringLiteral("drawerConversationTitle")) : nullptr;
             return text ? text->implicitWidth() : -1.0;
         };
@@ -807,7 +781,7 @@ private Q_SLOTS:
         QVERIFY(homeSettled(app));
         QVERIFY(homeOpenDrawerByMenu(app));
         QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
-        QVERIFY(app.click(homeRowTitled(app, kHomeDrawerTitles.at(1)), {}, Qt::RightButton));
+        QVERIFY(app.click(testing::drawerRowTitled(app, kHomeDrawerTitles.at(1)), {}, Qt::RightButton));
         QVERIFY(app.waitFor(QStringLiteral("conversationMenuRename")));
         QVERIFY(app.click(QStringLiteral("conversationMenuRename")));
         QVERIFY(app.waitFor(QStringLiteral("renameField")));
@@ -835,7 +809,7 @@ private Q_SLOTS:
         QTest::keyClick(&app.window(), Qt::Key_Return);
         QTRY_COMPARE(homeRequestsTo(app, "PUT", QStringLiteral("/v1/conversation/:id")), 1);
         QTRY_VERIFY(!app.find(QStringLiteral("renameField")));
-        QTRY_VERIFY(homeRowTitled(app, QString(100, QLatin1Char('a')) + QLatin1Char(' ')));
+        QTRY_VERIFY(testing::drawerRowTitled(app, QString(100, QLatin1Char('a')) + QLatin1Char(' ')));
     }
 
     // Deleting the open conversation, confirmed: it leaves the list and the
@@ -847,13 +821,13 @@ private Q_SLOTS:
         QVERIFY(homeSettled(app));
         QVERIFY(homeOpenDrawerByMenu(app));
         QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
-        QVERIFY(app.click(homeRowTitled(app, kHomeDrawerTitles.at(1))));
+        QVERIFY(app.click(testing::drawerRowTitled(app, kHomeDrawerTitles.at(1))));
         QVERIFY(app.waitFor(QStringLiteral("chatConversation")));
-        QTRY_VERIFY(homeDrawerClosed(app));
+        QTRY_VERIFY(testing::homeDrawerClosed(app));
 
         QVERIFY(homeOpenDrawerByMenu(app));
         QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
-        QVERIFY(app.click(homeRowTitled(app, kHomeDrawerTitles.at(1)), {}, Qt::RightButton));
+        QVERIFY(app.click(testing::drawerRowTitled(app, kHomeDrawerTitles.at(1)), {}, Qt::RightButton));
         QVERIFY(app.waitFor(QStringLiteral("conversationMenuDelete")));
         QVERIFY(app.click(QStringLiteral("conversationMenuDelete")));
         QVERIFY(app.waitFor(QStringLiteral("conversationDeleteConfirm")));
@@ -864,7 +838,7 @@ private Q_SLOTS:
                                                   kHomeDrawerTitles.at(3)}));
         QCOMPARE(homeRequestsTo(app, "DELETE", QStringLiteral("/v1/conversation/:id")), 1);
         QTest::keyClick(&app.window(), Qt::Key_Escape);
-        QTRY_VERIFY(homeDrawerClosed(app));
+        QTRY_VERIFY(testing::homeDrawerClosed(app));
         QVERIFY(!app.find(QStringLiteral("chatConversation")));
         QVERIFY(app.find(QStringLiteral("homeNavBar")));
     }
@@ -963,7 +937,7 @@ private Q_SLOTS:
         QTest::keyClick(&app.window(), Qt::Key_Escape);
         QTRY_VERIFY(!app.find(QStringLiteral("drawerSearchField")));
         QTest::keyClick(&app.window(), Qt::Key_Escape);
-        QTRY_VERIFY(homeDrawerClosed(app));
+        QTRY_VERIFY(testing::homeDrawerClosed(app));
 
         QVERIFY(app.click(QStringLiteral("chatWorkspaceButton")));
         QVERIFY(app.waitFor(QStringLiteral("workspaceSheetInvitedLabel")));
