@@ -709,7 +709,7 @@ private Q_SLOTS:
             << QStringLiteral("settings") << QStringList{QStringLiteral("click settingMenuItem_6")}
             << QStringLiteral("statsRowsPerPage_20") << QStringLiteral("Rows per page: 20") << false << int(QAccessible::Name);
         QTest::newRow("usage log's page") << QStringLiteral("settings") << QStringList{QStringLiteral("click settingMenuItem_6")}
-                                          << QStringLiteral("statsLogPage_2") << QStringLiteral("Page 2 of 36") << false << int(QAccessible::Name);
+                                          << QStringLiteral("statsLogPage_2") << QStringLiteral("Page 2 of 19") << false << int(QAccessible::Name);
         QTest::newRow("guide step's button") << QStringLiteral("home") << QStringList() << QStringLiteral("taskViewMore")
                                              << QStringLiteral("View more: Create Canvas") << false << int(QAccessible::Name);
         QTest::newRow("phone drive row's status chip")
@@ -733,6 +733,9 @@ private Q_SLOTS:
         testing::SignedInApp app({.deviceType = phone ? DeviceType::Mobile : DeviceType::Desktop});
         testing::seedAnsweredConversation(app);
         standin::demo_files::addDemoFiles(app.standin());
+        // The usage ledger's length follows the weekdays of its days: count
+        // them back from the test's own day, not the machine's.
+        app.standin().data()[QStringLiteral("billing")]["today"] = app.clock().now().date().toString(Qt::ISODate).toStdString();
         QQuickWindow &window = app.window();
         if (phone) {
             // The handheld's destinations are the tabs of its bar.
