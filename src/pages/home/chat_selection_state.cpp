@@ -3,6 +3,7 @@
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
 #include "generated/l10n.h"
+#include "pages/home/chat/chat_content_state.h"
 #include "pages/home/conversation_list_model.h"
 #include "pages/home/conversation_title_rules.h"
 #include "pages/home/home_provider.h"
@@ -28,6 +29,7 @@ ChatSelectionState::ChatSelectionState(int pageSize, QObject *parent)
       m_search(*this, pageSize, [this](const QString &query, bool searching) { showSearch(query, searching); })
 {
     connect(this, &ChatSelectionState::stateChanged, this, &ChatSelectionState::selectedTitleChanged);
+    connect(this, &ChatSelectionState::selectedTitleChanged, this, &ChatSelectionState::titleMayHaveChanged);
 }
 
 ChatSelectionState::ChatSelectionState(core::Container &container, int pageSize, QObject *parent)
@@ -36,6 +38,7 @@ ChatSelectionState::ChatSelectionState(core::Container &container, int pageSize,
       m_search(*this, pageSize, [this](const QString &query, bool searching) { showSearch(query, searching); })
 {
     connect(this, &ChatSelectionState::stateChanged, this, &ChatSelectionState::selectedTitleChanged);
+    connect(this, &ChatSelectionState::selectedTitleChanged, this, &ChatSelectionState::titleMayHaveChanged);
 }
 
 ChatSelectionState::~ChatSelectionState() = default;
@@ -57,6 +60,60 @@ void ChatSelectionState::attach()
 void ChatSelectionState::onReset()
 {
     m_search.forget();
+    m_answerTitle.clear();
+    m_answerTitleOf.clear();
+    Q_EMIT headerTitleChanged();
+}
+
+void ChatSelectionState::setChatContent(ChatContentState *content)
+{
+    if (content == m_content)
+        return;
+    if (m_content) {
+        disconnect(m_content, nullptr, this, nullptr);
+        disconnect(m_contentGone);
+    }
+    m_content = content;
+    if (content) {
+        connect(content, &ChatContentState::conversationCreated, this, &ChatSelectionState::newConversationStarted);
+        connect(content, &ChatContentState::streamingCompleted, this, &ChatSelectionState::streamingCompleted);
+        connect(content, &ChatContentState::answerTitleFound, this, &ChatSelectionState::answerTitleFound);
+        m_contentGone = connect(content, &QObject::destroyed, this, [this] {
+            m_content = nullptr;
+            Q_EMIT chatContentChanged();
+        });
+    }
+    Q_EMIT chatContentChanged();
+}
+
+QString ChatSelectionState::headerTitle() const
+{
+    if (!m_answerTitle.isEmpty() && m_answerTitleOf == state().selectedConversationId)
+        return m_answerTitle;
+    const QString title = selectedTitle();
+    return title.isEmpty() ? untitledHeader() : title;
+}
+
+void ChatSelectionState::answerTitleFound(const QString &conversationId, const QString &title)
+{
+    if (conversationId.isEmpty() || conversationId != state().selectedConversationId)
+        return;
+    m_answerTitle = title;
+    m_answerTitleOf = conversationId;
+    m_titleSeen = selectedTitle();
+    Q_EMIT headerTitleChanged();
+}
+
+// An answer's title holds until the list's title for the conversation
+// changes (a rename, the entry fetched again) or another one is selected.
+void ChatSelectionState::titleMayHaveChanged()
+{
+    if (!m_answerTitle.isEmpty()
+        && (m_answerTitleOf != state().selectedConversationId || selectedTitle() != m_titleSeen)) {
+        m_answerTitle.clear();
+        m_answerTitleOf.clear();
+    }
+    Q_EMIT headerTitleChanged();
 }
 
 void ChatSelectionState::forgetSearch()

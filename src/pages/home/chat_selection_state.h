@@ -24,9 +24,11 @@
 #include <qqmlintegration.h>
 
 Q_MOC_INCLUDE("pages/home/conversation_list_model.h")
+Q_MOC_INCLUDE("pages/home/chat/chat_content_state.h")
 
 namespace kestrum {
 
+class ChatContentState;
 class ConversationListModel;
 
 struct ChatSelectionUIModel {
@@ -63,6 +65,14 @@ class ChatSelectionState : public core::Notifier<ChatSelectionUIModel> {
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY listChanged)
     // The list's rows, once the state knows its container.
     Q_PROPERTY(kestrum::ConversationListModel *conversations READ conversations NOTIFY conversationsChanged)
+    // The chat content under this selection: the conversation it creates is
+    // listed and selected, an answer that ended has its entry fetched again,
+    // and the title an answer gives itself heads the conversation.
+    Q_PROPERTY(kestrum::ChatContentState *chatContent READ chatContent WRITE setChatContent NOTIFY chatContentChanged)
+    // What heads the open conversation: the title its last answer gave it
+    // (until the list's title for it changes), else `selectedTitle`, else
+    // the layout's word for a conversation without a title.
+    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY headerTitleChanged)
 public:
     // What a rename or a delete came to.
     enum class Outcome { Renamed, RenameRefused, Deleted, DeleteRefused };
@@ -78,6 +88,9 @@ public:
     bool isLoading() const;
     bool isLoadingMore() const;
     ConversationListModel *conversations() const { return m_rows; }
+    ChatContentState *chatContent() const { return m_content; }
+    void setChatContent(ChatContentState *content);
+    QString headerTitle() const;
 
     Q_INVOKABLE void setSearchText(const QString &text);
     // The field is emptied and the first page loads without keyword.
@@ -110,6 +123,8 @@ Q_SIGNALS:
     void listChanged();
     void conversationsChanged();
     void selectedTitleChanged();
+    void chatContentChanged();
+    void headerTitleChanged();
     // The chat content's new conversation went to the top of the list.
     void conversationStarted(const QString &conversationId);
     void outcome(kestrum::ChatSelectionState::Outcome outcome, const QString &conversationId);
@@ -142,14 +157,25 @@ protected:
     virtual void selectionCleared() {}
     virtual void startingNewConversation() {}
     virtual void selectedConversationDeleted() { clearSelection(); }
+    // The header's title of a conversation without one yet.
+    virtual QString untitledHeader() const { return QString(); }
 
 private:
+    void answerTitleFound(const QString &conversationId, const QString &title);
+    void titleMayHaveChanged();
     void showSearch(const QString &query, bool searching);
     QCoro::Task<void> runRename(QString conversationId, QString title);
     QCoro::Task<void> runDelete(QString conversationId);
 
     ConversationSearch m_search;
     ConversationListModel *m_rows = nullptr;
+    ChatContentState *m_content = nullptr;
+    QMetaObject::Connection m_contentGone;
+    // The title an answer gave the conversation `m_answerTitleOf`, and the
+    // list's title it was found under.
+    QString m_answerTitle;
+    QString m_answerTitleOf;
+    QString m_titleSeen;
     bool m_attached = false;
 };
 

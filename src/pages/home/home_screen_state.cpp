@@ -355,4 +355,9 @@ QPointF HomeScreenState::menuPosition(const QRectF &row, const QSizeF &size, con
     return QPointF(left, top);
 }
 
+QString HomeScreenState::untitledHeader() const
+{
+    return S::current().label_new_conversation();
+}
+
 } // namespace kestrum

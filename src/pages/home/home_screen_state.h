@@ -141,6 +141,7 @@ protected:
     void conversationChosen() override;
     void selectionCleared() override;
     void startingNewConversation() override;
+    QString untitledHeader() const override;
 
 private:
     void tabChanged();

@@ -220,12 +220,20 @@ public:
 
     QString address() const { return m_address; }
     QDBusConnection &bus() { return *m_bus; }
+    // What the bus and the programs it started (the keyring, its prompter)
+    // wrote to their error output so far.
+    QString errors()
+    {
+        m_errors += QString::fromLocal8Bit(m_process.readAllStandardError());
+        return m_errors.right(2000);
+    }
 
 private:
     QString connectionName() const { return QStringLiteral("keyring-test-") + QString::number(quintptr(this), 16); }
 
     QTemporaryDir m_home;
     QProcess m_process;
+    QString m_errors;
     QString m_address;
     qint64 m_pid = 0;
     std::unique_ptr<QDBusConnection> m_bus;
@@ -308,6 +316,8 @@ public:
             callService(QStringLiteral("Lock"), {QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(kLogin)})});
         return reply.type() == QDBusMessage::ReplyMessage;
     }
+
+    QString errors() { return m_bus.errors(); }
 
     // Unlocks the login keyring with its password, as the desktop's prompt
     // would once the person typed it.
@@ -393,10 +403,13 @@ public:
     }
 
     // Waits for the prompter's window and types the password into it.
-    bool answerPrompt(const QByteArray &password) const
+    // With `ended`: stops waiting for a window once that says the unlock
+    // came to an end without one.
+    bool answerPrompt(const QByteArray &password, const std::function<bool()> &ended = {}) const
     {
         QString window;
-        if (!QTest::qWaitFor([&] { return !(window = promptWindow()).isEmpty(); }, 15000))
+        if (!QTest::qWaitFor([&] { return !(window = promptWindow()).isEmpty() || (ended && ended()); }, 15000)
+            || window.isEmpty())
             return false;
         // A prompt that has just mapped may not take keys yet, and what was
         // typed then is lost: type again until the prompt goes away.
@@ -753,12 +766,27 @@ private Q_SLOTS:
         if (byTheNotice) {
             QQuickItem *unlock = app.find(QStringLiteral("keyringNoticeUnlock"));
             QVERIFY(unlock);
-            QTest::mouseClick(&app.window(), Qt::LeftButton, {},
-                              unlock->mapToScene(QPointF(unlock->width() / 2, unlock->height() / 2)).toPoint());
+            CacheAuth &auth = app.container().get<CacheAuth>();
+            // The desktop starts its prompter on demand, and a prompter that
+            // fails to come up ends the unlock as dismissed: the notice
+            // stays, and the person presses its button again.
+            bool answered = false;
+            for (int attempt = 0; attempt < 3 && !answered; ++attempt) {
+                QTRY_VERIFY(unlock->isEnabled());
+                QTest::mouseClick(&app.window(), Qt::LeftButton, {},
+                                  unlock->mapToScene(QPointF(unlock->width() / 2, unlock->height() / 2)).toPoint());
+                QVERIFY(auth.keyringBusy());
+                answered = m_display->answerPrompt(kPassword, [&] { return !auth.keyringBusy(); });
+                if (!answered)
+                    qWarning("the keyring's prompt did not come up; the keyring said: %s", qPrintable(m_keyring->errors()));
+            }
+            QVERIFY2(answered, "the keyring's prompt did not show or did not take the password");
         } else {
             QVERIFY(m_keyring->askToUnlock());
+            QVERIFY2(m_display->answerPrompt(kPassword),
+                     qPrintable(QStringLiteral("the keyring's prompt did not show or did not take the password; the keyring said: ")
+                                + m_keyring->errors()));
         }
-        QVERIFY2(m_display->answerPrompt(kPassword), "the keyring's prompt did not show or did not take the password");
         QTRY_COMPARE_WITH_TIMEOUT(routes.currentRoute(), AppRoute::kHome, 15000);
         QTRY_VERIFY(!notice->isVisible());
         QTRY_VERIFY(!standin->requests("GET", QStringLiteral("/v1/auth/me")).isEmpty());

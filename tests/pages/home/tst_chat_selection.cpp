@@ -2,7 +2,7 @@
 // screens: a prompt sent from the layout's own field starts a conversation
 // whose id the selection takes from the chat content (listed at the top,
 // selected), its entry is fetched again once the answer ended (the answer's
-// title), and a rename and a delete of it are told as the layout's toast,
+// title, which then heads it), and a rename and a delete of it are told as the layout's toast,
 // the delete leaving the chat on a new conversation.
 
 #include "harness/event_loop.h"
@@ -108,6 +108,8 @@ private Q_SLOTS:
         QTRY_COMPARE(selection->selectedConversationId(), id);
         HomeProvider &home = f.app().container().get<HomeProvider>();
         QCOMPARE(home.state().conversations.constFirst().id, std::optional<QString>(id));
+        // Until it has a title, the phone heads it with its word for a new one.
+        QCOMPARE(selection->headerTitle(), f.mobile() ? QStringLiteral("New Conversation") : QString());
 
         // Once the answer has ended its entry is fetched again.
         testing::drainEvents();
@@ -118,12 +120,14 @@ private Q_SLOTS:
         QCOMPARE(f.app().standin().requests("GET", kListPath).constFirst().queryValue(QStringLiteral("page")),
                  QStringLiteral("1"));
         QTRY_COMPARE(selection->selectedTitle(), QString::fromUtf8("보도자료 초안"));
+        QCOMPARE(selection->headerTitle(), QString::fromUtf8("보도자료 초안"));
 
         // A rename and a delete are told; the deleted one leaves the chat
         // on a new conversation.
         selection->renameConversation(id, QStringLiteral("Press release"));
         QTRY_VERIFY(f.toastShown(QStringLiteral("Conversation renamed")));
         QTRY_COMPARE(selection->selectedTitle(), QStringLiteral("Press release"));
+        QCOMPARE(selection->headerTitle(), QStringLiteral("Press release"));
         selection->deleteConversation(id);
         QTRY_VERIFY(f.toastShown(QStringLiteral("The chat has been deleted")));
         QVERIFY(selection->selectedConversationId().isEmpty());

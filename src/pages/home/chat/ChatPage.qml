@@ -32,14 +32,7 @@ Rectangle {
         && ((contentState.conversation ? contentState.conversation.count : 0) > 0
             || (contentState.isClassic && contentState.classicMessages && contentState.classicMessages.count > 0))
     // qmllint enable
-    // The title a finished answer of this conversation gave itself, until
-    // the conversation is renamed.
-    property string answerTitle
-    readonly property string selectedTitle: root.homeState ? root.homeState.selectedTitle : ""
-    onSelectedTitleChanged: root.answerTitle = ""
-    readonly property string title: root.answerTitle !== "" ? root.answerTitle
-                                  : root.homeState && root.homeState.selectedTitle !== "" ? root.homeState.selectedTitle
-                                  : qsTrId("label_new_conversation")
+    readonly property string title: root.homeState ? root.homeState.headerTitle : ""
 
     signal drawerRequested()
     signal workspacesRequested()
@@ -83,7 +76,6 @@ Rectangle {
     color: Theme.colors.white
     onConversationIdChanged: {
         root.startedChat = false;
-        root.answerTitle = "";
         contentState.open(root.conversationId);
     }
 
@@ -103,20 +95,21 @@ Rectangle {
         composer: composer
         onPromptFocusRequested: input.focusPrompt()
         onPromptFocusDropped: input.unfocusPrompt()
-        // The service named the conversation started from the prompt: it is
-        // listed, selected and opened like one chosen in the drawer.
-        onConversationCreated: (id, agentId) => root.homeState?.newConversationStarted(id, agentId)
-        onStreamingCompleted: id => root.homeState?.streamingCompleted(id)
         onCanvasAttachmentOpened: (canvasId, title) => root.openCanvas(canvasId, title, false)
-        onAnswerTitleFound: (conversationId, title) => {
-            if (conversationId === root.conversationId)
-                root.answerTitle = title;
-        }
         onIsLoadingChanged: {
             // A prompt sent: the list goes to its end and stays there.
             if (contentState.isLoading)
                 follower.follow();
         }
+    }
+
+    // The home's selection hears this content itself: the conversation it
+    // creates is listed and selected like one chosen in the drawer.
+    Binding {
+        target: root.homeState
+        property: "chatContent"
+        value: contentState
+        when: root.homeState !== null
     }
 
     ChatPageHeader {

@@ -25,8 +25,6 @@ Rectangle {
     readonly property DesktopInputPrompt prompt: prompt
 
     signal createNewConversation()
-    signal newConversationStarted(string id, string agentId)
-    signal streamingCompleted(string id)
     signal openCanvas(string canvasId, string title, string conversationId)
     // A message's canvas card: the canvas with the card's own copy.
     signal openCanvasCard(string canvasId, string title, string content, string conversationId)
@@ -38,8 +36,6 @@ Rectangle {
         objectName: "chatContentState"
         composer: prompt.composer
         Component.onCompleted: contentState.open(root.conversationId)
-        onConversationCreated: (id, agentId) => root.newConversationStarted(id, agentId)
-        onStreamingCompleted: id => root.streamingCompleted(id)
         onConversationDeleted: root.createNewConversation()
         onNotice: (text, withCheck) => ToastHelper.showSuccess(text, withCheck ? "assets/app/svg/check_icon.svg" : "")
         onConversationChanged: root.followConversation()

@@ -33,6 +33,9 @@ Rectangle {
         onNewConversationRequested: content.contentState.startNewConversation()
         onScrollListToTop: panel.scrollToTop()
         onNotice: (text, withCheck) => ToastHelper.showSuccess(text, withCheck ? "assets/app/svg/check_icon.svg" : "")
+        // It hears the chat content itself: the conversation the content
+        // creates goes to the top of the list, selected.
+        chatContent: content.contentState
     }
     onSelectedConversationIdChanged: screenState.conversationRequested(root.selectedConversationId)
 
@@ -101,11 +104,9 @@ Rectangle {
             height: parent.height
             rightPadding: root.canvasProgress * 40
             conversationId: screenState.selectedConversationId
-            conversationTitle: screenState.selectedTitle
+            conversationTitle: screenState.headerTitle
             isCanvasOpen: screenState.isCanvasOpen || root.canvasProgress > 0
             onCreateNewConversation: screenState.createNewConversation()
-            onNewConversationStarted: (id, agentId) => screenState.newConversationStarted(id, agentId)
-            onStreamingCompleted: id => screenState.streamingCompleted(id)
             onOpenCanvas: (canvasId, title, conversationId) => screenState.openCanvas(canvasId, title, conversationId)
             onOpenCanvasCard: (canvasId, title, content, conversationId) => screenState.openCanvasCard(canvasId, title, content, conversationId)
         }
