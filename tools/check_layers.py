@@ -16,6 +16,11 @@
   destinations and route views. The shell (platforms/desktop/navigation/)
   composes the destinations and may load them; a control that several of
   them show lives in platforms/desktop/widgets/;
+- a face starts no request: the desktop and handheld faces that the table
+  of docs/architecture.md ("One core, two faces") names await no method of
+  a provider or an API (`run(...)`, `guarded(...)`, `co_await`); their core
+  starts it. A row that reads "done" has faces without one; the requests
+  faces still start are counted in KNOWN_FACE_REQUESTS, which only shrinks;
 - every QML file is placed: a route or another C++ string names it (the
   root view, the shell), or a placed QML file uses its type or names it
   (a Loader's source, a component made by its address). A file that only
@@ -59,6 +64,45 @@ START_MODULE_PATH = ('Start/', 'start/')
 # QML files nothing places yet, each with the reason it stays; the check
 # reports an entry that is placed by now or gone.
 KNOWN_UNPLACED = {}
+
+# The table of features, each a core and two faces, and the requests faces
+# still start on their way to their core: a face file and how many. The
+# check reports a count that grew, and one that shrank (lower it here).
+ARCHITECTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'docs', 'architecture.md')
+KNOWN_FACE_REQUESTS = {
+    'pages/agent/agent_screen_state.cpp': 10,
+    'pages/canvas/canvas_list_screen_state.cpp': 2,
+    'pages/canvas/canvas_refine_sheet_state.cpp': 2,
+    'pages/canvas/canvas_screen_state.cpp': 5,
+    'pages/group/group_detail_state.cpp': 3,
+    'pages/home/home_content/home_content_state.cpp': 2,
+    'pages/home/home_screen_state.cpp': 9,
+    'pages/knowledge/knowledge_screen_state.cpp': 29,
+    'pages/knowledge/knowledge_upload_state.cpp': 10,
+    'pages/knowledge/move_files_state.cpp': 7,
+    'pages/knowledge/share_dialog_state.cpp': 7,
+    'pages/knowledge/trash_screen_state.cpp': 4,
+    'pages/setting/general/general_tab_state.cpp': 3,
+    'pages/setting/tag/tags_content_state.cpp': 4,
+    'pages/stats_usage/stats_usage_dashboard_state.cpp': 8,
+    'platforms/desktop/pages/agent/desktop_agent_screen_state.cpp': 3,
+    'platforms/desktop/pages/canvas/desktop_canvas_content_provider.cpp': 4,
+    'platforms/desktop/pages/canvas/desktop_canvas_screen_provider.cpp': 2,
+    'platforms/desktop/pages/chat/chat_screen_state.cpp': 1,
+    'platforms/desktop/pages/home/desktop_home_state.cpp': 3,
+    'platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.cpp': 11,
+    'platforms/desktop/pages/knowledge/desktop_knowledge_search.cpp': 5,
+    'platforms/desktop/pages/knowledge/desktop_shared_with_me_state.cpp': 8,
+    'platforms/desktop/pages/knowledge/desktop_tag_management_state.cpp': 5,
+    'platforms/desktop/pages/knowledge/desktop_trash_screen_state.cpp': 5,
+    'platforms/desktop/pages/knowledge/desktop_upload_handlers.cpp': 9,
+    'platforms/desktop/pages/knowledge/drive_item_actions.cpp': 13,
+    'platforms/desktop/pages/knowledge/drive_move_dialog_state.cpp': 2,
+    'platforms/desktop/pages/knowledge/drive_tags_dialog_state.cpp': 2,
+    'platforms/desktop/pages/knowledge/upload_panel_notifier.cpp': 6,
+    'platforms/desktop/pages/setting/audit_log/desktop_audit_log_content_state.cpp': 1,
+    'platforms/desktop/pages/setting/desktop_general_content_state.cpp': 5,
+}
 
 # Where state awaits only through ScopedState, and what it must not write
 # instead: each a pattern and the way to do it.
@@ -348,8 +392,134 @@ def placement_problems(src, known=KNOWN_UNPLACED):
     return problems
 
 
+def face_table(text):
+    """[(feature, state, desktop names, handheld names)] of the table under
+    "One core, two faces" in the architecture text."""
+    rows = []
+    section = text.split('### One core, two faces', 1)[-1]
+    for line in section.split('\n'):
+        cells = [cell.strip() for cell in line.strip().strip('|').split('|')]
+        if not line.startswith('|') or len(cells) < 4 or set(cells[0]) <= set('-') or cells[0] == 'feature':
+            if rows and not line.startswith('|'):
+                break
+            continue
+        names = lambda cell: re.findall(r'`(?:\w+::)*(\w+)`', cell)
+        rows.append((cells[0], cells[4] if len(cells) > 4 else '', names(cells[2]), names(cells[3])))
+    return rows
+
+
+AWAITS = re.compile(r'\b(run|guarded)\s*\(|\bco_await\b')
+# A call on another object: what a provider or an API answers.
+OTHERS_CALL = re.compile(r'(?:\.|->)\s*(?:template\s+)?\w+\s*(?:<[^<>()]*>)?\s*\($')
+# Awaited but no request: a question asked, a page pushed, the clock.
+NOT_A_REQUEST = re.compile(r'\b(?:DialogHost|dialogs?|show\w*|ask\w*|confirm\w*|push\w*|clock|sleep|writeBodyTo)\b')
+
+
+def top_level_arguments(text, start):
+    """The arguments of the call whose "(" is at `start`, split at its own commas."""
+    depth, current, found = 0, '', []
+    for char in text[start:]:
+        if char in '([{':
+            depth += 1
+            if depth == 1:
+                continue
+        elif char in ')]}':
+            depth -= 1
+            if depth == 0:
+                found.append(current)
+                return found
+        elif char == ',' and depth == 1:
+            found.append(current)
+            current = ''
+            continue
+        current += char
+    return found
+
+
+def callee_of(expression):
+    """What `expression`, a call, calls: the text before its last argument list."""
+    expression = expression.strip()
+    if not expression.endswith(')'):
+        return expression
+    depth = 0
+    for index in range(len(expression) - 1, -1, -1):
+        depth += {')': 1, '(': -1}.get(expression[index], 0)
+        if depth == 0:
+            return expression[:index].rstrip()
+    return expression
+
+
+def face_requests(text):
+    """The lines of C++ `text` that await a method of another object."""
+    code = strip_cpp(text)
+    lines = []
+    for m in AWAITS.finditer(code):
+        if m.group(1):
+            arguments = top_level_arguments(code, m.end() - 1)
+            awaited = next((a for a in arguments if '(' in a and not a.lstrip().startswith('[')), '')
+        else:
+            awaited = code[m.end():code.find(';', m.end())].strip()
+            if re.match(r'(?:run|guarded)\s*\(', awaited):
+                continue
+        if AWAITS.search(awaited) and re.match(r'\s*(?:run|guarded)\b', awaited):
+            continue
+        callee = callee_of(awaited)
+        if OTHERS_CALL.search(callee + '(') and not NOT_A_REQUEST.search(callee):
+            lines.append(code.count('\n', 0, m.start()) + 1)
+    return sorted(set(lines))
+
+
+def face_files(sources, name):
+    """The files of the class `name`: its header and every file defining its members."""
+    declares = re.compile(r'^\s*class\s+(?:\w+\s+)?' + name + r'\b[^;]*$', re.M)
+    defines = re.compile(r'\b' + name + r'::~?\w+\s*\(')
+    return [rel for rel, text in sources
+            if (rel.endswith('.h') and declares.search(text)) or (rel.endswith('.cpp') and defines.search(text))]
+
+
+def face_problems(src, table_text, known=KNOWN_FACE_REQUESTS):
+    problems = []
+    sources = [(rel, text) for rel, text in read_sources(src) if not rel.endswith('.qml')]
+    texts = dict(sources)
+    counted = {}
+    for feature, state, desktop, handheld in face_table(table_text):
+        for name in desktop + handheld:
+            files = face_files(sources, name)
+            if not files:
+                problems.append(f'architecture table: {feature}: no header declares {name}')
+            for rel in files:
+                lines = face_requests(texts[rel])
+                if lines:
+                    counted[rel] = (len(lines), lines, feature, state)
+    for rel, (count, lines, feature, state) in sorted(counted.items()):
+        allowed = known.get(rel, 0)
+        if state == 'done':
+            problems.append(f'{rel}:{lines[0]}: a face of "{feature}", which the table reads done, starts a request')
+        elif count > allowed:
+            problems.append(f'{rel}:{lines[allowed] if allowed < len(lines) else lines[0]}: a face starts a request: '
+                            f'start it in its core ({count} here, {allowed} known)')
+        elif count < allowed:
+            problems.append(f'{rel}: starts {count} request(s) now: lower KNOWN_FACE_REQUESTS to {count}')
+    for rel in sorted(set(known) - set(counted)):
+        problems.append(f'{rel}: starts no request now: delete it from KNOWN_FACE_REQUESTS')
+    return problems
+
+
+def face_request_count(src):
+    """How many requests the table's faces start (for the record)."""
+    sources = [(rel, text) for rel, text in read_sources(src) if not rel.endswith('.qml')]
+    texts = dict(sources)
+    files = set()
+    for _, _, desktop, handheld in face_table(open(ARCHITECTURE, encoding='utf-8').read()):
+        for name in desktop + handheld:
+            files.update(face_files(sources, name))
+    return {rel: len(face_requests(texts[rel])) for rel in sorted(files) if face_requests(texts[rel])}
+
+
 def main(src):
     problems = problems_of(src) + placement_problems(src)
+    if os.path.exists(ARCHITECTURE):
+        problems += face_problems(src, open(ARCHITECTURE, encoding='utf-8').read())
     for line in problems:
         print(line)
     print(f'{len(problems)} problem(s) with the layers' if problems else 'layers hold')
@@ -405,6 +575,20 @@ class Plain : public QObject {
 }'''
     if qml_type_uses(qml) & {'Hidden', 'Quoted', 'Enum'} or not qml_type_uses(qml) >= {'Item', 'look', 'Row', 'Thing', 'Theme'}:
         failures.append(f'QML uses: {sorted(qml_type_uses(qml))}')
+    requests = [
+        ('run(provider->getMembers(page), [] {});', True),
+        ('const auto answer = co_await guarded(m_lane, container()->get<TrashProvider>().perform(action, ids));', True),
+        ('co_await KnowledgeProvider::fileList(c).refreshCurrentView(\n    folder);', True),
+        ('run(m_refreshLane, knowledge.fetchWithDefaultSort(id), [this] { shown(); });', True),
+        ('run(firstLoad(!m_last.isEmpty()), [] {});', False),
+        ('run(m_saveLane, save(), [] {});', False),
+        ('const auto yes = co_await guarded(container()->get<DialogHost>().showNotice(std::move(notice)));', False),
+        ('run(container()->clock().sleep(500), [this] { close(); });', False),
+        ('// run(api.load(), [] {}) was here', False),
+    ]
+    failures += [f'{"missed" if refused else "refused"} face request: {sample}'
+                 for sample, refused in requests if bool(face_requests(sample)) != refused]
+    failures += face_table_failures()
     failures += desktop_frame_failures()
     failures += placement_failures()
     for line in failures:
@@ -481,6 +665,48 @@ def desktop_frame_failures():
     return failures
 
 
+def face_table_failures():
+    """The face rule against a small tree and table."""
+    table = """### One core, two faces
+
+| feature | core (`pages/`) | desktop face | handheld face | one core |
+|---|---|---|---|---|
+| members | `MembersPageState` | `DesktopMembers` | `MembersTab` | done |
+| trash | `TrashProvider` | `DesktopTrash` | `TrashScreen` | to do |
+| agents | `AgentCards` | `DesktopAgents` | `Missing` | to do |
+
+## Keyboard
+"""
+    header = 'class %s : public Core {\n    Q_OBJECT\n};\n'
+    samples = [
+        ('platforms/desktop/pages/setting/desktop_members.h', header % 'DesktopMembers', None),
+        ('platforms/desktop/pages/setting/desktop_members.cpp',
+         'void DesktopMembers::started()\n{\n    run(provider->getMembers(page), [] {});\n}\n', None),
+        ('pages/setting/members_tab.h', header % 'MembersTab', None),
+        ('platforms/desktop/pages/knowledge/desktop_trash.h', header % 'DesktopTrash', None),
+        ('platforms/desktop/pages/knowledge/desktop_trash.cpp',
+         'void DesktopTrash::more()\n{\n    run(trash().loadMore(text), [] {});\n    run(trash().perform(a), [] {});\n}\n', None),
+        ('pages/knowledge/trash_screen.h', header % 'TrashScreen', None),
+        ('pages/knowledge/trash_screen.cpp', 'void TrashScreen::more()\n{\n    run(trash().loadMore(text), [] {});\n}\n', None),
+        ('platforms/desktop/pages/agent/desktop_agents.h', header % 'DesktopAgents', None),
+    ]
+    known = {'platforms/desktop/pages/knowledge/desktop_trash.cpp': 1, 'pages/knowledge/trash_screen.cpp': 2,
+             'pages/agent/gone.cpp': 1}
+    problems = problems_of_tree(samples, lambda src: face_problems(src, table, known))
+    failures = []
+    expected = ['platforms/desktop/pages/setting/desktop_members.cpp:3: a face of "members"',
+                'platforms/desktop/pages/knowledge/desktop_trash.cpp:4: a face starts a request',
+                'pages/knowledge/trash_screen.cpp: starts 1 request(s) now: lower',
+                'pages/agent/gone.cpp: starts no request now',
+                'architecture table: agents: no header declares Missing']
+    for start in expected:
+        if not any(line.startswith(start) for line in problems):
+            failures.append(f'face rule: missed "{start}" in {problems}')
+    if len(problems) != len(expected):
+        failures.append(f'face rule: {problems}')
+    return failures
+
+
 def placement_failures():
     """The placement rule against a small tree: (file, text, refused)."""
     samples = [
@@ -525,4 +751,10 @@ def placement_failures():
 if __name__ == '__main__':
     if sys.argv[1:] == ['--self-test']:
         sys.exit(self_test())
+    if sys.argv[1:2] == ['--face-requests']:
+        counts = face_request_count(sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), '..', 'src'))
+        for rel, count in counts.items():
+            print(f"    '{rel}': {count},")
+        print(f'{sum(counts.values())} request(s) started in faces')
+        sys.exit(0)
     sys.exit(main(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'src')))

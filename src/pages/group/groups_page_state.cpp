@@ -217,4 +217,22 @@ QCoro::Task<void> GroupsPageState::remove(QString groupId)
         co_await reload();
 }
 
+QCoro::Task<std::optional<int>> GroupsPageState::deleteGroups(QStringList ids)
+{
+    int deleted = 0;
+    for (const QString &id : ids) {
+        const auto done = co_await guarded(groups()->deleteGroup(id));
+        if (!done)
+            co_return std::nullopt;
+        if (*done)
+            ++deleted;
+    }
+    if (deleted > 0) {
+        groupsDeleted(deleted);
+        if (!co_await guarded(groups()->refresh(keyword())))
+            co_return std::nullopt;
+    }
+    co_return deleted;
+}
+
 } // namespace kestrum

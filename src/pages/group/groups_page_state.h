@@ -114,6 +114,11 @@ protected:
     void animateRowsAgain();
     // Page 1 with the search in effect, under the loading overlay.
     QCoro::Task<void> reload();
+    // Deletes the groups `ids` one after another; when any went,
+    // `groupsDeleted` hears how many and the list is loaded again. How many
+    // went, or none when the workspace was left meanwhile.
+    QCoro::Task<std::optional<int>> deleteGroups(QStringList ids);
+    virtual void groupsDeleted(int count) { Q_UNUSED(count); }
 
     // The layout's texts.
     virtual QString emptyText(bool searching) const = 0;

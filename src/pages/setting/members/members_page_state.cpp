@@ -41,6 +41,12 @@ void MembersPageState::started()
     connect(this, &core::NotifierBase::stateChanged, this, &MembersPageState::refreshRows);
     connect(&container()->get<CacheAuth>(), &CacheAuth::originalWorkspaceChanged, this, &MembersPageState::refreshRows);
     refreshRows();
+    if (m_look.loadsOnOpen) {
+        // The three loads of an opening page, side by side.
+        run(provider->getMembers(models::PageRequest{1, MembersProvider::kFirstPageSize}), [] {});
+        run(provider->countMembers(), [] {});
+        run(provider->getRoles(), [] {});
+    }
 }
 
 QString MembersPageState::selfId() const

@@ -89,6 +89,9 @@ public:
         // A failed first page is told (with Retry) rather than shown as an
         // empty list.
         bool tellsLoadFailure = false;
+        // The page loads its first page, the counts and the roles when it
+        // opens (the phone's home loads them as it starts instead).
+        bool loadsOnOpen = false;
     };
 
     ~MembersPageState() override;

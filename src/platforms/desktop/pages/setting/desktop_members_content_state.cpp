@@ -9,7 +9,7 @@
 namespace kestrum {
 
 namespace {
-constexpr MembersPageState::Look kDesktopMembersLook{.topBorderOnFirst = true, .tellsLoadFailure = false};
+constexpr MembersPageState::Look kDesktopMembersLook{.topBorderOnFirst = true, .tellsLoadFailure = false, .loadsOnOpen = true};
 } // namespace
 
 DesktopMembersContentState::DesktopMembersContentState(QObject *parent)
@@ -23,18 +23,6 @@ DesktopMembersContentState::DesktopMembersContentState(core::Container &containe
 {
     connect(this, &MembersPageState::changeEnded, this, &DesktopMembersContentState::tell);
     started();
-}
-
-void DesktopMembersContentState::started()
-{
-    MembersPageState::started();
-    MembersProvider *provider = members();
-    if (!provider)
-        return;
-    // The three loads of an opening page, side by side.
-    run(provider->getMembers(models::PageRequest{1, MembersProvider::kFirstPageSize}), [] {});
-    run(provider->countMembers(), [] {});
-    run(provider->getRoles(), [] {});
 }
 
 void DesktopMembersContentState::confirm(MemberQuestion question, const models::MembersResponse &member,

@@ -22,7 +22,6 @@ public:
     explicit DesktopMembersContentState(core::Container &container);
 
 protected:
-    void started() override;
     void confirm(MemberQuestion question, const models::MembersResponse &member, std::function<void()> proceed) override;
 
 private:

@@ -138,27 +138,15 @@ QCoro::Task<void> DesktopGroupsContentState::removeSelection()
     const QStringList ids = m_look.selection;
     clearSelection();
     container()->get<HomeProvider>().setGlobalLoading(true);
-    int deleted = 0;
-    for (const QString &id : ids) {
-        const auto done = co_await guarded(core::acrossResets, guarded(groups()->deleteGroup(id)));
-        if (!done)
-            co_return; // the page is gone
-        if (!*done) {
-            container()->get<HomeProvider>().setGlobalLoading(false);
-            co_return;
-        }
-        if (**done)
-            ++deleted;
-    }
-    if (deleted > 0) {
-        container()->get<ToastHelper>().showSuccess(
-            countedGroups(deleted, QStringLiteral("%1 group deleted successfully"), QStringLiteral("%1 groups deleted successfully")));
-        const std::optional<QString> word = keyword();
-        const bool refreshed = co_await guarded(groups()->refresh(word));
-        if (!refreshed)
-            co_return;
-    }
-    container()->get<HomeProvider>().setGlobalLoading(false);
+    // Across a reset, so that the loading overlay goes however it ends.
+    if (co_await guarded(core::acrossResets, deleteGroups(ids)))
+        container()->get<HomeProvider>().setGlobalLoading(false);
+}
+
+void DesktopGroupsContentState::groupsDeleted(int count)
+{
+    container()->get<ToastHelper>().showSuccess(
+        countedGroups(count, QStringLiteral("%1 group deleted successfully"), QStringLiteral("%1 groups deleted successfully")));
 }
 
 void DesktopGroupsContentState::openGroup(const QString &groupId)

@@ -77,6 +77,7 @@ protected:
     void describe(QVariantMap &row, const models::group_knowledge::GroupData &group) const override;
     void confirmDeletion(const models::group_knowledge::GroupData &group, std::function<void()> proceed,
                          std::function<void()> cancelled) override;
+    void groupsDeleted(int count) override;
 
 private:
     QCoro::Task<void> removeSelection();
