@@ -107,7 +107,6 @@ QCoro::Task<void> Application::start()
     guarded(startup::kRootView, [this] { runRootView(); });
 
     m_started = true;
-    Q_EMIT started();
     co_return;
 }
 

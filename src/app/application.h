@@ -66,9 +66,6 @@ public:
     Qt::ScreenOrientations allowedOrientations() const { return m_orientations; }
     bool isStarted() const { return m_started; }
 
-Q_SIGNALS:
-    void started();
-
 private Q_SLOTS:
     void handBackControlsStyle();
 

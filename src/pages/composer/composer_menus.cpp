@@ -110,21 +110,6 @@ void ComposerMenus::commitComposition(QObject *field)
     QCoreApplication::sendEvent(field, &commit);
 }
 
-QVariantList ComposerMenus::toggledSelection(const QVariantList &selection, const QVariantMap &item, bool multiple)
-{
-    const QString id = item.value(QStringLiteral("id")).toString();
-    const bool held = isSelected(selection, id);
-    if (!multiple)
-        return held ? QVariantList() : QVariantList{item};
-    QVariantList next;
-    for (const QVariant &entry : selection)
-        if (entry.toMap().value(QStringLiteral("id")).toString() != id)
-            next.append(entry);
-    if (!held)
-        next.append(item);
-    return next;
-}
-
 bool ComposerMenus::isSelected(const QVariantList &selection, const QString &id)
 {
     return std::any_of(selection.cbegin(), selection.cend(),

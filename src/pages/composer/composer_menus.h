@@ -40,11 +40,6 @@ public:
     // Ends an input method's composition in `field` (a text field): the
     // syllable being composed becomes text.
     Q_INVOKABLE static void commitComposition(QObject *field);
-    // A knowledge pick's selection after a tap on `item` (maps compared by
-    // "id"): several choices toggle it; a single choice holds it alone or
-    // empties when it was the one held.
-    Q_INVOKABLE static QVariantList toggledSelection(const QVariantList &selection, const QVariantMap &item,
-                                                     bool multiple);
     Q_INVOKABLE static bool isSelected(const QVariantList &selection, const QString &id);
     // The icons of the preset canvas templates, in the composer's order
     // (report, article, summary, script): maps with "icon".

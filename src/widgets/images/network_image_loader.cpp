@@ -181,7 +181,6 @@ void NetworkImageLoader::downloaded(const Asked &asked, const ImageDownload &dow
     const QByteArray bytes = download.bytes;
     if (looksLikePicture(bytes) && session == m_session)
         m_cachePool.start([this, url = asked.url, bytes] { cache().write(url, bytes); });
-    Q_EMIT fetched(asked.url);
     deliver(asked.key(), bytes);
 }
 

@@ -102,9 +102,6 @@ public:
     // Runs `job` with the disk cache on its thread and waits (tests).
     void withCache(const std::function<void(NetworkImageDiskCache &)> &job);
 
-Q_SIGNALS:
-    void fetched(const QString &url);
-
 protected:
     void resetState() override {}
     // Every download hands its failure to its waiters.

@@ -55,7 +55,7 @@ public:
     // Sets the conversation reference of the last user message.
     Q_INVOKABLE void updateLastUserMessageConversationMeta(const QString &conversationId, const QString &title);
 
-    Q_INVOKABLE void setAssistantMode(bool value);
+    void setAssistantMode(bool value);
     Q_INVOKABLE void setIsCreateNewConversation(bool value);
     Q_INVOKABLE void setIsCreditsInsufficient();
     void setPendingFileToAdd(PendingFileModel file);

@@ -9,6 +9,7 @@
 #include "pages/agent/providers/agent_provider.h"
 #include "pages/composer/composer_menus.h"
 #include "pages/composer/composer_state.h"
+#include "pages/home/chat/chat_provider.h"
 #include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
 #include "services/speech/speech_to_text_service.h"
 #include "widgets/commons/toast_helper.h"
@@ -183,6 +184,10 @@ void PromptInputState::chooseAgent(const QString &id, const QString &name, bool 
 
 void PromptInputState::setSelectedTool(const QString &tool)
 {
+    // A template chosen (automatic, uploaded, from the drive, a preset)
+    // puts the chat in assistant mode.
+    if (tool.endsWith(QLatin1String("Template")) && container())
+        container()->get<ChatProvider>().setAssistantMode(true);
     update([&](PromptInputUIModel &m) { m.selectedTool = tool; });
 }
 

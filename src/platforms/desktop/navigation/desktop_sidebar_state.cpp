@@ -164,11 +164,6 @@ void DesktopSidebarState::closePopup()
     setPopupOpen(false);
 }
 
-void DesktopSidebarState::openPopup()
-{
-    setPopupOpen(true);
-}
-
 void DesktopSidebarState::select(int destination)
 {
     if (container())

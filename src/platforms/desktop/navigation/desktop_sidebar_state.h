@@ -83,17 +83,15 @@ public:
     Q_INVOKABLE void headerExited();
     Q_INVOKABLE void setHeaderHovered(bool hovered) { hovered ? headerEntered() : headerExited(); }
     Q_INVOKABLE void headerTapped();
-    // The pointer left the popup, the window-filling layer was tapped, or
-    // the popup asked to close (Escape, or before any of its actions).
-    Q_INVOKABLE void popupExited() { closePopup(); }
     // The pointer over the popup: leaving it closes it.
     Q_INVOKABLE void setPopupHovered(bool hovered)
     {
         if (!hovered)
-            popupExited();
+            closePopup();
     }
+    // The window-filling layer was tapped, or the popup asked to close
+    // (Escape, or before any of its actions).
     Q_INVOKABLE void closePopup();
-    Q_INVOKABLE void openPopup();
 
     // The shell's actions.
     Q_INVOKABLE void select(int destination);
