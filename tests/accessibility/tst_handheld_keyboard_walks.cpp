@@ -843,6 +843,8 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(window));
         QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_answer_preview")).isEmpty());
         QQuickItem *document = app.find(QStringLiteral("filePreviewPdfView"));
+        // The phone moves and zooms the pages by hand, over the view's own pages.
+        QVERIFY(app.find(QStringLiteral("filePreviewPdf"))->property("byHand").toBool());
         QVERIFY(testing::tabTo(window, document, 10));
         QVERIFY(!testing::accessibleNameOf(document).isEmpty());
         app.key(Qt::Key_Escape);

@@ -97,13 +97,7 @@ Rectangle {
     // (and flicks them on lifting); two fingers zoom them about the point
     // between them, the view scaled as they spread and the pages drawn
     // again at that size when they lift.
-    readonly property Flickable pages: {
-        for (let i = 0; i < view.children.length; ++i) {
-            if (view.children[i].columnWidthProvider !== undefined)
-                return view.children[i] as Flickable;
-        }
-        return null;
-    }
+    readonly property Flickable pages: HandheldControls.pdfPages(view) as Flickable
     readonly property bool byHand: root.fitsWidth && root.pages !== null
 
     clip: true

@@ -45,27 +45,8 @@ Clickable {
 
     Keys.onUpPressed: root.stops.toRow(root.index - 1, -1)
     Keys.onDownPressed: root.stops.toRow(root.index + 1, 1)
-    Keys.onRightPressed: root.toPart(1)
-    Keys.onLeftPressed: root.toPart(-1)
-    // From the part with the keyboard, `step` along the parts.
-    function toPart(step: int) {
-        const held = root.Window.activeFocusItem;
-        let at = 0;
-        for (let i = 0; i < root.parts.length; ++i) {
-            if (root.parts[i] === held)
-                at = i;
-        }
-        for (let i = at + step; i >= 0 && i < root.parts.length; i += step) {
-            if (root.parts[i].visible && root.parts[i].enabled) {
-                // A row does not take the keyboard back from a button on
-                // it while the button still holds the focus.
-                if (held)
-                    held.focus = false;
-                root.parts[i].forceActiveFocus(Qt.TabFocusReason);
-                return;
-            }
-        }
-    }
+    Keys.onRightPressed: FocusTools.focusPart(root, 1)
+    Keys.onLeftPressed: FocusTools.focusPart(root, -1)
 
     // A row kept for reuse is only culled, where it last was: hidden, Tab
     // and a screen reader pass it by.

@@ -22,14 +22,7 @@ QtObject {
     // The keyboard goes to the row at `index`, or past it by `step` to the
     // first one that takes a press, brought into view.
     function toRow(index: int, step: int) {
-        for (let i = index; i >= 0 && i < root.view.count; i += step) {
-            root.view.positionViewAtIndex(i, ListView.Contain);
-            const row = root.view.itemAtIndex(i);
-            if (row && row.enabled) {
-                row.forceActiveFocus(Qt.TabFocusReason);
-                return;
-            }
-        }
+        FocusTools.focusRow(root.view, index, step);
     }
     // The row at `index` has the stop but takes no press: the next one
     // takes it over.

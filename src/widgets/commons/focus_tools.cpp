@@ -3,7 +3,9 @@
 #include "widgets/commons/accessible_enabled_state.h"
 #include "widgets/commons/input_modality.h"
 
+#include <QMetaEnum>
 #include <QMetaMethod>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QTimer>
 
@@ -84,6 +86,54 @@ QQuickItem *FocusTools::rowWhere(QObject *view, const QString &property, const Q
 QQuickItem *FocusTools::rowWith(QObject *view, const QString &property)
 {
     return firstRow(view, property, [](const QVariant &held) { return held.isValid() && !held.isNull(); });
+}
+
+QQuickItem *FocusTools::focusRow(QObject *view, int index, int step)
+{
+    if (!view || step == 0)
+        return nullptr;
+    // ListView.Contain: the least scroll that shows the row whole.
+    const QMetaObject *type = view->metaObject();
+    const int modes = type->indexOfEnumerator("PositionMode");
+    const int contain = modes >= 0 ? type->enumerator(modes).keyToValue("Contain") : -1;
+    if (contain < 0)
+        return nullptr;
+    const int count = view->property("count").toInt();
+    for (int i = index; i >= 0 && i < count; i += step) {
+        QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, contain));
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, i));
+        if (row && row->isEnabled()) {
+            row->forceActiveFocus(Qt::TabFocusReason);
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+QQuickItem *FocusTools::focusPart(QQuickItem *row, int step)
+{
+    if (!row || step == 0)
+        return nullptr;
+    const QQmlListReference list(row, "parts");
+    QList<QQuickItem *> parts;
+    for (qsizetype i = 0; i < list.count(); ++i)
+        if (auto *part = qobject_cast<QQuickItem *>(list.at(i)))
+            parts.append(part);
+    QQuickItem *held = row->window() ? row->window()->activeFocusItem() : nullptr;
+    const qsizetype at = std::max<qsizetype>(0, parts.indexOf(held));
+    for (qsizetype i = at + step; i >= 0 && i < parts.size(); i += step) {
+        QQuickItem *part = parts.at(i);
+        if (!part->isVisible() || !part->isEnabled())
+            continue;
+        // A row does not take the keyboard back from a button on it while
+        // the button still holds the focus.
+        if (held)
+            held->setFocus(false);
+        part->forceActiveFocus(Qt::TabFocusReason);
+        return part;
+    }
+    return nullptr;
 }
 
 namespace {

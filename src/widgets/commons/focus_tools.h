@@ -43,6 +43,16 @@ public:
     // text); null when none does.
     Q_INVOKABLE static QQuickItem *rowWith(QObject *view, const QString &property);
 
+    // Walks `view` (a ListView or GridView) from the row at `index`, `step`
+    // rows at a time (1 down, -1 up), each brought into view, and gives the
+    // keyboard to the first that is enabled; that row, or null past the
+    // list's ends.
+    Q_INVOKABLE static QQuickItem *focusRow(QObject *view, int index, int step);
+    // Along the `parts` of `row` (the row, then its buttons), from the one
+    // with the keyboard (else the first) `step` at a time, gives the
+    // keyboard to the next that shows and is enabled; that part, or null.
+    Q_INVOKABLE static QQuickItem *focusPart(QQuickItem *row, int step);
+
     // Scrolls each Flickable around `item` (a ListView too, and the page
     // around it), from the nearest outwards, the least that shows the item
     // whole, its top (or its left edge, along a flickable wider inside than

@@ -45,4 +45,14 @@ bool HandheldControls::isBackKey(int key, int modifiers)
     return key == Qt::Key_Left && (modifiers & Qt::AltModifier) && others == 0;
 }
 
+QQuickItem *HandheldControls::pdfPages(QQuickItem *view)
+{
+    if (!view)
+        return nullptr;
+    const QList<QQuickItem *> children = view->childItems();
+    const auto found = std::find_if(children.cbegin(), children.cend(),
+                                    [](const QQuickItem *child) { return child->inherits("QQuickTableView"); });
+    return found != children.cend() ? *found : nullptr;
+}
+
 } // namespace kestrum

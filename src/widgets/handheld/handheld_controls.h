@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QPointF>
+#include <QQuickItem>
 #include <QRectF>
 #include <QSizeF>
 #include <qqmlintegration.h>
@@ -34,6 +35,9 @@ public:
     // Whether a key press means "back": Escape, the system back key or
     // Alt+Left.
     Q_INVOKABLE static bool isBackKey(int key, int modifiers);
+    // The pages of a PDF view (PdfMultiPageView): the table view inside it
+    // that lays the pages out and scrolls them; null when it has none.
+    Q_INVOKABLE static QQuickItem *pdfPages(QQuickItem *view);
 };
 
 } // namespace kestrum
