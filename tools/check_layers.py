@@ -70,7 +70,6 @@ KNOWN_UNPLACED = {}
 # check reports a count that grew, and one that shrank (lower it here).
 ARCHITECTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'docs', 'architecture.md')
 KNOWN_FACE_REQUESTS = {
-    'pages/agent/agent_screen_state.cpp': 10,
     'pages/canvas/canvas_list_screen_state.cpp': 2,
     'pages/canvas/canvas_refine_sheet_state.cpp': 2,
     'pages/canvas/canvas_screen_state.cpp': 5,
@@ -85,7 +84,6 @@ KNOWN_FACE_REQUESTS = {
     'pages/setting/general/general_tab_state.cpp': 3,
     'pages/setting/tag/tags_content_state.cpp': 4,
     'pages/stats_usage/stats_usage_dashboard_state.cpp': 8,
-    'platforms/desktop/pages/agent/desktop_agent_screen_state.cpp': 3,
     'platforms/desktop/pages/canvas/desktop_canvas_content_provider.cpp': 4,
     'platforms/desktop/pages/canvas/desktop_canvas_screen_provider.cpp': 2,
     'platforms/desktop/pages/chat/chat_screen_state.cpp': 1,

@@ -9,6 +9,7 @@
 #include "pages/agent/agent_list_rules.h"
 #include "pages/agent/agent_share_rules.h"
 #include "pages/agent/providers/agent_provider.h"
+#include "services/apis/agent/agent_api.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/toast_helper.h"
@@ -59,11 +60,57 @@ void AgentCardsState::attach(core::Container &container)
         return;
     m_container = &container;
     m_agents = &container.get<AgentProvider>();
+    m_api = std::make_unique<api::AgentApi>(container);
     m_searchTimer = container.clock().createTimer();
     m_searchTimer->setSingleShot(true);
     connect(m_searchTimer.get(), &core::ClockTimer::timeout, this, &AgentCardsState::searchSettled);
     connect(m_agents, &core::NotifierBase::stateChanged, this, &AgentCardsState::rebuild);
     rebuild();
+}
+
+void AgentCardsState::loadAgents(AgentProvider::ListFetch fetch)
+{
+    if (m_agents)
+        run(m_agents->fetchAgentList(std::move(fetch)), [] {});
+}
+
+void AgentCardsState::reloadAgents()
+{
+    if (m_agents)
+        run(m_agents->refresh(keyword()), [] {});
+}
+
+QCoro::Task<bool> AgentCardsState::loadMoreAgents()
+{
+    co_return m_agents && co_await guarded(m_agents->loadMore());
+}
+
+QCoro::Task<std::optional<std::optional<models::AgentDataResponse>>> AgentCardsState::currentAgent(QString agentId)
+{
+    const auto answer = co_await guarded(agents().getDetailAgent(agentId));
+    if (!answer)
+        co_return std::nullopt;
+    co_return *answer ? (*answer)->data : std::optional<models::AgentDataResponse>();
+}
+
+void AgentCardsState::loadDetailMembers(const QString &agentId)
+{
+    if (m_agents)
+        run(m_agents->fetchAgentMembers(agentId), [](bool) {});
+}
+
+QCoro::Task<std::optional<QList<models::AgentMemberResponse>>> AgentCardsState::firstMembers(QString agentId, int take)
+{
+    // (The handler is named first: built inside the await, GCC 12 destroys
+    // the text it holds twice.)
+    bool failed = false;
+    const core::FailureHandler onFailure = [&failed](const QString &) { failed = true; };
+    const auto answer = co_await guarded(m_api->getAgentMembers(agentId, take), onFailure);
+    if (failed)
+        co_return QList<models::AgentMemberResponse>();
+    if (!answer)
+        co_return std::nullopt;
+    co_return answer->data;
 }
 
 void AgentCardsState::onReset()

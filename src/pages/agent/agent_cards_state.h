@@ -14,6 +14,8 @@
 
 #include "core/notifier.h"
 #include "models/remote/agent_response/agent_data_response.h"
+#include "models/remote/agent_response/agent_member_response.h"
+#include "pages/agent/providers/agent_provider.h"
 
 #include <QAbstractItemModel>
 #include <QColor>
@@ -29,8 +31,10 @@
 
 namespace kestrum {
 
-class AgentProvider;
 class KeyedRowListModel;
+namespace api {
+class AgentApi;
+}
 namespace core {
 class ClockTimer;
 }
@@ -110,6 +114,20 @@ protected:
     // The screen itself empties the field: no search follows.
     void dropSearch();
 
+    // The requests of the screens: the list as `fetch` asks for it (the
+    // first page of all agents by default); page 1 again with the search in
+    // effect; the next page (false when it failed or the workspace
+    // changed); the agent as the service holds it now (none when it could
+    // not be read); the members the agent's detail shows; and the first
+    // `take` members of an agent, apart from the list's state (none when
+    // the workspace changed, empty when they could not be read).
+    void loadAgents(AgentProvider::ListFetch fetch = {});
+    void reloadAgents();
+    QCoro::Task<bool> loadMoreAgents();
+    QCoro::Task<std::optional<std::optional<models::AgentDataResponse>>> currentAgent(QString agentId);
+    void loadDetailMembers(const QString &agentId);
+    QCoro::Task<std::optional<QList<models::AgentMemberResponse>>> firstMembers(QString agentId, int take);
+
     // Which loaded agents show, in their order.
     virtual QList<models::AgentDataResponse> shownAgents() const = 0;
     // The search field has held still for the delay.
@@ -128,6 +146,7 @@ private:
     const QColor m_openAiDot;
     core::Container *m_container = nullptr;
     AgentProvider *m_agents = nullptr;
+    std::unique_ptr<api::AgentApi> m_api;
     std::unique_ptr<KeyedRowListModel> m_cards;
     std::unique_ptr<core::ClockTimer> m_searchTimer;
 };

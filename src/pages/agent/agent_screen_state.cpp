@@ -30,7 +30,7 @@ AgentScreenState::AgentScreenState(core::Container &container)
     : AgentCardsState(container, AppColors::green500())
 {
     attach(container);
-    run(agents().fetchAgentList({}), [] {});
+    loadAgents();
 }
 
 AgentScreenState::~AgentScreenState() = default;
@@ -40,7 +40,7 @@ void AgentScreenState::started()
     if (!container())
         return;
     attach(*container());
-    run(agents().fetchAgentList({}), [] {});
+    loadAgents();
 }
 
 void AgentScreenState::onReset()
@@ -54,7 +54,7 @@ void AgentScreenState::onReset()
         this,
         [this] {
             if (container() && container()->get<CacheAuth>().isLogged())
-                run(agents().fetchAgentList({}), [] {});
+                loadAgents();
         },
         Qt::QueuedConnection);
 }
@@ -75,7 +75,7 @@ void AgentScreenState::searchSettled()
 {
     AgentProvider::ListFetch fetch;
     fetch.keyword = keyword();
-    run(agents().fetchAgentList(fetch), [] {});
+    loadAgents(fetch);
 }
 
 bool AgentScreenState::isLoading() const
@@ -126,7 +126,7 @@ void AgentScreenState::nearEnd()
 
 QCoro::Task<void> AgentScreenState::loadMore()
 {
-    const bool loaded = co_await guarded(agents().loadMore());
+    const auto loaded = co_await guarded(loadMoreAgents());
     if (!loaded)
         co_return;
     changeView(m_view, [](AgentScreenView &next) { next.isFetchingMore = false; });
@@ -135,7 +135,7 @@ QCoro::Task<void> AgentScreenState::loadMore()
 void AgentScreenState::refresh()
 {
     if (attached())
-        run(agents().refresh(keyword()), [] {});
+        reloadAgents();
 }
 
 void AgentScreenState::created()
@@ -143,7 +143,7 @@ void AgentScreenState::created()
     dropSearch();
     Q_EMIT searchCleared();
     if (attached())
-        run(agents().fetchAgentList({}), [] {});
+        loadAgents();
 }
 
 // Opening an agent
@@ -165,14 +165,14 @@ void AgentScreenState::openDetail(const QString &agentId)
 
 QCoro::Task<void> AgentScreenState::showDetail(QString agentId)
 {
-    const auto answer = co_await guarded(agents().getDetailAgent(agentId));
-    if (!answer)
+    const auto answer = co_await guarded(currentAgent(agentId));
+    if (!answer || !*answer)
         co_return;
-    const std::optional<models::AgentDataResponse> agent = *answer ? (*answer)->data : std::nullopt;
+    const std::optional<models::AgentDataResponse> &agent = **answer;
     if (!agent || agent->deletedAt) {
         home().get<ToastHelper>().showError(S::current().agent_form_toast_detail_failed());
         if (agent)
-            run(agents().refresh(keyword()), [] {});
+            reloadAgents();
         changeView(m_view, [](AgentScreenView &next) { next.isNavigating = false; });
         co_return;
     }
@@ -194,10 +194,10 @@ void AgentScreenState::openEdit(const QString &agentId)
 
 QCoro::Task<void> AgentScreenState::showEdit(QString agentId)
 {
-    const auto answer = co_await guarded(agents().getDetailAgent(agentId));
-    if (!answer)
+    const auto answer = co_await guarded(currentAgent(agentId));
+    if (!answer || !*answer)
         co_return;
-    const std::optional<models::AgentDataResponse> agent = *answer ? (*answer)->data : std::nullopt;
+    const std::optional<models::AgentDataResponse> &agent = **answer;
     if (!agent) {
         home().get<ToastHelper>().showError(S::current().agent_form_toast_detail_failed());
         co_return;

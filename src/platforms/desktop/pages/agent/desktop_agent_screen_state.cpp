@@ -8,7 +8,6 @@
 #include "pages/agent/agent_vocabulary.h"
 #include "pages/agent/providers/agent_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
-#include "services/apis/agent/agent_api.h"
 #include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -81,7 +80,6 @@ void DesktopAgentScreenState::attach(core::Container &container)
 {
     if (attached())
         return;
-    m_api = std::make_unique<api::AgentApi>(container);
     AgentCardsState::attach(container);
     connect(&container.get<DesktopNavigationProvider>(), &core::NotifierBase::stateChanged, this,
             &DesktopAgentScreenState::takeCreateRequest);
@@ -318,7 +316,7 @@ void DesktopAgentScreenState::fetchPage(int page)
         fetch.status = QStringLiteral("active");
     else if (state().statusFilter == UI::Inactive)
         fetch.status = QStringLiteral("inactive");
-    run(agents().fetchAgentList(fetch), [] {});
+    loadAgents(fetch);
     Q_EMIT scrollToTop();
 }
 
@@ -418,7 +416,7 @@ void DesktopAgentScreenState::showPopup()
     const QString agentId = state().popupAgentId;
     // Fetched once per card: later showings keep the list, also an empty one
     // after a failure.
-    if (agentId.isEmpty() || m_popupMembers.contains(agentId) || !m_api)
+    if (agentId.isEmpty() || m_popupMembers.contains(agentId) || !attached())
         return;
     m_popupMembers.insert(agentId, std::nullopt);
     run(loadPopupMembers(agentId), [] {});
@@ -426,17 +424,11 @@ void DesktopAgentScreenState::showPopup()
 
 QCoro::Task<void> DesktopAgentScreenState::loadPopupMembers(QString agentId)
 {
-    // A failure shows the popup's empty line; it is not asked again. (The
-    // handler is named first: built inside the await, GCC 12 destroys the
-    // text it holds twice.)
-    const core::FailureHandler onFailure = [this, agentId](const QString &) {
-        m_popupMembers.insert(agentId, QList<models::AgentMemberResponse>());
-        rebuild();
-    };
-    const auto answer = co_await guarded(m_api->getAgentMembers(agentId, kPopupMembers), onFailure);
-    if (!answer)
+    // A failure shows the popup's empty line; it is not asked again.
+    const auto members = co_await guarded(firstMembers(agentId, kPopupMembers));
+    if (!members || !*members)
         co_return;
-    m_popupMembers.insert(agentId, answer->data);
+    m_popupMembers.insert(agentId, **members);
     rebuild();
 }
 
@@ -464,7 +456,7 @@ void DesktopAgentScreenState::openDetail(const QString &agentId)
         next.popupPinned = false;
     });
     // The Share tab shows the agent's members whichever tab is chosen.
-    run(agents().fetchAgentMembers(agentId), [](bool) {});
+    loadDetailMembers(agentId);
 }
 
 void DesktopAgentScreenState::closeDetail()

@@ -19,9 +19,6 @@
 namespace kestrum {
 
 class KeyedRowListModel;
-namespace api {
-class AgentApi;
-}
 
 struct DesktopAgentScreenUIModel {
     enum StatusFilter { AllStatus, Active, Inactive };
@@ -205,7 +202,6 @@ private:
     void takeCreateRequest();
 
     DesktopAgentScreenUIModel m_view;
-    std::unique_ptr<api::AgentApi> m_api;
     std::unique_ptr<KeyedRowListModel> m_popupRows;
     std::unique_ptr<KeyedRowListModel> m_shareTabRows;
     // Members of each card's popup, fetched once; none while loading.
