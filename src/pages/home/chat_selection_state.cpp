@@ -26,6 +26,7 @@ bool isPlaceholderTitle(const QString &title)
 
 ChatSelectionState::ChatSelectionState(int pageSize, QObject *parent)
     : core::Notifier<ChatSelectionUIModel>(core::Scope::Workspace, ChatSelectionUIModel::getDefault(), parent),
+      m_pageSize(pageSize),
       m_search(*this, pageSize, [this](const QString &query, bool searching) { showSearch(query, searching); })
 {
     connect(this, &ChatSelectionState::stateChanged, this, &ChatSelectionState::selectedTitleChanged);
@@ -35,6 +36,7 @@ ChatSelectionState::ChatSelectionState(int pageSize, QObject *parent)
 ChatSelectionState::ChatSelectionState(core::Container &container, int pageSize, QObject *parent)
     : core::Notifier<ChatSelectionUIModel>(container, core::Scope::Workspace, ChatSelectionUIModel::getDefault(),
                                            parent),
+      m_pageSize(pageSize),
       m_search(*this, pageSize, [this](const QString &query, bool searching) { showSearch(query, searching); })
 {
     connect(this, &ChatSelectionState::stateChanged, this, &ChatSelectionState::selectedTitleChanged);
@@ -114,6 +116,12 @@ void ChatSelectionState::titleMayHaveChanged()
         m_answerTitleOf.clear();
     }
     Q_EMIT headerTitleChanged();
+}
+
+QCoro::Task<void> ChatSelectionState::loadFirstPage()
+{
+    if (container())
+        co_await container()->get<HomeProvider>().getListConversation(workspaceId(), models::PageRequest{1, m_pageSize});
 }
 
 void ChatSelectionState::forgetSearch()

@@ -149,6 +149,9 @@ protected:
     const QString &searchText() const { return m_search.text(); }
     // The search goes without a load of its own: no text, no query, none waiting.
     void forgetSearch();
+    // The list's first page, of the layout's size, for the current
+    // workspace (the list keeps its own failure).
+    QCoro::Task<void> loadFirstPage();
 
     // What the layout does besides: a row was chosen; the selection was
     // cleared; a new conversation starts (the selection is cleared already); the selected conversation
@@ -167,6 +170,7 @@ private:
     QCoro::Task<void> runRename(QString conversationId, QString title);
     QCoro::Task<void> runDelete(QString conversationId);
 
+    int m_pageSize;
     ConversationSearch m_search;
     ConversationListModel *m_rows = nullptr;
     ChatContentState *m_content = nullptr;

@@ -243,11 +243,8 @@ QCoro::Task<void> HomeScreenState::runDrawerLoad()
 {
     if (!container())
         co_return;
-    HomeProvider &home = container()->get<HomeProvider>();
-    const models::PageRequest firstPage{1, kPageSize};
-    const QString workspace = workspaceId();
     // The load keeps its own failure; the flag goes either way.
-    const bool loaded = co_await guarded(core::acrossResets, home.getListConversation(workspace, firstPage));
+    const bool loaded = co_await guarded(core::acrossResets, loadFirstPage());
     if (!loaded)
         co_return;
     container()->get<InAppProvider>().setIsFirstTimeOpenApp(false);

@@ -99,9 +99,7 @@ QCoro::Task<void> ChatScreenState::firstLoad(bool clearNavigation)
 {
     if (!container())
         co_return;
-    const models::PageRequest firstPage{1, kPageSize};
-    const QString workspace = workspaceId();
-    const bool loaded = co_await guarded(container()->get<HomeProvider>().getListConversation(workspace, firstPage));
+    const bool loaded = co_await guarded(loadFirstPage());
     if (!loaded)
         co_return;
     changeView(m_view, [](ChatScreenView &next) { next.entered = true; });
