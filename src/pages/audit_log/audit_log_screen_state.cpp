@@ -1,11 +1,8 @@
 #include "pages/audit_log/audit_log_screen_state.h"
 
 #include "app/assets/app_assets.h"
-#include "core/clock.h"
-#include "core/container.h"
 #include "generated/l10n.h"
 #include "pages/audit_log/audit_log_date_helpers.h"
-#include "pages/audit_log/audit_log_provider.h"
 #include "pages/audit_log/audit_log_vocabulary.h"
 
 #include <QVariantMap>
@@ -16,80 +13,36 @@ namespace kestrum {
 
 namespace {
 
-const QByteArrayList kCardRoles{"key", "index", "resourceType", "label", "icon", "iconSize", "share", "summary"};
 const QByteArrayList kMenuRoles{"key", "page", "title", "subtitle", "icon"};
 const QByteArrayList kOptionRoles{"key", "value", "label", "icon", "iconSize"};
-const QByteArrayList kRowRoles{"key",          "actionName", "details",      "resourceIcon", "resourceIconSize",
-                               "resourceLabel", "avatar",     "letter",       "dayText",      "timeText",
-                               "last"};
 
 // The phone's log: an endless list, a search a second after the last
 // change, the loads it waits for under the app's overlay.
-const AuditLogProvider::Rules kPhoneRules{.endless = true,
-                                          .pageSize = AuditLogProvider::kPageSize,
-                                          .searchDelayMs = AuditLogScreenState::kSearchDebounceMs,
-                                          .underOverlay = true};
-
-qint64 totalOf(const models::ResourceDistribution &resource)
-{
-    return resource.total.value_or(0);
-}
+const AuditLogPageState::Look kPhoneLook{.rules = {.endless = true,
+                                                   .pageSize = AuditLogProvider::kPageSize,
+                                                   .searchDelayMs = AuditLogScreenState::kSearchDebounceMs,
+                                                   .underOverlay = true},
+                                         .device = DeviceType::Mobile,
+                                         .loadMoreDistance = AuditLogScreenState::kLoadMoreDistance};
 
 } // namespace
 
 AuditLogScreenState::AuditLogScreenState(QObject *parent)
-    : core::Notifier<AuditLogScreenModel>(core::Scope::Workspace, AuditLogScreenModel::getDefault(), parent)
-    , m_cards(kCardRoles)
-    , m_rows(kRowRoles)
+    : AuditLogPageState(kPhoneLook, parent)
     , m_menu(kMenuRoles)
     , m_filterOptions(kOptionRoles)
 {
 }
 
 AuditLogScreenState::AuditLogScreenState(core::Container &container)
-    : core::Notifier<AuditLogScreenModel>(container, core::Scope::Workspace)
-    , m_cards(kCardRoles)
-    , m_rows(kRowRoles)
+    : AuditLogPageState(kPhoneLook, container)
     , m_menu(kMenuRoles)
     , m_filterOptions(kOptionRoles)
 {
     started();
 }
 
-AuditLogProvider *AuditLogScreenState::provider() const
-{
-    return container() ? &container()->get<AuditLogProvider>() : nullptr;
-}
-
-const AuditLogFilters *AuditLogScreenState::filters() const
-{
-    return provider() ? &provider()->state().filters : nullptr;
-}
-
-QDateTime AuditLogScreenState::now() const
-{
-    return container() ? container()->clock().now().toLocalTime() : QDateTime::currentDateTime();
-}
-
-void AuditLogScreenState::started()
-{
-    AuditLogProvider *list = provider();
-    if (!list)
-        return;
-    list->setRules(kPhoneRules);
-    connect(list, &core::NotifierBase::stateChanged, this, &AuditLogScreenState::refresh);
-    refresh();
-}
-
-void AuditLogScreenState::refresh()
-{
-    refreshChoices();
-    refreshCards();
-    refreshRows();
-    Q_EMIT viewChanged();
-}
-
-void AuditLogScreenState::refreshChoices()
+void AuditLogScreenState::refreshOwn()
 {
     const AppAssets &assets = AppAssets::init();
     const auto entry = [](AuditLogPageType page, const QString &key, const QString &icon) {
@@ -134,6 +87,28 @@ QString AuditLogScreenState::summaryText(qint64 actions, qint64 types)
         .arg(s.audit_log_overview_stats_types().toLower());
 }
 
+QString AuditLogScreenState::cardShare(const models::ResourceDistribution &resource, qint64 totalActions) const
+{
+    const qint64 actions = resource.total.value_or(0);
+    return shareText(totalActions == 0 ? 0.0 : double(actions) / double(totalActions) * 100.0);
+}
+
+QString AuditLogScreenState::cardSummary(const models::ResourceDistribution &resource) const
+{
+    return summaryText(resource.total.value_or(0), resource.actions.size());
+}
+
+QString AuditLogScreenState::actionShare(const models::ActionDistribution &action) const
+{
+    return shareText(action.percentage.value_or(0.0));
+}
+
+QString AuditLogScreenState::actionDetails(const models::ActionDistribution &action,
+                                           const models::ResourceDistribution &resource) const
+{
+    return summaryText(action.count.value_or(0), resource.actions.size());
+}
+
 QString AuditLogScreenState::overviewTotalText() const
 {
     return S::current().audit_log_overview_total_actions(provider() ? provider()->totalActions() : 0);
@@ -155,80 +130,16 @@ QString AuditLogScreenState::overviewError() const
     return provider() ? provider()->state().distributionError : QString();
 }
 
-QVariantMap AuditLogScreenState::cardOf(const models::ResourceDistribution &resource, qint64 total) const
-{
-    const ResourceTypeConfig config = ResourceTypeConfigs::getConfig(resource.resourceType.value_or(QString()), DeviceType::Mobile);
-    const double share = total == 0 ? 0.0 : double(totalOf(resource)) / double(total) * 100.0;
-    return {{QStringLiteral("resourceType"), resource.resourceType.value_or(QString())},
-            {QStringLiteral("label"), config.label},
-            {QStringLiteral("icon"), config.iconPath},
-            {QStringLiteral("iconSize"), config.iconSize},
-            {QStringLiteral("share"), shareText(share)},
-            {QStringLiteral("summary"), summaryText(totalOf(resource), resource.actions.size())}};
-}
-
-void AuditLogScreenState::refreshCards()
-{
-    QList<QVariantMap> cards;
-    const AuditLogProvider *list = provider();
-    if (list && list->state().distribution) {
-        const auto &resources = list->state().distribution->data;
-        const qint64 total = list->totalActions();
-        for (int i = 0; i < resources.size(); ++i) {
-            QVariantMap card = cardOf(resources.at(i), total);
-            card.insert(QStringLiteral("key"), QString::number(i) + QLatin1Char(':') + resources.at(i).resourceType.value_or(QString()));
-            card.insert(QStringLiteral("index"), i);
-            cards.append(std::move(card));
-        }
-    }
-    m_cards.show(std::move(cards));
-}
-
-QVariantMap AuditLogScreenState::resourceDetail(int index) const
-{
-    const AuditLogProvider *list = provider();
-    if (!list || !list->state().distribution || index < 0 || index >= list->state().distribution->data.size())
-        return {};
-    const models::ResourceDistribution &resource = list->state().distribution->data.at(index);
-    QVariantMap detail = cardOf(resource, list->totalActions());
-    QVariantList actions;
-    for (const models::ActionDistribution &action : resource.actions) {
-        const QString code = action.action.value_or(QString());
-        actions.append(QVariantMap{{QStringLiteral("name"), AuditLogAction::formatActionName(code)},
-                                   {QStringLiteral("icon"), AuditLogAction::iconPath(AuditLogAction::getActionIcon(code))},
-                                   {QStringLiteral("summary"), summaryText(action.count.value_or(0), resource.actions.size())},
-                                   {QStringLiteral("share"), shareText(action.percentage.value_or(0.0))}});
-    }
-    detail.insert(QStringLiteral("actions"), actions);
-    return detail;
-}
-
-void AuditLogScreenState::loadOverview()
-{
-    if (AuditLogProvider *list = provider())
-        list->loadOverview();
-}
-
 // Activity log --------------------------------------------------------------
 
-QString AuditLogScreenState::searchText() const
+QString AuditLogScreenState::noDetails() const
 {
-    return filters() ? filters()->searchText : QString();
-}
-
-bool AuditLogScreenState::hasDateRange() const
-{
-    return filters() && filters()->range.has_value();
+    return S::current().audit_log_activity_item_no_details();
 }
 
 QString AuditLogScreenState::resourceType() const
 {
-    return filters() ? filters()->resourceType.value_or(QString()) : QString();
-}
-
-bool AuditLogScreenState::filterActive() const
-{
-    return filters() && filters()->resourceType.has_value();
+    return filters().resourceType.value_or(QString());
 }
 
 QString AuditLogScreenState::recentTitle() const
@@ -239,17 +150,7 @@ QString AuditLogScreenState::recentTitle() const
 
 QString AuditLogScreenState::dateButtonText() const
 {
-    return hasDateRange() ? AuditLogDateHelpers::formatCalendarButtonDate(*filters()->range) : QString();
-}
-
-QVariant AuditLogScreenState::rangeStart() const
-{
-    return hasDateRange() ? QVariant(filters()->range->start) : QVariant();
-}
-
-QVariant AuditLogScreenState::rangeEnd() const
-{
-    return hasDateRange() ? QVariant(filters()->range->end) : QVariant();
+    return hasDateRange() ? AuditLogDateHelpers::formatCalendarButtonDate(*filters().range) : QString();
 }
 
 bool AuditLogScreenState::showsActivityError() const
@@ -285,90 +186,6 @@ QString AuditLogScreenState::emptyHint() const
 bool AuditLogScreenState::isLoadingMore() const
 {
     return provider() && provider()->state().isLoadingMore;
-}
-
-void AuditLogScreenState::refreshRows()
-{
-    QList<QVariantMap> rows;
-    const AuditLogProvider *list = provider();
-    if (list) {
-        const S &s = S::current();
-        const QDateTime at = now();
-        const auto &entries = list->shownEntries();
-        for (int i = 0; i < entries.size(); ++i) {
-            const models::AuditLogItem &entry = entries.at(i);
-            const QString type = entry.resourceType.value_or(QString());
-            const ResourceTypeConfig config = ResourceTypeConfigs::getConfig(type, DeviceType::Mobile);
-            rows.append({{QStringLiteral("key"), entry.id.value_or(QStringLiteral("#") + QString::number(i))},
-                         {QStringLiteral("actionName"), AuditLogAction::formatActionName(entry.action.value_or(QString()))},
-                         {QStringLiteral("details"), entry.memo.value_or(s.audit_log_activity_item_no_details())},
-                         {QStringLiteral("resourceIcon"), config.iconPath},
-                         {QStringLiteral("resourceIconSize"), config.iconSize * 0.7},
-                         {QStringLiteral("resourceLabel"), config.label},
-                         {QStringLiteral("avatar"), entry.user ? entry.user->avatar.value_or(QString()) : QString()},
-                         {QStringLiteral("letter"), type.isEmpty() ? QStringLiteral("?") : type.left(1).toUpper()},
-                         {QStringLiteral("dayText"), AuditLogDateHelpers::relativeDate(entry.createdAt, at)},
-                         {QStringLiteral("timeText"), AuditLogDateHelpers::formatTimeWithAmPm(entry.createdAt, at)},
-                         {QStringLiteral("last"), i == entries.size() - 1}});
-        }
-    }
-    m_rows.show(std::move(rows));
-}
-
-void AuditLogScreenState::openActivity()
-{
-    if (AuditLogProvider *list = provider()) {
-        list->openActivity();
-        list->reloadActivity();
-    }
-}
-
-void AuditLogScreenState::setSearchText(const QString &text)
-{
-    if (AuditLogProvider *list = provider())
-        list->setSearchText(text);
-}
-
-void AuditLogScreenState::applyResourceType(const QString &value)
-{
-    if (AuditLogProvider *list = provider())
-        list->setResourceType(value);
-}
-
-void AuditLogScreenState::clearResourceType()
-{
-    applyResourceType(QString());
-}
-
-void AuditLogScreenState::applyRange(const QDateTime &start, const QDateTime &end)
-{
-    if (AuditLogProvider *list = provider(); list && start.isValid() && end.isValid())
-        list->setDateRange(DateTimeRange{start, end});
-}
-
-void AuditLogScreenState::clearRange()
-{
-    if (AuditLogProvider *list = provider())
-        list->setDateRange(std::nullopt);
-}
-
-void AuditLogScreenState::reload()
-{
-    if (AuditLogProvider *list = provider())
-        list->reloadActivity();
-}
-
-void AuditLogScreenState::scrolled(qreal contentY, qreal contentHeight, qreal viewHeight)
-{
-    AuditLogProvider *list = provider();
-    if (list && contentY + viewHeight >= contentHeight - kLoadMoreDistance)
-        list->loadMore();
-}
-
-void AuditLogScreenState::retryMore()
-{
-    if (AuditLogProvider *list = provider())
-        list->retryMore();
 }
 
 } // namespace kestrum

@@ -240,6 +240,7 @@ QCoro::Task<TrashOutcome> TrashProvider::perform(TrashAction action, QStringList
         const models::TrashItem *item = itemOf(id);
         outcome.parents.append(item ? item->parentId : std::nullopt);
     }
+    outcome.folder = ids.size() == 1 && isFolderEntry(ids.constFirst());
     QCoro::Task<bool> call = outcome.restores() ? restoreTrash(ids) : deleteTrash(action == TrashAction::emptyTrash, ids);
     const auto done = co_await guarded(std::move(call));
     if (!done)

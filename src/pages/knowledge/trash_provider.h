@@ -65,6 +65,8 @@ struct TrashOutcome {
     // The folders the named entries came from (none: the top level), as
     // loaded when it started.
     QList<std::optional<QString>> parents;
+    // It named one entry, a folder as loaded when it started.
+    bool folder = false;
     // A refused restore: the service's words (empty without any).
     QString reason;
 
@@ -108,8 +110,8 @@ QString iconOf(const models::TrashItem &item);
 // and the actions the screens confirm, and the multi-selection. One for the
 // app, emptied at a workspace switch and at sign-out. No operation throws: a
 // failure is a false result and its text in the operation's error field.
-// The screens keep their own search and filters (each opening starts
-// without) and their own texts.
+// The page over it (TrashPageState) keeps the search and the filters (each
+// opening starts without); its layouts keep their texts.
 class TrashProvider : public core::Notifier<TrashUIModel> {
     Q_OBJECT
 public:

@@ -5,15 +5,9 @@
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "pages/audit_log/audit_log_vocabulary.h"
-#include "pages/audit_log/date_range_utils.h"
-#include "pages/home/global_loading.h"
-#include "pages/knowledge/folder_navigation.h"
-#include "pages/knowledge/knowledge_provider.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/toast_helper.h"
-
-#include <QCoro/QCoroTask>
 
 namespace kestrum {
 
@@ -28,67 +22,41 @@ QString capitalised(const QString &word)
     return word.left(1).toUpper() + word.mid(1);
 }
 
+const TrashPageState::Look kLook{.pageSize = TrashScreenState::kPageSize,
+                                 .searchPauseMs = TrashScreenState::kSearchDebounceMs,
+                                 .overlayWhileLoading = true,
+                                 .emptiesOnlyWholeTrash = true,
+                                 .refreshesDriveBeneath = true};
+
+// The word for what an action names, in English in every language: "file"
+// or "folder" for one entry, "file" or "files" for a selection.
+QString kindOf(TrashAction action, const QStringList &ids, bool folder)
+{
+    if (action == TrashAction::restoreOne || action == TrashAction::deleteOne)
+        return folder ? QStringLiteral("folder") : QStringLiteral("file");
+    return ids.size() == 1 ? QStringLiteral("file") : QStringLiteral("files");
+}
+
 } // namespace
 
 TrashScreenState::TrashScreenState(QObject *parent)
-    : core::Notifier<TrashScreenUIModel>(core::Scope::Workspace, TrashScreenUIModel::getDefault(), parent)
+    : TrashPageState(kLook, parent)
     , m_rows(std::make_unique<KeyedRowListModel>(kRowRoles))
 {
-    connect(this, &TrashScreenState::stateChanged, this, &TrashScreenState::viewChanged);
+    connect(this, &TrashPageState::trashChanged, this, &TrashScreenState::refreshRows);
+    connect(this, &TrashPageState::actionEnded, this, &TrashScreenState::tell);
 }
 
 TrashScreenState::TrashScreenState(core::Container &container)
-    : core::Notifier<TrashScreenUIModel>(container, core::Scope::Workspace)
+    : TrashPageState(kLook, container)
     , m_rows(std::make_unique<KeyedRowListModel>(kRowRoles))
 {
-    connect(this, &TrashScreenState::stateChanged, this, &TrashScreenState::viewChanged);
-    attach(container);
-}
-
-TrashScreenState::~TrashScreenState() = default;
-
-void TrashScreenState::attach(core::Container &container)
-{
-    if (m_trash)
-        return;
-    m_container = &container;
-    m_trash = &container.get<TrashProvider>();
-    m_searchTimer = container.clock().createTimer();
-    m_searchTimer->setSingleShot(true);
-    connect(m_searchTimer.get(), &core::ClockTimer::timeout, this, [this] { run(m_loadLane, loadTrashList(), [] {}); });
-    connect(m_trash, &core::NotifierBase::stateChanged, this, [this] {
-        refreshRows();
-        Q_EMIT viewChanged();
-    });
+    connect(this, &TrashPageState::trashChanged, this, &TrashScreenState::refreshRows);
+    connect(this, &TrashPageState::actionEnded, this, &TrashScreenState::tell);
     refreshRows();
 }
 
-void TrashScreenState::started()
-{
-    if (!container())
-        return;
-    attach(*container());
-    if (m_started)
-        return;
-    m_started = true;
-    // A selection left from an earlier visit ends; the list shown before
-    // stays until the first page answers.
-    trash().exitSelectionMode();
-    run(m_loadLane, loadTrashList(), [] {});
-}
-
-void TrashScreenState::onReset()
-{
-    if (m_searchTimer)
-        m_searchTimer->stop();
-    m_loadLane.take();
-}
-
-TrashProvider &TrashScreenState::trash() const
-{
-    Q_ASSERT(m_trash);
-    return *m_trash;
-}
+TrashScreenState::~TrashScreenState() = default;
 
 QAbstractItemModel *TrashScreenState::rows() const
 {
@@ -97,10 +65,10 @@ QAbstractItemModel *TrashScreenState::rows() const
 
 void TrashScreenState::refreshRows()
 {
-    if (!m_trash)
+    if (!trash())
         return;
-    const TrashUIModel &now = trash().state();
-    const QDateTime time = m_container->clock().now();
+    const TrashUIModel &now = trash()->state();
+    const QDateTime time = container()->clock().now();
     QList<QVariantMap> rows;
     for (const models::TrashItem &item : now.accumulatedTrashItems) {
         if (!item.id)
@@ -121,38 +89,16 @@ void TrashScreenState::refreshRows()
     m_rows->show(std::move(rows));
 }
 
-bool TrashScreenState::isEmpty() const
-{
-    return !m_trash || trash().state().accumulatedTrashItems.isEmpty();
-}
-
-bool TrashScreenState::isSelectionMode() const
-{
-    return m_trash && trash().state().isSelectionMode;
-}
-
 QDate TrashScreenState::today() const
 {
-    return m_container ? m_container->clock().now().toLocalTime().date() : QDate::currentDate();
+    return container() ? container()->clock().now().toLocalTime().date() : QDate::currentDate();
 }
 
 QString TrashScreenState::title() const
 {
     if (isSelectionMode())
-        return S::current().text_selected_count(QString::number(trash().state().selectedItems.size()));
+        return S::current().text_selected_count(QString::number(trash()->state().selectedItems.size()));
     return S::current().title_trash();
-}
-
-bool TrashScreenState::canActOnSelected() const
-{
-    return m_trash && trash().canActOnSelection();
-}
-
-bool TrashScreenState::canEmpty() const
-{
-    // Emptying deletes the whole trash, not only what a search or a filter
-    // shows: it is offered only while the list shows the whole trash.
-    return !isEmpty() && state().shownQuery == TrashQuery{};
 }
 
 bool TrashScreenState::filtersActive() const
@@ -160,136 +106,37 @@ bool TrashScreenState::filtersActive() const
     return state().selectedType.has_value() || state().rangeStart.has_value();
 }
 
-TrashQuery TrashScreenState::query() const
-{
-    const TrashScreenUIModel &now = state();
-    TrashFilter filter{.searchText = now.searchText, .type = now.selectedType};
-    if (now.rangeStart && now.rangeEnd) {
-        filter.startDate = DateRangeUtils::formatDateForApi(*now.rangeStart);
-        filter.endDate = DateRangeUtils::formatDateForApi(*now.rangeEnd);
-    }
-    return TrashProvider::queryOf(filter);
-}
-
-QCoro::Task<void> TrashScreenState::loadTrashList()
-{
-    if (!m_trash)
-        co_return;
-    const GlobalLoading overlay(&m_container->get<HomeProvider>());
-    const TrashQuery asked = query();
-    const auto loaded = co_await guarded(trash().refreshTrashWithReset(asked, kPageSize));
-    if (loaded && *loaded)
-        update([&](TrashScreenUIModel &next) { next.shownQuery = asked; });
-}
-
-void TrashScreenState::refresh()
-{
-    run(m_loadLane, loadTrashList(), [] {});
-}
-
-void TrashScreenState::nearEnd()
-{
-    if (!m_trash || state().loadingMore || !trash().hasMoreData())
-        return;
-    run(loadMore(), [] {});
-}
-
-QCoro::Task<void> TrashScreenState::loadMore()
-{
-    update([](TrashScreenUIModel &next) { next.loadingMore = true; });
-    // Further pages follow the list shown, not what was typed since.
-    co_await guarded(trash().loadMoreTrash(state().shownQuery, kPageSize));
-    update([](TrashScreenUIModel &next) { next.loadingMore = false; });
-}
-
 void TrashScreenState::toggleSearch()
 {
-    if (!state().searching) {
-        update([](TrashScreenUIModel &next) { next.searching = true; });
-        return;
-    }
-    // The list keeps the last search's answer until the next load.
-    m_searchTimer->stop();
-    update([](TrashScreenUIModel &next) {
-        next.searching = false;
-        next.searchText.clear();
-    });
-}
-
-void TrashScreenState::setSearchText(const QString &text)
-{
-    if (!m_trash || text == state().searchText)
-        return;
-    update([&](TrashScreenUIModel &next) { next.searchText = text; });
-    m_searchTimer->start(kSearchDebounceMs);
-}
-
-void TrashScreenState::applyFilter(const QString &type, const QDateTime &start, const QDateTime &end)
-{
-    const bool ranged = start.isValid() && end.isValid();
-    update([&](TrashScreenUIModel &next) {
-        next.selectedType = type.isEmpty() ? std::nullopt : std::optional(type);
-        next.rangeStart = ranged ? std::optional(start) : std::nullopt;
-        next.rangeEnd = ranged ? std::optional(end) : std::nullopt;
-    });
-    run(m_loadLane, loadTrashList(), [] {});
+    m_searching = !m_searching;
+    // Closed, the list keeps the last search's answer until the next load.
+    if (!m_searching)
+        dropSearch();
+    Q_EMIT viewChanged();
 }
 
 void TrashScreenState::tapRow(const QString &id)
 {
-    if (m_trash && isSelectionMode())
-        trash().toggleSelection(id);
+    if (isSelectionMode())
+        trash()->toggleSelection(id);
 }
 
 void TrashScreenState::holdRow(const QString &id)
 {
-    if (m_trash)
-        trash().enterSelectionMode(id);
+    if (trash())
+        trash()->enterSelectionMode(id);
 }
 
 void TrashScreenState::exitSelection()
 {
-    if (m_trash)
-        trash().exitSelectionMode();
+    if (trash())
+        trash()->exitSelectionMode();
 }
 
-void TrashScreenState::restoreItem(const QString &id)
+void TrashScreenState::confirm(TrashAction action, const QStringList &ids, std::function<void()> proceed)
 {
-    confirm(TrashAction::restoreOne, {id});
-}
-
-void TrashScreenState::deleteItem(const QString &id)
-{
-    confirm(TrashAction::deleteOne, {id});
-}
-
-void TrashScreenState::restoreSelected()
-{
-    if (m_trash && canActOnSelected())
-        confirm(TrashAction::restoreSelection, trash().state().selectedItems);
-}
-
-void TrashScreenState::deleteSelected()
-{
-    if (m_trash && canActOnSelected())
-        confirm(TrashAction::deleteSelection, trash().state().selectedItems);
-}
-
-void TrashScreenState::emptyTrash()
-{
-    if (canEmpty())
-        confirm(TrashAction::emptyTrash, {});
-}
-
-void TrashScreenState::confirm(TrashAction action, QStringList ids)
-{
-    if (!m_container || (action != TrashAction::emptyTrash && ids.isEmpty()))
-        return;
     const S &texts = S::current();
-    const bool one = action == TrashAction::restoreOne || action == TrashAction::deleteOne;
-    // The kind word stays English in every language.
-    const QString kind = one ? (trash().isFolderEntry(ids.constFirst()) ? QStringLiteral("folder") : QStringLiteral("file"))
-                             : (ids.size() == 1 ? QStringLiteral("file") : QStringLiteral("files"));
+    const QString kind = kindOf(action, ids, ids.size() == 1 && trash()->isFolderEntry(ids.constFirst()));
     const QString count = QString::number(ids.size());
     QString title;
     QString message;
@@ -322,32 +169,13 @@ void TrashScreenState::confirm(TrashAction action, QStringList ids)
         button = texts.btn_empty_trash();
         break;
     }
-    m_container->get<DialogHost>().showDeleteConfirmation(
-        title, message, button, whileAlive([this, action, ids, kind] { run(perform(action, ids, kind), [] {}); }),
-        [] {}, colour);
+    container()->get<DialogHost>().showDeleteConfirmation(title, message, button, std::move(proceed), [] {}, colour);
 }
 
-QCoro::Task<void> TrashScreenState::perform(TrashAction action, QStringList ids, QString kind)
+void TrashScreenState::tell(const TrashOutcome &outcome)
 {
-    core::Container &c = *m_container;
-    std::optional<TrashOutcome> outcome;
-    {
-        const GlobalLoading overlay(&c.get<HomeProvider>());
-        outcome = co_await guarded(trash().perform(action, ids));
-    }
-    if (!outcome)
-        co_return;
-    showOutcome(*outcome, kind);
-    if (!outcome->succeeded)
-        co_return;
-    if (outcome->restores())
-        refreshDriveIfShowing(outcome->parents);
-    co_await guarded(m_loadLane, loadTrashList());
-}
-
-void TrashScreenState::showOutcome(const TrashOutcome &outcome, const QString &kind)
-{
-    ToastHelper &toasts = m_container->get<ToastHelper>();
+    ToastHelper &toasts = container()->get<ToastHelper>();
+    const QString kind = kindOf(outcome.action, outcome.ids, outcome.folder);
     const S &texts = S::current();
     const QString count = QString::number(outcome.ids.size());
     if (!outcome.succeeded) {
@@ -385,15 +213,6 @@ void TrashScreenState::showOutcome(const TrashOutcome &outcome, const QString &k
         toasts.showSuccess(texts.toast_trash_emptied());
         return;
     }
-}
-
-void TrashScreenState::refreshDriveIfShowing(const QList<std::optional<QString>> &parents)
-{
-    // The browser beneath shows the restored items when it shows their folder.
-    const std::optional<QString> shown = m_container->get<FolderNavigationNotifier>().state().currentFolderId();
-    if (!parents.contains(shown))
-        return;
-    run(KnowledgeProvider::fileList(*m_container).refreshCurrentView(shown), [] {});
 }
 
 } // namespace kestrum

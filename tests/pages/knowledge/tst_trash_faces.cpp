@@ -1,6 +1,7 @@
 // The workspace's trash through both layouts' faces, on the real shell over
 // the stand-in's Studio drive: the same three files trashed, two of them
-// selected and restored, the third deleted for good from its row's menu.
+// selected and restored, the third deleted for good from its row's menu;
+// and a scroll to the list's end while a search waits for typing to pause.
 
 #include "harness/quick_items.h"
 #include "harness/test_registry.h"
@@ -10,7 +11,9 @@
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 
 #include <QQuickItem>
+#include <QCoreApplication>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -35,6 +38,91 @@ public:
     bool phone() { return container().deviceType() == DeviceType::Mobile; }
 
     QStringList trashThreeFiles() { return trashOwnFiles(container(), 3); }
+    // One own file trashed and `count - 1` copies of its entry beside it,
+    // named "beta-001.txt" on; the entries' ids in list order.
+    QStringList trashMany(int count)
+    {
+        if (trashOwnFiles(container(), 1).size() != 1)
+            return {};
+        standin::Json &items = standin().data()[QStringLiteral("trash")]["items"];
+        const std::string studio = kStudioWorkspace.toStdString();
+        const auto own = std::find_if(items.begin(), items.end(),
+                                      [&studio](const standin::Json &item) { return item.value("orgId", "") == studio; });
+        if (own == items.end())
+            return {};
+        const standin::Json original = *own;
+        QStringList ids{QString::fromStdString(original.value("id", ""))};
+        for (int i = 1; i < count; ++i) {
+            standin::Json copy = original;
+            const QString id = QStringLiteral("kn_trash_copy_%1").arg(i, 3, 10, QChar(u'0'));
+            copy["id"] = id.toStdString();
+            copy["originalFilename"] = QStringLiteral("beta-%1.txt").arg(i, 3, 10, QChar(u'0')).toStdString();
+            items.push_back(copy);
+            ids.append(id);
+        }
+        return ids;
+    }
+    QStringList loadedIds()
+    {
+        QStringList ids;
+        for (const models::TrashItem &item : container().get<TrashProvider>().state().accumulatedTrashItems)
+            ids.append(item.idText());
+        return ids;
+    }
+    // The layout's trash, opened as a person opens it; `beforeOpening` runs
+    // just before the click that opens it.
+    bool showTrash(const std::function<void()> &beforeOpening = {})
+    {
+        if (phone()) {
+            if (!open() || !click(QStringLiteral("knowledgeMenuButton"))
+                || !waitFor(QStringLiteral("knowledgeMenuEntry_trash")) || !waitUntilStill(window()))
+                return false;
+            if (beforeOpening)
+                beforeOpening();
+            return click(QStringLiteral("knowledgeMenuEntry_trash")) && waitFor(QStringLiteral("trashPage"));
+        }
+        container().get<DesktopNavigationProvider>().navigateToDrive();
+        if (!waitFor(QStringLiteral("desktopSectionTrash")) || !waitUntilStill(window()))
+            return false;
+        if (beforeOpening)
+            beforeOpening();
+        return click(QStringLiteral("desktopSectionTrash")) && waitFor(QStringLiteral("desktopTrashContent"));
+    }
+    // Types into the layout's search field (the phone's behind its search
+    // button).
+    bool typeSearch(const QString &text)
+    {
+        if (phone() && (!click(QStringLiteral("trashSearch")) || !waitFor(QStringLiteral("trashSearchField"))
+                        || !waitUntilStill(window())))
+            return false;
+        if (!click(QStringLiteral("trashSearchField")))
+            return false;
+        QQuickItem *field = find(QStringLiteral("trashSearchField"));
+        if (!QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 5000))
+            return false;
+        typeText(window(), text);
+        return QTest::qWaitFor([field, text] { return field->property("text").toString() == text; }, 5000);
+    }
+    // Turns the mouse wheel over the list until `done` holds.
+    bool scrollUntil(const std::function<bool()> &done, int turns = 60)
+    {
+        QQuickItem *list = find(QStringLiteral("trashList"));
+        if (!list)
+            return false;
+        for (int i = 0; i < turns && !done(); ++i) {
+            (void)window().grabWindow();
+            const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+            QWheelEvent wheel(at, window().mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            // Notches apart in time, as a hand turns the wheel.
+            m_wheelTime += 500;
+            wheel.setTimestamp(m_wheelTime);
+            QCoreApplication::sendEvent(&window(), &wheel);
+            (void)QTest::qWaitFor([list] { return !list->property("moving").toBool(); }, 2000);
+        }
+        return done();
+    }
+    quint64 m_wheelTime = 0;
     // The layout's trash, opened as a person opens it, its rows in.
     bool openTrash()
     {
@@ -157,6 +245,52 @@ private Q_SLOTS:
                                  10000);
         QCOMPARE(f.standin().requests("DELETE", QStringLiteral("/v1/knowledge/forever")).size(), 1);
         QVERIFY(trash.state().accumulatedTrashItems.isEmpty());
+    }
+
+    void scrollDuringSearchPause_data() { restoreAndDelete_data(); }
+    // A search typed but not yet run (typing has not paused long enough):
+    // a scroll to the list's end appends the next page of the list shown,
+    // not a page of the words typed. (The desktop loads every page at once;
+    // a failed second page leaves it a page to ask for.) Once the pause is
+    // over the search runs.
+    void scrollDuringSearchPause()
+    {
+        QFETCH(DeviceType, deviceType);
+        Trash f(deviceType);
+        const QStringList all = f.trashMany(120);
+        QCOMPARE(all.size(), 120);
+        const QString list = QStringLiteral("/v1/knowledge/trash");
+        QVERIFY(f.showTrash([&f, &list] {
+            if (f.phone())
+                return;
+            f.standin().faults().delay("GET", list, 0);
+            f.standin().faults().failWith("GET", list, 500);
+        }));
+        TrashProvider &trash = f.container().get<TrashProvider>();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.loadedIds().isEmpty() && !trash.state().isLoading
+                                     && !trash.state().isLoadingMore && f.standin().faults().pending() == 0,
+                                 10000);
+        const qsizetype page = f.loadedIds().size();
+        QCOMPARE(f.loadedIds(), all.mid(0, page));
+        QVERIFY(trash.hasMoreData());
+        QVERIFY(waitUntilStill(f.window(), {QStringLiteral("trashSpinner")}));
+
+        QVERIFY(f.typeSearch(QStringLiteral("beta")));
+        f.standin().clearRequests();
+        QVERIFY(f.scrollUntil([&] { return !f.standin().requests("GET", list).isEmpty(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(!trash.state().isLoadingMore && !trash.state().isLoading, 10000);
+        const auto asked = f.standin().requests("GET", list);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.constFirst().queryValue(QStringLiteral("keyword")), QString());
+        QCOMPARE(asked.constFirst().queryValue(QStringLiteral("page")), QStringLiteral("2"));
+        QCOMPARE(f.loadedIds(), all.mid(0, 2 * page));
+
+        f.clock().advance(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.standin().requests("GET", list).isEmpty()
+                                     && f.standin().requests("GET", list).constLast().queryValue(QStringLiteral("keyword"))
+                                         == QStringLiteral("beta"),
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!trash.state().isLoading && !f.loadedIds().contains(all.constFirst()), 10000);
     }
 };
 

@@ -8,7 +8,7 @@ import Kestrum
 BottomSheet {
     id: root
 
-    // {label, share, summary, actions: [{name, icon, summary, share}]}.
+    // {label, share, summary, actions: [{name, icon, details, share}]}.
     property var detail: ({})
     readonly property var actions: root.detail.actions ?? []
 
@@ -143,7 +143,7 @@ BottomSheet {
                     }
                     AppText {
                         width: parent.width
-                        text: action.modelData.summary
+                        text: action.modelData.details
                         textStyle: Theme.text12Regular
                         font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
                         color: Theme.colors.gray500

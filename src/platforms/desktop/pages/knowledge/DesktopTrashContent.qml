@@ -379,7 +379,7 @@ FocusScope {
 
     DesktopTrashActionsMenu {
         id: menu
-        onRestoreChosen: (itemId, name) => screenState.restoreItem(itemId, name)
+        onRestoreChosen: itemId => screenState.restoreItem(itemId)
         onDeleteChosen: itemId => screenState.deleteItem(itemId)
     }
 }

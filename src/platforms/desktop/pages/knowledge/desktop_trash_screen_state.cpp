@@ -2,8 +2,6 @@
 
 #include "core/clock.h"
 #include "core/container.h"
-#include "pages/home/global_loading.h"
-#include "pages/knowledge/date_range_filters.h"
 #include "pages/knowledge/knowledge_enums.h"
 #include "pages/knowledge/rag_eligibility.h"
 #include "pages/knowledge/tag_list_notifier.h"
@@ -11,8 +9,6 @@
 #include "platforms/desktop/pages/knowledge/desktop_trash_rows.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
-
-#include <QCoro/QCoroTask>
 
 namespace kestrum {
 
@@ -31,67 +27,52 @@ QString shortTagName(const QString &name)
     return name.size() >= 8 ? name.left(7) + QStringLiteral("...") : name;
 }
 
+const TrashPageState::Look kLook{.pageSize = DesktopTrashScreenState::kPageSize,
+                                 .searchPauseMs = DesktopTrashScreenState::kSearchDebounceMs,
+                                 .loadsWholeTrash = true,
+                                 .filtersByTag = true};
+
 } // namespace
 
 DesktopTrashScreenState::DesktopTrashScreenState(QObject *parent)
-    : core::Notifier<DesktopTrashScreenUIModel>(core::Scope::Workspace, DesktopTrashScreenUIModel::getDefault(), parent)
+    : TrashPageState(kLook, parent)
     , m_rows(std::make_unique<DesktopTrashRowListModel>())
 {
+    follow();
 }
 
 DesktopTrashScreenState::DesktopTrashScreenState(core::Container &container)
-    : core::Notifier<DesktopTrashScreenUIModel>(container, core::Scope::Workspace)
+    : TrashPageState(kLook, container)
     , m_rows(std::make_unique<DesktopTrashRowListModel>())
 {
-    attach(container);
+    follow();
+    followTags(container);
+    refreshRows();
 }
 
 DesktopTrashScreenState::~DesktopTrashScreenState() = default;
 
-void DesktopTrashScreenState::attach(core::Container &container)
+void DesktopTrashScreenState::follow()
 {
-    if (m_trash)
-        return;
-    m_container = &container;
-    m_trash = &container.get<TrashProvider>();
-    m_tags = &container.get<TagListNotifier>();
-    m_searchTimer = container.clock().createTimer();
-    m_searchTimer->setSingleShot(true);
-    connect(m_searchTimer.get(), &core::ClockTimer::timeout, this, [this] { reloadNow(); });
-    connect(m_trash, &core::NotifierBase::stateChanged, this, [this] {
-        refreshRows();
-        Q_EMIT trashChanged();
-    });
-    connect(m_tags, &core::NotifierBase::stateChanged, this, &DesktopTrashScreenState::filtersChanged);
+    connect(this, &TrashPageState::trashChanged, this, &DesktopTrashScreenState::refreshRows);
+    connect(this, &TrashPageState::actionEnded, this, &DesktopTrashScreenState::tell);
     connect(this, &core::NotifierBase::stateChanged, this, &DesktopTrashScreenState::filtersChanged);
-    refreshRows();
+}
+
+void DesktopTrashScreenState::followTags(core::Container &container)
+{
+    if (m_tags)
+        return;
+    m_tags = &container.get<TagListNotifier>();
+    connect(m_tags, &core::NotifierBase::stateChanged, this, &DesktopTrashScreenState::filtersChanged);
 }
 
 void DesktopTrashScreenState::started()
 {
-    if (!container())
-        return;
-    attach(*container());
-    Q_EMIT trashChanged();
+    if (container())
+        followTags(*container());
+    TrashPageState::started();
     Q_EMIT filtersChanged();
-    // A selection left from an earlier visit ends; the whole trash loads,
-    // and the workspace's tags for the Tags filter.
-    trash().exitSelectionMode();
-    reloadNow();
-    run(m_tags->fetchTagList(std::nullopt, 1, TagListNotifier::kWideTake), [] {});
-}
-
-void DesktopTrashScreenState::onReset()
-{
-    if (m_searchTimer)
-        m_searchTimer->stop();
-    m_loadLane.take();
-}
-
-TrashProvider &DesktopTrashScreenState::trash() const
-{
-    Q_ASSERT(m_trash);
-    return *m_trash;
 }
 
 QAbstractItemModel *DesktopTrashScreenState::rows() const
@@ -101,10 +82,10 @@ QAbstractItemModel *DesktopTrashScreenState::rows() const
 
 void DesktopTrashScreenState::refreshRows()
 {
-    if (!m_trash)
+    if (!trash())
         return;
-    const TrashUIModel &now = trash().state();
-    const QDateTime time = m_container->clock().now();
+    const TrashUIModel &now = trash()->state();
+    const QDateTime time = container()->clock().now();
     QList<DesktopTrashRow> rows;
     rows.reserve(now.accumulatedTrashItems.size());
     for (const models::TrashItem &item : now.accumulatedTrashItems)
@@ -112,39 +93,24 @@ void DesktopTrashScreenState::refreshRows()
     m_rows->show(std::move(rows));
 }
 
-bool DesktopTrashScreenState::hasItems() const
-{
-    return m_trash && !trash().state().accumulatedTrashItems.isEmpty();
-}
-
 bool DesktopTrashScreenState::showsSpinner() const
 {
-    return m_trash && trash().state().isLoading && !hasItems();
+    return trash() && trash()->state().isLoading && !hasItems();
 }
 
 bool DesktopTrashScreenState::showsEmpty() const
 {
-    return m_trash && !showsSpinner() && !hasItems() && !trash().state().isLoadingMore;
+    return trash() && !showsSpinner() && !hasItems() && !trash()->state().isLoadingMore;
 }
 
 bool DesktopTrashScreenState::showsOverlaySpinner() const
 {
-    return m_trash && trash().state().isLoading && hasItems();
-}
-
-bool DesktopTrashScreenState::isSelectionMode() const
-{
-    return m_trash && trash().state().isSelectionMode;
+    return trash() && trash()->state().isLoading && hasItems();
 }
 
 QString DesktopTrashScreenState::selectionLabel() const
 {
-    return m_trash ? QString::number(trash().state().selectedItems.size()) + QStringLiteral(" selected") : QString();
-}
-
-bool DesktopTrashScreenState::canActOnSelected() const
-{
-    return m_trash && trash().canActOnSelection();
+    return trash() ? QString::number(trash()->state().selectedItems.size()) + QStringLiteral(" selected") : QString();
 }
 
 QString DesktopTrashScreenState::typeLabel() const
@@ -228,157 +194,83 @@ bool DesktopTrashScreenState::tagsEmpty() const
     return m_tags && !m_tags->state().isLoading && m_tags->state().tags.isEmpty();
 }
 
-TrashQuery DesktopTrashScreenState::query() const
-{
-    const DesktopTrashScreenUIModel &now = state();
-    TrashFilter filter{.searchText = now.searchText, .type = now.selectedType, .tagIds = now.selectedTagIds};
-    const QDateTime time = m_container ? m_container->clock().now() : QDateTime::currentDateTime();
-    if (const auto range = date_range_filters::getDateRangeFromPeriod(now.selectedPeriod, time)) {
-        filter.startDate = range->start;
-        filter.endDate = range->end;
-    }
-    return TrashProvider::queryOf(filter);
-}
-
-void DesktopTrashScreenState::reloadNow()
-{
-    if (m_trash)
-        run(loadTrashList(), [] {});
-}
-
-QCoro::Task<void> DesktopTrashScreenState::loadTrashList()
-{
-    const TrashQuery current = query();
-    // A newer reload (another search or filter) takes over: this one stops
-    // asking for further pages of its older query.
-    const auto first = co_await guarded(m_loadLane, trash().refreshTrashWithReset(current, kPageSize));
-    if (!first)
-        co_return;
-    for (int further = 0; further < kMaxFurtherPages; ++further) {
-        if (!trash().hasMoreData())
-            co_return;
-        const auto more = co_await guarded(m_loadLane, trash().loadMoreTrash(current, kPageSize));
-        if (!more || !*more)
-            co_return;
-    }
-}
-
-void DesktopTrashScreenState::setSearchText(const QString &text)
-{
-    update([&](DesktopTrashScreenUIModel &next) { next.searchText = text; });
-    if (m_searchTimer)
-        m_searchTimer->start(kSearchDebounceMs);
-}
-
-void DesktopTrashScreenState::chooseType(const QString &value)
-{
-    update([&](DesktopTrashScreenUIModel &next) {
-        next.selectedType = value.isEmpty() ? std::nullopt : std::optional(value);
-    });
-    reloadNow();
-}
-
-void DesktopTrashScreenState::toggleTag(const QString &tagId)
-{
-    update([&](DesktopTrashScreenUIModel &next) {
-        if (!next.selectedTagIds.removeOne(tagId))
-            next.selectedTagIds.append(tagId);
-    });
-    reloadNow();
-}
-
-void DesktopTrashScreenState::clearTags()
-{
-    update([](DesktopTrashScreenUIModel &next) { next.selectedTagIds.clear(); });
-    reloadNow();
-}
-
-void DesktopTrashScreenState::choosePeriod(const QString &key)
-{
-    update([&](DesktopTrashScreenUIModel &next) {
-        next.selectedPeriod = key.isEmpty() ? std::nullopt : std::optional(key);
-    });
-    reloadNow();
-}
-
 void DesktopTrashScreenState::tapRow(const QString &id, int modifiers)
 {
-    if (!m_trash)
+    TrashProvider *list = trash();
+    if (!list)
         return;
     const bool multiSelect = (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) != 0;
-    const TrashUIModel &now = trash().state();
-    if (state().isShiftPressed && now.isSelectionMode) {
+    const TrashUIModel &now = list->state();
+    if (m_shiftPressed && now.isSelectionMode) {
         handleShiftClick(id);
     } else if (multiSelect && now.isSelectionMode) {
-        trash().toggleSelection(id);
+        list->toggleSelection(id);
     } else if (now.isSelectionMode && now.selectedItems.size() == 1 && now.selectedItems.first() == id) {
-        trash().exitSelectionMode();
-        update([](DesktopTrashScreenUIModel &next) { next.lastSelectedIndex.reset(); });
+        list->exitSelectionMode();
+        m_lastSelectedIndex.reset();
         return;
     } else {
-        trash().enterSelectionMode(id);
+        list->enterSelectionMode(id);
     }
-    const std::optional<int> index = trash().indexOf(id);
-    update([&](DesktopTrashScreenUIModel &next) { next.lastSelectedIndex = index; });
+    m_lastSelectedIndex = list->indexOf(id);
 }
 
 void DesktopTrashScreenState::handleShiftClick(const QString &id)
 {
-    const std::optional<int> index = trash().indexOf(id);
-    if (!index || !state().lastSelectedIndex) {
-        trash().toggleSelection(id);
+    TrashProvider &list = *trash();
+    const std::optional<int> index = list.indexOf(id);
+    if (!index || !m_lastSelectedIndex) {
+        list.toggleSelection(id);
         return;
     }
-    const std::optional<QStringList> range = getShiftClickIds(*index, trash().loadedIds(), *state().lastSelectedIndex);
+    const std::optional<QStringList> range = getShiftClickIds(*index, list.loadedIds(), *m_lastSelectedIndex);
     if (!range)
         return;
     for (const QString &each : *range)
-        trash().addToSelection(each);
+        list.addToSelection(each);
 }
 
 void DesktopTrashScreenState::longPressRow(const QString &id)
 {
-    if (!m_trash || trash().state().isSelectionMode)
+    if (!trash() || isSelectionMode())
         return;
-    trash().enterSelectionMode(id);
-    const std::optional<int> index = trash().indexOf(id);
-    update([&](DesktopTrashScreenUIModel &next) { next.lastSelectedIndex = index; });
+    trash()->enterSelectionMode(id);
+    m_lastSelectedIndex = trash()->indexOf(id);
 }
 
 void DesktopTrashScreenState::menuButtonPressed(const QString &id)
 {
-    if (m_trash && trash().state().isSelectionMode)
+    if (isSelectionMode())
         tapRow(id);
 }
 
 void DesktopTrashScreenState::setShiftPressed(bool pressed)
 {
-    update([&](DesktopTrashScreenUIModel &next) { next.isShiftPressed = pressed; });
+    m_shiftPressed = pressed;
 }
 
 void DesktopTrashScreenState::selectAll()
 {
-    if (!m_trash)
+    if (!trash())
         return;
     QStringList ids;
-    for (const models::TrashItem &item : trash().state().accumulatedTrashItems)
+    for (const models::TrashItem &item : trash()->state().accumulatedTrashItems)
         ids.append(item.idText());
-    trash().selectAll(ids);
+    trash()->selectAll(ids);
 }
 
 void DesktopTrashScreenState::endSelection()
 {
-    if (!m_trash || !trash().state().isSelectionMode)
+    if (!isSelectionMode())
         return;
-    trash().exitSelectionMode();
-    update([](DesktopTrashScreenUIModel &next) { next.lastSelectedIndex.reset(); });
+    trash()->exitSelectionMode();
+    m_lastSelectedIndex.reset();
 }
 
 void DesktopTrashScreenState::listScrolled(qreal visibleBottom, qreal contentHeight)
 {
-    if (!m_trash || visibleBottom < contentHeight - 100 || !trash().hasMoreData())
-        return;
-    run(trash().loadMoreTrash(query(), kPageSize), [](bool) {});
+    if (visibleBottom >= contentHeight - 100)
+        nearEnd();
 }
 
 QPointF DesktopTrashScreenState::menuPosition(qreal x, qreal y, qreal width, qreal height, qreal windowWidth,
@@ -387,38 +279,8 @@ QPointF DesktopTrashScreenState::menuPosition(qreal x, qreal y, qreal width, qre
     return anchored_menu::place(QRectF(x, y, width, height), QSizeF(windowWidth, windowHeight), kMenuWidth);
 }
 
-void DesktopTrashScreenState::restoreItem(const QString &id, const QString &name)
+void DesktopTrashScreenState::confirm(TrashAction action, const QStringList &ids, std::function<void()> proceed)
 {
-    confirm(TrashAction::restoreOne, {id}, name);
-}
-
-void DesktopTrashScreenState::deleteItem(const QString &id)
-{
-    confirm(TrashAction::deleteOne, {id});
-}
-
-void DesktopTrashScreenState::restoreSelected()
-{
-    if (canActOnSelected())
-        confirm(TrashAction::restoreSelection, trash().state().selectedItems);
-}
-
-void DesktopTrashScreenState::deleteSelected()
-{
-    if (canActOnSelected())
-        confirm(TrashAction::deleteSelection, trash().state().selectedItems);
-}
-
-void DesktopTrashScreenState::emptyTrash()
-{
-    if (hasItems())
-        confirm(TrashAction::emptyTrash, {});
-}
-
-void DesktopTrashScreenState::confirm(TrashAction action, QStringList ids, const QString &name)
-{
-    if (!m_container)
-        return;
     const QString phrase = countPhrase(ids.size());
     QString title = QStringLiteral("Delete permanently?");
     QString message = QStringLiteral("Once deleted, it cannot be restored.");
@@ -432,12 +294,14 @@ void DesktopTrashScreenState::confirm(TrashAction action, QStringList ids, const
         button = QStringLiteral("Restore");
         colour = QColor::fromRgba(DialogHost::kConfirmDefaultColor);
         break;
-    case TrashAction::restoreOne:
-        title = QStringLiteral("Restore \"") + name + QStringLiteral("\"?");
+    case TrashAction::restoreOne: {
+        const models::TrashItem *item = trash()->itemOf(ids.constFirst());
+        title = QStringLiteral("Restore \"") + (item ? item->originalFilenameText() : QString()) + QStringLiteral("\"?");
         message = QStringLiteral("This item will be restored to its original location.");
         button = QStringLiteral("Restore");
         colour = QColor::fromRgba(DialogHost::kConfirmDefaultColor);
         break;
+    }
     case TrashAction::emptyTrash:
         title = QStringLiteral("Empty trash?");
         message = QStringLiteral("Are you sure you want to permanently delete all items in trash? This action cannot "
@@ -448,28 +312,14 @@ void DesktopTrashScreenState::confirm(TrashAction action, QStringList ids, const
     case TrashAction::deleteOne:
         break;
     }
-    m_container->get<DialogHost>().showDeleteConfirmation(
-        title, message, button, whileAlive([this, action, ids] { run(perform(action, ids), [] {}); }), [] {}, colour);
+    container()->get<DialogHost>().showDeleteConfirmation(title, message, button, std::move(proceed), [] {}, colour);
 }
 
-QCoro::Task<void> DesktopTrashScreenState::perform(TrashAction action, QStringList ids)
+void DesktopTrashScreenState::tell(const TrashOutcome &outcome)
 {
-    // The overlay stays until the list has been loaded again.
-    const GlobalLoading overlay(&m_container->get<HomeProvider>());
-    const auto outcome = co_await guarded(trash().perform(action, ids));
-    if (!outcome)
-        co_return; // the screen is gone
-    // Every toast of the screen is the plain one, failures too.
-    m_container->get<ToastHelper>().showSuccess(toastOf(*outcome));
-    if (!outcome->succeeded)
-        co_return;
-    if (outcome->ofSelection())
-        update([](DesktopTrashScreenUIModel &next) { next.lastSelectedIndex.reset(); });
-    const bool reloaded = co_await guarded(loadTrashList());
-    if (!reloaded)
-        co_return;
-    if (outcome->restores())
-        Q_EMIT itemsRestored();
+    container()->get<ToastHelper>().showSuccess(toastOf(outcome));
+    if (outcome.succeeded && outcome.ofSelection())
+        m_lastSelectedIndex.reset();
 }
 
 QString DesktopTrashScreenState::toastOf(const TrashOutcome &outcome)

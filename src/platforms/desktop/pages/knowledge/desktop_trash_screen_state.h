@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/notifier.h"
-#include "pages/knowledge/trash_provider.h"
+#include "pages/knowledge/trash_page_state.h"
 
 #include <QAbstractItemModel>
 #include <QObject>
@@ -18,34 +17,16 @@ namespace kestrum {
 
 class DesktopTrashRowListModel;
 class TagListNotifier;
-namespace core {
-class ClockTimer;
-}
 
-struct DesktopTrashScreenUIModel {
-    std::optional<QString> selectedType; // a file-type filter value
-    QStringList selectedTagIds;
-    std::optional<QString> selectedPeriod; // "today" ... "last_90_days"
-    QString searchText; // as typed; applied after the debounce
-    std::optional<int> lastSelectedIndex; // the anchor of range selection
-    bool isShiftPressed = false;
-
-    static DesktopTrashScreenUIModel getDefault() { return {}; }
-    bool operator==(const DesktopTrashScreenUIModel &) const = default;
-};
-
-// The desktop's face of the trash: the search (half a second after the last
-// key) and the three filters, range selection with Shift, every reload
-// fetching the whole trash page after page, and the texts of the restore,
-// delete-for-good and empty actions, each confirmed first, all fixed
-// English. The list, its selection and the actions are the workspace's
-// trash (TrashProvider). Made by the screen: leaving it and coming back
-// starts afresh.
-#ifdef Q_MOC_RUN
-class DesktopTrashScreenState : public kestrum::core::NotifierBase {
-#else
-class DesktopTrashScreenState : public core::Notifier<DesktopTrashScreenUIModel> {
-#endif
+// The desktop's face of the trash: the shared trash page (TrashPageState)
+// with a search half a second after the last key and the three filters
+// (type, tags, deletion date), every reload fetching the whole trash page
+// after page, 50 a page; range selection with Shift; and the texts of the
+// restore, delete-for-good and empty actions, each confirmed first, all
+// fixed English. Made by the screen: leaving it and coming back starts
+// afresh.
+// The base is named in full: the QML type tools look it up by that name.
+class DesktopTrashScreenState : public kestrum::TrashPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
@@ -53,9 +34,7 @@ class DesktopTrashScreenState : public core::Notifier<DesktopTrashScreenUIModel>
     Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY trashChanged)
     Q_PROPERTY(bool showsOverlaySpinner READ showsOverlaySpinner NOTIFY trashChanged)
     Q_PROPERTY(bool hasItems READ hasItems NOTIFY trashChanged)
-    Q_PROPERTY(bool isSelectionMode READ isSelectionMode NOTIFY trashChanged)
     Q_PROPERTY(QString selectionLabel READ selectionLabel NOTIFY trashChanged)
-    Q_PROPERTY(bool canActOnSelected READ canActOnSelected NOTIFY trashChanged)
     Q_PROPERTY(QString typeLabel READ typeLabel NOTIFY stateChanged)
     Q_PROPERTY(bool typeActive READ typeActive NOTIFY stateChanged)
     Q_PROPERTY(QString tagsLabel READ tagsLabel NOTIFY filtersChanged)
@@ -69,7 +48,6 @@ class DesktopTrashScreenState : public core::Notifier<DesktopTrashScreenUIModel>
     Q_PROPERTY(bool tagsEmpty READ tagsEmpty NOTIFY filtersChanged)
 public:
     static constexpr int kPageSize = 50;
-    static constexpr int kMaxFurtherPages = 200;
     static constexpr int kSearchDebounceMs = 500;
     static constexpr qreal kMenuWidth = 200;
 
@@ -81,10 +59,7 @@ public:
     bool showsSpinner() const;
     bool showsEmpty() const;
     bool showsOverlaySpinner() const;
-    bool hasItems() const;
-    bool isSelectionMode() const;
     QString selectionLabel() const;
-    bool canActOnSelected() const;
     QString typeLabel() const;
     bool typeActive() const { return state().selectedType.has_value(); }
     QString tagsLabel() const;
@@ -96,16 +71,6 @@ public:
     QVariantList tagOptions() const;
     bool tagsLoading() const;
     bool tagsEmpty() const;
-
-    // The query of the next request, from the search text and the filters.
-    TrashQuery query() const;
-
-    Q_INVOKABLE void setSearchText(const QString &text);
-    // An empty value clears the filter.
-    Q_INVOKABLE void chooseType(const QString &value);
-    Q_INVOKABLE void toggleTag(const QString &tagId);
-    Q_INVOKABLE void clearTags();
-    Q_INVOKABLE void choosePeriod(const QString &key);
 
     // A row was clicked with these keyboard modifiers (Command or Control:
     // add or remove one row; Shift, held as the screen saw it: a range).
@@ -122,46 +87,30 @@ public:
     // the end (100 or less left) the next page is asked for.
     Q_INVOKABLE void listScrolled(qreal visibleBottom, qreal contentHeight);
 
-    // Each asks first; on confirmation the overlay shows while it runs.
-    Q_INVOKABLE void restoreItem(const QString &id, const QString &name);
-    Q_INVOKABLE void deleteItem(const QString &id);
-    Q_INVOKABLE void restoreSelected();
-    Q_INVOKABLE void deleteSelected();
-    Q_INVOKABLE void emptyTrash();
-
     // Where the row menu opens beside its button (window coordinates).
     Q_INVOKABLE static QPointF menuPosition(qreal x, qreal y, qreal width, qreal height, qreal windowWidth,
                                             qreal windowHeight);
 
-    // Reloads from page 1 and then fetches every further page (at most 200).
-    QCoro::Task<void> loadTrashList();
-
 Q_SIGNALS:
-    void trashChanged();
     void filtersChanged();
-    // After every successful restore, once the list was reloaded.
-    void itemsRestored();
 
 protected:
     void started() override;
-    void onReset() override;
+    void confirm(TrashAction action, const QStringList &ids, std::function<void()> proceed) override;
 
 private:
-    void attach(core::Container &container);
-    TrashProvider &trash() const;
+    void follow();
+    void followTags(core::Container &container);
     void refreshRows();
     void handleShiftClick(const QString &id);
-    void confirm(TrashAction action, QStringList ids, const QString &name = QString());
-    QCoro::Task<void> perform(TrashAction action, QStringList ids);
+    // Every toast of the screen is the plain one, failures too.
+    void tell(const TrashOutcome &outcome);
     static QString toastOf(const TrashOutcome &outcome);
-    void reloadNow();
 
-    core::Container *m_container = nullptr;
-    TrashProvider *m_trash = nullptr;
     TagListNotifier *m_tags = nullptr;
     std::unique_ptr<DesktopTrashRowListModel> m_rows;
-    std::unique_ptr<core::ClockTimer> m_searchTimer;
-    core::Lane m_loadLane;
+    std::optional<int> m_lastSelectedIndex; // the anchor of range selection
+    bool m_shiftPressed = false;
 };
 
 } // namespace kestrum

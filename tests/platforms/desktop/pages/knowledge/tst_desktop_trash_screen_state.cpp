@@ -144,7 +144,7 @@ private Q_SLOTS:
     void refusedRestore()
     {
         waitForTask(m_screen->loadTrashList());
-        m_screen->restoreItem(kSorasFile, QStringLiteral("draft-notes.txt"));
+        m_screen->restoreItem(kSorasFile);
         DialogHost &dialogs = m_env->container().get<DialogHost>();
         QCOMPARE(dialogs.request(dialogs.topId())->title, QStringLiteral("Restore \"draft-notes.txt\"?"));
         dialogs.primaryPressed(dialogs.topId());

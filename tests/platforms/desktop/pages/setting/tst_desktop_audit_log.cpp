@@ -221,7 +221,7 @@ private Q_SLOTS:
         QCOMPARE(f.sent("page"), QStringLiteral("2"));
         QCOMPARE(f.page.rangeText(), QStringLiteral("11-20 of 312"));
 
-        f.page.chooseResourceType(QStringLiteral("tag"));
+        f.page.applyResourceType(QStringLiteral("tag"));
         QVERIFY(f.env.settle([&] { return f.logRequests() == 3 && f.page.showsRows(); }));
         QCOMPARE(f.sent("page"), QStringLiteral("1"));
         QCOMPARE(f.sent("resourceType"), QStringLiteral("tag"));
@@ -231,7 +231,7 @@ private Q_SLOTS:
         QCOMPARE(options.valueAt(16, "selected").toBool(), true);
         QCOMPARE(options.valueAt(4, "selected").toBool(), false);
 
-        f.page.chooseResourceType(QStringLiteral("all"));
+        f.page.applyResourceType(QStringLiteral("all"));
         QVERIFY(f.env.settle([&] { return f.logRequests() == 4; }));
         QVERIFY(!f.sends("resourceType"));
         QVERIFY(!f.page.filterActive());
@@ -254,7 +254,7 @@ private Q_SLOTS:
         drainEvents();
         QCOMPARE(f.logRequests(), 5);
 
-        f.page.clearDateRange();
+        f.page.clearRange();
         QVERIFY(f.env.settle([&] { return f.logRequests() == 6; }));
         QVERIFY(!f.sends("startDate"));
         QCOMPARE(f.page.dateButtonLabel(), QStringLiteral("Date"));
@@ -356,7 +356,7 @@ private Q_SLOTS:
     {
         PageFixture f;
         QVERIFY(f.loaded());
-        f.page.chooseResourceType(QStringLiteral("document"));
+        f.page.applyResourceType(QStringLiteral("document"));
         f.page.choosePreset(QStringLiteral("today"));
         f.page.selectResource(QStringLiteral("document"));
         f.env.container().resetScope(core::Scope::Workspace);

@@ -80,7 +80,7 @@ Column {
                             anchors.fill: parent
                             anchors.margins: -4
                             accessibleName: qsTrId("audit_log_date_picker_button_clear")
-                            onClicked: root.pageState.clearDateRange()
+                            onClicked: root.pageState.clearRange()
                         }
                     }
                     AssetBuilder {

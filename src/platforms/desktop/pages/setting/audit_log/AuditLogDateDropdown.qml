@@ -93,7 +93,7 @@ Rectangle {
             label: qsTrId("audit_log_date_picker_button_clear")
             selected: false
             textColor: Theme.colors.red600
-            onTapped: root.pageState.clearDateRange()
+            onTapped: root.pageState.clearRange()
         }
     }
 }

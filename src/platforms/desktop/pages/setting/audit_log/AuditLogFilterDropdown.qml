@@ -73,7 +73,7 @@ Rectangle {
                     checkable: true
                     checked: option.selected
                     focusRingRadius: option.radius
-                    onClicked: root.pageState.chooseResourceType(option.value)
+                    onClicked: root.pageState.applyResourceType(option.value)
                 }
             }
         }

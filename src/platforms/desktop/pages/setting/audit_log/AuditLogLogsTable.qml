@@ -93,13 +93,13 @@ Item {
                     required property int index
                     required property string userName
                     required property string initial
-                    required property string avatarUrl
+                    required property string avatar
                     required property string actionName
                     required property string resourceLabel
                     required property string resourceIcon
                     required property string details
                     required property string timestamp
-                    required property bool isLast
+                    required property bool last
                     objectName: "auditLogRow_" + entry.index
                     width: content.width
                     height: 52
@@ -121,7 +121,7 @@ Item {
                                 clip: true
                                 AppText {
                                     anchors.centerIn: parent
-                                    visible: entry.avatarUrl === "" || picture.view !== NetworkImages.Picture
+                                    visible: entry.avatar === "" || picture.view !== NetworkImages.Picture
                                     text: entry.initial
                                     textStyle: Theme.text12SemiBold
                                     color: Theme.colors.gray500
@@ -130,8 +130,8 @@ Item {
                                     id: picture
                                     anchors.fill: parent
                                     circle: true
-                                    visible: entry.avatarUrl !== ""
-                                    imageUrl: entry.avatarUrl
+                                    visible: entry.avatar !== ""
+                                    imageUrl: entry.avatar
                                 }
                             }
                             AppText {
@@ -206,7 +206,7 @@ Item {
                         }
                     }
                     Rectangle {
-                        visible: !entry.isLast
+                        visible: !entry.last
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 1

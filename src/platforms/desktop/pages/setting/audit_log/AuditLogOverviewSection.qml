@@ -71,9 +71,9 @@ Item {
                     id: card
                     required property string resourceType
                     required property string label
-                    required property string iconPath
+                    required property string icon
                     required property int iconSize
-                    required property string percentText
+                    required property string share
                     required property string summary
                     objectName: "resourceCard_" + card.resourceType
                     width: (grid.width - 20) / 3
@@ -94,7 +94,7 @@ Item {
                                 anchors.centerIn: parent
                                 width: Math.min(24, card.iconSize)
                                 height: width
-                                path: card.iconPath
+                                path: card.icon
                             }
                         }
                         Column {
@@ -113,7 +113,7 @@ Item {
                                 }
                                 AppText {
                                     id: percent
-                                    text: card.percentText
+                                    text: card.share
                                     textStyle: Theme.text12Medium
                                     color: Theme.colors.gray500
                                 }
@@ -222,9 +222,9 @@ Item {
                 delegate: Rectangle {
                     id: actionCard
                     required property string name
-                    required property string iconPath
+                    required property string icon
                     required property string details
-                    required property string percentText
+                    required property string share
                     required property int index
                     objectName: "actionCard_" + actionCard.index
                     width: detail.width
@@ -243,7 +243,7 @@ Item {
                             anchors.centerIn: parent
                             width: 18
                             height: 18
-                            path: actionCard.iconPath
+                            path: actionCard.icon
                         }
                     }
                     Column {
@@ -278,7 +278,7 @@ Item {
                         AppText {
                             id: pillText
                             anchors.centerIn: parent
-                            text: actionCard.percentText
+                            text: actionCard.share
                             textStyle: Theme.text12SemiBold
                             color: Theme.colors.gray700
                         }

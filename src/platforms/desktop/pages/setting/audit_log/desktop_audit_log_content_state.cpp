@@ -8,7 +8,6 @@
 #include "pages/audit_log/audit_log_vocabulary.h"
 #include "widgets/commons/popup_placement.h"
 
-#include <QCoro/QCoroTask>
 #include <QLocale>
 #include <QTimeZone>
 
@@ -21,10 +20,7 @@ namespace kestrum {
 
 namespace {
 
-const QList<QByteArray> kResourceKeys{"resourceType", "label", "iconPath", "iconSize", "percentText", "summary"};
-const QList<QByteArray> kActionKeys{"name", "iconPath", "details", "percentText"};
-const QList<QByteArray> kLogKeys{"key", "userName", "initial", "avatarUrl", "actionName", "resourceLabel",
-                                 "resourceIcon", "details", "timestamp", "isLast"};
+const QList<QByteArray> kActionKeys{"key", "name", "icon", "details", "share"};
 const QList<QByteArray> kOptionKeys{"value", "label", "iconPath", "selected"};
 const QList<QByteArray> kPresetKeys{"presetId", "label", "selected"};
 
@@ -35,11 +31,14 @@ qint64 wholePercent(std::optional<double> percentage)
 }
 
 // The desktop's log: numbered pages of ten, a search 600 ms after the last
-// change, skeletons in place of the app's overlay.
-const AuditLogProvider::Rules kDesktopRules{.endless = false,
-                                            .pageSize = DesktopAuditLogContentState::kPageSize,
-                                            .searchDelayMs = DesktopAuditLogContentState::kSearchDebounceMs,
-                                            .underOverlay = false};
+// change, skeletons in place of the app's overlay; the overview and then
+// page 1 load as the page opens.
+const AuditLogPageState::Look kDesktopLook{.rules = {.endless = false,
+                                                     .pageSize = DesktopAuditLogContentState::kPageSize,
+                                                     .searchDelayMs = DesktopAuditLogContentState::kSearchDebounceMs,
+                                                     .underOverlay = false},
+                                           .device = DeviceType::Desktop,
+                                           .opensWithOverview = true};
 
 std::optional<QDateTime> dateOf(const QVariant &value)
 {
@@ -54,59 +53,20 @@ std::optional<QDateTime> dateOf(const QVariant &value)
 } // namespace
 
 DesktopAuditLogContentState::DesktopAuditLogContentState(QObject *parent)
-    : core::Notifier<DesktopAuditLogContentModel>(core::Scope::Workspace, DesktopAuditLogContentModel::getDefault(), parent)
-    , m_resourceCards(kResourceKeys, this)
+    : AuditLogPageState(kDesktopLook, parent)
     , m_actionCards(kActionKeys, this)
-    , m_logRows(kLogKeys, this)
     , m_filterOptions(kOptionKeys, this)
     , m_datePresets(kPresetKeys, this)
 {
 }
 
 DesktopAuditLogContentState::DesktopAuditLogContentState(core::Container &container)
-    : core::Notifier<DesktopAuditLogContentModel>(container, core::Scope::Workspace)
-    , m_resourceCards(kResourceKeys, this)
+    : AuditLogPageState(kDesktopLook, container)
     , m_actionCards(kActionKeys, this)
-    , m_logRows(kLogKeys, this)
     , m_filterOptions(kOptionKeys, this)
     , m_datePresets(kPresetKeys, this)
 {
     started();
-}
-
-AuditLogProvider *DesktopAuditLogContentState::provider() const
-{
-    return container() ? &container()->get<AuditLogProvider>() : nullptr;
-}
-
-const AuditLogFilters &DesktopAuditLogContentState::filters() const
-{
-    static const AuditLogFilters none;
-    return provider() ? provider()->state().filters : none;
-}
-
-QDateTime DesktopAuditLogContentState::now() const
-{
-    return container() ? container()->clock().now().toLocalTime() : QDateTime::currentDateTime();
-}
-
-void DesktopAuditLogContentState::started()
-{
-    AuditLogProvider *audit = provider();
-    if (!audit)
-        return;
-    audit->setRules(kDesktopRules);
-    audit->openActivity();
-    connect(audit, &core::NotifierBase::stateChanged, this, &DesktopAuditLogContentState::refreshViews);
-    connect(this, &core::NotifierBase::stateChanged, this, &DesktopAuditLogContentState::refreshViews);
-    refreshViews();
-    // The overview first, then page 1 of the log.
-    run(audit->fetchDistribution(), [this](bool) { provider()->reloadActivity(); });
-}
-
-void DesktopAuditLogContentState::onReset()
-{
-    refreshViews();
 }
 
 // ---- derived values
@@ -125,7 +85,7 @@ bool DesktopAuditLogContentState::showsOverview() const
 
 bool DesktopAuditLogContentState::showsDetail() const
 {
-    return showsOverview() && state().selectedResource.has_value();
+    return showsOverview() && m_view.selectedResource.has_value();
 }
 
 QString DesktopAuditLogContentState::totalText() const
@@ -150,36 +110,11 @@ QString DesktopAuditLogContentState::detailSummary() const
     return S::current().audit_log_card_actions_summary(resource->total.value_or(0), resource->actions.size());
 }
 
-QString DesktopAuditLogContentState::searchText() const
-{
-    return filters().searchText;
-}
-
-bool DesktopAuditLogContentState::hasDateRange() const
-{
-    return filters().range.has_value();
-}
-
 QString DesktopAuditLogContentState::dateButtonLabel() const
 {
     if (filters().range)
         return AuditLogDateHelpers::formatCalendarButtonDate(*filters().range);
     return S::current().audit_log_date_button_label();
-}
-
-bool DesktopAuditLogContentState::filterActive() const
-{
-    return filters().resourceType.has_value();
-}
-
-QVariant DesktopAuditLogContentState::rangeStart() const
-{
-    return filters().range ? QVariant(filters().range->start) : QVariant();
-}
-
-QVariant DesktopAuditLogContentState::rangeEnd() const
-{
-    return filters().range ? QVariant(filters().range->end) : QVariant();
 }
 
 bool DesktopAuditLogContentState::customSelected() const
@@ -213,25 +148,9 @@ bool DesktopAuditLogContentState::showsEmpty() const
     return !showsSkeleton() && !showsError() && !showsRows();
 }
 
-int DesktopAuditLogContentState::totalRows() const
-{
-    const qint64 total = provider() ? provider()->totalEntries() : 0;
-    return int(std::min<qint64>(total, std::numeric_limits<int>::max()));
-}
-
 int DesktopAuditLogContentState::pageCount(qint64 totalRows)
 {
     return AuditLogProvider::pageCount(totalRows, kPageSize);
-}
-
-int DesktopAuditLogContentState::currentPage() const
-{
-    return provider() ? provider()->state().shownPage : 1;
-}
-
-int DesktopAuditLogContentState::totalPages() const
-{
-    return pageCount(totalRows());
 }
 
 bool DesktopAuditLogContentState::showsPagination() const
@@ -254,16 +173,6 @@ QString DesktopAuditLogContentState::rangeText() const
     return rangeTextOf(currentPage(), totalRows());
 }
 
-bool DesktopAuditLogContentState::canGoPrevious() const
-{
-    return currentPage() >= 2;
-}
-
-bool DesktopAuditLogContentState::canGoNext() const
-{
-    return currentPage() < totalPages();
-}
-
 QString DesktopAuditLogContentState::customRangeLabel() const
 {
     if (customSelected() && filters().range)
@@ -273,77 +182,35 @@ QString DesktopAuditLogContentState::customRangeLabel() const
 
 // ---- lists
 
-void DesktopAuditLogContentState::refreshViews()
+QString DesktopAuditLogContentState::cardShare(const models::ResourceDistribution &resource, qint64) const
 {
-    refreshCards();
-    refreshLogRows();
+    return QString::number(wholePercent(resource.percentage)) + QLatin1Char('%');
+}
+
+QString DesktopAuditLogContentState::cardSummary(const models::ResourceDistribution &resource) const
+{
+    return S::current().audit_log_card_actions_summary(resource.total.value_or(0), resource.actions.size());
+}
+
+QString DesktopAuditLogContentState::actionShare(const models::ActionDistribution &action) const
+{
+    return QString::number(wholePercent(action.percentage)) + QLatin1Char('%');
+}
+
+QString DesktopAuditLogContentState::actionDetails(const models::ActionDistribution &action,
+                                                   const models::ResourceDistribution &resource) const
+{
+    const QString label = ResourceTypeConfigs::getConfig(resource.resourceType.value_or(QString())).label;
+    return S::current().audit_log_action_card_details(action.count.value_or(0),
+                                                      QString::number(wholePercent(action.percentage)), label);
+}
+
+void DesktopAuditLogContentState::refreshOwn()
+{
+    const AuditLogProvider *audit = provider();
+    const models::ResourceDistribution *open = audit ? audit->resource(detailType()) : nullptr;
+    m_actionCards.show(open ? actionRows(*open) : QList<QVariantMap>());
     refreshPanels();
-    Q_EMIT viewChanged();
-}
-
-void DesktopAuditLogContentState::refreshCards()
-{
-    const AuditLogProvider *audit = provider();
-    const S &s = S::current();
-    QList<QVariantMap> cards;
-    QList<QVariantMap> actions;
-    if (audit && audit->state().distribution) {
-        for (const models::ResourceDistribution &resource : audit->state().distribution->data) {
-            const QString type = resource.resourceType.value_or(QString());
-            const ResourceTypeConfig config = ResourceTypeConfigs::getConfig(type);
-            cards.append({{QStringLiteral("resourceType"), type},
-                          {QStringLiteral("label"), config.label},
-                          {QStringLiteral("iconPath"), config.iconPath},
-                          {QStringLiteral("iconSize"), config.iconSize},
-                          {QStringLiteral("percentText"), QString::number(wholePercent(resource.percentage)) + QLatin1Char('%')},
-                          {QStringLiteral("summary"),
-                           s.audit_log_card_actions_summary(resource.total.value_or(0), resource.actions.size())}});
-        }
-        if (const models::ResourceDistribution *open = audit->resource(detailType())) {
-            const QString label = ResourceTypeConfigs::getConfig(detailType()).label;
-            for (const models::ActionDistribution &action : open->actions) {
-                const QString code = action.action.value_or(QString());
-                const qint64 percent = wholePercent(action.percentage);
-                actions.append({{QStringLiteral("name"), AuditLogAction::formatActionName(code)},
-                                {QStringLiteral("iconPath"), AuditLogAction::iconPath(AuditLogAction::getActionIcon(code))},
-                                {QStringLiteral("details"),
-                                 s.audit_log_action_card_details(action.count.value_or(0), QString::number(percent), label)},
-                                {QStringLiteral("percentText"), QString::number(percent) + QLatin1Char('%')}});
-            }
-        }
-    }
-    if (cards != m_resourceCards.rows())
-        m_resourceCards.setRows(cards);
-    if (actions != m_actionCards.rows())
-        m_actionCards.setRows(actions);
-}
-
-void DesktopAuditLogContentState::refreshLogRows()
-{
-    QList<QVariantMap> rows;
-    const AuditLogProvider *audit = provider();
-    if (audit) {
-        const QDateTime at = now();
-        const auto &entries = audit->shownEntries();
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            const models::AuditLogItem &entry = entries.at(i);
-            const QString name = entry.user ? entry.user->name.value_or(QString()) : QString();
-            const QString avatar = entry.user ? entry.user->avatar.value_or(QString()) : QString();
-            const ResourceTypeConfig config = ResourceTypeConfigs::getConfig(entry.resourceType.value_or(QString()));
-            rows.append({{QStringLiteral("key"), entry.id.value_or(QString::number(i))},
-                         {QStringLiteral("userName"), name},
-                         {QStringLiteral("initial"), name.isEmpty() ? QStringLiteral("?") : name.left(1).toUpper()},
-                         {QStringLiteral("avatarUrl"), avatar},
-                         {QStringLiteral("actionName"), AuditLogAction::formatActionName(entry.action.value_or(QString()))},
-                         {QStringLiteral("resourceLabel"), config.label},
-                         {QStringLiteral("resourceIcon"), config.iconPath},
-                         {QStringLiteral("details"), entry.memo.value_or(QString())},
-                         {QStringLiteral("timestamp"), formatLogTimestamp(entry.createdAt.value_or(QString()), at)},
-                         {QStringLiteral("isLast"), i == entries.size() - 1}});
-        }
-    }
-    if (rows != m_logRows.rows())
-        m_logRows.setRows(rows);
 }
 
 void DesktopAuditLogContentState::refreshPanels()
@@ -388,7 +255,7 @@ void DesktopAuditLogContentState::refreshPanels()
 
 void DesktopAuditLogContentState::toggleFilter()
 {
-    update([](DesktopAuditLogContentModel &model) {
+    changeLayout([](DesktopAuditLogContentModel &model) {
         model.filterOpen = !model.filterOpen;
         model.dateOpen = false;
     });
@@ -396,7 +263,7 @@ void DesktopAuditLogContentState::toggleFilter()
 
 void DesktopAuditLogContentState::toggleDate()
 {
-    update([](DesktopAuditLogContentModel &model) {
+    changeLayout([](DesktopAuditLogContentModel &model) {
         model.dateOpen = !model.dateOpen;
         model.filterOpen = false;
     });
@@ -404,7 +271,7 @@ void DesktopAuditLogContentState::toggleDate()
 
 void DesktopAuditLogContentState::closeDropdowns()
 {
-    update([](DesktopAuditLogContentModel &model) {
+    changeLayout([](DesktopAuditLogContentModel &model) {
         model.dateOpen = false;
         model.filterOpen = false;
     });
@@ -436,77 +303,15 @@ qreal DesktopAuditLogContentState::panelY(qreal windowHeight, qreal buttonTop, q
     return popup_placement::topBeside(buttonTop, buttonHeight, panelHeight, windowHeight, kPanelGap);
 }
 
-void DesktopAuditLogContentState::chooseResourceType(const QString &value)
-{
-    update([](DesktopAuditLogContentModel &model) { model.filterOpen = false; });
-    if (AuditLogProvider *audit = provider())
-        audit->setResourceType(value);
-}
-
-void DesktopAuditLogContentState::choosePreset(const QString &id)
-{
-    DateTimeRange range;
-    try {
-        range = DateRangeUtils::getDateRangeForPreset(id, now());
-    } catch (const InvalidPresetId &) {
-        return;
-    }
-    update([](DesktopAuditLogContentModel &model) { model.dateOpen = false; });
-    if (AuditLogProvider *audit = provider())
-        audit->setDateRange(range, id);
-}
-
 void DesktopAuditLogContentState::openCustomRange()
 {
-    update([](DesktopAuditLogContentModel &model) { model.dateOpen = false; });
+    changeLayout([](DesktopAuditLogContentModel &model) { model.dateOpen = false; });
     Q_EMIT customRangeRequested();
-}
-
-void DesktopAuditLogContentState::chooseCustomRange(const QDateTime &start, const QDateTime &end)
-{
-    AuditLogProvider *audit = provider();
-    if (!audit || !start.isValid() || !end.isValid())
-        return;
-    const QDateTime zone = now();
-    const DateTimeRange range{DateRangeUtils::midnightOf(start.toTimeZone(zone.timeZone()).date(), zone),
-                              DateRangeUtils::endOfDay(end.toTimeZone(zone.timeZone()).date(), zone)};
-    audit->setDateRange(range, QStringLiteral("custom"));
-}
-
-void DesktopAuditLogContentState::clearDateRange()
-{
-    update([](DesktopAuditLogContentModel &model) { model.dateOpen = false; });
-    if (AuditLogProvider *audit = provider())
-        audit->setDateRange(std::nullopt);
-}
-
-void DesktopAuditLogContentState::setSearchText(const QString &text)
-{
-    if (AuditLogProvider *audit = provider())
-        audit->setSearchText(text);
-}
-
-void DesktopAuditLogContentState::previousPage()
-{
-    if (canGoPrevious())
-        provider()->showPage(currentPage() - 1);
-}
-
-void DesktopAuditLogContentState::nextPage()
-{
-    if (canGoNext())
-        provider()->showPage(currentPage() + 1);
-}
-
-void DesktopAuditLogContentState::retry()
-{
-    if (AuditLogProvider *audit = provider())
-        audit->showPage(currentPage());
 }
 
 void DesktopAuditLogContentState::selectResource(const QString &resourceType)
 {
-    update([&resourceType](DesktopAuditLogContentModel &model) {
+    changeLayout([&resourceType](DesktopAuditLogContentModel &model) {
         model.selectedResource = resourceType;
         model.slideForward = true;
     });
@@ -514,7 +319,7 @@ void DesktopAuditLogContentState::selectResource(const QString &resourceType)
 
 void DesktopAuditLogContentState::backToOverview()
 {
-    update([](DesktopAuditLogContentModel &model) {
+    changeLayout([](DesktopAuditLogContentModel &model) {
         model.selectedResource.reset();
         model.slideForward = false;
     });
@@ -531,39 +336,6 @@ QString DesktopAuditLogContentState::chipText(const QVariant &date) const
 bool DesktopAuditLogContentState::canApplyRange(const QVariant &start, const QVariant &end) const
 {
     return dateOf(start) && dateOf(end);
-}
-
-QString DesktopAuditLogContentState::abbreviatedDate(QDate day)
-{
-    const QLocale locale;
-    if (locale.language() == QLocale::Korean)
-        return locale.toString(day, QStringLiteral("yyyy년 M월 d일"));
-    return QLocale(QLocale::English).toString(day, QStringLiteral("MMM d, yyyy"));
-}
-
-QString DesktopAuditLogContentState::formatLogTimestamp(const QString &createdAt, const QDateTime &now)
-{
-    if (createdAt.isEmpty())
-        return QString();
-    const QDateTime at = QDateTime::fromString(createdAt, Qt::ISODateWithMs);
-    if (!at.isValid())
-        return QString();
-    const S &s = S::current();
-    const qint64 seconds = at.secsTo(now);
-    if (seconds < 60)
-        return s.audit_log_timestamp_just_now();
-    const qint64 minutes = seconds / 60;
-    if (minutes < 60)
-        return minutes == 1 ? s.audit_log_timestamp_minute_ago() : s.audit_log_timestamp_minutes_ago(minutes);
-    const qint64 hours = minutes / 60;
-    if (hours < 24)
-        return hours == 1 ? s.audit_log_timestamp_hour_ago() : s.audit_log_timestamp_hours_ago(hours);
-    const qint64 days = hours / 24;
-    if (days == 1)
-        return s.audit_log_timestamp_yesterday();
-    if (days < 7)
-        return s.audit_log_timestamp_days_ago(days);
-    return abbreviatedDate(at.toTimeZone(now.timeZone()).date());
 }
 
 } // namespace kestrum

@@ -1,16 +1,12 @@
 #pragma once
 
-// The desktop audit-log page: the overview of actions per resource type
-// with the detail of one type, and the activity log one page of ten rows at
-// a time with its resource filter, date range and search. The data, the
-// log's choices and the requests belong to AuditLogProvider, by the
-// desktop's rules (numbered pages of ten, a search asked for 600 ms after
-// the last change, no overlay); this holds the page's own layout (the open
-// panel, the detail shown) and works out what every part of the page shows.
+// The desktop audit-log page: the shared audit-log page (AuditLogPageState)
+// by the desktop's rules (numbered pages of ten, a search asked for 600 ms
+// after the last change, no overlay, the overview and then page 1 loaded
+// as the page opens), with the page's own layout (the open panel, the
+// detail shown), its panels' rows and its texts.
 
-#include "core/notifier.h"
-#include "pages/audit_log/audit_log_ui_model.h"
-#include "platforms/desktop/pages/setting/audit_log/audit_log_card_model.h"
+#include "pages/audit_log/audit_log_page_state.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -21,8 +17,6 @@
 #include <optional>
 
 namespace kestrum {
-
-class AuditLogProvider;
 
 struct DesktopAuditLogContentModel {
     // The resource type whose detail the overview shows; none for the grid.
@@ -36,11 +30,8 @@ struct DesktopAuditLogContentModel {
     bool operator==(const DesktopAuditLogContentModel &) const = default;
 };
 
-#ifdef Q_MOC_RUN
-class DesktopAuditLogContentState : public kestrum::core::NotifierBase {
-#else
-class DesktopAuditLogContentState : public core::Notifier<DesktopAuditLogContentModel> {
-#endif
+// The base is named in full: the QML type tools look it up by that name.
+class DesktopAuditLogContentState : public kestrum::AuditLogPageState {
     Q_OBJECT
     QML_ELEMENT
     // Overview.
@@ -49,33 +40,22 @@ class DesktopAuditLogContentState : public core::Notifier<DesktopAuditLogContent
     Q_PROPERTY(bool showsDetail READ showsDetail NOTIFY viewChanged)
     Q_PROPERTY(bool slideForward READ slideForward NOTIFY viewChanged)
     Q_PROPERTY(QString totalText READ totalText NOTIFY viewChanged)
-    Q_PROPERTY(QAbstractItemModel *resourceCards READ resourceCards CONSTANT)
     Q_PROPERTY(QString detailType READ detailType NOTIFY viewChanged)
     Q_PROPERTY(QString detailLabel READ detailLabel NOTIFY viewChanged)
     Q_PROPERTY(QString detailSummary READ detailSummary NOTIFY viewChanged)
     Q_PROPERTY(QAbstractItemModel *actionCards READ actionCards CONSTANT)
     // Activity heading and controls.
-    Q_PROPERTY(QString searchText READ searchText NOTIFY viewChanged)
-    Q_PROPERTY(bool hasDateRange READ hasDateRange NOTIFY viewChanged)
     Q_PROPERTY(QString dateButtonLabel READ dateButtonLabel NOTIFY viewChanged)
     Q_PROPERTY(bool dateOpen READ dateOpen NOTIFY viewChanged)
     Q_PROPERTY(bool filterOpen READ filterOpen NOTIFY viewChanged)
-    Q_PROPERTY(bool filterActive READ filterActive NOTIFY viewChanged)
-    Q_PROPERTY(QVariant rangeStart READ rangeStart NOTIFY viewChanged)
-    Q_PROPERTY(QVariant rangeEnd READ rangeEnd NOTIFY viewChanged)
     // Table.
     Q_PROPERTY(bool showsSkeleton READ showsSkeleton NOTIFY viewChanged)
     Q_PROPERTY(bool showsError READ showsError NOTIFY viewChanged)
     Q_PROPERTY(bool showsRows READ showsRows NOTIFY viewChanged)
     Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY viewChanged)
-    Q_PROPERTY(QAbstractItemModel *logRows READ logRows CONSTANT)
     // Paging.
-    Q_PROPERTY(int currentPage READ currentPage NOTIFY viewChanged)
-    Q_PROPERTY(int totalPages READ totalPages NOTIFY viewChanged)
     Q_PROPERTY(bool showsPagination READ showsPagination NOTIFY viewChanged)
     Q_PROPERTY(QString rangeText READ rangeText NOTIFY viewChanged)
-    Q_PROPERTY(bool canGoPrevious READ canGoPrevious NOTIFY viewChanged)
-    Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY viewChanged)
     // Dropdown panels.
     Q_PROPERTY(QAbstractItemModel *filterOptions READ filterOptions CONSTANT)
     Q_PROPERTY(QAbstractItemModel *datePresets READ datePresets CONSTANT)
@@ -95,37 +75,24 @@ public:
     bool showsOverviewSkeleton() const;
     bool showsOverview() const;
     bool showsDetail() const;
-    bool slideForward() const { return state().slideForward; }
+    bool slideForward() const { return m_view.slideForward; }
     QString totalText() const;
-    QAbstractItemModel *resourceCards() { return &m_resourceCards; }
-    QString detailType() const { return state().selectedResource.value_or(QString()); }
+    QString detailType() const { return m_view.selectedResource.value_or(QString()); }
     QString detailLabel() const;
     QString detailSummary() const;
     QAbstractItemModel *actionCards() { return &m_actionCards; }
 
-    QString searchText() const;
-    bool hasDateRange() const;
     QString dateButtonLabel() const;
-    bool dateOpen() const { return state().dateOpen; }
-    bool filterOpen() const { return state().filterOpen; }
-    bool filterActive() const;
-    QVariant rangeStart() const;
-    QVariant rangeEnd() const;
+    bool dateOpen() const { return m_view.dateOpen; }
+    bool filterOpen() const { return m_view.filterOpen; }
 
     bool showsSkeleton() const;
     bool showsError() const;
     bool showsRows() const;
     bool showsEmpty() const;
-    QAbstractItemModel *logRows() { return &m_logRows; }
-    const AuditLogCardModel &logRowModel() const { return m_logRows; }
 
-    int currentPage() const;
-    int totalRows() const;
-    int totalPages() const;
     bool showsPagination() const;
     QString rangeText() const;
-    bool canGoPrevious() const;
-    bool canGoNext() const;
 
     QAbstractItemModel *filterOptions() { return &m_filterOptions; }
     QAbstractItemModel *datePresets() { return &m_datePresets; }
@@ -151,21 +118,9 @@ public:
     // the window's edge.
     Q_INVOKABLE static qreal panelY(qreal windowHeight, qreal buttonTop, qreal buttonHeight, qreal panelHeight);
 
-    // Choices of the panels and the dialog; each asks for page 1.
-    Q_INVOKABLE void chooseResourceType(const QString &value);
-    Q_INVOKABLE void choosePreset(const QString &id);
     // The custom-range entry: closes the date panel and asks the view to
     // open the range dialog (`customRangeRequested`).
     Q_INVOKABLE void openCustomRange();
-    // The dialog's range, its days from 00:00:00 to 23:59:59.
-    Q_INVOKABLE void chooseCustomRange(const QDateTime &start, const QDateTime &end);
-    Q_INVOKABLE void clearDateRange();
-    // The search text; the log is asked for once typing pauses.
-    Q_INVOKABLE void setSearchText(const QString &text);
-
-    Q_INVOKABLE void previousPage();
-    Q_INVOKABLE void nextPage();
-    Q_INVOKABLE void retry();
 
     Q_INVOKABLE void selectResource(const QString &resourceType);
     Q_INVOKABLE void backToOverview();
@@ -179,33 +134,32 @@ public:
     static int pageCount(qint64 totalRows);
     // "21-25 of 25" for page `page` of `totalRows`.
     static QString rangeTextOf(int page, qint64 totalRows);
-    // An entry's age as the table shows it, at `now`.
-    static QString formatLogTimestamp(const QString &createdAt, const QDateTime &now);
-    // A date in the interface language's abbreviated month-day-year form.
-    static QString abbreviatedDate(QDate day);
-
 Q_SIGNALS:
-    void viewChanged();
     // The view opens the custom range dialog over the page.
     void customRangeRequested();
 
 protected:
-    void started() override;
-    void onReset() override;
+    QString cardShare(const models::ResourceDistribution &resource, qint64 totalActions) const override;
+    QString cardSummary(const models::ResourceDistribution &resource) const override;
+    QString actionShare(const models::ActionDistribution &action) const override;
+    QString actionDetails(const models::ActionDistribution &action,
+                          const models::ResourceDistribution &resource) const override;
+    // A choice of a panel closes it.
+    void choiceMade() override { closeDropdowns(); }
+    // The open type's action cards and the panels' rows.
+    void refreshOwn() override;
 
 private:
-    AuditLogProvider *provider() const;
-    // The log's choices; the defaults before the page is started.
-    const AuditLogFilters &filters() const;
-    void refreshViews();
-    void refreshLogRows();
-    void refreshCards();
-    void refreshPanels();
-    QDateTime now() const;
+    template <class Change>
+    void changeLayout(Change &&change)
+    {
+        changeView(m_view, std::forward<Change>(change));
+    }
 
-    AuditLogCardModel m_resourceCards;
+    void refreshPanels();
+
+    DesktopAuditLogContentModel m_view;
     AuditLogCardModel m_actionCards;
-    AuditLogCardModel m_logRows;
     AuditLogCardModel m_filterOptions;
     AuditLogCardModel m_datePresets;
 };

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/setting/audit_log/audit_log_card_model.h"
+#include "pages/audit_log/audit_log_card_model.h"
 
 namespace kestrum {
 
@@ -21,6 +21,11 @@ QVariant AuditLogCardModel::valueAt(int row, const QByteArray &key) const
     if (row < 0 || row >= rows().size())
         return QVariant();
     return rows().at(row).value(QString::fromLatin1(key));
+}
+
+void AuditLogCardModel::show(QList<QVariantMap> rows)
+{
+    applyRows(std::move(rows), [](const QVariantMap &row) { return row.value(QStringLiteral("key")).toString(); });
 }
 
 QVariant AuditLogCardModel::roleData(const QVariantMap &row, int role) const

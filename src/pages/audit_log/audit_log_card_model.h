@@ -1,8 +1,8 @@
 #pragma once
 
-// The rows of the desktop audit page's lists (log entries, resource cards,
-// action cards, filter options, date presets): each row a map of what it
-// shows, read by QML through one role per key.
+// The rows of the audit page's lists (log entries, resource cards, action
+// cards, filter options, date presets): each row a map of what it shows,
+// read by QML through one role per key.
 
 #include "core/list_model.h"
 
@@ -21,6 +21,9 @@ public:
     QHash<int, QByteArray> roleNames() const override;
     // The value of `key` in row `row`; invalid outside the list.
     QVariant valueAt(int row, const QByteArray &key) const;
+    // Rows matched by their "key" entry, changed by differences: a delegate
+    // keeps its state while its row stays.
+    void show(QList<QVariantMap> rows);
 
 protected:
     QVariant roleData(const QVariantMap &row, int role) const override;
