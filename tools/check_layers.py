@@ -80,7 +80,6 @@ KNOWN_FACE_REQUESTS = {
     'pages/knowledge/knowledge_upload_state.cpp': 10,
     'pages/knowledge/move_files_state.cpp': 7,
     'pages/knowledge/share_dialog_state.cpp': 7,
-    'pages/knowledge/trash_screen_state.cpp': 4,
     'pages/setting/general/general_tab_state.cpp': 3,
     'pages/setting/tag/tags_content_state.cpp': 4,
     'pages/stats_usage/stats_usage_dashboard_state.cpp': 8,
@@ -91,13 +90,11 @@ KNOWN_FACE_REQUESTS = {
     'platforms/desktop/pages/knowledge/desktop_knowledge_search.cpp': 5,
     'platforms/desktop/pages/knowledge/desktop_shared_with_me_state.cpp': 8,
     'platforms/desktop/pages/knowledge/desktop_tag_management_state.cpp': 5,
-    'platforms/desktop/pages/knowledge/desktop_trash_screen_state.cpp': 5,
     'platforms/desktop/pages/knowledge/desktop_upload_handlers.cpp': 9,
     'platforms/desktop/pages/knowledge/drive_item_actions.cpp': 13,
     'platforms/desktop/pages/knowledge/drive_move_dialog_state.cpp': 2,
     'platforms/desktop/pages/knowledge/drive_tags_dialog_state.cpp': 2,
     'platforms/desktop/pages/knowledge/upload_panel_notifier.cpp': 6,
-    'platforms/desktop/pages/setting/audit_log/desktop_audit_log_content_state.cpp': 1,
     'platforms/desktop/pages/setting/desktop_general_content_state.cpp': 5,
 }
 
