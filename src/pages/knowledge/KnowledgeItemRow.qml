@@ -188,6 +188,7 @@ ListRow {
                 }
             }
             AssetBuilder {
+                id: sharedIcon
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.isShared && root.showInfoLine
                 width: 12 * Theme.wUnit
@@ -198,7 +199,9 @@ ListRow {
             Text {
                 objectName: "knowledgeItemInfo"
                 visible: root.showInfoLine
-                width: parent.width - 20 * Theme.wUnit
+                // What the badge and the shared icon before it leave.
+                width: parent.width - (review.visible ? review.width + parent.spacing : 0)
+                       - (sharedIcon.visible ? sharedIcon.width + parent.spacing : 0)
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 text: root.infoText
