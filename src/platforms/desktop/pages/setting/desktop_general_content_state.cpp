@@ -9,7 +9,7 @@ namespace kestrum {
 
 namespace {
 
-constexpr GeneralPageState::Look kDesktopLook{.reloadsWorkspaces = true};
+constexpr GeneralPageState::Look kDesktopGeneralLook{.reloadsWorkspaces = true};
 
 QString desktopNameText(workspace_rules::NameProblem problem)
 {
@@ -49,12 +49,12 @@ bool isMemberView(const std::optional<QString> &role)
 } // namespace general_content
 
 DesktopGeneralContentState::DesktopGeneralContentState(QObject *parent)
-    : GeneralPageState(kDesktopLook, parent)
+    : GeneralPageState(kDesktopGeneralLook, parent)
 {
 }
 
 DesktopGeneralContentState::DesktopGeneralContentState(core::Container &container)
-    : GeneralPageState(kDesktopLook, container)
+    : GeneralPageState(kDesktopGeneralLook, container)
 {
     started();
 }
