@@ -1,8 +1,8 @@
-// The groups page of both layouts through the real shell: a group deleted
-// from its options after the question, a deletion the service refuses, a
-// list that fails to load, and a member taken off on a group's page, each
-// from either layout, so that an outcome one layout forgets to tell fails
-// here.
+// The groups and tags pages of both layouts through the real shell: a group
+// deleted from its options after the question, a deletion the service
+// refuses, a list that fails to load, a member taken off on a group's page,
+// and a tag deleted from its options, each from either layout, so that an
+// outcome one layout forgets to tell fails here.
 
 #include "harness/event_loop.h"
 #include "harness/handheld_settings.h"
@@ -10,6 +10,7 @@
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "pages/setting/setting_page_type.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QQuickItem>
@@ -24,6 +25,8 @@ const QString kPageGroup = QStringLiteral("/v1/permissions/groups/:id");
 const QString kEngineering = QStringLiteral("grp_01");
 const QString kPageGroupMembers = QStringLiteral("/v1/permissions/groups/:id/members");
 const QString kDaniel = QStringLiteral("usr_01HX3KA7QF"); // Engineering's one member
+const QString kPageTag = QStringLiteral("/v1/knowledge/tags/:id");
+const QString kRoadmapTag = QStringLiteral("tag_l1");
 
 class GroupsOnEither : public testing::SignedInApp {
 public:
@@ -70,6 +73,29 @@ public:
             return click(testing::firstVisible(row(groupId), QStringLiteral("groupItemOpen")))
                    && waitFor(QStringLiteral("groupDetailPage"));
         return doubleClick(row(groupId)) && waitFor(QStringLiteral("groupMembersTitle"));
+    }
+    // The tags page: on the phone as a person reaches it; the desktop's
+    // settings list no entry for it, only a request for the page opens it.
+    bool openTags()
+    {
+        if (!m_handheld) {
+            if (!openDestination(QStringLiteral("settings"), QStringLiteral("desktopSettingsContent")))
+                return false;
+            container().get<DesktopNavigationProvider>().navigateToSettings(SettingPageType::Tags);
+            return waitFor(QStringLiteral("tagsContent"));
+        }
+        return testing::openHandheldSettingsPage(*this, QStringLiteral("tags")) && waitFor(QStringLiteral("tagsContent"));
+    }
+    // The tag's Delete, from its options: the phone's sheet, the desktop's
+    // menu.
+    bool chooseTagDelete(const QString &tagId)
+    {
+        if (!testing::waitUntilStill(window()) || !click(QStringLiteral("tagRow_") + tagId))
+            return false;
+        if (m_handheld)
+            return waitFor(QStringLiteral("tagOptionsSheetContent")) && testing::waitUntilStill(window())
+                   && click(QStringLiteral("tagOptionDelete"));
+        return waitFor(QStringLiteral("tagOptionsDelete")) && click(QStringLiteral("tagOptionsDelete"));
     }
     QQuickItem *memberRow(const QString &memberId)
     {
@@ -176,6 +202,38 @@ private Q_SLOTS:
         QTRY_COMPARE(f.lastToast(), f.removedText());
         QVERIFY(!f.lastToastIsError());
         QTRY_VERIFY(!f.memberRow(groups_page::kDaniel));
+    }
+
+    void deletesATag_data()
+    {
+        testing::addLayoutRows("refused");
+    }
+    // A tag's Delete asks first; confirmed, the tag goes and that is told;
+    // refused by the service, the tag stays and the refusal is told.
+    void deletesATag()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(bool, refused);
+        groups_page::GroupsOnEither f(deviceType);
+        QVERIFY(f.openTags());
+        QTRY_VERIFY(f.find(QStringLiteral("tagRow_") + groups_page::kRoadmapTag));
+        QVERIFY(f.chooseTagDelete(groups_page::kRoadmapTag));
+        QTRY_VERIFY(f.find(QStringLiteral("dialogPrimary")));
+        QCOMPARE(f.standin().requests("DELETE", groups_page::kPageTag).size(), 0);
+        if (refused)
+            f.standin().faults().failWith("DELETE", groups_page::kPageTag, 500, R"({"statusCode":500,"message":"Something broke"})");
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(QStringLiteral("dialogPrimary")));
+        QTRY_COMPARE(f.standin().requests("DELETE", groups_page::kPageTag).size(), 1);
+        if (refused) {
+            QTRY_VERIFY(f.lastToastIsError());
+            QCOMPARE(f.lastToast(), QStringLiteral("Something went wrong. Please try again."));
+            QVERIFY(f.find(QStringLiteral("tagRow_") + groups_page::kRoadmapTag));
+            return;
+        }
+        QTRY_COMPARE(f.lastToast(), QStringLiteral("Tag deleted successfully"));
+        QVERIFY(!f.lastToastIsError());
+        QTRY_VERIFY(!f.find(QStringLiteral("tagRow_") + groups_page::kRoadmapTag));
     }
 
     void aFailedLoadIsTold_data() { testing::addLayoutRows(); }
