@@ -14,7 +14,6 @@
 #include "pages/setting/providers/general_setting_provider.h"
 #include "platforms/desktop/pages/setting/desktop_general_content_state.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -110,7 +109,8 @@ private Q_SLOTS:
         // Another workspace before the answer; every workspace stored from
         // then on is kept to be looked at.
         QList<models::OrgInviteResponse> storedSince;
-        connect(&env.auth(), &CacheAuth::originalWorkspaceChanged, this,
+        QObject watching; // goes before the list does
+        connect(&env.auth(), &CacheAuth::originalWorkspaceChanged, &watching,
                 [&] { storedSince.append(env.auth().originalWorkspace()); });
         env.auth().saveOriginalWorkspace(workspaceRecord(kStudioWorkspace, QStringLiteral("Studio")));
         settings.syncWorkspaceFromCache();
