@@ -28,7 +28,6 @@ using namespace stats_usage;
 
 namespace {
 
-
 const QString kLoading = QStringLiteral("loading");
 const QString kError = QStringLiteral("error");
 const QString kReady = QStringLiteral("ready");
@@ -65,8 +64,6 @@ QDate today(core::Container *container)
 {
     return container ? container->clock().now().toLocalTime().date() : QDate::currentDate();
 }
-
-
 
 const QString kUsageOther = QStringLiteral("__other__");
 constexpr int kUsageNamed = 5;
@@ -198,7 +195,6 @@ void StatsUsageCardsState::buildFilterOptions()
                                                {QStringLiteral("avatarUrl"), item.avatar.value_or(QString())}});
         }
     }
-
 }
 
 // The chart: its days and series, stacked by the grouping.
@@ -360,7 +356,6 @@ void StatsUsageCardsState::buildChart()
         m_chartStatus = kError;
     else
         m_chartStatus = m_series.isEmpty() ? kEmpty : QStringLiteral("chart");
-
 }
 
 // The key figures with their change and per-day bars.
@@ -455,7 +450,6 @@ void StatsUsageCardsState::buildKpis()
                           {QStringLiteral("chip"), changeChip(activitiesChange)},
                           {QStringLiteral("bars"), kpiBars(m_dailyActivities)},
                           {QStringLiteral("color"), QColor::fromRgba(0xFFE5E5E3)}}};
-
 }
 
 // The plan's credits and the workspace's storage.
@@ -553,7 +547,6 @@ void StatsUsageCardsState::buildAllocation()
                         {QStringLiteral("caption"), available != 0 ? s.stats_usage_allocation_storage_caption(percentText)
                                                                    : s.stats_usage_allocation_no_storage()}};
     }
-
 }
 
 // The model, activity and member that used the most.
@@ -632,7 +625,6 @@ void StatsUsageCardsState::buildTopConsumers()
         }
         m_topConsumers = {modelRow, activityRow, userRow};
     }
-
 }
 
 // The usage log: a page of records, or the rows loaded so far.

@@ -9,8 +9,6 @@
 
 namespace kestrum {
 
-using StatsUsageDashboardModel = StatsUsageCardsModel;
-
 // The base is named in full: the QML type tools look it up by that name.
 class StatsUsageDashboardState : public kestrum::StatsUsageCardsState {
     Q_OBJECT
