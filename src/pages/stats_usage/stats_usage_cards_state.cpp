@@ -86,8 +86,6 @@ void StatsUsageCardsState::started()
             requestAll();
             refresh();
         });
-        // The allocation's storage is the workspace's.
-        connect(&profile, &NotifierBase::stateChanged, this, &StatsUsageCardsState::refresh);
         m_lastLogKey = logKey().key();
         profile.startFetchOrganizationDetail();
         requestAll();
