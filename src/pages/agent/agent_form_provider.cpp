@@ -733,14 +733,24 @@ QVariantMap formEntry(std::initializer_list<std::pair<QString, QVariant>> values
 QVariantMap AgentFormProvider::formView() const
 {
     const FormUI &ui = state();
-    const agent::AgentFormModel &form = ui.form;
     const S &s = S::current();
     QVariantMap v;
     v[QStringLiteral("title")] = ui.isEdit ? s.agent_form_header_edit() : s.agent_form_header_new();
     v[QStringLiteral("canSave")] = isComplete();
     v[QStringLiteral("isSaving")] = ui.isSaving;
 
-    // Identity
+    identityView(v);
+    roleView(v);
+    modelView(v);
+    safetyView(v);
+    featuresView(v);
+    return v;
+}
+
+// The name, description and avatar.
+void AgentFormProvider::identityView(QVariantMap &v) const
+{
+    const agent::AgentFormModel &form = state().form;
     v[QStringLiteral("name")] = form.name;
     v[QStringLiteral("nameCounter")] = formCounter(form.name, kNameMaxLength);
     v[QStringLiteral("nameOver")] = form.name.size() > kNameMaxLength;
@@ -760,8 +770,13 @@ QVariantMap AgentFormProvider::formView() const
         v[QStringLiteral("avatarEmoji")] = QString();
         v[QStringLiteral("avatarColor")] = QColor(AppColors::kGray100);
     }
+}
 
-    // Role
+// The instructions with their templates and enhancement.
+void AgentFormProvider::roleView(QVariantMap &v) const
+{
+    const FormUI &ui = state();
+    const agent::AgentFormModel &form = state().form;
     v[QStringLiteral("instructions")] = form.instructions;
     QVariantList templates;
     for (const agent::AgentQuickTemplateText &quick : agent::agentQuickTemplates())
@@ -771,8 +786,14 @@ QVariantMap AgentFormProvider::formView() const
     v[QStringLiteral("showsInstructionButtons")] = !form.instructions.isEmpty();
     v[QStringLiteral("isEnhancing")] = ui.isEnhancing;
     v[QStringLiteral("showsRestore")] = ui.textBeforeEnhance.has_value();
+}
 
-    // Model
+// The tiers, models and response styles.
+void AgentFormProvider::modelView(QVariantMap &v) const
+{
+    const FormUI &ui = state();
+    const agent::AgentFormModel &form = state().form;
+    const S &s = S::current();
     QVariantList tiers{formEntry({{QStringLiteral("label"), QStringLiteral("All")},
                               {QStringLiteral("selected"), !ui.tierFilter.has_value()}})};
     for (AiModelTier tier : tierChoices())
@@ -810,8 +831,13 @@ QVariantMap AgentFormProvider::formView() const
                              {QStringLiteral("hint"), styleHints.at(i)},
                              {QStringLiteral("selected"), form.responseStyle == styleChoices().at(i)}}));
     v[QStringLiteral("styles")] = styles;
+}
 
-    // Safety
+// The guardrails: injection, keywords, topics, personal data (piiView), input length.
+void AgentFormProvider::safetyView(QVariantMap &v) const
+{
+    const FormUI &ui = state();
+    const agent::AgentFormModel &form = state().form;
     v[QStringLiteral("guardrailsEnabled")] = form.guardrailsEnabled;
     v[QStringLiteral("safetyCount")] = safetyCount();
     v[QStringLiteral("promptInjection")] = form.promptInjectionDetection;
@@ -828,6 +854,23 @@ QVariantMap AgentFormProvider::formView() const
     v[QStringLiteral("topics")] = QVariant(topicNames);
     v[QStringLiteral("topicCount")] = topicNames.size();
     v[QStringLiteral("topicInput")] = ui.topicInput;
+    piiView(v);
+    v[QStringLiteral("maxInputOn")] = form.maxInputLengthEnabled;
+    // The hint tells the limit that is sent for each choice.
+    QVariantList lengths;
+    for (AgentMaxInputLength length : inputLengthChoices())
+        lengths.append(formEntry({{QStringLiteral("title"), inputLengthTitle(length)},
+                              {QStringLiteral("description"), inputLengthDescription(length)},
+                              {QStringLiteral("hint"), inputLengthHint(length)},
+                              {QStringLiteral("selected"), form.maxInputLength == length}}));
+    v[QStringLiteral("inputLengths")] = lengths;
+}
+
+// The personal-data rules, each with the types and actions it offers.
+void AgentFormProvider::piiView(QVariantMap &v) const
+{
+    const FormUI &ui = state();
+    const agent::AgentFormModel &form = state().form;
     v[QStringLiteral("piiOn")] = form.piiEnabled;
     v[QStringLiteral("piiCount")] = form.piiRules.size();
     QVariantList piiRows;
@@ -857,17 +900,12 @@ QVariantMap AgentFormProvider::formView() const
     v[QStringLiteral("piiPlaceholderOptions")] = placeholderOptions;
     v[QStringLiteral("showsPiiPlaceholder")] = ui.piiPlaceholder;
     v[QStringLiteral("canAddPii")] = canAddPiiRule();
-    v[QStringLiteral("maxInputOn")] = form.maxInputLengthEnabled;
-    // The hint tells the limit that is sent for each choice.
-    QVariantList lengths;
-    for (AgentMaxInputLength length : inputLengthChoices())
-        lengths.append(formEntry({{QStringLiteral("title"), inputLengthTitle(length)},
-                              {QStringLiteral("description"), inputLengthDescription(length)},
-                              {QStringLiteral("hint"), inputLengthHint(length)},
-                              {QStringLiteral("selected"), form.maxInputLength == length}}));
-    v[QStringLiteral("inputLengths")] = lengths;
+}
 
-    // Features and memory
+// The tools and the memory.
+void AgentFormProvider::featuresView(QVariantMap &v) const
+{
+    const agent::AgentFormModel &form = state().form;
     const QStringList toolIcons{QStringLiteral("assets/app/svg/web_icon.svg"),
                                 QStringLiteral("assets/app/svg/chart_no_axes_column_icon.svg"),
                                 QStringLiteral("assets/app/svg/new_canvas_file_icon.svg"),
@@ -882,7 +920,6 @@ QVariantMap AgentFormProvider::formView() const
     v[QStringLiteral("toolCount")] = form.selectedTools.size();
     v[QStringLiteral("tools")] = tools;
     v[QStringLiteral("memoryOn")] = form.userIntelligence;
-    return v;
 }
 
 QVariantList AgentFormProvider::avatarThemes()

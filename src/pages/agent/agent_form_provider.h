@@ -154,6 +154,13 @@ protected:
     void resetState() override;
 
 private:
+    // The cards of formView(), one builder each.
+    void identityView(QVariantMap &v) const;
+    void roleView(QVariantMap &v) const;
+    void modelView(QVariantMap &v) const;
+    void safetyView(QVariantMap &v) const;
+    void piiView(QVariantMap &v) const;
+    void featuresView(QVariantMap &v) const;
     void editForm(const std::function<void(agent::AgentFormModel &)> &change);
     void setPiiRules(const std::function<void(agent::AgentFormModel &)> &change);
     QCoro::Task<void> saveAgent();

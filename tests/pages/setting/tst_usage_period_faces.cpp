@@ -1,8 +1,9 @@
-// The usage period's one arithmetic through both layouts' pages on the
-// real shell: December of last year picked from each page's period picker
-// asks the service for its 31 days, the chart has a bar for each, and the
-// period reads as its month: in English on the phone whatever the
-// language, in the interface language on the desktop.
+// The usage cards through both layouts' pages on the real shell. The
+// period's one arithmetic: December of last year picked from each page's
+// period picker asks the service for its 31 days, the chart has a bar for
+// each, and the period reads as its month: in English on the phone
+// whatever the language, in the interface language on the desktop. The top
+// user: named by the member's name, else by the e-mail.
 
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
@@ -73,6 +74,15 @@ public:
         auto *usage = page ? page->findChild<StatsUsageDashboardState *>() : nullptr;
         return usage && usage->chartStatus() == u"chart" ? int(usage->days().size()) : 0;
     }
+    // The name the top consumers give the top user.
+    QString topUser()
+    {
+        if (m_device == DeviceType::Desktop)
+            return textOf(QStringLiteral("statsTop_userName"));
+        QQuickItem *row = find(QStringLiteral("statsUsageTop_2"));
+        const auto names = row ? testing::itemsNamed(row, QStringLiteral("statsUsageTopName")) : QList<QQuickItem *>();
+        return names.isEmpty() ? QString() : names.first()->property("text").toString();
+    }
     QString periodText()
     {
         if (m_device == DeviceType::Desktop)
@@ -119,6 +129,32 @@ private Q_SLOTS:
         QCOMPARE(daily.queryValue(QStringLiteral("endDate")), QStringLiteral("2025-12-31"));
         QTRY_COMPARE(f.days(), 31);
         QTRY_COMPARE(f.periodText(), label);
+    }
+
+    void theTopUserIsNamed_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("desktop, named") << DeviceType::Desktop << true;
+        QTest::newRow("desktop, no names") << DeviceType::Desktop << false;
+        QTest::newRow("handheld, named") << DeviceType::Mobile << true;
+        QTest::newRow("handheld, no names") << DeviceType::Mobile << false;
+    }
+    void theTopUserIsNamed()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(bool, named);
+        UsagePage f(deviceType, QStringLiteral("en_US"));
+        auto &people = f.standin().data()[QStringLiteral("billing")]["people"];
+        QStringList expected;
+        for (auto &person : people) {
+            if (!named)
+                person["name"] = "";
+            expected.append(QString::fromStdString(person.value(named ? "name" : "email", "")));
+        }
+        QVERIFY(f.open());
+        QTRY_VERIFY(!f.topUser().isEmpty() && f.topUser() != u"—");
+        QVERIFY2(expected.contains(f.topUser()), qPrintable(f.topUser()));
     }
 };
 

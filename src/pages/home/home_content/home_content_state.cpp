@@ -1,20 +1,11 @@
 #include "pages/home/home_content/home_content_state.h"
 
-#include "app/state/shared_files_notifier.h"
-#include "app/state/shared_text_notifier.h"
 #include "app/storage/cache_auth.h"
-#include "core/clock.h"
-#include "pages/file_preview/file_preview_launcher.h"
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "os/platform_services.h"
 #include "os/url_opener.h"
-#include "pages/composer/composer_state.h"
-#include "pages/home/chat/chat_provider.h"
-#include "pages/home/home_content/home_message_rules.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
-#include "pages/home/shared_content_handover.h"
-#include "pages/home/welcome_rules.h"
 #include "pages/tutorial/tutorial_notifier.h"
 #include "services/apis/canvas/canvas_api.h"
 
@@ -61,61 +52,87 @@ const QString kUseCasesPath = QStringLiteral("/resources/use-cases");
 
 } // namespace
 
+constexpr HomePageState::Look kHandheldLook{
+    .sharedContentDelayMs = HomeContentState::kSharedContentDelayMs,
+    .loadsChatSettings = false,
+    .loadsTabs = true,
+    .sendWaitsForUploads = true,
+    .handsOverAtOnce = true,
+    .reloadsBeforeFile = false,
+};
+
 HomeContentState::HomeContentState(QObject *parent)
-    : core::Notifier<HomeContentUIModel>(core::Scope::Workspace, HomeContentUIModel::getDefault(), parent)
+    : HomePageState(kHandheldLook, parent)
 {
+    connect(this, &HomePageState::messageSent, this, &HomeContentState::chatStarted);
 }
 
 HomeContentState::HomeContentState(core::Container &container, QObject *parent)
-    : core::Notifier<HomeContentUIModel>(container, core::Scope::Workspace, HomeContentUIModel::getDefault(), parent)
+    : HomePageState(kHandheldLook, container, parent)
 {
-    follow();
+    connect(this, &HomePageState::messageSent, this, &HomeContentState::chatStarted);
+    connect(tutorials(), &NotifierBase::stateChanged, this, &HomeContentState::tutorialChanged);
 }
 
 HomeContentState::~HomeContentState() = default;
 
 void HomeContentState::started()
 {
-    follow();
-    Q_EMIT stateChanged();
+    HomePageState::started();
+    connect(tutorials(), &NotifierBase::stateChanged, this, &HomeContentState::tutorialChanged, Qt::UniqueConnection);
     Q_EMIT tutorialChanged();
 }
 
-void HomeContentState::follow()
+void HomeContentState::onReset()
 {
-    if (m_following || !container())
-        return;
-    m_following = true;
-    auto &auth = container()->get<CacheAuth>();
-    connect(&auth, &CacheAuth::authChanged, this, &NotifierBase::stateChanged);
-    connect(&auth, &CacheAuth::originalWorkspaceChanged, this, &NotifierBase::stateChanged);
-    connect(&container()->get<ChatProvider>(), &NotifierBase::stateChanged, this, &NotifierBase::stateChanged);
-    connect(tutorials(), &NotifierBase::stateChanged, this, &HomeContentState::tutorialChanged);
-    auto &sharedText = container()->get<SharedTextNotifier>();
-    connect(&sharedText, &SharedTextNotifier::stateChanged, this, [this, &sharedText] {
-        if (!sharedText.text().isEmpty())
-            takeSharedContent();
-    });
-    auto &sharedFiles = container()->get<SharedFilesNotifier>();
-    connect(&sharedFiles, &SharedFilesNotifier::stateChanged, this, [this, &sharedFiles] {
-        if (!sharedFiles.state().isEmpty())
-            takeSharedContent();
-    });
+    changeView(m_stickyTabs, [](bool &pinned) { pinned = false; });
+    changeView(m_tutorial, [](HomeTutorialView &view) { view = {}; });
 }
 
-void HomeContentState::takeSharedContent()
+void HomeContentState::loadAfterFirstFrame()
 {
     if (!container())
         return;
-    run(container()->clock().sleep(kSharedContentDelayMs), [this] { takeSharedNow(); });
+    HomePageState::loadAfterFirstFrame();
+    tutorials()->load();
 }
 
-void HomeContentState::takeSharedNow()
+void HomeContentState::tabsMoved(qreal top)
 {
-    if (!container() || !m_composer)
+    const bool pinned = pinnedAfter(m_stickyTabs, top);
+    changeView(m_stickyTabs, [pinned](bool &shown) { shown = pinned; });
+}
+
+void HomeContentState::quickPromptFilled()
+{
+    changeView(m_stickyTabs, [](bool &shown) { shown = false; });
+}
+
+void HomeContentState::recommendationsSet()
+{
+    if (!recommendations())
         return;
-    if (handOverSharedContent(*container(), *m_composer))
-        Q_EMIT promptFocusRequested();
+    // A load that ends without items takes the sticky copy away.
+    connect(recommendations(), &NotifierBase::stateChanged, this, [this] {
+        if (recommendations() && !recommendations()->state().isLoading && recommendations()->shownSections().isEmpty())
+            changeView(m_stickyTabs, [](bool &shown) { shown = false; });
+    });
+}
+
+void HomeContentState::openChat(const HomeFileItem &item)
+{
+    if (item.conversationId && !item.conversationId->isEmpty())
+        Q_EMIT conversationRequested(*item.conversationId, item.title);
+}
+
+void HomeContentState::openCanvas(const HomeFileItem &item)
+{
+    Q_EMIT canvasRequested(item.id, item.title);
+}
+
+void HomeContentState::showFile(const HomeFileItem &item)
+{
+    Q_EMIT previewRequested(item);
 }
 
 TutorialNotifier *HomeContentState::tutorials() const
@@ -146,19 +163,6 @@ QString HomeContentState::quickActionPrompt(const QVariantMap &action)
     return known ? (S::current().*known->prompt)() : QString();
 }
 
-QString HomeContentState::greetingName() const
-{
-    return welcome_rules::firstNameOf(container() ? container()->get<CacheAuth>().user() : std::nullopt);
-}
-
-bool HomeContentState::aiAllowed() const
-{
-    if (!container())
-        return true;
-    return welcome_rules::mayUseAi(container()->get<ChatProvider>().state().userInfo,
-                                   container()->get<CacheAuth>().xOrgId());
-}
-
 bool HomeContentState::isMember() const
 {
     return container()
@@ -175,14 +179,14 @@ int HomeContentState::tutorialView() const
         return Guide;
     const int total = progress.data ? int(progress.tutorials().size()) : 6;
     const bool hasItems = !progress.data || !progress.tutorials().isEmpty();
-    if (!state().skippedHere && hasItems && progress.completedTasks() >= total && progress.isTutorialVisible)
+    if (!m_tutorial.skippedHere && hasItems && progress.completedTasks() >= total && progress.isTutorialVisible)
         return Complete;
     return Collapsed;
 }
 
 QString HomeContentState::modalTitle() const
 {
-    switch (state().openModal) {
+    switch (m_tutorial.openModal) {
     case TutorialKinds::ChatWithAi:
         return qtTrId("tutorial_chat_with_ai_title");
     case TutorialKinds::CreateCanvas:
@@ -204,7 +208,7 @@ QString HomeContentState::modalTitle() const
 
 QString HomeContentState::modalCta() const
 {
-    switch (state().openModal) {
+    switch (m_tutorial.openModal) {
     case TutorialKinds::ChatWithAi:
         return qtTrId("tutorial_start_ai_chat_cta");
     case TutorialKinds::CreateCanvas:
@@ -226,127 +230,7 @@ QString HomeContentState::modalCta() const
 
 QList<TutorialStepData> HomeContentState::modalSteps() const
 {
-    return TutorialSteps::of(state().openModal);
-}
-
-composer::ComposerState *HomeContentState::composer() const
-{
-    return m_composer;
-}
-
-RecommendationsNotifier *HomeContentState::recommendations() const
-{
-    return m_recommendations;
-}
-
-void HomeContentState::setComposer(composer::ComposerState *composer)
-{
-    if (m_composer == composer)
-        return;
-    m_composer = composer;
-    Q_EMIT stateChanged();
-}
-
-void HomeContentState::setRecommendations(RecommendationsNotifier *recommendations)
-{
-    if (m_recommendations == recommendations)
-        return;
-    m_recommendations = recommendations;
-    if (m_recommendations) {
-        // A load that ends without items takes the sticky copy away.
-        connect(m_recommendations, &NotifierBase::stateChanged, this, [this] {
-            if (m_recommendations && !m_recommendations->state().isLoading
-                && m_recommendations->shownSections().isEmpty())
-                update([](HomeContentUIModel &next) { next.stickyTabs = false; });
-        });
-    }
-    Q_EMIT stateChanged();
-}
-
-void HomeContentState::loadAfterFirstFrame()
-{
-    if (!container())
-        return;
-    auto &chat = container()->get<ChatProvider>();
-    run(chat.getUserInfo(), [](bool) {});
-    tutorials()->load();
-    if (m_recommendations)
-        m_recommendations->loadTab(state().selectedTab);
-}
-
-void HomeContentState::selectTab(const QString &tab)
-{
-    update([&](HomeContentUIModel &next) { next.selectedTab = tab; });
-    if (m_recommendations)
-        m_recommendations->loadTab(tab);
-}
-
-void HomeContentState::tabsMoved(qreal top)
-{
-    const bool pinned = pinnedAfter(state().stickyTabs, top);
-    update([&](HomeContentUIModel &next) { next.stickyTabs = pinned; });
-}
-
-void HomeContentState::quickPrompt(const HomeFileItem &item, const QString &prompt)
-{
-    if (!m_composer)
-        return;
-    m_composer->setText(prompt);
-    update([](HomeContentUIModel &next) { next.stickyTabs = false; });
-    if (item.isChat()) {
-        m_composer->setTarget(item.conversationId.value_or(QString()), item.title);
-        const QList<composer::ComposerAttachment> attached = m_composer->attachments();
-        for (const auto &file : attached)
-            m_composer->removeAttachment(QString::number(file.key));
-    } else {
-        composer::ComposerAttachment file;
-        file.name = item.title;
-        file.path = item.storagePath.value_or(QString());
-        file.url = item.previewUrl().value_or(QString());
-        file.sourceType = item.sourceType.value_or(QString());
-        file.documentId = item.id;
-        m_composer->attachOnly(std::move(file));
-        m_composer->clearTarget();
-    }
-    Q_EMIT promptFocusRequested();
-}
-
-void HomeContentState::openItem(const HomeFileItem &item)
-{
-    if (item.isChat()) {
-        if (item.conversationId && !item.conversationId->isEmpty())
-            Q_EMIT conversationRequested(*item.conversationId, item.title);
-        return;
-    }
-    if (item.isCanvas()) {
-        Q_EMIT canvasRequested(item.id, item.title);
-        return;
-    }
-    Q_EMIT previewRequested(item);
-    // The file opens in the preview sheet after the access check.
-    if (container())
-        container()->get<preview::FilePreviewLauncher>().openDocument(
-            item.id, item.title, preview::FilePreviewLauncher::PreviewSource::drive, true);
-}
-
-bool HomeContentState::send()
-{
-    if (!m_composer || !container() || !aiAllowed())
-        return false;
-    // A file still on its way or whose upload failed would go missing from
-    // the message: the send waits until it is stored or removed.
-    if (m_composer->hasUploading() || m_composer->hasFailedUpload())
-        return false;
-    std::optional<PendingMessageModel> message = home_message_rules::messageOf(m_composer->state());
-    if (!message)
-        return false;
-    auto &chat = container()->get<ChatProvider>();
-    chat.clearMessages();
-    chat.setPendingMessageToSend(std::move(*message));
-    m_composer->clearAfterSend();
-    m_composer->clearTarget();
-    Q_EMIT chatStarted();
-    return true;
+    return TutorialSteps::of(m_tutorial.openModal);
 }
 
 void HomeContentState::taskTapped(int position, const QString &key)
@@ -368,17 +252,17 @@ void HomeContentState::taskTapped(int position, const QString &key)
             opener->openExternalLink(QUrl(QString(container()->env().webBaseUrl).append(kUseCasesPath)));
         return;
     }
-    update([kind](HomeContentUIModel &next) { next.openModal = kind; });
+    changeView(m_tutorial, [kind](HomeTutorialView &view) { view.openModal = kind; });
 }
 
 void HomeContentState::closeModal()
 {
-    update([](HomeContentUIModel &next) { next.openModal = TutorialKinds::None; });
+    changeView(m_tutorial, [](HomeTutorialView &view) { view.openModal = TutorialKinds::None; });
 }
 
 void HomeContentState::modalAction()
 {
-    const TutorialKind kind = state().openModal;
+    const TutorialKind kind = m_tutorial.openModal;
     closeModal();
     switch (kind) {
     case TutorialKinds::ChatWithAi:
@@ -426,7 +310,7 @@ QCoro::Task<void> HomeContentState::shareLatestCanvas()
 
 void HomeContentState::skipTutorials()
 {
-    update([](HomeContentUIModel &next) { next.skippedHere = true; });
+    changeView(m_tutorial, [](HomeTutorialView &view) { view.skippedHere = true; });
     Q_EMIT tutorialChanged();
     if (TutorialNotifier *notifier = tutorials())
         notifier->skipAll();
@@ -434,7 +318,7 @@ void HomeContentState::skipTutorials()
 
 void HomeContentState::replayTutorials()
 {
-    update([](HomeContentUIModel &next) { next.skippedHere = false; });
+    changeView(m_tutorial, [](HomeTutorialView &view) { view.skippedHere = false; });
     Q_EMIT tutorialChanged();
     if (TutorialNotifier *notifier = tutorials())
         notifier->replay();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/notifier.h"
+#include "pages/home/home_page_state.h"
 #include "pages/home/recommendations/home_file_item.h"
 #include "pages/tutorial/tutorial_kind.h"
 #include "pages/tutorial/tutorial_steps.h"
@@ -19,40 +19,34 @@ class ComposerState;
 class RecommendationsNotifier;
 class TutorialNotifier;
 
-struct HomeContentUIModel {
-    QString selectedTab = QStringLiteral("All");
-    // The copy of the content tabs shows over the top of the page.
-    bool stickyTabs = false;
+// The getting-started section's view: skipped on this screen, and which
+// tutorial's slide show is open.
+struct HomeTutorialView {
     // The guide was skipped on this screen: no completion card follows.
     bool skippedHere = false;
     // The tutorial whose slide show is open (None: none).
     TutorialKind openModal = TutorialKinds::None;
 
-    static HomeContentUIModel getDefault() { return {}; }
-    bool operator==(const HomeContentUIModel &) const = default;
+    bool operator==(const HomeTutorialView &) const = default;
 };
 
-// The handheld home content's behaviour (what the chat tab shows while no
-// conversation is open): the chosen content tab, the sticky copy of the
-// tabs, quick prompts and opening recommended items, the send that starts
-// a chat, and the getting-started section: which of the guide, the
-// completion card and the collapsed bar shows, a tapped task turned into
-// its slide show, and what the slide shows' calls to action lead to.
+// The handheld home content (what the chat tab shows while no conversation
+// is open) over the home page: the sticky copy of the content tabs, where
+// chats, canvases and files lead (signals to the chat tab), the quick
+// actions' catalogue texts, and the getting-started section: which of the
+// guide, the completion card and the collapsed bar shows, a tapped task
+// turned into its slide show, and what the slide shows' calls to action
+// lead to.
 //
 // The sticky copy shows once the in-list tabs' top edge is more than 4
 // points above the page's top, and goes once it is 4 points or more below
 // it (between the two nothing changes), so a small bounce does not make
 // it flicker.
-#ifdef Q_MOC_RUN
-class HomeContentState : public kestrum::core::NotifierBase {
-#else
-class HomeContentState : public core::Notifier<HomeContentUIModel> {
-#endif
+// The base is named in full: the QML type tools look it up by that name.
+class HomeContentState : public kestrum::HomePageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString selectedTab READ selectedTab NOTIFY stateChanged)
     Q_PROPERTY(bool stickyTabs READ stickyTabs NOTIFY stateChanged)
-    Q_PROPERTY(QString greetingName READ greetingName NOTIFY stateChanged)
     Q_PROPERTY(bool aiAllowed READ aiAllowed NOTIFY stateChanged)
     // A View: the guide, the completion card or the collapsed bar.
     Q_PROPERTY(int tutorialView READ tutorialView NOTIFY tutorialChanged)
@@ -60,9 +54,6 @@ class HomeContentState : public core::Notifier<HomeContentUIModel> {
     Q_PROPERTY(QString modalTitle READ modalTitle NOTIFY stateChanged)
     Q_PROPERTY(QString modalCta READ modalCta NOTIFY stateChanged)
     Q_PROPERTY(QList<kestrum::TutorialStepData> modalSteps READ modalSteps NOTIFY stateChanged)
-    Q_PROPERTY(kestrum::composer::ComposerState *composer READ composer WRITE setComposer NOTIFY stateChanged)
-    Q_PROPERTY(kestrum::RecommendationsNotifier *recommendations READ recommendations WRITE setRecommendations
-                   NOTIFY stateChanged)
 public:
     enum View { Guide, Complete, Collapsed };
     Q_ENUM(View)
@@ -80,19 +71,13 @@ public:
     Q_INVOKABLE static QString quickActionLabel(const QVariantMap &action);
     Q_INVOKABLE static QString quickActionPrompt(const QVariantMap &action);
 
-    QString selectedTab() const { return state().selectedTab; }
-    bool stickyTabs() const { return state().stickyTabs; }
-    QString greetingName() const;
-    bool aiAllowed() const;
+    bool stickyTabs() const { return m_stickyTabs; }
+    using HomePageState::aiAllowed;
     int tutorialView() const;
-    int openModal() const { return int(state().openModal); }
+    int openModal() const { return int(m_tutorial.openModal); }
     QString modalTitle() const;
     QString modalCta() const;
     QList<TutorialStepData> modalSteps() const;
-    composer::ComposerState *composer() const;
-    void setComposer(composer::ComposerState *composer);
-    RecommendationsNotifier *recommendations() const;
-    void setRecommendations(RecommendationsNotifier *recommendations);
 
     // Text and files other programs shared into the application land in the
     // prompt, 300 ms after the screen shows or after they arrive: the text
@@ -100,25 +85,10 @@ public:
     // percent-decoded) are attached and uploaded. Each is taken off its
     // notifier as it is read, so it lands once.
     static constexpr int kSharedContentDelayMs = 300;
-    Q_INVOKABLE void takeSharedContent();
 
     // Once the screen is shown: the progress and the recommendations load.
     Q_INVOKABLE void loadAfterFirstFrame();
-    // A content tab: chosen, and its recommendations load (also when it was
-    // the chosen one).
-    Q_INVOKABLE void selectTab(const QString &tab);
     Q_INVOKABLE void tabsMoved(qreal top);
-    // A quick-prompt chip: the prompt replaces the field's text; a chat item
-    // becomes the conversation to continue (no attachment), a canvas or a
-    // file the only attachment. Nothing is sent.
-    Q_INVOKABLE void quickPrompt(const kestrum::HomeFileItem &item, const QString &prompt);
-    // A card: a chat opens its conversation (nothing without one); a canvas
-    // or a file asks its screen.
-    Q_INVOKABLE void openItem(const kestrum::HomeFileItem &item);
-    // The composer's send: the message goes to the chat state and the chat
-    // starts. False when there was nothing to send, or while an attachment
-    // uploads or failed to upload.
-    Q_INVOKABLE bool send();
 
     // A task of the guide at `position` (as displayed): it counts as
     // completed at once and its slide show opens; "use-cases" opens the use
@@ -138,8 +108,6 @@ Q_SIGNALS:
     void conversationRequested(const QString &conversationId, const QString &title);
     // A message waits in the chat state: the chat tab starts it.
     void chatStarted();
-    // The page goes to its top and the composer takes the focus.
-    void promptFocusRequested();
     // Where a call to action leads: a new conversation, the knowledge tab
     // (with its upload offered), the settings' tags or connectors.
     void newConversationRequested();
@@ -156,17 +124,20 @@ Q_SIGNALS:
 
 protected:
     void started() override;
+    void onReset() override;
+    void quickPromptFilled() override;
+    void recommendationsSet() override;
+    void openChat(const HomeFileItem &item) override;
+    void openCanvas(const HomeFileItem &item) override;
+    void showFile(const HomeFileItem &item) override;
 
 private:
-    void follow();
-    void takeSharedNow();
     TutorialNotifier *tutorials() const;
     bool isMember() const;
     QCoro::Task<void> shareLatestCanvas();
 
-    QPointer<composer::ComposerState> m_composer;
-    QPointer<RecommendationsNotifier> m_recommendations;
-    bool m_following = false;
+    bool m_stickyTabs = false;
+    HomeTutorialView m_tutorial;
     core::Lane m_shareLane;
 };
 

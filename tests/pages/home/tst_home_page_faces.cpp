@@ -1,0 +1,172 @@
+// The home page's one core through both layouts' faces against the
+// stand-in: a quick prompt fills the prompt the same way (a chat becomes
+// the conversation to continue, a canvas or a file the only attachment), a
+// send hands the message to the chat (the desktop after its leave
+// transition), a blank prompt sends nothing, and a recommended file asks
+// for its preview (the desktop once the recommendations reloaded).
+
+#include "core/device_type.h"
+#include "harness/api_test_env.h"
+#include "harness/test_registry.h"
+#include "pages/composer/composer_state.h"
+#include "pages/home/chat/chat_provider.h"
+#include "pages/home/home_content/home_content_state.h"
+#include "pages/home/recommendations/recommendations_notifier.h"
+#include "platforms/desktop/pages/home/desktop_home_state.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace kestrum;
+using namespace kestrum::testing;
+
+namespace {
+
+const QString kRecommendationsPath = QStringLiteral("/v1/home/recommendations");
+
+HomeFileItem itemOf(models::RecommendationType type, const QString &id)
+{
+    HomeFileItem item;
+    item.id = id;
+    item.type = type;
+    item.title = QStringLiteral("Item ") + id;
+    item.fileExtension = type == models::RecommendationType::chat     ? QStringLiteral("chat")
+                         : type == models::RecommendationType::canvas ? QStringLiteral("canvas")
+                                                                      : QStringLiteral("pdf");
+    item.storagePath = QStringLiteral("org/docs/") + id;
+    item.sourceType = QStringLiteral("upload");
+    return item;
+}
+
+// One layout's home page with its composer and recommendations, as its
+// screen makes them.
+struct Home {
+    explicit Home(DeviceType device)
+        : desktop(device == DeviceType::Desktop)
+    {
+        if (desktop)
+            page = std::make_unique<DesktopHomeState>(env.container());
+        else
+            page = std::make_unique<HomeContentState>(env.container());
+        page->setComposer(&composer);
+        page->setRecommendations(&recommendations);
+    }
+    // What the layout's view does once a send went out.
+    void afterSend()
+    {
+        if (desktop)
+            page->handOver();
+    }
+    const char *previewSignal() const
+    {
+        return desktop ? SIGNAL(previewRequested(kestrum::HomeFileItem, QString))
+                       : SIGNAL(previewRequested(kestrum::HomeFileItem));
+    }
+
+    ApiTestEnv env;
+    composer::ComposerState composer{env.container()};
+    RecommendationsNotifier recommendations{env.container()};
+    bool desktop = false;
+    std::unique_ptr<HomePageState> page;
+};
+
+void addDevices()
+{
+    QTest::addColumn<DeviceType>("deviceType");
+    QTest::newRow("desktop") << DeviceType::Desktop;
+    QTest::newRow("handheld") << DeviceType::Mobile;
+}
+
+} // namespace
+
+class TestHomePageFaces : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void quickPrompts_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("continues");
+        for (const auto &[device, name] : {std::pair{DeviceType::Desktop, "desktop"}, {DeviceType::Mobile, "handheld"}}) {
+            QTest::addRow("%s, chat", name) << device << int(models::RecommendationType::chat) << true;
+            QTest::addRow("%s, canvas", name) << device << int(models::RecommendationType::canvas) << false;
+            QTest::addRow("%s, file", name) << device << int(models::RecommendationType::file) << false;
+        }
+    }
+    void quickPrompts()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(int, type);
+        QFETCH(bool, continues);
+        Home h(deviceType);
+        QSignalSpy focus(h.page.get(), &HomePageState::promptFocusRequested);
+        QSignalSpy sent(h.page.get(), &HomePageState::messageSent);
+        composer::ComposerAttachment old;
+        old.name = QStringLiteral("old");
+        old.path = QStringLiteral("org/old");
+        h.composer.attachOnly(old);
+        h.composer.setTarget(QStringLiteral("conv_1"), QStringLiteral("Old"));
+
+        HomeFileItem item = itemOf(models::RecommendationType(type), QStringLiteral("item_1"));
+        item.conversationId = QStringLiteral("conv_2");
+        h.page->quickPrompt(item, QStringLiteral("Shorten it"));
+        QCOMPARE(h.composer.state().text, QStringLiteral("Shorten it"));
+        if (continues) {
+            QVERIFY(h.composer.attachments().isEmpty());
+            QCOMPARE(h.composer.state().targetConversationId, QStringLiteral("conv_2"));
+            QCOMPARE(h.composer.state().targetConversationName, item.title);
+        } else {
+            QCOMPARE(h.composer.attachments().size(), 1);
+            QCOMPARE(h.composer.attachments().first().documentId, QStringLiteral("item_1"));
+            QCOMPARE(h.composer.attachments().first().path, *item.storagePath);
+            QVERIFY(h.composer.state().targetConversationId.isEmpty());
+        }
+        QCOMPARE(focus.size(), 1);
+        QCOMPARE(sent.size(), 0);
+    }
+
+    void aSendReachesTheChat_data() { addDevices(); }
+    void aSendReachesTheChat()
+    {
+        QFETCH(DeviceType, deviceType);
+        Home h(deviceType);
+        QSignalSpy sent(h.page.get(), &HomePageState::messageSent);
+        auto &chat = h.env.container().get<ChatProvider>();
+
+        h.composer.setText(QStringLiteral("   "));
+        QVERIFY(!h.page->send());
+        QCOMPARE(sent.size(), 0);
+        QCOMPARE(h.composer.state().text, QStringLiteral("   "));
+
+        h.composer.setText(QStringLiteral("Summarise the plan"));
+        QVERIFY(h.page->send());
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(h.composer.state().text.isEmpty());
+        h.afterSend();
+        QVERIFY(chat.state().pendingMessageToSend);
+        QCOMPARE(chat.state().pendingMessageToSend->message, QStringLiteral("Summarise the plan"));
+        QVERIFY(chat.state().messages.isEmpty());
+    }
+
+    void aFileAsksForItsPreview_data() { addDevices(); }
+    void aFileAsksForItsPreview()
+    {
+        QFETCH(DeviceType, deviceType);
+        Home h(deviceType);
+        QSignalSpy previews(h.page.get(), h.previewSignal());
+        QVERIFY(previews.isValid());
+        const qsizetype loads = h.env.standin().requests("GET", kRecommendationsPath).size();
+        HomeFileItem file = itemOf(models::RecommendationType::file, QStringLiteral("doc_1"));
+        file.preSignedUrl = QStringLiteral("https://files.example/a.pdf?sig=1");
+        h.page->openItem(file);
+        QTRY_COMPARE(previews.size(), 1);
+        QCOMPARE(previews.first().first().value<HomeFileItem>().id, QStringLiteral("doc_1"));
+        // The desktop previews on the reloaded recommendations.
+        QCOMPARE(h.env.standin().requests("GET", kRecommendationsPath).size(), loads + (h.desktop ? 1 : 0));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestHomePageFaces)
+#include "tst_home_page_faces.moc"
