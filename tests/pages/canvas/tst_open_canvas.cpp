@@ -191,6 +191,59 @@ public:
         return QTest::qWaitFor([this] { return toasts().isEmpty(); }, 5000);
     }
 
+    // The list's search field, typed into as a person does, and the wait
+    // after the last key.
+    bool searchList(const QString &text)
+    {
+        const qsizetype before = listings().size();
+        if (!press(QStringLiteral("canvasSearchField")))
+            return false;
+        QQuickItem *field = shown(QStringLiteral("canvasSearchField"));
+        if (!QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 5000))
+            return false;
+        testing::typeText(window(), text);
+        clock().advance(500);
+        return QTest::qWaitFor([&] { return listings().size() == before + 1 && listings().last() == text; }, 10000)
+            && QTest::qWaitFor([this] { return row() && rowsShown() == 1; }, 10000);
+    }
+    // The keywords of the list's requests, in order.
+    QStringList listings()
+    {
+        QStringList keywords;
+        for (const standin::Request &request : standin().requests("GET", QStringLiteral("/v2/canvas/knowledge/list")))
+            keywords << request.queryValue(QStringLiteral("keyword"));
+        return keywords;
+    }
+    qsizetype rowsShown()
+    {
+        (void)window().grabWindow();
+        const QString name = mobile() ? QStringLiteral("canvasItem") : QStringLiteral("canvasListItem");
+        qsizetype shownRows = 0;
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name))
+            shownRows += item->isVisible() ? 1 : 0;
+        return shownRows;
+    }
+    QString rowTitle()
+    {
+        QQuickItem *item = row();
+        if (!item)
+            return {};
+        return mobile() ? item->property("row").toMap().value(QStringLiteral("title")).toString()
+                        : item->property("title").toString();
+    }
+    // Deletes the canvas from the header's menu or the app bar's, yes to the question.
+    bool chooseDelete()
+    {
+        if (!mobile())
+            return press(QStringLiteral("canvasMoreButtonArea")) && press(QStringLiteral("canvasMenuDelete"))
+                && press(QStringLiteral("canvasDeleteConfirm"));
+        if (!press(QStringLiteral("canvasMoreButton")) || !press(QStringLiteral("canvasMenu_delete"))
+            || !QTest::qWaitFor([this] { return shown(QStringLiteral("dialogPrimary")) || shown(QStringLiteral("dialogCommonPrimary")); }, 10000))
+            return false;
+        return press(shown(QStringLiteral("dialogPrimary")) ? QStringLiteral("dialogPrimary")
+                                                            : QStringLiteral("dialogCommonPrimary"));
+    }
+
     // Leaves the canvas for the list: back on the handheld, another canvas
     // on the desktop.
     bool leaveCanvas()
@@ -262,6 +315,61 @@ private Q_SLOTS:
         QCOMPARE(f.saves(), before + 1);
     }
 
+
+    // What a change of the open canvas does to the list: the row itself
+    // changes (renamed, or gone), and the list stays as it was searched and
+    // scrolled, asked for again by neither layout.
+    void theListAfterAChange_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::addColumn<bool>("rename");
+        for (const DeviceType type : {DeviceType::Desktop, DeviceType::Mobile}) {
+            const char *layout = type == DeviceType::Desktop ? "desktop" : "handheld";
+            QTest::addRow("%s: the canvas list after a rename", layout) << type << true;
+            QTest::addRow("%s: the canvas list after a delete", layout) << type << false;
+        }
+    }
+
+    void theListAfterAChange()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(bool, rename);
+        using namespace open_canvas;
+        CanvasFlow f(deviceType);
+        QVERIFY(f.openList());
+        QVERIFY(f.searchList(QStringLiteral("Weekly")));
+        QVERIFY(f.openCanvas());
+        const QStringList listed = f.listings();
+
+        if (rename) {
+            QVERIFY(f.chooseRename());
+            QVERIFY(f.waitFor(QStringLiteral("renameCanvasField")));
+            QQuickItem *field = f.shown(QStringLiteral("renameCanvasField"));
+            QTRY_VERIFY(field->hasActiveFocus());
+            QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
+            testing::typeText(f.window(), QStringLiteral("Weekly minutes"));
+            QVERIFY(f.press(QStringLiteral("renameCanvasOk")));
+            QTRY_COMPARE(QString::fromStdString(f.stored()->value("title", "")), QStringLiteral("Weekly minutes"));
+            QTRY_COMPARE(f.shownTitle(), QStringLiteral("Weekly minutes"));
+            if (f.mobile())
+                QVERIFY(f.press(QStringLiteral("canvasBackButton")));
+            QTRY_COMPARE(f.rowTitle(), QStringLiteral("Weekly minutes"));
+            QCOMPARE(f.rowsShown(), 1);
+            QVERIFY(testing::waitUntilStill(f.window(), open_canvas::kLoops, 15000));
+            QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("canvas-list-after-rename-%1")
+                                                             .arg(f.mobile() ? u"handheld"_qs : u"desktop"_qs))
+                         .isEmpty());
+        } else {
+            QVERIFY(f.chooseDelete());
+            QTRY_VERIFY(f.stored()->contains("deletedAt"));
+            QTRY_VERIFY(f.shown(QStringLiteral("canvasListEmpty")));
+            QVERIFY(!f.row());
+        }
+        testing::drainEvents();
+        QVERIFY(testing::waitUntilStill(f.window(), open_canvas::kLoops, 15000));
+        QCOMPARE(f.listings(), listed);
+        QCOMPARE(f.textOf(QStringLiteral("canvasSearchField")), QStringLiteral("Weekly"));
+    }
 
     // Leaving a canvas whose last save fails says so as a failure, in the
     // interface's language; a save that went says nothing.
