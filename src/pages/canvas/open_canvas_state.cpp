@@ -11,7 +11,6 @@
 #include "pages/canvas/canvas_page_provider.h"
 #include "pages/canvas/canvas_rename_rules.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
-#include "pages/home/chat/chat_provider.h"
 #include "pages/file_preview/preview_rules.h"
 #include "services/apis/canvas/canvas_text_download.h"
 #include "widgets/commons/toast_helper.h"
@@ -50,8 +49,6 @@ void OpenCanvasState::started()
     // What shows follows the open canvas and who is signed in.
     connect(&page(), &CanvasPageProvider::stateChanged, this, &OpenCanvasState::stateChanged);
     connect(&container()->get<CacheAuth>(), &CacheAuth::userInfoChanged, this, &OpenCanvasState::stateChanged);
-    connect(&container()->get<ChatProvider>(), &ChatProvider::stateChanged, this, &OpenCanvasState::followChosenModel);
-    followChosenModel();
     if (!state().canvasId.isEmpty())
         run(load(), [] {});
 }
@@ -327,15 +324,6 @@ void OpenCanvasState::onSaved()
     saved(titleChanged);
     if (refresh)
         run(refreshStatus(false, std::nullopt), [] {});
-}
-
-void OpenCanvasState::followChosenModel()
-{
-    const QString name = container()->get<ChatProvider>().state().modelName();
-    if (name == m_modelName)
-        return;
-    m_modelName = name;
-    Q_EMIT modelNameChanged();
 }
 
 QCoro::Task<std::optional<OpenCanvasState::RenameOutcome>> OpenCanvasState::renameCanvas(QString title)

@@ -71,9 +71,6 @@ class OpenCanvasState : public core::Notifier<OpenCanvasUIModel> {
     Q_PROPERTY(QString title READ title NOTIFY stateChanged)
     Q_PROPERTY(QString content READ content NOTIFY stateChanged)
     Q_PROPERTY(bool addedToKnowledge READ addedToKnowledge NOTIFY stateChanged)
-    // The model chosen in the chat: the AI refine answers with it ("" for
-    // the refine's own default).
-    Q_PROPERTY(QString modelName READ modelName NOTIFY modelNameChanged)
     // The formats it downloads in.
     Q_PROPERTY(QAbstractItemModel *downloadOptions READ downloadOptions CONSTANT)
 public:
@@ -106,7 +103,6 @@ public:
     QString content() const { return state().content; }
     bool loading() const { return state().loading; }
     bool addedToKnowledge() const;
-    QString modelName() const { return m_modelName; }
     QAbstractItemModel *downloadOptions() { return &m_downloadOptions; }
     // The person may only read the canvas (also when its text was too
     // large to open).
@@ -131,7 +127,6 @@ public:
 
 Q_SIGNALS:
     void editorChanged();
-    void modelNameChanged();
 
 protected:
     OpenCanvasState(Rules rules, QObject *parent);
@@ -224,14 +219,12 @@ private:
     CanvasAutoSaver::Target saveTarget() const;
     void takeBaseline();
     void onSaved();
-    void followChosenModel();
 
     const Rules m_rules;
     QPointer<desktop::CanvasEditorController> m_editor;
     std::unique_ptr<CanvasAutoSaver> m_saver;
     core::Lane m_load;
     core::Lane m_accessReload;
-    QString m_modelName;
     DownloadOptionRows m_downloadOptions;
     bool m_textTooLarge = false;
 };

@@ -6,6 +6,7 @@
 // when the save dialog was cancelled, the reason when it failed, also
 // through the save dialog drawn in the window, answered with a typed name.
 
+#include "app/storage/cache_auth.h"
 #include "harness/event_loop.h"
 #include "harness/layout_app.h"
 #include "harness/locale_scope.h"
@@ -17,6 +18,7 @@
 #include "os/quick_file_picker.h"
 #include "pages/canvas/canvas_auto_saver.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/home/chat/chat_provider.h"
 #include "standin/server.h"
 #include "widgets/commons/toast_helper.h"
 #include "widgets/handheld/handheld_touch.h"
@@ -44,10 +46,15 @@ const QStringList kLoops{QStringLiteral("canvasSavingIcon"), QStringLiteral("can
 
 class CanvasFlow : public testing::LayoutApp {
 public:
-    // With the save dialog drawn in the window, or one that answers at once.
-    explicit CanvasFlow(DeviceType type, bool drawnDialogs = false, const QString &locale = {})
+    // With the save dialog drawn in the window, or one that answers at once;
+    // `chosenModel`: the chat model the person chose before.
+    explicit CanvasFlow(DeviceType type, bool drawnDialogs = false, const QString &locale = {},
+                        const QString &chosenModel = {})
         : LayoutApp(type, {.locale = locale})
     {
+        // Stored before the models come, as a choice of an earlier day.
+        if (!chosenModel.isEmpty())
+            container().get<CacheAuth>().saveString(chosenModel);
         if (drawnDialogs) {
             dialogs = &SignedInApp::app().platform().add(std::make_unique<platform::QuickFilePicker>());
             dialogs->dialog().setWindowProvider([this] { return &window(); });
@@ -77,8 +84,10 @@ public:
     }
     bool press(const QString &name)
     {
-        return waitFor(name) && testing::waitUntilStill(window(), kLoops, 15000) && press(shown(name));
+        return waitFor(name) && testing::waitUntilStill(window(), loops, 15000) && press(shown(name));
     }
+    // What loops for ever on the screens shown.
+    QStringList loops = kLoops;
 
     bool openList()
     {
@@ -244,6 +253,53 @@ public:
                                                             : QStringLiteral("dialogCommonPrimary"));
     }
 
+    // The canvas a chat answer wrote, opened beside the conversation (desktop).
+    bool openChatCanvas()
+    {
+        if (!press(QStringLiteral("sidebarItem_chat")) || !waitFor(QStringLiteral("composerField"))
+            || !press(QStringLiteral("composerField")))
+            return false;
+        QQuickItem *field = shown(QStringLiteral("composerField"));
+        if (!QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 5000))
+            return false;
+        testing::typeText(window(), QStringLiteral("Write a canvas draft"));
+        QTest::keyClick(&window(), Qt::Key_Return);
+        // The answer's reasoning line shimmers on.
+        loops << QStringLiteral("reasoningHeader");
+        return QTest::qWaitFor([this] { return shown(QStringLiteral("canvasOpen")); }, 15000)
+            && testing::waitUntilStill(window(), loops, 15000) && press(shown(QStringLiteral("canvasOpen")))
+            && QTest::qWaitFor([this] { return editor() && editor()->ready() && firstBlock(); }, 15000)
+            && testing::waitUntilStill(window(), loops, 15000);
+    }
+    // Selects the canvas's first block, start to end.
+    bool selectFirstBlock()
+    {
+        QQuickItem *block = firstBlock();
+        if (!press(block) || !QTest::qWaitFor([block] { return block->hasActiveFocus(); }, 5000))
+            return false;
+        QTest::keyClick(&window(), Qt::Key_Home);
+        QTest::keyClick(&window(), Qt::Key_End, Qt::ShiftModifier);
+        return QTest::qWaitFor([this] { return editor()->hasSelection(); }, 5000);
+    }
+    // Refines the selection with Shorten from the toolbar's refine, and
+    // puts the answer in its place.
+    bool shortenAndReplace()
+    {
+        if (mobile()) {
+            if (!press(QStringLiteral("toolbarRefine")) || !press(QStringLiteral("refineTool_shorten")))
+                return false;
+            return QTest::qWaitFor([this] {
+                       QQuickItem *replace = shown(QStringLiteral("refineReplace"));
+                       return replace && replace->isEnabled();
+                   }, 10000)
+                && press(QStringLiteral("refineReplace"));
+        }
+        if (!press(QStringLiteral("canvasRefine")) || !press(QStringLiteral("refineMenuItem_shorten")))
+            return false;
+        return QTest::qWaitFor([this] { return shown(QStringLiteral("refineResult")); }, 10000)
+            && press(QStringLiteral("refineInsertChevron")) && press(QStringLiteral("refineReplace"));
+    }
+
     // Leaves the canvas for the list: back on the handheld, another canvas
     // on the desktop.
     bool leaveCanvas()
@@ -369,6 +425,49 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(f.window(), open_canvas::kLoops, 15000));
         QCOMPARE(f.listings(), listed);
         QCOMPARE(f.textOf(QStringLiteral("canvasSearchField")), QStringLiteral("Weekly"));
+    }
+
+    // A passage refined where a canvas shows, as each layout offers it: the
+    // request carries the passage, the tool, the canvas and the model the
+    // person chose in the chat, and the answer takes the passage's place.
+    void refineAPassage_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::addColumn<bool>("inChat");
+        QTest::newRow("desktop, the canvas screen") << DeviceType::Desktop << false;
+        QTest::newRow("handheld, the canvas screen") << DeviceType::Mobile << false;
+        QTest::newRow("desktop, the chat's canvas: the model a refine asks with") << DeviceType::Desktop << true;
+    }
+
+    void refineAPassage()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(bool, inChat);
+        using namespace open_canvas;
+        const QString model = QStringLiteral("gpt-4.1");
+        CanvasFlow f(deviceType, false, {}, model);
+        if (inChat) {
+            QVERIFY(f.openChatCanvas());
+        } else {
+            QVERIFY(f.openList());
+            QVERIFY(f.openCanvas());
+        }
+        QTRY_COMPARE(f.container().get<ChatProvider>().state().modelName(), model);
+        const QString passage = CanvasFlow::textIn(f.firstBlock());
+        QVERIFY(!passage.isEmpty());
+        QVERIFY(f.selectFirstBlock());
+        const qsizetype runs = f.standin().requests("POST", QStringLiteral("/v1/chat/completion")).size();
+        QVERIFY(f.shortenAndReplace());
+
+        const QList<standin::Request> sent = f.standin().requests("POST", QStringLiteral("/v1/chat/completion"));
+        QCOMPARE(sent.size(), runs + 1);
+        const Json body = sent.constLast().json();
+        QCOMPARE(QString::fromStdString(body.value("model", "")), model);
+        QCOMPARE(QString::fromStdString(body.value("tool_selected", "")), QStringLiteral("shorten"));
+        QCOMPARE(QString::fromStdString(body.value("agent", "")), QStringLiteral("canvas_enhancement"));
+        QVERIFY2(QString::fromStdString(body.value("message", "")).contains(passage), body.dump().c_str());
+        QVERIFY(!QString::fromStdString(body.value("canvas_id", "")).isEmpty());
+        QTRY_COMPARE(CanvasFlow::textIn(f.firstBlock()), QStringLiteral("Sales rose 12%."));
     }
 
     // Leaving a canvas whose last save fails says so as a failure, in the
