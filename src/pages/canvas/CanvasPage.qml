@@ -117,7 +117,6 @@ PushedPage {
     CanvasRefineSheet {
         id: refineSheet
         canvasId: root.canvasId
-        modelName: screen.modelName
     }
 
     readonly property bool editorStarted: screen.showsEditor

@@ -10,7 +10,6 @@ BottomSheet {
     id: root
 
     property string canvasId: ""
-    property string modelName: ""
 
     function openFor(controller: CanvasEditorController) {
         refine.editor = controller;
@@ -27,7 +26,6 @@ BottomSheet {
         id: refine
         objectName: "canvasRefineSheetState"
         canvasId: root.canvasId
-        modelName: root.modelName
         onCloseRequested: root.close()
     }
 

@@ -104,21 +104,6 @@ QCoro::Task<models::CanvasSaveResponse> CanvasListPageProvider::createBlankCanva
     co_return created;
 }
 
-void CanvasListPageProvider::startSearch(const QString &keyword)
-{
-    run(search(keyword), [] {});
-}
-
-void CanvasListPageProvider::startRefresh()
-{
-    run(refresh(state().keyword), [] {});
-}
-
-void CanvasListPageProvider::startLoadMore()
-{
-    run(loadMore(), [] {});
-}
-
 void CanvasListPageProvider::updateCanvasStatus(const QString &id, const QString &status)
 {
     update([&](CanvasListPageState &state) {

@@ -69,10 +69,6 @@ public:
     // A new empty canvas on the service; a failure reaches the caller.
     QCoro::Task<models::CanvasSaveResponse> createBlankCanvas();
 
-    Q_INVOKABLE void startSearch(const QString &keyword);
-    Q_INVOKABLE void startRefresh();
-    Q_INVOKABLE void startLoadMore();
-
     // Local patches of every listed canvas whose id or external id is `id`.
     Q_INVOKABLE void updateCanvasStatus(const QString &id, const QString &status);
     Q_INVOKABLE void updateCanvasTitle(const QString &id, const QString &title);

@@ -78,11 +78,6 @@ QCoro::Task<void> CanvasPageProvider::fetchCanvasDetail(QString canvasId)
     });
 }
 
-void CanvasPageProvider::startFetchCanvasDetail(const QString &canvasId)
-{
-    run(fetchCanvasDetail(canvasId), [] {});
-}
-
 QCoro::Task<std::optional<qint64>> CanvasPageProvider::saveCanvasContent(QString content, QString externalId,
                                                                          QString title,
                                                                          std::optional<QString> conversationId,

@@ -60,7 +60,6 @@ public:
     // knowledge document id). While it loads and after a failure no other
     // canvas is held, so nothing shows or saves into the one open before.
     QCoro::Task<void> fetchCanvasDetail(QString canvasId);
-    Q_INVOKABLE void startFetchCanvasDetail(const QString &canvasId);
 
     // Saves `content` as a new version; gives the version, or none. A
     // silent save (auto-save) shows no loading and keeps the held canvas as

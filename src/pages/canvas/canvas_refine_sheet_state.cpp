@@ -46,59 +46,48 @@ QString keyOf(ToolSelected tool)
 
 } // namespace
 
+namespace {
+
+constexpr RefinePassageState::Rules kSheetRules{.markupPassage = true, .marksPassage = true};
+
+} // namespace
+
 CanvasRefineSheetState::CanvasRefineSheetState(QObject *parent)
-    : core::Notifier<CanvasRefineSheetUIModel>(core::Scope::Workspace, CanvasRefineSheetUIModel::getDefault(), parent)
-    , m_conversationId(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    : RefinePassageState(kSheetRules, parent)
 {
+    // One conversation for the screen's refines.
+    setConversationId(QUuid::createUuid().toString(QUuid::WithoutBraces));
 }
 
 CanvasRefineSheetState::CanvasRefineSheetState(core::Container &container, QObject *parent)
-    : core::Notifier<CanvasRefineSheetUIModel>(container, core::Scope::Workspace,
-                                               CanvasRefineSheetUIModel::getDefault(), parent)
-    , m_conversationId(QUuid::createUuid().toString(QUuid::WithoutBraces))
+    : RefinePassageState(container, kSheetRules, parent)
 {
+    setConversationId(QUuid::createUuid().toString(QUuid::WithoutBraces));
 }
 
-CanvasRefineSheetState::~CanvasRefineSheetState()
-{
-    if (m_editor)
-        m_editor->setMark(std::nullopt);
-}
+CanvasRefineSheetState::~CanvasRefineSheetState() = default;
 
 void CanvasRefineSheetState::started()
 {
-    connect(&refiner(), &RefineProvider::stateChanged, this, &CanvasRefineSheetState::stateChanged);
+    RefinePassageState::started();
     connect(&refiner(), &RefineProvider::stateChanged, m_parts, [this] { m_parts->show(resultText()); });
     m_parts->show(resultText());
 }
 
-RefineProvider &CanvasRefineSheetState::refiner() const
+void CanvasRefineSheetState::resetState()
 {
-    return container()->get<RefineProvider>();
-}
-
-desktop::CanvasEditorController *CanvasRefineSheetState::editor() const
-{
-    return m_editor;
-}
-
-void CanvasRefineSheetState::setEditor(desktop::CanvasEditorController *editor)
-{
-    if (m_editor == editor)
-        return;
-    m_editor = editor;
-    Q_EMIT editorChanged();
+    RefinePassageState::resetState();
+    m_view = {};
 }
 
 QString CanvasRefineSheetState::title() const
 {
     const S &s = S::current();
-    if (!state().tool)
+    if (!tool())
         return s.canvas_refine_default_title();
-    switch (*state().tool) {
+    switch (*tool()) {
     case ToolSelected::modifyWithPrompt:
-        return state().prompt.isEmpty() ? s.canvas_refine_default_title()
-                                        : state().prompt.left(1).toUpper() + state().prompt.mid(1);
+        return prompt().isEmpty() ? s.canvas_refine_default_title() : prompt().left(1).toUpper() + prompt().mid(1);
     case ToolSelected::autocomplete:
         return QStringLiteral("Autocomplete");
     case ToolSelected::shorten:
@@ -113,7 +102,7 @@ QString CanvasRefineSheetState::title() const
         return QStringLiteral("Improve Writing");
     default:
     {
-        const std::string_view wire = json::wireText(*state().tool);
+        const std::string_view wire = json::wireText(*tool());
         return QString::fromUtf8(wire.data(), qsizetype(wire.size()));
     }
     }
@@ -121,9 +110,7 @@ QString CanvasRefineSheetState::title() const
 
 QString CanvasRefineSheetState::contentKind() const
 {
-    if (!container())
-        return QStringLiteral("empty");
-    const RefineState &r = refiner().state();
+    const RefineState &r = runRecord();
     if (r.isLoading)
         return QStringLiteral("loading");
     if (r.errorMessage)
@@ -135,28 +122,28 @@ QString CanvasRefineSheetState::contentKind() const
 
 QString CanvasRefineSheetState::errorText() const
 {
-    const QString message = container() ? refiner().state().errorMessage.value_or(QString()) : QString();
+    const QString message = runRecord().errorMessage.value_or(QString());
     return message.isEmpty() ? S::current().canvas_refine_state_error() : message;
 }
 
 QString CanvasRefineSheetState::resultText() const
 {
-    return container() ? refiner().state().resultText() : QString();
+    return answer();
 }
 
 bool CanvasRefineSheetState::streaming() const
 {
-    return container() && refiner().state().isStreaming;
+    return runRecord().isStreaming;
 }
 
 bool CanvasRefineSheetState::hasContent() const
 {
-    return container() && refiner().state().hasContent();
+    return runRecord().hasContent();
 }
 
 bool CanvasRefineSheetState::actionsEnabled() const
 {
-    return container() && !refiner().state().isLoading && !refiner().state().isStreaming;
+    return container() && !runRecord().isLoading && !runRecord().isStreaming;
 }
 
 QVariantList CanvasRefineSheetState::tools() const
@@ -189,7 +176,7 @@ QVariantList CanvasRefineSheetState::languages() const
 QVariantList CanvasRefineSheetState::moreTools() const
 {
     const S &s = S::current();
-    const QString chosen = state().tool ? keyOf(*state().tool) : QString();
+    const QString chosen = tool() ? keyOf(*tool()) : QString();
     const auto row = [&chosen](const char *key, const QString &label) {
         return QVariantMap{{QStringLiteral("key"), QString::fromLatin1(key)},
                            {QStringLiteral("label"), label},
@@ -203,60 +190,27 @@ QVariantList CanvasRefineSheetState::moreTools() const
 
 bool CanvasRefineSheetState::begin()
 {
-    if (!m_editor || !m_editor->editorState())
+    if (!takePassage())
         return false;
-    const canvas::EditorState &editor = *m_editor->editorState();
-    const canvas::Selection selection = editor.selection();
-    if (canvas::selectionPlainText(editor.document(), selection).isEmpty())
-        return false;
-    // Read before the mark is drawn, so it never reaches the request.
-    const QString markup = canvas::selectionMarkup(editor.document(), selection);
-    m_passage = markup.isEmpty() ? canvas::selectionPlainText(editor.document(), selection) : markup;
-    m_selection = selection;
-    m_editor->setMark(selection);
-    refiner().reset();
-    update([](CanvasRefineSheetUIModel &next) {
-        next = CanvasRefineSheetUIModel::getDefault();
-        next.open = true;
-    });
+    changeView(m_view, [](CanvasRefineSheetView &view) { view = {.open = true}; });
     return true;
 }
 
-void CanvasRefineSheetState::run(ToolSelected tool, const QString &language, const QString &prompt)
+void CanvasRefineSheetState::showResultOf(ToolSelected tool, const QString &language, const QString &prompt)
 {
-    RefineInput input;
-    input.canvasId = m_canvasId.isEmpty() ? std::nullopt : std::optional(m_canvasId);
-    input.conversationId = m_conversationId;
-    input.model = m_modelName.isEmpty() ? std::nullopt : std::optional(m_modelName);
-    input.passage = m_passage;
-    input.tool = tool;
-    if (tool == ToolSelected::translate)
-        input.language = language;
-    if (tool == ToolSelected::modifyWithPrompt)
-        input.customPrompt = prompt;
-    refiner().executeRefine(input);
+    changeView(m_view, [](CanvasRefineSheetView &view) { view.showResult = true; });
+    startRun(tool, language, prompt);
 }
 
 void CanvasRefineSheetState::chooseTool(const QString &key)
 {
-    const std::optional<ToolSelected> tool = toolOf(key);
-    if (!tool)
-        return;
-    update([&](CanvasRefineSheetUIModel &next) {
-        next.tool = tool;
-        next.showResult = true;
-    });
-    run(*tool, {}, {});
+    if (const std::optional<ToolSelected> tool = toolOf(key))
+        showResultOf(*tool, {}, {});
 }
 
 void CanvasRefineSheetState::chooseLanguage(const QString &code)
 {
-    update([&](CanvasRefineSheetUIModel &next) {
-        next.tool = ToolSelected::translate;
-        next.language = code;
-        next.showResult = true;
-    });
-    run(ToolSelected::translate, code, {});
+    showResultOf(ToolSelected::translate, code, {});
 }
 
 bool CanvasRefineSheetState::submitPrompt(const QString &text)
@@ -264,93 +218,70 @@ bool CanvasRefineSheetState::submitPrompt(const QString &text)
     const QString prompt = text.trimmed();
     if (prompt.isEmpty())
         return false;
-    update([&](CanvasRefineSheetUIModel &next) {
-        next.tool = ToolSelected::modifyWithPrompt;
-        next.prompt = prompt;
-        next.showResult = true;
-    });
-    run(ToolSelected::modifyWithPrompt, {}, prompt);
+    showResultOf(ToolSelected::modifyWithPrompt, {}, prompt);
     return true;
 }
 
 void CanvasRefineSheetState::toggleLanguages()
 {
-    update([](CanvasRefineSheetUIModel &next) { next.languagesExpanded = !next.languagesExpanded; });
+    changeView(m_view, [](CanvasRefineSheetView &view) { view.languagesExpanded = !view.languagesExpanded; });
 }
 
 void CanvasRefineSheetState::refine(const QString &key)
 {
-    refiner().reset();
     const std::optional<ToolSelected> tool = key == QLatin1String("translate") ? std::optional(ToolSelected::translate)
         : key == QLatin1String("modify_with_prompt")                          ? std::optional(ToolSelected::modifyWithPrompt)
                                                                                : toolOf(key);
-    if (!tool)
-        return;
-    if (*tool == ToolSelected::translate && !state().language.isEmpty()) {
-        update([](CanvasRefineSheetUIModel &next) { next.tool = ToolSelected::translate; });
-        run(*tool, state().language, {});
-    } else if (*tool == ToolSelected::modifyWithPrompt && !state().prompt.isEmpty()) {
-        update([](CanvasRefineSheetUIModel &next) { next.tool = ToolSelected::modifyWithPrompt; });
-        run(*tool, {}, state().prompt);
-    } else {
-        update([&](CanvasRefineSheetUIModel &next) { next.tool = tool; });
-        run(*tool, {}, {});
-    }
+    // A translation or a free prompt runs again with the language or the
+    // prompt it had.
+    if (tool)
+        startRun(*tool, language(), prompt());
 }
 
 void CanvasRefineSheetState::tryAgain()
 {
-    if (state().tool)
-        refine(*state().tool == ToolSelected::translate          ? QStringLiteral("translate")
-               : *state().tool == ToolSelected::modifyWithPrompt ? QStringLiteral("modify_with_prompt")
-                                                                 : keyOf(*state().tool));
+    runAgain();
 }
 
 void CanvasRefineSheetState::back()
 {
-    refiner().reset();
-    update([](CanvasRefineSheetUIModel &next) {
-        next.showResult = false;
-        next.tool.reset();
-    });
+    stopRun();
+    changeView(m_view, [](CanvasRefineSheetView &view) { view.showResult = false; });
 }
 
-void CanvasRefineSheetState::finish()
+void CanvasRefineSheetState::handBackAndClose(bool replace)
 {
-    if (m_editor)
-        m_editor->setMark(std::nullopt);
-    refiner().reset();
-    update([](CanvasRefineSheetUIModel &next) { next.open = false; });
+    if (!handBack(replace))
+        release();
+    changeView(m_view, [](CanvasRefineSheetView &view) { view.open = false; });
+    Q_EMIT closeRequested();
+}
+
+void CanvasRefineSheetState::apply(const QString &answer, const QString &, const canvas::Selection &selection,
+                                   bool replace)
+{
+    if (replace)
+        canvas::replaceWithAnswer(*editor()->editorState(), answer, selection);
+    else
+        canvas::insertAnswerBelow(*editor()->editorState(), answer, selection);
 }
 
 void CanvasRefineSheetState::replace()
 {
-    const QString text = resultText();
-    const std::optional<canvas::Selection> selection = m_selection;
-    m_selection.reset();
-    finish();
-    if (m_editor && selection && !text.isEmpty())
-        canvas::replaceWithAnswer(*m_editor->editorState(), text, *selection);
-    Q_EMIT closeRequested();
+    handBackAndClose(true);
 }
 
 void CanvasRefineSheetState::insertBelow()
 {
-    const QString text = resultText();
-    const std::optional<canvas::Selection> selection = m_selection;
-    m_selection.reset();
-    finish();
-    if (m_editor && selection && !text.isEmpty())
-        canvas::insertAnswerBelow(*m_editor->editorState(), text, *selection);
-    Q_EMIT closeRequested();
+    handBackAndClose(false);
 }
 
 void CanvasRefineSheetState::dismissed()
 {
-    if (!state().open)
+    if (!m_view.open)
         return;
-    m_selection.reset();
-    finish();
+    release();
+    changeView(m_view, [](CanvasRefineSheetView &view) { view.open = false; });
 }
 
 } // namespace kestrum

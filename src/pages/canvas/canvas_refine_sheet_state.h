@@ -1,57 +1,35 @@
 #pragma once
 
-// The handheld refine sheet over the canvas editor's selection: the
-// passage is taken (as canvas mark-up) and marked when the sheet opens; the
-// sheet offers the tools, a free prompt and the languages, runs them through
-// the application's one refine (RefineProvider), and shows the answer as it
-// grows. Replace puts the answer in place of the passage, Insert Below under
-// it; any other way of closing leaves the canvas as it was. The mark goes
-// first in every case.
+// The handheld refine sheet over the canvas editor's selection, over the
+// refine of both layouts (RefinePassageState): the passage is taken (as
+// canvas mark-up) and marked when the sheet opens; the sheet offers the
+// tools, a free prompt and the languages in the catalogue's texts, and shows
+// the answer as it grows. Replace puts the answer in place of the passage,
+// Insert Below under it; any other way of closing leaves the canvas as it
+// was. The mark goes first in every case.
 
-#include "core/notifier.h"
-#include "models/domain/tool_selected.h"
 #include "pages/canvas/refine_answer_parts.h"
-#include "services/canvas_doc/document.h"
+#include "pages/canvas/refine_passage_state.h"
 
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <qqmlintegration.h>
 
-// The meta-object of the pointers this header hands QML needs their whole types.
-Q_MOC_INCLUDE("pages/canvas/editor/canvas_editor_controller.h")
-
-#include <optional>
-
 namespace kestrum {
 
-class RefineProvider;
-namespace desktop {
-class CanvasEditorController;
-}
-
-struct CanvasRefineSheetUIModel {
+// What only the sheet keeps.
+struct CanvasRefineSheetView {
     bool open = false;
     bool showResult = false;
     bool languagesExpanded = false;
-    std::optional<ToolSelected> tool;
-    QString language; // code of the last translate run
-    QString prompt;   // of the last free-prompt run
 
-    static CanvasRefineSheetUIModel getDefault() { return {}; }
-    bool operator==(const CanvasRefineSheetUIModel &) const = default;
+    bool operator==(const CanvasRefineSheetView &) const = default;
 };
 
-#ifdef Q_MOC_RUN
-class CanvasRefineSheetState : public kestrum::core::NotifierBase {
-#else
-class CanvasRefineSheetState : public core::Notifier<CanvasRefineSheetUIModel> {
-#endif
+// The base is named in full: the QML type tools look it up by that name.
+class CanvasRefineSheetState : public kestrum::RefinePassageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(kestrum::desktop::CanvasEditorController *editor READ editor WRITE setEditor NOTIFY editorChanged)
-    Q_PROPERTY(QString canvasId MEMBER m_canvasId NOTIFY inputsChanged)
-    Q_PROPERTY(QString modelName MEMBER m_modelName NOTIFY inputsChanged)
     Q_PROPERTY(bool open READ isOpen NOTIFY stateChanged)
     Q_PROPERTY(bool showResult READ showResult NOTIFY stateChanged)
     Q_PROPERTY(bool languagesExpanded READ languagesExpanded NOTIFY stateChanged)
@@ -76,11 +54,9 @@ public:
     explicit CanvasRefineSheetState(core::Container &container, QObject *parent = nullptr);
     ~CanvasRefineSheetState() override;
 
-    desktop::CanvasEditorController *editor() const;
-    void setEditor(desktop::CanvasEditorController *editor);
-    bool isOpen() const { return state().open; }
-    bool showResult() const { return state().showResult; }
-    bool languagesExpanded() const { return state().languagesExpanded; }
+    bool isOpen() const { return m_view.open; }
+    bool showResult() const { return m_view.showResult; }
+    bool languagesExpanded() const { return m_view.languagesExpanded; }
     QString title() const;
     QString contentKind() const;
     QString errorText() const;
@@ -89,7 +65,7 @@ public:
     bool streaming() const;
     bool hasContent() const;
     bool actionsEnabled() const;
-    bool canTryAgain() const { return state().tool.has_value(); }
+    bool canTryAgain() const { return tool().has_value(); }
     QVariantList tools() const;
     QVariantList languages() const;
     QVariantList moreTools() const;
@@ -112,26 +88,20 @@ public:
     Q_INVOKABLE void dismissed();
 
 Q_SIGNALS:
-    void editorChanged();
-    void inputsChanged();
     // The sheet closes (after Replace or Insert Below).
     void closeRequested();
 
 protected:
     void started() override;
+    void resetState() override;
+    void apply(const QString &answer, const QString &passage, const canvas::Selection &selection,
+               bool replace) override;
 
 private:
-    RefineProvider &refiner() const;
-    void run(ToolSelected tool, const QString &language, const QString &prompt);
-    // The mark goes and the passage is let go.
-    void finish();
+    void showResultOf(ToolSelected tool, const QString &language, const QString &prompt);
+    void handBackAndClose(bool replace);
 
-    QPointer<desktop::CanvasEditorController> m_editor;
-    QString m_canvasId;
-    QString m_modelName;
-    QString m_conversationId;
-    QString m_passage;
-    std::optional<canvas::Selection> m_selection;
+    CanvasRefineSheetView m_view;
     RefineAnswerParts *m_parts = new RefineAnswerParts(this);
 };
 

@@ -6,7 +6,6 @@
 #include "core/logging.h"
 #include "generated/l10n.h"
 #include "models/domain/document_status.h"
-#include "pages/canvas/canvas_list_page_provider.h"
 #include "pages/canvas/canvas_page_provider.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
@@ -93,8 +92,6 @@ void CanvasScreenState::started()
     });
     if (canvasId().isEmpty())
         setUp(m_view.openerContent);
-    else
-        run(load(), [] {});
 }
 
 void CanvasScreenState::resetState()
@@ -108,26 +105,22 @@ void CanvasScreenState::loaded(const models::CanvasDetailData &detail)
     changeView(m_view, [&](CanvasScreenView &view) { view.detail = detail; });
 }
 
-QCoro::Task<void> CanvasScreenState::notLoaded()
+std::optional<OpenCanvasState::OpenerCanvas> CanvasScreenState::unknownCanvas() const
 {
-    const QString id = canvasId();
-    if (!id.isEmpty()) {
-        const QString message = page().state().errorText();
-        if (message.isEmpty())
-            co_return;
-        qCWarning(lcState) << "Error fetching canvas detail:" << message;
-        if (message == CanvasPageProvider::kNotAccessible) {
+    if (m_view.conversationId.isEmpty() || m_view.openerContent.isEmpty())
+        return std::nullopt;
+    return OpenerCanvas{m_view.openerContent, m_view.openerTitle, m_view.conversationId};
+}
+
+void CanvasScreenState::notLoaded(const QString &error)
+{
+    if (!canvasId().isEmpty()) {
+        if (error.isEmpty())
+            return;
+        qCWarning(lcState) << "Error fetching canvas detail:" << error;
+        if (error == CanvasPageProvider::kNotAccessible) {
             Q_EMIT notAccessible();
-            co_return;
-        }
-        // A canvas the chat made that the service does not know yet: stored once.
-        if (!m_view.conversationId.isEmpty() && !m_view.openerContent.isEmpty()) {
-            const QString text = m_view.openerContent;
-            const QString title = m_view.openerTitle;
-            const std::optional<QString> conversation = m_view.conversationId;
-            const auto stored = co_await guarded(loadLane(), page().saveCanvasContent(text, id, title, conversation));
-            if (!stored)
-                co_return;
+            return;
         }
     }
     changeView(m_view, [](CanvasScreenView &view) { view.fallback = true; });
@@ -173,8 +166,7 @@ QString CanvasScreenState::shareKnowledgeId() const
 void CanvasScreenState::shareChanged()
 {
     // Who may open or change the canvas follows the new access.
-    if (!canvasId().isEmpty())
-        run(loadLane(), page().fetchCanvasDetail(canvasId()), [] {});
+    accessChanged();
 }
 
 bool CanvasScreenState::canSync() const
@@ -197,27 +189,24 @@ void CanvasScreenState::saved(bool)
 {
     changeView(m_view, [](CanvasScreenView &view) { view.savedTick = true; });
     m_tick->start(kSavedTickMs);
-    run(container()->get<CanvasListPageProvider>().refresh(), [] {});
 }
 
 void CanvasScreenState::back()
 {
-    run(leave(), [] {});
+    if (m_leaving)
+        return;
+    const bool pending = saver() && held() && !readOnly() && savesEdits();
+    if (!pending) {
+        m_leaving = true;
+        close();
+        return;
+    }
+    whenSaved([this] { close(); }, true);
+    m_leaving = true;
 }
 
-QCoro::Task<void> CanvasScreenState::leave()
+void CanvasScreenState::close()
 {
-    if (m_leaving)
-        co_return;
-    const bool pending = saver() && held() && !readOnly() && savesEdits();
-    if (pending)
-        saver()->flush();
-    m_leaving = true;
-    if (pending) {
-        const bool done = co_await guarded(core::acrossResets, page().savesDone());
-        if (!done)
-            co_return;
-    }
     if (saver())
         saver()->drop();
     page().reset();
@@ -326,10 +315,10 @@ void CanvasScreenState::toast(const QString &message)
 
 void CanvasScreenState::rename(const QString &title)
 {
-    run(renameCanvas(title), [this](std::optional<RenameOutcome> outcome) { renameEnded(outcome); });
+    startRename(title);
 }
 
-void CanvasScreenState::renameEnded(std::optional<RenameOutcome> outcome)
+void CanvasScreenState::renameEnded(std::optional<RenameOutcome> outcome, bool)
 {
     if (!outcome) {
         Q_EMIT renameFailed();
@@ -341,7 +330,6 @@ void CanvasScreenState::renameEnded(std::optional<RenameOutcome> outcome)
         return;
     }
     Q_EMIT renamed();
-    run(container()->get<CanvasListPageProvider>().refresh(), [] {});
     toast(S::current().canvas_toast_name_updated());
 }
 
@@ -364,12 +352,12 @@ void CanvasScreenState::deleteCanvas()
                                  s.canvas_dialog_delete_confirm(), s.canvas_dialog_rename_cancel(),
                                  whileAlive([this, &dialogs](int id) {
                                      dialogs.close(id, true);
-                                     run(removeCanvas(), [this](std::optional<bool> deleted) { deleteEnded(deleted); });
+                                     startRemove();
                                  })),
         [](const QVariant &) {});
 }
 
-void CanvasScreenState::deleteEnded(std::optional<bool> deleted)
+void CanvasScreenState::removeEnded(std::optional<bool> deleted, const QString &)
 {
     if (!deleted)
         return;
@@ -378,16 +366,18 @@ void CanvasScreenState::deleteEnded(std::optional<bool> deleted)
         return;
     }
     m_leaving = true;
-    run(container()->get<CanvasListPageProvider>().refresh(), [] {});
     toast(S::current().canvas_toast_deleted());
     Q_EMIT closeRequested();
 }
 
 void CanvasScreenState::download(const QString &format)
 {
-    ToastHelper &toasts = container()->get<ToastHelper>();
-    run(exportAs(format), [this](const canvas_download::ExportResult &result) { downloadEnded(result); },
-        [&toasts](const QString &) { toasts.showError(S::current().error_export_failed()); });
+    startDownload(format);
+}
+
+void CanvasScreenState::downloadBroke(const QString &)
+{
+    container()->get<ToastHelper>().showError(S::current().error_export_failed());
 }
 
 void CanvasScreenState::downloadEnded(const canvas_download::ExportResult &result)
@@ -412,7 +402,7 @@ void CanvasScreenState::downloadEnded(const canvas_download::ExportResult &resul
 
 void CanvasScreenState::syncAIKnowledge()
 {
-    run(syncKnowledge(), [this](std::optional<SyncOutcome> outcome) { syncEnded(outcome); });
+    startSync();
 }
 
 void CanvasScreenState::syncEnded(std::optional<SyncOutcome> outcome)
@@ -439,29 +429,20 @@ void CanvasScreenState::syncEnded(std::optional<SyncOutcome> outcome)
 
 void CanvasScreenState::addedToKnowledgeBase()
 {
-    const QString text = saveContent();
+    // From now on edits are saved.
     changeView(m_view, [](CanvasScreenView &view) { view.fallback = false; });
-    run(reloadKeeping(text), [] {});
-    run(container()->get<CanvasListPageProvider>().refresh(), [] {});
+    knowledgeAdded();
     toast(S::current().canvas_toast_added_to_knowledge());
 }
 
-QCoro::Task<void> CanvasScreenState::reloadKeeping(QString text)
+void CanvasScreenState::knowledgeReloaded(const QString &text)
 {
-    if (canvasId().isEmpty())
-        co_return;
-    const QString id = canvasId();
-    const bool fetched = co_await guarded(loadLane(), page().fetchCanvasDetail(id));
-    if (!fetched)
-        co_return;
     if (const models::CanvasDetailData *detail = held()) {
         const models::CanvasDetailData copy = *detail;
         changeView(m_view, [&](CanvasScreenView &view) { view.detail = copy; });
         update([&](OpenCanvasUIModel &next) { next.title = copy.titleText().isEmpty() ? m_view.openerTitle : copy.titleText(); });
-        setUp(text);
-    } else if (!page().state().errorText().isEmpty()) {
-        setUp(text);
     }
+    setUp(text);
 }
 
 } // namespace kestrum

@@ -1,7 +1,8 @@
 #pragma once
 
 // The handheld canvas screen: the open canvas of both layouts
-// (OpenCanvasState) with the opener's own text shown when the service does
+// (OpenCanvasState, which starts every request) with the opener's own text
+// shown when the service does
 // not know the canvas, edits saved a second after the last one, the app
 // bar's lines and menu, and its outcomes told in dialogs and toasts. A draft,
 // the opener's text shown as a fallback and a canvas the person only views
@@ -121,9 +122,6 @@ public:
     // The share sheet changed who has access to the canvas.
     Q_INVOKABLE void shareChanged();
 
-    // Awaitable, for tests.
-    QCoro::Task<void> leave();
-
 Q_SIGNALS:
     void closeRequested();
     // The service refuses this canvas to the person.
@@ -143,20 +141,23 @@ protected:
     bool savesEdits() const override { return !m_view.isDraft && !m_view.fallback && !m_leaving; }
     QString fallbackTitle() const override { return m_view.openerTitle; }
     void loaded(const models::CanvasDetailData &detail) override;
-    QCoro::Task<void> notLoaded() override;
+    void notLoaded(const QString &error) override;
+    std::optional<OpenerCanvas> unknownCanvas() const override;
     void editMade() override;
     void saved(bool titleChanged) override;
     void saveRefused(bool) override {}
+    void renameEnded(std::optional<RenameOutcome> outcome, bool) override;
+    void removeEnded(std::optional<bool> removed, const QString &) override;
+    void downloadEnded(const canvas_download::ExportResult &result) override;
+    void downloadBroke(const QString &) override;
+    void syncEnded(std::optional<SyncOutcome> outcome) override;
+    void knowledgeReloaded(const QString &text) override;
 
 private:
     void error(const QString &message, const QString &fallbackText);
     void toast(const QString &message);
-    void renameEnded(std::optional<RenameOutcome> outcome);
     QCoro::Task<void> showRenameRefusal();
-    void deleteEnded(std::optional<bool> deleted);
-    void downloadEnded(const canvas_download::ExportResult &result);
-    void syncEnded(std::optional<SyncOutcome> outcome);
-    QCoro::Task<void> reloadKeeping(QString text);
+    void close();
 
     CanvasScreenView m_view;
     std::unique_ptr<core::ClockTimer> m_tick;

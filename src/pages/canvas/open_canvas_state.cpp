@@ -7,10 +7,10 @@
 #include "pages/canvas/canvas_access.h"
 #include "core/cancelled.h"
 #include "services/apis/knowledge/knowledge_api.h"
+#include "pages/canvas/canvas_list_page_provider.h"
 #include "pages/canvas/canvas_page_provider.h"
 #include "pages/canvas/canvas_rename_rules.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
-#include "pages/home/chat/chat_provider.h"
 #include "pages/file_preview/preview_rules.h"
 #include "services/apis/canvas/canvas_text_download.h"
 #include "widgets/commons/toast_helper.h"
@@ -49,8 +49,8 @@ void OpenCanvasState::started()
     // What shows follows the open canvas and who is signed in.
     connect(&page(), &CanvasPageProvider::stateChanged, this, &OpenCanvasState::stateChanged);
     connect(&container()->get<CacheAuth>(), &CacheAuth::userInfoChanged, this, &OpenCanvasState::stateChanged);
-    connect(&container()->get<ChatProvider>(), &ChatProvider::stateChanged, this, &OpenCanvasState::followChosenModel);
-    followChosenModel();
+    if (!state().canvasId.isEmpty())
+        run(load(), [] {});
 }
 
 void OpenCanvasState::setCanvasId(const QString &id)
@@ -152,7 +152,7 @@ QCoro::Task<void> OpenCanvasState::load()
 {
     const QString id = state().canvasId;
     if (id.isEmpty()) {
-        co_await notLoaded();
+        notLoaded({});
         co_return;
     }
     const bool fetched = co_await guarded(m_load, page().fetchCanvasDetail(id));
@@ -160,7 +160,16 @@ QCoro::Task<void> OpenCanvasState::load()
         co_return;
     const models::CanvasDetailData *detail = held();
     if (!detail) {
-        co_await notLoaded();
+        // A canvas the chat made that the service does not know yet: stored once.
+        const QString message = page().state().errorText();
+        const std::optional<OpenerCanvas> opener = unknownCanvas();
+        if (!message.isEmpty() && message != CanvasPageProvider::kNotAccessible && opener) {
+            const auto stored = co_await guarded(
+                m_load, page().saveCanvasContent(opener->text, id, opener->title, opener->conversationId));
+            if (!stored)
+                co_return;
+        }
+        notLoaded(message);
         co_return;
     }
     const models::CanvasDetailData copy = *detail;
@@ -197,6 +206,8 @@ QCoro::Task<void> OpenCanvasState::load()
     update([&](OpenCanvasUIModel &next) { next.title = title; });
     setUp(text);
     loaded(copy);
+    if (m_rules.keepsSharedMembers && copy.isAddedToKnowledge())
+        run(fetchSharedMembers(), [] {});
 }
 
 QCoro::Task<QStringList> OpenCanvasState::personGroups(QString userId)
@@ -305,18 +316,14 @@ void OpenCanvasState::onSaved()
         if (!title.isEmpty() && title != state().title) {
             update([&](OpenCanvasUIModel &next) { next.title = title; });
             titleChanged = true;
+            listTitle(after->externalCanvasIdText(), title);
         }
     }
+    const models::CanvasDetailData *after = held();
+    const bool refresh = m_rules.refreshStatusAfterSave && after && after->isAddedToKnowledge();
     saved(titleChanged);
-}
-
-void OpenCanvasState::followChosenModel()
-{
-    const QString name = container()->get<ChatProvider>().state().modelName();
-    if (name == m_modelName)
-        return;
-    m_modelName = name;
-    Q_EMIT modelNameChanged();
+    if (refresh)
+        run(refreshStatus(false, std::nullopt), [] {});
 }
 
 QCoro::Task<std::optional<OpenCanvasState::RenameOutcome>> OpenCanvasState::renameCanvas(QString title)
@@ -332,6 +339,7 @@ QCoro::Task<std::optional<OpenCanvasState::RenameOutcome>> OpenCanvasState::rena
         co_return RenameOutcome::Refused;
     if (held() && held()->externalCanvasIdText() == externalId)
         update([&](OpenCanvasUIModel &next) { next.title = title; });
+    listTitle(externalId, title);
     co_return RenameOutcome::Renamed;
 }
 
@@ -345,9 +353,11 @@ QCoro::Task<std::optional<bool>> OpenCanvasState::removeCanvas()
     const auto removed = co_await guarded(core::acrossResets, page().deleteCanvas(externalId));
     if (!removed)
         co_return std::nullopt;
-    // Nothing of it is saved any more.
+    // Nothing of it is saved any more, nor listed.
     if (*removed && state().canvasId == id && m_saver)
         m_saver->drop();
+    if (*removed)
+        container()->get<CanvasListPageProvider>().removeCanvasItem(externalId);
     co_return *removed;
 }
 
@@ -386,6 +396,111 @@ QCoro::Task<std::optional<OpenCanvasState::SyncOutcome>> OpenCanvasState::syncKn
     }
     update([](OpenCanvasUIModel &next) { next.syncing = false; });
     co_return *requested ? SyncOutcome::Synced : SyncOutcome::Refused;
+}
+
+void OpenCanvasState::listTitle(const QString &externalId, const QString &title)
+{
+    if (!externalId.isEmpty())
+        container()->get<CanvasListPageProvider>().updateCanvasTitle(externalId, title);
+}
+
+void OpenCanvasState::listStatus()
+{
+    const models::CanvasDetailData *detail = held();
+    if (detail && !detail->externalCanvasIdText().isEmpty() && detail->status)
+        container()->get<CanvasListPageProvider>().updateCanvasStatus(detail->externalCanvasIdText(), *detail->status);
+}
+
+void OpenCanvasState::startRename(const QString &title, bool told)
+{
+    run(renameCanvas(title), [this, told](std::optional<RenameOutcome> outcome) { renameEnded(outcome, told); });
+}
+
+void OpenCanvasState::startRemove()
+{
+    const QString id = state().canvasId;
+    run(removeCanvas(), [this, id](std::optional<bool> removed) { removeEnded(removed, id); });
+}
+
+void OpenCanvasState::startDownload(const QString &format)
+{
+    run(exportAs(format), [this](const canvas_download::ExportResult &result) { downloadEnded(result); },
+        [this](const QString &message) { downloadBroke(message); });
+}
+
+void OpenCanvasState::startSync()
+{
+    run(syncKnowledge(), [this](std::optional<SyncOutcome> outcome) { syncEnded(outcome); });
+}
+
+void OpenCanvasState::startStatusRefresh(bool withMembers)
+{
+    run(refreshStatus(withMembers, std::nullopt), [] {});
+}
+
+void OpenCanvasState::knowledgeAdded()
+{
+    run(refreshStatus(true, markdown()), [] {});
+}
+
+QCoro::Task<void> OpenCanvasState::refreshStatus(bool withMembers, std::optional<QString> keeping)
+{
+    const QString id = state().canvasId;
+    if (state().refreshingStatus || id.isEmpty())
+        co_return;
+    update([](OpenCanvasUIModel &next) { next.refreshingStatus = true; });
+    const bool fetched = co_await guarded(page().fetchCanvasDetail(id));
+    // Another canvas came meanwhile: its state starts anew.
+    if (!fetched || state().canvasId != id)
+        co_return;
+    listStatus();
+    const models::CanvasDetailData *detail = held();
+    if (keeping && (detail || !page().state().errorText().isEmpty()))
+        knowledgeReloaded(*keeping);
+    if (withMembers && m_rules.keepsSharedMembers && held() && held()->isAddedToKnowledge())
+        run(fetchSharedMembers(), [] {});
+    update([](OpenCanvasUIModel &next) { next.refreshingStatus = false; });
+}
+
+void OpenCanvasState::accessChanged()
+{
+    run(reloadAfterAccess(), [] {});
+}
+
+QCoro::Task<void> OpenCanvasState::reloadAfterAccess()
+{
+    const QString id = state().canvasId;
+    if (id.isEmpty())
+        co_return;
+    // Whoever may open or change the canvas now: the viewer check follows
+    // the reloaded permissions. A canvas the person can no longer load stays
+    // as it was shown.
+    const bool loaded = co_await guarded(m_accessReload, page().fetchCanvasDetail(id));
+    if (!loaded || state().canvasId != id || !m_rules.keepsSharedMembers)
+        co_return;
+    co_await fetchSharedMembers();
+}
+
+QCoro::Task<void> OpenCanvasState::fetchSharedMembers()
+{
+    const models::CanvasDetailData *detail = held();
+    const QString documentId = detail ? detail->documentIdText() : QString();
+    if (documentId.isEmpty())
+        co_return;
+    const QString id = state().canvasId;
+    const auto members = co_await guarded(page().fetchSharedMembers(documentId));
+    if (!members || state().canvasId != id)
+        co_return;
+    update([&](OpenCanvasUIModel &next) { next.sharedMembers = *members; });
+}
+
+void OpenCanvasState::whenSaved(std::function<void()> then, bool acrossResets)
+{
+    flush();
+    if (acrossResets)
+        run(core::acrossResets, page().savesDone(), std::move(then));
+    else
+        run(page().savesDone(), std::move(then));
 }
 
 } // namespace kestrum

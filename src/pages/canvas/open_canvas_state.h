@@ -4,20 +4,25 @@
 // application (CanvasPageProvider): the canvas asked for loaded into the
 // editor (its text from the pre-signed address, else the detail's own),
 // the person's edits saved a while after the last one (CanvasAutoSaver,
-// the wait the layout's), and renaming, deleting, downloading and the
-// AI-knowledge sync, each telling what came of it as a value. Opening a
-// canvas never saves it (the baseline is the editor's own writing of the
-// text as loaded) and a viewer never saves.
+// the wait the layout's), and every request a person's action starts with
+// what follows it: renaming, deleting, downloading, the AI-knowledge sync,
+// the canvas read again after it was added to the knowledge base or its
+// access changed, its status read again. What a change does to the canvas
+// list is the same from both layouts: the listed row is patched (its title,
+// its status) or taken out, so the list keeps its search and its scroll.
+// Opening a canvas never saves it (the baseline is the editor's own
+// writing of the text as loaded) and a viewer never saves.
 //
-// Each layout's state derives from this one and adds what it shows and
-// says: the handheld's dialogs, the opener's text as a fallback and the app
-// bar; the desktop's toasts, header, shared members, chat panel and the
-// window held open while edits go out.
+// Each layout's state derives from this one, starts the actions and tells
+// their outcomes (the hooks below): the handheld's dialogs, the opener's
+// text as a fallback and the app bar; the desktop's toasts, header, chat
+// panel and the window held open while edits go out.
 //
 // Workspace state: a reset drops every answer on its way.
 
 #include "core/notifier.h"
 #include "models/remote/canvas_response/canvas_detail_response.h"
+#include "models/remote/canvas_response/canvas_shared_member_response.h"
 #include "pages/canvas/canvas_auto_saver.h"
 #include "pages/canvas/canvas_download.h"
 #include "pages/canvas/download_option_rows.h"
@@ -45,7 +50,9 @@ struct OpenCanvasUIModel {
     QString title; // shown and saved
     QString content; // the text handed to the editor
     bool syncing = false;
+    bool refreshingStatus = false; // the canvas is read again for its status
     QStringList groupIds; // the person's groups, asked for when a group's grant hangs on them
+    QList<models::CanvasSharedMember> sharedMembers; // of a canvas in the knowledge base, where kept
 
     static OpenCanvasUIModel getDefault() { return {}; }
     bool operator==(const OpenCanvasUIModel &) const = default;
@@ -64,9 +71,6 @@ class OpenCanvasState : public core::Notifier<OpenCanvasUIModel> {
     Q_PROPERTY(QString title READ title NOTIFY stateChanged)
     Q_PROPERTY(QString content READ content NOTIFY stateChanged)
     Q_PROPERTY(bool addedToKnowledge READ addedToKnowledge NOTIFY stateChanged)
-    // The model chosen in the chat: the AI refine answers with it ("" for
-    // the refine's own default).
-    Q_PROPERTY(QString modelName READ modelName NOTIFY modelNameChanged)
     // The formats it downloads in.
     Q_PROPERTY(QAbstractItemModel *downloadOptions READ downloadOptions CONSTANT)
 public:
@@ -78,6 +82,10 @@ public:
         bool placeholderTitleSavedEmpty = false;
         // The canvas is read again after a sync the service refused, too.
         bool reloadAfterRefusedSync = false;
+        // The members a canvas in the knowledge base is shared with are kept.
+        bool keepsSharedMembers = false;
+        // A save of a canvas in the knowledge base reads its status again.
+        bool refreshStatusAfterSave = false;
     };
 
     enum class RenameOutcome { Renamed, Refused };
@@ -95,7 +103,6 @@ public:
     QString content() const { return state().content; }
     bool loading() const { return state().loading; }
     bool addedToKnowledge() const;
-    QString modelName() const { return m_modelName; }
     QAbstractItemModel *downloadOptions() { return &m_downloadOptions; }
     // The person may only read the canvas (also when its text was too
     // large to open).
@@ -115,10 +122,11 @@ public:
 
     // Awaitable, for tests.
     QCoro::Task<void> load();
+    bool isRefreshingStatus() const { return state().refreshingStatus; }
+    const QList<models::CanvasSharedMember> &sharedMemberList() const { return state().sharedMembers; }
 
 Q_SIGNALS:
     void editorChanged();
-    void modelNameChanged();
 
 protected:
     OpenCanvasState(Rules rules, QObject *parent);
@@ -135,12 +143,25 @@ protected:
     // Sends the edits waiting for their save, without waiting for them.
     void flush();
 
-    // The actions, telling what came of them (none when the canvas is not
-    // held or the answer is no longer wanted).
-    QCoro::Task<std::optional<RenameOutcome>> renameCanvas(QString title);
-    QCoro::Task<std::optional<bool>> removeCanvas();
-    QCoro::Task<canvas_download::ExportResult> exportAs(QString format);
-    QCoro::Task<std::optional<SyncOutcome>> syncKnowledge();
+    // The actions a layout starts; each tells its outcome through the hook
+    // of the same name below. A rename names the canvas on screen and in the
+    // list (`told`: the layout says how it went; handed back to the hook).
+    void startRename(const QString &title, bool told = true);
+    // Also takes the canvas out of the list.
+    void startRemove();
+    void startDownload(const QString &format);
+    void startSync();
+    // Reads the canvas again and puts its status in the list; `withMembers`:
+    // and the members it is shared with, where kept.
+    void startStatusRefresh(bool withMembers);
+    // The canvas was added to the knowledge base: read again, the editor's
+    // text kept (knowledgeReloaded), its status put in the list.
+    void knowledgeAdded();
+    // Who may open or change the canvas changed: read again.
+    void accessChanged();
+    // Sends what waits for its save; `then` once every save on its way has
+    // its answer (`acrossResets`: also after a reset).
+    void whenSaved(std::function<void()> then, bool acrossResets);
 
     // The layout's own. Whether edits are saved at all (beside a viewer's,
     // which never are).
@@ -148,9 +169,18 @@ protected:
     // The title shown when the canvas has none.
     virtual QString fallbackTitle() const { return {}; }
     // The canvas is shown.
-    virtual void loaded(const models::CanvasDetailData &detail) = 0;
-    // No canvas was asked for, or the one asked for did not load.
-    virtual QCoro::Task<void> notLoaded() = 0;
+    virtual void loaded(const models::CanvasDetailData &) {}
+    // No canvas was asked for, or the one asked for did not load (`error`:
+    // why, as the load told it; "" none).
+    virtual void notLoaded(const QString &error) = 0;
+    // A canvas the service does not know, as the opener has it: stored
+    // once before it shows as not loaded (none: nothing to store).
+    struct OpenerCanvas {
+        QString text;
+        QString title;
+        QString conversationId;
+    };
+    virtual std::optional<OpenerCanvas> unknownCanvas() const { return std::nullopt; }
     // An edit that will be saved.
     virtual void editMade() {}
     // A save was stored; `titleChanged`: the service's title replaced the one shown.
@@ -159,8 +189,29 @@ protected:
     virtual void saveRefused(bool repeated) = 0;
     // Another canvas is asked for: what the layout keeps of the one before goes.
     virtual void canvasChanged() {}
+    // The outcomes of the actions (none: the canvas was not held, or the
+    // answer is no longer wanted).
+    virtual void renameEnded(std::optional<RenameOutcome> outcome, bool told) = 0;
+    virtual void removeEnded(std::optional<bool> removed, const QString &canvasId) = 0;
+    virtual void downloadEnded(const canvas_download::ExportResult &result) = 0;
+    // The download broke on the way (`message`: why).
+    virtual void downloadBroke(const QString &message) = 0;
+    virtual void syncEnded(std::optional<SyncOutcome> outcome) = 0;
+    // Read again after it was added to the knowledge base (held, or with
+    // the error why not): `text` is the editor's text from before.
+    virtual void knowledgeReloaded(const QString &) {}
 
 private:
+    QCoro::Task<std::optional<RenameOutcome>> renameCanvas(QString title);
+    QCoro::Task<std::optional<bool>> removeCanvas();
+    QCoro::Task<canvas_download::ExportResult> exportAs(QString format);
+    QCoro::Task<std::optional<SyncOutcome>> syncKnowledge();
+    QCoro::Task<void> refreshStatus(bool withMembers, std::optional<QString> keeping);
+    QCoro::Task<void> reloadAfterAccess();
+    QCoro::Task<void> fetchSharedMembers();
+    // Local patches of the canvas list.
+    void listTitle(const QString &externalId, const QString &title);
+    void listStatus();
     bool savable() const;
     // The groups of the workspace that count `userId` among their members;
     // as far as they came when a page fails.
@@ -168,13 +219,12 @@ private:
     CanvasAutoSaver::Target saveTarget() const;
     void takeBaseline();
     void onSaved();
-    void followChosenModel();
 
     const Rules m_rules;
     QPointer<desktop::CanvasEditorController> m_editor;
     std::unique_ptr<CanvasAutoSaver> m_saver;
     core::Lane m_load;
-    QString m_modelName;
+    core::Lane m_accessReload;
     DownloadOptionRows m_downloadOptions;
     bool m_textTooLarge = false;
 };

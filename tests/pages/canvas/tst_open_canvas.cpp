@@ -6,6 +6,7 @@
 // when the save dialog was cancelled, the reason when it failed, also
 // through the save dialog drawn in the window, answered with a typed name.
 
+#include "app/storage/cache_auth.h"
 #include "harness/event_loop.h"
 #include "harness/layout_app.h"
 #include "harness/locale_scope.h"
@@ -17,6 +18,7 @@
 #include "os/quick_file_picker.h"
 #include "pages/canvas/canvas_auto_saver.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/home/chat/chat_provider.h"
 #include "standin/server.h"
 #include "widgets/commons/toast_helper.h"
 #include "widgets/handheld/handheld_touch.h"
@@ -44,10 +46,15 @@ const QStringList kLoops{QStringLiteral("canvasSavingIcon"), QStringLiteral("can
 
 class CanvasFlow : public testing::LayoutApp {
 public:
-    // With the save dialog drawn in the window, or one that answers at once.
-    explicit CanvasFlow(DeviceType type, bool drawnDialogs = false, const QString &locale = {})
+    // With the save dialog drawn in the window, or one that answers at once;
+    // `chosenModel`: the chat model the person chose before.
+    explicit CanvasFlow(DeviceType type, bool drawnDialogs = false, const QString &locale = {},
+                        const QString &chosenModel = {})
         : LayoutApp(type, {.locale = locale})
     {
+        // Stored before the models come, as a choice of an earlier day.
+        if (!chosenModel.isEmpty())
+            container().get<CacheAuth>().saveString(chosenModel);
         if (drawnDialogs) {
             dialogs = &SignedInApp::app().platform().add(std::make_unique<platform::QuickFilePicker>());
             dialogs->dialog().setWindowProvider([this] { return &window(); });
@@ -77,8 +84,10 @@ public:
     }
     bool press(const QString &name)
     {
-        return waitFor(name) && testing::waitUntilStill(window(), kLoops, 15000) && press(shown(name));
+        return waitFor(name) && testing::waitUntilStill(window(), loops, 15000) && press(shown(name));
     }
+    // What loops for ever on the screens shown.
+    QStringList loops = kLoops;
 
     bool openList()
     {
@@ -191,6 +200,106 @@ public:
         return QTest::qWaitFor([this] { return toasts().isEmpty(); }, 5000);
     }
 
+    // The list's search field, typed into as a person does, and the wait
+    // after the last key.
+    bool searchList(const QString &text)
+    {
+        const qsizetype before = listings().size();
+        if (!press(QStringLiteral("canvasSearchField")))
+            return false;
+        QQuickItem *field = shown(QStringLiteral("canvasSearchField"));
+        if (!QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 5000))
+            return false;
+        testing::typeText(window(), text);
+        clock().advance(500);
+        return QTest::qWaitFor([&] { return listings().size() == before + 1 && listings().last() == text; }, 10000)
+            && QTest::qWaitFor([this] { return row() && rowsShown() == 1; }, 10000);
+    }
+    // The keywords of the list's requests, in order.
+    QStringList listings()
+    {
+        QStringList keywords;
+        for (const standin::Request &request : standin().requests("GET", QStringLiteral("/v2/canvas/knowledge/list")))
+            keywords << request.queryValue(QStringLiteral("keyword"));
+        return keywords;
+    }
+    qsizetype rowsShown()
+    {
+        (void)window().grabWindow();
+        const QString name = mobile() ? QStringLiteral("canvasItem") : QStringLiteral("canvasListItem");
+        qsizetype shownRows = 0;
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name))
+            shownRows += item->isVisible() ? 1 : 0;
+        return shownRows;
+    }
+    QString rowTitle()
+    {
+        QQuickItem *item = row();
+        if (!item)
+            return {};
+        return mobile() ? item->property("row").toMap().value(QStringLiteral("title")).toString()
+                        : item->property("title").toString();
+    }
+    // Deletes the canvas from the header's menu or the app bar's, yes to the question.
+    bool chooseDelete()
+    {
+        if (!mobile())
+            return press(QStringLiteral("canvasMoreButtonArea")) && press(QStringLiteral("canvasMenuDelete"))
+                && press(QStringLiteral("canvasDeleteConfirm"));
+        if (!press(QStringLiteral("canvasMoreButton")) || !press(QStringLiteral("canvasMenu_delete"))
+            || !QTest::qWaitFor([this] { return shown(QStringLiteral("dialogPrimary")) || shown(QStringLiteral("dialogCommonPrimary")); }, 10000))
+            return false;
+        return press(shown(QStringLiteral("dialogPrimary")) ? QStringLiteral("dialogPrimary")
+                                                            : QStringLiteral("dialogCommonPrimary"));
+    }
+
+    // The canvas a chat answer wrote, opened beside the conversation (desktop).
+    bool openChatCanvas()
+    {
+        if (!press(QStringLiteral("sidebarItem_chat")) || !waitFor(QStringLiteral("composerField"))
+            || !press(QStringLiteral("composerField")))
+            return false;
+        QQuickItem *field = shown(QStringLiteral("composerField"));
+        if (!QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 5000))
+            return false;
+        testing::typeText(window(), QStringLiteral("Write a canvas draft"));
+        QTest::keyClick(&window(), Qt::Key_Return);
+        // The answer's reasoning line shimmers on.
+        loops << QStringLiteral("reasoningHeader");
+        return QTest::qWaitFor([this] { return shown(QStringLiteral("canvasOpen")); }, 15000)
+            && testing::waitUntilStill(window(), loops, 15000) && press(shown(QStringLiteral("canvasOpen")))
+            && QTest::qWaitFor([this] { return editor() && editor()->ready() && firstBlock(); }, 15000)
+            && testing::waitUntilStill(window(), loops, 15000);
+    }
+    // Selects the canvas's first block, start to end.
+    bool selectFirstBlock()
+    {
+        QQuickItem *block = firstBlock();
+        if (!press(block) || !QTest::qWaitFor([block] { return block->hasActiveFocus(); }, 5000))
+            return false;
+        QTest::keyClick(&window(), Qt::Key_Home);
+        QTest::keyClick(&window(), Qt::Key_End, Qt::ShiftModifier);
+        return QTest::qWaitFor([this] { return editor()->hasSelection(); }, 5000);
+    }
+    // Refines the selection with Shorten from the toolbar's refine, and
+    // puts the answer in its place.
+    bool shortenAndReplace()
+    {
+        if (mobile()) {
+            if (!press(QStringLiteral("toolbarRefine")) || !press(QStringLiteral("refineTool_shorten")))
+                return false;
+            return QTest::qWaitFor([this] {
+                       QQuickItem *replace = shown(QStringLiteral("refineReplace"));
+                       return replace && replace->isEnabled();
+                   }, 10000)
+                && press(QStringLiteral("refineReplace"));
+        }
+        if (!press(QStringLiteral("canvasRefine")) || !press(QStringLiteral("refineMenuItem_shorten")))
+            return false;
+        return QTest::qWaitFor([this] { return shown(QStringLiteral("refineResult")); }, 10000)
+            && press(QStringLiteral("refineInsertChevron")) && press(QStringLiteral("refineReplace"));
+    }
+
     // Leaves the canvas for the list: back on the handheld, another canvas
     // on the desktop.
     bool leaveCanvas()
@@ -262,6 +371,104 @@ private Q_SLOTS:
         QCOMPARE(f.saves(), before + 1);
     }
 
+
+    // What a change of the open canvas does to the list: the row itself
+    // changes (renamed, or gone), and the list stays as it was searched and
+    // scrolled, asked for again by neither layout.
+    void theListAfterAChange_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::addColumn<bool>("rename");
+        for (const DeviceType type : {DeviceType::Desktop, DeviceType::Mobile}) {
+            const char *layout = type == DeviceType::Desktop ? "desktop" : "handheld";
+            QTest::addRow("%s: the canvas list after a rename", layout) << type << true;
+            QTest::addRow("%s: the canvas list after a delete", layout) << type << false;
+        }
+    }
+
+    void theListAfterAChange()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(bool, rename);
+        using namespace open_canvas;
+        CanvasFlow f(deviceType);
+        QVERIFY(f.openList());
+        QVERIFY(f.searchList(QStringLiteral("Weekly")));
+        QVERIFY(f.openCanvas());
+        const QStringList listed = f.listings();
+
+        if (rename) {
+            QVERIFY(f.chooseRename());
+            QVERIFY(f.waitFor(QStringLiteral("renameCanvasField")));
+            QQuickItem *field = f.shown(QStringLiteral("renameCanvasField"));
+            QTRY_VERIFY(field->hasActiveFocus());
+            QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
+            testing::typeText(f.window(), QStringLiteral("Weekly minutes"));
+            QVERIFY(f.press(QStringLiteral("renameCanvasOk")));
+            QTRY_COMPARE(QString::fromStdString(f.stored()->value("title", "")), QStringLiteral("Weekly minutes"));
+            QTRY_COMPARE(f.shownTitle(), QStringLiteral("Weekly minutes"));
+            if (f.mobile())
+                QVERIFY(f.press(QStringLiteral("canvasBackButton")));
+            QTRY_COMPARE(f.rowTitle(), QStringLiteral("Weekly minutes"));
+            QCOMPARE(f.rowsShown(), 1);
+            QVERIFY(testing::waitUntilStill(f.window(), open_canvas::kLoops, 15000));
+            QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("canvas-list-after-rename-%1")
+                                                             .arg(f.mobile() ? u"handheld"_qs : u"desktop"_qs))
+                         .isEmpty());
+        } else {
+            QVERIFY(f.chooseDelete());
+            QTRY_VERIFY(f.stored()->contains("deletedAt"));
+            QTRY_VERIFY(f.shown(QStringLiteral("canvasListEmpty")));
+            QVERIFY(!f.row());
+        }
+        testing::drainEvents();
+        QVERIFY(testing::waitUntilStill(f.window(), open_canvas::kLoops, 15000));
+        QCOMPARE(f.listings(), listed);
+        QCOMPARE(f.textOf(QStringLiteral("canvasSearchField")), QStringLiteral("Weekly"));
+    }
+
+    // A passage refined where a canvas shows, as each layout offers it: the
+    // request carries the passage, the tool, the canvas and the model the
+    // person chose in the chat, and the answer takes the passage's place.
+    void refineAPassage_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::addColumn<bool>("inChat");
+        QTest::newRow("desktop, the canvas screen") << DeviceType::Desktop << false;
+        QTest::newRow("handheld, the canvas screen") << DeviceType::Mobile << false;
+        QTest::newRow("desktop, the chat's canvas: the model a refine asks with") << DeviceType::Desktop << true;
+    }
+
+    void refineAPassage()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(bool, inChat);
+        using namespace open_canvas;
+        const QString model = QStringLiteral("gpt-4.1");
+        CanvasFlow f(deviceType, false, {}, model);
+        if (inChat) {
+            QVERIFY(f.openChatCanvas());
+        } else {
+            QVERIFY(f.openList());
+            QVERIFY(f.openCanvas());
+        }
+        QTRY_COMPARE(f.container().get<ChatProvider>().state().modelName(), model);
+        const QString passage = CanvasFlow::textIn(f.firstBlock());
+        QVERIFY(!passage.isEmpty());
+        QVERIFY(f.selectFirstBlock());
+        const qsizetype runs = f.standin().requests("POST", QStringLiteral("/v1/chat/completion")).size();
+        QVERIFY(f.shortenAndReplace());
+
+        const QList<standin::Request> sent = f.standin().requests("POST", QStringLiteral("/v1/chat/completion"));
+        QCOMPARE(sent.size(), runs + 1);
+        const Json body = sent.constLast().json();
+        QCOMPARE(QString::fromStdString(body.value("model", "")), model);
+        QCOMPARE(QString::fromStdString(body.value("tool_selected", "")), QStringLiteral("shorten"));
+        QCOMPARE(QString::fromStdString(body.value("agent", "")), QStringLiteral("canvas_enhancement"));
+        QVERIFY2(QString::fromStdString(body.value("message", "")).contains(passage), body.dump().c_str());
+        QVERIFY(!QString::fromStdString(body.value("canvas_id", "")).isEmpty());
+        QTRY_COMPARE(CanvasFlow::textIn(f.firstBlock()), QStringLiteral("Sales rose 12%."));
+    }
 
     // Leaving a canvas whose last save fails says so as a failure, in the
     // interface's language; a save that went says nothing.

@@ -439,174 +439,194 @@ bool CanvasEditorController::moveCaretTo(const Position &position, bool extend)
     return true;
 }
 
+// What the key press is about: the block it came from and how things stood.
+struct CanvasEditorController::KeyPress {
+    quint64 id = 0;
+    int key = 0;
+    bool shift = false;
+    // The caret is on the block's first or last line.
+    bool firstLine = false;
+    bool lastLine = false;
+    const Node *node = nullptr;
+    Selection selection;
+    // The selection spans blocks.
+    bool across = false;
+};
+
+std::span<const CanvasEditorController::KeyBinding> CanvasEditorController::keyBindings()
+{
+    using C = CanvasEditorController;
+    using P = KeyPress;
+    static constexpr auto format = [](C &c, const QString &name) {
+        c.toggleFormat(name);
+        return true;
+    };
+    // The keyboard's way to tick a to-do item's box.
+    static constexpr auto tick = [](C &c, const P &p) {
+        if (p.node->type != block::todoList)
+            return false;
+        c.toggleChecked(double(p.id));
+        return true;
+    };
+    static constexpr auto split = [](C &c, const P &) {
+        splitBlock(*c.m_state);
+        return true;
+    };
+    static const KeyBinding bindings[] = {
+        // With Ctrl.
+        {Qt::Key_Return, true, tick},
+        {Qt::Key_Enter, true, tick},
+        {Qt::Key_Z, true, [](C &c, const P &p) { p.shift ? c.redo() : c.undo(); return true; }},
+        {Qt::Key_Y, true, [](C &c, const P &) { c.redo(); return true; }},
+        {Qt::Key_B, true, [](C &c, const P &) { return format(c, QStringLiteral("bold")); }},
+        {Qt::Key_I, true, [](C &c, const P &) { return format(c, QStringLiteral("italic")); }},
+        {Qt::Key_U, true, [](C &c, const P &) { return format(c, QStringLiteral("underline")); }},
+        {Qt::Key_S, true, [](C &c, const P &p) { return p.shift && format(c, QStringLiteral("strikethrough")); }},
+        {Qt::Key_E, true, [](C &c, const P &) { return format(c, QStringLiteral("code")); }},
+        {Qt::Key_K, true, [](C &c, const P &) { c.openLinkDialog(); return true; }},
+        {Qt::Key_A, true, [](C &c, const P &) { c.selectAll(); return true; }},
+        // Within one block the block's editor copies and cuts itself.
+        {Qt::Key_C, true, [](C &c, const P &p) { return p.across && (c.copy(), true); }},
+        {Qt::Key_X, true, [](C &c, const P &p) { return p.across && (c.cut(), true); }},
+        {Qt::Key_V, true, [](C &c, const P &) { c.paste(); return true; }},
+        // Without.
+        {Qt::Key_Return, false, split},
+        {Qt::Key_Enter, false, split},
+        {Qt::Key_Backspace, false, [](C &c, const P &p) {
+             // Within a block's text the block's editor deletes itself.
+             if (!p.across && !(p.selection.isCollapsed() && p.selection.start.offset == 0))
+                 return false;
+             deleteBackward(*c.m_state);
+             return true;
+         }},
+        {Qt::Key_Delete, false, [](C &c, const P &p) { return c.deleteForwardKey(p); }},
+        {Qt::Key_Tab, false, [](C &c, const P &p) { return c.tabKey(p); }},
+        {Qt::Key_Backtab, false, [](C &c, const P &p) { return c.tabKey(p); }},
+        {Qt::Key_Up, false, [](C &c, const P &p) { return c.verticalKey(p); }},
+        {Qt::Key_Down, false, [](C &c, const P &p) { return c.verticalKey(p); }},
+        {Qt::Key_Left, false, [](C &c, const P &p) { return c.horizontalKey(p); }},
+        {Qt::Key_Right, false, [](C &c, const P &p) { return c.horizontalKey(p); }},
+    };
+    return bindings;
+}
+
 bool CanvasEditorController::handleKey(quint64 id, int key, int modifiers, const QString &text, bool firstLine,
                                        bool lastLine)
 {
     Q_UNUSED(text)
-    const bool ctrl = modifiers & Qt::ControlModifier;
-    const bool shift = modifiers & Qt::ShiftModifier;
-    const Document &document = m_state->document();
     const Selection s = m_state->selection();
     const Node *node = block(id);
     if (!node || s.start.path.isEmpty())
         return false;
-    const bool across = s.start.path != s.end.path;
-    const QList<Path> texts = [&] {
-        return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right
-                || key == Qt::Key_Delete
-            ? document.textBlocks()
-            : QList<Path>{};
-    }();
-    auto neighbour = [&](int step) -> std::optional<Path> {
-        const qsizetype i = texts.indexOf(s.end.path);
-        if (i < 0 || i + step < 0 || i + step >= texts.size())
-            return std::nullopt;
-        return texts[i + step];
-    };
-
     if (m_slash) {
-        const int count = int(slashMatches().size());
-        switch (key) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            if (count > 0) {
-                m_slash->highlighted = (m_slash->highlighted + (key == Qt::Key_Up ? count - 1 : 1)) % count;
-                Q_EMIT slashMenuChanged();
-            }
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (count > 0) {
-                chooseSlashItem(m_slash->highlighted);
-                return true;
-            }
-            closeSlashMenu();
-            break;
-        case Qt::Key_Escape:
-            closeSlashMenu();
-            return true;
-        default:
-            break;
-        }
+        if (const std::optional<bool> taken = slashKey(key))
+            return *taken;
     }
-
-    if (ctrl) {
-        switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // The keyboard's way to tick a to-do item's box.
-            if (node->type != block::todoList)
-                return false;
-            toggleChecked(double(id));
-            return true;
-        case Qt::Key_Z:
-            shift ? redo() : undo();
-            return true;
-        case Qt::Key_Y:
-            redo();
-            return true;
-        case Qt::Key_B:
-            toggleFormat(QStringLiteral("bold"));
-            return true;
-        case Qt::Key_I:
-            toggleFormat(QStringLiteral("italic"));
-            return true;
-        case Qt::Key_U:
-            toggleFormat(QStringLiteral("underline"));
-            return true;
-        case Qt::Key_S:
-            if (!shift)
-                return false;
-            toggleFormat(QStringLiteral("strikethrough"));
-            return true;
-        case Qt::Key_E:
-            toggleFormat(QStringLiteral("code"));
-            return true;
-        case Qt::Key_K:
-            openLinkDialog();
-            return true;
-        case Qt::Key_A:
-            selectAll();
-            return true;
-        case Qt::Key_C:
-            if (!across)
-                return false;
-            copy();
-            return true;
-        case Qt::Key_X:
-            if (!across)
-                return false;
-            cut();
-            return true;
-        case Qt::Key_V:
-            paste();
-            return true;
-        default:
-            return false;
-        }
+    const KeyPress press{.id = id,
+                         .key = key,
+                         .shift = bool(modifiers & Qt::ShiftModifier),
+                         .firstLine = firstLine,
+                         .lastLine = lastLine,
+                         .node = node,
+                         .selection = s,
+                         .across = s.start.path != s.end.path};
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    for (const KeyBinding &binding : keyBindings()) {
+        if (binding.key == key && binding.ctrl == ctrl)
+            return binding.command(*this, press);
     }
+    return false;
+}
 
+std::optional<bool> CanvasEditorController::slashKey(int key)
+{
+    const int count = int(slashMatches().size());
     switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (count > 0) {
+            m_slash->highlighted = (m_slash->highlighted + (key == Qt::Key_Up ? count - 1 : 1)) % count;
+            Q_EMIT slashMenuChanged();
+        }
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        splitBlock(*m_state);
+        if (count > 0) {
+            chooseSlashItem(m_slash->highlighted);
+            return true;
+        }
+        // Nothing to choose: the menu closes and the key goes on.
+        closeSlashMenu();
+        return std::nullopt;
+    case Qt::Key_Escape:
+        closeSlashMenu();
         return true;
-    case Qt::Key_Backspace:
-        if (across || (s.isCollapsed() && s.start.offset == 0)) {
-            deleteBackward(*m_state);
-            return true;
-        }
-        return false;
-    case Qt::Key_Delete:
-        if (across) {
-            deleteSelection(*m_state);
-            return true;
-        }
-        if (s.isCollapsed() && s.end.offset == node->delta.length()) {
-            if (const std::optional<Path> next = neighbour(1)) {
-                if (next->size() == s.end.path.size()) {
-                    m_state->setSelection(Selection(s.end, Position{*next, 0}));
-                    deleteSelection(*m_state);
-                }
-            }
-            return true;
-        }
-        return false;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        if (moveToNeighbourCell(*m_state, key == Qt::Key_Backtab || shift)) {
-            requestCaret();
-            return true;
-        }
-        key == Qt::Key_Tab ? indentBlock(*m_state) : outdentBlock(*m_state);
-        return true;
-    case Qt::Key_Up:
-        if (!firstLine && !across)
-            return false;
-        if (const std::optional<Path> previous = neighbour(-1))
-            return moveCaretTo({*previous, document.nodeAt(*previous)->delta.length()}, shift);
-        return false;
-    case Qt::Key_Down:
-        if (!lastLine && !across)
-            return false;
-        if (const std::optional<Path> next = neighbour(1))
-            return moveCaretTo({*next, 0}, shift);
-        return false;
-    case Qt::Key_Left:
-        if (shift || !s.isCollapsed() || s.end.offset > 0)
-            return false;
-        if (const std::optional<Path> previous = neighbour(-1))
-            return moveCaretTo({*previous, document.nodeAt(*previous)->delta.length()}, false);
-        return false;
-    case Qt::Key_Right:
-        if (shift || !s.isCollapsed() || s.end.offset < node->delta.length())
-            return false;
-        if (const std::optional<Path> next = neighbour(1))
-            return moveCaretTo({*next, 0}, false);
-        return false;
     default:
-        return false;
+        return std::nullopt;
     }
+}
+
+std::optional<Path> CanvasEditorController::neighbourBlock(const Path &path, int step) const
+{
+    const QList<Path> texts = m_state->document().textBlocks();
+    const qsizetype i = texts.indexOf(path);
+    if (i < 0 || i + step < 0 || i + step >= texts.size())
+        return std::nullopt;
+    return texts[i + step];
+}
+
+bool CanvasEditorController::deleteForwardKey(const KeyPress &press)
+{
+    const Selection &s = press.selection;
+    if (press.across) {
+        deleteSelection(*m_state);
+        return true;
+    }
+    // At a block's end the next block of the same level joins it.
+    if (!s.isCollapsed() || s.end.offset != press.node->delta.length())
+        return false;
+    if (const std::optional<Path> next = neighbourBlock(s.end.path, 1)) {
+        if (next->size() == s.end.path.size()) {
+            m_state->setSelection(Selection(s.end, Position{*next, 0}));
+            deleteSelection(*m_state);
+        }
+    }
+    return true;
+}
+
+bool CanvasEditorController::tabKey(const KeyPress &press)
+{
+    if (moveToNeighbourCell(*m_state, press.key == Qt::Key_Backtab || press.shift)) {
+        requestCaret();
+        return true;
+    }
+    press.key == Qt::Key_Tab ? indentBlock(*m_state) : outdentBlock(*m_state);
+    return true;
+}
+
+bool CanvasEditorController::verticalKey(const KeyPress &press)
+{
+    // From a block's first or last line to the block before or after it.
+    const bool up = press.key == Qt::Key_Up;
+    if (!(up ? press.firstLine : press.lastLine) && !press.across)
+        return false;
+    const std::optional<Path> other = neighbourBlock(press.selection.end.path, up ? -1 : 1);
+    if (!other)
+        return false;
+    return moveCaretTo({*other, up ? m_state->document().nodeAt(*other)->delta.length() : 0}, press.shift);
+}
+
+bool CanvasEditorController::horizontalKey(const KeyPress &press)
+{
+    // Past a block's start or end to the block before or after it.
+    const Selection &s = press.selection;
+    const bool left = press.key == Qt::Key_Left;
+    if (press.shift || !s.isCollapsed() || (left ? s.end.offset > 0 : s.end.offset < press.node->delta.length()))
+        return false;
+    const std::optional<Path> other = neighbourBlock(s.end.path, left ? -1 : 1);
+    if (!other)
+        return false;
+    return moveCaretTo({*other, left ? m_state->document().nodeAt(*other)->delta.length() : 0}, false);
 }
 
 // ---- toolbar ----

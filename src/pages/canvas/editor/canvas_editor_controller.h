@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace kestrum::desktop {
 
@@ -217,6 +218,24 @@ private:
     QList<SlashItem> slashMatches() const;
     void followSlash(quint64 id, qsizetype from, qsizetype to, const QString &text);
     bool moveCaretTo(const kestrum::canvas::Position &position, bool extend);
+    // A key pressed in a block's editor, and the table of what each key
+    // does (with or without Ctrl); a command's true: the key was taken.
+    struct KeyPress;
+    struct KeyBinding {
+        int key;
+        bool ctrl;
+        bool (*command)(CanvasEditorController &editor, const KeyPress &press);
+    };
+    static std::span<const KeyBinding> keyBindings();
+    // The open slash menu's answer to a key: none when the key goes on to
+    // the editor.
+    std::optional<bool> slashKey(int key);
+    // The text block `step` blocks away from the one of `path`.
+    std::optional<kestrum::canvas::Path> neighbourBlock(const kestrum::canvas::Path &path, int step) const;
+    bool deleteForwardKey(const KeyPress &press);
+    bool tabKey(const KeyPress &press);
+    bool verticalKey(const KeyPress &press);
+    bool horizontalKey(const KeyPress &press);
     std::optional<kestrum::canvas::Position> positionIn(quint64 id, qsizetype offset) const;
 
     CanvasBlockListModel m_blocks;

@@ -278,7 +278,6 @@ Rectangle {
         editor: canvasEditor
         canvasId: root.canvasId
         conversationId: contentState.conversationId
-        modelId: contentState.modelName
     }
 
     // The share dialog of the drive, for the canvas's knowledge item.

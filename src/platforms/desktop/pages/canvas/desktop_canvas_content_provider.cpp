@@ -3,7 +3,6 @@
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
 #include "models/domain/document_status.h"
-#include "pages/canvas/canvas_list_page_provider.h"
 #include "pages/canvas/canvas_page_provider.h"
 #include "pages/canvas/canvas_rename_rules.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
@@ -20,7 +19,9 @@ const QString kCanvasCheckIcon = QStringLiteral("assets/app/svg/check_icon.svg")
 
 constexpr OpenCanvasState::Rules kDesktopRules{.saveDelayMs = CanvasAutoSaver::kDesktopDelayMs,
                                                .placeholderTitleSavedEmpty = true,
-                                               .reloadAfterRefusedSync = true};
+                                               .reloadAfterRefusedSync = true,
+                                               .keepsSharedMembers = true,
+                                               .refreshStatusAfterSave = true};
 
 } // namespace
 
@@ -44,11 +45,9 @@ void DesktopCanvasContentProvider::started()
 {
     OpenCanvasState::started();
     auto &sharing = container()->get<ShareDialogController>();
-    connect(&sharing, &ShareDialogController::shared, this, &DesktopCanvasContentProvider::accessChanged);
-    connect(&sharing, &ShareDialogController::permissionRemoved, this, &DesktopCanvasContentProvider::accessChanged);
+    connect(&sharing, &ShareDialogController::shared, this, &DesktopCanvasContentProvider::sharedChanged);
+    connect(&sharing, &ShareDialogController::permissionRemoved, this, &DesktopCanvasContentProvider::sharedChanged);
     connect(&sharing, &ShareDialogController::stateChanged, this, &DesktopCanvasContentProvider::shareDialogChanged);
-    if (!canvasId().isEmpty())
-        run(load(), [] {});
 }
 
 void DesktopCanvasContentProvider::resetState()
@@ -105,7 +104,7 @@ QVariantList DesktopCanvasContentProvider::sharedMembers() const
 {
     // Five at most, each 20 to the right of the one before; no count of the others.
     QVariantList members;
-    for (const models::CanvasSharedMember &member : m_view.sharedMembers.mid(0, 5)) {
+    for (const models::CanvasSharedMember &member : sharedMemberList().mid(0, 5)) {
         const QString name = member.name.value_or(QString());
         members << QVariantMap{{QStringLiteral("name"), name},
                                {QStringLiteral("avatar"), member.avatar.value_or(QString())},
@@ -117,7 +116,7 @@ QVariantList DesktopCanvasContentProvider::sharedMembers() const
 
 qreal DesktopCanvasContentProvider::membersWidth() const
 {
-    const qsizetype shown = std::min<qsizetype>(5, m_view.sharedMembers.size());
+    const qsizetype shown = std::min<qsizetype>(5, sharedMemberList().size());
     return shown == 0 ? 0 : (shown - 1) * 20 + 28;
 }
 
@@ -162,41 +161,10 @@ void DesktopCanvasContentProvider::toast(const QString &message, bool withCheck)
         container()->get<ToastHelper>().showSuccess(message, withCheck ? kCanvasCheckIcon : QString());
 }
 
-void DesktopCanvasContentProvider::loaded(const models::CanvasDetailData &detail)
-{
-    if (detail.isAddedToKnowledge())
-        run(fetchSharedMembers(), [] {});
-}
-
-QCoro::Task<void> DesktopCanvasContentProvider::notLoaded()
+void DesktopCanvasContentProvider::notLoaded(const QString &)
 {
     // The error view shows.
     update([](OpenCanvasUIModel &next) { next.loading = false; });
-    co_return;
-}
-
-QCoro::Task<void> DesktopCanvasContentProvider::fetchSharedMembers()
-{
-    const models::CanvasDetailData *detail = held();
-    const QString documentId = detail ? detail->documentIdText() : QString();
-    if (documentId.isEmpty())
-        co_return;
-    const QString id = canvasId();
-    const auto members = co_await guarded(page().fetchSharedMembers(documentId));
-    if (!members || canvasId() != id)
-        co_return;
-    changeView(m_view, [&](DesktopCanvasContentView &view) { view.sharedMembers = *members; });
-}
-
-void DesktopCanvasContentProvider::saved(bool titleChanged)
-{
-    const models::CanvasDetailData *after = held();
-    if (!after)
-        return;
-    if (titleChanged)
-        container()->get<CanvasListPageProvider>().updateCanvasTitle(after->externalCanvasIdText(), title());
-    if (after->isAddedToKnowledge())
-        run(refreshCanvasStatus(false), [] {});
 }
 
 void DesktopCanvasContentProvider::saveRefused(bool repeated)
@@ -217,100 +185,68 @@ bool DesktopCanvasContentProvider::holdClose()
     if (!pending)
         return false;
     m_closeHeld = true;
-    flush();
-    run(page().savesDone(), [this] { Q_EMIT readyToClose(); });
+    whenSaved([this] { Q_EMIT readyToClose(); }, false);
     return true;
-}
-
-QCoro::Task<void> DesktopCanvasContentProvider::refreshCanvasStatus(bool refreshAvatars)
-{
-    if (m_view.refreshingStatus || canvasId().isEmpty())
-        co_return;
-    const QString id = canvasId();
-    changeView(m_view, [](DesktopCanvasContentView &view) { view.refreshingStatus = true; });
-    const bool loaded = co_await guarded(page().fetchCanvasDetail(id));
-    if (!loaded)
-        co_return;
-    const models::CanvasDetailData *detail = held();
-    if (detail && !detail->externalCanvasIdText().isEmpty() && detail->status)
-        container()->get<CanvasListPageProvider>().updateCanvasStatus(detail->externalCanvasIdText(), *detail->status);
-    if (refreshAvatars && detail && detail->isAddedToKnowledge())
-        run(fetchSharedMembers(), [] {});
-    changeView(m_view, [](DesktopCanvasContentView &view) { view.refreshingStatus = false; });
 }
 
 void DesktopCanvasContentProvider::refreshStatus()
 {
-    if (m_view.refreshingStatus)
-        return;
-    run(refreshCanvasStatus(true), [] {});
+    startStatusRefresh(true);
 }
 
 void DesktopCanvasContentProvider::addedToKnowledgeBase()
 {
     toast(QStringLiteral("Added to knowledge"));
-    run(refreshCanvasStatus(true), [] {});
+    knowledgeAdded();
 }
 
-void DesktopCanvasContentProvider::renameTo(const QString &title, bool fromMenu)
+void DesktopCanvasContentProvider::renameEnded(std::optional<RenameOutcome> outcome, bool told)
 {
-    const QString externalId = externalCanvasId();
-    run(renameCanvas(title), [this, externalId, title, fromMenu](std::optional<RenameOutcome> outcome) {
-        renameEnded(outcome, externalId, title, fromMenu);
-    });
-}
-
-void DesktopCanvasContentProvider::renameEnded(std::optional<RenameOutcome> outcome, const QString &externalId,
-                                               const QString &title, bool fromMenu)
-{
-    if (!outcome)
+    // A title committed in the header says nothing either way.
+    if (!outcome || !told)
         return;
-    if (fromMenu)
-        Q_EMIT renameFinished();
-    if (*outcome == RenameOutcome::Renamed) {
-        container()->get<CanvasListPageProvider>().updateCanvasTitle(externalId, title);
-        if (fromMenu)
-            toast(QStringLiteral("Canvas renamed"));
-    } else if (fromMenu) {
-        toast(QStringLiteral("Failed to rename canvas"));
-    }
+    Q_EMIT renameFinished();
+    toast(*outcome == RenameOutcome::Renamed ? QStringLiteral("Canvas renamed")
+                                             : QStringLiteral("Failed to rename canvas"));
 }
 
 void DesktopCanvasContentProvider::commitTitle(const QString &title)
 {
     if (title.isEmpty() || title == this->title())
         return;
-    renameTo(title, false);
+    startRename(title, false);
 }
 
 void DesktopCanvasContentProvider::rename(const QString &title)
 {
-    renameTo(title, true);
+    startRename(title, true);
 }
 
 void DesktopCanvasContentProvider::deleteCanvas()
 {
-    const QString id = canvasId();
-    run(removeCanvas(), [this, id](std::optional<bool> removed) {
-        if (!removed)
-            return;
-        if (*removed) {
-            toast(QStringLiteral("Canvas deleted"), true);
-            Q_EMIT deleted(id);
-        } else {
-            toast(QStringLiteral("Failed to delete canvas"));
-        }
-    });
+    startRemove();
 }
 
-QCoro::Task<void> DesktopCanvasContentProvider::downloadAs(QString format)
+void DesktopCanvasContentProvider::removeEnded(std::optional<bool> removed, const QString &canvasId)
+{
+    if (!removed)
+        return;
+    if (*removed) {
+        toast(QStringLiteral("Canvas deleted"), true);
+        Q_EMIT deleted(canvasId);
+    } else {
+        toast(QStringLiteral("Failed to delete canvas"));
+    }
+}
+
+void DesktopCanvasContentProvider::download(const QString &format)
 {
     const models::CanvasDetailData *detail = held();
-    if (!detail || detail->externalCanvasIdText().isEmpty())
-        co_return;
-    const auto result = co_await guarded(exportAs(format));
-    if (result)
-        downloadEnded(*result);
+    if (!detail || detail->externalCanvasIdText().isEmpty()) {
+        Q_EMIT downloadFinished();
+        return;
+    }
+    startDownload(format);
 }
 
 void DesktopCanvasContentProvider::downloadEnded(const canvas_download::ExportResult &result)
@@ -329,24 +265,25 @@ void DesktopCanvasContentProvider::downloadEnded(const canvas_download::ExportRe
         toast(result.message.isEmpty() ? QStringLiteral("Failed to download file") : result.message);
         break;
     }
+    Q_EMIT downloadFinished();
 }
 
-void DesktopCanvasContentProvider::download(const QString &format)
+void DesktopCanvasContentProvider::downloadBroke(const QString &message)
 {
-    run(downloadAs(format), [this] { Q_EMIT downloadFinished(); },
-        [this](const QString &message) {
-        toast(QStringLiteral("Export failed: %1").arg(message));
-        Q_EMIT downloadFinished();
-    });
+    toast(QStringLiteral("Export failed: %1").arg(message));
+    Q_EMIT downloadFinished();
 }
 
 void DesktopCanvasContentProvider::syncAIKnowledge()
 {
-    run(syncKnowledge(), [this](std::optional<SyncOutcome> outcome) {
-        if (outcome && *outcome != SyncOutcome::NoDocument)
-            toast(*outcome == SyncOutcome::Synced ? QStringLiteral("AI Knowledge sync started")
-                                                  : QStringLiteral("Failed to sync AI Knowledge"));
-    });
+    startSync();
+}
+
+void DesktopCanvasContentProvider::syncEnded(std::optional<SyncOutcome> outcome)
+{
+    if (outcome && *outcome != SyncOutcome::NoDocument)
+        toast(*outcome == SyncOutcome::Synced ? QStringLiteral("AI Knowledge sync started")
+                                              : QStringLiteral("Failed to sync AI Knowledge"));
 }
 
 void DesktopCanvasContentProvider::share()
@@ -358,11 +295,11 @@ void DesktopCanvasContentProvider::share()
     container()->get<ShareDialogController>().show(m_sharing, title());
 }
 
-void DesktopCanvasContentProvider::accessChanged(const QStringList &knowledgeIds)
+void DesktopCanvasContentProvider::sharedChanged(const QStringList &knowledgeIds)
 {
     // A share made, a role changed or someone's access taken away.
     if (!m_sharing.isEmpty() && knowledgeIds.contains(m_sharing))
-        run(reloadAfterSharing(), [] {});
+        accessChanged();
 }
 
 void DesktopCanvasContentProvider::shareDialogChanged()
@@ -370,21 +307,7 @@ void DesktopCanvasContentProvider::shareDialogChanged()
     if (m_sharing.isEmpty() || container()->get<ShareDialogController>().isOpen())
         return;
     m_sharing.clear();
-    run(reloadAfterSharing(), [] {});
-}
-
-QCoro::Task<void> DesktopCanvasContentProvider::reloadAfterSharing()
-{
-    const QString id = canvasId();
-    if (id.isEmpty())
-        co_return;
-    // Whoever may open or change the canvas now: the viewer check follows
-    // the reloaded permissions. A canvas the person can no longer load stays
-    // as it was shown.
-    const bool loaded = co_await guarded(m_shareReload, page().fetchCanvasDetail(id));
-    if (!loaded || canvasId() != id)
-        co_return;
-    co_await fetchSharedMembers();
+    accessChanged();
 }
 
 void DesktopCanvasContentProvider::toggleChat()

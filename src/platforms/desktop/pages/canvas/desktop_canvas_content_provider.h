@@ -1,20 +1,19 @@
 #pragma once
 
 // The right-hand pane of the desktop canvas screen: the open canvas of both
-// layouts (OpenCanvasState) with the person's edits saved two seconds after
-// the last change, the header's actions (title, rename, delete, download,
-// share, AI-knowledge sync, status refresh) told in toasts, the members the
-// canvas is shared with and the canvas chat beside it.
+// layouts (OpenCanvasState, which starts every request) with the person's
+// edits saved two seconds after the last change, the header's actions
+// (title, rename, delete, download, share, AI-knowledge sync, status
+// refresh) told in fixed-English toasts, the members the canvas is shared
+// with and the canvas chat beside it.
 //
 // Edits are never lost: choosing another canvas, leaving the screen or
 // closing the window while edits wait for their save saves them first; an
 // edit made while a save runs is saved after it; a failed save says so and
 // is tried again.
 
-#include "models/remote/canvas_response/canvas_shared_member_response.h"
 #include "pages/canvas/open_canvas_state.h"
 
-#include <QList>
 #include <QString>
 #include <QVariantList>
 #include <qqmlintegration.h>
@@ -25,9 +24,7 @@ namespace kestrum {
 
 // What only the desktop canvas pane keeps.
 struct DesktopCanvasContentView {
-    bool refreshingStatus = false;
     bool chatOpen = false;
-    QList<models::CanvasSharedMember> sharedMembers;
     std::optional<QString> canvasConversationId;
 
     bool operator==(const DesktopCanvasContentView &) const = default;
@@ -70,11 +67,11 @@ public:
     QString documentStatus() const;
     bool canSyncAIKnowledge() const;
     bool isSyncing() const { return state().syncing; }
-    bool isRefreshingStatus() const { return m_view.refreshingStatus; }
+
     bool chatOpen() const { return m_view.chatOpen; }
     models::CanvasDetailData canvasDetail() const;
     QVariantList sharedMembers() const;
-    int memberCount() const { return int(m_view.sharedMembers.size()); }
+    int memberCount() const { return int(sharedMemberList().size()); }
     qreal membersWidth() const;
     QString externalCanvasId() const;
     QString detailConversationId() const;
@@ -104,9 +101,6 @@ public:
     Q_INVOKABLE static bool renameValid(const QString &text, const QString &current);
     static bool isPlaceholderTitle(const QString &title);
 
-    // Awaitable, for tests.
-    QCoro::Task<void> downloadAs(QString format);
-
 Q_SIGNALS:
     // The canvas was deleted on the service.
     void deleted(const QString &canvasId);
@@ -120,26 +114,22 @@ protected:
     void started() override;
     void resetState() override;
     void canvasChanged() override;
-    void loaded(const models::CanvasDetailData &detail) override;
-    QCoro::Task<void> notLoaded() override;
-    void saved(bool titleChanged) override;
+    void notLoaded(const QString &error) override;
+    void saved(bool) override {}
     void saveRefused(bool repeated) override;
+    void renameEnded(std::optional<RenameOutcome> outcome, bool told) override;
+    void removeEnded(std::optional<bool> removed, const QString &canvasId) override;
+    void downloadEnded(const canvas_download::ExportResult &result) override;
+    void downloadBroke(const QString &message) override;
+    void syncEnded(std::optional<SyncOutcome> outcome) override;
 
 private:
     void toast(const QString &message, bool withCheck = false);
-    QCoro::Task<void> refreshCanvasStatus(bool refreshAvatars);
-    QCoro::Task<void> fetchSharedMembers();
-    void renameTo(const QString &title, bool fromMenu);
-    void renameEnded(std::optional<RenameOutcome> outcome, const QString &externalId, const QString &title,
-                     bool fromMenu);
-    void downloadEnded(const canvas_download::ExportResult &result);
     // The share dialog this canvas opened changed access or closed.
-    void accessChanged(const QStringList &knowledgeIds);
+    void sharedChanged(const QStringList &knowledgeIds);
     void shareDialogChanged();
-    QCoro::Task<void> reloadAfterSharing();
 
     DesktopCanvasContentView m_view;
-    core::Lane m_shareReload;
     // The external id of the canvas whose share dialog is open, "" none.
     QString m_sharing;
     bool m_closeHeld = false;

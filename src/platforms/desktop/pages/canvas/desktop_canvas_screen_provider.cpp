@@ -118,10 +118,9 @@ QCoro::Task<void> DesktopCanvasScreenProvider::openCreated(QString externalId)
 
 void DesktopCanvasScreenProvider::canvasDeleted(const QString &id)
 {
+    // The open canvas took the row out of the list.
     if (id == m_view.selectedCanvasId)
         changeView(m_view, [](DesktopCanvasScreenView &next) { next.selectedCanvasId.clear(); });
-    if (container())
-        list().removeCanvasItem(id);
 }
 
 void DesktopCanvasScreenProvider::toggleFullscreen()

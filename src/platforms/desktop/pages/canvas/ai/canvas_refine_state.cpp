@@ -1,11 +1,8 @@
 #include "platforms/desktop/pages/canvas/ai/canvas_refine_state.h"
 
-#include "core/container.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
 #include "pages/canvas/refine_provider.h"
 #include "pages/home/chat/translate_language.h"
-#include "pages/canvas/editor/canvas_editor_controller.h"
-
-#include <QQmlEngine>
 
 namespace kestrum::desktop {
 
@@ -48,21 +45,21 @@ std::optional<ToolSelected> toolOf(const QString &text)
 } // namespace
 
 CanvasRefineState::CanvasRefineState(QObject *parent)
-    : QObject(parent)
+    : RefinePassageState({}, parent)
 {
 }
 
 CanvasRefineState::CanvasRefineState(core::Container &container, QObject *parent)
-    : QObject(parent)
-    , m_container(&container)
+    : RefinePassageState(container, {}, parent)
 {
 }
 
-CanvasRefineState::~CanvasRefineState()
+CanvasRefineState::~CanvasRefineState() = default;
+
+void CanvasRefineState::resetState()
 {
-    // The shared run ends with the dialog.
-    if (m_dialogOpen && m_provider)
-        m_provider->reset();
+    RefinePassageState::resetState();
+    m_view = {};
 }
 
 QPointF CanvasRefineState::menuPosition(QSizeF area, QPointF anchor)
@@ -111,12 +108,14 @@ QString CanvasRefineState::titleFor(const QString &tool, const QString &language
     return tool;
 }
 
-void CanvasRefineState::setEditor(CanvasEditorController *editor)
+QString CanvasRefineState::toolText() const
 {
-    if (m_editor == editor)
-        return;
-    m_editor = editor;
-    Q_EMIT editorChanged();
+    return tool() ? wireText(*tool()) : QString();
+}
+
+QString CanvasRefineState::title() const
+{
+    return titleFor(toolText(), language(), prompt());
 }
 
 QVariantList CanvasRefineState::menuActions() const
@@ -134,11 +133,11 @@ QVariantList CanvasRefineState::menuActions() const
 QVariantList CanvasRefineState::languages() const
 {
     QVariantList out;
-    const bool translating = m_tool == wireText(ToolSelected::translate);
+    const bool translating = tool() == ToolSelected::translate;
     for (const auto &entry : translate_language::kEntries) {
         out.append(QVariantMap{{QStringLiteral("code"), entry.code.toString()},
                                {QStringLiteral("label"), entry.label.toString()},
-                               {QStringLiteral("selected"), translating && entry.code == m_language}});
+                               {QStringLiteral("selected"), translating && entry.code == language()}});
     }
     return out;
 }
@@ -148,37 +147,15 @@ QVariantList CanvasRefineState::dialogActions() const
     QVariantList out = menuActions();
     for (QVariant &item : out) {
         QVariantMap map = item.toMap();
-        map.insert(QStringLiteral("selected"), map.value(QStringLiteral("tool")).toString() == m_tool);
+        map.insert(QStringLiteral("selected"), map.value(QStringLiteral("tool")).toString() == toolText());
         item = map;
     }
     return out;
 }
 
-RefineProvider *CanvasRefineState::provider()
-{
-    if (m_provider)
-        return m_provider;
-    if (!m_container) {
-        if (QQmlEngine *engine = qmlEngine(this))
-            m_container = core::Container::of(engine);
-    }
-    if (!m_container)
-        return nullptr;
-    attach(m_container->get<RefineProvider>());
-    return m_provider;
-}
-
-void CanvasRefineState::attach(RefineProvider &provider)
-{
-    m_provider = &provider;
-    connect(m_provider, &RefineProvider::stateChanged, this, &CanvasRefineState::resultChanged);
-}
-
 QString CanvasRefineState::contentKind() const
 {
-    if (!m_provider)
-        return QStringLiteral("waiting");
-    const RefineState &s = m_provider->state();
+    const RefineState &s = runRecord();
     if (s.isLoading)
         return QStringLiteral("loading");
     if (s.errorMessage)
@@ -190,53 +167,40 @@ QString CanvasRefineState::contentKind() const
 
 QString CanvasRefineState::errorMessage() const
 {
-    return m_provider ? m_provider->state().errorMessage.value_or(QString()) : QString();
+    return runRecord().errorMessage.value_or(QString());
 }
 
 QString CanvasRefineState::resultText() const
 {
-    return m_provider ? m_provider->state().resultText() : QString();
+    return answer();
 }
 
 bool CanvasRefineState::isStreaming() const
 {
-    return m_provider && m_provider->state().isStreaming;
+    return runRecord().isStreaming;
 }
 
 bool CanvasRefineState::canInsert() const
 {
-    if (!m_provider)
-        return false;
-    const RefineState &s = m_provider->state();
-    return s.hasContent() && !s.isStreaming && !s.isLoading;
+    return answerDone();
 }
 
 bool CanvasRefineState::openMenu(qreal anchorX, qreal anchorY, qreal width, qreal height)
 {
-    if (!m_editor)
+    if (!takePassage())
         return false;
-    const QString text = m_editor->selectedText();
-    if (text.isEmpty())
-        return false;
-    const canvas::Selection selection = m_editor->editorState()->selection();
-    if (selection.start.path.isEmpty() || selection.isCollapsed())
-        return false;
-    m_selectedText = text;
-    m_selection = selection;
-    m_capturedCanvasId = m_canvasId;
-    m_menuPosition = menuPosition(QSizeF(width, height), QPointF(anchorX, anchorY));
     // Opening again replaces the menu already open.
-    m_menuOpen = true;
-    Q_EMIT menuChanged();
+    const QPointF at = menuPosition(QSizeF(width, height), QPointF(anchorX, anchorY));
+    changeView(m_view, [&](CanvasRefineView &view) {
+        view.menuOpen = true;
+        view.menuPosition = at;
+    });
     return true;
 }
 
 void CanvasRefineState::closeMenu()
 {
-    if (!m_menuOpen)
-        return;
-    m_menuOpen = false;
-    Q_EMIT menuChanged();
+    changeView(m_view, [](CanvasRefineView &view) { view.menuOpen = false; });
 }
 
 void CanvasRefineState::choose(const QString &tool, const QString &language)
@@ -246,7 +210,7 @@ void CanvasRefineState::choose(const QString &tool, const QString &language)
     if (!value || (*value == ToolSelected::translate && language.isEmpty()))
         return;
     closeMenu();
-    m_dialogOpen = true;
+    changeView(m_view, [](CanvasRefineView &view) { view.dialogOpen = true; });
     execute(tool, *value == ToolSelected::translate ? language : QString(), QString());
 }
 
@@ -256,7 +220,7 @@ bool CanvasRefineState::submitMenuPrompt(const QString &text)
     if (prompt.isEmpty())
         return false;
     closeMenu();
-    m_dialogOpen = true;
+    changeView(m_view, [](CanvasRefineView &view) { view.dialogOpen = true; });
     execute(wireText(ToolSelected::modifyWithPrompt), QString(), prompt);
     return true;
 }
@@ -280,33 +244,13 @@ bool CanvasRefineState::submitDialogPrompt(const QString &text)
 
 void CanvasRefineState::tryAgain()
 {
-    execute(m_tool, m_language, m_prompt);
+    runAgain();
 }
 
 void CanvasRefineState::execute(const QString &tool, const QString &language, const QString &prompt)
 {
-    RefineProvider *refine = provider();
-    if (!refine)
-        return;
-    refine->reset();
-    m_tool = tool;
-    m_language = language;
-    m_prompt = prompt;
-    Q_EMIT dialogChanged();
-    RefineInput input;
-    if (!m_capturedCanvasId.isEmpty())
-        input.canvasId = m_capturedCanvasId;
-    if (!m_conversationId.isEmpty())
-        input.conversationId = m_conversationId;
-    if (!m_modelId.isEmpty())
-        input.model = m_modelId;
-    input.passage = m_selectedText;
-    input.tool = toolOf(tool).value_or(ToolSelected::improveWriting);
-    if (!language.isEmpty())
-        input.language = language;
-    if (!prompt.isEmpty())
-        input.customPrompt = prompt;
-    refine->executeRefine(std::move(input));
+    if (const std::optional<ToolSelected> value = toolOf(tool))
+        startRun(*value, language, prompt);
 }
 
 QString CanvasRefineState::replacementFor(const QString &passage, const QString &rewrite)
@@ -332,33 +276,26 @@ void CanvasRefineState::insertBelow()
 
 void CanvasRefineState::finish(bool replace)
 {
-    if (!m_provider || !m_dialogOpen)
+    if (!m_view.dialogOpen || !handBack(replace))
         return;
-    const QString text = m_provider->state().resultText();
-    if (text.isEmpty())
-        return;
-    if (m_editor && m_selection) {
-        if (replace)
-            m_editor->replaceSelectedText(replacementFor(m_selectedText, text), *m_selection);
-        else
-            m_editor->insertBelowSelection(text, *m_selection);
-    }
-    closeDialog();
+    changeView(m_view, [](CanvasRefineView &view) { view.dialogOpen = false; });
+}
+
+void CanvasRefineState::apply(const QString &answer, const QString &passage, const canvas::Selection &selection,
+                              bool replace)
+{
+    if (replace)
+        editor()->replaceSelectedText(replacementFor(passage, answer), selection);
+    else
+        editor()->insertBelowSelection(answer, selection);
 }
 
 void CanvasRefineState::closeDialog()
 {
-    if (!m_dialogOpen)
+    if (!m_view.dialogOpen)
         return;
-    m_dialogOpen = false;
-    m_selection.reset();
-    m_selectedText.clear();
-    m_tool.clear();
-    m_language.clear();
-    m_prompt.clear();
-    if (m_provider)
-        m_provider->reset();
-    Q_EMIT dialogChanged();
+    release();
+    changeView(m_view, [](CanvasRefineView &view) { view.dialogOpen = false; });
 }
 
 } // namespace kestrum::desktop

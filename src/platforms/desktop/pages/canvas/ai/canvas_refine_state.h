@@ -1,59 +1,51 @@
 #pragma once
 
-// The desktop canvas editor's AI refine: the menu that opens next to the
-// selection (its place, its actions, the translate languages, the prompt
-// field) and the dialog that runs the chosen action through the shared
-// RefineProvider, shows the answer as it streams and hands it back to the
+// The desktop canvas editor's AI refine, over the refine of both layouts
+// (RefinePassageState): the menu that opens next to the selection (its
+// place, its actions, the translate languages, the prompt field) and the
+// dialog that shows the answer as it streams and hands it back to the
 // editor, which replaces the selection captured when the menu opened or
 // inserts the answer below it. The texts are fixed English.
 
-#include "models/domain/tool_selected.h"
-#include "services/canvas_doc/editor_state.h"
+#include "pages/canvas/refine_passage_state.h"
 
-#include <QObject>
 #include <QPointF>
-#include <QPointer>
 #include <QSizeF>
 #include <QVariantList>
 #include <qqmlintegration.h>
 
-#include <optional>
-
-namespace kestrum {
-class RefineProvider;
-}
-
-namespace kestrum::core {
-class Container;
-}
-
 namespace kestrum::desktop {
 
-class CanvasEditorController;
+// What only the desktop's menu and dialog keep.
+struct CanvasRefineView {
+    bool menuOpen = false;
+    QPointF menuPosition;
+    bool dialogOpen = false;
 
-class CanvasRefineState : public QObject {
+    bool operator==(const CanvasRefineView &) const = default;
+};
+
+// The base is named in full: the QML type tools look it up by that name.
+class CanvasRefineState : public kestrum::RefinePassageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(kestrum::desktop::CanvasEditorController *editor READ editor WRITE setEditor NOTIFY editorChanged)
-    Q_PROPERTY(QString canvasId MEMBER m_canvasId NOTIFY inputsChanged)
-    Q_PROPERTY(QString conversationId MEMBER m_conversationId NOTIFY inputsChanged)
-    Q_PROPERTY(QString modelId MEMBER m_modelId NOTIFY inputsChanged)
+    Q_PROPERTY(QString conversationId READ conversationId WRITE setConversationId NOTIFY inputsChanged)
     // The menu.
-    Q_PROPERTY(bool menuOpen READ menuOpen NOTIFY menuChanged)
-    Q_PROPERTY(qreal menuX READ menuX NOTIFY menuChanged)
-    Q_PROPERTY(qreal menuY READ menuY NOTIFY menuChanged)
+    Q_PROPERTY(bool menuOpen READ menuOpen NOTIFY stateChanged)
+    Q_PROPERTY(qreal menuX READ menuX NOTIFY stateChanged)
+    Q_PROPERTY(qreal menuY READ menuY NOTIFY stateChanged)
     Q_PROPERTY(QVariantList menuActions READ menuActions CONSTANT)
-    Q_PROPERTY(QVariantList languages READ languages NOTIFY dialogChanged)
+    Q_PROPERTY(QVariantList languages READ languages NOTIFY stateChanged)
     // The dialog.
-    Q_PROPERTY(bool dialogOpen READ dialogOpen NOTIFY dialogChanged)
-    Q_PROPERTY(QString title READ title NOTIFY dialogChanged)
-    Q_PROPERTY(QVariantList dialogActions READ dialogActions NOTIFY dialogChanged)
+    Q_PROPERTY(bool dialogOpen READ dialogOpen NOTIFY stateChanged)
+    Q_PROPERTY(QString title READ title NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList dialogActions READ dialogActions NOTIFY stateChanged)
     // "loading", "error", "waiting" or "result".
-    Q_PROPERTY(QString contentKind READ contentKind NOTIFY resultChanged)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY resultChanged)
-    Q_PROPERTY(QString resultText READ resultText NOTIFY resultChanged)
-    Q_PROPERTY(bool isStreaming READ isStreaming NOTIFY resultChanged)
-    Q_PROPERTY(bool canInsert READ canInsert NOTIFY resultChanged)
+    Q_PROPERTY(QString contentKind READ contentKind NOTIFY stateChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged)
+    Q_PROPERTY(QString resultText READ resultText NOTIFY stateChanged)
+    Q_PROPERTY(bool isStreaming READ isStreaming NOTIFY stateChanged)
+    Q_PROPERTY(bool canInsert READ canInsert NOTIFY stateChanged)
 public:
     static constexpr qreal kMenuWidth = 240;
     static constexpr qreal kMenuHeight = 260;
@@ -75,15 +67,13 @@ public:
     // and line ends before and after it, which a rewrite comes without.
     static QString replacementFor(const QString &passage, const QString &rewrite);
 
-    CanvasEditorController *editor() const { return m_editor; }
-    void setEditor(CanvasEditorController *editor);
-    bool menuOpen() const { return m_menuOpen; }
-    qreal menuX() const { return m_menuPosition.x(); }
-    qreal menuY() const { return m_menuPosition.y(); }
+    bool menuOpen() const { return m_view.menuOpen; }
+    qreal menuX() const { return m_view.menuPosition.x(); }
+    qreal menuY() const { return m_view.menuPosition.y(); }
     QVariantList menuActions() const;
     QVariantList languages() const;
-    bool dialogOpen() const { return m_dialogOpen; }
-    QString title() const { return titleFor(m_tool, m_language, m_prompt); }
+    bool dialogOpen() const { return m_view.dialogOpen; }
+    QString title() const;
     QVariantList dialogActions() const;
     QString contentKind() const;
     QString errorMessage() const;
@@ -113,36 +103,18 @@ public:
     // The close button or the barrier: the canvas stays unchanged.
     Q_INVOKABLE void closeDialog();
 
-Q_SIGNALS:
-    void editorChanged();
-    void inputsChanged();
-    void menuChanged();
-    void dialogChanged();
-    void resultChanged();
+protected:
+    void resetState() override;
+    void apply(const QString &answer, const QString &passage, const canvas::Selection &selection,
+               bool replace) override;
 
 private:
-    void attach(RefineProvider &provider);
-    RefineProvider *provider();
+    // Runs `tool` (its wire text) in the dialog.
     void execute(const QString &tool, const QString &language, const QString &prompt);
     void finish(bool replace);
+    QString toolText() const;
 
-    core::Container *m_container = nullptr;
-    RefineProvider *m_provider = nullptr;
-    QPointer<CanvasEditorController> m_editor;
-    QString m_canvasId;
-    QString m_conversationId;
-    QString m_modelId;
-    bool m_menuOpen = false;
-    QPointF m_menuPosition;
-    bool m_dialogOpen = false;
-    // Captured when the menu opened, kept until the answer is applied.
-    QString m_selectedText;
-    std::optional<canvas::Selection> m_selection;
-    QString m_capturedCanvasId;
-    // The latest run.
-    QString m_tool;
-    QString m_language;
-    QString m_prompt;
+    CanvasRefineView m_view;
 };
 
 } // namespace kestrum::desktop

@@ -13,7 +13,6 @@ Item {
     required property DesktopCanvasEditor editor
     property string canvasId: ""
     property string conversationId: ""
-    property string modelId: ""
     readonly property CanvasRefineState refine: refineState
 
     objectName: "canvasRefineLayer"
@@ -24,7 +23,6 @@ Item {
         editor: root.editor.controller
         canvasId: root.canvasId
         conversationId: root.conversationId
-        modelId: root.modelId
     }
 
     Connections {
