@@ -70,17 +70,12 @@ KNOWN_UNPLACED = {}
 # check reports a count that grew, and one that shrank (lower it here).
 ARCHITECTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'docs', 'architecture.md')
 KNOWN_FACE_REQUESTS = {
-    'pages/canvas/canvas_list_screen_state.cpp': 2,
-    'pages/canvas/canvas_refine_sheet_state.cpp': 2,
-    'pages/canvas/canvas_screen_state.cpp': 5,
     'pages/home/home_content/home_content_state.cpp': 1,
     'pages/home/home_screen_state.cpp': 8,
     'pages/knowledge/knowledge_screen_state.cpp': 29,
     'pages/knowledge/knowledge_upload_state.cpp': 10,
     'pages/knowledge/move_files_state.cpp': 7,
     'pages/knowledge/share_dialog_state.cpp': 7,
-    'platforms/desktop/pages/canvas/desktop_canvas_content_provider.cpp': 4,
-    'platforms/desktop/pages/canvas/desktop_canvas_screen_provider.cpp': 2,
     'platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.cpp': 11,
     'platforms/desktop/pages/knowledge/desktop_knowledge_search.cpp': 5,
     'platforms/desktop/pages/knowledge/desktop_shared_with_me_state.cpp': 8,

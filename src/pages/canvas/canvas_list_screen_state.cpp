@@ -111,7 +111,7 @@ QCoro::Task<void> CanvasListScreenState::refreshNow()
         next.refreshing = true;
     });
     const std::optional<QString> keyword = searchText().isEmpty() ? std::nullopt : std::optional<QString>(searchText());
-    const bool done = co_await guarded(list().refresh(keyword));
+    const bool done = co_await guarded(reload(keyword));
     if (!done)
         co_return;
     changeView(m_view, [](CanvasListScreenView &next) { next.refreshing = false; });
@@ -119,7 +119,7 @@ QCoro::Task<void> CanvasListScreenState::refreshNow()
 
 void CanvasListScreenState::retry()
 {
-    run(list().fetchCanvasList(), [] {});
+    run(reload(), [] {});
 }
 
 void CanvasListScreenState::scrolled(qreal offset, qreal maximumOffset)

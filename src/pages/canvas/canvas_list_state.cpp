@@ -126,4 +126,14 @@ QCoro::Task<void> CanvasListState::create()
     Q_EMIT canvasCreated(answer->data ? answer->data->externalCanvasId.value_or(QString()) : QString());
 }
 
+QCoro::Task<void> CanvasListState::reload(std::optional<QString> keyword)
+{
+    co_await list().refresh(std::move(keyword));
+}
+
+void CanvasListState::reloadOnItsOwn()
+{
+    list().run(list().refresh(), [] {});
+}
+
 } // namespace kestrum

@@ -83,6 +83,11 @@ protected:
     void nearEnd();
     // The search is asked for (after its delay, or at once when emptied).
     virtual void searchAsked() {}
+    // The list's first page again, with `keyword` (none: all canvases);
+    // `reloadOnItsOwn` runs it for the list itself, whatever becomes of
+    // the screen.
+    QCoro::Task<void> reload(std::optional<QString> keyword = std::nullopt);
+    void reloadOnItsOwn();
 
 private:
     QCoro::Task<void> searchNow(QString keyword);

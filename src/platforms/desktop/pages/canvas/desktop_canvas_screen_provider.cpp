@@ -50,7 +50,7 @@ void DesktopCanvasScreenProvider::takeNavigationRequest()
     if (requested.isEmpty() || requested == m_view.selectedCanvasId)
         return;
     changeView(m_view, [&](DesktopCanvasScreenView &next) { next.selectedCanvasId = requested; });
-    list().run(list().refresh(), [] {});
+    reloadOnItsOwn();
     // Taken once: a later choice in the list is not overridden.
     navigation.selectCanvas(std::nullopt);
 }
@@ -109,7 +109,7 @@ void DesktopCanvasScreenProvider::selectCanvas(const QString &id)
 
 QCoro::Task<void> DesktopCanvasScreenProvider::openCreated(QString externalId)
 {
-    const bool refreshed = co_await guarded(list().refresh());
+    const bool refreshed = co_await guarded(reload());
     if (!refreshed)
         co_return;
     if (!externalId.isEmpty())
