@@ -2,10 +2,16 @@
 
 #include "core/container.h"
 #include "generated/l10n.h"
+#include "core/clock.h"
 #include "pages/knowledge/download_notifier.h"
 #include "pages/knowledge/folder_list_notifier.h"
+#include "pages/knowledge/knowledge_item_permissions.h"
 #include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/rag_progress_notifier.h"
+#include "pages/knowledge/selection_mode.h"
 #include "pages/knowledge/tag_list_notifier.h"
+
+#include <QCoro/QCoroTask>
 
 namespace kestrum {
 
@@ -49,12 +55,40 @@ QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::createFolder(QS
 QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::rename(QString id, QString newName)
 {
     KnowledgeProvider &knowledge = KnowledgeProvider::fileList(m_container);
-    const auto answer = co_await guarded(knowledge.renameFolderKnowledge(std::move(id), std::move(newName)));
+    const auto answer = co_await guarded(knowledge.renameFolderKnowledge(id, newName));
     if (!answer)
         co_return std::nullopt;
-    if (answer->has_value() && (*answer)->status == true)
-        co_return KnowledgeActionOutcome::success();
-    co_return KnowledgeActionOutcome::failure(QStringLiteral("Failed to rename folder"));
+    if (!answer->has_value() || (*answer)->status != true)
+        co_return KnowledgeActionOutcome::failure(QStringLiteral("Failed to rename folder"));
+    // Whichever list shows it, the item shows its new name at once.
+    knowledge.updateFileInList(id, false, newName);
+    knowledge.updateFileInList(id, true, newName);
+    co_return KnowledgeActionOutcome::success();
+}
+
+QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::renameListed(QString id, QString newName,
+                                                                            KnowledgeListed on)
+{
+    const auto outcome = co_await guarded(rename(std::move(id), std::move(newName)));
+    if (!outcome || !*outcome)
+        co_return std::nullopt;
+    if ((*outcome)->succeeded) {
+        m_container.get<SelectionModeNotifier>().exitSelectionMode();
+        follow(on);
+    }
+    co_return *outcome;
+}
+
+void KnowledgeItemActions::reloadFolders()
+{
+    run(FolderListNotifier::shared(m_container).fetchFolderList(std::nullopt, std::nullopt, kFolderPageSize), [] {});
+}
+
+void KnowledgeItemActions::follow(const KnowledgeListed &on)
+{
+    if (!on.reload)
+        return;
+    run(KnowledgeProvider::fileList(m_container).refreshCurrentView(on.folderId), [] {});
 }
 
 QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::deleteItems(QStringList documentIds,
@@ -82,6 +116,34 @@ QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::deleteItems(QSt
             co_return refused();
         out.failedDocumentIds = (*answer)->data.documentFailedIds;
     }
+    co_return out;
+}
+
+QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::deleteListed(KnowledgeDeletion deletion)
+{
+    const auto outcome = co_await guarded(
+        deleteItems(deletion.categories.documentIds, deletion.categories.folderIds));
+    if (!outcome || !*outcome)
+        co_return std::nullopt;
+    KnowledgeActionOutcome out = **outcome;
+    if (!out.succeeded)
+        co_return out;
+    // Documents the service did not delete stay listed.
+    out.removedIds = delete_outcome::removedItems(deletion.listed, deletion.itemIds, out.failedDocumentIds);
+    if (out.removedIds.isEmpty())
+        co_return out;
+    if (deletion.settle) {
+        const bool waited = co_await guarded(m_container.clock().sleep(kDeleteSettleMs));
+        if (!waited)
+            co_return std::nullopt;
+    }
+    KnowledgeProvider::fileList(m_container).removeFilesFromList(out.removedIds, deletion.on.inFolder);
+    if (deletion.endsSelection)
+        m_container.get<SelectionModeNotifier>().exitSelectionMode();
+    // The folder list the move dialog and the folder tree read loses them too.
+    if (!deletion.categories.folderIds.isEmpty())
+        reloadFolders();
+    follow(deletion.on);
     co_return out;
 }
 
@@ -131,6 +193,25 @@ QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::build(QStringLi
     if (*started)
         co_return KnowledgeActionOutcome::success();
     co_return KnowledgeActionOutcome::failure(S::current().toast_build_knowledge_failed());
+}
+
+QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::buildListed(QStringList itemIds, KnowledgeListed on,
+                                                                           bool endsSelection)
+{
+    const auto outcome = co_await guarded(build(itemIds));
+    if (!outcome || !*outcome)
+        co_return std::nullopt;
+    if (!(*outcome)->succeeded)
+        co_return *outcome;
+    if (endsSelection)
+        m_container.get<SelectionModeNotifier>().exitSelectionMode();
+    if (on.reload) {
+        follow(on);
+        co_return *outcome;
+    }
+    KnowledgeProvider::fileList(m_container).updateFilesStatus(itemIds, on.inFolder);
+    m_container.get<RagProgressNotifier>().bumpQueued(int(itemIds.size()));
+    co_return *outcome;
 }
 
 QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::share(QString knowledgeId, QString accessLevel,

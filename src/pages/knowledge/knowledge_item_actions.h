@@ -3,11 +3,15 @@
 // The operations on knowledge items that both layouts offer: create or
 // rename a folder, delete, move, edit tags, download, send to the AI build
 // and set an item's general access. Each awaits the service and tells how it
-// ended; what the person sees of it (a toast, a notice, a dialog closing)
-// stays with the screen that asked.
+// ended. A delete, a rename and a build of listed items also do what follows
+// on the drive's lists (the settle, the rows that go or change, the
+// selection, the list read again); what the person sees of the outcome (a
+// toast, a notice, a dialog closing) stays with the screen that asked.
 
 #include "core/notifier.h"
 #include "models/remote/knowledge_request/knowledge_download_request.h"
+#include "models/remote/knowledge_response/list_knowledge_response.h"
+#include "pages/knowledge/delete_mode.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,13 +38,41 @@ struct KnowledgeActionOutcome {
     QStringList failedDocumentIds;
     // Create folder: the limit that refused it.
     KnowledgeFolderLimit limit = KnowledgeFolderLimit::none;
+    // Delete of listed items: the ids whose rows went.
+    QStringList removedIds;
 
-    static KnowledgeActionOutcome success() { return {true, {}, false, {}, KnowledgeFolderLimit::none}; }
+    static KnowledgeActionOutcome success() { return {true, {}, false, {}, KnowledgeFolderLimit::none, {}}; }
     static KnowledgeActionOutcome failure(QString message)
     {
-        return {false, std::move(message), false, {}, KnowledgeFolderLimit::none};
+        return {false, std::move(message), false, {}, KnowledgeFolderLimit::none, {}};
     }
     bool operator==(const KnowledgeActionOutcome &) const = default;
+};
+
+// The list a change of listed items was made on, and how the layout's drive
+// follows it.
+struct KnowledgeListed {
+    // The open folder's list holds the items, else the top level's.
+    bool inFolder = false;
+    // The list shown is read again once the change is made (the handheld
+    // drive); else the rows change in place.
+    bool reload = false;
+    // The folder whose list is read again (none: the top level).
+    std::optional<QString> folderId;
+};
+
+// A delete a person confirmed.
+struct KnowledgeDeletion {
+    BulkDeleteCategories categories;
+    // The items as the list names them, and the list as it was shown.
+    QStringList itemIds;
+    QList<models::KnowledgeDataResponse> listed;
+    KnowledgeListed on;
+    // The rows wait for the service to settle before they go.
+    bool settle = false;
+    // The items were chosen on the list (not in the folder tree): the
+    // selection ends once they went.
+    bool endsSelection = true;
 };
 
 struct KnowledgeItemActionsState {
@@ -55,12 +87,20 @@ class KnowledgeItemActions : public core::Notifier<KnowledgeItemActionsState> {
 public:
     using Outcome = std::optional<KnowledgeActionOutcome>;
 
+    // How long the rows of a delete wait for the service to settle.
+    static constexpr int kDeleteSettleMs = 200;
+    static constexpr int kFolderPageSize = 100;
+
     explicit KnowledgeItemActions(core::Container &container);
 
     // `parentFolderId` none: the top level; `inheritParent` only inside a folder.
     QCoro::Task<Outcome> createFolder(QString name, std::optional<QString> parentFolderId,
                                       std::optional<bool> inheritParent);
+    // On success the item takes the name in the lists that hold it.
     QCoro::Task<Outcome> rename(QString id, QString newName);
+    // A rename of a listed item; saved, the selection ends and the list
+    // follows `on`.
+    QCoro::Task<Outcome> renameListed(QString id, QString newName, KnowledgeListed on);
     // Folders first, then documents; a failure of the folders stops there.
     // Documents the service kept are told in `failedDocumentIds`.
     QCoro::Task<Outcome> deleteItems(QStringList documentIds, QStringList folderIds);
@@ -71,9 +111,24 @@ public:
     QCoro::Task<Outcome> download(QList<models::DownloadItem> items,
                                   std::function<void(const QString &)> onSavePathSelected = {});
     QCoro::Task<Outcome> build(QStringList itemIds);
+    // A build of listed items; taken, the selection ends when
+    // `endsSelection`, and the rows show the build queued (or, with
+    // `on.reload`, the list is read again).
+    QCoro::Task<Outcome> buildListed(QStringList itemIds, KnowledgeListed on, bool endsSelection);
+    // Deletes the items; once some went (`removedIds`), their rows leave the
+    // list after the settle, the selection ends, and the folder list is read
+    // again when folders went (with `on.reload`, the list shown too).
+    QCoro::Task<Outcome> deleteListed(KnowledgeDeletion deletion);
     QCoro::Task<Outcome> share(QString knowledgeId, QString accessLevel, QString permissionType);
 
+    // The folder list the move dialog and the folder tree read, read again
+    // after folders were made, renamed, moved or deleted.
+    void reloadFolders();
+
 private:
+    // The list shown read again, as `on` asks.
+    void follow(const KnowledgeListed &on);
+
     core::Container &m_container;
 };
 

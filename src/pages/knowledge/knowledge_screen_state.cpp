@@ -1345,7 +1345,7 @@ void KnowledgeScreenState::saveRename(const QString &itemId, const QString &text
 QCoro::Task<void> KnowledgeScreenState::rename(models::KnowledgeDataResponse item, QString name)
 {
     core::Container &c = *container();
-    const auto outcome = co_await guarded(c.get<KnowledgeItemActions>().rename(item.id, name));
+    const auto outcome = co_await guarded(c.get<KnowledgeItemActions>().renameListed(item.id, name, shownList()));
     if (!outcome || !*outcome)
         co_return;
     if (!(*outcome)->succeeded) {
@@ -1353,12 +1353,8 @@ QCoro::Task<void> KnowledgeScreenState::rename(models::KnowledgeDataResponse ite
         Q_EMIT renameFinished(false, (*outcome)->message);
         co_return;
     }
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(c);
-    knowledge.updateFolderInList(item.id, name);
     Q_EMIT renameFinished(true, QString());
     c.get<ToastHelper>().showSuccess(S::current().toastRenameCompleted());
-    c.get<SelectionModeNotifier>().exitSelectionMode();
-    co_await guarded(knowledge.refreshCurrentView(c.get<FolderNavigationNotifier>().state().currentFolderId()));
 }
 
 void KnowledgeScreenState::tagsFinished(bool changed)
@@ -1514,18 +1510,18 @@ void KnowledgeScreenState::bulkBuild()
 QCoro::Task<void> KnowledgeScreenState::build(QStringList ids, bool endSelection, bool folderIncluded)
 {
     core::Container &c = *container();
-    const auto accepted = co_await guarded(KnowledgeProvider::fileList(c).triggerRagBulk(ids));
-    if (!accepted)
-        co_return;
+    const auto outcome = co_await guarded(c.get<KnowledgeItemActions>().buildListed(ids, shownList(), endSelection));
     // Nothing more when the service did not take the build.
-    if (!*accepted)
+    if (!outcome || !*outcome || !(*outcome)->succeeded)
         co_return;
-    if (endSelection)
-        c.get<SelectionModeNotifier>().exitSelectionMode();
     if (folderIncluded)
         c.get<ToastHelper>().showSuccess(S::current().dialog_indexing_all_supported_files());
-    co_await guarded(KnowledgeProvider::fileList(c).refreshCurrentView(
-        c.get<FolderNavigationNotifier>().state().currentFolderId()));
+}
+
+KnowledgeListed KnowledgeScreenState::shownList() const
+{
+    const std::optional<QString> folder = container()->get<FolderNavigationNotifier>().state().currentFolderId();
+    return KnowledgeListed{.inFolder = isInFolder(), .reload = true, .folderId = folder};
 }
 
 QCoro::Task<void> KnowledgeScreenState::download(QList<models::KnowledgeDataResponse> items, bool endSelection)
@@ -1642,10 +1638,8 @@ QCoro::Task<void> KnowledgeScreenState::performDelete(BulkDeleteCategories categ
                                                      QStringList itemIds)
 {
     core::Container &c = *container();
-    const QList<models::KnowledgeDataResponse> listed = shownItems();
-    const bool inFolder = isInFolder();
-    const auto outcome = co_await guarded(c.get<KnowledgeItemActions>().deleteItems(categories.documentIds,
-                                                                                   categories.folderIds));
+    KnowledgeDeletion deletion{categories, itemIds, shownItems(), shownList(), true, true};
+    const auto outcome = co_await guarded(c.get<KnowledgeItemActions>().deleteListed(deletion));
     if (!outcome || !*outcome)
         co_return;
     ToastHelper &toasts = c.get<ToastHelper>();
@@ -1654,31 +1648,22 @@ QCoro::Task<void> KnowledgeScreenState::performDelete(BulkDeleteCategories categ
         toasts.showError(config.failureMessage);
         co_return;
     }
-    const QStringList removed = delete_outcome::removedItems(listed, itemIds, (*outcome)->failedDocumentIds);
-    invalidateAnalyzeCachesAfterExternalTrash(c);
-    const bool waited = co_await guarded(c.clock().sleep(kDeleteSettleMs));
-    if (!waited)
-        co_return;
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(c);
-    knowledge.removeFilesFromList(removed, inFolder);
-    c.get<SelectionModeNotifier>().exitSelectionMode();
+    const QStringList &removed = (*outcome)->removedIds;
     if (removed.size() == itemIds.size()) {
         toasts.showSuccess(config.successMessage);
-    } else {
-        const int refused = int(itemIds.size() - removed.size());
-        toasts.showError(S::current().toast_items_not_deleted(refused));
-        // The success text tells only what went.
-        QList<models::KnowledgeDataResponse> gone;
-        for (const auto &item : listed) {
-            if (removed.contains(item.id))
-                gone.append(item);
-        }
-        const DeleteMode goneMode = delete_mode_helper::getBulkDeleteMode(
-            delete_mode_helper::categorizeFiles(drive_viewer::signedIn(c), gone));
-        if (!gone.isEmpty() && goneMode != DeleteMode::disabled)
-            toasts.showSuccess(DeleteConfig::forMode(goneMode, int(gone.size())).successMessage);
+        co_return;
     }
-    co_await guarded(knowledge.refreshCurrentView(c.get<FolderNavigationNotifier>().state().currentFolderId()));
+    toasts.showError(S::current().toast_items_not_deleted(int(itemIds.size() - removed.size())));
+    // The success text tells only what went.
+    QList<models::KnowledgeDataResponse> gone;
+    for (const auto &item : deletion.listed) {
+        if (removed.contains(item.id))
+            gone.append(item);
+    }
+    const DeleteMode goneMode = delete_mode_helper::getBulkDeleteMode(
+        delete_mode_helper::categorizeFiles(drive_viewer::signedIn(c), gone));
+    if (!gone.isEmpty() && goneMode != DeleteMode::disabled)
+        toasts.showSuccess(DeleteConfig::forMode(goneMode, int(gone.size())).successMessage);
 }
 
 } // namespace kestrum

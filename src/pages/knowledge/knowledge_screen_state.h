@@ -13,6 +13,7 @@
 #include "pages/knowledge/delete_mode.h"
 #include "pages/knowledge/knowledge_enums.h"
 #include "pages/knowledge/knowledge_filter_provider.h"
+#include "pages/knowledge/knowledge_item_actions.h"
 #include "pages/knowledge/knowledge_item_permissions.h"
 
 #include <QObject>
@@ -146,7 +147,6 @@ public:
     static constexpr int kQuickResults = 5;
     static constexpr int kFilterTags = 100;
     static constexpr int kSharedFolderDelayMs = 100;
-    static constexpr int kDeleteSettleMs = 200;
     static constexpr int kTagSheetDelayMs = 100;
 
     explicit KnowledgeScreenState(QObject *parent = nullptr);
@@ -290,9 +290,6 @@ public:
     // The upload button.
     Q_INVOKABLE void tapUpload();
 
-    // The delete the confirmation runs, for the tests of the flow itself.
-    QCoro::Task<void> performDelete(BulkDeleteCategories categories, DeleteConfig config, QStringList itemIds);
-
 Q_SIGNALS:
     void viewChanged();
     // The screen pushes the move page for these items.
@@ -343,6 +340,9 @@ private:
     void navigateToFolder(const QString &folderId, const QString &name);
     void reloadShown();
     void askToDelete(const QList<models::KnowledgeDataResponse> &items);
+    QCoro::Task<void> performDelete(BulkDeleteCategories categories, DeleteConfig config, QStringList itemIds);
+    // The list shown, for what follows a change of its items.
+    KnowledgeListed shownList() const;
     QCoro::Task<void> refreshList();
     QCoro::Task<void> openSharedFolderLater(QString folderId, QString name);
     QCoro::Task<void> build(QStringList ids, bool endSelection, bool folderIncluded);

@@ -2,13 +2,18 @@
 // real shell over the stand-in's Studio drive: the folder a person opens and
 // the items they select are the feature's (FolderNavigationNotifier,
 // SelectionModeNotifier), which uploads, analyses and bulk actions read,
-// whichever layout shows them.
+// whichever layout shows them; and what follows a delete, a rename and an AI
+// build of listed items (KnowledgeItemActions), whichever layout asked.
 
+#include "generated/l10n.h"
 #include "harness/quick_items.h"
+#include "routes/drive_data.h"
 #include "harness/test_registry.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/delete_mode.h"
 #include "pages/knowledge/knowledge_item_rows.h"
+#include "pages/knowledge/rag_eligibility.h"
 #include "pages/knowledge/knowledge_tab.h"
 #include "pages/knowledge/selection_mode.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
@@ -75,6 +80,58 @@ public:
         }
         return QTest::qWaitFor([&selection] { return selection.state().selectedIds.size() == 2; }, 5000);
     }
+    // The entry `action` of the row's menu: the phone's action sheet, the
+    // desktop's menu from the row's menu button.
+    bool chooseForRow(const QString &id, const QString &action)
+    {
+        const auto loaded = [this] { return phone() ? !screen()->listLoading() : desk() && !desk()->isLoading(); };
+        if (!QTest::qWaitFor([&] { return loaded() && rowOf(id) != nullptr; }, 10000) || !waitUntilStill(window()))
+            return false;
+        const QString button = phone() ? QStringLiteral("knowledgeItemMore")
+                                       : QStringLiteral("desktopKnowledgeFileRowMenuButton");
+        if (!click(itemsNamed(rowOf(id), button).value(0)))
+            return false;
+        const QString entry = (phone() ? QStringLiteral("knowledgeFileSheetEntry_")
+                                       : QStringLiteral("desktopFileContextMenuEntry_"))
+            + action;
+        return waitFor(entry) && waitUntilStill(window()) && click(entry);
+    }
+    bool chooseForSelection(const QString &action)
+    {
+        const QString button = (phone() ? QStringLiteral("knowledgeSelectionAction_")
+                                        : QStringLiteral("desktopSelectionAction_"))
+            + action;
+        return waitFor(button) && waitUntilStill(window()) && click(button);
+    }
+    // The name the row of `id` shows ("" without a row).
+    QString nameShown(const QString &id)
+    {
+        QQuickItem *item = rowOf(id);
+        return item ? item->property(phone() ? "fullName" : "name").toString() : QString();
+    }
+    // Minji's own files that the list shows, at most `count`.
+    QList<models::KnowledgeDataResponse> ownFiles(const QList<models::KnowledgeDataResponse> &list, int count)
+    {
+        QList<models::KnowledgeDataResponse> out;
+        for (const auto &item : list) {
+            if (out.size() < count && !item.isFolder() && item.owner.id == kMinjiId
+                && (out.isEmpty() || item.isKnowledgeShared == out.constFirst().isKnowledgeShared)
+                && item.originalFilename.contains(u'.') && rowOf(item.id))
+                out.append(item);
+        }
+        return out;
+    }
+    // The open-group count asked of the duplicate analysis.
+    int clusterCountRequests()
+    {
+        int out = 0;
+        for (const standin::Request &request : standin().requests()) {
+            if (request.method == "GET" && request.path.endsWith(u"/knowledge/analyze/clusters")
+                && request.query.queryItemValue(QStringLiteral("take")) == u"1")
+                ++out;
+        }
+        return out;
+    }
     bool endSelection()
     {
         return waitUntilStill(window())
@@ -86,6 +143,39 @@ public:
 
 class TestKnowledgeFaces : public QObject {
     Q_OBJECT
+    // A delete confirmed, of one file from its menu or of two selected: the
+    // rows go after the settle, the selection ends, the toast tells the
+    // mode's success (shared files are deleted for everyone), and the
+    // open-group count is read again once.
+    void deleteFlow(Drive &f, int count)
+    {
+        KnowledgeProvider &knowledge = KnowledgeProvider::fileList(f.container());
+        const auto files = f.ownFiles(knowledge.state().fileData, count);
+        QCOMPARE(files.size(), count);
+        if (count == 1) {
+            QVERIFY(f.chooseForRow(files.at(0).id, QStringLiteral("delete")));
+        } else {
+            QVERIFY(f.selectTwo(files.at(0).id, files.at(1).id));
+            QVERIFY(f.chooseForSelection(QStringLiteral("delete")));
+        }
+        QVERIFY(f.waitFor(QStringLiteral("dialogPrimary")));
+        QVERIFY(waitUntilStill(f.window()));
+        f.standin().clearRequests();
+        QVERIFY(f.click(QStringLiteral("dialogPrimary")));
+        QVERIFY(f.clock().advanceUntil([&] {
+            return std::none_of(files.cbegin(), files.cend(), [&](const auto &item) { return f.rowOf(item.id); });
+        }));
+        const DeleteMode mode = files.at(0).isKnowledgeShared ? DeleteMode::deleteShared : DeleteMode::moveToTrash;
+        QTRY_VERIFY(f.lastToasts().contains(DeleteConfig::forMode(mode, count).successMessage));
+        QCOMPARE(f.standin().requests("DELETE", QStringLiteral("/v1/knowledge")).size(), 1);
+        QVERIFY(!f.container().get<SelectionModeNotifier>().state().isSelectionMode);
+        for (const auto &item : files)
+            QVERIFY(!f.drive().contains(item.id));
+        QTRY_VERIFY(f.clusterCountRequests() >= 1);
+        drainEvents();
+        QCOMPARE(f.clusterCountRequests(), 1);
+    }
+
 private Q_SLOTS:
     void folderAndSelection_data()
     {
@@ -146,6 +236,107 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.container().get<SelectionModeNotifier>().state().isSelectionMode);
         QVERIFY(f.container().get<SelectionModeNotifier>().state().selectedIds.isEmpty());
         QCOMPARE(navigation.state().currentFolderId(), folder.folderId);
+    }
+
+    // What follows an item action, the same through both faces; each face
+    // words the outcome its own way.
+    void itemActions_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::addColumn<QString>("action");
+        for (const auto &[device, name] : {std::pair{DeviceType::Desktop, "desktop"}, std::pair{DeviceType::Mobile, "phone"}}) {
+            for (const char *action : {"delete one", "delete two", "rename in a folder", "build"})
+                QTest::addRow("%s, %s", name, action) << device << QString::fromLatin1(action);
+        }
+    }
+    void itemActions()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(QString, action);
+        Drive f(deviceType);
+        // Minji's files wait for a build that failed before, so one may be asked for.
+        if (action == u"build") {
+            for (standin::Json &item : standin::drive::items(f.standin())) {
+                if (item.value("ownerId", "") == kMinjiId.toStdString() && item.value("mimeType", "") != "folder")
+                    item["status"] = "failed";
+            }
+        }
+        QVERIFY(f.openDrive());
+        KnowledgeProvider &knowledge = KnowledgeProvider::fileList(f.container());
+        if (action.startsWith(u"delete")) {
+            deleteFlow(f, action == u"delete one" ? 1 : 2);
+            return;
+        }
+        if (action == u"build") {
+            // A file of Minji's the AI build takes: sent as asked; the row
+            // shows it queued.
+            std::optional<models::KnowledgeDataResponse> file;
+            for (const auto &item : f.ownFiles(knowledge.state().fileData, 50)) {
+                if (!file && rag_eligibility::canBuildKnowledge(item, true) && item.status != u"processing")
+                    file = item;
+            }
+            QVERIFY(file);
+            f.standin().clearRequests();
+            QVERIFY(f.chooseForRow(file->id, f.phone() ? QStringLiteral("build") : QStringLiteral("buildKnowledge")));
+            QTRY_COMPARE(f.standin().requests("POST", QStringLiteral("/v1/documents/trigger-rag/bulk")).size(), 1);
+            const auto sent = f.standin().requests("POST", QStringLiteral("/v1/documents/trigger-rag/bulk")).constFirst();
+            QCOMPARE(sent.json()["knowledgeIds"], standin::Json::array({file->id.toStdString()}));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    for (const auto &item : knowledge.state().fileData) {
+                        if (item.id == file->id)
+                            return item.status == u"in_queue";
+                    }
+                    return false;
+                }(),
+                10000);
+            if (!f.phone())
+                QVERIFY(f.lastToasts().contains(S::current().toast_build_knowledge_started()));
+            return;
+        }
+
+        // A file of a folder renamed from its menu: the row shows the new
+        // name as soon as the service took it, without waiting for a reload.
+        std::optional<models::KnowledgeDataResponse> file;
+        QString folderRow;
+        std::optional<QString> folder;
+        for (const auto &item : knowledge.state().fileData) {
+            if (file || !item.isFolder() || !item.status.isEmpty())
+                continue;
+            for (const auto &inside : f.drive(item.folderId)) {
+                if (!file && !inside.isFolder() && inside.owner.id == kMinjiId && inside.originalFilename.contains(u'.')) {
+                    file = inside;
+                    folderRow = item.id;
+                    folder = item.folderId;
+                }
+            }
+        }
+        QVERIFY(file);
+        if (f.phone())
+            QVERIFY(f.scrollUntil([&] { return f.rowOf(folderRow) != nullptr; }));
+        QVERIFY(f.openFolder(folderRow));
+        QTRY_COMPARE(f.container().get<FolderNavigationNotifier>().state().currentFolderId(), folder);
+        QVERIFY(f.chooseForRow(file->id, QStringLiteral("rename")));
+        const QString field = f.phone() ? QStringLiteral("addFolderField") : QStringLiteral("desktopFolderNameField");
+        QTRY_VERIFY(f.find(field) && f.find(field)->hasActiveFocus());
+        QVERIFY(waitUntilStill(f.window()));
+        // The phone selects the name before the extension; the desktop the whole name.
+        if (!f.phone())
+            QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
+        typeText(f.window(), QStringLiteral("Renamed notes"));
+        const QString renamed = QStringLiteral("Renamed notes")
+            + file->originalFilename.mid(file->originalFilename.lastIndexOf(u'.'));
+        // A list read again answers late.
+        f.standin().faults().delay("GET", QStringLiteral("/v3/knowledge/list"), 15000, standin::FaultSwitches::kAlways);
+        f.standin().clearRequests();
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(f.lastToasts().contains(S::current().toastRenameCompleted()));
+        const auto sent = f.standin().requests("PATCH", QStringLiteral("/v1/knowledge/") + file->id);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(QString::fromStdString(sent.constFirst().json()["name"].get<std::string>()), renamed);
+        QTRY_COMPARE_WITH_TIMEOUT(f.nameShown(file->id), renamed, 5000);
+        QVERIFY(!f.container().get<SelectionModeNotifier>().state().isSelectionMode);
+        f.standin().faults().clear();
     }
 };
 

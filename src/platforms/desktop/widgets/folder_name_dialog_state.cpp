@@ -185,11 +185,6 @@ void DesktopFolderNameDialogState::toggleLocationDropdown()
     });
 }
 
-void DesktopFolderNameDialogState::closeLocationDropdown()
-{
-    update([](FolderNameDialog &next) { next.dropdownOpen = false; });
-}
-
 void DesktopFolderNameDialogState::chooseLocation(const QString &folderId)
 {
     if (!folderId.isEmpty()) {

@@ -93,7 +93,6 @@ public:
     Q_INVOKABLE void setNameText(const QString &text);
     Q_INVOKABLE void nameFieldFocused();
     Q_INVOKABLE void toggleLocationDropdown();
-    Q_INVOKABLE void closeLocationDropdown();
     // "" chooses the top level.
     Q_INVOKABLE void chooseLocation(const QString &folderId);
     Q_INVOKABLE void setInheritParent(bool inherit);

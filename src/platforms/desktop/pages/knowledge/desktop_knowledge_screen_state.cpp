@@ -13,6 +13,7 @@
 #include "pages/knowledge/knowledge_drag_data.h"
 #include "pages/knowledge/knowledge_error_mapper.h"
 #include "pages/knowledge/knowledge_filter_provider.h"
+#include "pages/knowledge/knowledge_item_actions.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/rag_eligibility.h"
@@ -1225,36 +1226,27 @@ void DesktopKnowledgeScreenState::askToTrash(const QList<KnowledgeDragData> &ite
 QCoro::Task<void> DesktopKnowledgeScreenState::trashItems(QList<KnowledgeDragData> items)
 {
     const DeleteConfig config = DeleteConfig::forMode(DeleteMode::moveToTrash, int(items.size()));
-    QStringList documentIds;
-    QStringList folderIds;
+    KnowledgeDeletion deletion{.listed = currentList(), .on = {.inFolder = currentFolderId().has_value()}, .settle = true};
     for (const auto &item : items) {
-        documentIds += item.documentIds();
-        folderIds += item.folderIds();
+        deletion.categories.documentIds += item.documentIds();
+        deletion.categories.folderIds += item.folderIds();
+        if (item.id)
+            deletion.itemIds.append(*item.id);
     }
-    const auto answer = co_await guarded(provider().deleteFileKnowledge(documentIds, folderIds));
-    if (!answer)
+    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().deleteListed(deletion));
+    if (!outcome || !*outcome)
         co_return;
-    if (!answer->has_value() || !(*answer)->data.success()) {
+    if (!(*outcome)->succeeded || !(*outcome)->failedDocumentIds.isEmpty()) {
         container()->get<ToastHelper>().showError(config.failureMessage);
         Q_EMIT moveFinished(false);
         co_return;
     }
-    const bool waited = co_await guarded(container()->clock().sleep(200));
-    if (!waited)
-        co_return;
     container()->get<ToastHelper>().showSuccess(config.successMessage);
-    const bool inFolder = currentFolderId().has_value();
-    for (const auto &item : items) {
-        if (item.id)
-            provider().removeFileFromList(*item.id, inFolder);
-    }
-    if (std::any_of(items.cbegin(), items.cend(), [](const auto &item) { return !item.id; }))
+    // A folder of the tree has no row of its own here.
+    if (deletion.itemIds.size() < items.size())
         fetchData(true);
-    QStringList removedFolders;
-    for (const auto &item : items)
-        removedFolders += item.folderIds();
-    if (!removedFolders.isEmpty())
-        refreshFolderPanel(std::nullopt, std::nullopt, removedFolders, false);
+    if (!deletion.categories.folderIds.isEmpty())
+        refreshFolderPanel(std::nullopt, std::nullopt, deletion.categories.folderIds, false);
     exitSelectionMode();
     Q_EMIT moveFinished(true);
 }

@@ -3,6 +3,7 @@
 #include "core/notifier.h"
 #include "pages/knowledge/folder_breadcrumb_folder.h"
 #include "pages/knowledge/knowledge_filter_provider.h"
+#include "platforms/desktop/pages/knowledge/drive_screen.h"
 
 #include <QObject>
 #include <QPointer>
@@ -82,12 +83,13 @@ struct DesktopKnowledgeScreenUIModel {
 // the rows and other destinations' requests, keeps the selection of row
 // clicks and the keyboard, and moves items dropped on folders.
 #ifdef Q_MOC_RUN
-class DesktopKnowledgeScreenState : public kestrum::core::NotifierBase {
+class DesktopKnowledgeScreenState : public kestrum::core::NotifierBase, public kestrum::DriveScreen {
 #else
-class DesktopKnowledgeScreenState : public core::Notifier<DesktopKnowledgeScreenUIModel> {
+class DesktopKnowledgeScreenState : public core::Notifier<DesktopKnowledgeScreenUIModel>, public DriveScreen {
 #endif
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(kestrum::DriveScreen)
     Q_PROPERTY(kestrum::KnowledgeItemRows *rows READ rows NOTIFY stateChanged)
     Q_PROPERTY(kestrum::DesktopFolderPanelState *folderPanel READ folderPanel WRITE setFolderPanel NOTIFY stateChanged)
     Q_PROPERTY(QString section READ section NOTIFY stateChanged)
@@ -163,7 +165,7 @@ public:
     ~DesktopKnowledgeScreenState() override;
 
     KnowledgeItemRows *rows() const { return m_rows; }
-    DesktopFolderPanelState *folderPanel() const;
+    DesktopFolderPanelState *folderPanel() const override;
     void setFolderPanel(DesktopFolderPanelState *panel);
     QString section() const { return state().selectedSection; }
     bool showsFileList() const { return state().isAllSection(); }
@@ -177,15 +179,15 @@ public:
     // The open folder (none: the top level), its path from the first folder
     // below the top down to it (none while it is on its way), the folder
     // list's filter and the selection: the knowledge feature's.
-    std::optional<QString> currentFolderId() const;
-    FolderBreadcrumb breadcrumb() const;
+    std::optional<QString> currentFolderId() const override;
+    FolderBreadcrumb breadcrumb() const override;
     const KnowledgeFilter &filter() const;
     QString currentFolderIdText() const { return currentFolderId().value_or(QString()); }
     QStringList breadcrumbNames() const;
     double folderPanelWidth() const { return state().folderPanelWidth; }
-    bool isSelectionMode() const;
-    QStringList selectedIds() const;
-    int selectedCount() const { return int(selectedIds().size()); }
+    bool isSelectionMode() const override;
+    QStringList selectedIds() const override;
+    int selectedCount() const override { return int(selectedIds().size()); }
     int focusedIndex() const { return state().focusedIndex; }
     bool isLoading() const;
     bool isLoadingMore() const;
@@ -209,7 +211,7 @@ public:
     bool showsLoadingMore() const { return isSearchResultMode() ? searchIsLoadingMore() : isLoadingMore(); }
     QString selectionLabel() const { return QString::number(selectedCount()) + QStringLiteral(" selected"); }
     // The folder id of the one selected item when it is a folder ("" otherwise).
-    QString selectedFolderId() const
+    QString selectedFolderId() const override
     {
         const auto *item = selectedCount() == 1 ? itemById(selectedIds().first()) : nullptr;
         return item && item->isFolder() && item->folderId ? *item->folderId : QString();
@@ -264,17 +266,17 @@ public:
     // The header's "Analyze": the scope dialog, for the folder shown.
     Q_INVOKABLE void requestAnalyzeScope() { Q_EMIT analyzeScopeRequested(currentFolderIdText()); }
     // The report of a duplicate analysis: "drive", or "folder" with its id.
-    Q_INVOKABLE void openAnalyzeReport(const QString &scopeType, const QString &folderId)
+    Q_INVOKABLE void openAnalyzeReport(const QString &scopeType, const QString &folderId) override
     {
         Q_EMIT analyzeReportRequested(scopeType, folderId);
     }
 
     // --- Loading
-    Q_INVOKABLE void fetchData(bool silent = false);
+    Q_INVOKABLE void fetchData(bool silent = false) override;
     Q_INVOKABLE void loadMoreData();
     // The list scrolled: the next page when within 100 px of its end.
     Q_INVOKABLE void onScrolled(double contentY, double contentHeight, double viewHeight);
-    Q_INVOKABLE void onSectionSelected(const QString &section);
+    Q_INVOKABLE void onSectionSelected(const QString &section) override;
     // The tags section's "View items": every file of the drive carrying the tag.
     Q_INVOKABLE void handleViewItemsFromTag(const QString &tagId);
     // The trash restored items: folders may be back in the tree.
@@ -286,7 +288,7 @@ public:
     // --- Navigation
     void onFolderSelected(const std::optional<QString> &folderId, const std::optional<QString> &folderName = std::nullopt,
                           const std::optional<models::KnowledgeDataResponse> &folderFile = std::nullopt);
-    Q_INVOKABLE void onBreadcrumbTap(int index);
+    Q_INVOKABLE void onBreadcrumbTap(int index) override;
     // A folder chosen in the tree ("" the top level): the path comes from the panel.
     Q_INVOKABLE void onFolderSelectedFromTree(const QString &folderId);
     void onFolderSelectedFromTree(const std::optional<QString> &folderId, const FolderBreadcrumb &path);
@@ -328,12 +330,12 @@ public:
     void onStatusesChanged(const QStringList &statuses);
     void onPanelContentRefreshNeeded(const std::optional<QString> &deletedFolderId,
                                      const std::optional<QString> &renamedFolderId = std::nullopt,
-                                     const std::optional<QString> &newFolderName = std::nullopt);
-    std::optional<models::KnowledgeDataResponse> getCurrentFolderFile() const;
+                                     const std::optional<QString> &newFolderName = std::nullopt) override;
+    std::optional<models::KnowledgeDataResponse> getCurrentFolderFile() const override;
     // The open folder was renamed: its entry of the path takes the name.
-    void renameOpenFolder(const QString &newName);
+    void renameOpenFolder(const QString &newName) override;
     // The top level as last loaded (no request), nothing selected.
-    void showTopLevelAsLoaded();
+    void showTopLevelAsLoaded() override;
     Q_INVOKABLE void onDividerDelta(double distance);
 
     // --- Selection and row clicks
@@ -349,12 +351,12 @@ public:
     Q_INVOKABLE void onFileLongPress(const QString &id);
     // The share dialog for one listed file or folder (its row menu's "Share");
     // when access to it changes, the list reloads quietly.
-    Q_INVOKABLE void openShareDialog(const QString &id);
+    Q_INVOKABLE void openShareDialog(const QString &id) override;
     // A folder of the shared-with-me section opened: the drive shows it with
     // a one-entry path named after it.
     Q_INVOKABLE void openSharedFolder(const QString &folderId, const QString &name);
     Q_INVOKABLE void enterSelectionMode(const QString &id);
-    Q_INVOKABLE void exitSelectionMode();
+    Q_INVOKABLE void exitSelectionMode() override;
     Q_INVOKABLE void toggleSelection(const QString &id);
     Q_INVOKABLE bool selectAllVisibleRows();
     void handleShiftClick(const QString &id);
@@ -433,8 +435,6 @@ protected:
     void onReset() override;
 
 private:
-    // The item actions read the list and the path and change them after an action.
-    friend class DriveItemActions;
     // What one upload batch keeps from its start to its all-done callback.
     struct UploadRun;
     void showUploadPanel(const QStringList &files, const QStringList &fileNames, std::shared_ptr<UploadRun> run,
@@ -470,8 +470,8 @@ private:
     void followSearch();
     // Leaves the search-result mode and empties the search box.
     void leaveSearch();
-    const QList<models::KnowledgeDataResponse> &currentList() const;
-    const models::KnowledgeDataResponse *itemById(const QString &id) const;
+    const QList<models::KnowledgeDataResponse> &currentList() const override;
+    const models::KnowledgeDataResponse *itemById(const QString &id) const override;
     // Who is signed in and the time, for the rows' looks.
     QString signedInUserId() const;
     QDateTime now() const;
@@ -484,7 +484,7 @@ private:
     void consumePendingDriveFolder();
     void watchNavigation();
     void refreshFolderPanel(const std::optional<QString> &refreshChildrenOf, const std::optional<QString> &removed,
-                            const QStringList &removedIds, bool silent);
+                            const QStringList &removedIds, bool silent) override;
     QCoro::Task<void> bulkDragMove(std::optional<QString> target);
     QCoro::Task<std::optional<QString>> sendMove(QStringList documentIds, QStringList folderIds,
                                                  std::optional<QString> target);

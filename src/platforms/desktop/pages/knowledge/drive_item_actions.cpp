@@ -20,7 +20,7 @@
 #include "platforms/desktop/pages/knowledge/anchored_menu.h"
 #include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
 #include "platforms/desktop/pages/knowledge/desktop_header_rules.h"
-#include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
+#include "platforms/desktop/pages/knowledge/drive_screen.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -113,23 +113,28 @@ void DriveItemActions::onReset()
     m_tagsOpenings.clear();
 }
 
-void DriveItemActions::setScreen(DesktopKnowledgeScreenState *screen)
+void DriveItemActions::setScreen(QObject *screen)
 {
-    if (m_screen == screen)
+    if (m_screenObject == screen)
         return;
-    if (m_screen)
-        disconnect(m_screen, nullptr, this, nullptr);
-    m_screen = screen;
+    if (m_screenObject)
+        disconnect(m_screenObject, nullptr, this, nullptr);
+    m_screenObject = screen;
+    m_screen = qobject_cast<DriveScreen *>(screen);
+    if (screen && !m_screen)
+        qCWarning(lcState) << "Drive item actions: the screen given is no drive screen";
     if (m_screen) {
-        connect(m_screen, &DesktopKnowledgeScreenState::itemMenuRequested, this, &DriveItemActions::openItemMenu);
-        connect(m_screen, &DesktopKnowledgeScreenState::currentFolderMenuRequested, this,
-                &DriveItemActions::openCurrentFolderMenu);
-        connect(m_screen, &DesktopKnowledgeScreenState::treeFolderMenuRequested, this,
-                &DriveItemActions::openTreeFolderMenu);
+        connect(screen, &QObject::destroyed, this, [this] { m_screen = nullptr; });
+        // The menus the screen's rows, path and tree ask for.
+        connect(screen, SIGNAL(itemMenuRequested(QString, QRectF, bool, QSizeF)), this,
+                SLOT(openItemMenu(QString, QRectF, bool, QSizeF)));
+        connect(screen, SIGNAL(currentFolderMenuRequested(QRectF, QSizeF)), this,
+                SLOT(openCurrentFolderMenu(QRectF, QSizeF)));
+        connect(screen, SIGNAL(treeFolderMenuRequested(QString, QRectF, QSizeF)), this,
+                SLOT(openTreeFolderMenu(QString, QRectF, QSizeF)));
         // The selection, or the items it names, changed.
-        connect(m_screen, &DesktopKnowledgeScreenState::stateChanged, this, &DriveItemActions::selectionBarChanged);
-        connect(m_screen, &DesktopKnowledgeScreenState::listChanged, this, &DriveItemActions::selectionBarChanged);
-        connect(m_screen, &DesktopKnowledgeScreenState::searchChanged, this, &DriveItemActions::selectionBarChanged);
+        for (const char *changed : {SIGNAL(stateChanged()), SIGNAL(listChanged()), SIGNAL(searchChanged())})
+            connect(screen, changed, this, SIGNAL(selectionBarChanged()));
     }
     Q_EMIT stateChanged();
     Q_EMIT selectionBarChanged();
@@ -570,21 +575,19 @@ void DriveItemActions::askToDeleteTreeFolder(const models::KnowledgeDataResponse
     QString message = config.message;
     if (mode == DeleteMode::moveToTrash)
         message = QStringLiteral("\"%1\" %2").arg(folder.originalFilename, config.message);
-    const QString itemId = folder.id;
-    const QString folderId = folder.folderId.value_or(QString());
-    auto confirm = whileAlive([this, itemId, folderId, config] {
-        if (!folderId.isEmpty())
-            run(deleteTreeFolder(itemId, folderId, config), [] {});
+    auto confirm = whileAlive([this, folder, config] {
+        if (folder.folderId && !folder.folderId->isEmpty())
+            run(deleteTreeFolder(folder, config), [] {});
     });
     container()->get<DialogHost>().showDeleteConfirmation(config.title, message, config.confirmLabel, std::move(confirm),
                                                           {});
 }
 
-QCoro::Task<void> DriveItemActions::deleteTreeFolder(QString itemId, QString folderId, DeleteConfig config)
+QCoro::Task<void> DriveItemActions::deleteTreeFolder(models::KnowledgeDataResponse folder, DeleteConfig config)
 {
-    const QStringList documents;
-    const QStringList folders{folderId};
-    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().deleteItems(documents, folders));
+    const QString folderId = folder.folderId.value_or(QString());
+    KnowledgeDeletion deletion{{.folderIds = {folderId}}, {folder.id}, {folder}, {}, true, false};
+    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().deleteListed(deletion));
     if (!outcome || !*outcome || !m_screen)
         co_return;
     if (!(*outcome)->succeeded) {
@@ -592,11 +595,7 @@ QCoro::Task<void> DriveItemActions::deleteTreeFolder(QString itemId, QString fol
         container()->get<ToastHelper>().showSuccess(QStringLiteral("Failed to delete folder"));
         co_return;
     }
-    const bool waited = co_await guarded(container()->clock().sleep(kDeleteSettleMs));
-    if (!waited || !m_screen)
-        co_return;
     container()->get<ToastHelper>().showSuccess(config.successMessage);
-    KnowledgeProvider::fileList(*container()).removeFileFromList(itemId, false);
     refreshFolders(std::nullopt, {folderId}, false);
     m_screen->onPanelContentRefreshNeeded(folderId);
 }
@@ -847,27 +846,23 @@ void DriveItemActions::afterRename(const FolderNameOutcome &outcome, const NameO
     }
     if (!m_screen)
         return;
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
+    // The lists that hold the item show the new name already.
     if (opening.fromTree) {
         // The tree's folder: every entry of it and the path take the new name.
         renamed();
-        knowledge.updateFileInList(outcome.itemId, false, outcome.name);
         if (m_screen->folderPanel())
             m_screen->folderPanel()->renameFolder(outcome.itemId, opening.treeFolderId, outcome.name);
         m_screen->onPanelContentRefreshNeeded(std::nullopt, opening.treeFolderId, outcome.name);
         return;
     }
     if (opening.renamesOpenFolder) {
-        knowledge.updateFileInList(outcome.itemId, false, outcome.name);
         m_screen->renameOpenFolder(outcome.name);
-        run(FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, kFolderPageSize), [] {});
+        container()->get<KnowledgeItemActions>().reloadFolders();
         const FolderBreadcrumb crumbs = m_screen->breadcrumb();
         refreshFolders(crumbs.size() >= 2 ? std::optional<QString>(crumbs.at(crumbs.size() - 2).id) : std::nullopt, {},
                        true);
-    } else {
-        knowledge.updateFileInList(outcome.itemId, inFolder(), outcome.name);
-        if (opening.renamesFolder)
-            refreshFolders(m_screen->currentFolderId(), {}, true);
+    } else if (opening.renamesFolder) {
+        refreshFolders(m_screen->currentFolderId(), {}, true);
     }
     renamed();
 }
@@ -894,7 +889,7 @@ QCoro::Task<void> DriveItemActions::afterCreate(FolderNameOutcome outcome, NameO
             m_screen->fetchData(true);
             refreshFolders(outcome.location, {}, outcome.location.has_value());
         }
-        run(FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, kFolderPageSize), [] {});
+        container()->get<KnowledgeItemActions>().reloadFolders();
         if (opening.handedOver)
             Q_EMIT handedOverFinished(QStringLiteral("createFolder"), true, {}, outcome.name);
         co_return;
@@ -996,43 +991,32 @@ void DriveItemActions::askToDelete(const QList<models::KnowledgeDataResponse> &i
 QCoro::Task<void> DriveItemActions::performBulkDelete(BulkDeleteCategories categories, DeleteConfig config,
                                                       QStringList itemIds)
 {
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
-    // The items as listed before the request, to tell which ones the service left behind.
-    const QList<models::KnowledgeDataResponse> listed = m_screen ? m_screen->currentList()
-                                                                 : QList<models::KnowledgeDataResponse>();
-    const auto outcome = co_await guarded(
-        container()->get<KnowledgeItemActions>().deleteItems(categories.documentIds, categories.folderIds));
+    if (!m_screen)
+        co_return;
+    const bool wasInFolder = inFolder();
+    const auto openFolder = m_screen->getCurrentFolderFile();
+    const QString openFolderItem = openFolder ? openFolder->id : QString();
+    KnowledgeDeletion deletion{categories, itemIds, m_screen->currentList(), {.inFolder = wasInFolder}, false, true};
+    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().deleteListed(deletion));
     if (!outcome || !*outcome)
         co_return;
-    if (!(*outcome)->succeeded) {
+    if (!(*outcome)->succeeded || (*outcome)->removedIds.isEmpty()) {
         co_await deleteFailed(config, (*outcome)->trashFull);
-        co_return;
-    }
-    // Documents the service did not delete stay listed.
-    const QStringList &failedItems = (*outcome)->failedDocumentIds;
-    const QStringList removed = delete_outcome::removedItems(listed, itemIds, failedItems);
-    if (removed.isEmpty()) {
-        co_await deleteFailed(config, false);
         co_return;
     }
     if (!m_screen)
         co_return;
-    const bool wasInFolder = inFolder();
-    const QString openFolderItem = m_screen->getCurrentFolderFile() ? m_screen->getCurrentFolderFile()->id : QString();
-    knowledge.removeFilesFromList(removed, wasInFolder);
-    if (!categories.folderIds.isEmpty()) {
+    if (!categories.folderIds.isEmpty())
         refreshFolders(std::nullopt, categories.folderIds, false);
-        run(FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, kFolderPageSize), [] {});
-    }
-    if (wasInFolder && removed.contains(openFolderItem))
+    if (wasInFolder && (*outcome)->removedIds.contains(openFolderItem))
         m_screen->onBreadcrumbTap(-1);
     m_screen->exitSelectionMode();
     ToastHelper &toasts = container()->get<ToastHelper>();
-    if (failedItems.isEmpty()) {
+    const QStringList &failedItems = (*outcome)->failedDocumentIds;
+    if (failedItems.isEmpty())
         toasts.showSuccess(config.successMessage);
-    } else {
+    else
         toasts.showError(QStringLiteral("%1 item(s) could not be deleted").arg(failedItems.size()));
-    }
 }
 
 QCoro::Task<void> DriveItemActions::deleteFailed(DeleteConfig config, bool trashFull)
@@ -1116,7 +1100,7 @@ void DriveItemActions::afterMove(const MoveOutcome &dialog, const MoveOpening &o
 {
     if (opening.handedOver) {
         container()->get<ToastHelper>().showSuccess(QStringLiteral("Move completed"), AppAssets::init().checkIcon().path);
-        run(FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, kFolderPageSize), [] {});
+        container()->get<KnowledgeItemActions>().reloadFolders();
         Q_EMIT handedOverFinished(QStringLiteral("move"), true, dialog.itemIds, QString());
         return;
     }
@@ -1141,7 +1125,7 @@ void DriveItemActions::afterMove(const MoveOutcome &dialog, const MoveOpening &o
         // The root list as last loaded: no request.
         m_screen->showTopLevelAsLoaded();
     }
-    run(FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, kFolderPageSize), [] {});
+    container()->get<KnowledgeItemActions>().reloadFolders();
 }
 
 // --- Tags
@@ -1297,24 +1281,22 @@ void DriveItemActions::handleBulkBuildKnowledge()
 
 QCoro::Task<void> DriveItemActions::buildKnowledge(QStringList ids, bool leaveSelection)
 {
-    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().build(ids));
+    const KnowledgeListed on{.inFolder = inFolder()};
+    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().buildListed(ids, on, leaveSelection));
     if (!outcome || !*outcome || !m_screen)
         co_return;
-    const S &texts = S::current();
     if (!(*outcome)->succeeded) {
         container()->get<ToastHelper>().showError((*outcome)->message);
         co_return;
     }
-    container()->get<ToastHelper>().showSuccess(texts.toast_build_knowledge_started());
-    KnowledgeProvider::fileList(*container()).updateFilesStatus(ids, inFolder());
-    container()->get<RagProgressNotifier>().bumpQueued(int(ids.size()));
+    container()->get<ToastHelper>().showSuccess(S::current().toast_build_knowledge_started());
     if (leaveSelection)
         m_screen->exitSelectionMode();
 }
 
-DesktopKnowledgeScreenState *DriveItemActions::screen() const
+QObject *DriveItemActions::screen() const
 {
-    return m_screen;
+    return m_screenObject;
 }
 
 } // namespace kestrum

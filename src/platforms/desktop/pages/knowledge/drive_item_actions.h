@@ -25,7 +25,7 @@
 
 namespace kestrum {
 
-class DesktopKnowledgeScreenState;
+class DriveScreen;
 
 // What the open menu acts on.
 enum class DriveMenuTarget { item, selection, openFolder, treeFolder };
@@ -69,7 +69,8 @@ class DriveItemActions : public core::Notifier<DriveItemActionsUIModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(kestrum::DesktopKnowledgeScreenState *screen READ screen WRITE setScreen NOTIFY stateChanged)
+    // The drive screen (a DriveScreen) whose items the actions act on.
+    Q_PROPERTY(QObject *screen READ screen WRITE setScreen NOTIFY stateChanged)
     Q_PROPERTY(kestrum::DesktopFolderNameDialogState *nameDialog READ nameDialog WRITE setNameDialog NOTIFY dialogsChanged)
     Q_PROPERTY(kestrum::DriveMoveDialogState *moveDialog READ moveDialog WRITE setMoveDialog NOTIFY dialogsChanged)
     Q_PROPERTY(kestrum::DriveTagsDialogState *tagsDialog READ tagsDialog WRITE setTagsDialog NOTIFY dialogsChanged)
@@ -83,16 +84,14 @@ class DriveItemActions : public core::Notifier<DriveItemActionsUIModel> {
     Q_PROPERTY(QVariantList selectionBarEntries READ selectionBarEntries NOTIFY selectionBarChanged)
 public:
     static constexpr int kMaxDepth = 10;
-    static constexpr int kFolderPageSize = 100;
-    static constexpr int kDeleteSettleMs = 200;
 
     explicit DriveItemActions(QObject *parent = nullptr);
     // Made outside QML (tests): with dialog states of its own.
     explicit DriveItemActions(core::Container &container, QObject *parent = nullptr);
     ~DriveItemActions() override;
 
-    DesktopKnowledgeScreenState *screen() const;
-    void setScreen(DesktopKnowledgeScreenState *screen);
+    QObject *screen() const;
+    void setScreen(QObject *screen);
     DesktopFolderNameDialogState *nameDialog() const { return m_nameDialog; }
     void setNameDialog(DesktopFolderNameDialogState *dialog);
     DriveMoveDialogState *moveDialog() const { return m_moveDialog; }
@@ -100,17 +99,7 @@ public:
     DriveTagsDialogState *tagsDialog() const { return m_tagsDialog; }
     void setTagsDialog(DriveTagsDialogState *dialog);
 
-    // --- Menus
-    // A row's menu button (`anchored`, `anchor` its rectangle in the window)
-    // or a secondary click (`anchor` the pointer). A secondary click on a row
-    // of a selection of several items opens the selection menu.
-    Q_INVOKABLE void openItemMenu(const QString &id, const QRectF &anchor, bool anchored, const QSizeF &window);
-    Q_INVOKABLE void openSelectionMenu(const QPointF &position, const QSizeF &window);
-    // The open folder's menu at its chevron (`anchor` in the window): from
-    // its list item when known, else from the rights its path entry gives.
-    Q_INVOKABLE void openCurrentFolderMenu(const QRectF &anchor, const QSizeF &window);
-    // A tree folder's menu at its button.
-    Q_INVOKABLE void openTreeFolderMenu(const QString &folderId, const QRectF &anchor, const QSizeF &window);
+    // --- Menus (opened at the screen's request)
     Q_INVOKABLE void chooseMenuEntry(const QString &action);
     Q_INVOKABLE void hideMenu();
     // The keyboard in the open menu: the next (`delta` 1) or previous (-1)
@@ -123,22 +112,9 @@ public:
     QPointF menuPosition() const { return state().menu.position; }
     QString menuHeader() const { return state().menu.header; }
 
-    // --- Item actions
-    Q_INVOKABLE void handleRenameFile(const QString &id);
-    Q_INVOKABLE void handleCurrentFolderRename();
-    // The open folder deleted or moved: the view goes back to the top level.
-    Q_INVOKABLE void handleCurrentFolderDelete();
-    Q_INVOKABLE void handleCurrentFolderMove();
-    Q_INVOKABLE void handleCurrentFolderTag();
-    Q_INVOKABLE void handleCurrentFolderShare();
-    Q_INVOKABLE void handleCurrentFolderDownload();
-    Q_INVOKABLE void handleDelete(const QString &id);
-    Q_INVOKABLE void handleSingleItemMove(const QString &id);
-    Q_INVOKABLE void handleTag(const QString &id);
-    Q_INVOKABLE void handleSingleDownload(const QString &id);
-    Q_INVOKABLE void handleBuildKnowledge(const QString &id);
+    // "New folder": in the open folder, else in the one folder selected,
+    // else at the top level (`fromFolderPanel`: never in the open folder).
     Q_INVOKABLE void onAddFolder(bool fromFolderPanel);
-    Q_INVOKABLE void onAddSubfolder(const QString &parentFolderId);
 
     // --- Items of another list (the shared-with-me section), handed over
     // whole: the same dialogs act on them, within what the caller allows.
@@ -152,15 +128,7 @@ public:
     // selection the download ends) come back with the outcome.
     void downloadHandedOver(const QList<models::DownloadItem> &items, const QStringList &itemIds);
 
-    // --- Selection actions
-    Q_INVOKABLE void handleBulkDelete();
-    Q_INVOKABLE void handleBulkMove();
-    Q_INVOKABLE void handleBulkTag();
-    Q_INVOKABLE void handleBulkDownload();
-    Q_INVOKABLE void handleBulkBuildKnowledge();
-    // A selection of one item: its rename dialog, or its share dialog.
-    Q_INVOKABLE void handleBulkRename();
-    Q_INVOKABLE void handleBulkShare();
+    // --- Selection
     bool canBulkDelete() const;
     bool canBulkBuildKnowledge() const;
     // Moving and editing tags: allowed for an empty selection, else when
@@ -186,9 +154,6 @@ public:
     // shared items' line, each with what happens to them.
     QString mixedDeleteMessage() const;
 
-    // The service call behind the delete confirmation, for tests that await it.
-    QCoro::Task<void> performBulkDelete(BulkDeleteCategories categories, DeleteConfig config, QStringList itemIds);
-
 Q_SIGNALS:
     // What the selection allows may have changed.
     void selectionBarChanged();
@@ -201,7 +166,45 @@ Q_SIGNALS:
 protected:
     void onReset() override;
 
+private Q_SLOTS:
+    // A row's menu button (`anchored`, `anchor` its rectangle in the window)
+    // or a secondary click (`anchor` the pointer). A secondary click on a row
+    // of a selection of several items opens the selection menu.
+    void openItemMenu(const QString &id, const QRectF &anchor, bool anchored, const QSizeF &window);
+    // The open folder's menu at its chevron (`anchor` in the window): from
+    // its list item when known, else from the rights its path entry gives.
+    void openCurrentFolderMenu(const QRectF &anchor, const QSizeF &window);
+    // A tree folder's menu at its button.
+    void openTreeFolderMenu(const QString &folderId, const QRectF &anchor, const QSizeF &window);
+
 private:
+    void openSelectionMenu(const QPointF &position, const QSizeF &window);
+
+    // --- What the menus' entries and the selection bar's buttons run
+    void handleRenameFile(const QString &id);
+    void handleCurrentFolderRename();
+    // The open folder deleted or moved: the view goes back to the top level.
+    void handleCurrentFolderDelete();
+    void handleCurrentFolderMove();
+    void handleCurrentFolderTag();
+    void handleCurrentFolderShare();
+    void handleCurrentFolderDownload();
+    void handleDelete(const QString &id);
+    void handleSingleItemMove(const QString &id);
+    void handleTag(const QString &id);
+    void handleSingleDownload(const QString &id);
+    void handleBuildKnowledge(const QString &id);
+    void onAddSubfolder(const QString &parentFolderId);
+    void handleBulkDelete();
+    void handleBulkMove();
+    void handleBulkTag();
+    void handleBulkDownload();
+    void handleBulkBuildKnowledge();
+    // A selection of one item: its rename dialog, or its share dialog.
+    void handleBulkRename();
+    void handleBulkShare();
+    QCoro::Task<void> performBulkDelete(BulkDeleteCategories categories, DeleteConfig config, QStringList itemIds);
+
     // What an opening of a dialog is for, kept until its outcome.
     struct NameOpening {
         bool forMove = false; // "Add new folder" of the move dialog
@@ -253,12 +256,13 @@ private:
     void chooseTreeFolderEntry(const QString &action, const QString &folderId);
     QCoro::Task<void> buildTreeFolder(QString itemId);
     void askToDeleteTreeFolder(const models::KnowledgeDataResponse &folder);
-    QCoro::Task<void> deleteTreeFolder(QString itemId, QString folderId, DeleteConfig config);
+    QCoro::Task<void> deleteTreeFolder(models::KnowledgeDataResponse folder, DeleteConfig config);
     // The share dialog; `changed` hears whether the item is still shared
     // after each change made in it.
     void shareItem(const QString &shareId, const QString &name, std::function<void(bool)> changed);
 
-    QPointer<DesktopKnowledgeScreenState> m_screen;
+    QPointer<QObject> m_screenObject;
+    DriveScreen *m_screen = nullptr; // the same object, while it lives
     QPointer<DesktopFolderNameDialogState> m_nameDialog;
     QPointer<DriveMoveDialogState> m_moveDialog;
     QPointer<DriveTagsDialogState> m_tagsDialog;

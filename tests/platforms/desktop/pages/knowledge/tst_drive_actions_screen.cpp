@@ -499,7 +499,7 @@ private Q_SLOTS:
         screen->exitSelectionMode();
         screen->onFileTap(files.at(0).id, true);
         screen->onFileTap(files.at(1).id, true);
-        actions->handleBulkTag();
+        actions->chooseSelectionBarEntry(QStringLiteral("tag"));
         QVERIFY(actions->tagsDialog()->tagsDialogOpen());
         QTRY_VERIFY(f.find(QStringLiteral("desktopEditTagsField")));
         QVERIFY(f.click(f.find(QStringLiteral("desktopEditTagsField"))));
@@ -517,7 +517,7 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(screen->selectedCount(), 2);
-        actions->handleBulkDelete();
+        actions->chooseSelectionBarEntry(QStringLiteral("delete"));
         QCOMPARE(actions->mixedSharedCount(), 1);
         QTRY_VERIFY(f.find(QStringLiteral("dialogMessage"))
                     && f.find(QStringLiteral("dialogMessage"))->property("text").toString().contains(u"Shared files"));
@@ -527,7 +527,8 @@ private Q_SLOTS:
 
         f.standin().faults().failWith("DELETE", QStringLiteral("/v1/knowledge"), 400,
                                       R"({"statusCode":400,"message":"error.trash_full"})");
-        actions->handleDelete(files.at(0).id);
+        screen->requestItemMenu(files.at(0).id, QRectF(400, 300, 28, 28), true, QSizeF(1366, 768));
+        actions->chooseMenuEntry(QStringLiteral("delete"));
         QTRY_VERIFY(dialogs.count() == 1);
         shot(QStringLiteral("delete-confirmation"));
         dialogs.primaryPressed(dialogs.topId());

@@ -79,6 +79,19 @@ class TestDriveItemActions : public QObject {
             out.insert(item.id, item.originalFilename);
         return out;
     }
+    // An entry of an item's menu, opened at its menu button; of the open
+    // folder's menu; of the selection bar.
+    void chooseForItem(const QString &id, const QString &action)
+    {
+        m_screen->requestItemMenu(id, QRectF(400, 300, 28, 28), true, QSizeF(1366, 768));
+        m_actions->chooseMenuEntry(action);
+    }
+    void chooseForOpenFolder(const QString &action)
+    {
+        m_screen->requestCurrentFolderMenu(QRectF(400, 100, 20, 20), QSizeF(1366, 768));
+        m_actions->chooseMenuEntry(action);
+    }
+    void chooseForSelection(const QString &action) { m_actions->chooseSelectionBarEntry(action); }
     void select(const QList<models::KnowledgeDataResponse> &items)
     {
         for (const auto &item : items)
@@ -131,7 +144,7 @@ private Q_SLOTS:
             typed = QStringLiteral("Notes") + extension.toUpper();
         const QString stored = folder || typed.endsWith(extension, Qt::CaseInsensitive) ? typed : typed + extension;
 
-        m_actions->handleRenameFile(item.id);
+        chooseForItem(item.id, QStringLiteral("rename"));
         QVERIFY(m_actions->nameDialog()->nameDialogOpen());
         QCOMPARE(m_actions->nameDialog()->nameText(), item.originalFilename);
         QVERIFY(!m_actions->nameDialog()->nameCanSave()); // the current name
@@ -158,7 +171,7 @@ private Q_SLOTS:
     void nameRules()
     {
         const auto item = pick(ownFile, 1).constFirst();
-        m_actions->handleRenameFile(item.id);
+        chooseForItem(item.id, QStringLiteral("rename"));
         m_actions->nameDialog()->setNameText(QString());
         QCOMPARE(m_actions->nameDialog()->nameError(), QString());
         QVERIFY(!m_actions->nameDialog()->nameCanSave());
@@ -300,7 +313,7 @@ private Q_SLOTS:
         QVERIFY(own.size() == 2 && shared.size() == 1);
         select(own + shared);
         QVERIFY(m_actions->canBulkDelete());
-        m_actions->handleBulkDelete();
+        chooseForSelection(QStringLiteral("delete"));
         QCOMPARE(topDialogTitle(), QStringLiteral("Proceed with selected items?"));
         QCOMPARE(m_actions->mixedOwnCount(), 2);
         QCOMPARE(m_actions->mixedSharedCount(), 1);
@@ -330,7 +343,7 @@ private Q_SLOTS:
         QCOMPARE(folders.size(), 1);
         m_screen->onFileDoubleTap(folders.constFirst().id);
         QTRY_VERIFY(!m_screen->isLoading() && m_screen->currentFolderIdText() == *folders.constFirst().folderId);
-        m_actions->handleCurrentFolderDelete();
+        chooseForOpenFolder(QStringLiteral("delete"));
         QCOMPARE(topDialogTitle(), QStringLiteral("Move to trash?"));
         dialogs().primaryPressed(dialogs().topId());
         QTRY_VERIFY(m_screen->allFilesSelected());
@@ -349,7 +362,7 @@ private Q_SLOTS:
         const QByteArray body = QByteArray(R"({"data":{"documentFailedIds":[")") + own.at(1).documentId.toUtf8()
             + QByteArray(R"("]},"status":true})");
         standin().faults().failWith("DELETE", kActDelete, 200, body);
-        m_actions->handleBulkDelete();
+        chooseForSelection(QStringLiteral("delete"));
         QCOMPARE(topDialogTitle(), QStringLiteral("Move to trash?"));
         dialogs().primaryPressed(dialogs().topId());
         QTRY_COMPARE(lastToast(), QStringLiteral("1 item(s) could not be deleted"));
@@ -371,7 +384,7 @@ private Q_SLOTS:
         QFETCH(bool, goToTrash);
         const auto own = pick(ownFile, 1).constFirst();
         standin().faults().failWith("DELETE", kActDelete, 400, R"({"statusCode":400,"message":"error.trash_full"})");
-        m_actions->handleDelete(own.id);
+        chooseForItem(own.id, QStringLiteral("delete"));
         dialogs().primaryPressed(dialogs().topId());
         QTRY_COMPARE(topDialogTitle(), QStringLiteral("Trash is full"));
         const int id = dialogs().topId();
@@ -390,7 +403,7 @@ private Q_SLOTS:
     void moveDialogDropsLateLevel()
     {
         const auto own = pick(ownFile, 1).constFirst();
-        m_actions->handleSingleItemMove(own.id);
+        chooseForItem(own.id, QStringLiteral("move"));
         QVERIFY(m_actions->moveDialog()->moveDialogOpen());
         QVERIFY(m_actions->moveDialog()->moveRootIsCurrent());
         QTRY_VERIFY(!m_actions->moveDialog()->moveLoading() && !m_actions->moveDialog()->moveRows().isEmpty());
@@ -426,7 +439,7 @@ private Q_SLOTS:
     {
         const auto own = pick(ownFile, 2);
         select(own);
-        m_actions->handleBulkMove();
+        chooseForSelection(QStringLiteral("move"));
         QCOMPARE(m_actions->moveDialog()->moveTitle(), QStringLiteral("Move 2 item(s) to"));
         QTRY_VERIFY(!m_actions->moveDialog()->moveLoading() && !m_actions->moveDialog()->moveRows().isEmpty());
         QString target;
@@ -464,7 +477,7 @@ private Q_SLOTS:
         const auto files = tagged + other;
         QCOMPARE(files.size(), 2);
         select(files);
-        m_actions->handleBulkTag();
+        chooseForSelection(QStringLiteral("tag"));
         QVERIFY(m_actions->tagsDialog()->tagsDialogOpen());
         QCOMPARE(m_actions->tagsDialog()->tagsSubtitle(), QStringLiteral("Add or remove tags for 2 files"));
         QTRY_VERIFY(!m_actions->tagsDialog()->tagOptions().isEmpty());
@@ -500,7 +513,7 @@ private Q_SLOTS:
     void tagsUnchangedSendNothing()
     {
         const auto file = pick(ownFile, 1).constFirst();
-        m_actions->handleTag(file.id);
+        chooseForItem(file.id, QStringLiteral("tag"));
         QTRY_VERIFY(!m_actions->tagsDialog()->tagOptions().isEmpty());
         QString tag;
         for (const QVariant &option : m_actions->tagsDialog()->tagOptions()) {
