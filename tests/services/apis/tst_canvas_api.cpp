@@ -276,7 +276,7 @@ private slots:
         if (status)
             env.standin().faults().failWith("PUT", kStorage, status, "<Error><Code>AccessDenied</Code></Error>");
         else
-            env.standin().faults().dropConnection("PUT", kStorage, 2);
+            env.standin().faults().dropConnection("PUT", kStorage, standin::FaultSwitches::kAlways);
         CanvasApi api(env.container());
         std::optional<CanvasCallError> failure;
         {

@@ -304,7 +304,9 @@ private Q_SLOTS:
 
     void noAnswerIsANetworkFailure()
     {
-        m_server->faults().dropConnection("POST", kChat, 2);
+        // Qt sends a request whose connection closed before any answer
+        // again, up to twice: every try is dropped.
+        m_server->faults().dropConnection("POST", kChat, standin::FaultSwitches::kAlways);
         QVERIFY_THROWS_EXCEPTION(api::NetworkFailure, chat());
     }
 

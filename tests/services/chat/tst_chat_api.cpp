@@ -223,7 +223,9 @@ private Q_SLOTS:
 
     void noServiceIsOneErrorEvent()
     {
-        m_server->faults().dropConnection("POST", kCompletion, 2);
+        // Qt sends a request again when its connection closes before any
+        // answer: every try is dropped.
+        m_server->faults().dropConnection("POST", kCompletion, standin::FaultSwitches::kAlways);
         const QList<StreamingResponse> events = stream();
         QCOMPARE(events.size(), 1);
         QCOMPARE(errorText(events.first()), ChatApi::kFailedToGetResponse);
