@@ -629,7 +629,7 @@ private Q_SLOTS:
         QVERIFY(f.tapTool(QStringLiteral("toolbarList_bulleted")));
         const QRegularExpression betaListed(QStringLiteral("(^|\\n)[-*] Beta blockers: none"));
         const QRegularExpression nextListed(QStringLiteral("(^|\\n)[-*] Next review: Friday"));
-        QTRY_VERIFY(!f.editor()->markdownContent().contains(betaListed));
+        QTRY_VERIFY2(!f.editor()->markdownContent().contains(betaListed), qPrintable(f.editor()->markdownContent()));
         QVERIFY(f.editor()->markdownContent().contains(QStringLiteral("Beta blockers: none")));
         QVERIFY2(f.editor()->markdownContent().contains(nextListed), qPrintable(f.editor()->markdownContent()));
         f.clock().advance(1000);
