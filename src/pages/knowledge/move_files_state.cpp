@@ -24,21 +24,30 @@ namespace kestrum {
 
 namespace {
 
-// The entered folder's contents, apart from the browser's lists.
-const QString kContents = QStringLiteral("movePageContents");
+KnowledgeMoveState::Look look()
+{
+    return {.folderList = &FolderListNotifier::movePage,
+            .take = MoveFilesState::kTake,
+            .listsContents = true,
+            .endsSelection = true};
+}
 
 } // namespace
 
 MoveFilesState::MoveFilesState(QObject *parent)
-    : core::Notifier<MoveFilesUIModel>(core::Scope::Workspace, MoveFilesUIModel::getDefault(), parent)
+    : KnowledgeMoveState(look(), parent)
 {
     connect(this, &MoveFilesState::stateChanged, this, &MoveFilesState::viewChanged);
+    connect(this, &KnowledgeMoveState::moveEnded, this, &MoveFilesState::moveEnd);
+    connect(this, &KnowledgeMoveState::folderSaveEnded, this, &MoveFilesState::folderSaveEnd);
 }
 
 MoveFilesState::MoveFilesState(core::Container &container, QObject *parent)
-    : core::Notifier<MoveFilesUIModel>(container, core::Scope::Workspace, MoveFilesUIModel::getDefault(), parent)
+    : KnowledgeMoveState(look(), container, parent)
 {
     connect(this, &MoveFilesState::stateChanged, this, &MoveFilesState::viewChanged);
+    connect(this, &KnowledgeMoveState::moveEnded, this, &MoveFilesState::moveEnd);
+    connect(this, &KnowledgeMoveState::folderSaveEnded, this, &MoveFilesState::folderSaveEnd);
 }
 
 void MoveFilesState::started()
@@ -46,22 +55,17 @@ void MoveFilesState::started()
     if (m_attached || !container())
         return;
     m_attached = true;
-    connect(&FolderListNotifier::movePage(*container()), &FolderListNotifier::stateChanged, this,
-            &MoveFilesState::viewChanged);
+    connect(&levelList(), &FolderListNotifier::stateChanged, this, &MoveFilesState::viewChanged);
     connect(&contents(), &KnowledgeProvider::stateChanged, this, &MoveFilesState::viewChanged);
-    load();
-}
-
-KnowledgeProvider &MoveFilesState::contents() const
-{
-    return container()->family<KnowledgeProvider>(kContents);
+    begin(m_documentIds, m_folderIds, {}, m_knowledgeId,
+          m_sourceFolderId.isEmpty() ? std::nullopt : std::optional(m_sourceFolderId));
 }
 
 QString MoveFilesState::title() const
 {
     if (!state().crumbs.isEmpty())
         return state().crumbs.constLast().name;
-    return S::current().move_items_to_title(m_folderIds.size() + m_documentIds.size());
+    return S::current().move_items_to_title(state().folderIds.size() + state().documentIds.size());
 }
 
 QVariantList MoveFilesState::folders() const
@@ -69,10 +73,10 @@ QVariantList MoveFilesState::folders() const
     if (!container() || !state().crumbs.isEmpty())
         return {};
     QVariantList out;
-    for (const auto &folder : FolderListNotifier::movePage(*container()).state().folders) {
+    for (const auto &folder : state().folders) {
         // The items' own folder and a moved folder are where the items are
         // already; a folder the person may not change takes nothing.
-        const bool current = folder.id == m_sourceFolderId || m_folderIds.contains(folder.id);
+        const bool current = folder.id == state().sourceFolderId || state().folderIds.contains(folder.id);
         out.append(QVariantMap{{QStringLiteral("id"), folder.id},
                                {QStringLiteral("name"), folder.name},
                                {QStringLiteral("isCurrent"), current},
@@ -89,20 +93,21 @@ QVariantList MoveFilesState::entries() const
     const KnowledgeProvider &shown = contents();
     if (shown.state().currentFolderId != target())
         return {};
-    const QList<models::FolderData> &subfolders = FolderListNotifier::movePage(*container()).state().folders;
+    const QList<models::FolderData> &subfolders = state().folders;
     const QDateTime now = container()->clock().now();
     const AppAssets &assets = AppAssets::init();
     QVariantList out;
     for (const auto &item : shown.state().fileDataInFolder) {
         const bool folder = item.isFolder();
         const QString folderId = folder ? item.folderId.value_or(QString()) : QString();
-        const bool current = folder && !folderId.isEmpty() && folderId == m_sourceFolderId;
+        const bool current = folder && !folderId.isEmpty() && folderId == state().sourceFolderId;
         // A subfolder the level's folder list refuses takes nothing; one the
         // list does not hold is not refused on that account.
         const bool refused = folder
             && std::any_of(subfolders.cbegin(), subfolders.cend(),
                            [&folderId](const models::FolderData &f) { return f.id == folderId && !f.canMove; });
-        const bool enabled = folder && !folderId.isEmpty() && !current && !refused && !m_folderIds.contains(folderId);
+        const bool enabled =
+            folder && !folderId.isEmpty() && !current && !refused && !state().folderIds.contains(folderId);
         const DocumentStatus status = document_status::fromByString(item.status);
         const bool failed = status == DocumentStatus::failed;
         const bool settled = status != DocumentStatus::temporary && status != DocumentStatus::processing;
@@ -148,27 +153,17 @@ QVariantList MoveFilesState::entries() const
 
 bool MoveFilesState::loadFailed() const
 {
-    return container() && state().crumbs.isEmpty() && FolderListNotifier::movePage(*container()).state().error.has_value();
+    return container() && state().crumbs.isEmpty() && levelList().state().error.has_value();
 }
 
 bool MoveFilesState::isLoading() const
 {
-    return container()
-        && (FolderListNotifier::movePage(*container()).state().isLoading
-            || (!state().crumbs.isEmpty() && contents().state().isLoading));
-}
-
-std::optional<QString> MoveFilesState::target() const
-{
-    return state().crumbs.isEmpty() ? std::nullopt : std::optional(state().crumbs.constLast().id);
+    return container() && (state().levelLoading || (!state().crumbs.isEmpty() && contents().state().isLoading));
 }
 
 void MoveFilesState::openFolder(const QString &folderId, const QString &name)
 {
-    if (folderId.isEmpty())
-        return;
-    update([&](MoveFilesUIModel &next) { next.crumbs.append({folderId, name}); });
-    load();
+    enter(folderId, name);
 }
 
 void MoveFilesState::goBack()
@@ -176,110 +171,51 @@ void MoveFilesState::goBack()
     if (!container())
         return;
     if (!state().crumbs.isEmpty()) {
-        update([](MoveFilesUIModel &next) { next.crumbs.removeLast(); });
-        load();
+        toCrumb(int(state().crumbs.size()) - 2);
         return;
     }
-    if (state().closing)
-        return;
-    update([](MoveFilesUIModel &next) { next.closing = true; });
-    run(leave(false), [] {});
+    leave(false);
 }
 
 void MoveFilesState::cancel()
 {
     if (!container() || !canCancel())
         return;
-    update([](MoveFilesUIModel &next) { next.closing = true; });
-    run(leave(true), [] {});
-}
-
-QCoro::Task<void> MoveFilesState::leave(bool endSelection)
-{
-    core::Container &c = *container();
-    // A folder made here shows in the browser's own folder when it is there.
-    if (state().folderCreated) {
-        const std::optional<QString> shown = c.get<FolderNavigationNotifier>().state().currentFolderId();
-        const auto reloaded = co_await guarded(KnowledgeProvider::fileList(c).refreshCurrentView(shown));
-        if (!reloaded)
-            co_return;
-    }
-    if (endSelection)
-        c.get<SelectionModeNotifier>().exitSelectionMode();
-    Q_EMIT left();
-}
-
-std::optional<QString> MoveFilesState::reference() const
-{
-    return m_knowledgeId.isEmpty() ? std::nullopt : std::optional(m_knowledgeId);
-}
-
-void MoveFilesState::load()
-{
-    if (!container())
-        return;
-    const std::optional<QString> level = target();
-    run(m_levelLane, FolderListNotifier::movePage(*container()).fetchFolderList(reference(), level, kTake), [] {});
-    if (!level)
-        return;
-    KnowledgeProvider &shown = contents();
-    shown.clearFolderData();
-    KnowledgeListLoad page;
-    page.take = kTake;
-    page.parentId = level;
-    run(m_contentsLane, shown.fetchKnowledgeList(page), [] {});
-}
-
-void MoveFilesState::loadMore()
-{
-    if (!container())
-        return;
-    run(m_levelLane, FolderListNotifier::movePage(*container()).fetchMoreFolders(reference(), target(), kTake), [] {});
-    if (target())
-        run(m_contentsLane, contents().loadMore(true), [] {});
+    leave(true);
 }
 
 void MoveFilesState::confirm()
 {
     if (!container() || state().moving || state().closing)
         return;
-    if (m_documentIds.isEmpty() && m_folderIds.isEmpty()) {
+    if (state().documentIds.isEmpty() && state().folderIds.isEmpty()) {
         container()->get<ToastHelper>().showError(S::current().error_move_no_items());
         return;
     }
-    update([](MoveFilesUIModel &next) { next.moving = true; });
-    run(move(), [] {});
+    move();
 }
 
-QCoro::Task<void> MoveFilesState::move()
+void MoveFilesState::moveEnd(const KnowledgeMoveOutcome &outcome)
 {
     core::Container &c = *container();
-    // At the top level the request names no target: the items go there.
-    const std::optional<QString> into = target();
-    const QString name = state().crumbs.isEmpty() ? QString() : state().crumbs.constLast().name;
-    const auto outcome = co_await guarded(c.get<KnowledgeItemActions>().move(m_documentIds, m_folderIds, into));
-    update([](MoveFilesUIModel &next) { next.moving = false; });
-    if (!outcome || !*outcome)
-        co_return;
-    if (!(*outcome)->succeeded) {
+    if (!outcome.result.succeeded) {
         // The service's own reason when it gave one.
         const QString message = FolderListNotifier::shared(c).state().moveFileError.value_or(QString());
         c.get<ToastHelper>().showError(message.isEmpty() ? S::current().error_generic_try_again() : message);
-        co_return;
+        return;
     }
     c.get<ToastHelper>().showSuccess(S::current().toast_move_completed());
-    c.get<SelectionModeNotifier>().exitSelectionMode();
     Q_EMIT finished({{QStringLiteral("success"), true},
-                     {QStringLiteral("isInFolderView"), into.has_value()},
-                     {QStringLiteral("targetFolderId"), into.value_or(QString())},
-                     {QStringLiteral("targetFolderName"), name}});
+                     {QStringLiteral("isInFolderView"), outcome.target.has_value()},
+                     {QStringLiteral("targetFolderId"), outcome.target.value_or(QString())},
+                     {QStringLiteral("targetFolderName"), outcome.targetName}});
 }
 
 void MoveFilesState::addFolder()
 {
     if (!container() || !state().crumbs.isEmpty())
         return;
-    if (!FolderListNotifier::movePage(*container()).canCreateFolder()) {
+    if (!levelList().canCreateFolder()) {
         container()->get<DialogHost>().showConfirmDialog(S::current().error_max_folders_reached(),
                                                          S::current().dialog_folder_limit_title());
         return;
@@ -294,31 +230,20 @@ QString MoveFilesState::folderNameError(const QString &name) const
 
 void MoveFilesState::saveFolder(const QString &name, bool)
 {
-    if (!container() || state().savingFolder || !folder_name::validate(name).isEmpty())
+    // A new folder goes to the top level, where "Add new folder" is offered.
+    if (!container() || state().savingFolder || !state().crumbs.isEmpty() || !folder_name::validate(name).isEmpty())
         return;
-    update([](MoveFilesUIModel &next) { next.savingFolder = true; });
-    run(createFolder(name), [] {});
+    createFolder(name, std::nullopt);
 }
 
-QCoro::Task<void> MoveFilesState::createFolder(QString name)
+void MoveFilesState::folderSaveEnd(bool saved)
 {
-    core::Container &c = *container();
-    // A new folder goes to the top level, where "Add new folder" is offered.
-    const auto created = co_await guarded(contents().createFolderKnowledge(name));
-    if (!created)
-        co_return;
-    if (!*created || !(*created)->status) {
-        update([](MoveFilesUIModel &next) { next.savingFolder = false; });
+    if (!saved) {
         Q_EMIT folderSaveFailed(S::current().toast_folder_create_failed());
-        co_return;
+        return;
     }
-    update([](MoveFilesUIModel &next) { next.folderCreated = true; });
-    const auto listed = co_await guarded(FolderListNotifier::movePage(c).fetchFolderList(reference(), target(), kTake));
-    if (!listed)
-        co_return;
-    update([](MoveFilesUIModel &next) { next.savingFolder = false; });
     Q_EMIT folderSaved();
-    c.get<ToastHelper>().showSuccess(S::current().toast_folder_created());
+    container()->get<ToastHelper>().showSuccess(S::current().toast_folder_created());
 }
 
 } // namespace kestrum

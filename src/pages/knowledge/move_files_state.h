@@ -7,7 +7,7 @@
 // beneath keeps its folder and its lists whichever way the page closes.
 // Made by the page; it lives and dies with it.
 
-#include "core/notifier.h"
+#include "pages/knowledge/knowledge_move_state.h"
 
 #include <QObject>
 #include <QString>
@@ -16,33 +16,9 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
-#include <optional>
-
 namespace kestrum {
 
-class KnowledgeProvider;
-
-struct MoveFilesCrumb {
-    QString id;
-    QString name;
-    bool operator==(const MoveFilesCrumb &) const = default;
-};
-
-struct MoveFilesUIModel {
-    QList<MoveFilesCrumb> crumbs; // the folders walked into; none: the top level
-    bool moving = false;
-    bool closing = false; // Cancel or the last Back is under way
-    bool savingFolder = false;
-    bool folderCreated = false; // a folder was made here: the browser reloads at closing
-    static MoveFilesUIModel getDefault() { return {}; }
-    bool operator==(const MoveFilesUIModel &) const = default;
-};
-
-#ifdef Q_MOC_RUN
-class MoveFilesState : public kestrum::core::NotifierBase {
-#else
-class MoveFilesState : public core::Notifier<MoveFilesUIModel> {
-#endif
+class MoveFilesState : public KnowledgeMoveState {
     Q_OBJECT
     QML_ELEMENT
     // What moves, where it is now and the item the folder list is asked for.
@@ -70,7 +46,6 @@ public:
     explicit MoveFilesState(core::Container &container, QObject *parent = nullptr);
 
     QString title() const;
-    bool atTop() const { return state().crumbs.isEmpty(); }
     QVariantList folders() const;
     QVariantList entries() const;
     bool loadFailed() const;
@@ -86,7 +61,7 @@ public:
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void confirm();
     // The list was scrolled to its end: the level's next folders or entries.
-    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE void loadMore() { KnowledgeMoveState::loadMore(); }
 
     // "Add new folder": the folder limit's notice, or the name dialog.
     Q_INVOKABLE void addFolder();
@@ -99,8 +74,6 @@ Q_SIGNALS:
     void viewChanged();
     // The move went through: {"success", "isInFolderView", "targetFolderId", "targetFolderName"}.
     void finished(const QVariantMap &result);
-    // The page closes without a move.
-    void left();
     void folderDialogRequested();
     void folderSaved();
     void folderSaveFailed(const QString &message);
@@ -109,21 +82,14 @@ protected:
     void started() override;
 
 private:
-    KnowledgeProvider &contents() const;
-    std::optional<QString> target() const;
-    std::optional<QString> reference() const;
-    void load();
-    QCoro::Task<void> move();
-    QCoro::Task<void> leave(bool endSelection);
-    QCoro::Task<void> createFolder(QString name);
+    void moveEnd(const KnowledgeMoveOutcome &outcome);
+    void folderSaveEnd(bool saved);
 
     QStringList m_folderIds;
     QStringList m_documentIds;
     QString m_sourceFolderId;
     QString m_knowledgeId;
     bool m_attached = false;
-    core::Lane m_levelLane;
-    core::Lane m_contentsLane;
 };
 
 } // namespace kestrum

@@ -15,6 +15,7 @@
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/rag_eligibility.h"
 #include "pages/knowledge/knowledge_tab.h"
+#include "pages/home/home_provider.h"
 #include "pages/knowledge/selection_mode.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 
@@ -27,6 +28,8 @@ using namespace kestrum;
 using namespace kestrum::testing;
 
 namespace {
+
+const QString kMove = QStringLiteral("/v2/knowledge/folder/move-documents");
 
 class Drive : public KnowledgeTab {
 public:
@@ -132,6 +135,23 @@ public:
         }
         return out;
     }
+    // The layout's move chooser, shown for one item: its folder rows, and
+    // the one entered by a tap or a click.
+    QList<QQuickItem *> moveFolders()
+    {
+        QList<QQuickItem *> out;
+        const QString name = phone() ? QStringLiteral("moveFilesFolder") : QStringLiteral("desktopMoveFolderRow");
+        for (QQuickItem *item : itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible() && item->isEnabled() && item->property("opacity").toReal() > 0.9)
+                out.append(item);
+        }
+        return out;
+    }
+    bool confirmMove()
+    {
+        const QString button = phone() ? QStringLiteral("moveFilesConfirm") : QStringLiteral("desktopMoveConfirm");
+        return waitFor(button) && waitUntilStill(window()) && click(button);
+    }
     bool endSelection()
     {
         return waitUntilStill(window())
@@ -236,6 +256,46 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.container().get<SelectionModeNotifier>().state().isSelectionMode);
         QVERIFY(f.container().get<SelectionModeNotifier>().state().selectedIds.isEmpty());
         QCOMPARE(navigation.state().currentFolderId(), folder.folderId);
+    }
+
+    // A file moved into a folder from its menu, through either layout's
+    // chooser: one request naming the folder, the app's loading cover on
+    // while it runs, the row gone from the list and the selection ended.
+    void moveIntoAFolder_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::newRow("desktop") << DeviceType::Desktop;
+        // The phone moved without the loading cover.
+        QTest::newRow("phone") << DeviceType::Mobile;
+    }
+    void moveIntoAFolder()
+    {
+        QFETCH(DeviceType, deviceType);
+        Drive f(deviceType);
+        QVERIFY(f.openDrive());
+        KnowledgeProvider &knowledge = KnowledgeProvider::fileList(f.container());
+        const auto files = f.ownFiles(knowledge.state().fileData, 1);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(f.chooseForRow(files.at(0).id, QStringLiteral("move")));
+        QTRY_VERIFY(!f.moveFolders().isEmpty());
+        QVERIFY(waitUntilStill(f.window()));
+        QVERIFY(f.click(f.moveFolders().constFirst()));
+        QVERIFY(waitUntilStill(f.window()));
+        bool covered = false;
+        HomeProvider &home = f.container().get<HomeProvider>();
+        QObject::connect(&home, &HomeProvider::stateChanged, &home, [&] {
+            covered = covered || home.state().isGlobalLoading;
+        });
+        f.standin().clearRequests();
+        QVERIFY(f.confirmMove());
+        QTRY_VERIFY(f.lastToasts().contains(S::current().toast_move_completed()));
+        const auto sent = f.standin().requests("POST", kMove);
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent.constFirst().json()["targetFolderId"].is_string());
+        QVERIFY(covered);
+        QTRY_VERIFY(!f.rowOf(files.at(0).id));
+        QVERIFY(!f.container().get<SelectionModeNotifier>().state().isSelectionMode);
+        QVERIFY(!home.state().isGlobalLoading);
     }
 
     // What follows an item action, the same through both faces; each face

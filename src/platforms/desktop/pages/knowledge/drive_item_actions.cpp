@@ -1084,7 +1084,7 @@ void DriveItemActions::openMoveDialog(const QList<models::KnowledgeDataResponse>
 
 void DriveItemActions::moveFinished(const MoveOutcome &outcome)
 {
-    const MoveOpening opening = m_moveOpenings.take(outcome.dialogId);
+    const MoveOpening opening = m_moveOpenings.take(outcome.opening);
     if (!outcome.result.succeeded) {
         if (outcome.stillOpen)
             container()->get<ToastHelper>().showSuccess(outcome.result.message);

@@ -7,11 +7,8 @@
 // opener hears how it ended. "Add new folder" asks the opener for the
 // create-folder dialog at the level shown. Made by the drive view.
 
-#include "core/notifier.h"
-#include "models/remote/knowledge_response/list_folder_knowledge_response.h"
-#include "pages/knowledge/knowledge_item_actions.h"
+#include "pages/knowledge/knowledge_move_state.h"
 
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -22,46 +19,10 @@
 
 namespace kestrum {
 
-struct MoveCrumb {
-    QString id;
-    QString name;
-    bool operator==(const MoveCrumb &) const = default;
-};
+// How a move ended, for the opener (`opening` the dialog's opening).
+using MoveOutcome = KnowledgeMoveOutcome;
 
-struct MoveDialog {
-    bool open = false;
-    int dialogId = 0;
-    std::optional<QString> folderId; // where the items are now
-    QString knowledgeId;
-    QStringList documentIds;
-    QStringList folderIds;
-    QStringList itemIds; // the list's ids of the moved items
-    QList<MoveCrumb> breadcrumbs;
-    std::optional<QString> target;
-    bool canMove = false;
-    bool isLoading = false;
-    bool moving = false;
-    QList<models::FolderData> folders;
-    static MoveDialog getDefault() { return {}; }
-    bool operator==(const MoveDialog &) const;
-};
-
-// How a move ended, for the opener.
-struct MoveOutcome {
-    int dialogId = 0;
-    QStringList documentIds;
-    QStringList folderIds;
-    QStringList itemIds;
-    std::optional<QString> target;
-    bool stillOpen = false; // the dialog still showed this opening
-    KnowledgeActionOutcome result;
-};
-
-#ifdef Q_MOC_RUN
-class DriveMoveDialogState : public kestrum::core::NotifierBase {
-#else
-class DriveMoveDialogState : public core::Notifier<MoveDialog> {
-#endif
+class DriveMoveDialogState : public KnowledgeMoveState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool moveDialogOpen READ moveDialogOpen NOTIFY stateChanged)
@@ -84,8 +45,6 @@ public:
     // one the service checks the folders against. The opening's id.
     int openFor(QStringList documentIds, QStringList folderIds, QStringList itemIds, const QString &knowledgeId,
                 const std::optional<QString> &folderId);
-    // The level shown, asked again (a folder was added to it).
-    void reloadLevel();
 
     Q_INVOKABLE void moveOpenFolder(const QString &folderId);
     // -1: the top ("Knowledge").
@@ -99,26 +58,21 @@ public:
     QString moveTitle() const;
     QStringList moveCrumbs() const;
     QVariantList moveRows() const;
-    bool moveAtRoot() const { return state().breadcrumbs.isEmpty(); }
-    bool moveRootIsCurrent() const { return !state().folderId; }
+    bool moveAtRoot() const { return state().crumbs.isEmpty(); }
+    bool moveRootIsCurrent() const { return !state().sourceFolderId; }
     bool moveShowsEmpty() const;
-    bool moveLoading() const { return state().isLoading; }
-    bool moveCanMove() const { return state().canMove && !state().moving; }
-
-    // The service call of a level, for tests that await it.
-    QCoro::Task<void> loadMoveLevel(std::optional<QString> parent);
+    bool moveLoading() const { return state().levelLoading; }
+    // This dialog moves into a folder, never to the top level.
+    bool moveCanMove() const { return !state().crumbs.isEmpty() && !state().moving; }
 
 Q_SIGNALS:
-    void finished(const kestrum::MoveOutcome &outcome);
+    void finished(const kestrum::KnowledgeMoveOutcome &outcome);
     // "Add new folder": the create-folder dialog at the level shown
     // (`target` none: the top level; `name` the level's).
     void newFolderRequested(const std::optional<QString> &target, const std::optional<QString> &name);
 
 private:
-    QCoro::Task<void> move(MoveDialog dialog);
-
-    int m_lastDialogId = 0;
-    core::Lane m_levelLane;
+    void moveEnd(const KnowledgeMoveOutcome &outcome);
 };
 
 } // namespace kestrum

@@ -417,12 +417,9 @@ private Q_SLOTS:
         QVERIFY(!open.isEmpty());
         standin().faults().delay("GET", kActCreate, 400);
         // The folder opened, its level on its way (slow), then back to the top.
-        m_actions->moveDialog()->update([&](MoveDialog &next) {
-            next.breadcrumbs.append(MoveCrumb{open, QStringLiteral("slow")});
-            next.target = open;
-            next.canMove = true;
-        });
-        QCoro::Task<void> slow = m_actions->moveDialog()->loadMoveLevel(open);
+        m_actions->moveDialog()->update(
+            [&](KnowledgeMoveModel &next) { next.crumbs.append(KnowledgeMoveCrumb{open, QStringLiteral("slow")}); });
+        QCoro::Task<void> slow = m_actions->moveDialog()->loadLevel(open);
         m_actions->moveDialog()->moveToCrumb(-1);
         QVERIFY(!m_actions->moveDialog()->moveCanMove());
         // The top level's answer first, the folder's afterwards.
