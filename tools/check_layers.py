@@ -79,7 +79,6 @@ KNOWN_FACE_REQUESTS = {
     'platforms/desktop/pages/knowledge/desktop_knowledge_search.cpp': 5,
     'platforms/desktop/pages/knowledge/desktop_shared_with_me_state.cpp': 8,
     'platforms/desktop/pages/knowledge/desktop_upload_handlers.cpp': 9,
-    'platforms/desktop/pages/knowledge/drive_item_actions.cpp': 8,
     'platforms/desktop/pages/knowledge/drive_tags_dialog_state.cpp': 2,
     'platforms/desktop/pages/knowledge/upload_panel_notifier.cpp': 6,
 }

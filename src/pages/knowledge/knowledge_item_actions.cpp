@@ -228,4 +228,35 @@ QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::share(QString k
         knowledge.state().shareKnowledgeError.value_or(QStringLiteral("Failed to share")));
 }
 
+int KnowledgeItemActions::started(QCoro::Task<Outcome> operation)
+{
+    const int number = ++m_lastOperation;
+    run(std::move(operation), [this, number](Outcome outcome) {
+        if (outcome)
+            Q_EMIT ended(number, *outcome);
+    });
+    return number;
+}
+
+int KnowledgeItemActions::startBuild(QStringList itemIds)
+{
+    return started(build(std::move(itemIds)));
+}
+
+int KnowledgeItemActions::startBuildListed(QStringList itemIds, KnowledgeListed on, bool endsSelection)
+{
+    return started(buildListed(std::move(itemIds), std::move(on), endsSelection));
+}
+
+int KnowledgeItemActions::startDeleteListed(KnowledgeDeletion deletion)
+{
+    return started(deleteListed(std::move(deletion)));
+}
+
+int KnowledgeItemActions::startDownload(QList<models::DownloadItem> items,
+                                        std::function<void(const QString &)> onSavePathSelected)
+{
+    return started(download(std::move(items), std::move(onSavePathSelected)));
+}
+
 } // namespace kestrum

@@ -125,11 +125,25 @@ public:
     // after folders were made, renamed, moved or deleted.
     void reloadFolders();
 
+    // The operations above started for a screen that hears how each ended
+    // through `ended`, by the number its start gives back; nothing is
+    // heard of one whose answer a workspace switch or a sign-out outran.
+    int startBuild(QStringList itemIds);
+    int startBuildListed(QStringList itemIds, KnowledgeListed on, bool endsSelection);
+    int startDeleteListed(KnowledgeDeletion deletion);
+    int startDownload(QList<models::DownloadItem> items, std::function<void(const QString &)> onSavePathSelected = {});
+
+Q_SIGNALS:
+    void ended(int operation, const kestrum::KnowledgeActionOutcome &outcome);
+
 private:
+    int started(QCoro::Task<Outcome> operation);
+
     // The list shown read again, as `on` asks.
     void follow(const KnowledgeListed &on);
 
     core::Container &m_container;
+    int m_lastOperation = 0;
 };
 
 } // namespace kestrum

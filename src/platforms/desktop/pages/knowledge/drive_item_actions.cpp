@@ -111,6 +111,7 @@ void DriveItemActions::onReset()
     m_nameOpenings.clear();
     m_moveOpenings.clear();
     m_tagsOpenings.clear();
+    m_awaitedEnds.clear();
 }
 
 void DriveItemActions::setScreen(QObject *screen)
@@ -489,10 +490,10 @@ void DriveItemActions::handleCurrentFolderDownload()
         container()->get<ToastHelper>().showSuccess(QStringLiteral("Download failed: Invalid folder data"));
         return;
     }
-    models::DownloadItem download;
-    download.type = QStringLiteral("folder");
-    download.id = folderId;
-    run(this->download({download}, false), [] {});
+    models::DownloadItem entry;
+    entry.type = QStringLiteral("folder");
+    entry.id = folderId;
+    download({entry}, false);
 }
 
 void DriveItemActions::shareItem(const QString &shareId, const QString &name, std::function<void(bool)> changed)
@@ -523,17 +524,17 @@ void DriveItemActions::chooseTreeFolderEntry(const QString &action, const QStrin
         return;
     const models::KnowledgeDataResponse folder = *found;
     if (action == QLatin1String("buildKnowledge")) {
-        run(buildTreeFolder(folder.id), [] {});
+        buildTreeFolder(folder.id);
     } else if (action == QLatin1String("createSubfolder")) {
         if (drive_permissions::folderHasViewerEntry(folder))
             container()->get<ToastHelper>().showSuccess(QStringLiteral("You do not have permission to create subfolder"));
         else
             onAddSubfolder(folderId);
     } else if (action == QLatin1String("download")) {
-        models::DownloadItem download;
-        download.type = QStringLiteral("folder");
-        download.id = folderId;
-        run(this->download({download}, false), [] {});
+        models::DownloadItem entry;
+        entry.type = QStringLiteral("folder");
+        entry.id = folderId;
+        download({entry}, false);
     } else if (action == QLatin1String("delete")) {
         askToDeleteTreeFolder(folder);
     } else if (action == QLatin1String("tag")) {
@@ -551,19 +552,20 @@ void DriveItemActions::chooseTreeFolderEntry(const QString &action, const QStrin
     }
 }
 
-QCoro::Task<void> DriveItemActions::buildTreeFolder(QString itemId)
+void DriveItemActions::buildTreeFolder(QString itemId)
 {
-    const QStringList ids{itemId};
-    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().build(ids));
-    if (!outcome || !*outcome || !m_screen)
-        co_return;
-    if (!(*outcome)->succeeded) {
-        container()->get<ToastHelper>().showError(S::current().toast_build_knowledge_failed());
-        co_return;
-    }
-    container()->get<ToastHelper>().showSuccess(S::current().toast_build_knowledge_started());
-    m_screen->onPanelContentRefreshNeeded(std::nullopt);
-    container()->get<RagProgressNotifier>().startPolling();
+    const int started = itemActions().startBuild({itemId});
+    whenEnded(started, [this](const KnowledgeActionOutcome &outcome) {
+        if (!m_screen)
+            return;
+        if (!outcome.succeeded) {
+            container()->get<ToastHelper>().showError(S::current().toast_build_knowledge_failed());
+            return;
+        }
+        container()->get<ToastHelper>().showSuccess(S::current().toast_build_knowledge_started());
+        m_screen->onPanelContentRefreshNeeded(std::nullopt);
+        container()->get<RagProgressNotifier>().startPolling();
+    });
 }
 
 void DriveItemActions::askToDeleteTreeFolder(const models::KnowledgeDataResponse &folder)
@@ -577,27 +579,29 @@ void DriveItemActions::askToDeleteTreeFolder(const models::KnowledgeDataResponse
         message = QStringLiteral("\"%1\" %2").arg(folder.originalFilename, config.message);
     auto confirm = whileAlive([this, folder, config] {
         if (folder.folderId && !folder.folderId->isEmpty())
-            run(deleteTreeFolder(folder, config), [] {});
+            deleteTreeFolder(folder, config);
     });
     container()->get<DialogHost>().showDeleteConfirmation(config.title, message, config.confirmLabel, std::move(confirm),
                                                           {});
 }
 
-QCoro::Task<void> DriveItemActions::deleteTreeFolder(models::KnowledgeDataResponse folder, DeleteConfig config)
+void DriveItemActions::deleteTreeFolder(models::KnowledgeDataResponse folder, DeleteConfig config)
 {
     const QString folderId = folder.folderId.value_or(QString());
     KnowledgeDeletion deletion{{.folderIds = {folderId}}, {folder.id}, {folder}, {}, true, false};
-    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().deleteListed(deletion));
-    if (!outcome || !*outcome || !m_screen)
-        co_return;
-    if (!(*outcome)->succeeded) {
-        qCDebug(lcState) << "Error deleting folder:" << (*outcome)->message;
-        container()->get<ToastHelper>().showSuccess(QStringLiteral("Failed to delete folder"));
-        co_return;
-    }
-    container()->get<ToastHelper>().showSuccess(config.successMessage);
-    refreshFolders(std::nullopt, {folderId}, false);
-    m_screen->onPanelContentRefreshNeeded(folderId);
+    const int started = itemActions().startDeleteListed(deletion);
+    whenEnded(started, [this, folderId, config](const KnowledgeActionOutcome &outcome) {
+        if (!m_screen)
+            return;
+        if (!outcome.succeeded) {
+            qCDebug(lcState) << "Error deleting folder:" << outcome.message;
+            container()->get<ToastHelper>().showSuccess(QStringLiteral("Failed to delete folder"));
+            return;
+        }
+        container()->get<ToastHelper>().showSuccess(config.successMessage);
+        refreshFolders(std::nullopt, {folderId}, false);
+        m_screen->onPanelContentRefreshNeeded(folderId);
+    });
 }
 
 // --- Selection
@@ -972,7 +976,7 @@ void DriveItemActions::askToDelete(const QList<models::KnowledgeDataResponse> &i
     for (const auto &item : items)
         itemIds.append(item.id);
     auto confirm = whileAlive(
-        [this, categories, config, itemIds] { run(performBulkDelete(categories, config, itemIds), [] {}); });
+        [this, categories, config, itemIds] { performBulkDelete(categories, config, itemIds); });
     DialogHost &dialogs = container()->get<DialogHost>();
     if (mode == DeleteMode::mixed) {
         update([&](DriveItemActionsUIModel &next) {
@@ -988,35 +992,34 @@ void DriveItemActions::askToDelete(const QList<models::KnowledgeDataResponse> &i
     dialogs.showDeleteConfirmation(config.title, message, config.confirmLabel, std::move(confirm), {});
 }
 
-QCoro::Task<void> DriveItemActions::performBulkDelete(BulkDeleteCategories categories, DeleteConfig config,
-                                                      QStringList itemIds)
+void DriveItemActions::performBulkDelete(BulkDeleteCategories categories, DeleteConfig config, QStringList itemIds)
 {
     if (!m_screen)
-        co_return;
+        return;
     const bool wasInFolder = inFolder();
     const auto openFolder = m_screen->getCurrentFolderFile();
     const QString openFolderItem = openFolder ? openFolder->id : QString();
     KnowledgeDeletion deletion{categories, itemIds, m_screen->currentList(), {.inFolder = wasInFolder}, false, true};
-    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().deleteListed(deletion));
-    if (!outcome || !*outcome)
-        co_return;
-    if (!(*outcome)->succeeded || (*outcome)->removedIds.isEmpty()) {
-        co_await deleteFailed(config, (*outcome)->trashFull);
-        co_return;
-    }
-    if (!m_screen)
-        co_return;
-    if (!categories.folderIds.isEmpty())
-        refreshFolders(std::nullopt, categories.folderIds, false);
-    if (wasInFolder && (*outcome)->removedIds.contains(openFolderItem))
-        m_screen->onBreadcrumbTap(-1);
-    m_screen->exitSelectionMode();
-    ToastHelper &toasts = container()->get<ToastHelper>();
-    const QStringList &failedItems = (*outcome)->failedDocumentIds;
-    if (failedItems.isEmpty())
-        toasts.showSuccess(config.successMessage);
-    else
-        toasts.showError(QStringLiteral("%1 item(s) could not be deleted").arg(failedItems.size()));
+    const int started = itemActions().startDeleteListed(deletion);
+    whenEnded(started, [this, categories, config, wasInFolder, openFolderItem](const KnowledgeActionOutcome &outcome) {
+        if (!outcome.succeeded || outcome.removedIds.isEmpty()) {
+            run(deleteFailed(config, outcome.trashFull), [] {});
+            return;
+        }
+        if (!m_screen)
+            return;
+        if (!categories.folderIds.isEmpty())
+            refreshFolders(std::nullopt, categories.folderIds, false);
+        if (wasInFolder && outcome.removedIds.contains(openFolderItem))
+            m_screen->onBreadcrumbTap(-1);
+        m_screen->exitSelectionMode();
+        ToastHelper &toasts = container()->get<ToastHelper>();
+        const QStringList &failedItems = outcome.failedDocumentIds;
+        if (failedItems.isEmpty())
+            toasts.showSuccess(config.successMessage);
+        else
+            toasts.showError(QStringLiteral("%1 item(s) could not be deleted").arg(failedItems.size()));
+    });
 }
 
 QCoro::Task<void> DriveItemActions::deleteFailed(DeleteConfig config, bool trashFull)
@@ -1205,34 +1208,34 @@ void DriveItemActions::handleSingleDownload(const QString &id)
         container()->get<ToastHelper>().showSuccess(QStringLiteral("Download failed: Invalid file data"));
         return;
     }
-    models::DownloadItem download;
-    download.type = item->isFolder() ? QStringLiteral("folder") : QStringLiteral("document");
-    download.id = downloadId;
-    run(this->download({download}, false), [] {});
+    models::DownloadItem entry;
+    entry.type = item->isFolder() ? QStringLiteral("folder") : QStringLiteral("document");
+    entry.id = downloadId;
+    download({entry}, false);
 }
 
 void DriveItemActions::handleBulkDownload()
 {
     QList<models::DownloadItem> items;
     for (const auto &item : selectedItems()) {
-        models::DownloadItem download;
-        download.type = item.isFolder() ? QStringLiteral("folder") : QStringLiteral("document");
-        download.id = item.isFolder() ? item.folderId.value_or(QString()) : item.documentId;
-        if (!download.id.isEmpty())
-            items.append(download);
+        models::DownloadItem entry;
+        entry.type = item.isFolder() ? QStringLiteral("folder") : QStringLiteral("document");
+        entry.id = item.isFolder() ? item.folderId.value_or(QString()) : item.documentId;
+        if (!entry.id.isEmpty())
+            items.append(entry);
     }
     if (!items.isEmpty())
-        run(download(items, true), [] {});
+        download(items, true);
 }
 
 void DriveItemActions::downloadHandedOver(const QList<models::DownloadItem> &items, const QStringList &itemIds)
 {
     if (!items.isEmpty() && container())
-        run(download(items, false, true, itemIds), [] {});
+        download(items, false, true, itemIds);
 }
 
-QCoro::Task<void> DriveItemActions::download(QList<models::DownloadItem> items, bool leaveSelection, bool handedOver,
-                                             QStringList handedIds)
+void DriveItemActions::download(QList<models::DownloadItem> items, bool leaveSelection, bool handedOver,
+                                QStringList handedIds)
 {
     DownloadNotifier &downloads = container()->get<DownloadNotifier>();
     struct SavePath {
@@ -1244,27 +1247,27 @@ QCoro::Task<void> DriveItemActions::download(QList<models::DownloadItem> items, 
         if (!downloads.overlayShown())
             downloads.showOverlay();
     });
-    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().download(items, onPath));
-    if (!outcome || !*outcome)
-        co_return;
-    if (!(*outcome)->succeeded) {
-        if (savePath->chosen && (m_screen || handedOver))
-            container()->get<ToastHelper>().showSuccess((*outcome)->message);
+    const int started = itemActions().startDownload(items, onPath);
+    whenEnded(started, [this, savePath, leaveSelection, handedOver, handedIds](const KnowledgeActionOutcome &outcome) {
+        if (!outcome.succeeded) {
+            if (savePath->chosen && (m_screen || handedOver))
+                container()->get<ToastHelper>().showSuccess(outcome.message);
+            if (handedOver)
+                Q_EMIT handedOverFinished(QStringLiteral("download"), false, handedIds, QString());
+            return;
+        }
         if (handedOver)
-            Q_EMIT handedOverFinished(QStringLiteral("download"), false, handedIds, QString());
-        co_return;
-    }
-    if (handedOver)
-        Q_EMIT handedOverFinished(QStringLiteral("download"), true, handedIds, QString());
-    if (leaveSelection && m_screen)
-        m_screen->exitSelectionMode();
+            Q_EMIT handedOverFinished(QStringLiteral("download"), true, handedIds, QString());
+        if (leaveSelection && m_screen)
+            m_screen->exitSelectionMode();
+    });
 }
 
 void DriveItemActions::handleBuildKnowledge(const QString &id)
 {
     const models::KnowledgeDataResponse *item = itemById(id);
     if (item)
-        run(buildKnowledge({item->id}, false), [] {});
+        buildKnowledge({item->id}, false);
 }
 
 void DriveItemActions::handleBulkBuildKnowledge()
@@ -1276,22 +1279,43 @@ void DriveItemActions::handleBulkBuildKnowledge()
             ids.append(item.id);
     }
     if (!ids.isEmpty())
-        run(buildKnowledge(ids, true), [] {});
+        buildKnowledge(ids, true);
 }
 
-QCoro::Task<void> DriveItemActions::buildKnowledge(QStringList ids, bool leaveSelection)
+void DriveItemActions::buildKnowledge(QStringList ids, bool leaveSelection)
 {
     const KnowledgeListed on{.inFolder = inFolder()};
-    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().buildListed(ids, on, leaveSelection));
-    if (!outcome || !*outcome || !m_screen)
-        co_return;
-    if (!(*outcome)->succeeded) {
-        container()->get<ToastHelper>().showError((*outcome)->message);
-        co_return;
+    const int started = itemActions().startBuildListed(ids, on, leaveSelection);
+    whenEnded(started, [this, leaveSelection](const KnowledgeActionOutcome &outcome) {
+        if (!m_screen)
+            return;
+        if (!outcome.succeeded) {
+            container()->get<ToastHelper>().showError(outcome.message);
+            return;
+        }
+        container()->get<ToastHelper>().showSuccess(S::current().toast_build_knowledge_started());
+        if (leaveSelection)
+            m_screen->exitSelectionMode();
+    });
+}
+
+KnowledgeItemActions &DriveItemActions::itemActions()
+{
+    KnowledgeItemActions &actions = container()->get<KnowledgeItemActions>();
+    if (!m_endsHeard) {
+        m_endsHeard = true;
+        connect(&actions, &KnowledgeItemActions::ended, this, [this](int operation, const KnowledgeActionOutcome &outcome) {
+            const auto then = m_awaitedEnds.take(operation);
+            if (then)
+                then(outcome);
+        });
     }
-    container()->get<ToastHelper>().showSuccess(S::current().toast_build_knowledge_started());
-    if (leaveSelection)
-        m_screen->exitSelectionMode();
+    return actions;
+}
+
+void DriveItemActions::whenEnded(int operation, std::function<void(const KnowledgeActionOutcome &)> then)
+{
+    m_awaitedEnds.insert(operation, std::move(then));
 }
 
 QObject *DriveItemActions::screen() const

@@ -203,7 +203,7 @@ private:
     // A selection of one item: its rename dialog, or its share dialog.
     void handleBulkRename();
     void handleBulkShare();
-    QCoro::Task<void> performBulkDelete(BulkDeleteCategories categories, DeleteConfig config, QStringList itemIds);
+    void performBulkDelete(BulkDeleteCategories categories, DeleteConfig config, QStringList itemIds);
 
     // What an opening of a dialog is for, kept until its outcome.
     struct NameOpening {
@@ -243,9 +243,9 @@ private:
     void afterMove(const MoveOutcome &outcome, const MoveOpening &opening);
     void openTagsDialog(const QList<models::KnowledgeDataResponse> &items, bool bulk, TagsOpening opening);
     void tagsFinished(const TagsOutcome &outcome);
-    QCoro::Task<void> download(QList<models::DownloadItem> items, bool leaveSelection, bool handedOver = false,
-                               QStringList handedIds = {});
-    QCoro::Task<void> buildKnowledge(QStringList ids, bool leaveSelection);
+    void download(QList<models::DownloadItem> items, bool leaveSelection, bool handedOver = false,
+                  QStringList handedIds = {});
+    void buildKnowledge(QStringList ids, bool leaveSelection);
     QCoro::Task<std::optional<bool>> showGating(int which);
     void refreshFolders(const std::optional<QString> &refreshChildrenOf, const QStringList &removedIds, bool silent);
 
@@ -254,9 +254,12 @@ private:
     std::optional<models::KnowledgeDataResponse> openFolderItem() const;
     void chooseOpenFolderEntry(const QString &action);
     void chooseTreeFolderEntry(const QString &action, const QString &folderId);
-    QCoro::Task<void> buildTreeFolder(QString itemId);
+    void buildTreeFolder(QString itemId);
     void askToDeleteTreeFolder(const models::KnowledgeDataResponse &folder);
-    QCoro::Task<void> deleteTreeFolder(models::KnowledgeDataResponse folder, DeleteConfig config);
+    void deleteTreeFolder(models::KnowledgeDataResponse folder, DeleteConfig config);
+    // The item operations this drive started, each heard back by its number.
+    KnowledgeItemActions &itemActions();
+    void whenEnded(int operation, std::function<void(const KnowledgeActionOutcome &)> then);
     // The share dialog; `changed` hears whether the item is still shared
     // after each change made in it.
     void shareItem(const QString &shareId, const QString &name, std::function<void(bool)> changed);
@@ -270,6 +273,8 @@ private:
     QHash<int, MoveOpening> m_moveOpenings;
     QHash<int, TagsOpening> m_tagsOpenings;
     QMetaObject::Connection m_shareAdded;
+    QHash<int, std::function<void(const KnowledgeActionOutcome &)>> m_awaitedEnds;
+    bool m_endsHeard = false;
     QMetaObject::Connection m_shareRemoved;
     QList<models::KnowledgeDataResponse> m_handedOver; // the items of the last hand-over
 };
