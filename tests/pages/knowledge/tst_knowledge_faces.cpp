@@ -7,6 +7,7 @@
 
 #include "generated/l10n.h"
 #include "harness/quick_items.h"
+#include "harness/screenshot.h"
 #include "routes/drive_data.h"
 #include "harness/test_registry.h"
 #include "pages/knowledge/folder_navigation.h"
@@ -281,6 +282,9 @@ private Q_SLOTS:
         QVERIFY(waitUntilStill(f.window()));
         QVERIFY(f.click(f.moveFolders().constFirst()));
         QVERIFY(waitUntilStill(f.window()));
+        QVERIFY(!grabScreenshot(f.window(), f.phone() ? QStringLiteral("move-into-folder-handheld-en")
+                                                      : QStringLiteral("move-into-folder-desktop-en"))
+                     .isEmpty());
         bool covered = false;
         HomeProvider &home = f.container().get<HomeProvider>();
         QObject::connect(&home, &HomeProvider::stateChanged, &home, [&] {
