@@ -74,7 +74,6 @@ KNOWN_FACE_REQUESTS = {
     'pages/home/home_screen_state.cpp': 8,
     'pages/knowledge/knowledge_screen_state.cpp': 26,
     'pages/knowledge/knowledge_upload_state.cpp': 10,
-    'pages/knowledge/share_dialog_state.cpp': 7,
     'platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.cpp': 11,
     'platforms/desktop/pages/knowledge/desktop_knowledge_search.cpp': 5,
     'platforms/desktop/pages/knowledge/desktop_shared_with_me_state.cpp': 8,

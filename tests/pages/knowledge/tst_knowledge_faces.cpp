@@ -380,6 +380,18 @@ private Q_SLOTS:
             QVERIFY(f.scrollUntil([&] { return f.rowOf(folderRow) != nullptr; }));
         QVERIFY(f.openFolder(folderRow));
         QTRY_COMPARE(f.container().get<FolderNavigationNotifier>().state().currentFolderId(), folder);
+        // Of Minji's files there, one whose row the list has made (a long
+        // folder makes only the rows near its view).
+        QTRY_VERIFY([&] {
+            for (const auto &inside : f.drive(*folder)) {
+                if (!inside.isFolder() && inside.owner.id == kMinjiId && inside.originalFilename.contains(u'.')
+                    && f.rowOf(inside.id)) {
+                    file = inside;
+                    return true;
+                }
+            }
+            return false;
+        }());
         QVERIFY(f.chooseForRow(file->id, QStringLiteral("rename")));
         const QString field = f.phone() ? QStringLiteral("addFolderField") : QStringLiteral("desktopFolderNameField");
         QTRY_VERIFY(f.find(field) && f.find(field)->hasActiveFocus());
