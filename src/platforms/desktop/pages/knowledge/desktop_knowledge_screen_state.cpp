@@ -115,8 +115,6 @@ void DesktopKnowledgeScreenState::started()
     if (!container())
         return;
     m_api = std::make_unique<api::KnowledgeApi>(*container());
-    m_list = new KnowledgeListState(*container(), this);
-    connect(m_list, &core::NotifierBase::failed, this, &core::NotifierBase::failed);
     m_desktopApi = std::make_unique<api::DesktopKnowledgeApi>(*container());
     m_rows = new KnowledgeItemRows(provider(), KnowledgeItemRows::Source::root, this);
     m_rows->setLookOf([this](const models::KnowledgeDataResponse &item) {
@@ -174,6 +172,15 @@ void DesktopKnowledgeScreenState::onReset()
     if (m_autoBuildTimer)
         m_autoBuildTimer->stop();
     m_autoBuiltKnowledgeIds.clear();
+}
+
+KnowledgeListState &DesktopKnowledgeScreenState::list()
+{
+    if (!m_list) {
+        m_list = new KnowledgeListState(*container(), this);
+        connect(m_list, &core::NotifierBase::failed, this, &core::NotifierBase::failed);
+    }
+    return *m_list;
 }
 
 KnowledgeFilterProvider &DesktopKnowledgeScreenState::filters() const
@@ -395,7 +402,7 @@ void DesktopKnowledgeScreenState::fetchData(bool silent)
         return;
     if (!silent && isSelectionMode())
         exitSelectionMode();
-    m_list->loadFiltered(sortKey(), sortOrder(), kPageSize, silent);
+    list().loadFiltered(sortKey(), sortOrder(), kPageSize, silent);
 }
 
 QString DesktopKnowledgeScreenState::sortKey() const
@@ -411,7 +418,7 @@ QString DesktopKnowledgeScreenState::sortOrder() const
 void DesktopKnowledgeScreenState::loadMoreData()
 {
     if (container())
-        m_list->loadNextFiltered(sortKey(), sortOrder(), kPageSize);
+        list().loadNextFiltered(sortKey(), sortOrder(), kPageSize);
 }
 
 void DesktopKnowledgeScreenState::onScrolled(double contentY, double contentHeight, double viewHeight)
@@ -490,7 +497,7 @@ void DesktopKnowledgeScreenState::handleViewItemsFromTag(const QString &tagId)
 {
     if (!container())
         return;
-    m_list->searchTagged(tagId);
+    list().searchTagged(tagId);
     endSelection();
     update([&](DesktopKnowledgeScreenUIModel &next) {
         next.selectedSection = DesktopKnowledgeScreenUIModel::kAll;
@@ -634,7 +641,7 @@ void DesktopKnowledgeScreenState::onSort(const QString &columnKey)
     // The results shown follow the arrows of their header too, their
     // filters kept.
     if (isSearchResultMode() && container())
-        m_list->resortResults(sortKey(), sortOrder());
+        list().resortResults(sortKey(), sortOrder());
 }
 
 void DesktopKnowledgeScreenState::onSearch(const QString &text)
@@ -647,7 +654,7 @@ void DesktopKnowledgeScreenState::onSearch(const QString &text)
     }
     if (trimmed.isEmpty() || !container())
         return;
-    m_list->searchByName(trimmed, kPageSize);
+    list().searchByName(trimmed, kPageSize);
 }
 
 void DesktopKnowledgeScreenState::onSourceChanged(const std::optional<QString> &value)
@@ -1014,7 +1021,7 @@ void DesktopKnowledgeScreenState::handleRetryRag(const QString &id)
     const models::KnowledgeDataResponse *item = itemById(id);
     if (!container() || !item || item->isFolder())
         return;
-    m_list->retryProcessingInPlace(id, item->documentId);
+    list().retryProcessingInPlace(id, item->documentId);
 }
 
 QVariantMap DesktopKnowledgeScreenState::dragPayload(const QString &id) const

@@ -516,7 +516,8 @@ private:
     DesktopSearchResultRows *m_searchRows = nullptr;
     TagListNotifier *m_tags = nullptr;
     std::unique_ptr<api::KnowledgeApi> m_api;
-    // The loads of the lists, both layouts' (made when the screen starts).
+    // The loads of the lists, both layouts' (made with the first).
+    KnowledgeListState &list();
     KnowledgeListState *m_list = nullptr;
     std::unique_ptr<api::DesktopKnowledgeApi> m_desktopApi;
     std::unique_ptr<core::ClockTimer> m_pollTimer;

@@ -90,7 +90,7 @@ void DesktopKnowledgeScreenState::onSeeAllResults()
     endSelection();
     update([](DesktopKnowledgeScreenUIModel &next) { next.searchViewStatuses.clear(); });
     filters().clearListKeepingStatuses();
-    m_list->searchAll(text);
+    list().searchAll(text);
 }
 
 void DesktopKnowledgeScreenState::exitSearchResultMode()
@@ -140,7 +140,7 @@ void DesktopKnowledgeScreenState::onSearchScrolled(double contentY, double conte
     if (!isSearchResultMode() || contentHeight <= 0)
         return;
     if (contentY >= contentHeight - viewHeight - kLoadMoreDistance)
-        m_list->loadMore(KnowledgeListState::Shown::results);
+        list().loadMore(KnowledgeListState::Shown::results);
 }
 
 // --- Filter buttons
@@ -327,7 +327,7 @@ void DesktopKnowledgeScreenState::toggleAutoBuild()
 void DesktopKnowledgeScreenState::loadTags()
 {
     if (container())
-        m_list->loadFilterTags();
+        list().loadFilterTags();
 }
 
 void DesktopKnowledgeScreenState::refresh()
@@ -335,7 +335,7 @@ void DesktopKnowledgeScreenState::refresh()
     if (!container())
         return;
     if (isSearchResultMode())
-        m_list->refresh(KnowledgeListState::Shown::results);
+        list().refresh(KnowledgeListState::Shown::results);
     else
         fetchData();
     if (DesktopFolderPanelState *panel = folderPanel())
