@@ -72,10 +72,10 @@ ARCHITECTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'd
 KNOWN_FACE_REQUESTS = {
     'pages/home/home_content/home_content_state.cpp': 1,
     'pages/home/home_screen_state.cpp': 8,
-    'pages/knowledge/knowledge_screen_state.cpp': 26,
+    'pages/knowledge/knowledge_screen_state.cpp': 4,
     'pages/knowledge/knowledge_upload_state.cpp': 10,
-    'platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.cpp': 11,
-    'platforms/desktop/pages/knowledge/desktop_knowledge_search.cpp': 5,
+    'platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.cpp': 5,
+    'platforms/desktop/pages/knowledge/desktop_knowledge_search.cpp': 1,
     'platforms/desktop/pages/knowledge/desktop_shared_with_me_state.cpp': 8,
     'platforms/desktop/pages/knowledge/desktop_upload_handlers.cpp': 9,
     'platforms/desktop/pages/knowledge/drive_tags_dialog_state.cpp': 2,

@@ -1,6 +1,7 @@
 #include "pages/knowledge/knowledge_provider.h"
 
 #include "core/cancelled.h"
+#include "core/clock.h"
 #include "core/container.h"
 #include "core/logging.h"
 #include "core/shown_failure.h"
@@ -215,7 +216,7 @@ QCoro::Task<void> KnowledgeProvider::fetchKnowledgeList(KnowledgeListLoad load)
     const QString effectiveSort = load.sort.value_or(now.sort);
     const QString effectiveOrder = load.order.value_or(now.order);
     if (load.forFilter && (!load.startDate || !load.endDate)) {
-        if (const auto range = date_range_filters::getDateRangeFromPeriod(now.selectedUpdated)) {
+        if (const auto range = date_range_filters::getDateRangeFromPeriod(now.selectedUpdated, m_container.clock().now())) {
             if (!load.startDate)
                 load.startDate = range->start;
             if (!load.endDate)
@@ -310,7 +311,7 @@ KnowledgeListLoad KnowledgeProvider::filteredLoad(std::optional<QString> parentI
     load.fileTypeGroup = now.selectedType;
     load.tagsIds = joinedFilterValues(now.selectedTags);
     load.statuses = joinedFilterValues(now.selectedRagStatuses);
-    if (const auto range = date_range_filters::getDateRangeFromPeriod(now.selectedUpdated)) {
+    if (const auto range = date_range_filters::getDateRangeFromPeriod(now.selectedUpdated, m_container.clock().now())) {
         load.startDate = range->start;
         load.endDate = range->end;
     }

@@ -16,6 +16,7 @@
 #include "pages/knowledge/knowledge_choice_rows.h"
 #include "pages/knowledge/filter_controls.h"
 #include "pages/knowledge/knowledge_item_actions.h"
+#include "pages/knowledge/knowledge_list_state.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/knowledge_status_chip.h"
 #include "pages/knowledge/needs_review_doc_ids_notifier.h"
@@ -171,11 +172,29 @@ void KnowledgeScreenState::attach()
     connect(&c.get<AutoBuildKnowledgeNotifier>(), &AutoBuildKnowledgeNotifier::stateChanged, this,
             &KnowledgeScreenState::follow);
     // The first load of the shown list.
-    const std::optional<QString> folder = c.get<FolderNavigationNotifier>().state().currentFolderId();
-    run(m_refreshLane, KnowledgeProvider::fileList(c).refreshCurrentView(folder), [this] {
+    connect(&list(), &KnowledgeListState::reloadLoaded, this, [this] {
         update([](KnowledgeScreenUIModel &next) { next.firstLoadDone = true; });
     });
+    connect(&list(), &KnowledgeListState::refreshEnded, this,
+            [this] { update([](KnowledgeScreenUIModel &next) { next.refreshing = false; }); });
+    list().reloadShown();
     follow();
+}
+
+KnowledgeListState &KnowledgeScreenState::list()
+{
+    if (!m_list) {
+        m_list = new KnowledgeListState(*container(), this);
+        connect(m_list, &core::NotifierBase::failed, this, &core::NotifierBase::failed);
+    }
+    return *m_list;
+}
+
+KnowledgeListState::Shown KnowledgeScreenState::shownKind() const
+{
+    if (state().isSharedWithMe)
+        return KnowledgeListState::Shown::shared;
+    return state().showAllResults ? KnowledgeListState::Shown::results : KnowledgeListState::Shown::list;
 }
 
 void KnowledgeScreenState::onReset()
@@ -524,7 +543,7 @@ void KnowledgeScreenState::openFilter()
         next.filterOpening = now;
         next.filterDraft = now;
     });
-    run(container()->get<TagListNotifier>().fetchTagList(std::nullopt, 1, kFilterTags), [] {});
+    list().loadFilterTags();
 }
 
 void KnowledgeScreenState::dismissFilter()
@@ -646,9 +665,7 @@ void KnowledgeScreenState::clearFilter()
         container()->get<SearchResultProvider>().clearAllFilters();
         return;
     }
-    run(KnowledgeProvider::fileList(*container()).clearAllFilters(
-            container()->get<FolderNavigationNotifier>().state().currentFolderId()),
-        [] {});
+    list().clearListFilters(true);
 }
 
 // --- Rows
@@ -818,32 +835,15 @@ void KnowledgeScreenState::searchReaction()
 {
     if (!container())
         return;
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
     const QString query = state().searchText.trimmed();
-    const FileListScreenUIModel model = knowledge.state();
-    knowledge.setSearchQuery(textOrNone(query));
-    if (!query.isEmpty()) {
-        container()->get<AnalyticsService>().logEvent(QStringLiteral("knowledge_search_performed"),
-                                                      {{QStringLiteral("query_length"), qint64(query.size())}});
-        KnowledgeListLoad load;
-        load.page = 1;
-        load.take = kPageSize;
-        load.keyword = query;
-        load.type = model.selectedSource;
-        load.fileTypeGroup = model.selectedType;
-        load.parentId = container()->get<FolderNavigationNotifier>().state().currentFolderId();
-        load.sort = model.sort;
-        load.order = model.order;
-        load.forFilter = true;
-        run(m_searchLane, knowledge.fetchKnowledgeList(load), [] {});
+    list().searchAsTyped(query);
+    if (!query.isEmpty())
         return;
-    }
     if (!state().isSharedWithMe || state().showAllResults) {
         hideSearchResults();
         return;
     }
-    knowledge.clearFileDataFilter();
-    knowledge.setSearchQuery(std::nullopt);
+    KnowledgeProvider::fileList(*container()).clearFileDataFilter();
 }
 
 void KnowledgeScreenState::hideSearchResults()
@@ -869,7 +869,7 @@ void KnowledgeScreenState::shareChanged()
         return;
     // An item shared with the person shows its new sharing in that list.
     if (state().isSharedWithMe) {
-        run(m_refreshLane, container()->get<ShareWithMeProvider>().fetchShareWithMeList(1), [] {});
+        list().loadSharedWithMe();
         return;
     }
     container()->get<SelectionModeNotifier>().exitSelectionMode();
@@ -883,12 +883,8 @@ void KnowledgeScreenState::trashClosed()
 
 void KnowledgeScreenState::reloadShown()
 {
-    if (!container())
-        return;
-    run(m_refreshLane,
-        KnowledgeProvider::fileList(*container()).refreshCurrentView(
-            container()->get<FolderNavigationNotifier>().state().currentFolderId()),
-        [] {});
+    if (container())
+        list().reloadShown();
 }
 
 void KnowledgeScreenState::setSearchFocused(bool focused)
@@ -945,11 +941,7 @@ void KnowledgeScreenState::showAllSearchResults()
     if (state().isSharedWithMe)
         selection_mixin::exitSelectionMode(container()->get<ShareWithMeProvider>());
     container()->get<SelectionModeNotifier>().exitSelectionMode();
-    SearchResultLoad load;
-    load.page = 1;
-    load.take = kPageSize;
-    load.keyword = query;
-    run(m_searchLane, container()->get<SearchResultProvider>().fetchSearchResult(load), [] {});
+    list().searchAll(query);
     update([](KnowledgeScreenUIModel &next) {
         next.isSharedWithMe = false;
         next.showSearchInFolder = false;
@@ -974,8 +966,12 @@ void KnowledgeScreenState::navigateToFolder(const QString &folderId, const QStri
 {
     if (!container())
         return;
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
     container()->get<FolderNavigationNotifier>().pushFolder(folderId, name);
+    showFolderStepped();
+}
+
+void KnowledgeScreenState::showFolderStepped()
+{
     m_searchPending = false;
     update([](KnowledgeScreenUIModel &next) {
         next.showSearchInFolder = false;
@@ -984,9 +980,7 @@ void KnowledgeScreenState::navigateToFolder(const QString &folderId, const QStri
         next.searchText.clear();
         next.searchFocused = false;
     });
-    knowledge.clearFileDataFilter();
-    knowledge.setSearchQuery(std::nullopt);
-    run(m_refreshLane, knowledge.fetchWithDefaultSort(folderId), [] {});
+    list().openShownFolderNewestFirst();
 }
 
 bool KnowledgeScreenState::back()
@@ -1006,19 +1000,9 @@ bool KnowledgeScreenState::back()
     KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
     if (folders.isInFolder()) {
         if (knowledge.hasActiveFilters())
-            run(knowledge.clearAllFilters(), [] {});
+            list().clearListFilters(false);
         folders.popFolder();
-        m_searchPending = false;
-        update([](KnowledgeScreenUIModel &next) {
-            next.showSearchInFolder = false;
-            next.showAllResults = false;
-            next.sortOption = SortOption::updatedDesc;
-            next.searchText.clear();
-            next.searchFocused = false;
-        });
-        knowledge.clearFileDataFilter();
-        knowledge.setSearchQuery(std::nullopt);
-        run(m_refreshLane, knowledge.fetchWithDefaultSort(folders.state().currentFolderId()), [] {});
+        showFolderStepped();
         return true;
     }
     if (state().showAllResults) {
@@ -1045,7 +1029,7 @@ void KnowledgeScreenState::openSharedWithMe()
         next.showSearchInFolder = false;
         next.searchFocused = false;
     });
-    run(m_refreshLane, shared.fetchShareWithMeList(1), [] {});
+    list().loadSharedWithMe();
 }
 
 void KnowledgeScreenState::chooseMenuEntry(const QString &key)
@@ -1082,39 +1066,15 @@ void KnowledgeScreenState::refresh()
     if (!container() || state().refreshing)
         return;
     update([](KnowledgeScreenUIModel &next) { next.refreshing = true; });
-    // The spinner goes when the reload ends either way; nothing is applied
-    // once the screen is gone.
-    const auto settle = [this] { update([](KnowledgeScreenUIModel &next) { next.refreshing = false; }); };
-    run(refreshList(), settle, [settle](const QString &) { settle(); });
-}
-
-QCoro::Task<void> KnowledgeScreenState::refreshList()
-{
-    core::Container &c = *container();
     // Whatever the search field holds, the list shown is what reloads, with
     // its filters and sort.
-    if (state().isSharedWithMe)
-        co_await c.get<ShareWithMeProvider>().refresh();
-    else if (state().showAllResults)
-        co_await c.get<SearchResultProvider>().refresh();
-    else
-        co_await KnowledgeProvider::fileList(c).refreshCurrentView(
-            c.get<FolderNavigationNotifier>().state().currentFolderId());
+    list().refresh(shownKind());
 }
 
 void KnowledgeScreenState::loadMore()
 {
-    if (!container())
-        return;
-    if (state().isSharedWithMe) {
-        run(container()->get<ShareWithMeProvider>().loadMore(), [] {});
-        return;
-    }
-    if (state().showAllResults) {
-        run(container()->get<SearchResultProvider>().loadMore(), [] {});
-        return;
-    }
-    run(KnowledgeProvider::fileList(*container()).loadMore(isInFolder()), [] {});
+    if (container())
+        list().loadMore(shownKind());
 }
 
 // --- Rows
@@ -1139,14 +1099,14 @@ void KnowledgeScreenState::tapRow(const QString &id)
         return;
     }
     if (!item.isFolder())
-        run(knowledge.trackActionKnowledge(item.documentId), [] {});
+        list().trackOpened(item.documentId);
     if (isSelectionMode()) {
         toggleRow(id);
         return;
     }
     if (item.isFolder()) {
         if (!isInFolder() && knowledge.hasActiveFilters())
-            run(knowledge.clearAllFilters(), [] {});
+            list().clearListFilters(false);
         if (!item.folderId)
             return;
         // Uploading into a folder shared as viewer is not allowed.
@@ -1227,9 +1187,7 @@ void KnowledgeScreenState::retryProcessing(const QString &id)
     const auto *item = itemById(id);
     if (!item)
         return;
-    const QStringList documents{item->documentId};
-    const std::optional<QString> folder = container()->get<FolderNavigationNotifier>().state().currentFolderId();
-    run(KnowledgeProvider::fileList(*container()).retryChunking(documents, folder), [] {});
+    list().retryProcessing(item->documentId);
 }
 
 void KnowledgeScreenState::openSheet(const QString &id)
@@ -1395,14 +1353,11 @@ void KnowledgeScreenState::sortBy(SortOption option)
     const sort_option::SortParams params = sort_option::getSortParams(option);
     if (state().showAllResults) {
         // The search's filters stay applied in the new order.
-        run(m_searchLane, container()->get<SearchResultProvider>().resort(params.sort, params.order), [] {});
+        list().resortResults(params.sort, params.order);
         return;
     }
     // The list's filters stay applied in the new order.
-    run(m_refreshLane,
-        KnowledgeProvider::fileList(*container()).resort(
-            container()->get<FolderNavigationNotifier>().state().currentFolderId(), params.sort, params.order),
-        [] {});
+    list().resortList(params.sort, params.order);
 }
 
 void KnowledgeScreenState::setAutoBuild(bool enabled)

@@ -15,6 +15,7 @@
 #include "pages/knowledge/knowledge_filter_provider.h"
 #include "pages/knowledge/knowledge_item_actions.h"
 #include "pages/knowledge/knowledge_item_permissions.h"
+#include "pages/knowledge/knowledge_list_state.h"
 
 #include <QObject>
 #include <QString>
@@ -338,12 +339,14 @@ private:
     void searchReaction();
     void hideSearchResults();
     void navigateToFolder(const QString &folderId, const QString &name);
+    // After a step into or out of a folder: the search is left, the sort
+    // shown is the newest first, and the folder shown loads so.
+    void showFolderStepped();
     void reloadShown();
     void askToDelete(const QList<models::KnowledgeDataResponse> &items);
     QCoro::Task<void> performDelete(BulkDeleteCategories categories, DeleteConfig config, QStringList itemIds);
     // The list shown, for what follows a change of its items.
     KnowledgeListed shownList() const;
-    QCoro::Task<void> refreshList();
     QCoro::Task<void> openSharedFolderLater(QString folderId, QString name);
     QCoro::Task<void> build(QStringList ids, bool endSelection, bool folderIncluded);
     QCoro::Task<void> download(QList<models::KnowledgeDataResponse> items, bool endSelection);
@@ -368,8 +371,10 @@ private:
     void later(std::function<void()> action);
     bool m_attached = false;
     bool m_searchPending = false;
-    core::Lane m_searchLane;
-    core::Lane m_refreshLane;
+    // The loads of the lists shown, made with the first.
+    KnowledgeListState &list();
+    KnowledgeListState::Shown shownKind() const;
+    KnowledgeListState *m_list = nullptr;
 };
 
 } // namespace kestrum

@@ -10,6 +10,7 @@
 #include "harness/screenshot.h"
 #include "routes/drive_data.h"
 #include "harness/test_registry.h"
+#include "pages/knowledge/date_range_filters.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/delete_mode.h"
@@ -157,6 +158,66 @@ public:
     {
         return waitUntilStill(window())
             && click(phone() ? QStringLiteral("knowledgeSelectionClose") : QStringLiteral("desktopSelectionClose"));
+    }
+    // Types `text` into the search box and asks for all its results.
+    bool searchAll(const QString &text)
+    {
+        const QString field = phone() ? QStringLiteral("knowledgeSearchField") : QStringLiteral("desktopKnowledgeSearchField");
+        if (!click(field) || !QTest::qWaitFor([&] { return find(field)->hasActiveFocus(); }, 5000))
+            return false;
+        typeText(window(), text);
+        if (phone()) {
+            if (!waitFor(QStringLiteral("knowledgeSeeAllResults")) || !click(QStringLiteral("knowledgeSeeAllResults")))
+                return false;
+        } else {
+            // The quick search goes out after a pause of typing.
+            clock().advance(400);
+            if (!waitFor(QStringLiteral("desktopSearchSeeAll")))
+                return false;
+            QTest::keyClick(&window(), Qt::Key_Return);
+        }
+        return QTest::qWaitFor([this] { return phone() ? screen()->showAllResults() && !screen()->listLoading()
+                                                       : desk()->isSearchResultMode() && !desk()->searchIsLoading(); },
+                               10000)
+            && waitUntilStill(window());
+    }
+    // Chooses the updated period `value`: the filter sheet's period, or the
+    // header's updated filter.
+    bool choosePeriod(const QString &value)
+    {
+        if (!phone()) {
+            const auto option = [&]() -> QQuickItem * {
+                for (QQuickItem *item : itemsNamed(window().contentItem(), QStringLiteral("filterOption"))) {
+                    if (item->isVisible() && item->property("value").toString() == value)
+                        return item;
+                }
+                return nullptr;
+            };
+            return click(QStringLiteral("desktopUpdatedFilter")) && QTest::qWaitFor([&] { return option(); }, 5000)
+                && waitUntilStill(window()) && click(option());
+        }
+        const QString dropdown = QStringLiteral("knowledgeFilterDropdown_period");
+        return click(QStringLiteral("knowledgeFilterButton")) && waitFor(QStringLiteral("knowledgeFilterApply"))
+            && waitUntilStill(window()) && click(dropdown)
+            && QTest::qWaitFor([&] { return find(dropdown)->property("checked").toBool(); }, 5000)
+            && waitUntilStill(window()) && click(QStringLiteral("knowledgeFilterOption_") + value)
+            && click(QStringLiteral("knowledgeFilterApply"));
+    }
+    // Sorts by name, A to Z: the sort sheet's first order, or the name
+    // column's header.
+    bool sortByName()
+    {
+        if (!phone())
+            return click(QStringLiteral("desktopSortName"));
+        return waitUntilStill(window()) && click(QStringLiteral("knowledgeSortButton"))
+            && waitFor(QStringLiteral("knowledgeSortOption")) && waitUntilStill(window())
+            && click(QStringLiteral("knowledgeSortOption"));
+    }
+    // The search the service was asked for last.
+    std::optional<standin::Request> lastSearch()
+    {
+        const auto sent = standin().requests("GET", QStringLiteral("/v1/knowledge/search"));
+        return sent.isEmpty() ? std::nullopt : std::optional(sent.constLast());
     }
 };
 
@@ -413,6 +474,55 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(f.nameShown(file->id), renamed, 5000);
         QVERIFY(!f.container().get<SelectionModeNotifier>().state().isSelectionMode);
         f.standin().faults().clear();
+    }
+
+    // The loads of the lists, the same through both faces.
+    void listLoads_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::addColumn<QString>("flow");
+        for (const auto &[device, name] : {std::pair{DeviceType::Desktop, "desktop"}, std::pair{DeviceType::Mobile, "phone"}}) {
+            for (const char *flow : {"list narrowed to a period", "results sorted keep their period"})
+                QTest::addRow("%s, %s", name, flow) << device << QString::fromLatin1(flow);
+        }
+    }
+    void listLoads()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(QString, flow);
+        Drive f(deviceType);
+        QVERIFY(f.openDrive());
+        const QString period = QStringLiteral("last_7_days");
+        // The days a period covers count back from the app's clock.
+        const auto range = date_range_filters::getDateRangeFromPeriod(period, f.clock().now());
+        QVERIFY(range);
+        if (flow == u"list narrowed to a period") {
+            f.standin().clearRequests();
+            QVERIFY(f.choosePeriod(period));
+            QTRY_VERIFY(!f.standin().requests("GET", QStringLiteral("/v3/knowledge/list")).isEmpty());
+            const standin::Request sent = f.standin().requests("GET", QStringLiteral("/v3/knowledge/list")).constLast();
+            QCOMPARE(sent.queryValue(QStringLiteral("startDate")), range->start);
+            QCOMPARE(sent.queryValue(QStringLiteral("endDate")), range->end);
+            return;
+        }
+        // All results, narrowed to the period, then sorted by name: the new
+        // order is asked for with the period still applied.
+        QVERIFY(f.searchAll(QStringLiteral("a")));
+        f.standin().clearRequests();
+        QVERIFY(f.choosePeriod(period));
+        QTRY_VERIFY(f.lastSearch() && !f.lastSearch()->queryValue(QStringLiteral("startDate")).isEmpty());
+        QCOMPARE(f.lastSearch()->queryValue(QStringLiteral("startDate")), range->start);
+        QTRY_VERIFY(f.phone() ? !f.screen()->listLoading() && !f.find(QStringLiteral("knowledgeFilterApply"))
+                              : !f.desk()->searchIsLoading());
+        QVERIFY(waitUntilStill(f.window()));
+        f.standin().clearRequests();
+        QVERIFY(f.sortByName());
+        QTRY_VERIFY(f.lastSearch());
+        const standin::Request sorted = *f.lastSearch();
+        QCOMPARE(sorted.queryValue(QStringLiteral("keyword")), QStringLiteral("a"));
+        QCOMPARE(sorted.queryValue(QStringLiteral("order")), QStringLiteral("asc"));
+        QCOMPARE(sorted.queryValue(QStringLiteral("startDate")), range->start);
+        QCOMPARE(sorted.queryValue(QStringLiteral("endDate")), range->end);
     }
 };
 

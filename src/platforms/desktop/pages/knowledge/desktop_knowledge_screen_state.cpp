@@ -7,7 +7,6 @@
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/logging.h"
-#include "pages/knowledge/date_range_filters.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/delete_mode.h"
 #include "pages/knowledge/knowledge_drag_data.h"
@@ -15,6 +14,7 @@
 #include "pages/knowledge/knowledge_filter_provider.h"
 #include "pages/knowledge/knowledge_item_actions.h"
 #include "pages/knowledge/knowledge_item_rows.h"
+#include "pages/knowledge/knowledge_list_state.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/rag_eligibility.h"
 #include "pages/knowledge/selection_mode.h"
@@ -71,11 +71,6 @@ std::optional<KnowledgeDragData> payloadFrom(const QVariant &value)
     if (value.metaType() == QMetaType::fromType<QJSValue>())
         return KnowledgeDragData::fromLocalData(value.value<QJSValue>().toVariant());
     return KnowledgeDragData::fromLocalData(value);
-}
-
-std::optional<QString> joinedOrNone(const QStringList &values)
-{
-    return values.isEmpty() ? std::nullopt : std::optional(values.join(u','));
 }
 
 } // namespace
@@ -177,6 +172,15 @@ void DesktopKnowledgeScreenState::onReset()
     if (m_autoBuildTimer)
         m_autoBuildTimer->stop();
     m_autoBuiltKnowledgeIds.clear();
+}
+
+KnowledgeListState &DesktopKnowledgeScreenState::list()
+{
+    if (!m_list) {
+        m_list = new KnowledgeListState(*container(), this);
+        connect(m_list, &core::NotifierBase::failed, this, &core::NotifierBase::failed);
+    }
+    return *m_list;
 }
 
 KnowledgeFilterProvider &DesktopKnowledgeScreenState::filters() const
@@ -398,45 +402,23 @@ void DesktopKnowledgeScreenState::fetchData(bool silent)
         return;
     if (!silent && isSelectionMode())
         exitSelectionMode();
-    KnowledgeListLoad load = listLoad(1);
-    load.silent = silent;
-    run(provider().fetchKnowledgeList(load), [] {});
+    list().loadFiltered(sortKey(), sortOrder(), kPageSize, silent);
 }
 
-KnowledgeListLoad DesktopKnowledgeScreenState::listLoad(int page) const
+QString DesktopKnowledgeScreenState::sortKey() const
 {
-    const auto &s = state();
-    const KnowledgeFilter &chosen = filter();
-    KnowledgeListLoad load;
-    load.page = page;
-    load.take = kPageSize;
-    load.parentId = currentFolderId();
-    load.type = chosen.source;
-    load.fileTypeGroup = chosen.type;
-    load.tagsIds = joinedOrNone(chosen.tags);
-    load.statuses = joinedOrNone(chosen.statuses);
-    if (const auto range = date_range_filters::getDateRangeFromPeriod(chosen.updated, container()->clock().now())) {
-        load.startDate = range->start;
-        load.endDate = range->end;
-    }
-    load.sort = sortKeyOf(s.sortBy);
-    load.order = s.sortAscending ? QStringLiteral("asc") : QStringLiteral("desc");
-    return load;
+    return sortKeyOf(state().sortBy);
+}
+
+QString DesktopKnowledgeScreenState::sortOrder() const
+{
+    return state().sortAscending ? QStringLiteral("asc") : QStringLiteral("desc");
 }
 
 void DesktopKnowledgeScreenState::loadMoreData()
 {
-    if (!container())
-        return;
-    const FileListScreenUIModel &list = provider().state();
-    if (list.isLoading || list.isLoadingMore)
-        return;
-    const bool inFolder = currentFolderId().has_value();
-    if (!(inFolder ? list.hasMoreDataInFolder : list.hasMoreData))
-        return;
-    KnowledgeListLoad load = listLoad((inFolder ? list.currentPageInFolder : list.currentPage) + 1);
-    load.isLoadingMore = true;
-    run(provider().fetchKnowledgeList(load), [] {});
+    if (container())
+        list().loadNextFiltered(sortKey(), sortOrder(), kPageSize);
 }
 
 void DesktopKnowledgeScreenState::onScrolled(double contentY, double contentHeight, double viewHeight)
@@ -515,14 +497,7 @@ void DesktopKnowledgeScreenState::handleViewItemsFromTag(const QString &tagId)
 {
     if (!container())
         return;
-    SearchResultProvider &search = searchProvider();
-    search.enterSearchResultMode(QString());
-    search.setSelectedTags({tagId});
-    SearchResultLoad load;
-    load.page = 1;
-    load.take = SearchResultProvider::kPageSize;
-    load.tagsIds = tagId;
-    run(search.fetchSearchResult(load), [] {});
+    list().searchTagged(tagId);
     endSelection();
     update([&](DesktopKnowledgeScreenUIModel &next) {
         next.selectedSection = DesktopKnowledgeScreenUIModel::kAll;
@@ -663,20 +638,10 @@ void DesktopKnowledgeScreenState::onSort(const QString &columnKey)
         }
     });
     fetchData();
-    // The results shown follow the arrows of their header too.
-    if (isSearchResultMode()) {
-        SearchResultLoad load;
-        load.page = 1;
-        load.take = SearchResultProvider::kPageSize;
-        const SearchResultUIModel &search = searchProvider().state();
-        load.keyword = search.searchKeyword;
-        load.type = search.selectedSource;
-        load.fileExtension = search.selectedType;
-        load.tagsIds = joinedOrNone(search.selectedTags);
-        load.sort = sortKeyOf(state().sortBy);
-        load.order = state().sortAscending ? QStringLiteral("asc") : QStringLiteral("desc");
-        run(searchProvider().fetchSearchResult(load), [] {});
-    }
+    // The results shown follow the arrows of their header too, their
+    // filters kept.
+    if (isSearchResultMode() && container())
+        list().resortResults(sortKey(), sortOrder());
 }
 
 void DesktopKnowledgeScreenState::onSearch(const QString &text)
@@ -689,12 +654,7 @@ void DesktopKnowledgeScreenState::onSearch(const QString &text)
     }
     if (trimmed.isEmpty() || !container())
         return;
-    KnowledgeListLoad load;
-    load.page = 1;
-    load.take = kPageSize;
-    load.keyword = trimmed;
-    load.parentId = currentFolderId();
-    run(provider().fetchKnowledgeList(load), [] {});
+    list().searchByName(trimmed, kPageSize);
 }
 
 void DesktopKnowledgeScreenState::onSourceChanged(const std::optional<QString> &value)
@@ -1061,9 +1021,7 @@ void DesktopKnowledgeScreenState::handleRetryRag(const QString &id)
     const models::KnowledgeDataResponse *item = itemById(id);
     if (!container() || !item || item->isFolder())
         return;
-    const QString documentId = item->documentId;
-    provider().updateFilesStatus({id}, currentFolderId().has_value());
-    run(provider().retryChunkingSilent({documentId}), [] {});
+    list().retryProcessingInPlace(id, item->documentId);
 }
 
 QVariantMap DesktopKnowledgeScreenState::dragPayload(const QString &id) const

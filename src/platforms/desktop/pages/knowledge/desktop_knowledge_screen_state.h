@@ -27,6 +27,8 @@ Q_MOC_INCLUDE("platforms/desktop/pages/knowledge/upload_folder_dialog_state.h")
 
 namespace kestrum {
 
+class KnowledgeListState;
+
 namespace api {
 class KnowledgeApi;
 class DesktopKnowledgeApi;
@@ -450,7 +452,9 @@ private:
     QCoro::Task<void> buildKnowledge(QStringList knowledgeIds);
 
     // The list request of `page` for the open folder, filters and sort.
-    KnowledgeListLoad listLoad(int page) const;
+    // The column sorted by and its direction, as the service names them.
+    QString sortKey() const;
+    QString sortOrder() const;
     KnowledgeProvider &provider() const;
     SearchResultProvider &searchProvider() const;
     // A filter changed: while results show it applies to the search, else to
@@ -512,6 +516,9 @@ private:
     DesktopSearchResultRows *m_searchRows = nullptr;
     TagListNotifier *m_tags = nullptr;
     std::unique_ptr<api::KnowledgeApi> m_api;
+    // The loads of the lists, both layouts' (made with the first).
+    KnowledgeListState &list();
+    KnowledgeListState *m_list = nullptr;
     std::unique_ptr<api::DesktopKnowledgeApi> m_desktopApi;
     std::unique_ptr<core::ClockTimer> m_pollTimer;
     std::optional<qint64> m_lastDragEndedAt; // monotonic ms

@@ -5,6 +5,8 @@
 
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 
+#include "pages/knowledge/knowledge_list_state.h"
+
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/logging.h"
@@ -88,11 +90,7 @@ void DesktopKnowledgeScreenState::onSeeAllResults()
     endSelection();
     update([](DesktopKnowledgeScreenUIModel &next) { next.searchViewStatuses.clear(); });
     filters().clearListKeepingStatuses();
-    SearchResultLoad load;
-    load.page = 1;
-    load.take = SearchResultProvider::kPageSize;
-    load.keyword = text;
-    run(searchProvider().fetchSearchResult(load), [] {});
+    list().searchAll(text);
 }
 
 void DesktopKnowledgeScreenState::exitSearchResultMode()
@@ -142,7 +140,7 @@ void DesktopKnowledgeScreenState::onSearchScrolled(double contentY, double conte
     if (!isSearchResultMode() || contentHeight <= 0)
         return;
     if (contentY >= contentHeight - viewHeight - kLoadMoreDistance)
-        run(searchProvider().loadMore(), [] {});
+        list().loadMore(KnowledgeListState::Shown::results);
 }
 
 // --- Filter buttons
@@ -329,7 +327,7 @@ void DesktopKnowledgeScreenState::toggleAutoBuild()
 void DesktopKnowledgeScreenState::loadTags()
 {
     if (container())
-        run(m_tags->fetchTagList(std::nullopt, 1, TagListNotifier::kWideTake), [] {});
+        list().loadFilterTags();
 }
 
 void DesktopKnowledgeScreenState::refresh()
@@ -337,7 +335,7 @@ void DesktopKnowledgeScreenState::refresh()
     if (!container())
         return;
     if (isSearchResultMode())
-        run(searchProvider().refresh(), [] {});
+        list().refresh(KnowledgeListState::Shown::results);
     else
         fetchData();
     if (DesktopFolderPanelState *panel = folderPanel())

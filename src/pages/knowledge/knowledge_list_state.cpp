@@ -1,0 +1,214 @@
+#include "pages/knowledge/knowledge_list_state.h"
+
+#include "core/clock.h"
+#include "core/container.h"
+#include "pages/knowledge/date_range_filters.h"
+#include "pages/knowledge/folder_navigation.h"
+#include "pages/knowledge/knowledge_filter_provider.h"
+#include "pages/knowledge/search_result_provider.h"
+#include "pages/knowledge/share_with_me_provider.h"
+#include "pages/knowledge/tag_list_notifier.h"
+#include "services/analytics/analytics_service.h"
+
+namespace kestrum {
+
+KnowledgeListState::KnowledgeListState(core::Container &container, QObject *parent)
+    : core::NotifierBase(container, core::Scope::Workspace, parent)
+    , m_container(container)
+{
+}
+
+KnowledgeProvider &KnowledgeListState::knowledge() const
+{
+    return KnowledgeProvider::fileList(m_container);
+}
+
+std::optional<QString> KnowledgeListState::shownFolderId() const
+{
+    return m_container.get<FolderNavigationNotifier>().state().currentFolderId();
+}
+
+// --- The drive's list
+
+void KnowledgeListState::reloadShown()
+{
+    run(m_refreshLane, knowledge().refreshCurrentView(shownFolderId()), [this] { Q_EMIT reloadLoaded(); });
+}
+
+void KnowledgeListState::openShownFolderNewestFirst()
+{
+    knowledge().clearFileDataFilter();
+    knowledge().setSearchQuery(std::nullopt);
+    run(m_refreshLane, knowledge().fetchWithDefaultSort(shownFolderId()), [] {});
+}
+
+KnowledgeListLoad KnowledgeListState::filteredLoad(int page, const QString &sort, const QString &order, int take) const
+{
+    const KnowledgeFilter &chosen = m_container.get<KnowledgeFilterProvider>().list();
+    const auto joined = [](const QStringList &values) {
+        return values.isEmpty() ? std::nullopt : std::optional(values.join(u','));
+    };
+    KnowledgeListLoad load;
+    load.page = page;
+    load.take = take;
+    load.parentId = shownFolderId();
+    load.type = chosen.source;
+    load.fileTypeGroup = chosen.type;
+    load.tagsIds = joined(chosen.tags);
+    load.statuses = joined(chosen.statuses);
+    if (const auto range = date_range_filters::getDateRangeFromPeriod(chosen.updated, m_container.clock().now())) {
+        load.startDate = range->start;
+        load.endDate = range->end;
+    }
+    load.sort = sort;
+    load.order = order;
+    return load;
+}
+
+void KnowledgeListState::loadFiltered(const QString &sort, const QString &order, int take, bool silent)
+{
+    KnowledgeListLoad load = filteredLoad(1, sort, order, take);
+    load.silent = silent;
+    run(knowledge().fetchKnowledgeList(load), [] {});
+}
+
+void KnowledgeListState::loadNextFiltered(const QString &sort, const QString &order, int take)
+{
+    const FileListScreenUIModel &list = knowledge().state();
+    if (list.isLoading || list.isLoadingMore)
+        return;
+    const bool inFolder = shownFolderId().has_value();
+    if (!(inFolder ? list.hasMoreDataInFolder : list.hasMoreData))
+        return;
+    KnowledgeListLoad load = filteredLoad((inFolder ? list.currentPageInFolder : list.currentPage) + 1, sort, order, take);
+    load.isLoadingMore = true;
+    run(knowledge().fetchKnowledgeList(load), [] {});
+}
+
+void KnowledgeListState::resortList(const QString &sort, const QString &order)
+{
+    run(m_refreshLane, knowledge().resort(shownFolderId(), sort, order), [] {});
+}
+
+void KnowledgeListState::clearListFilters(bool inShownFolder)
+{
+    run(knowledge().clearAllFilters(inShownFolder ? shownFolderId() : std::nullopt), [] {});
+}
+
+// --- Search
+
+void KnowledgeListState::searchAsTyped(const QString &query)
+{
+    const FileListScreenUIModel model = knowledge().state();
+    knowledge().setSearchQuery(query.isEmpty() ? std::nullopt : std::optional(query));
+    if (query.isEmpty())
+        return;
+    m_container.get<AnalyticsService>().logEvent(QStringLiteral("knowledge_search_performed"),
+                                                 {{QStringLiteral("query_length"), qint64(query.size())}});
+    KnowledgeListLoad load;
+    load.page = 1;
+    load.take = kResultsPageSize;
+    load.keyword = query;
+    load.type = model.selectedSource;
+    load.fileTypeGroup = model.selectedType;
+    load.parentId = shownFolderId();
+    load.sort = model.sort;
+    load.order = model.order;
+    load.forFilter = true;
+    run(m_searchLane, knowledge().fetchKnowledgeList(load), [] {});
+}
+
+void KnowledgeListState::searchByName(const QString &query, int take)
+{
+    KnowledgeListLoad load;
+    load.page = 1;
+    load.take = take;
+    load.keyword = query;
+    load.parentId = shownFolderId();
+    run(m_searchLane, knowledge().fetchKnowledgeList(load), [] {});
+}
+
+void KnowledgeListState::searchAll(const QString &keyword)
+{
+    SearchResultLoad load;
+    load.page = 1;
+    load.take = kResultsPageSize;
+    load.keyword = keyword;
+    run(m_searchLane, m_container.get<SearchResultProvider>().fetchSearchResult(load), [] {});
+}
+
+void KnowledgeListState::searchTagged(const QString &tagId)
+{
+    SearchResultProvider &search = m_container.get<SearchResultProvider>();
+    search.enterSearchResultMode(QString());
+    search.setSelectedTags({tagId});
+    SearchResultLoad load;
+    load.page = 1;
+    load.take = kResultsPageSize;
+    load.tagsIds = tagId;
+    run(m_searchLane, search.fetchSearchResult(load), [] {});
+}
+
+void KnowledgeListState::resortResults(const QString &sort, const QString &order)
+{
+    run(m_searchLane, m_container.get<SearchResultProvider>().resort(sort, order), [] {});
+}
+
+// --- Any list shown
+
+QCoro::Task<void> KnowledgeListState::reloadOf(Shown shown)
+{
+    if (shown == Shown::shared)
+        co_await m_container.get<ShareWithMeProvider>().refresh();
+    else if (shown == Shown::results)
+        co_await m_container.get<SearchResultProvider>().refresh();
+    else
+        co_await knowledge().refreshCurrentView(shownFolderId());
+}
+
+void KnowledgeListState::refresh(Shown shown)
+{
+    // The spinner goes when the reload ends either way.
+    const auto ended = [this] { Q_EMIT refreshEnded(); };
+    run(reloadOf(shown), ended, [ended](const QString &) { ended(); });
+}
+
+void KnowledgeListState::loadMore(Shown shown)
+{
+    if (shown == Shown::shared)
+        run(m_container.get<ShareWithMeProvider>().loadMore(), [] {});
+    else if (shown == Shown::results)
+        run(m_container.get<SearchResultProvider>().loadMore(), [] {});
+    else
+        run(knowledge().loadMore(shownFolderId().has_value()), [] {});
+}
+
+void KnowledgeListState::loadSharedWithMe()
+{
+    run(m_refreshLane, m_container.get<ShareWithMeProvider>().fetchShareWithMeList(1), [] {});
+}
+
+// --- Other loads
+
+void KnowledgeListState::loadFilterTags()
+{
+    run(m_container.get<TagListNotifier>().fetchTagList(std::nullopt, 1, TagListNotifier::kWideTake), [] {});
+}
+
+void KnowledgeListState::trackOpened(const QString &documentId)
+{
+    run(knowledge().trackActionKnowledge(documentId), [] {});
+}
+
+void KnowledgeListState::retryProcessing(const QString &documentId)
+{
+    run(knowledge().retryChunking({documentId}, shownFolderId()), [] {});
+}
+
+void KnowledgeListState::retryProcessingInPlace(const QString &itemId, const QString &documentId)
+{
+    knowledge().updateFilesStatus({itemId}, shownFolderId().has_value());
+    run(knowledge().retryChunkingSilent({documentId}), [] {});
+}
+
+} // namespace kestrum

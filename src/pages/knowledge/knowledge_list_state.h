@@ -1,0 +1,106 @@
+#pragma once
+
+// What both knowledge screens load: the drive's list (the top level or the
+// open folder), the search results, the items shared with the person, the
+// workspace's tags for the filters, and the processing of a file started
+// again. Each screen calls these for what a person did; the requests go
+// out from here, and what follows them is done here, whichever screen
+// asked. Failures reach the screen's `failed` through `failed`.
+
+#include "core/notifier.h"
+#include "pages/knowledge/knowledge_provider.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kestrum {
+
+class KnowledgeListState : public core::NotifierBase {
+    Q_OBJECT
+public:
+    // Which list a screen shows: the drive's, the search results, or the
+    // items shared with the person.
+    enum class Shown { list, results, shared };
+
+    static constexpr int kResultsPageSize = 30;
+
+    KnowledgeListState(core::Container &container, QObject *parent);
+
+    // --- The drive's list
+    // The shown folder's first page again, with its sort and filters.
+    void reloadShown();
+    // The shown folder, newest first, after a step into or out of a folder:
+    // the dropdown results and the stored query go.
+    void openShownFolderNewestFirst();
+    // The shown folder's first page, with the filters the screen shows
+    // (`KnowledgeFilterProvider`'s list filters) and the sort given.
+    void loadFiltered(const QString &sort, const QString &order, int take, bool silent);
+    // The page after the last shown, once no page is on its way and the
+    // service said there is one.
+    void loadNextFiltered(const QString &sort, const QString &order, int take);
+    // The shown folder sorted anew, its filters kept.
+    void resortList(const QString &sort, const QString &order);
+    // Every filter of the drive's list taken off; `inShownFolder`: the shown
+    // folder reloads, else the top level.
+    void clearListFilters(bool inShownFolder);
+
+    // --- Search
+    // The search box's text as typed, in the shown folder: the phone's
+    // dropdown loads with the list's source and type filters and its sort;
+    // the search is counted.
+    void searchAsTyped(const QString &query);
+    // The quick search of the desktop's box: `take` items of the shown
+    // folder by name, without filters or sort.
+    void searchByName(const QString &query, int take);
+    // All results for `keyword` across the drive, first page.
+    void searchAll(const QString &keyword);
+    // Every item carrying the tag, as search results.
+    void searchTagged(const QString &tagId);
+    // The results sorted anew, their filters kept.
+    void resortResults(const QString &sort, const QString &order);
+
+    // --- Any list shown
+    // Pull to refresh, the refresh button: the list shown reloads its first
+    // page with its filters and sort; `refreshEnded` follows either way.
+    void refresh(Shown shown);
+    // The list shown came near its end.
+    void loadMore(Shown shown);
+    // The items shared with the person, first page.
+    void loadSharedWithMe();
+
+    // --- Other loads
+    // The workspace's tags, as the tag filters offer them.
+    void loadFilterTags();
+    // A file was opened: the service counts it.
+    void trackOpened(const QString &documentId);
+    // A failed file processed again, then the shown folder newest first
+    // (the phone's "Try Again").
+    void retryProcessing(const QString &documentId);
+    // A failed file processed again: its row shows it queued at once and
+    // the list stays as it is (the desktop's retry button).
+    void retryProcessingInPlace(const QString &itemId, const QString &documentId);
+
+Q_SIGNALS:
+    // The shown folder's first page came back after `reloadShown` (the
+    // latest asked for).
+    void reloadLoaded();
+    // The reload of `refresh` came back, or failed.
+    void refreshEnded();
+
+protected:
+    void resetState() override {}
+
+private:
+    KnowledgeProvider &knowledge() const;
+    std::optional<QString> shownFolderId() const;
+    KnowledgeListLoad filteredLoad(int page, const QString &sort, const QString &order, int take) const;
+    QCoro::Task<void> reloadOf(Shown shown);
+
+    core::Container &m_container;
+    core::Lane m_searchLane;
+    core::Lane m_refreshLane;
+};
+
+} // namespace kestrum
