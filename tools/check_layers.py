@@ -73,17 +73,16 @@ KNOWN_FACE_REQUESTS = {
     'pages/home/home_content/home_content_state.cpp': 1,
     'pages/home/home_screen_state.cpp': 8,
     'pages/knowledge/knowledge_screen_state.cpp': 26,
-    'pages/knowledge/knowledge_upload_state.cpp': 10,
+    'pages/knowledge/knowledge_upload_state.cpp': 3,
     'pages/knowledge/move_files_state.cpp': 7,
     'pages/knowledge/share_dialog_state.cpp': 7,
     'platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.cpp': 11,
     'platforms/desktop/pages/knowledge/desktop_knowledge_search.cpp': 5,
     'platforms/desktop/pages/knowledge/desktop_shared_with_me_state.cpp': 8,
-    'platforms/desktop/pages/knowledge/desktop_upload_handlers.cpp': 9,
+    'platforms/desktop/pages/knowledge/desktop_upload_handlers.cpp': 2,
     'platforms/desktop/pages/knowledge/drive_item_actions.cpp': 8,
     'platforms/desktop/pages/knowledge/drive_move_dialog_state.cpp': 2,
     'platforms/desktop/pages/knowledge/drive_tags_dialog_state.cpp': 2,
-    'platforms/desktop/pages/knowledge/upload_panel_notifier.cpp': 6,
 }
 
 # Where state awaits only through ScopedState, and what it must not write
