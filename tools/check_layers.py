@@ -73,13 +73,12 @@ KNOWN_FACE_REQUESTS = {
     'pages/home/home_content/home_content_state.cpp': 1,
     'pages/home/home_screen_state.cpp': 8,
     'pages/knowledge/knowledge_screen_state.cpp': 4,
-    'pages/knowledge/knowledge_upload_state.cpp': 10,
+    'pages/knowledge/knowledge_upload_state.cpp': 3,
     'platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.cpp': 5,
     'platforms/desktop/pages/knowledge/desktop_knowledge_search.cpp': 1,
     'platforms/desktop/pages/knowledge/desktop_shared_with_me_state.cpp': 8,
-    'platforms/desktop/pages/knowledge/desktop_upload_handlers.cpp': 9,
+    'platforms/desktop/pages/knowledge/desktop_upload_handlers.cpp': 2,
     'platforms/desktop/pages/knowledge/drive_tags_dialog_state.cpp': 2,
-    'platforms/desktop/pages/knowledge/upload_panel_notifier.cpp': 6,
 }
 
 # Where state awaits only through ScopedState, and what it must not write

@@ -9,13 +9,12 @@
 #include "generated/l10n.h"
 #include "pages/home/providers/page_index_provider.h"
 #include "pages/knowledge/auto_build_knowledge_notifier.h"
-#include "pages/knowledge/auto_build_rules.h"
 #include "pages/knowledge/drive_item_rules.h"
 #include "pages/knowledge/folder_list_notifier.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_provider.h"
-#include "pages/knowledge/rag_progress_notifier.h"
 #include "pages/knowledge/upload_duplicate_check_notifier.h"
+#include "pages/knowledge/upload_flow.h"
 #include "pages/knowledge/upload_pick_rules.h"
 #include "pages/knowledge/upload_progress_manager.h"
 #include "services/image/workspace_image_service.h"
@@ -132,12 +131,18 @@ void KnowledgeUploadState::follow()
 {
     if (!container())
         return;
+    if (!m_flow) {
+        // A settling check's uploads are built before this state lets its rows go.
+        m_flow = new UploadFlow(*container(), false, this);
+        connect(m_flow, &UploadFlow::listChanged, this, &KnowledgeUploadState::listChanged);
+        connect(m_flow, &UploadFlow::cancelEnded, this, &KnowledgeUploadState::cancelEnded);
+        connect(m_flow, &UploadFlow::checkSettled, this, &KnowledgeUploadState::checkSettled);
+        m_flow->followChecks();
+    }
     connect(&KnowledgeProvider::fileList(*container()), &KnowledgeProvider::stateChanged, this,
             &KnowledgeUploadState::viewChanged, Qt::UniqueConnection);
     connect(&container()->get<UploadDuplicateCheckNotifier>(), &UploadDuplicateCheckNotifier::stateChanged, this,
             &KnowledgeUploadState::viewChanged, Qt::UniqueConnection);
-    connect(&container()->get<UploadDuplicateCheckNotifier>(), &UploadDuplicateCheckNotifier::checkSettled, this,
-            &KnowledgeUploadState::checkSettled, Qt::UniqueConnection);
     connect(&container()->get<PageIndexProvider>(), &PageIndexProvider::stateChanged, this,
             &KnowledgeUploadState::pageChanged, Qt::UniqueConnection);
     connect(&container()->get<PageIndexProvider>(), &PageIndexProvider::uploadOffered, this,
@@ -179,21 +184,16 @@ void KnowledgeUploadState::takeUploadOffer()
 
 void KnowledgeUploadState::startWithSamples()
 {
-    if (container() && !state().loadingSamples)
-        run(addSamples(), [] {});
-}
-
-QCoro::Task<void> KnowledgeUploadState::addSamples()
-{
+    if (!container() || state().loadingSamples)
+        return;
     update([](KnowledgeUploadUIModel &next) { next.loadingSamples = true; });
     // A failure only ends the wait: the choice closes all the same.
-    const auto added = co_await guarded(KnowledgeProvider::fileList(*container()).addKnowledgeSample());
-    if (!added)
-        co_return;
-    update([](KnowledgeUploadUIModel &next) { next.loadingSamples = false; });
-    Q_EMIT driveChoiceCloseRequested();
-    if (*added)
-        Q_EMIT listChanged();
+    m_flow->addSamples(whileAlive([this](bool added) {
+        update([](KnowledgeUploadUIModel &next) { next.loadingSamples = false; });
+        Q_EMIT driveChoiceCloseRequested();
+        if (added)
+            Q_EMIT listChanged();
+    }));
 }
 
 bool KnowledgeUploadState::onKnowledgeTab() const
@@ -223,6 +223,8 @@ void KnowledgeUploadState::onReset()
     m_manager.reset();
     if (m_offerTimer)
         m_offerTimer->stop();
+    if (m_flow)
+        m_flow->forgetBuilt();
 }
 
 // --- The rows
@@ -338,30 +340,22 @@ void KnowledgeUploadState::startBatch(const QStringList &paths, const std::optio
 {
     if (!container() || paths.isEmpty() || state().progressShown)
         return;
-    core::Container &shared = *container();
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(shared);
     const QStringList names = upload_pick::namesOf(paths);
     auto onBatchId = whileAlive([this](const QString &batchId) {
         update([&](KnowledgeUploadUIModel &next) { next.batchId = batchId; });
     });
-    UploadProgressManager::Runner runner = [&knowledge, paths, names, folderId,
-                                            onBatchId](KnowledgeUploadCallbacks callbacks) -> QCoro::Task<void> {
-        callbacks.onBatchId = onBatchId;
-        co_await knowledge.uploadMultipleKnowledge(names, paths, folderId, callbacks);
-    };
     if (m_manager)
         m_manager->dispose();
-    m_manager = std::make_shared<UploadProgressManager>(paths, names, std::move(runner),
-                                                        whileAlive([this] { batchCompleted(); }), knowledge,
-                                                        shared.clock());
-    m_manager->setOnEstimateChanged(whileAlive([this] { Q_EMIT viewChanged(); }));
+    m_manager.reset();
     update([](KnowledgeUploadUIModel &next) {
         next.progressShown = true;
         next.expanded = true;
         next.cancelled = false;
         next.batchId.clear();
     });
-    run(m_manager->initialize(), [] {});
+    m_manager = m_flow->startBatch(paths, names, UploadPlan{{KnowledgeUploadGroup{folderId, paths}}}, std::move(onBatchId),
+                                   whileAlive([this] { batchCompleted(); }),
+                                   whileAlive([this](const UploadProgressManager &) { Q_EMIT viewChanged(); }));
 }
 
 // --- The progress sheet
@@ -398,30 +392,27 @@ void KnowledgeUploadState::closeProgress()
 
 void KnowledgeUploadState::cancelUpload()
 {
-    run(cancelTask(), [] {});
-}
-
-QCoro::Task<void> KnowledgeUploadState::cancelTask()
-{
     if (!container() || !m_manager || state().cancelling)
-        co_return;
+        return;
     update([](KnowledgeUploadUIModel &next) {
         next.cancelled = true;
         next.cancelling = true;
     });
-    std::shared_ptr<UploadProgressManager> manager = m_manager;
-    const auto aborted = co_await guarded(manager->cancelAndDeletePendingUploads());
-    if (!aborted)
-        co_return;
+    m_flow->cancel(m_manager);
+}
+
+void KnowledgeUploadState::cancelEnded(bool aborted)
+{
     update([](KnowledgeUploadUIModel &next) { next.cancelling = false; });
-    if (!*aborted)
+    if (!aborted)
         container()->get<ToastHelper>().showError(S::current().toast_upload_cancel_failed());
     KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
     if (!knowledge.state().uploadItems.isEmpty())
-        co_return;
+        return;
     knowledge.resetUploadState();
     update([](KnowledgeUploadUIModel &next) { next.progressShown = false; });
-    manager->dispose();
+    if (m_manager)
+        m_manager->dispose();
 }
 
 void KnowledgeUploadState::tapRowStatus(int index)
@@ -442,15 +433,9 @@ void KnowledgeUploadState::batchCompleted()
 {
     if (!container())
         return;
-    Q_EMIT listChanged();
-    QStringList documentIds;
     bool anyStored = false;
-    for (const FileUploadItem &item : KnowledgeProvider::fileList(*container()).state().uploadItems) {
+    for (const FileUploadItem &item : KnowledgeProvider::fileList(*container()).state().uploadItems)
         anyStored = anyStored || item.status == UploadStatus::done;
-        if (item.status == UploadStatus::done && item.docId && !item.docId->isEmpty() && item.knowledgeId
-            && !item.knowledgeId->isEmpty())
-            documentIds.append(*item.docId);
-    }
     // A batch of which nothing arrived is told by its rows, not as a success.
     if (anyStored)
         container()->get<ToastHelper>().showSuccess(S::current().toast_file_uploaded());
@@ -459,54 +444,15 @@ void KnowledgeUploadState::batchCompleted()
         next.checkBatchId = batchId;
         next.checkSheetWanted = true;
     });
-    container()->get<UploadDuplicateCheckNotifier>().start(
-        batchId, documentIds, whileAlive([this](const QStringList &held) { releaseHeld(held); }));
+    m_flow->batchEnded(batchId);
     // Uploads no check holds are built at once.
-    buildReady();
-}
-
-void KnowledgeUploadState::buildReady()
-{
-    if (!container())
-        return;
-    build(auto_build::readyToBuild(KnowledgeProvider::fileList(*container()).state().uploadItems,
-                                   container()->get<UploadDuplicateCheckNotifier>(), state().built));
-}
-
-void KnowledgeUploadState::releaseHeld(const QStringList &documentIds)
-{
-    if (!container() || documentIds.isEmpty())
-        return;
-    build(auto_build::releasedToBuild(KnowledgeProvider::fileList(*container()).state().uploadItems, documentIds,
-                                      state().built));
-}
-
-void KnowledgeUploadState::build(const QStringList &knowledgeIds)
-{
-    if (knowledgeIds.isEmpty() || !container() || !container()->get<AutoBuildKnowledgeNotifier>().enabled())
-        return;
-    update([&](KnowledgeUploadUIModel &next) {
-        for (const QString &id : knowledgeIds)
-            next.built.insert(id);
-    });
-    core::Container &shared = *container();
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(shared);
-    const bool inFolder = shownFolderId().has_value();
-    run(knowledge.triggerRagBulk(knowledgeIds), [&shared, &knowledge, knowledgeIds, inFolder](bool accepted) {
-        if (!accepted)
-            return;
-        knowledge.updateFilesStatus(knowledgeIds, inFolder);
-        shared.get<RagProgressNotifier>().bumpQueued(int(knowledgeIds.size()));
-    });
+    m_flow->buildReady();
 }
 
 void KnowledgeUploadState::checkSettled(const QString &batchId)
 {
-    if (!container())
-        return;
-    // The rows are read before an ending check lets them go.
-    buildReady();
-    if (batchId != state().checkBatchId)
+    // The flow has built what the check let go: the rows may go now.
+    if (!container() || batchId != state().checkBatchId)
         return;
     const UploadCheckState &check = container()->get<UploadDuplicateCheckNotifier>().state();
     const bool found = check.status == UploadCheckStatus::done && !check.flaggedDocumentIds.isEmpty();
@@ -670,33 +616,21 @@ bool KnowledgeUploadState::inFolder() const
 
 void KnowledgeUploadState::saveFolder(const QString &name, bool inherit)
 {
-    if (!folder_name::validate(name).isEmpty() || state().savingFolder)
+    if (!container() || !folder_name::validate(name).isEmpty() || state().savingFolder)
         return;
-    run(saveFolderTask(name, inherit, shownFolderId()), [] {});
-}
-
-QCoro::Task<void> KnowledgeUploadState::saveFolderTask(QString name, bool inherit, std::optional<QString> parentFolderId)
-{
-    if (!container())
-        co_return;
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
+    const std::optional<QString> parentFolderId = shownFolderId();
     update([](KnowledgeUploadUIModel &next) { next.savingFolder = true; });
     const std::optional<bool> inheritParent = parentFolderId ? std::optional<bool>(inherit) : std::nullopt;
-    const auto created = co_await guarded(knowledge.createFolderKnowledge(name, parentFolderId, inheritParent));
-    if (!created)
-        co_return;
-    if (!*created || !(*created)->status) {
+    m_flow->createFolder(name, parentFolderId, inheritParent, whileAlive([this](bool created) {
         update([](KnowledgeUploadUIModel &next) { next.savingFolder = false; });
-        Q_EMIT folderSaveFailed(S::current().error_folder_save_failed());
-        co_return;
-    }
-    const auto refreshed = co_await guarded(knowledge.refreshCurrentView(parentFolderId));
-    if (!refreshed)
-        co_return;
-    update([](KnowledgeUploadUIModel &next) { next.savingFolder = false; });
-    Q_EMIT folderSaved();
-    Q_EMIT listChanged();
-    container()->get<ToastHelper>().showSuccess(S::current().toast_folder_created());
+        if (!created) {
+            Q_EMIT folderSaveFailed(S::current().error_folder_save_failed());
+            return;
+        }
+        Q_EMIT folderSaved();
+        Q_EMIT listChanged();
+        container()->get<ToastHelper>().showSuccess(S::current().toast_folder_created());
+    }));
 }
 
 } // namespace kestrum

@@ -18,6 +18,7 @@
 
 namespace kestrum {
 
+class UploadFlow;
 class UploadProgressManager;
 namespace core {
 class ClockTimer;
@@ -36,7 +37,6 @@ struct KnowledgeUploadUIModel {
     bool checkSheetWanted = false;
     bool releaseArmed = false; // the check sheet went away while its check ran
     QString toastedBatchId; // the batch whose check result was last told
-    QSet<QString> built; // knowledge ids already sent to the build
 
     static KnowledgeUploadUIModel getDefault() { return {}; }
     bool operator==(const KnowledgeUploadUIModel &) const = default;
@@ -163,22 +163,19 @@ protected:
 private:
     QCoro::Task<void> pickWith(QCoro::Task<QStringList> (*pick)(core::Container &));
     std::optional<QString> shownFolderId() const;
-    QCoro::Task<void> saveFolderTask(QString name, bool inherit, std::optional<QString> parentFolderId);
-    QCoro::Task<void> cancelTask();
+    void cancelEnded(bool aborted);
     void handOver(const QStringList &paths, const std::optional<QString> &folderId);
     void batchCompleted();
-    void releaseHeld(const QStringList &documentIds);
-    void buildReady();
-    void build(const QStringList &knowledgeIds);
     void checkSettled(const QString &batchId);
     void toastOnce(const QString &batchId, const QString &message, const QString &iconPath);
     bool onKnowledgeTab() const;
     void pageChanged();
     void takeUploadOffer();
-    QCoro::Task<void> addSamples();
     void follow();
 
     std::shared_ptr<UploadProgressManager> m_manager;
+    // The requests of the uploads and what follows them.
+    UploadFlow *m_flow = nullptr;
     std::unique_ptr<core::ClockTimer> m_offerTimer;
 };
 

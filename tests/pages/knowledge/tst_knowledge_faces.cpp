@@ -3,15 +3,21 @@
 // the items they select are the feature's (FolderNavigationNotifier,
 // SelectionModeNotifier), which uploads, analyses and bulk actions read,
 // whichever layout shows them; and what follows a delete, a rename and an AI
-// build of listed items (KnowledgeItemActions), whichever layout asked.
+// build of listed items (KnowledgeItemActions), whichever layout asked;
+// and what follows an upload batch (UploadFlow): its duplicate check and the
+// automatic build of what the check lets go, whichever layout uploaded.
 
 #include "generated/l10n.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "routes/drive_data.h"
 #include "harness/test_registry.h"
+#include "app/storage/cache_preferences.h"
+#include "os/fake_file_picker.h"
+#include "pages/knowledge/auto_build_knowledge_notifier.h"
 #include "pages/knowledge/date_range_filters.h"
 #include "pages/knowledge/folder_navigation.h"
+#include "pages/knowledge/upload_duplicate_check_notifier.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/delete_mode.h"
 #include "pages/knowledge/knowledge_item_rows.h"
@@ -21,7 +27,10 @@
 #include "pages/knowledge/selection_mode.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 
+#include <QCoro/QCoroTask>
+#include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -40,6 +49,38 @@ public:
     {
     }
     bool phone() { return container().deviceType() == DeviceType::Mobile; }
+    // Uploads `path` from the layout's upload menu and waits until its row is done.
+    bool uploadFile(platform::FakeFilePicker &picker, const QString &path)
+    {
+        picker.setPickedPaths({path});
+        if (!waitUntilStill(window()))
+            return false;
+        if (phone()) {
+            if (!click(QStringLiteral("knowledgeUploadButton")) || !waitFor(QStringLiteral("knowledgeUploadEntry_file"))
+                || !click(QStringLiteral("knowledgeUploadEntry_file")))
+                return false;
+        } else if (!click(QStringLiteral("desktopHeaderUploadFiles"))
+                   && (!click(QStringLiteral("desktopHeaderNewButton")) || !waitFor(QStringLiteral("desktopNewUploadFiles"))
+                       || !click(QStringLiteral("desktopNewUploadFiles")))) {
+            return false;
+        }
+        const KnowledgeProvider &knowledge = KnowledgeProvider::fileList(container());
+        return clock().advanceUntil([&] {
+            const auto &rows = knowledge.state().uploadItems;
+            return rows.size() == 1 && rows.first().status == UploadStatus::done && rows.first().knowledgeId;
+        });
+    }
+    // The knowledge ids the automatic build was asked for.
+    QStringList built()
+    {
+        QStringList out;
+        for (const auto &request : standin().requests("POST", QStringLiteral("/v1/documents/trigger-rag/bulk"))) {
+            const auto body = request.json();
+            for (const auto &id : body["knowledgeIds"])
+                out.append(QString::fromStdString(id.get<std::string>()));
+        }
+        return out;
+    }
     DesktopKnowledgeScreenState *desk()
     {
         QQuickItem *content = find(QStringLiteral("desktopKnowledgeContent"));
@@ -259,6 +300,57 @@ class TestKnowledgeFaces : public QObject {
     }
 
 private Q_SLOTS:
+    // An upload with the automatic build on: the batch's check runs, and
+    // what it finds clear is built once; the upload view closed while the
+    // check still runs changes nothing (the build does not read the view's
+    // rows).
+    void uploadBuild_data()
+    {
+        QTest::addColumn<DeviceType>("device");
+        QTest::addColumn<bool>("closeWhileChecking");
+        for (const DeviceType device : {DeviceType::Mobile, DeviceType::Desktop}) {
+            const char *name = device == DeviceType::Mobile ? "phone" : "desktop";
+            QTest::addRow("%s, view kept", name) << device << false;
+            QTest::addRow("%s, view closed while checking", name) << device << true;
+        }
+    }
+    void uploadBuild()
+    {
+        QFETCH(DeviceType, device);
+        QFETCH(bool, closeWhileChecking);
+        Drive f(device);
+        auto &picker = f.app().platform().add(std::make_unique<platform::FakeFilePicker>());
+        QVERIFY(f.openDrive());
+        QVERIFY(QCoro::waitFor(
+            f.container().get<CachePreferences>().saveData(CachePreferences::kAutoBuildKnowledgeKey, true)));
+        f.container().get<AutoBuildKnowledgeNotifier>().setEnabled(true);
+        QTRY_VERIFY(f.container().get<AutoBuildKnowledgeNotifier>().enabled());
+        // The check answers only once the clock has gone on.
+        f.standin().data()[QStringLiteral("analyze")]["pollsUntilDone"] = 6;
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("Orchard survey.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("pear orchard survey rows soil drainage frost pockets");
+        file.close();
+        QVERIFY(f.uploadFile(picker, path));
+        const QString knowledgeId = *KnowledgeProvider::fileList(f.container()).state().uploadItems.first().knowledgeId;
+        UploadDuplicateCheckNotifier &check = f.container().get<UploadDuplicateCheckNotifier>();
+        QCOMPARE(check.state().status, UploadCheckStatus::checking);
+        if (closeWhileChecking) {
+            QVERIFY(f.click(f.phone() ? QStringLiteral("uploadProgressClose") : QStringLiteral("uploadClose")));
+            QTRY_VERIFY(!f.find(f.phone() ? QStringLiteral("uploadProgressTitle") : QStringLiteral("uploadProgressPanel"))
+                        || !f.find(f.phone() ? QStringLiteral("uploadProgressTitle") : QStringLiteral("uploadProgressPanel"))->isVisible());
+            QCOMPARE(check.state().status, UploadCheckStatus::checking);
+        }
+        QVERIFY(f.clock().advanceUntil([&] { return !f.built().isEmpty(); }, 100));
+        QCOMPARE(f.built(), QStringList{knowledgeId});
+        // Once: nothing more follows.
+        f.clock().advance(5000);
+        drainEvents();
+        QCOMPARE(f.built(), QStringList{knowledgeId});
+    }
+
     void folderAndSelection_data()
     {
         QTest::addColumn<DeviceType>("deviceType");

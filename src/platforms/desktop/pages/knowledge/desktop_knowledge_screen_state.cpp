@@ -1,5 +1,6 @@
 #include "pages/knowledge/share_dialog_controller.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
+#include "pages/knowledge/upload_flow.h"
 
 #include "app/assets/app_assets.h"
 #include "app/storage/cache_auth.h"
@@ -169,9 +170,8 @@ void DesktopKnowledgeScreenState::onReset()
 {
     m_pollTimer.reset();
     // What this screen built automatically belongs to the workspace left.
-    if (m_autoBuildTimer)
-        m_autoBuildTimer->stop();
-    m_autoBuiltKnowledgeIds.clear();
+    if (m_uploadFlow)
+        m_uploadFlow->forgetBuilt();
 }
 
 KnowledgeListState &DesktopKnowledgeScreenState::list()

@@ -38,6 +38,7 @@ class ClockTimer;
 }
 class DesktopFolderPanelState;
 class UploadFolderDialogState;
+class UploadFlow;
 class DesktopSearchResultRows;
 class KnowledgeItemRows;
 class SearchResultProvider;
@@ -408,7 +409,7 @@ public:
     QCoro::Task<void> uploadFolderAt(QString folderPath, bool fromFolderPanel);
     QCoro::Task<void> uploadDroppedFolders(QStringList folders);
     // The knowledge ids this screen has asked to build automatically.
-    QSet<QString> autoBuiltKnowledgeIds() const { return m_autoBuiltKnowledgeIds; }
+    QSet<QString> autoBuiltKnowledgeIds() const;
 
     // Service calls of moves, for tests that await them.
     QCoro::Task<void> dragMove(KnowledgeDragData payload, std::optional<QString> target);
@@ -442,14 +443,7 @@ private:
     void showUploadPanel(const QStringList &files, const QStringList &fileNames, std::shared_ptr<UploadRun> run,
                          QStringList refused, QStringList refusedTexts);
     void afterUploadBatch(const std::shared_ptr<UploadRun> &run, const QString &doneText);
-    void maybeAutoBuildKnowledge();
     void watchUploadChecks();
-    QCoro::Task<void> fireAutoBuildKnowledge();
-    // The duplicate check of a finished batch, before its build.
-    void startUploadCheck(const std::shared_ptr<UploadRun> &run);
-    // A released hold: its uploads are built when the automatic build is on.
-    void releaseHeldBuild(const QStringList &documentIds);
-    QCoro::Task<void> buildKnowledge(QStringList knowledgeIds);
 
     // The list request of `page` for the open folder, filters and sort.
     // The column sorted by and its direction, as the service names them.
@@ -526,8 +520,8 @@ private:
     int m_seenDriveTrigger = -1;
     core::Lane m_breadcrumbLane;
     UploadFolderDialogState *m_uploadFolderDialog = nullptr;
-    std::unique_ptr<core::ClockTimer> m_autoBuildTimer;
-    QSet<QString> m_autoBuiltKnowledgeIds;
+    // The requests of uploads and what follows them.
+    UploadFlow *m_uploadFlow = nullptr;
     core::Lane m_previewLane;
 };
 

@@ -8,12 +8,9 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "os/file_picker.h"
-#include "pages/knowledge/auto_build_knowledge_notifier.h"
-#include "pages/knowledge/auto_build_rules.h"
 #include "pages/knowledge/folder_list_notifier.h"
 #include "pages/knowledge/knowledge_provider.h"
-#include "pages/knowledge/rag_progress_notifier.h"
-#include "pages/knowledge/upload_duplicate_check_notifier.h"
+#include "pages/knowledge/upload_flow.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "platforms/desktop/pages/knowledge/upload_folder_dialog_state.h"
 #include "platforms/desktop/pages/knowledge/upload_panel_notifier.h"
@@ -22,6 +19,7 @@
 #include "upload/upload_validation.h"
 #include "widgets/commons/toast_helper.h"
 
+#include <QCoroSignal>
 #include <QPointer>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -33,37 +31,6 @@
 namespace kestrum {
 
 namespace {
-
-// Where an uploaded file went: "All files" at the top of the drive, else its
-// folders joined by " > "; nothing without a document or when a lookup
-// fails. Holds nothing of the screen, so the panel may outlive it.
-QCoro::Task<std::optional<QString>> resolveUploadedFileLocationLabel(core::Container &container, FileUploadItem row)
-{
-    const QString id = row.docId && !row.docId->isEmpty() ? *row.docId : row.knowledgeId.value_or(QString());
-    if (id.isEmpty())
-        co_return std::nullopt;
-    const QString allFiles = QStringLiteral("All files");
-    try {
-        api::KnowledgeApi knowledgeApi(container);
-        const models::DocumentDetailResponse detail = co_await knowledgeApi.getDocumentDetail(id);
-        const QString folderId = detail.data.folderId.value_or(QString());
-        if (folderId.isEmpty())
-            co_return allFiles;
-        api::DesktopKnowledgeApi desktopApi(container);
-        const models::FolderBreadcrumbResponse path = co_await desktopApi.getFolderBreadcrumb(folderId);
-        QStringList names;
-        for (const auto &entry : path.breadcrumb) {
-            if (!entry.isVirtualRoot && !entry.name.isEmpty())
-                names.append(entry.name);
-        }
-        co_return names.isEmpty() ? allFiles : names.join(QStringLiteral(" > "));
-    } catch (const std::exception &error) {
-        qCCritical(lcState).noquote() << "Resolve uploaded file location failed:" << error.what();
-    } catch (...) {
-        qCCritical(lcState) << "Resolve uploaded file location failed";
-    }
-    co_return std::nullopt;
-}
 
 const QString kUploadFailed = QStringLiteral("Upload failed");
 const QString kFolderUploadFailed = QStringLiteral("Folder upload failed");
@@ -193,9 +160,6 @@ void DesktopKnowledgeScreenState::showUploadPanel(const QStringList &files, cons
                                                   QStringList refusedTexts)
 {
     core::Container &shared = *container();
-    KnowledgeProvider &knowledge = provider();
-    // The runner outlives this screen when the person moves on: it holds
-    // only what the container keeps and the batch's own values.
     const std::optional<QString> openFolder = currentFolderId();
     const QStringList uploadable = [&] {
         QStringList out = files;
@@ -222,29 +186,8 @@ void DesktopKnowledgeScreenState::showUploadPanel(const QStringList &files, cons
         groups.append(KnowledgeUploadGroup{target, uploadable});
     }
 
-    UploadProgressManager::Runner runner = [&knowledge, batch, groups, refused,
-                                            refusedTexts](KnowledgeUploadCallbacks callbacks) -> QCoro::Task<void> {
-        for (qsizetype at = 0; at < refused.size(); ++at)
-            knowledge.markFileRejected(refused.at(at), refusedTexts.value(at));
-        QStringList pending;
-        for (const KnowledgeUploadGroup &group : groups)
-            pending += group.files;
-        if (pending.isEmpty())
-            co_return;
-        callbacks.onBatchId = [batch](const QString &batchId) { batch->uploadBatchId = batchId; };
-        std::optional<models::ListKnowledgeUploadResponse> answer;
-        const QPointer<KnowledgeProvider> alive(&knowledge);
-        if (batch->isFolder)
-            answer = co_await knowledge.uploadFolderGroupsV3(groups, callbacks);
-        else
-            answer = co_await knowledge.uploadMultipleKnowledge(namesOf(pending), pending, groups.first().folderId,
-                                                                callbacks);
-        // An upload still under way when its workspace's state goes (the
-        // app quitting) comes back empty: only a living state is read.
-        if (!answer && alive)
-            qCWarning(lcState) << (batch->isFolder ? "Folder upload failed" : "Upload failed:")
-                               << alive->state().uploadError.value_or(QString());
-    };
+    UploadPlan plan{groups, batch->isFolder, std::move(refused), std::move(refusedTexts)};
+    auto onBatchId = [batch](const QString &batchId) { batch->uploadBatchId = batchId; };
 
     const QString doneText = batch->isFolder ? kFolderUploaded : kFileUploaded;
     auto onComplete = whileAlive([this, batch, doneText] { afterUploadBatch(batch, doneText); });
@@ -256,19 +199,14 @@ void DesktopKnowledgeScreenState::showUploadPanel(const QStringList &files, cons
             onFolderSelectedFromTree(QString());
     });
     auto resolveLocationLabel = [container = &shared](FileUploadItem row) {
-        return resolveUploadedFileLocationLabel(*container, std::move(row));
+        return UploadFlow::locationLabel(*container, std::move(row), QStringLiteral("All files"));
     };
-    shared.get<UploadPanelNotifier>().show(files, std::move(onGoToLocation), std::move(onComplete), std::move(runner),
-                                           fileNames, std::move(resolveLocationLabel));
+    shared.get<UploadPanelNotifier>().show(files, std::move(onGoToLocation), std::move(onComplete), std::move(plan),
+                                           std::move(onBatchId), fileNames, std::move(resolveLocationLabel));
 }
 
 void DesktopKnowledgeScreenState::afterUploadBatch(const std::shared_ptr<UploadRun> &batch, const QString &doneText)
 {
-    fetchData(true);
-    run(core::acrossResets, FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, 100),
-        [] {});
-    if (batch->isFolder)
-        refreshFolderPanel(batch->toTopLevel ? std::nullopt : currentFolderId(), std::nullopt, {}, true);
     // The toast counts what went and what did not.
     int uploaded = 0;
     int failed = 0;
@@ -278,91 +216,32 @@ void DesktopKnowledgeScreenState::afterUploadBatch(const std::shared_ptr<UploadR
         else if (row.status == UploadStatus::failed || row.status == UploadStatus::rejected)
             ++failed;
     }
+    const QList<QString> files = batch->folderOf.keys();
+    // The list and the folder tree load again, then the batch's check starts.
+    m_uploadFlow->batchEnded(batch->uploadBatchId, QSet<QString>(files.cbegin(), files.cend()), true);
+    if (batch->isFolder)
+        refreshFolderPanel(batch->toTopLevel ? std::nullopt : currentFolderId(), std::nullopt, {}, true);
     ToastHelper &toasts = container()->get<ToastHelper>();
     if (failed == 0)
         toasts.showSuccess(doneText);
     else
         toasts.showError(QStringLiteral("%1 uploaded · %2 failed").arg(QString::number(uploaded), QString::number(failed)));
-    startUploadCheck(batch);
-    maybeAutoBuildKnowledge();
-}
-
-void DesktopKnowledgeScreenState::startUploadCheck(const std::shared_ptr<UploadRun> &batch)
-{
-    // The batch's uploads the service stored, each with both of its ids.
-    QStringList documentIds;
-    for (const FileUploadItem &row : provider().state().uploadItems) {
-        if (row.status != UploadStatus::done || !row.docId || row.docId->isEmpty() || !row.knowledgeId
-            || row.knowledgeId->isEmpty() || !batch->folderOf.contains(row.filePath))
-            continue;
-        documentIds.append(*row.docId);
-    }
-    container()->get<UploadDuplicateCheckNotifier>().start(
-        batch->uploadBatchId, documentIds,
-        whileAlive([this](const QStringList &held) { releaseHeldBuild(held); }));
+    // Batches finishing less than 3 s apart lead to one build request.
+    m_uploadFlow->buildReadyAfter(kAutoBuildDelayMs);
 }
 
 void DesktopKnowledgeScreenState::watchUploadChecks()
 {
-    // A batch whose check answers after the build's 3 s has its clear uploads built then.
-    connect(&container()->get<UploadDuplicateCheckNotifier>(), &UploadDuplicateCheckNotifier::checkSettled, this, [this] {
-        if (container()->get<AutoBuildKnowledgeNotifier>().enabled()
-            && !(m_autoBuildTimer && m_autoBuildTimer->isActive()))
-            run(fireAutoBuildKnowledge(), [] {});
-    });
-}
-
-void DesktopKnowledgeScreenState::releaseHeldBuild(const QStringList &documentIds)
-{
-    if (documentIds.isEmpty() || !container() || !container()->get<AutoBuildKnowledgeNotifier>().enabled())
+    if (m_uploadFlow)
         return;
-    const QStringList candidates
-        = auto_build::releasedToBuild(provider().state().uploadItems, documentIds, m_autoBuiltKnowledgeIds);
-    run(buildKnowledge(candidates), [] {});
+    m_uploadFlow = new UploadFlow(*container(), false, this);
+    connect(m_uploadFlow, &UploadFlow::listChanged, this, [this] { fetchData(true); });
+    m_uploadFlow->followChecks();
 }
 
-void DesktopKnowledgeScreenState::maybeAutoBuildKnowledge()
+QSet<QString> DesktopKnowledgeScreenState::autoBuiltKnowledgeIds() const
 {
-    if (!container() || !container()->get<AutoBuildKnowledgeNotifier>().enabled())
-        return;
-    if (!m_autoBuildTimer) {
-        m_autoBuildTimer = container()->clock().createTimer();
-        m_autoBuildTimer->setSingleShot(true);
-        connect(m_autoBuildTimer.get(), &core::ClockTimer::timeout, this,
-                [this] { run(fireAutoBuildKnowledge(), [] {}); });
-    }
-    // Batches finishing less than 3 s apart lead to one build request.
-    m_autoBuildTimer->start(kAutoBuildDelayMs);
-}
-
-QCoro::Task<void> DesktopKnowledgeScreenState::fireAutoBuildKnowledge()
-{
-    if (!container())
-        co_return;
-    // Uploads wait for their batch's duplicate check; flagged ones wait for
-    // their release, and those of a failed check are left to the person.
-    const QStringList candidates = auto_build::readyToBuild(
-        provider().state().uploadItems, container()->get<UploadDuplicateCheckNotifier>(), m_autoBuiltKnowledgeIds);
-    co_await buildKnowledge(candidates);
-}
-
-QCoro::Task<void> DesktopKnowledgeScreenState::buildKnowledge(QStringList candidates)
-{
-    if (candidates.isEmpty() || !container())
-        co_return;
-    for (const QString &id : std::as_const(candidates))
-        m_autoBuiltKnowledgeIds.insert(id);
-    const auto accepted = co_await guarded(core::acrossResets, provider().triggerRagBulk(candidates));
-    if (!accepted)
-        co_return;
-    if (!*accepted) {
-        for (const QString &id : std::as_const(candidates))
-            m_autoBuiltKnowledgeIds.remove(id);
-        qCWarning(lcState) << "Auto Build AI: failed to trigger RAG bulk";
-        co_return;
-    }
-    provider().updateFilesStatus(candidates, currentFolderId().has_value());
-    container()->get<RagProgressNotifier>().bumpQueued(int(candidates.size()));
+    return m_uploadFlow ? m_uploadFlow->built() : QSet<QString>();
 }
 
 QCoro::Task<void> DesktopKnowledgeScreenState::uploadPickedFolder(bool fromFolderPanel)
@@ -431,34 +310,35 @@ QCoro::Task<void> DesktopKnowledgeScreenState::uploadFolderAt(QString folderPath
     std::sort(sortedPaths.begin(), sortedPaths.end());
     const std::optional<QString> parent = toTopLevel ? std::nullopt : currentFolderId();
     const std::optional<bool> inheritFlag = toTopLevel ? std::nullopt : std::optional<bool>(inherit);
-    const auto created = co_await guarded(
-        provider().createFolderBatch(sortedPaths, inheritFlag, parent, folderName),
-        [&toasts](const QString &message) {
-            qCWarning(lcState) << "Folder upload failed:" << message;
-            toasts.showError(kFolderUploadFailed);
-        });
-    if (!created)
-        co_return;
-    if (!*created) {
-        toasts.showError(kFolderStructureFailed);
-        co_return;
-    }
-    const models::FolderBatchResponse &structure = **created;
-    const QHash<QString, QString> pathToId = structure.pathToId();
-    const std::optional<QString> topFolder
-        = structure.rootFolder ? std::optional<QString>(structure.rootFolder->id) : std::nullopt;
-
-    auto batch = std::make_shared<UploadRun>();
-    batch->isFolder = true;
-    batch->toTopLevel = toTopLevel;
-    for (const QString &file : files) {
-        if (refused.contains(file))
-            continue;
-        const QString part = folderPartOfFile.value(file);
-        const auto id = pathToId.constFind(part);
-        batch->folderOf.insert(file, part.isEmpty() || id == pathToId.cend() ? topFolder : std::optional<QString>(*id));
-    }
-    showUploadPanel(files, namesOf(files), batch, refused, refusedTexts);
+    auto made = whileAlive([this, files, refused, refusedTexts, folderPartOfFile,
+                            toTopLevel](const std::optional<models::FolderBatchResponse> &created) {
+        if (!created) {
+            container()->get<ToastHelper>().showError(kFolderStructureFailed);
+            return;
+        }
+        const QHash<QString, QString> pathToId = created->pathToId();
+        const std::optional<QString> topFolder
+            = created->rootFolder ? std::optional<QString>(created->rootFolder->id) : std::nullopt;
+        auto batch = std::make_shared<UploadRun>();
+        batch->isFolder = true;
+        batch->toTopLevel = toTopLevel;
+        for (const QString &file : files) {
+            if (refused.contains(file))
+                continue;
+            const QString part = folderPartOfFile.value(file);
+            const auto id = pathToId.constFind(part);
+            batch->folderOf.insert(file,
+                                   part.isEmpty() || id == pathToId.cend() ? topFolder : std::optional<QString>(*id));
+        }
+        showUploadPanel(files, namesOf(files), batch, refused, refusedTexts);
+    });
+    auto failed = whileAlive([this](const QString &message) {
+        qCWarning(lcState) << "Folder upload failed:" << message;
+        container()->get<ToastHelper>().showError(kFolderUploadFailed);
+    });
+    m_uploadFlow->createFolders(sortedPaths, inheritFlag, parent, folderName, std::move(made), std::move(failed));
+    // Dropped folders go one after another: this one is under way once its tree is made.
+    co_await qCoro(m_uploadFlow, &UploadFlow::foldersAnswered);
 }
 
 } // namespace kestrum

@@ -6,6 +6,7 @@
 #include "generated/l10n.h"
 #include "pages/knowledge/download_notifier.h"
 #include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/upload_flow.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
@@ -93,7 +94,9 @@ UploadPanelNotifier::UploadPanelNotifier(core::Container &container)
     : core::Notifier<UploadPanelUIModel>(core::Scope::Workspace)
     , m_container(container)
     , m_rows(new UploadRows(core::Scope::Workspace, this))
+    , m_flow(new UploadFlow(container, true, this))
 {
+    connect(m_flow, &UploadFlow::cancelEnded, this, &UploadPanelNotifier::cancelEnded);
     const auto followRows = [this] {
         m_rows->applyRows(provider().state().uploadItems, [](const FileUploadItem &row) { return row.id; });
         Q_EMIT stateChanged();
@@ -124,29 +127,30 @@ KnowledgeProvider &UploadPanelNotifier::provider() const
     return KnowledgeProvider::fileList(m_container);
 }
 
-std::shared_ptr<UploadProgressManager> UploadPanelNotifier::makeManager(const QStringList &files,
-                                                                       std::function<void()> onComplete,
-                                                                       UploadProgressManager::Runner runner,
-                                                                       const QStringList &fileNames)
+std::shared_ptr<UploadProgressManager> UploadPanelNotifier::startManager(const QStringList &files,
+                                                                        std::function<void()> onComplete,
+                                                                        UploadPlan plan, UploadFlow::BatchIdCall onBatchId,
+                                                                        const QStringList &fileNames, bool append)
 {
-    auto manager = std::make_shared<UploadProgressManager>(files, fileNames, std::move(runner), std::move(onComplete),
-                                                           provider(), m_container.clock());
-    manager->setOnEstimateChanged(whileAlive([this, raw = manager.get()] {
-        if (raw == m_manager.get() || std::any_of(m_batchManagers.cbegin(), m_batchManagers.cend(),
-                                                  [raw](const auto &each) { return each.get() == raw; }))
-            update([&](UploadPanelUIModel &next) { next.secondsLeft = raw->estimatedSecondsLeft(); });
-    }));
-    return manager;
+    auto onEstimate = whileAlive([this](const UploadProgressManager &manager) {
+        if (&manager == m_manager.get() || std::any_of(m_batchManagers.cbegin(), m_batchManagers.cend(),
+                                                       [&manager](const auto &each) { return each.get() == &manager; }))
+            update([&](UploadPanelUIModel &next) { next.secondsLeft = manager.estimatedSecondsLeft(); });
+    });
+    return m_flow->startBatch(files, fileNames, std::move(plan), std::move(onBatchId), std::move(onComplete),
+                              std::move(onEstimate), append);
 }
 
 void UploadPanelNotifier::show(const QStringList &files, RowAction onGoToLocation, std::function<void()> onComplete,
-                               UploadProgressManager::Runner runner, const QStringList &fileNames,
+                               UploadPlan plan, UploadFlow::BatchIdCall onBatchId, const QStringList &fileNames,
                                LocationLabelResolver resolveLocationLabel)
 {
     // The two transfer panels never show together.
     m_container.get<DownloadNotifier>().hideOverlay();
     if (state().shown) {
-        addBatch(files, std::move(onComplete), std::move(runner), fileNames);
+        update([](UploadPanelUIModel &next) { next.expanded = true; });
+        m_batchManagers.append(
+            startManager(files, std::move(onComplete), std::move(plan), std::move(onBatchId), fileNames, true));
         return;
     }
     disposeManagers();
@@ -154,18 +158,8 @@ void UploadPanelNotifier::show(const QStringList &files, RowAction onGoToLocatio
     m_resolveLocationLabel = std::move(resolveLocationLabel);
     m_rows->clearLocationLabels();
     m_labelLookups.clear();
-    m_manager = makeManager(files, std::move(onComplete), std::move(runner), fileNames);
     setState(UploadPanelUIModel{.shown = true});
-    run(core::acrossResets, m_manager->initialize(), [] {});
-}
-
-void UploadPanelNotifier::addBatch(const QStringList &files, std::function<void()> onComplete,
-                                   UploadProgressManager::Runner runner, const QStringList &fileNames)
-{
-    update([](UploadPanelUIModel &next) { next.expanded = true; });
-    auto manager = makeManager(files, std::move(onComplete), std::move(runner), fileNames);
-    m_batchManagers.append(manager);
-    run(core::acrossResets, manager->initializeAppend(), [] {});
+    m_manager = startManager(files, std::move(onComplete), std::move(plan), std::move(onBatchId), fileNames, false);
 }
 
 void UploadPanelNotifier::disposeManagers()
@@ -212,7 +206,7 @@ void UploadPanelNotifier::close()
             [this](int id) { m_container.get<DialogHost>().close(id); },
             whileAlive([this](int id) {
                 m_container.get<DialogHost>().close(id);
-                run(core::acrossResets, cancelUploads(), [] {});
+                cancelUploads();
             }));
         return;
     }
@@ -224,36 +218,33 @@ void UploadPanelNotifier::close()
     hide();
 }
 
-QCoro::Task<void> UploadPanelNotifier::cancelUploads()
+void UploadPanelNotifier::cancelUploads()
 {
     update([](UploadPanelUIModel &next) {
         next.cancelRequested = true;
         next.cancelling = true;
     });
     const auto &items = provider().state().uploadItems;
-    const bool hadCompleted
+    m_cancelHadCompleted
         = std::any_of(items.cbegin(), items.cend(), [](const FileUploadItem &row) { return row.status == UploadStatus::done; });
     // Every batch's manager stops its timer; the provider stops every run at once.
     for (const auto &manager : std::as_const(m_batchManagers))
         manager->dispose();
-    std::shared_ptr<UploadProgressManager> manager = m_manager;
-    std::optional<bool> aborted;
-    if (manager)
-        aborted = co_await guarded(core::acrossResets, manager->cancelAndDeletePendingUploads());
-    else
-        aborted = co_await guarded(core::acrossResets, provider().cancelAndDeletePendingUploads());
-    if (!aborted)
-        co_return;
+    m_flow->cancel(m_manager);
+}
+
+void UploadPanelNotifier::cancelEnded(bool aborted)
+{
     update([](UploadPanelUIModel &next) { next.cancelling = false; });
     // What the service could not drop may still be in the drive.
-    if (!*aborted)
+    if (!aborted)
         m_container.get<ToastHelper>().showError(S::current().toast_upload_cancel_failed());
     if (!provider().state().uploadItems.isEmpty())
-        co_return;
+        return;
     provider().resetUploadState();
     hide();
-    if (hadCompleted)
-        reloadKnowledgeList();
+    if (m_cancelHadCompleted)
+        m_flow->reloadLists();
 }
 
 void UploadPanelNotifier::closeAndReloadIfNeeded()
@@ -265,22 +256,7 @@ void UploadPanelNotifier::closeAndReloadIfNeeded()
     provider().resetUploadState();
     hide();
     if (hadCompleted && cancelRequested)
-        reloadKnowledgeList();
-}
-
-void UploadPanelNotifier::reloadKnowledgeList()
-{
-    KnowledgeProvider &knowledge = provider();
-    KnowledgeListLoad root;
-    root.take = 30;
-    root.sort = knowledge.state().sort;
-    root.order = knowledge.state().order;
-    run(core::acrossResets, knowledge.fetchKnowledgeList(root), [] {});
-    if (const auto folder = knowledge.state().currentFolderId) {
-        KnowledgeListLoad inFolder = root;
-        inFolder.parentId = folder;
-        run(core::acrossResets, knowledge.fetchKnowledgeList(inFolder), [] {});
-    }
+        m_flow->reloadLists();
 }
 
 void UploadPanelNotifier::removeRow(int id)

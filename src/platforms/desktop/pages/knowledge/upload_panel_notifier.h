@@ -11,6 +11,7 @@
 #include "core/list_model.h"
 #include "core/notifier.h"
 #include "pages/knowledge/file_list_screen_ui_model.h"
+#include "pages/knowledge/upload_flow.h"
 #include "pages/knowledge/upload_progress_manager.h"
 
 #include <QList>
@@ -100,8 +101,8 @@ public:
 
     // Shows the panel and starts the batch; while it is shown the batch
     // joins it (the first call's row actions stay).
-    void show(const QStringList &files, RowAction onGoToLocation, std::function<void()> onComplete,
-              UploadProgressManager::Runner runner, const QStringList &fileNames,
+    void show(const QStringList &files, RowAction onGoToLocation, std::function<void()> onComplete, UploadPlan plan,
+              UploadFlow::BatchIdCall onBatchId, const QStringList &fileNames,
               LocationLabelResolver resolveLocationLabel = {});
     // Drops the panel and its managers' timers; running uploads go on.
     Q_INVOKABLE void hide();
@@ -110,7 +111,7 @@ public:
     // The close button: asks before stopping running uploads.
     Q_INVOKABLE void close();
     // "Cancel uploads" confirmed: stops every running transfer.
-    QCoro::Task<void> cancelUploads();
+    void cancelUploads();
     Q_INVOKABLE void removeRow(int id);
     Q_INVOKABLE void goToLocation(int id);
     // The pointer came to a finished row's mark: looks up where its file
@@ -148,16 +149,18 @@ private:
     };
     Counts counts() const;
     KnowledgeProvider &provider() const;
-    std::shared_ptr<UploadProgressManager> makeManager(const QStringList &files, std::function<void()> onComplete,
-                                                       UploadProgressManager::Runner runner, const QStringList &fileNames);
-    void addBatch(const QStringList &files, std::function<void()> onComplete, UploadProgressManager::Runner runner,
-                  const QStringList &fileNames);
+    std::shared_ptr<UploadProgressManager> startManager(const QStringList &files, std::function<void()> onComplete,
+                                                        UploadPlan plan, UploadFlow::BatchIdCall onBatchId,
+                                                        const QStringList &fileNames, bool append);
     void disposeManagers();
     void closeAndReloadIfNeeded();
-    void reloadKnowledgeList();
+    void cancelEnded(bool aborted);
 
     core::Container &m_container;
     UploadRows *m_rows;
+    // The cancel's request and the list reload after it.
+    UploadFlow *m_flow;
+    bool m_cancelHadCompleted = false;
     std::shared_ptr<UploadProgressManager> m_manager;
     QList<std::shared_ptr<UploadProgressManager>> m_batchManagers;
     RowAction m_onGoToLocation;
