@@ -72,13 +72,10 @@ ARCHITECTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'd
 KNOWN_FACE_REQUESTS = {
     'pages/home/home_content/home_content_state.cpp': 1,
     'pages/home/home_screen_state.cpp': 8,
-    'pages/knowledge/knowledge_screen_state.cpp': 4,
-    'pages/knowledge/knowledge_upload_state.cpp': 3,
-    'platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.cpp': 5,
+    'platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.cpp': 4,
     'platforms/desktop/pages/knowledge/desktop_knowledge_search.cpp': 1,
     'platforms/desktop/pages/knowledge/desktop_shared_with_me_state.cpp': 8,
-    'platforms/desktop/pages/knowledge/desktop_upload_handlers.cpp': 2,
-    'platforms/desktop/pages/knowledge/drive_tags_dialog_state.cpp': 2,
+    'platforms/desktop/pages/knowledge/drive_tags_dialog_state.cpp': 1,
 }
 
 # Where state awaits only through ScopedState, and what it must not write
@@ -370,7 +367,7 @@ def placement_problems(src, known=KNOWN_UNPLACED):
 
 
 def face_table(text):
-    """[(feature, state, desktop names, handheld names)] of the table under
+    """[(feature, state, desktop names, handheld names, core names)] of the table under
     "One core, two faces" in the architecture text."""
     rows = []
     section = text.split('### One core, two faces', 1)[-1]
@@ -381,7 +378,10 @@ def face_table(text):
                 break
             continue
         names = lambda cell: re.findall(r'`(?:\w+::)*(\w+)`', cell)
-        rows.append((cells[0], cells[4] if len(cells) > 4 else '', names(cells[2]), names(cells[3])))
+        # A core cell may name what the core works over ("over `X`"): a
+        # provider, not the core.
+        core_cell = re.sub(r'\bover\s+`[^`]*`', '', cells[1])
+        rows.append((cells[0], cells[4] if len(cells) > 4 else '', names(cells[2]), names(cells[3]), names(core_cell)))
     return rows
 
 
@@ -389,7 +389,7 @@ AWAITS = re.compile(r'\b(run|guarded)\s*\(|\bco_await\b')
 # A call on another object: what a provider or an API answers.
 OTHERS_CALL = re.compile(r'(?:\.|->)\s*(?:template\s+)?\w+\s*(?:<[^<>()]*>)?\s*\($')
 # Awaited but no request: a question asked, a page pushed, the clock.
-NOT_A_REQUEST = re.compile(r'\b(?:DialogHost|dialogs?|show\w*|ask\w*|confirm\w*|push\w*|clock|sleep|writeBodyTo)\b')
+NOT_A_REQUEST = re.compile(r'\b(?:DialogHost|dialogs?|show\w*|ask\w*|confirm\w*|push\w*|pick\w*|capture\w*|clock|sleep|writeBodyTo)\b')
 
 
 def top_level_arguments(text, start):
@@ -426,8 +426,10 @@ def callee_of(expression):
     return expression
 
 
-def face_requests(text):
-    """The lines of C++ `text` that await a method of another object."""
+def face_requests(text, cores=()):
+    """The lines of C++ `text` that await a method of another object (a
+    face's own core, one of `cores`, starting it is no request of the face)."""
+    core_call = re.compile(r'\b(?:' + '|'.join(map(re.escape, cores)) + r')\b') if cores else None
     code = strip_cpp(text)
     lines = []
     for m in AWAITS.finditer(code):
@@ -441,7 +443,8 @@ def face_requests(text):
         if AWAITS.search(awaited) and re.match(r'\s*(?:run|guarded)\b', awaited):
             continue
         callee = callee_of(awaited)
-        if OTHERS_CALL.search(callee + '(') and not NOT_A_REQUEST.search(callee):
+        if OTHERS_CALL.search(callee + '(') and not NOT_A_REQUEST.search(callee) \
+                and not (core_call and core_call.search(callee)):
             lines.append(code.count('\n', 0, m.start()) + 1)
     return sorted(set(lines))
 
@@ -459,13 +462,15 @@ def face_problems(src, table_text, known=KNOWN_FACE_REQUESTS):
     sources = [(rel, text) for rel, text in read_sources(src) if not rel.endswith('.qml')]
     texts = dict(sources)
     counted = {}
-    for feature, state, desktop, handheld in face_table(table_text):
+    table = face_table(table_text)
+    cores = sorted({name for row in table for name in row[4]})
+    for feature, state, desktop, handheld, _ in table:
         for name in desktop + handheld:
             files = face_files(sources, name)
             if not files:
                 problems.append(f'architecture table: {feature}: no header declares {name}')
             for rel in files:
-                lines = face_requests(texts[rel])
+                lines = face_requests(texts[rel], cores)
                 if lines:
                     counted[rel] = (len(lines), lines, feature, state)
     for rel, (count, lines, feature, state) in sorted(counted.items()):
@@ -487,10 +492,12 @@ def face_request_count(src):
     sources = [(rel, text) for rel, text in read_sources(src) if not rel.endswith('.qml')]
     texts = dict(sources)
     files = set()
-    for _, _, desktop, handheld in face_table(open(ARCHITECTURE, encoding='utf-8').read()):
+    table = face_table(open(ARCHITECTURE, encoding='utf-8').read())
+    cores = sorted({name for row in table for name in row[4]})
+    for _, _, desktop, handheld, _ in table:
         for name in desktop + handheld:
             files.update(face_files(sources, name))
-    return {rel: len(face_requests(texts[rel])) for rel in sorted(files) if face_requests(texts[rel])}
+    return {rel: len(face_requests(texts[rel], cores)) for rel in sorted(files) if face_requests(texts[rel], cores)}
 
 
 def main(src):
@@ -562,9 +569,13 @@ class Plain : public QObject {
         ('const auto yes = co_await guarded(container()->get<DialogHost>().showNotice(std::move(notice)));', False),
         ('run(container()->clock().sleep(500), [this] { close(); });', False),
         ('// run(api.load(), [] {}) was here', False),
+        ('const auto picked = co_await picker.pickMultipleFiles(kinds);', False),
     ]
     failures += [f'{"missed" if refused else "refused"} face request: {sample}'
                  for sample, refused in requests if bool(face_requests(sample)) != refused]
+    core_sample = 'const auto done = co_await guarded(c.get<ItemActions>().deleteListed(deletion));'
+    if face_requests(core_sample, ['ItemActions']) or not face_requests(core_sample):
+        failures.append(f'face request of its own core: {core_sample}')
     failures += face_table_failures()
     failures += desktop_frame_failures()
     failures += placement_failures()
