@@ -18,7 +18,7 @@
 
 namespace kestrum {
 
-class MoveFilesState : public KnowledgeMoveState {
+class MoveFilesState : public kestrum::KnowledgeMoveState {
     Q_OBJECT
     QML_ELEMENT
     // What moves, where it is now and the item the folder list is asked for.

@@ -22,7 +22,7 @@ namespace kestrum {
 // How a move ended, for the opener (`opening` the dialog's opening).
 using MoveOutcome = KnowledgeMoveOutcome;
 
-class DriveMoveDialogState : public KnowledgeMoveState {
+class DriveMoveDialogState : public kestrum::KnowledgeMoveState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool moveDialogOpen READ moveDialogOpen NOTIFY stateChanged)
