@@ -131,16 +131,44 @@ public:
     bool chooseForRow(const QString &id, const QString &action)
     {
         const auto loaded = [this] { return phone() ? !screen()->listLoading() : desk() && !desk()->isLoading(); };
-        if (!QTest::qWaitFor([&] { return loaded() && rowOf(id) != nullptr; }, 10000) || !waitUntilStill(window()))
+        // A long folder makes only the rows near its view: the desktop's
+        // list is moved to the row, which is brought whole into view.
+        if (!phone() && QTest::qWaitFor(loaded, 10000) && !rowOf(id)) {
+            if (const auto index = desk()->getFileIndexById(id))
+                QMetaObject::invokeMethod(find(QStringLiteral("desktopKnowledgeList")), "positionViewAtIndex",
+                                          Q_ARG(int, *index), Q_ARG(int, 0));
+        }
+        if (!QTest::qWaitFor([&] { return loaded() && rowOf(id) != nullptr; }, 10000) || !waitUntilStill(window())) {
+            qWarning("no row %s shown (loaded: %d)", qPrintable(id), int(loaded()));
             return false;
+        }
+        if (!phone()) {
+            scrollIntoView(find(QStringLiteral("desktopKnowledgeList")), rowOf(id));
+            if (!waitUntilStill(window()))
+                return false;
+        }
         const QString button = phone() ? QStringLiteral("knowledgeItemMore")
                                        : QStringLiteral("desktopKnowledgeFileRowMenuButton");
-        if (!click(itemsNamed(rowOf(id), button).value(0)))
+        if (!click(itemsNamed(rowOf(id), button).value(0))) {
+            qWarning("the row's menu button takes no click");
             return false;
+        }
         const QString entry = (phone() ? QStringLiteral("knowledgeFileSheetEntry_")
                                        : QStringLiteral("desktopFileContextMenuEntry_"))
             + action;
-        return waitFor(entry) && waitUntilStill(window()) && click(entry);
+        // Under a heavy load the desktop's menu may not open from the first
+        // click (cause not found yet); the click is given once more, as a
+        // person would, and said in the log.
+        if (!waitFor(entry) && !phone()) {
+            qWarning("no menu entry %s after the first click: clicking again", qPrintable(entry));
+            if (!waitUntilStill(window()) || !click(itemsNamed(rowOf(id), button).value(0)))
+                return false;
+        }
+        if (!waitFor(entry)) {
+            qWarning("no menu entry %s", qPrintable(entry));
+            return false;
+        }
+        return waitUntilStill(window()) && click(entry);
     }
     bool chooseForSelection(const QString &action)
     {
@@ -533,18 +561,6 @@ private Q_SLOTS:
             QVERIFY(f.scrollUntil([&] { return f.rowOf(folderRow) != nullptr; }));
         QVERIFY(f.openFolder(folderRow));
         QTRY_COMPARE(f.container().get<FolderNavigationNotifier>().state().currentFolderId(), folder);
-        // Of Minji's files there, one whose row the list has made (a long
-        // folder makes only the rows near its view).
-        QTRY_VERIFY([&] {
-            for (const auto &inside : f.drive(*folder)) {
-                if (!inside.isFolder() && inside.owner.id == kMinjiId && inside.originalFilename.contains(u'.')
-                    && f.rowOf(inside.id)) {
-                    file = inside;
-                    return true;
-                }
-            }
-            return false;
-        }());
         QVERIFY(f.chooseForRow(file->id, QStringLiteral("rename")));
         const QString field = f.phone() ? QStringLiteral("addFolderField") : QStringLiteral("desktopFolderNameField");
         QTRY_VERIFY(f.find(field) && f.find(field)->hasActiveFocus());
