@@ -697,6 +697,14 @@ private Q_SLOTS:
             QVERIFY2(nodes.contains(testing::readerNode(QAccessible::Button, button.value())),
                      qPrintable(button.key() + QStringLiteral(": ") + nodes.join(QStringLiteral(" | "))));
         }
+        // The document a person reads (a text, a page, a grid, a deck) is a
+        // stop of Tab, and read-only: a reader offers no editing of it.
+        if (QQuickItem *document = namedDocument(app.find(viewer), fileName)) {
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(document);
+            QVERIFY2(!node->state().editable, qPrintable(document->objectName() + QStringLiteral(" is marked editable")));
+            QVERIFY2(testing::tabTo(window, document, 30),
+                     qPrintable(QStringLiteral("Tab does not reach %1 (%2)").arg(document->objectName(), fileName)));
+        }
         // A page is one stop of Tab, and Escape from inside it closes the preview.
         if (QQuickItem *page = app.find(phone ? QStringLiteral("previewPageDocument") : QStringLiteral("filePreviewPageDocument"))) {
             QVERIFY(testing::tabTo(window, page, 20));
@@ -723,6 +731,24 @@ private:
                                   {"fileSize", html.size()}, {"storagePath", path}, {"documentId", "doc-kn-a11y-page"}});
         items.push_back(page);
         server.storage().store(QString::fromStdString(path), html, "text/html");
+    }
+
+    // The item under `viewer` a reader finds as the document or text named
+    // by the file (null for a picture, a player or a notice).
+    static QQuickItem *namedDocument(QQuickItem *viewer, const QString &fileName)
+    {
+        if (!viewer || !viewer->isVisible())
+            return nullptr;
+        if (QAccessibleInterface *node = QAccessible::queryAccessibleInterface(viewer)) {
+            const QAccessible::Role role = node->role();
+            if ((role == QAccessible::Document || role == QAccessible::EditableText) && node->text(QAccessible::Name) == fileName)
+                return viewer;
+        }
+        for (QQuickItem *child : viewer->childItems()) {
+            if (QQuickItem *found = namedDocument(child, fileName))
+                return found;
+        }
+        return nullptr;
     }
 
     // What keeps a screen reader from the document `viewer` shows: nothing

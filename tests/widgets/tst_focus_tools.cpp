@@ -293,6 +293,43 @@ private Q_SLOTS:
         FocusTools::scrollIntoView(nullptr);
     }
 
+    // A document's keys scroll its view (200 high over 2000, not sideways):
+    // a line, a page less a line, either end, held inside the content; a
+    // key along a way it does not scroll, or with Alt, is left to others.
+    void scrollByKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<qreal>("startY");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<qreal>("expectedY");
+        QTest::newRow("down") << int(Qt::Key_Down) << 0 << 0.0 << true << 40.0;
+        QTest::newRow("up at the top") << int(Qt::Key_Up) << 0 << 0.0 << true << 0.0;
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << 0 << 100.0 << true << 260.0;
+        QTest::newRow("page up past the top") << int(Qt::Key_PageUp) << 0 << 100.0 << true << 0.0;
+        QTest::newRow("end") << int(Qt::Key_End) << 0 << 0.0 << true << 1800.0;
+        QTest::newRow("ctrl+home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << 900.0 << true << 0.0;
+        QTest::newRow("down at the end") << int(Qt::Key_Down) << 0 << 1790.0 << true << 1800.0;
+        QTest::newRow("right: not sideways") << int(Qt::Key_Right) << 0 << 0.0 << false << 0.0;
+        QTest::newRow("alt+down") << int(Qt::Key_Down) << int(Qt::AltModifier) << 0.0 << false << 0.0;
+        QTest::newRow("a letter") << int(Qt::Key_A) << 0 << 0.0 << false << 0.0;
+    }
+    void scrollByKey()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(qreal, startY);
+        testing::Scene scene;
+        QVERIFY2(scene.load(kFlickable), qPrintable(scene.errors()));
+        QQuickItem *flickable = scene.find(QStringLiteral("flickable"));
+        flickable->setProperty("contentY", startY);
+        QTEST(FocusTools::scrollByKey(flickable, key, modifiers), "taken");
+        QTEST(flickable->property("contentY").toReal(), "expectedY");
+        QCOMPARE(flickable->property("contentX").toReal(), 0.0);
+        QVERIFY(!FocusTools::scrollByKey(scene.find(QStringLiteral("alone")), Qt::Key_Down));
+        QVERIFY(!FocusTools::scrollByKey(nullptr, Qt::Key_Down));
+    }
+
     // The popup closes and the keyboard goes back to what opened it, or,
     // when that is hidden or gone, to the fallback; without either it
     // stays where it is.

@@ -11,6 +11,12 @@ Item {
     objectName: "previewCode"
     Accessible.role: Accessible.Document
     Accessible.name: root.fileName
+    // One stop of Tab; its arrows, pages, Home and End scroll the code.
+    activeFocusOnTab: true
+    Keys.onPressed: event => {
+        const across = event.key === Qt.Key_Left || event.key === Qt.Key_Right;
+        event.accepted = FocusTools.scrollByKey(across ? sideways : codeLines, event.key, event.modifiers);
+    }
 
     required property var lines
     required property string language
@@ -84,6 +90,7 @@ Item {
         }
 
         ListView {
+            id: codeLines
             objectName: "previewCodeLines"
             width: root.contentWidth
             height: sideways.height
@@ -118,5 +125,10 @@ Item {
                 }
             }
         }
+    }
+
+    DocumentFocusFrame {
+        target: root
+        anchors.fill: root
     }
 }

@@ -175,6 +175,37 @@ void FocusTools::scrollIntoView(QQuickItem *item)
         bringIntoView(item, false);
 }
 
+bool FocusTools::scrollByKey(QQuickItem *flickable, int key, int modifiers)
+{
+    if (!flickable || !flickable->inherits("QQuickFlickable"))
+        return false;
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    constexpr qreal kLine = 40;
+    const bool across = key == Qt::Key_Left || key == Qt::Key_Right;
+    const char *position = across ? "contentX" : "contentY";
+    const qreal view = across ? flickable->width() : flickable->height();
+    const qreal origin = flickable->property(across ? "originX" : "originY").toReal();
+    const qreal length = flickable->property(across ? "contentWidth" : "contentHeight").toReal();
+    if (length <= view)
+        return false;
+    const qreal shown = flickable->property(position).toReal();
+    qreal to = shown;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: to = shown - kLine; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: to = shown + kLine; break;
+    case Qt::Key_PageUp: to = shown - std::max(kLine, view - kLine); break;
+    case Qt::Key_PageDown: to = shown + std::max(kLine, view - kLine); break;
+    case Qt::Key_Home: to = origin; break;
+    case Qt::Key_End: to = origin + length - view; break;
+    default: return false;
+    }
+    flickable->setProperty(position, std::clamp(to, origin, origin + length - view));
+    return true;
+}
+
 QQuickItem *FocusTools::handBack(QQuickItem *opener, QQuickItem *fallback, int reason)
 {
     QQuickItem *taker = opener && opener->isVisible() ? opener : fallback;

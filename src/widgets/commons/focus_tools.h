@@ -60,6 +60,12 @@ public:
     // already or none is around it.
     Q_INVOKABLE static void scrollIntoView(QQuickItem *item);
 
+    // Scrolls `flickable` as a document's reader expects of `key`: the
+    // arrows by a line, Page Up/Down by a view less a line, Home/End (with
+    // or without Ctrl) to either end; true when `key` is one of those along
+    // a way the flickable scrolls (the key is then taken, also at an end).
+    Q_INVOKABLE static bool scrollByKey(QQuickItem *flickable, int key, int modifiers = 0);
+
     // Gives the keyboard back to `opener` when it is still there and
     // shows, else to `fallback` when there is one, for `reason` (a
     // Qt::FocusReason); the item that took it, or null.

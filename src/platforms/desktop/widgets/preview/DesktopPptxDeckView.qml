@@ -25,6 +25,9 @@ Rectangle {
         model: root.deck
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        // One stop of Tab; its arrows, pages, Home and End scroll the slides.
+        activeFocusOnTab: true
+        Keys.onPressed: event => event.accepted = FocusTools.scrollByKey(list, event.key, event.modifiers)
         Accessible.role: Accessible.Document
         Accessible.name: root.fileName
         delegate: Column {
@@ -54,5 +57,10 @@ Rectangle {
                 }
             }
         }
+    }
+
+    DocumentFocusFrame {
+        target: list
+        anchors.fill: list
     }
 }

@@ -55,10 +55,18 @@ Rectangle {
             font.family: "monospace"
             font.pixelSize: Theme.fontSizes.px13
             color: Theme.colors.gray900
+            // One stop of Tab; its arrows, pages, Home and End scroll it.
+            activeFocusOnTab: true
+            Keys.onPressed: event => event.accepted = FocusTools.scrollByKey(flick, event.key, event.modifiers)
             // Read-only text the reader reads through, named by the file.
             Accessible.role: Accessible.EditableText
             Accessible.readOnly: true
+            Accessible.editable: false
             Accessible.name: root.fileName
         }
+    }
+    DocumentFocusFrame {
+        target: body
+        anchors.fill: flick
     }
 }

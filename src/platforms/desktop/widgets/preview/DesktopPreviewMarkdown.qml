@@ -37,10 +37,18 @@ Rectangle {
             font.pixelSize: Theme.fontSizes.px16
             color: Theme.colors.gray900
             onLinkActivated: link => root.dialogState.openLink(link)
+            // One stop of Tab; its arrows, pages, Home and End scroll it.
+            activeFocusOnTab: true
+            Keys.onPressed: event => event.accepted = FocusTools.scrollByKey(flick, event.key, event.modifiers)
             // Read-only text the reader reads through, named by the file.
             Accessible.role: Accessible.EditableText
             Accessible.readOnly: true
+            Accessible.editable: false
             Accessible.name: root.fileName
         }
+    }
+    DocumentFocusFrame {
+        target: content
+        anchors.fill: flick
     }
 }

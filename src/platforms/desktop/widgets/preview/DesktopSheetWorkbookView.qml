@@ -35,6 +35,9 @@ Item {
             workbook: root.workbook
             contentX: flick.contentX
             contentY: flick.contentY
+            // One stop of Tab; its arrows, pages, Home and End scroll the cells.
+            activeFocusOnTab: true
+            Keys.onPressed: event => event.accepted = FocusTools.scrollByKey(flick, event.key, event.modifiers)
             Accessible.role: Accessible.Document
             Accessible.name: root.fileName
             Accessible.description: root.workbook.sheetNames[root.workbook.selected] ?? ""
@@ -63,6 +66,11 @@ Item {
                 }
             }
         }
+    }
+
+    DocumentFocusFrame {
+        target: grid
+        anchors.fill: gridArea
     }
 
     Rectangle {
