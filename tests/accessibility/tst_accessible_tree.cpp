@@ -614,6 +614,7 @@ private Q_SLOTS:
             {"word", "kn-demo-01", "Leave policy 2026.docx", "filePreviewPage", "previewPage"},
             {"sheet", "kn-demo-02", "2026 \uc608\uc0b0\uc548.xlsx", "sheetWorkbookView", "previewPage"},
             {"deck", "kn-demo-03", "Product launch deck.pptx", "pptxDeckView", "previewPage"},
+            {"pdf", "kn-demo-04", "Security handbook.pdf", "filePreviewPdf", "filePreviewPdf"},
             {"picture", "kn-demo-05", "Office floor plan.png", "filePreviewImage", "previewImage"},
             {"sound", "kn-demo-06", "Welcome chime.wav", "filePreviewAudio", "previewAudio"},
             {"clip", "kn-demo-07", "Launch teaser.avi", "filePreviewVideo", "previewVideo"},
