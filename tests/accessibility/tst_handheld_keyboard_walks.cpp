@@ -533,14 +533,18 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(window, loops));
         QQuickItem *button = app.find(opener);
         QVERIFY(testing::tabTo(window, button, 120));
-        app.key(Qt::Key(press));
-        QVERIFY2(app.waitFor(shown), qPrintable(shown));
-        QTRY_VERIFY(!button->isVisible() || !button->isAncestorOf(window.activeFocusItem()));
-        QVERIFY(testing::waitUntilStill(window, loops));
-        app.key(Qt::Key_Escape);
-        QTRY_VERIFY(!app.find(shown));
-        QTRY_VERIFY2(button == window.activeFocusItem() || button->isAncestorOf(window.activeFocusItem()),
-                     qPrintable(QDebug::toString(window.activeFocusItem())));
+        // Three times in a row: each close gives it back, also after the first.
+        for (int round = 0; round < 3; ++round) {
+            app.key(Qt::Key(press));
+            QVERIFY2(app.waitFor(shown), qPrintable(shown));
+            QTRY_VERIFY(!button->isVisible() || !button->isAncestorOf(window.activeFocusItem()));
+            QVERIFY(testing::waitUntilStill(window, loops));
+            app.key(Qt::Key_Escape);
+            QTRY_VERIFY(!app.find(shown));
+            QTRY_VERIFY2(button == window.activeFocusItem() || button->isAncestorOf(window.activeFocusItem()),
+                         qPrintable(QStringLiteral("round %1: ").arg(round + 1) + QDebug::toString(window.activeFocusItem())));
+            QVERIFY(testing::waitUntilStill(window, loops));
+        }
     }
 
     // The drive's page by Tab, from its start (after the tab bar) to the

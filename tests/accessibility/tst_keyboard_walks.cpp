@@ -549,13 +549,19 @@ private Q_SLOTS:
         QQuickItem *button = holder && holder->activeFocusOnTab() ? holder : clickableIn(holder);
         QVERIFY2(button, qPrintable(opener));
         QVERIFY(testing::tabTo(window, button, 120));
-        QTest::keyClick(&window, Qt::Key_Return);
-        QTRY_VERIFY2(opened(window, shown), qPrintable(shown));
-        QTRY_VERIFY(!focusInside(window, button));
-        QVERIFY(testing::waitUntilStill(window));
-        QTest::keyClick(&window, Qt::Key_Escape);
-        QTRY_VERIFY(!opened(window, shown));
-        QTRY_VERIFY2(focusInside(window, button), qPrintable(window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString()));
+        // Three times in a row: each close gives it back, also after the first.
+        for (int round = 0; round < 3; ++round) {
+            QTest::keyClick(&window, Qt::Key_Return);
+            QTRY_VERIFY2(opened(window, shown), qPrintable(shown));
+            QTRY_VERIFY(!focusInside(window, button));
+            QVERIFY(testing::waitUntilStill(window));
+            QTest::keyClick(&window, Qt::Key_Escape);
+            QTRY_VERIFY(!opened(window, shown));
+            QTRY_VERIFY2(focusInside(window, button),
+                         qPrintable(QStringLiteral("round %1: %2").arg(round + 1).arg(
+                             window.activeFocusItem() ? window.activeFocusItem()->objectName() : QString())));
+            QVERIFY(testing::waitUntilStill(window));
+        }
     }
 
     // A conversation's more button by the keyboard, from its row: the menu
