@@ -324,7 +324,11 @@ bool waitUntilStill(QQuickWindow &window, const QStringList &ignoring, int timeo
     // shape itself from one picture to the next.
     QRegion hidden;
     const auto grab = [&window, &ignoring, &hidden] {
-        const QImage image = window.grabWindow();
+        QImage image = window.grabWindow();
+        // The items' places are the scene's: on a scaled window the
+        // picture holds more pixels than the scene has points.
+        if (!image.isNull() && image.devicePixelRatio() != window.effectiveDevicePixelRatio())
+            image.setDevicePixelRatio(window.effectiveDevicePixelRatio());
         for (const QString &name : ignoring) {
             for (QQuickItem *item : itemsNamed(window.contentItem(), name)) {
                 if (item->isVisible())
