@@ -350,6 +350,69 @@ private Q_SLOTS:
         }
     }
 
+    // A tag's or a group's options from its row on the settings' page,
+    // closed by Escape, again and again: each time the sheet opens on its
+    // first entry, and Escape gives the keyboard back to what opened it.
+    void optionSheetsOpenOnTheirFirstEntry_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("tag options") << QStringLiteral("tags") << QStringLiteral("tagRow_")
+                                     << QStringList{QStringLiteral("tagOptionEdit"), QStringLiteral("tagOptionDelete")};
+        QTest::newRow("group options") << QStringLiteral("groups") << QStringLiteral("groupItemOptions")
+                                       << QStringList{QStringLiteral("groupOptionMember"), QStringLiteral("groupOptionEdit"),
+                                                      QStringLiteral("groupOptionDelete")};
+    }
+    void optionSheetsOpenOnTheirFirstEntry()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, opener);
+        QFETCH(QStringList, entries);
+        PhoneKeys app;
+        QQuickWindow &window = app.window();
+        const QString menuItem = QStringLiteral("settingMenuItem_") + page;
+        QVERIFY(app.chooseTab(2));
+        QVERIFY(app.waitFor(menuItem));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, app.find(menuItem), 30));
+        app.key(Qt::Key_Return);
+        // The first row's opener, by the start of its name.
+        const auto firstOpener = [&]() -> QQuickItem * {
+            QQuickItem *first = nullptr;
+            const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+                if (!item->isVisible())
+                    return;
+                if (item->objectName().startsWith(opener)
+                    && (!first || item->mapToScene(QPointF()).y() < first->mapToScene(QPointF()).y()))
+                    first = item;
+                for (QQuickItem *child : item->childItems())
+                    look(child);
+            };
+            look(window.contentItem());
+            return first;
+        };
+        QQuickItem *button = nullptr;
+        QTRY_VERIFY((button = firstOpener()) != nullptr);
+        QVERIFY(testing::waitUntilStill(window));
+        button = firstOpener();
+        QVERIFY(testing::tabTo(window, button, 40));
+        for (int round = 0; round < 3; ++round) {
+            app.key(Qt::Key_Return);
+            QVERIFY(app.waitFor(entries.constLast()));
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY2(window.activeFocusItem() == app.find(entries.constFirst()), qPrintable(app.focusedName()));
+            // Down to the last entry before it closes: the next opening
+            // starts at the top again.
+            for (qsizetype i = 1; i < entries.size(); ++i)
+                app.key(Qt::Key_Tab);
+            QVERIFY2(window.activeFocusItem() == app.find(entries.constLast()), qPrintable(app.focusedName()));
+            app.key(Qt::Key_Escape);
+            QTRY_VERIFY(!app.find(entries.constLast()));
+            QTRY_VERIFY2(window.activeFocusItem() == button, qPrintable(app.focusedName()));
+        }
+    }
+
     // The canvas list from the conversation drawer's shortcut, a canvas
     // opened from its row, typed into; Escape leaves the text, and the app
     // bar's back button leaves the canvas.

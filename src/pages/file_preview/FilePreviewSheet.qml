@@ -123,6 +123,8 @@ BottomSheet {
                     anchors.verticalCenter: parent.verticalCenter
                     width: addLabel.implicitWidth + 24 * Theme.wUnit
                     height: 32 * Theme.hUnit
+                    // Drawn 32 high; a finger's target of 40.
+                    touchHeight: 40 * Theme.hUnit
                     text: qsTrId("button_add_to_chat")
                     focusRingRadius: 8 * Theme.wUnit
                     onClicked: sheetState.chooseAddToChat()
@@ -201,6 +203,20 @@ BottomSheet {
                         width: 24 * Theme.wUnit
                         height: 24 * Theme.wUnit
                         path: "assets/app/svg/close_icon.svg"
+                    }
+                    // Drawn 32 square, it takes a finger over 40 by 40: the
+                    // target reaches into the sheet's margin on the right, and
+                    // leaves the row's gap on the left to the zoom buttons.
+                    MouseArea {
+                        objectName: "filePreviewSheetCloseTarget"
+                        // Only the button's wider tap area: the reader and
+                        // the keyboard reach the button itself.
+                        Accessible.ignored: true
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 40 * Theme.wUnit
+                        height: 40 * Theme.wUnit
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: root.close()
                     }
                 }
             }

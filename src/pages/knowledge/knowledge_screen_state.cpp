@@ -929,15 +929,15 @@ void KnowledgeScreenState::showAllSearchResults()
 {
     if (!container())
         return;
-    // The results cover the whole drive: a folder that was open is left for
-    // the top level, and what was typed is what is searched.
+    // Inside a folder the back step comes first. It leaves one folder level
+    // and empties the field, so nothing is left to search and the folder
+    // above shows, as the back arrow leaves it.
+    if (isInFolder())
+        back();
     const QString query = state().searchText.trimmed();
     if (query.isEmpty())
         return;
     m_searchPending = false;
-    FolderNavigationNotifier &folders = container()->get<FolderNavigationNotifier>();
-    if (folders.isInFolder())
-        folders.resetToRoot();
     if (state().isSharedWithMe)
         selection_mixin::exitSelectionMode(container()->get<ShareWithMeProvider>());
     container()->get<SelectionModeNotifier>().exitSelectionMode();

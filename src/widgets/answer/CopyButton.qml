@@ -14,6 +14,8 @@ Clickable {
     focusRingRadius: 6
     implicitWidth: row.implicitWidth + 12
     implicitHeight: 28
+    // Drawn 28 high; a finger's target of 40.
+    touchHeight: 40
 
     Row {
         id: row

@@ -196,7 +196,8 @@ private Q_SLOTS:
 
     void calendarKeepsItsPlace_data() { kestrum::testing::addLocaleRows(); }
     // Paging from a month of five weeks to one of six leaves the sheet's
-    // height, so the month arrows stay under the finger.
+    // height, so the month arrows stay under the finger; quick taps on an
+    // arrow each turn a month.
     void calendarKeepsItsPlace()
     {
         QFETCH(QString, locale);
@@ -242,6 +243,19 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find(QStringLiteral("auditLogDateDay_2026-02-17"))->property("checked").toBool());
         QVERIFY(f.find(QStringLiteral("auditLogDateDay_2026-02-10"))->property("checked").toBool());
         QVERIFY(!f.find(QStringLiteral("auditLogDateDay_2026-02-16"))->property("checked").toBool());
+
+        // Eleven quick taps on the month arrow, which Qt Quick takes in
+        // pairs as double taps, go back eleven months.
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const QPoint back = testing::centreOf(f.find(QStringLiteral("auditLogDatePreviousMonth")));
+        for (int tap = 0; tap < 11; ++tap) {
+            QTest::touchEvent(&f.window(), testing::touchScreen()).press(0, back, &f.window());
+            QTest::touchEvent(&f.window(), testing::touchScreen()).release(0, back, &f.window());
+        }
+        QTRY_COMPARE(f.textOf(QStringLiteral("auditLogDateMonthTitle")), QStringLiteral("March 2025"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QCOMPARE(f.textOf(QStringLiteral("auditLogDateMonthTitle")), QStringLiteral("March 2025"));
+        f.look(QStringLiteral("date-sheet-quick-taps"));
     }
 
     // A next page that fails keeps the rows with the error and its Retry

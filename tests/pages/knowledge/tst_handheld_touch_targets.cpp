@@ -4,8 +4,9 @@
 // each action draws its own icon (rename and tag told apart), the actions
 // stay on the bar beside the count, and a tap at a target's lower edge
 // still presses it. The drive's auto-build switch, the drive's rename
-// Cancel and Save, the conversation's rename field and an answer's "Sources"
-// line each take a finger over 40 by 40 around what they draw.
+// Cancel and Save, the conversation's rename field, an answer's "Sources"
+// line, its copy button and its code's Copy, and the file preview's close
+// and "Add to Chat" each take a finger over 40 by 40 around what they draw.
 
 #include "accessibility/answered_chat.h"
 #include "generated/l10n.h"
@@ -15,6 +16,8 @@
 #include "pages/knowledge/knowledge_tab.h"
 #include "widgets/handheld/handheld_touch.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSet>
 
 using namespace kestrum;
@@ -106,6 +109,10 @@ private Q_SLOTS:
         QTest::newRow("drive rename Save") << "driveRename" << "addFolderSave" << "buttonTouchArea";
         QTest::newRow("conversation rename field") << "chatRename" << "renameField" << "";
         QTest::newRow("answer Sources line") << "chat" << "agentSources" << "clickableArea";
+        QTest::newRow("answer copy") << "chat" << "agentCopy" << "agentCopyTarget";
+        QTest::newRow("answer code Copy") << "chat" << "copyButton" << "clickableArea";
+        QTest::newRow("preview close") << "preview" << "filePreviewSheetClose" << "filePreviewSheetCloseTarget";
+        QTest::newRow("preview Add to Chat") << "preview" << "filePreviewSheetAddToChat" << "clickableArea";
     }
     void fingerTargets()
     {
@@ -147,6 +154,15 @@ private Q_SLOTS:
             QVERIFY(app.click(row));
             QVERIFY(app.waitFor(QStringLiteral("agentSources")));
             QVERIFY(waitUntilStill(window));
+            if (screen == QLatin1String("preview")) {
+                // The cited file, from the answer's sources.
+                QVERIFY(app.click(QStringLiteral("agentSources")));
+                QVERIFY(app.waitFor(QStringLiteral("sourceFileRow")));
+                QVERIFY(waitUntilStill(window));
+                QVERIFY(app.click(QStringLiteral("sourceFileRow")));
+                QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("filePreviewPdf")), 30000);
+                QVERIFY(app.waitFor(QStringLiteral("filePreviewSheetAddToChat")));
+            }
             if (screen == QLatin1String("chatRename")) {
                 QVERIFY(app.click(QStringLiteral("chatMoreButton")));
                 QVERIFY(app.waitFor(QStringLiteral("chatRenameEntry")));
@@ -158,7 +174,10 @@ private Q_SLOTS:
         QVERIFY(waitUntilStill(window));
         QQuickItem *item = app.find(control);
         // The switch is drawn scaled: its target lies beside it, over it.
+        // Without a target of its own, the control is what a finger meets.
         QQuickItem *target = hitItem(item, hit) ? hitItem(item, hit) : app.find(hit);
+        if (!target)
+            target = item;
         QVERIFY2(target, qPrintable(control));
         const QRectF box = sceneBox(target);
         QVERIFY2(box.width() >= 40 && box.height() >= 40,
@@ -178,6 +197,17 @@ private Q_SLOTS:
         } else if (control == QLatin1String("agentSources")) {
             tapByTouch(window, edge);
             QVERIFY(app.waitFor(QStringLiteral("sourceFileRow")));
+        } else if (control == QLatin1String("agentCopy")) {
+            QGuiApplication::clipboard()->clear();
+            tapByTouch(window, edge);
+            QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(QLatin1String("Annual leave")));
+        } else if (control == QLatin1String("copyButton")) {
+            QGuiApplication::clipboard()->clear();
+            tapByTouch(window, edge);
+            QTRY_COMPARE(QGuiApplication::clipboard()->text().trimmed(), QStringLiteral("days = 15"));
+        } else if (screen == QLatin1String("preview")) {
+            tapByTouch(window, edge);
+            QTRY_VERIFY(!app.find(QStringLiteral("filePreviewSheetTitle")));
         } else {
             tapByTouch(window, edge);
             QTRY_VERIFY(!app.find(QStringLiteral("addFolderField")));

@@ -6,6 +6,7 @@
 
 #include "harness/api_test_env.h"
 #include "harness/quick_items.h"
+#include "harness/locale_scope.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
@@ -28,6 +29,7 @@
 #include <QQuickItem>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
 #include <QQuickWindow>
 #include <QTest>
@@ -76,10 +78,13 @@ private Q_SLOTS:
         QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeFolderName")), folderName);
         QTRY_VERIFY(!tab.screen()->listLoading());
 
-        // Search from inside the folder: the quick results follow the typed
-        // text, "See all results" searches that text across the drive.
-        QVERIFY(tab.click(QStringLiteral("knowledgeFolderSearch")));
-        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeSearchField")) != nullptr);
+        // Back at the top, "See all results" of the quick results searches
+        // the typed text across the drive.
+        QVERIFY(tab.click(QStringLiteral("knowledgeFolderBack")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFolderName")));
+        QTRY_VERIFY(!tab.screen()->listLoading());
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeSearchField")));
         QTRY_VERIFY(tab.find(QStringLiteral("knowledgeSearchField"))->hasActiveFocus());
         testing::typeText(window, QStringLiteral("a"));
         QTRY_VERIFY(tab.find(QStringLiteral("knowledgeQuickResults")) != nullptr);
@@ -417,6 +422,74 @@ private Q_SLOTS:
             const auto lists = tab.standin().requests("GET", QStringLiteral("/v3/knowledge/list"));
             return !lists.isEmpty() && !lists.constLast().query.hasQueryItem(QStringLiteral("tagsIds"));
         }());
+    }
+
+    // Inside a folder, "See all results" first steps back as the back arrow
+    // does: one folder up, the field emptied, so nothing is searched and
+    // the list of the folder above shows.
+    void seeAllResultsInsideAFolderStepsBackFirst_data() { testing::addLocaleRows(); }
+    void seeAllResultsInsideAFolderStepsBackFirst()
+    {
+        QFETCH(QString, locale);
+        KnowledgeTab tab(locale);
+        QVERIFY(tab.open());
+        QQuickWindow &window = tab.window();
+        // A folder the list shows with a subfolder that holds something to
+        // find.
+        QString outer;
+        QString inner;
+        QString found;
+        const auto top = tab.drive();
+        for (const auto &row : tab.rows()) {
+            const auto folder = top.value(row.id);
+            if (!row.isFolder || folder.folderId.value_or(QString()).isEmpty() || !outer.isEmpty())
+                continue;
+            for (const auto &child : tab.drive(folder.folderId)) {
+                if (!child.isFolder() || !inner.isEmpty())
+                    continue;
+                // Typed key by key: a name that starts with Latin letters.
+                for (const auto &item : tab.drive(child.folderId)) {
+                    const QString start = item.originalFilename.left(3);
+                    if (found.isEmpty() && start.size() == 3
+                        && std::all_of(start.cbegin(), start.cend(), [](QChar c) { return c.unicode() < 128 && c.isLetter(); })) {
+                        outer = folder.id;
+                        inner = child.id;
+                        found = item.originalFilename;
+                    }
+                }
+            }
+        }
+        QVERIFY2(!found.isEmpty(), "no subfolder with an item");
+        QVERIFY(tab.scrollUntil([&] { return tab.row(outer) != nullptr; }));
+        QVERIFY(testing::waitUntilStill(window));
+        const QString outerName = rowName(tab, outer);
+        QVERIFY(tab.click(tab.row(outer)));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeFolderName")), outerName);
+        QTRY_VERIFY(!tab.screen()->listLoading() && tab.shows(inner));
+        QVERIFY(tab.scrollUntil([&] { return tab.row(inner) != nullptr; }));
+        QVERIFY(testing::waitUntilStill(window));
+        const QString innerName = rowName(tab, inner);
+        QVERIFY(tab.click(tab.row(inner)));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeFolderName")), innerName);
+        QTRY_VERIFY(!tab.screen()->listLoading());
+        QVERIFY(testing::waitUntilStill(window));
+
+        QVERIFY(tab.click(QStringLiteral("knowledgeFolderSearch")));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeSearchField")) != nullptr);
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeSearchField"))->hasActiveFocus());
+        testing::typeText(window, found.left(3));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeSeeAllResults")) != nullptr);
+        QVERIFY(testing::waitUntilStill(window));
+        const qsizetype searches = tab.standin().requests("GET", QStringLiteral("/v1/knowledge/search")).size();
+        QVERIFY(tab.click(QStringLiteral("knowledgeSeeAllResults")));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeFolderName")), outerName);
+        QTRY_VERIFY(!tab.screen()->listLoading() && tab.shows(inner));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!tab.screen()->showAllResults());
+        QVERIFY(!tab.find(QStringLiteral("knowledgeSearchResultsTitle")));
+        QVERIFY(!tab.find(QStringLiteral("knowledgeQuickResults")));
+        QCOMPARE(tab.standin().requests("GET", QStringLiteral("/v1/knowledge/search")).size(), searches);
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("drive-see-all-in-folder-handheld-") + locale.left(2)).isEmpty());
     }
 
     // All results, filtered by a tag, then sorted: the new order keeps the

@@ -158,6 +158,8 @@ BottomSheet {
                         height: 36 * Theme.wUnit
                         text: qsTrId("a11y_previous_month")
                         onClicked: picker.previousMonth()
+                        // Quick taps come in pairs as double taps: each one counts.
+                        onDoubleClicked: picker.previousMonth()
                         AssetBuilder {
                             anchors.centerIn: parent
                             width: 20 * Theme.wUnit
@@ -185,6 +187,8 @@ BottomSheet {
                         height: 36 * Theme.wUnit
                         text: qsTrId("a11y_next_month")
                         onClicked: picker.nextMonth()
+                        // Quick taps come in pairs as double taps: each one counts.
+                        onDoubleClicked: picker.nextMonth()
                         AssetBuilder {
                             anchors.centerIn: parent
                             width: 20 * Theme.wUnit

@@ -392,18 +392,26 @@ private Q_SLOTS:
         }
     }
 
-    // On the phone a drag over an answer's words scrolls the messages, by
-    // finger or mouse, and selects nothing; a long press selects the word
-    // under it.
-    void answerWordsScrollByDragAndSelectByLongPress_data()
+    // On the phone a drag over an answer's words, over the person's own
+    // prompt or over a code run's code scrolls the messages, by finger or
+    // mouse, and selects nothing; a long press selects the word under it.
+    void wordsScrollByDragAndSelectByLongPress_data()
     {
+        QTest::addColumn<QString>("within");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("byTouch");
-        QTest::newRow("touch") << true;
-        QTest::newRow("mouse") << false;
+        for (const bool touch : {true, false}) {
+            const char *how = touch ? "touch" : "mouse";
+            QTest::addRow("answer, %s", how) << QString() << QStringLiteral("answerText") << touch;
+            QTest::addRow("prompt, %s", how) << QString() << QStringLiteral("userPromptText") << touch;
+            QTest::addRow("code run, %s", how) << QStringLiteral("codePanel") << QStringLiteral("codeText") << touch;
+        }
     }
 
-    void answerWordsScrollByDragAndSelectByLongPress()
+    void wordsScrollByDragAndSelectByLongPress()
     {
+        QFETCH(QString, within);
+        QFETCH(QString, text);
         QFETCH(bool, byTouch);
         PhoneChat f(QStringLiteral("en_US"));
         QVERIFY(f.ask(QStringLiteral("every block")));
@@ -413,32 +421,58 @@ private Q_SLOTS:
         QVERIFY(list);
         QVERIFY(f.settle([&] { return !list->property("moving").toBool(); }));
         QVERIFY(testing::waitUntilStill(f.window()));
-        // The start of the first line of the answer's longest paragraph,
-        // brought to the top of the messages.
-        const auto paragraphStart = [&]() -> QPoint {
-            QQuickItem *paragraph = nullptr;
-            for (QQuickItem *text : testing::itemsNamed(list, QStringLiteral("answerText"))) {
-                if (text->isVisible() && (!paragraph || text->property("length").toInt() > paragraph->property("length").toInt()))
-                    paragraph = text;
-            }
-            if (!paragraph)
-                return {};
-            f.scrollTo(paragraph);
-            (void)testing::waitUntilStill(f.window());
-            return paragraph->mapToScene(QPointF(24, 10)).toPoint();
-        };
-        const auto selected = [&] {
-            QStringList found;
-            for (QQuickItem *text : testing::itemsNamed(list, QStringLiteral("answerText"))) {
-                if (!text->property("selectedText").toString().isEmpty())
-                    found << text->property("selectedText").toString();
+        if (within == QLatin1String("codePanel")) {
+            // The code run's code, shown from the timeline.
+            if (!f.answer(0)->timelineExpanded())
+                QVERIFY(f.app().click(f.inAnswer(0, QStringLiteral("reasoningHeader"))));
+            QQuickItem *toggle = nullptr;
+            QTRY_VERIFY((toggle = f.inAnswer(0, QStringLiteral("codeToggle"))) != nullptr);
+            f.scrollTo(toggle);
+            QVERIFY(testing::waitUntilStill(f.window()));
+            QVERIFY(f.app().click(toggle));
+            QTRY_VERIFY(f.inAnswer(0, QStringLiteral("codePanel")));
+            QVERIFY(testing::waitUntilStill(f.window()));
+        }
+        // The texts looked at: all of that name, or those inside the shown
+        // code run.
+        const auto texts = [&] {
+            QList<QQuickItem *> found;
+            const QList<QQuickItem *> holders = within.isEmpty() ? QList<QQuickItem *>{list} : testing::itemsNamed(list, within);
+            for (QQuickItem *holder : holders) {
+                if (holder->isVisible())
+                    found << testing::itemsNamed(holder, text);
             }
             return found;
         };
-        QPoint from = paragraphStart();
+        // The start of the first line of the longest such text, brought to
+        // the top of the messages.
+        const auto textStart = [&]() -> QPoint {
+            QQuickItem *longest = nullptr;
+            for (QQuickItem *item : texts()) {
+                if (item->isVisible() && (!longest || item->property("length").toInt() > longest->property("length").toInt()))
+                    longest = item;
+            }
+            if (!longest)
+                return {};
+            f.scrollTo(longest);
+            (void)testing::waitUntilStill(f.window());
+            return longest->mapToScene(QPointF(24, 10)).toPoint();
+        };
+        const auto selected = [&] {
+            QStringList found;
+            for (QQuickItem *item : texts()) {
+                if (!item->property("selectedText").toString().isEmpty())
+                    found << item->property("selectedText").toString();
+            }
+            return found;
+        };
+        QPoint from = textStart();
         QVERIFY(!from.isNull());
         const qreal before = list->property("contentY").toReal();
-        const QPoint to = from + QPoint(0, 240);
+        // Towards the start when there is room above, else towards the end
+        // (the prompt is the first message).
+        const bool down = before > 40;
+        const QPoint to = from + QPoint(0, down ? 240 : -std::min(240, from.y() - 10));
         if (byTouch) {
             QVERIFY(testing::dragByTouch(f.window(), f.app().clock(), from, to, 8, 16));
         } else {
@@ -450,14 +484,14 @@ private Q_SLOTS:
         }
         QVERIFY(f.settle([&] { return !list->property("moving").toBool(); }));
         QCOMPARE(selected(), QStringList());
-        QVERIFY2(list->property("contentY").toReal() < before - 20,
-                 qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(list->property("contentY").toReal())));
+        const qreal after = list->property("contentY").toReal();
+        QVERIFY2(down ? after < before - 20 : after > before + 20, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
 
         // A press held still selects the word under it once held long
         // enough; the lift keeps it.
         list->setProperty("contentY", before);
         QVERIFY(testing::waitUntilStill(f.window()));
-        from = paragraphStart();
+        from = textStart();
         QVERIFY(!from.isNull());
         if (byTouch)
             QTest::touchEvent(&f.window(), testing::touchScreen()).press(0, from, &f.window());
@@ -471,7 +505,10 @@ private Q_SLOTS:
             QTest::mouseRelease(&f.window(), Qt::LeftButton, {}, from);
         const QString word = selected().value(0).trimmed();
         QVERIFY2(!word.isEmpty() && !word.contains(u' '), qPrintable(word));
-        QVERIFY(f.grab(QStringLiteral("phone-agent-answer-word-selected-en")));
+        if (byTouch) {
+            const QString what = QString::fromLatin1(QTest::currentDataTag()).section(u',', 0, 0).replace(u' ', u'-');
+            QVERIFY(f.grab(QStringLiteral("phone-agent-%1-word-selected-en").arg(what)));
+        }
     }
 
     // The recorded answers give, through the phone's chat, the messages

@@ -133,6 +133,7 @@ Column {
 
     Item { width: 1; height: 20 * Theme.hUnit }
     Row {
+        id: actionRow
         objectName: "actionRow"
         spacing: 4 * Theme.wUnit
         Clickable {
@@ -144,6 +145,22 @@ Column {
             focusRingRadius: 6 * Theme.wUnit
             onClicked: root.bubble.copyAnswer()
             AgentIcon { anchors.centerIn: parent; width: 18 * Theme.wUnit; height: 18 * Theme.wUnit; path: "assets/app/svg/new_copy_icon.svg" }
+            // Drawn 28 square, it takes a finger over 40 by 40: the target
+            // ends where "Sources" begins and reaches past the bubble's
+            // left edge instead.
+            MouseArea {
+                objectName: "agentCopyTarget"
+                // Only the button's wider tap area: the reader and the
+                // keyboard reach the button itself.
+                Accessible.ignored: true
+                anchors.right: parent.right
+                anchors.rightMargin: -actionRow.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                width: 40 * Theme.wUnit
+                height: 40 * Theme.wUnit
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.bubble.copyAnswer()
+            }
         }
         // The first cited sources' icons and "Sources": the answer's sources
         // in the sheet.

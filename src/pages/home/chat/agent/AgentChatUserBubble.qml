@@ -82,7 +82,8 @@ Column {
             y: 10 * Theme.hUnit
             width: Math.min(implicitWidth, root.width - 28 * Theme.wUnit)
             readOnly: true
-            selectByMouse: true
+            // A drag scrolls the messages; a long press selects (below).
+            selectByMouse: false
             activeFocusOnPress: false
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
@@ -91,6 +92,19 @@ Column {
             color: Theme.colors.gray850
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+
+            // A press held still selects the word under it.
+            TapHandler {
+                id: promptLongPress
+                objectName: "userPromptLongPress"
+                // Selecting by touch; a reader selects through the text itself.
+                readonly property bool ignoredByReader: true
+                onLongPressed: {
+                    promptText.cursorPosition = promptText.positionAt(promptLongPress.point.position.x, promptLongPress.point.position.y);
+                    promptText.selectWord();
+                    promptText.forceActiveFocus();
+                }
+            }
         }
     }
 }

@@ -130,7 +130,9 @@ Column {
                     x: 12 * Theme.wUnit
                     y: 12 * Theme.hUnit
                     readOnly: true
-                    selectByMouse: true
+                    // A drag scrolls the code or the messages; a long press
+                    // selects (below).
+                    selectByMouse: false
                     activeFocusOnPress: false
                     textFormat: TextEdit.RichText
                     wrapMode: TextEdit.NoWrap
@@ -140,6 +142,19 @@ Column {
                     color: Theme.colors.codeTextSoft
                     Accessible.role: Accessible.StaticText
                     Accessible.name: root.run.code
+
+                    // A press held still selects the word under it.
+                    TapHandler {
+                        id: codeLongPress
+                        objectName: "codeRunLongPress"
+                        // Selecting by touch; a reader selects through the text itself.
+                        readonly property bool ignoredByReader: true
+                        onLongPressed: {
+                            codeText.cursorPosition = codeText.positionAt(codeLongPress.point.position.x, codeLongPress.point.position.y);
+                            codeText.selectWord();
+                            codeText.forceActiveFocus();
+                        }
+                    }
                 }
             }
         }
