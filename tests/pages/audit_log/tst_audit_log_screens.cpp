@@ -207,6 +207,12 @@ private Q_SLOTS:
         QVERIFY(f.tapNamed(QStringLiteral("auditLogDateButton")));
         QVERIFY(f.waitFor(QStringLiteral("auditLogDateNextMonth")));
         QVERIFY(testing::waitUntilStill(f.window()));
+        // Each arrow takes a finger over 40 by 40.
+        for (const char *arrow : {"auditLogDatePreviousMonth", "auditLogDateNextMonth"}) {
+            QQuickItem *item = f.find(QString::fromLatin1(arrow));
+            const QRectF area = item->mapRectToScene(item->boundingRect());
+            QVERIFY2(area.width() >= 40 && area.height() >= 40, arrow);
+        }
         const auto arrowAt = [&f] {
             return f.find(QStringLiteral("auditLogDatePreviousMonth"))->mapToScene(QPointF(0, 0));
         };

@@ -152,10 +152,11 @@ BottomSheet {
                     Clickable {
                         objectName: "auditLogDatePreviousMonth"
                         anchors.left: parent.left
-                        anchors.leftMargin: root.sidePadding - 8 * Theme.wUnit
+                        // A finger's 40 round the arrow, which stays where it was.
+                        anchors.leftMargin: root.sidePadding - 10 * Theme.wUnit
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 36 * Theme.wUnit
-                        height: 36 * Theme.wUnit
+                        width: 40 * Theme.wUnit
+                        height: 40 * Theme.wUnit
                         text: qsTrId("a11y_previous_month")
                         onClicked: picker.previousMonth()
                         // Quick taps come in pairs as double taps: each one counts.
@@ -181,10 +182,11 @@ BottomSheet {
                     Clickable {
                         objectName: "auditLogDateNextMonth"
                         anchors.right: parent.right
-                        anchors.rightMargin: root.sidePadding - 8 * Theme.wUnit
+                        // A finger's 40 round the arrow, which stays where it was.
+                        anchors.rightMargin: root.sidePadding - 10 * Theme.wUnit
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 36 * Theme.wUnit
-                        height: 36 * Theme.wUnit
+                        width: 40 * Theme.wUnit
+                        height: 40 * Theme.wUnit
                         text: qsTrId("a11y_next_month")
                         onClicked: picker.nextMonth()
                         // Quick taps come in pairs as double taps: each one counts.
