@@ -9,6 +9,7 @@
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/layout_app.h"
+#include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "pages/agent/agent_cards_state.h"
 #include "standin/server.h"
@@ -172,6 +173,10 @@ private Q_SLOTS:
         QCOMPARE(standin.requests("GET", kCardsList).constLast().queryValue(QStringLiteral("keyword")), search);
         QTRY_COMPARE(f.cards()->searchText(), search);
         QTRY_COMPARE(f.cards()->cards()->rowCount(), search.isEmpty() ? all : 1);
+        QVERIFY(testing::waitUntilStill(f.app().window()));
+        QVERIFY(!testing::grabScreenshot(f.app().window(), QStringLiteral("agents-reopened-")
+                                                               + (f.mobile() ? QStringLiteral("handheld") : QStringLiteral("desktop")))
+                     .isEmpty());
     }
 };
 

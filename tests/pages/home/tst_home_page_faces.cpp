@@ -4,16 +4,19 @@
 // send hands the message to the chat (the desktop after its leave
 // transition), a blank prompt sends nothing, and a recommended file asks
 // for its preview (the desktop once the recommendations reloaded); the
-// guide's share step asks for the latest canvas the same way.
+// guide's share step asks for the latest canvas the same way, and the home
+// shown loads the workspace's connectors.
 
 #include "core/device_type.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
+#include "harness/layout_app.h"
 #include "harness/test_registry.h"
 #include "pages/composer/composer_state.h"
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/home_content/home_content_state.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
+#include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/home/desktop_home_state.h"
 #include "platforms/desktop/pages/home/tutorial/desktop_tutorial_launcher.h"
@@ -170,6 +173,21 @@ private Q_SLOTS:
         QCOMPARE(previews.first().first().value<HomeFileItem>().id, QStringLiteral("doc_1"));
         // The desktop previews on the reloaded recommendations.
         QCOMPARE(h.env.standin().requests("GET", kRecommendationsPath).size(), loads + (h.desktop ? 1 : 0));
+    }
+
+    // The home shown loads the workspace's connectors once, the same way in
+    // both layouts: the prompt offers the connected ones.
+    void homeShownLoadsTheConnectors_data() { addDevices(); }
+    void homeShownLoadsTheConnectors()
+    {
+        QFETCH(DeviceType, deviceType);
+        testing::LayoutApp app(deviceType);
+        QVERIFY(app.waitFor(deviceType == DeviceType::Desktop ? QStringLiteral("desktopHomeScreen")
+                                                              : QStringLiteral("homeContentPrompt")));
+        auto &connectors = app.container().get<connectors::AIConnectorsProvider>();
+        QTRY_VERIFY(!connectors.usableSources().isEmpty());
+        drainEvents();
+        QCOMPARE(app.standin().requests("GET", QStringLiteral("/v1/connector/list")).size(), qsizetype(1));
     }
 
     // The guide's share step asks for the workspace's latest canvas: one
