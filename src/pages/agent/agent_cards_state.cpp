@@ -74,6 +74,18 @@ void AgentCardsState::loadAgents(AgentProvider::ListFetch fetch)
         run(m_agents->fetchAgentList(std::move(fetch)), [] {});
 }
 
+void AgentCardsState::opened()
+{
+    loadAgents(openingFetch());
+}
+
+AgentProvider::ListFetch AgentCardsState::openingFetch() const
+{
+    AgentProvider::ListFetch fetch;
+    fetch.keyword = keyword();
+    return fetch;
+}
+
 void AgentCardsState::reloadAgents()
 {
     if (m_agents)

@@ -122,6 +122,9 @@ protected:
     // `take` members of an agent, apart from the list's state (none when
     // the workspace changed, empty when they could not be read).
     void loadAgents(AgentProvider::ListFetch fetch = {});
+    // The screen is shown (made, or its tab entered again): its first page
+    // as the layout asks for it (`openingFetch`).
+    void opened();
     void reloadAgents();
     QCoro::Task<bool> loadMoreAgents();
     QCoro::Task<std::optional<std::optional<models::AgentDataResponse>>> currentAgent(QString agentId);
@@ -132,6 +135,9 @@ protected:
     virtual QList<models::AgentDataResponse> shownAgents() const = 0;
     // The search field has held still for the delay.
     virtual void searchSettled() = 0;
+    // The load of an opening: the first page of the agents the search in
+    // effect finds.
+    virtual AgentProvider::ListFetch openingFetch() const;
     // The layout's own rows, after the cards.
     virtual void rebuilt() {}
     // The service deleted the agent.

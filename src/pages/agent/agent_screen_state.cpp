@@ -5,6 +5,7 @@
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "pages/agent/providers/agent_provider.h"
+#include "pages/home/providers/page_index_provider.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
@@ -30,7 +31,7 @@ AgentScreenState::AgentScreenState(core::Container &container)
     : AgentCardsState(container, AppColors::green500())
 {
     attach(container);
-    loadAgents();
+    opened();
 }
 
 AgentScreenState::~AgentScreenState() = default;
@@ -40,7 +41,21 @@ void AgentScreenState::started()
     if (!container())
         return;
     attach(*container());
-    loadAgents();
+    opened();
+    // Its tab entered again from another: the first page again, the search
+    // in effect kept (the tab's page stays made between visits).
+    PageIndexProvider &pages = container()->get<PageIndexProvider>();
+    m_onTab = pages.state().currentPageIndex == PageIndexProvider::Agents;
+    connect(&pages, &PageIndexProvider::stateChanged, this, &AgentScreenState::tabChanged, Qt::UniqueConnection);
+}
+
+void AgentScreenState::tabChanged()
+{
+    const bool onTab = container()->get<PageIndexProvider>().state().currentPageIndex == PageIndexProvider::Agents;
+    const bool entered = onTab && !m_onTab;
+    m_onTab = onTab;
+    if (entered)
+        opened();
 }
 
 void AgentScreenState::onReset()

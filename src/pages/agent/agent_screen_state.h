@@ -23,7 +23,8 @@ struct AgentScreenView {
 // searched and paged by the service, a next page asked as the list nears
 // its end, narrowed by status and creator and sorted on the device, and
 // an agent's detail or edit page opened with its fresh record. Its choices
-// last as long as the tab.
+// last as long as the tab; the tab entered again loads the first page of
+// its search again.
 // The base is named in full: the QML type tools look it up by that name.
 class AgentScreenState : public kestrum::AgentCardsState {
     Q_OBJECT
@@ -85,11 +86,14 @@ protected:
     void searchSettled() override;
 
 private:
+    void tabChanged();
     QCoro::Task<void> loadMore();
     QCoro::Task<void> showDetail(QString agentId);
     QCoro::Task<void> showEdit(QString agentId);
 
     AgentScreenView m_view;
+    // The home shows the agents tab.
+    bool m_onTab = false;
 };
 
 } // namespace kestrum

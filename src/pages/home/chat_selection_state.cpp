@@ -124,6 +124,20 @@ QCoro::Task<void> ChatSelectionState::loadFirstPage()
         co_await container()->get<HomeProvider>().getListConversation(workspaceId(), models::PageRequest{1, m_pageSize});
 }
 
+void ChatSelectionState::openList()
+{
+    run(runOpenList(), [] {});
+}
+
+QCoro::Task<void> ChatSelectionState::runOpenList()
+{
+    if (!container())
+        co_return;
+    const bool loaded = co_await guarded(core::acrossResets, loadFirstPage());
+    if (loaded)
+        listOpened();
+}
+
 void ChatSelectionState::forgetSearch()
 {
     m_search.forget();

@@ -149,9 +149,12 @@ protected:
     const QString &searchText() const { return m_search.text(); }
     // The search goes without a load of its own: no text, no query, none waiting.
     void forgetSearch();
-    // The list's first page, of the layout's size, for the current
-    // workspace (the list keeps its own failure).
-    QCoro::Task<void> loadFirstPage();
+    // The list is shown (the phone's drawer opened, the desktop's chat
+    // screen came): its first page, of the layout's size, loads for the
+    // current workspace without keyword; `listOpened` follows once it came
+    // back, also when it failed (the list keeps its own failure) and when
+    // a reset came on the way.
+    void openList();
 
     // What the layout does besides: a row was chosen; the selection was
     // cleared; a new conversation starts (the selection is cleared already); the selected conversation
@@ -160,6 +163,8 @@ protected:
     virtual void selectionCleared() {}
     virtual void startingNewConversation() {}
     virtual void selectedConversationDeleted() { clearSelection(); }
+    // The first page of `openList` came back.
+    virtual void listOpened() {}
     // The header's title of a conversation without one yet.
     virtual QString untitledHeader() const { return QString(); }
 
@@ -169,6 +174,8 @@ private:
     void showSearch(const QString &query, bool searching);
     QCoro::Task<void> runRename(QString conversationId, QString title);
     QCoro::Task<void> runDelete(QString conversationId);
+    QCoro::Task<void> loadFirstPage();
+    QCoro::Task<void> runOpenList();
 
     int m_pageSize;
     ConversationSearch m_search;

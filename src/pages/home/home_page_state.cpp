@@ -12,10 +12,21 @@
 #include "pages/home/recommendations/recommendations_notifier.h"
 #include "pages/home/shared_content_handover.h"
 #include "pages/home/welcome_rules.h"
+#include "services/apis/canvas/canvas_api.h"
 
 #include <QCoro/QCoroTask>
 
 namespace kestrum {
+
+namespace {
+
+QCoro::Task<models::CanvasLatestResponse> latestCanvasOf(core::Container &container)
+{
+    api::CanvasApi api(container);
+    co_return co_await api.getLatestCanvas();
+}
+
+} // namespace
 
 HomePageState::HomePageState(Look look, QObject *parent)
     : core::Notifier<HomePageModel>(core::Scope::Workspace, HomePageModel::getDefault(), parent)
@@ -240,6 +251,26 @@ void HomePageState::handOver()
     chat.clearMessages();
     chat.setPendingMessageToSend(std::move(*m_pending));
     m_pending.reset();
+}
+
+void HomePageState::findLatestCanvas(core::ScopedState &owner, core::Lane &lane, core::Container &container,
+                                     std::function<void(std::optional<models::CanvasLatestResponse>)> answer)
+{
+    owner.run(
+        lane, latestCanvasOf(container), [answer](models::CanvasLatestResponse latest) { answer(std::move(latest)); },
+        [answer](const QString &) { answer(std::nullopt); });
+}
+
+void HomePageState::shareLatestCanvas()
+{
+    if (!container())
+        return;
+    findLatestCanvas(*this, m_shareLane, *container(), [this](std::optional<models::CanvasLatestResponse> latest) {
+        if (latest && latest->hasCanvas.value_or(false) && latest->latestCanvas && !latest->latestCanvas->id.isEmpty())
+            canvasToShare(latest->latestCanvas->id, latest->latestCanvas->title);
+        else
+            nothingToShare();
+    });
 }
 
 } // namespace kestrum

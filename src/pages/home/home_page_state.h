@@ -2,6 +2,7 @@
 
 #include "core/notifier.h"
 #include "models/local/pending_message_model.h"
+#include "models/remote/canvas_response/canvas_latest_response.h"
 #include "models/remote/user_response.h"
 #include "pages/composer/composer_ui_model.h"
 #include "pages/home/recommendations/home_file_item.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <qqmlintegration.h>
 
+#include <functional>
 #include <optional>
 
 namespace kestrum {
@@ -109,6 +111,13 @@ public:
     // messages.
     Q_INVOKABLE void handOver();
 
+    // The getting-started guide's share step: the workspace's latest
+    // canvas, asked for by `owner` on `lane` (a newer ask drops an older
+    // answer); `answer` gets it, or nothing when the service could not tell,
+    // which each layout takes as a workspace without one.
+    static void findLatestCanvas(core::ScopedState &owner, core::Lane &lane, core::Container &container,
+                                 std::function<void(std::optional<models::CanvasLatestResponse>)> answer);
+
 Q_SIGNALS:
     // The view brings the prompt into view and focuses it.
     void promptFocusRequested();
@@ -132,6 +141,16 @@ protected:
     // The file becomes the prompt's only attachment, with `url` as its
     // address.
     void attachOnly(const HomeFileItem &item, const QString &url);
+    // The share step of the page's own guide: the latest canvas, told to
+    // `canvasToShare` when the workspace has one with an id, else (also
+    // when the service could not tell) to `nothingToShare`.
+    void shareLatestCanvas();
+    virtual void canvasToShare(const QString &canvasId, const QString &title)
+    {
+        Q_UNUSED(canvasId)
+        Q_UNUSED(title)
+    }
+    virtual void nothingToShare() {}
 
 private:
     void follow();
@@ -143,6 +162,7 @@ private:
     QPointer<RecommendationsNotifier> m_recommendations;
     std::optional<PendingMessageModel> m_pending;
     bool m_following = false;
+    core::Lane m_shareLane;
 };
 
 } // namespace kestrum

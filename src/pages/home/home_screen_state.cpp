@@ -7,18 +7,17 @@
 #include "app/utils/app_version.h"
 #include "core/container.h"
 #include "generated/l10n.h"
-#include "pages/agent/providers/agent_provider.h"
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/conversation_title_rules.h"
 #include "pages/home/home_provider.h"
 #include "pages/home/providers/page_index_provider.h"
 #include "pages/home/providers/pending_conversation_open_provider.h"
-#include "pages/knowledge/folder_navigation.h"
+#include "pages/knowledge/knowledge_list_state.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/selection_mode.h"
-#include "pages/knowledge/tag_list_notifier.h"
 #include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
-#include "pages/setting/members/members_provider.h"
+#include "pages/setting/members/members_page_state.h"
+#include "pages/setting/tag/tags_content_state.h"
 #include "services/analytics/analytics_service.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -73,12 +72,9 @@ void HomeScreenState::loadWorkspaceData()
     if (!container())
         return;
     core::Container &c = *container();
-    run(c.get<connectors::AIConnectorsProvider>().loadConnectors(), [] {});
-    MembersProvider &members = c.get<MembersProvider>();
-    const models::PageRequest firstPage{1, MembersProvider::kFirstPageSize};
-    run(members.getMembers(firstPage), [] {});
-    run(members.countMembers(), [] {});
-    run(members.getRoles(), [] {});
+    // The connectors the prompt offers, as the desktop's home loads them.
+    c.get<connectors::AIConnectorsProvider>().reload();
+    MembersPageState::loadOpening(*this, c);
     // Files or text another application shared bring the chat tab, whose
     // prompt takes them.
     SharedFilesNotifier &files = c.get<SharedFilesNotifier>();
@@ -183,18 +179,22 @@ void HomeScreenState::tabChanged()
         return;
     m_shownTab = index;
     c.get<AnalyticsService>().logScreen(PageIndexProvider::screenName(index));
-    // Entered again from another tab, the knowledge and agents lists load
-    // again; on the first visit their page loads them as it is made.
+    // Entered again from another tab, the knowledge list loads again; on
+    // the first visit its page loads it as it is made. (The agents' page
+    // follows the tabs itself.)
     const bool again = m_visitedTabs.contains(index);
     m_visitedTabs.insert(index);
     if (!again)
         return;
-    if (index == PageIndexProvider::Knowledge) {
-        run(KnowledgeProvider::fileList(c).refreshCurrentView(c.get<FolderNavigationNotifier>().state().currentFolderId()),
-            [] {});
-    } else if (index == PageIndexProvider::Agents) {
-        run(c.get<AgentProvider>().fetchAgentList({}), [] {});
-    }
+    if (index == PageIndexProvider::Knowledge)
+        knowledgeList().reloadShown();
+}
+
+KnowledgeListState &HomeScreenState::knowledgeList()
+{
+    if (!m_knowledge)
+        m_knowledge = new KnowledgeListState(*container(), this);
+    return *m_knowledge;
 }
 
 void HomeScreenState::chooseTab(int index)
@@ -205,10 +205,9 @@ void HomeScreenState::chooseTab(int index)
     PageIndexProvider &pages = c.get<PageIndexProvider>();
     const int current = pages.state().currentPageIndex;
     // Leaving the knowledge tab drops its filters.
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(c);
     if (current == PageIndexProvider::Knowledge && index != PageIndexProvider::Knowledge
-        && knowledge.hasActiveFilters())
-        run(knowledge.clearAllFilters(c.get<FolderNavigationNotifier>().state().currentFolderId()), [] {});
+        && KnowledgeProvider::fileList(c).hasActiveFilters())
+        knowledgeList().clearListFilters(true);
     if (index == PageIndexProvider::Chat)
         clearSelection();
     if (index != current || index != PageIndexProvider::Chat)
@@ -236,18 +235,14 @@ void HomeScreenState::drawerOpened()
         forgetSearch();
         Q_EMIT searchForgotten();
     }
-    run(runDrawerLoad(), [] {});
+    openList();
 }
 
-QCoro::Task<void> HomeScreenState::runDrawerLoad()
+void HomeScreenState::listOpened()
 {
-    if (!container())
-        co_return;
     // The load keeps its own failure; the flag goes either way.
-    const bool loaded = co_await guarded(core::acrossResets, loadFirstPage());
-    if (!loaded)
-        co_return;
-    container()->get<InAppProvider>().setIsFirstTimeOpenApp(false);
+    if (container())
+        container()->get<InAppProvider>().setIsFirstTimeOpenApp(false);
 }
 
 void HomeScreenState::enterSearch()
@@ -331,7 +326,7 @@ void HomeScreenState::openSettingsPage(const QString &page)
 void HomeScreenState::tagSheetClosed()
 {
     if (container())
-        run(container()->get<TagListNotifier>().refresh(), [] {});
+        TagsContentState::createSheetClosed(*this, *container());
 }
 
 QString HomeScreenState::markedTitle(const QString &title, const QString &query)

@@ -5,13 +5,14 @@
 // 20, the drawer's first load, a search put away once a row is chosen, the
 // row whose menu is open, the outcomes told as toasts), and what a change
 // of tab brings: a screen view (also for the tab shown at start), a fresh
-// knowledge list or agent list when their tab is entered from another,
-// the knowledge filters dropped when its tab is left by the bar. The list
-// itself is the shared HomeProvider list, shown through `conversations`.
+// knowledge list when its tab is entered from another (the agents' tab
+// reloads its own), the knowledge filters dropped when its tab is left by
+// the bar. The list itself is the shared HomeProvider list, shown through
+// `conversations`.
 //
 // Once the home is made it loads what its sheets and the prompt read from
-// the workspace: the connectors, the first page of members, their count
-// and the roles, and then checks the application's version (a newer one
+// the workspace: the connectors, and the members page's opening loads (the
+// first page of members, their count and the roles), and then checks the application's version (a newer one
 // published shows the blocking update dialog); files or text shared by
 // another application bring the chat tab, whose prompt takes them. Another screen's request for a settings page (the
 // members, the connectors, the tags) switches to the settings tab and names
@@ -35,6 +36,8 @@
 #include <qqmlintegration.h>
 
 namespace kestrum {
+
+class KnowledgeListState;
 
 // What only the drawer shows.
 struct HomeScreenView {
@@ -142,15 +145,18 @@ protected:
     void selectionCleared() override;
     void startingNewConversation() override;
     QString untitledHeader() const override;
+    void listOpened() override;
 
 private:
     void tabChanged();
     void tell(Outcome outcome);
     // Opens the conversation another screen handed over, if any.
     void takePendingConversation();
-    QCoro::Task<void> runDrawerLoad();
     void loadWorkspaceData();
     void showSharedContent();
+    // The drive's list as the knowledge tab shows it, for what a change of
+    // tab does to it.
+    KnowledgeListState &knowledgeList();
 
     HomeScreenView m_view;
     bool m_homeAttached = false;
@@ -158,6 +164,7 @@ private:
     // The tabs shown since the home opened: a tab's first visit makes its page,
     // which loads its own list.
     QSet<int> m_visitedTabs{0};
+    KnowledgeListState *m_knowledge = nullptr;
 };
 
 } // namespace kestrum

@@ -9,6 +9,7 @@
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/layout_app.h"
+#include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "pages/agent/agent_cards_state.h"
 #include "standin/server.h"
@@ -63,6 +64,23 @@ public:
         return found ? testing::firstVisible(found, name) : nullptr;
     }
     QString deleteControl() const { return mobile() ? QStringLiteral("agentDeleteButton") : QStringLiteral("agentDeleteIcon"); }
+
+    // Away to the chat, and back to the agents: the phone's tab bar, or the
+    // desktop's destinations (which make the screen anew).
+    bool leave()
+    {
+        if (!mobile())
+            return app().openDestination(QStringLiteral("chat"), QStringLiteral("desktopChatScreen"));
+        const auto tabs = testing::itemsNamed(app().window().contentItem(), QStringLiteral("bottomTab"));
+        return tabs.size() >= 4 && app().click(tabs.at(0)) && app().waitFor(QStringLiteral("homeContentPrompt"));
+    }
+    bool comeBack()
+    {
+        if (!mobile())
+            return app().openDestination(QStringLiteral("agents"), QStringLiteral("desktopAgentScreen"));
+        const auto tabs = testing::itemsNamed(app().window().contentItem(), QStringLiteral("bottomTab"));
+        return tabs.size() >= 4 && app().click(tabs.at(3)) && app().waitFor(QStringLiteral("agentCard"));
+    }
 
 };
 
@@ -119,6 +137,46 @@ private Q_SLOTS:
         ToastHelper &toasts = f.app().container().get<ToastHelper>();
         QTRY_VERIFY(toasts.count() > 0 && toasts.messageAt(toasts.count() - 1) == QStringLiteral("Agent deleted successfully"));
         QTRY_VERIFY(!f.card(QStringLiteral("agent-sales")));
+    }
+
+    // The screen opened again loads its first page as its search field
+    // reads: the desktop's is made anew, empty, and lists every agent; the
+    // phone's tab keeps its field, and so its search.
+    void reopenedScreenLoadsItsSearch_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("desktop: made anew, without search") << DeviceType::Desktop << QString();
+        QTest::newRow("handheld: the tab entered again keeps its search") << DeviceType::Mobile << QStringLiteral("Sales");
+    }
+
+    void reopenedScreenLoadsItsSearch()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(QString, search);
+        Layout f(deviceType);
+        QVERIFY(f.open());
+        standin::Server &standin = f.app().standin();
+        const int all = f.cards()->cards()->rowCount();
+        QVERIFY(all > 1);
+        QVERIFY(f.app().click(QStringLiteral("agentSearchField")));
+        testing::typeText(f.app().window(), QStringLiteral("Sales"));
+        f.app().clock().advance(AgentCardsState::kSearchDelayMs);
+        QTRY_COMPARE(f.cards()->cards()->rowCount(), 1);
+
+        QVERIFY(f.leave());
+        QVERIFY(testing::waitUntilStill(f.app().window()));
+        testing::drainEvents();
+        const qsizetype before = standin.requests("GET", kCardsList).size();
+        QVERIFY(f.comeBack());
+        QTRY_COMPARE(standin.requests("GET", kCardsList).size(), before + 1);
+        QCOMPARE(standin.requests("GET", kCardsList).constLast().queryValue(QStringLiteral("keyword")), search);
+        QTRY_COMPARE(f.cards()->searchText(), search);
+        QTRY_COMPARE(f.cards()->cards()->rowCount(), search.isEmpty() ? all : 1);
+        QVERIFY(testing::waitUntilStill(f.app().window()));
+        QVERIFY(!testing::grabScreenshot(f.app().window(), QStringLiteral("agents-reopened-")
+                                                               + (f.mobile() ? QStringLiteral("handheld") : QStringLiteral("desktop")))
+                     .isEmpty());
     }
 };
 

@@ -5,13 +5,16 @@
 // title, which then heads it), and a rename and a delete of it are told as the layout's toast,
 // the delete leaving the chat on a new conversation.
 
+#include "app/state/in_app_provider.h"
 #include "harness/event_loop.h"
+#include "harness/home_drawer.h"
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/layout_app.h"
 #include "harness/test_registry.h"
 #include "pages/home/chat/chat_content_state.h"
 #include "pages/home/chat_selection_state.h"
+#include "pages/home/conversation_list_model.h"
 #include "pages/home/home_provider.h"
 #include "standin/server.h"
 
@@ -73,6 +76,30 @@ public:
         return true;
     }
 
+    // Shows the conversation list: the phone's drawer by the chat's menu
+    // button, the desktop's chat destination.
+    bool showList()
+    {
+        if (!mobile())
+            return app().openDestination(QStringLiteral("chat"), QStringLiteral("desktopChatScreen"));
+        return app().waitFor(QStringLiteral("homeScreen"))
+               && QTest::qWaitFor([&] { return app().app().navigatorSettled(); }, 10000)
+               && app().click(QStringLiteral("chatMenuButton"))
+               && QTest::qWaitFor([&] { return testing::homeDrawerOpen(app()); }, 5000);
+    }
+    // What the layout shows once the list's first page came: the desktop's
+    // screen fades in; the phone's drawer leaves its first-time placeholders.
+    bool opened()
+    {
+        ChatSelectionState *shown = selection();
+        if (!shown)
+            return false;
+        if (!mobile())
+            return shown->property("entered").toBool();
+        return !app().container().get<InAppProvider>().state().isFirstTimeOpenApp
+               && !shown->property("showsPlaceholders").toBool();
+    }
+
     bool toastShown(const QString &text)
     {
         const QList<QQuickItem *> toasts = testing::itemsNamed(app().window().contentItem(), QStringLiteral("toastMessage"));
@@ -88,6 +115,38 @@ public:
 class TestChatSelection : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The list shown loads its first page, of the layout's size, without
+    // keyword; its rows show and the layout leaves its loading look.
+    void shownListLoadsItsFirstPage_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::addColumn<QString>("pageSize");
+        QTest::newRow("desktop") << DeviceType::Desktop << QStringLiteral("50");
+        QTest::newRow("handheld") << DeviceType::Mobile << QStringLiteral("20");
+    }
+
+    void shownListLoadsItsFirstPage()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(QString, pageSize);
+        Layout f(deviceType);
+        if (f.mobile()) {
+            // The phone's home made: what it loaded at its start is past.
+            QVERIFY(f.app().waitFor(QStringLiteral("homeScreen")));
+            QVERIFY(QTest::qWaitFor([&] { return f.app().app().navigatorSettled(); }, 10000));
+        }
+        testing::drainEvents();
+        f.app().standin().clearRequests();
+        QVERIFY(f.showList());
+        QTRY_VERIFY(!f.app().standin().requests("GET", kListPath).isEmpty());
+        const auto first = f.app().standin().requests("GET", kListPath).constFirst();
+        QCOMPARE(first.queryValue(QStringLiteral("page")), QStringLiteral("1"));
+        QCOMPARE(first.queryValue(QStringLiteral("take")), pageSize);
+        QCOMPARE(first.queryValue(QStringLiteral("keyword")), QString());
+        QVERIFY(f.settle([&] { return f.opened(); }));
+        QTRY_VERIFY(f.selection()->conversations()->rowCount() > 0);
+    }
+
     void startedConversation_data()
     {
         testing::addDeviceTypeRows();

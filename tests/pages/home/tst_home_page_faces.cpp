@@ -3,16 +3,24 @@
 // the conversation to continue, a canvas or a file the only attachment), a
 // send hands the message to the chat (the desktop after its leave
 // transition), a blank prompt sends nothing, and a recommended file asks
-// for its preview (the desktop once the recommendations reloaded).
+// for its preview (the desktop once the recommendations reloaded); the
+// guide's share step asks for the latest canvas the same way, and the home
+// shown loads the workspace's connectors.
 
 #include "core/device_type.h"
 #include "harness/api_test_env.h"
+#include "harness/event_loop.h"
+#include "harness/layout_app.h"
 #include "harness/test_registry.h"
 #include "pages/composer/composer_state.h"
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/home_content/home_content_state.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
+#include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/home/desktop_home_state.h"
+#include "platforms/desktop/pages/home/tutorial/desktop_tutorial_launcher.h"
+#include "standin/server.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -165,6 +173,79 @@ private Q_SLOTS:
         QCOMPARE(previews.first().first().value<HomeFileItem>().id, QStringLiteral("doc_1"));
         // The desktop previews on the reloaded recommendations.
         QCOMPARE(h.env.standin().requests("GET", kRecommendationsPath).size(), loads + (h.desktop ? 1 : 0));
+    }
+
+    // The home shown loads the workspace's connectors once, the same way in
+    // both layouts: the prompt offers the connected ones.
+    void homeShownLoadsTheConnectors_data() { addDevices(); }
+    void homeShownLoadsTheConnectors()
+    {
+        QFETCH(DeviceType, deviceType);
+        testing::LayoutApp app(deviceType);
+        QVERIFY(app.waitFor(deviceType == DeviceType::Desktop ? QStringLiteral("desktopHomeScreen")
+                                                              : QStringLiteral("homeContentPrompt")));
+        auto &connectors = app.container().get<connectors::AIConnectorsProvider>();
+        QTRY_VERIFY(!connectors.usableSources().isEmpty());
+        drainEvents();
+        QCOMPARE(app.standin().requests("GET", QStringLiteral("/v1/connector/list")).size(), qsizetype(1));
+    }
+
+    // The guide's share step asks for the workspace's latest canvas: one
+    // there is is shared (the phone opens it with its share sheet, the
+    // desktop goes to its canvases); a workspace without one, or a service
+    // that fails, offers the nothing-to-share popup.
+    void shareStepLooksForTheLatestCanvas_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::addColumn<QString>("workspace");
+        QTest::addColumn<int>("faultStatus");
+        QTest::addColumn<bool>("shared");
+        for (const auto &[device, name] : {std::pair(DeviceType::Desktop, "desktop"), std::pair(DeviceType::Mobile, "handheld")}) {
+            QTest::addRow("%s, a canvas", name) << device << kLabsWorkspace << 0 << true;
+            QTest::addRow("%s, none", name) << device << kStudioWorkspace << 0 << false;
+            QTest::addRow("%s, the service fails", name) << device << kLabsWorkspace << 500 << false;
+        }
+    }
+    void shareStepLooksForTheLatestCanvas()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(QString, workspace);
+        QFETCH(int, faultStatus);
+        QFETCH(bool, shared);
+        ApiTestEnv env;
+        env.signIn(kMinjiToken, workspace);
+        if (faultStatus)
+            env.standin().faults().failWith("GET", QStringLiteral("/v1/home/latest-canvas"), faultStatus, {},
+                                            standin::FaultSwitches::kAlways);
+        bool sharedSeen = false;
+        bool popupSeen = false;
+        std::unique_ptr<QObject> face;
+        if (deviceType == DeviceType::Desktop) {
+            auto launcher = std::make_unique<DesktopTutorialLauncher>(env.container());
+            launcher->taskTapped(2, QStringLiteral("collaborate-team"));
+            launcher->modalAction(int(TutorialKinds::CollaborateTeam));
+            auto &navigation = env.container().get<DesktopNavigationProvider>();
+            QVERIFY(QTest::qWaitFor([&] {
+                sharedSeen = navigation.state().destinationValue() == int(DesktopNavigationDestinations::Canvas);
+                popupSeen = launcher->state().popupOpen;
+                return sharedSeen || popupSeen;
+            }));
+            face = std::move(launcher);
+        } else {
+            auto home = std::make_unique<HomeContentState>(env.container());
+            connect(home.get(), &HomeContentState::canvasShareRequested, this,
+                    [&](const QString &canvasId) { sharedSeen = !canvasId.isEmpty(); });
+            connect(home.get(), &HomeContentState::noCanvasToShare, this, [&] { popupSeen = true; });
+            home->taskTapped(2, QStringLiteral("collaborate-team"));
+            QCOMPARE(home->openModal(), int(TutorialKinds::CollaborateTeam));
+            home->modalAction();
+            QVERIFY(QTest::qWaitFor([&] { return sharedSeen || popupSeen; }));
+            face = std::move(home);
+        }
+        drainEvents();
+        QCOMPARE(sharedSeen, shared);
+        QCOMPARE(popupSeen, !shared);
+        QCOMPARE(env.standin().requests("GET", QStringLiteral("/v1/home/latest-canvas")).size(), qsizetype(1));
     }
 };
 

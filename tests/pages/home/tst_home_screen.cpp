@@ -246,6 +246,34 @@ private Q_SLOTS:
         QCOMPARE(homeRequestsTo(app, "GET", agentList), agentLoads + 2);
     }
 
+    // The drive's tab entered again from another shows its list as the
+    // service has it now (a file renamed meanwhile).
+    void reenteredDriveTabShowsItsFreshList()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+        QVERIFY(homeSettled(app));
+        const auto title = [&](const QString &itemId) {
+            for (QQuickItem *row : testing::itemsNamed(app.window().contentItem(), QStringLiteral("knowledgeItemRow"))) {
+                if (row->isVisible() && row->property("itemId").toString() == itemId)
+                    return row->property("fullName").toString();
+            }
+            return QString();
+        };
+        QVERIFY(app.click(tabAt(app, 1)));
+
+        QTRY_VERIFY(!title(QStringLiteral("kn-root-33")).isEmpty());
+        for (standin::Json &item : app.standin().data()[QStringLiteral("knowledge")]["items"]) {
+            if (item.value("id", "") == "kn-root-33")
+                item["originalFilename"] = "Renamed notes.md";
+        }
+        QVERIFY(app.click(tabAt(app, 0)));
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+
+        QVERIFY(app.click(tabAt(app, 1)));
+        QTRY_COMPARE(title(QStringLiteral("kn-root-33")), QStringLiteral("Renamed notes.md"));
+    }
+
     // Once the home is made, it loads what its sheets and prompt read of the
     // workspace: the connectors, the first page of 20 members, their count
     // and the roles, each once.

@@ -5,6 +5,7 @@
 // steps lead to the prompt, the drive and the members page; sharing opens the
 // latest canvas with its share sheet, or the popup for a workspace without.
 
+#include "app/storage/cache_auth.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/locale_scope.h"
@@ -201,6 +202,35 @@ private Q_SLOTS:
             }
             QVERIFY(f.home());
         }
+    }
+
+    // The create sheet the tags tutorial brings, closed, leaves the tags
+    // page showing the workspace's tags as the service has them now (one
+    // added meanwhile too).
+    void tagsPageShowsTheTagsAfterTheCreateSheet()
+    {
+        HomeTutorials f;
+        QVERIFY(f.open());
+        QVERIFY(f.runTutorial(QStringLiteral("add-tags"), true));
+        QVERIFY(f.app().waitFor(QStringLiteral("tagsContent")));
+        f.app().clock().advance(HomeScreenState::kTagsPageHoldMs);
+        QVERIFY(f.app().waitFor(QStringLiteral("tagNameField")));
+        const std::string workspace = f.app().container().get<CacheAuth>().xOrgId().toStdString();
+        // The page's own load has come back: a tag of the workspace shows.
+        QString shown;
+        for (const standin::Json &tag : f.app().standin().data()[QStringLiteral("drive")]["tags"]) {
+            if (tag.value("orgId", "") == workspace)
+                shown = QString::fromStdString(tag.value("id", ""));
+        }
+        QVERIFY(!shown.isEmpty());
+        QTRY_VERIFY(f.app().find(QStringLiteral("tagRow_") + shown));
+        f.app().standin().data()[QStringLiteral("drive")]["tags"].push_back(
+            {{"id", "tag_meanwhile"}, {"orgId", workspace}, {"name", "Added meanwhile"}, {"colorCode", "#717680"}});
+        QVERIFY(!f.app().find(QStringLiteral("tagRow_tag_meanwhile")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.app().find(QStringLiteral("tagNameField")));
+        QTRY_VERIFY(f.app().find(QStringLiteral("tagRow_tag_meanwhile")));
     }
 
     // The completion card's next steps, each by its button: "Start AI chat"

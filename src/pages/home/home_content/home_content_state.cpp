@@ -7,7 +7,6 @@
 #include "os/url_opener.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
 #include "pages/tutorial/tutorial_notifier.h"
-#include "services/apis/canvas/canvas_api.h"
 
 #include <QCoro/QCoroTask>
 #include <QFileInfo>
@@ -272,8 +271,7 @@ void HomeContentState::modalAction()
         Q_EMIT promptFocusRequested();
         break;
     case TutorialKinds::CollaborateTeam:
-        if (container())
-            run(shareLatestCanvas(), [] {});
+        shareLatestCanvas();
         break;
     case TutorialKinds::UploadFiles:
         Q_EMIT knowledgeRequested(true);
@@ -293,18 +291,13 @@ void HomeContentState::modalAction()
     }
 }
 
-QCoro::Task<void> HomeContentState::shareLatestCanvas()
+void HomeContentState::canvasToShare(const QString &canvasId, const QString &title)
 {
-    api::CanvasApi api(*container());
-    // Any failure is taken as a workspace without a canvas.
-    bool failed = false;
-    const auto answer = co_await guarded(m_shareLane, api.getLatestCanvas(), [&failed](const QString &) { failed = true; });
-    if (!answer && !failed)
-        co_return;
-    if (answer && answer->hasCanvas.value_or(false) && answer->latestCanvas && !answer->latestCanvas->id.isEmpty()) {
-        Q_EMIT canvasShareRequested(answer->latestCanvas->id, answer->latestCanvas->title);
-        co_return;
-    }
+    Q_EMIT canvasShareRequested(canvasId, title);
+}
+
+void HomeContentState::nothingToShare()
+{
     Q_EMIT noCanvasToShare();
 }
 

@@ -130,15 +130,15 @@ protected:
     void openChat(const HomeFileItem &item) override;
     void openCanvas(const HomeFileItem &item) override;
     void showFile(const HomeFileItem &item) override;
+    void canvasToShare(const QString &canvasId, const QString &title) override;
+    void nothingToShare() override;
 
 private:
     TutorialNotifier *tutorials() const;
     bool isMember() const;
-    QCoro::Task<void> shareLatestCanvas();
 
     bool m_stickyTabs = false;
     HomeTutorialView m_tutorial;
-    core::Lane m_shareLane;
 };
 
 } // namespace kestrum

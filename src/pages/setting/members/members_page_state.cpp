@@ -41,12 +41,16 @@ void MembersPageState::started()
     connect(this, &core::NotifierBase::stateChanged, this, &MembersPageState::refreshRows);
     connect(&container()->get<CacheAuth>(), &CacheAuth::originalWorkspaceChanged, this, &MembersPageState::refreshRows);
     refreshRows();
-    if (m_look.loadsOnOpen) {
-        // The three loads of an opening page, side by side.
-        run(provider->getMembers(models::PageRequest{1, MembersProvider::kFirstPageSize}), [] {});
-        run(provider->countMembers(), [] {});
-        run(provider->getRoles(), [] {});
-    }
+    if (m_look.loadsOnOpen)
+        loadOpening(*this, *container());
+}
+
+void MembersPageState::loadOpening(core::ScopedState &owner, core::Container &container)
+{
+    MembersProvider &provider = container.get<MembersProvider>();
+    owner.run(provider.getMembers(models::PageRequest{1, MembersProvider::kFirstPageSize}), [] {});
+    owner.run(provider.countMembers(), [] {});
+    owner.run(provider.getRoles(), [] {});
 }
 
 QString MembersPageState::selfId() const

@@ -96,6 +96,11 @@ public:
 
     ~MembersPageState() override;
 
+    // The three loads of an opening page, side by side: the first page, the
+    // counts and the roles, awaited by `owner` (the page itself, or the
+    // phone's home, which loads them as it starts).
+    static void loadOpening(core::ScopedState &owner, core::Container &container);
+
     QAbstractItemModel *rows() { return &m_rows; }
     const MemberRowModel &rowModel() const { return m_rows; }
     QString searchText() const { return state().searchText; }

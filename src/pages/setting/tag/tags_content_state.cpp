@@ -139,6 +139,11 @@ void TagsContentState::refresh()
     run(reload(false), [] {});
 }
 
+void TagsContentState::createSheetClosed(core::ScopedState &owner, core::Container &container)
+{
+    owner.run(container.get<TagListNotifier>().refresh(), [] {});
+}
+
 void TagsContentState::setSearchText(const QString &text)
 {
     m_typed = text;

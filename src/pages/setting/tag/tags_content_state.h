@@ -70,6 +70,9 @@ public:
     // Pulled down, or the create sheet closed: page 1 again with the search
     // in effect, under the loading overlay.
     Q_INVOKABLE void refresh();
+    // The create sheet another screen asked for (over this page) closed:
+    // the workspace's tags load again, awaited by `owner`.
+    static void createSheetClosed(core::ScopedState &owner, core::Container &container);
 
 Q_SIGNALS:
     void tagsChanged();

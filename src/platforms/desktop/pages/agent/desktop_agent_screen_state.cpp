@@ -90,7 +90,7 @@ void DesktopAgentScreenState::started()
     if (!container())
         return;
     attach(*container());
-    fetchPage(1);
+    opened();
     takeCreateRequest();
 }
 
@@ -303,10 +303,8 @@ QVariantList DesktopAgentScreenState::sortSections() const
 
 // Requests
 
-void DesktopAgentScreenState::fetchPage(int page)
+AgentProvider::ListFetch DesktopAgentScreenState::fetchOf(int page) const
 {
-    if (!attached())
-        return;
     AgentProvider::ListFetch fetch;
     fetch.page = page;
     fetch.take = kPageSize;
@@ -316,7 +314,19 @@ void DesktopAgentScreenState::fetchPage(int page)
         fetch.status = QStringLiteral("active");
     else if (state().statusFilter == UI::Inactive)
         fetch.status = QStringLiteral("inactive");
-    loadAgents(fetch);
+    return fetch;
+}
+
+AgentProvider::ListFetch DesktopAgentScreenState::openingFetch() const
+{
+    return fetchOf(1);
+}
+
+void DesktopAgentScreenState::fetchPage(int page)
+{
+    if (!attached())
+        return;
+    loadAgents(fetchOf(page));
     Q_EMIT scrollToTop();
 }
 

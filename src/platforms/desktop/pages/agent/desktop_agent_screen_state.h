@@ -193,11 +193,14 @@ protected:
     void resetState() override;
     QList<models::AgentDataResponse> shownAgents() const override;
     void searchSettled() override;
+    AgentProvider::ListFetch openingFetch() const override;
     void rebuilt() override;
     void agentDeleted() override;
 
 private:
     void showPopup();
+    // `page` of the current search and status filter, replacing the list.
+    AgentProvider::ListFetch fetchOf(int page) const;
     QCoro::Task<void> loadPopupMembers(QString agentId);
     void takeCreateRequest();
 

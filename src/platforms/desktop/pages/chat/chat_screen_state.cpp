@@ -31,7 +31,7 @@ void ChatScreenState::started()
     attach();
     if (m_beginPending) {
         m_beginPending = false;
-        run(firstLoad(!m_lastRequested.isEmpty()), [] {});
+        firstLoad(!m_lastRequested.isEmpty());
     }
 }
 
@@ -92,18 +92,19 @@ void ChatScreenState::begin(const QString &conversationId, int newConversationTr
         m_beginPending = true;
         return;
     }
-    run(firstLoad(!conversationId.isEmpty()), [] {});
+    firstLoad(!conversationId.isEmpty());
 }
 
-QCoro::Task<void> ChatScreenState::firstLoad(bool clearNavigation)
+void ChatScreenState::firstLoad(bool clearNavigation)
 {
-    if (!container())
-        co_return;
-    const bool loaded = co_await guarded(loadFirstPage());
-    if (!loaded)
-        co_return;
+    m_clearNavigationOnLoad = clearNavigation;
+    openList();
+}
+
+void ChatScreenState::listOpened()
+{
     changeView(m_view, [](ChatScreenView &next) { next.entered = true; });
-    if (clearNavigation)
+    if (m_clearNavigationOnLoad && container())
         container()->get<DesktopNavigationProvider>().clearSelectedConversation();
 }
 

@@ -102,15 +102,18 @@ protected:
     void conversationChosen() override;
     void startingNewConversation() override;
     void selectedConversationDeleted() override;
+    void listOpened() override;
 
 private:
     void tell(Outcome outcome);
-    QCoro::Task<void> firstLoad(bool clearNavigation);
+    // The first page loads; the navigation's selection is cleared after it.
+    void firstLoad(bool clearNavigation);
 
     ChatScreenView m_view;
     QString m_lastRequested;
     bool m_screenAttached = false;
     bool m_beginPending = false;
+    bool m_clearNavigationOnLoad = false;
 };
 
 } // namespace kestrum

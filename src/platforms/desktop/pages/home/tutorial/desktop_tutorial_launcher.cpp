@@ -1,6 +1,7 @@
 #include "platforms/desktop/pages/home/tutorial/desktop_tutorial_launcher.h"
 
 #include "core/container.h"
+#include "pages/home/home_page_state.h"
 #include "pages/tutorial/tutorial_notifier.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 
@@ -35,7 +36,6 @@ void DesktopTutorialLauncher::attach(core::Container &container)
     if (m_container)
         return;
     m_container = &container;
-    m_canvasApi = std::make_unique<api::CanvasApi>(container);
     connect(&tutorials(), &TutorialNotifier::stateChanged, this, &DesktopTutorialLauncher::viewChanged);
     // A refused save of the progress reaches the view through this state.
     connect(&tutorials(), &TutorialNotifier::failed, this, &DesktopTutorialLauncher::failed);
@@ -113,16 +113,15 @@ void DesktopTutorialLauncher::modalAction(int kind)
 
 void DesktopTutorialLauncher::shareLatestCanvas()
 {
-    // Any failure is taken as a workspace without a canvas.
-    run(
-        m_shareLane, m_canvasApi->getLatestCanvas(),
-        [this](models::CanvasLatestResponse answer) {
-            if (answer.hasCanvas.value_or(false))
-                m_container->get<DesktopNavigationProvider>().navigateTo(DesktopNavigationDestinations::Canvas);
-            else
-                update([](DesktopTutorialLauncherUIModel &s) { s.popupOpen = true; });
-        },
-        [this](const QString &) { update([](DesktopTutorialLauncherUIModel &s) { s.popupOpen = true; }); });
+    // Any failure is taken as a workspace without a canvas; one there is
+    // is shared from the canvas destination.
+    HomePageState::findLatestCanvas(*this, m_shareLane, *m_container,
+                                    [this](std::optional<models::CanvasLatestResponse> answer) {
+        if (answer && answer->hasCanvas.value_or(false))
+            m_container->get<DesktopNavigationProvider>().navigateTo(DesktopNavigationDestinations::Canvas);
+        else
+            update([](DesktopTutorialLauncherUIModel &s) { s.popupOpen = true; });
+    });
 }
 
 void DesktopTutorialLauncher::closePopup()

@@ -2,13 +2,11 @@
 
 #include "core/notifier.h"
 #include "pages/tutorial/tutorial_kind.h"
-#include "services/apis/canvas/canvas_api.h"
 
 #include <QObject>
 #include <QString>
 #include <qqmlintegration.h>
 
-#include <memory>
 
 namespace kestrum {
 
@@ -95,7 +93,6 @@ private:
     TutorialNotifier &tutorials() const;
 
     core::Container *m_container = nullptr;
-    std::unique_ptr<api::CanvasApi> m_canvasApi;
     core::Lane m_shareLane;
 };
 
