@@ -72,8 +72,6 @@ ARCHITECTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'd
 KNOWN_FACE_REQUESTS = {
     'pages/home/home_content/home_content_state.cpp': 1,
     'pages/home/home_screen_state.cpp': 8,
-    'platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.cpp': 4,
-    'platforms/desktop/pages/knowledge/desktop_knowledge_search.cpp': 1,
     'platforms/desktop/pages/knowledge/desktop_shared_with_me_state.cpp': 8,
     'platforms/desktop/pages/knowledge/drive_tags_dialog_state.cpp': 1,
 }
