@@ -2,10 +2,11 @@
 
 // What both knowledge screens load: the drive's list (the top level or the
 // open folder), the search results, the items shared with the person, the
-// workspace's tags for the filters, and the processing of a file started
-// again. Each screen calls these for what a person did; the requests go
-// out from here, and what follows them is done here, whichever screen
-// asked. Failures reach the screen's `failed` through `failed`.
+// workspace's tags for the filters, the processing of a file started
+// again, the open folder's path and the address of a file opened. Each
+// screen calls these for what a person did; the requests go out from here,
+// and what follows them is done here, whichever screen asked. Failures
+// reach the screen's `failed` through `failed`.
 
 #include "core/notifier.h"
 #include "pages/knowledge/knowledge_provider.h"

@@ -146,13 +146,27 @@ public:
             qWarning("no row %s shown (loaded: %d)", qPrintable(id), int(loaded()));
             return false;
         }
+        const QString button = phone() ? QStringLiteral("knowledgeItemMore")
+                                       : QStringLiteral("desktopKnowledgeFileRowMenuButton");
         if (!phone()) {
             scrollIntoView(find(QStringLiteral("desktopKnowledgeList")), rowOf(id));
             if (!waitUntilStill(window()))
                 return false;
+            // The floating processing status stands over the list's bottom
+            // right corner, where a low row's menu button may be: such a row
+            // is brought to the list's top.
+            QQuickItem *status = find(QStringLiteral("desktopRagFloatingStatus"));
+            QQuickItem *more = itemsNamed(rowOf(id), button).value(0);
+            const auto index = desk()->getFileIndexById(id);
+            if (status && more && index
+                && status->mapRectToScene(QRectF(0, 0, status->width(), status->height()))
+                       .contains(more->mapToScene(QPointF(more->width() / 2, more->height() / 2)))) {
+                QMetaObject::invokeMethod(find(QStringLiteral("desktopKnowledgeList")), "positionViewAtIndex",
+                                          Q_ARG(int, *index), Q_ARG(int, 0));
+                if (!QTest::qWaitFor([&] { return rowOf(id) != nullptr; }, 5000) || !waitUntilStill(window()))
+                    return false;
+            }
         }
-        const QString button = phone() ? QStringLiteral("knowledgeItemMore")
-                                       : QStringLiteral("desktopKnowledgeFileRowMenuButton");
         if (!click(itemsNamed(rowOf(id), button).value(0))) {
             qWarning("the row's menu button takes no click");
             return false;
