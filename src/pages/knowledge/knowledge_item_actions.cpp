@@ -160,6 +160,27 @@ QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::move(QStringLis
     co_return KnowledgeActionOutcome::failure(S::current().toastFailedToMoveItems());
 }
 
+QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::moveDropped(KnowledgeDrop drop)
+{
+    FolderListNotifier &folders = FolderListNotifier::shared(m_container);
+    const auto answer = co_await guarded(folders.moveFileKnowledge(drop.documentIds, drop.folderIds, drop.target));
+    if (!answer)
+        co_return std::nullopt;
+    if (!answer->has_value() || (*answer)->status != true)
+        co_return KnowledgeActionOutcome::failure(folders.state().moveFileError.value_or(QString()));
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(m_container);
+    if (drop.everyList) {
+        for (const QString &id : std::as_const(drop.itemIds))
+            knowledge.removeFileFromAllLists(id);
+    } else {
+        knowledge.removeFilesFromList(drop.itemIds, drop.inFolder);
+    }
+    m_container.get<SelectionModeNotifier>().exitSelectionMode();
+    // The folder list the move dialog and the folder tree read has them where they went.
+    reloadFolders();
+    co_return KnowledgeActionOutcome::success();
+}
+
 QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::tag(QStringList addedTagIds, QStringList itemIds,
                                                                    QStringList removedTagIds)
 {

@@ -75,6 +75,20 @@ struct KnowledgeDeletion {
     bool endsSelection = true;
 };
 
+// Items dropped on a folder of the drive, or on its top level.
+struct KnowledgeDrop {
+    QStringList documentIds;
+    QStringList folderIds;
+    // Where they go; none: the top level.
+    std::optional<QString> target;
+    // The list's ids of the items: their rows leave the list they were
+    // dropped from (`inFolder`: the open folder's), or every list when
+    // `everyList`.
+    QStringList itemIds;
+    bool inFolder = false;
+    bool everyList = false;
+};
+
 struct KnowledgeItemActionsState {
     static KnowledgeItemActionsState getDefault() { return {}; }
     bool operator==(const KnowledgeItemActionsState &) const = default;
@@ -120,6 +134,10 @@ public:
     // again when folders went (with `on.reload`, the list shown too).
     QCoro::Task<Outcome> deleteListed(KnowledgeDeletion deletion);
     QCoro::Task<Outcome> share(QString knowledgeId, QString accessLevel, QString permissionType);
+    // Moves dropped items; once the service took them, their rows leave the
+    // list, the selection ends and the folder list is read again. A refusal
+    // carries the service's reason as `message` (empty when it gave none).
+    QCoro::Task<Outcome> moveDropped(KnowledgeDrop drop);
 
     // The folder list the move dialog and the folder tree read, read again
     // after folders were made, renamed, moved or deleted.

@@ -2,13 +2,15 @@
 
 #include "core/clock.h"
 #include "core/container.h"
-#include "pages/knowledge/date_range_filters.h"
+#include "core/logging.h"
+#include "pages/file_preview/file_preview_launcher.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_filter_provider.h"
 #include "pages/knowledge/search_result_provider.h"
 #include "pages/knowledge/share_with_me_provider.h"
 #include "pages/knowledge/tag_list_notifier.h"
 #include "services/analytics/analytics_service.h"
+#include "services/apis/knowledge/desktop_knowledge_api.h"
 
 namespace kestrum {
 
@@ -17,6 +19,8 @@ KnowledgeListState::KnowledgeListState(core::Container &container, QObject *pare
     , m_container(container)
 {
 }
+
+KnowledgeListState::~KnowledgeListState() = default;
 
 KnowledgeProvider &KnowledgeListState::knowledge() const
 {
@@ -44,25 +48,9 @@ void KnowledgeListState::openShownFolderNewestFirst()
 
 KnowledgeListLoad KnowledgeListState::filteredLoad(int page, const QString &sort, const QString &order, int take) const
 {
-    const KnowledgeFilter &chosen = m_container.get<KnowledgeFilterProvider>().list();
-    const auto joined = [](const QStringList &values) {
-        return values.isEmpty() ? std::nullopt : std::optional(values.join(u','));
-    };
-    KnowledgeListLoad load;
-    load.page = page;
-    load.take = take;
-    load.parentId = shownFolderId();
-    load.type = chosen.source;
-    load.fileTypeGroup = chosen.type;
-    load.tagsIds = joined(chosen.tags);
-    load.statuses = joined(chosen.statuses);
-    if (const auto range = date_range_filters::getDateRangeFromPeriod(chosen.updated, m_container.clock().now())) {
-        load.startDate = range->start;
-        load.endDate = range->end;
-    }
-    load.sort = sort;
-    load.order = order;
-    return load;
+    // Comma alone, as the desktop's filters send them.
+    return KnowledgeListLoad::filtered(m_container.get<KnowledgeFilterProvider>().list(), u",", m_container.clock().now(),
+                                       page, take, shownFolderId(), sort, order);
 }
 
 void KnowledgeListState::loadFiltered(const QString &sort, const QString &order, int take, bool silent)
@@ -209,6 +197,54 @@ void KnowledgeListState::retryProcessingInPlace(const QString &itemId, const QSt
 {
     knowledge().updateFilesStatus({itemId}, shownFolderId().has_value());
     run(knowledge().retryChunkingSilent({documentId}), [] {});
+}
+
+// --- The open folder and files
+
+void KnowledgeListState::loadFolderPath(const QString &folderId)
+{
+    run(folderPathOf(folderId), [] {});
+}
+
+QCoro::Task<void> KnowledgeListState::folderPathOf(QString folderId)
+{
+    const core::FailureHandler onFailure = [](const QString &message) {
+        qCDebug(lcState).noquote() << "Breadcrumb load failed:" << message;
+    };
+    if (!m_folderApi)
+        m_folderApi = std::make_unique<api::DesktopKnowledgeApi>(m_container);
+    const auto answer = co_await guarded(m_pathLane, m_folderApi->getFolderBreadcrumb(folderId), onFailure);
+    if (!answer)
+        co_return;
+    FolderNavigationNotifier &navigation = m_container.get<FolderNavigationNotifier>();
+    // An answer that comes after another folder was opened is dropped.
+    if (navigation.state().currentFolderId() != folderId)
+        co_return;
+    const FolderBreadcrumb path = folder_breadcrumb::fromService(*answer, navigation.state().path());
+    if (!path.isEmpty())
+        navigation.setPath(path);
+}
+
+void KnowledgeListState::openFile(const models::KnowledgeDataResponse &item)
+{
+    run(openFileTask(item), [] {});
+}
+
+QCoro::Task<void> KnowledgeListState::openFileTask(models::KnowledgeDataResponse item)
+{
+    const QString documentId = item.documentId;
+    // Only the file opened last shows its preview.
+    const bool loaded = co_await guarded(m_fileLane, knowledge().fetchDocumentDetail(documentId));
+    if (!loaded)
+        co_return;
+    const FileListScreenUIModel &known = knowledge().state();
+    // A failed load leaves the details of an earlier file: nothing opens.
+    if (!known.documentDetail || known.documentDetail->fileUrl.isEmpty() || known.documentDetailError)
+        co_return;
+    const QString fileUrl = known.documentDetail->fileUrl;
+    Q_EMIT fileOpened(item, fileUrl);
+    m_container.get<preview::FilePreviewLauncher>().previewKnowledgeItem(
+        documentId, item.originalFilename, fileUrl, item.status, item.ragFlag, item.fileSize.value_or(0));
 }
 
 } // namespace kestrum

@@ -2,10 +2,11 @@
 
 // What both knowledge screens load: the drive's list (the top level or the
 // open folder), the search results, the items shared with the person, the
-// workspace's tags for the filters, and the processing of a file started
-// again. Each screen calls these for what a person did; the requests go
-// out from here, and what follows them is done here, whichever screen
-// asked. Failures reach the screen's `failed` through `failed`.
+// workspace's tags for the filters, the processing of a file started
+// again, the open folder's path and the address of a file opened. Each
+// screen calls these for what a person did; the requests go out from here,
+// and what follows them is done here, whichever screen asked. Failures
+// reach the screen's `failed` through `failed`.
 
 #include "core/notifier.h"
 #include "pages/knowledge/knowledge_provider.h"
@@ -13,9 +14,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace kestrum {
+
+namespace api {
+class DesktopKnowledgeApi;
+}
 
 class KnowledgeListState : public core::NotifierBase {
     Q_OBJECT
@@ -27,6 +33,7 @@ public:
     static constexpr int kResultsPageSize = 30;
 
     KnowledgeListState(core::Container &container, QObject *parent);
+    ~KnowledgeListState() override;
 
     // --- The drive's list
     // The shown folder's first page again, with its sort and filters.
@@ -82,12 +89,25 @@ public:
     // the list stays as it is (the desktop's retry button).
     void retryProcessingInPlace(const QString &itemId, const QString &documentId);
 
+    // --- The open folder and files
+    // The path of the shown folder `folderId` as the service gives it: come
+    // back while the folder is still shown, it becomes the path shown (each
+    // folder keeping the item the path held of it). A failure leaves the
+    // path as it is.
+    void loadFolderPath(const QString &folderId);
+    // A listed file opened (the desktop's rows and search results): its
+    // address is asked for, and once it came (for the file opened last),
+    // the file preview opens with it and `fileOpened` tells it.
+    void openFile(const models::KnowledgeDataResponse &item);
+
 Q_SIGNALS:
     // The shown folder's first page came back after `reloadShown` (the
     // latest asked for).
     void reloadLoaded();
     // The reload of `refresh` came back, or failed.
     void refreshEnded();
+    // The preview of `item` was asked for with the address of its content.
+    void fileOpened(const kestrum::models::KnowledgeDataResponse &item, const QString &fileUrl);
 
 protected:
     void resetState() override {}
@@ -97,10 +117,16 @@ private:
     std::optional<QString> shownFolderId() const;
     KnowledgeListLoad filteredLoad(int page, const QString &sort, const QString &order, int take) const;
     QCoro::Task<void> reloadOf(Shown shown);
+    QCoro::Task<void> folderPathOf(QString folderId);
+    QCoro::Task<void> openFileTask(models::KnowledgeDataResponse item);
 
     core::Container &m_container;
     core::Lane m_searchLane;
     core::Lane m_refreshLane;
+    // Asks for the folder paths; kept, as a request the lane dropped may still be answered.
+    std::unique_ptr<api::DesktopKnowledgeApi> m_folderApi;
+    core::Lane m_pathLane;
+    core::Lane m_fileLane;
 };
 
 } // namespace kestrum

@@ -95,12 +95,6 @@ QCoro::Task<KnowledgeAttempt<std::monostate>> attemptKnowledgeVoid(QCoro::Task<v
     co_return failedAttempt<std::monostate>(failure);
 }
 
-std::optional<QString> joinedFilterValues(const QStringList &values)
-{
-    // Comma and blank, as the handheld filters send them.
-    return values.isEmpty() ? std::nullopt : std::optional(values.join(QStringLiteral(", ")));
-}
-
 // A list changed: `appendedFrom` is its length before, when items were only
 // appended.
 void touched(ListChange &change, qsizetype appendedFrom = -1)
@@ -300,24 +294,38 @@ void KnowledgeProvider::applyListAnswer(const KnowledgeListLoad &load, QList<mod
     });
 }
 
-KnowledgeListLoad KnowledgeProvider::filteredLoad(std::optional<QString> parentId, int take) const
+KnowledgeListLoad KnowledgeListLoad::filtered(const KnowledgeFilter &filter, QStringView separator, const QDateTime &now,
+                                              int page, int take, std::optional<QString> parentId,
+                                              std::optional<QString> sort, std::optional<QString> order)
 {
-    const FileListScreenUIModel &now = state();
+    const auto joined = [separator](const QStringList &values) {
+        return values.isEmpty() ? std::nullopt : std::optional(values.join(separator));
+    };
     KnowledgeListLoad load;
-    load.page = 1;
+    load.page = page;
     load.take = take;
     load.parentId = std::move(parentId);
-    load.type = now.selectedSource;
-    load.fileTypeGroup = now.selectedType;
-    load.tagsIds = joinedFilterValues(now.selectedTags);
-    load.statuses = joinedFilterValues(now.selectedRagStatuses);
-    if (const auto range = date_range_filters::getDateRangeFromPeriod(now.selectedUpdated, m_container.clock().now())) {
+    load.type = filter.source;
+    load.fileTypeGroup = filter.type;
+    load.tagsIds = joined(filter.tags);
+    load.statuses = joined(filter.statuses);
+    if (const auto range = date_range_filters::getDateRangeFromPeriod(filter.updated, now)) {
         load.startDate = range->start;
         load.endDate = range->end;
     }
-    load.sort = now.sort;
-    load.order = now.order;
+    load.sort = std::move(sort);
+    load.order = std::move(order);
     return load;
+}
+
+KnowledgeListLoad KnowledgeProvider::filteredLoad(std::optional<QString> parentId, int take) const
+{
+    const FileListScreenUIModel &now = state();
+    const KnowledgeFilter chosen{now.selectedSource, now.selectedType, now.selectedUpdated, now.selectedTags,
+                                 now.selectedRagStatuses};
+    // Comma and blank, as the handheld filters send them.
+    return KnowledgeListLoad::filtered(chosen, u", ", m_container.clock().now(), 1, take, std::move(parentId), now.sort,
+                                       now.order);
 }
 
 QCoro::Task<void> KnowledgeProvider::loadMore(bool inFolder)

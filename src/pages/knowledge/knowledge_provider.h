@@ -41,6 +41,7 @@ struct KnowledgeUploadGroup {
 // it that folder; `forFilter` puts the answer in the search or filter results
 // instead. `silent` loads without the loader.
 class KnowledgeFilterProvider;
+struct KnowledgeFilter;
 struct KnowledgeListLoad {
     int page = 1;
     int take = 30;
@@ -60,6 +61,14 @@ struct KnowledgeListLoad {
     // Set by the state: the load covers the first this many pages of the
     // list at its page size, in one request (a silent reload).
     int coveredPages = 1;
+
+    // Page `page` of `take` items of the folder `parentId` (none: the top
+    // level) narrowed by `filter`: its source and file type, its tags and
+    // statuses each joined by `separator` into one text, the days of its
+    // period counted back from `now`; in the order given.
+    static KnowledgeListLoad filtered(const KnowledgeFilter &filter, QStringView separator, const QDateTime &now,
+                                      int page, int take, std::optional<QString> parentId,
+                                      std::optional<QString> sort, std::optional<QString> order);
 };
 
 // The knowledge state of both layouts: the lists of the knowledge browser

@@ -12,8 +12,11 @@
 #include "pages/knowledge/upload_duplicate_check_notifier.h"
 #include "services/apis/knowledge/desktop_knowledge_api.h"
 #include "services/apis/knowledge/knowledge_api.h"
+#include "upload/upload_validation.h"
 
 #include <QCoroTask>
+#include <QDir>
+#include <QDirIterator>
 #include <QPointer>
 
 namespace kestrum {
@@ -101,6 +104,111 @@ void UploadFlow::createFolders(QStringList paths, std::optional<bool> inherit, s
             failed(message);
             Q_EMIT foldersAnswered();
         });
+}
+
+namespace folder_reading {
+
+QString lastSegment(const QString &path)
+{
+    return path.section(u'/', -1);
+}
+
+// Files the system leaves in folders, never uploaded from one.
+bool isSkippedInFolder(const QString &name)
+{
+    return name == u".DS_Store" || name == u"Thumbs.db" || name.startsWith(QLatin1String("._"))
+        || name.startsWith(QLatin1String("~$"));
+}
+
+// A folder's files as an upload takes them: every file below it, in path
+// order, without following links and without the system's own files.
+QStringList listFolderFiles(const QString &folderPath)
+{
+    QStringList files;
+    QDirIterator it(folderPath, QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!isSkippedInFolder(lastSegment(path)))
+            files.append(path);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The folder part of a file's path relative to the picked folder ("" at its top).
+QString folderPartOf(const QString &file, const QString &folderPath)
+{
+    QString relative = file.mid(folderPath.size());
+    relative.replace(u'\\', u'/');
+    if (relative.startsWith(u'/'))
+        relative.remove(0, 1);
+    const qsizetype slash = relative.lastIndexOf(u'/');
+    return slash < 0 ? QString() : relative.left(slash);
+}
+
+} // namespace folder_reading
+
+FolderUpload UploadFlow::readFolder(QString folderPath)
+{
+    while (folderPath.size() > 1 && folderPath.endsWith(u'/'))
+        folderPath.chop(1);
+    FolderUpload upload;
+    upload.name = folder_reading::lastSegment(folderPath);
+    upload.files = folder_reading::listFolderFiles(folderPath);
+    if (upload.files.isEmpty()) {
+        upload.refusal = FolderUpload::Refusal::noFiles;
+        return upload;
+    }
+    // A folder's files follow the rules of picked files: the batch's size
+    // first, then each file on its own.
+    if (upload.files.size() > upload::UploadValidation::kMaxFiles) {
+        upload.refusal = FolderUpload::Refusal::tooMany;
+        return upload;
+    }
+    QSet<QString> folderPaths;
+    for (const QString &file : std::as_const(upload.files)) {
+        if (const auto problem = upload::UploadValidation::validateFile(file)) {
+            upload.refused.append(file);
+            upload.refusedTexts.append(*problem);
+            continue;
+        }
+        const QString part = folder_reading::folderPartOf(file, folderPath);
+        upload.folderPartOfFile.insert(file, part);
+        if (part.isEmpty())
+            continue;
+        const QStringList segments = part.split(u'/');
+        for (qsizetype depth = 1; depth <= segments.size(); ++depth)
+            folderPaths.insert(segments.mid(0, depth).join(u'/'));
+    }
+    upload.folderPaths = QStringList(folderPaths.cbegin(), folderPaths.cend());
+    std::sort(upload.folderPaths.begin(), upload.folderPaths.end());
+    return upload;
+}
+
+void UploadFlow::createFolderTree(const FolderUpload &upload, std::optional<bool> inherit, std::optional<QString> parent,
+                                  std::function<void(const std::optional<FolderPlaces> &)> done,
+                                  std::function<void(const QString &)> failed)
+{
+    auto placed = [upload, done](const std::optional<models::FolderBatchResponse> &created) {
+        if (!created) {
+            done(std::nullopt);
+            return;
+        }
+        const QHash<QString, QString> pathToId = created->pathToId();
+        const std::optional<QString> topFolder
+            = created->rootFolder ? std::optional<QString>(created->rootFolder->id) : std::nullopt;
+        FolderPlaces places;
+        for (const QString &file : upload.files) {
+            if (upload.refused.contains(file))
+                continue;
+            const QString part = upload.folderPartOfFile.value(file);
+            const auto id = pathToId.constFind(part);
+            places.insert(file, part.isEmpty() || id == pathToId.cend() ? topFolder : std::optional<QString>(*id));
+        }
+        done(places);
+    };
+    createFolders(upload.folderPaths, inherit, std::move(parent), upload.name, std::move(placed), std::move(failed));
 }
 
 void UploadFlow::createFolder(QString name, std::optional<QString> parent, std::optional<bool> inherit,

@@ -14,6 +14,7 @@
 
 #include "models/remote/knowledge_response/folder_batch_response.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -37,6 +38,23 @@ struct UploadPlan {
     bool isFolder = false;
     QStringList refused;
     QStringList refusedTexts;
+};
+
+// A local folder as its upload takes it: every file below it in path
+// order (links not followed, the system's own files left out), the files
+// refused before they go with why, each file's folder path below the
+// folder ("" at its top), and those folder paths in order.
+struct FolderUpload {
+    // Why nothing goes: the folder holds no file, or more than one batch takes.
+    enum class Refusal { none, noFiles, tooMany };
+
+    QString name; // the folder's own name
+    QStringList files;
+    QStringList refused;
+    QStringList refusedTexts;
+    QHash<QString, QString> folderPartOfFile;
+    QStringList folderPaths;
+    Refusal refusal = Refusal::none;
 };
 
 struct UploadFlowModel {
@@ -76,6 +94,16 @@ public:
     void createFolders(QStringList paths, std::optional<bool> inherit, std::optional<QString> parent, QString name,
                        std::function<void(const std::optional<models::FolderBatchResponse> &)> done,
                        std::function<void(const QString &)> failed);
+    // Reads the local folder at `folderPath` for its upload.
+    static FolderUpload readFolder(QString folderPath);
+    // Each uploadable file of a folder upload and the folder it goes to.
+    using FolderPlaces = QHash<QString, std::optional<QString>>;
+    // Makes the folder tree of `upload` in `parent` (createFolders); `done`
+    // gets where each of its uploadable files goes (none: the service
+    // refused the tree), `failed` why the request failed.
+    void createFolderTree(const FolderUpload &upload, std::optional<bool> inherit, std::optional<QString> parent,
+                          std::function<void(const std::optional<FolderPlaces> &)> done,
+                          std::function<void(const QString &)> failed);
     // A new folder `name` in `parent`; once made the view shown loads again.
     // `done` tells whether it was made.
     void createFolder(QString name, std::optional<QString> parent, std::optional<bool> inherit,

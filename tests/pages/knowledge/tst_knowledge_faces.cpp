@@ -13,7 +13,9 @@
 #include "routes/drive_data.h"
 #include "harness/test_registry.h"
 #include "app/storage/cache_preferences.h"
+#include "os/fake_analytics_sink.h"
 #include "os/fake_file_picker.h"
+#include "pages/file_preview/file_preview_launcher.h"
 #include "pages/knowledge/auto_build_knowledge_notifier.h"
 #include "pages/knowledge/date_range_filters.h"
 #include "pages/knowledge/folder_navigation.h"
@@ -26,10 +28,12 @@
 #include "pages/home/home_provider.h"
 #include "pages/knowledge/selection_mode.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
+#include "services/analytics/analytics_service.h"
 
 #include <QCoro/QCoroTask>
 #include <QFile>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -142,13 +146,27 @@ public:
             qWarning("no row %s shown (loaded: %d)", qPrintable(id), int(loaded()));
             return false;
         }
+        const QString button = phone() ? QStringLiteral("knowledgeItemMore")
+                                       : QStringLiteral("desktopKnowledgeFileRowMenuButton");
         if (!phone()) {
             scrollIntoView(find(QStringLiteral("desktopKnowledgeList")), rowOf(id));
             if (!waitUntilStill(window()))
                 return false;
+            // The floating processing status stands over the list's bottom
+            // right corner, where a low row's menu button may be: such a row
+            // is brought to the list's top.
+            QQuickItem *status = find(QStringLiteral("desktopRagFloatingStatus"));
+            QQuickItem *more = itemsNamed(rowOf(id), button).value(0);
+            const auto index = desk()->getFileIndexById(id);
+            if (status && more && index
+                && status->mapRectToScene(QRectF(0, 0, status->width(), status->height()))
+                       .contains(more->mapToScene(QPointF(more->width() / 2, more->height() / 2)))) {
+                QMetaObject::invokeMethod(find(QStringLiteral("desktopKnowledgeList")), "positionViewAtIndex",
+                                          Q_ARG(int, *index), Q_ARG(int, 0));
+                if (!QTest::qWaitFor([&] { return rowOf(id) != nullptr; }, 5000) || !waitUntilStill(window()))
+                    return false;
+            }
         }
-        const QString button = phone() ? QStringLiteral("knowledgeItemMore")
-                                       : QStringLiteral("desktopKnowledgeFileRowMenuButton");
         if (!click(itemsNamed(rowOf(id), button).value(0))) {
             qWarning("the row's menu button takes no click");
             return false;
@@ -281,6 +299,53 @@ public:
         return waitUntilStill(window()) && click(QStringLiteral("knowledgeSortButton"))
             && waitFor(QStringLiteral("knowledgeSortOption")) && waitUntilStill(window())
             && click(QStringLiteral("knowledgeSortOption"));
+    }
+    // Presses on `from`, moves in steps to `to` and lets go there.
+    void drag(QQuickItem *from, QQuickItem *to)
+    {
+        (void)window().grabWindow();
+        const auto centre = [](QQuickItem *item) {
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        };
+        const QPoint start = centre(from);
+        const QPoint end = centre(to);
+        QTest::mousePress(&window(), Qt::LeftButton, {}, start);
+        const int steps = 12;
+        for (int i = 1; i <= steps; ++i)
+            QTest::mouseMove(&window(), start + (end - start) * i / steps);
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, end);
+    }
+    // The desktop's folder tree entry named `name`.
+    QQuickItem *treeFolder(const QString &name)
+    {
+        for (QQuickItem *item : itemsNamed(window().contentItem(), QStringLiteral("desktopFolderTreeItem"))) {
+            if (item->isVisible() && item->property("name").toString() == name)
+                return item;
+        }
+        return nullptr;
+    }
+    // Types `text` into the search box and waits for its quick results.
+    bool typeSearch(const QString &text)
+    {
+        const QString field = phone() ? QStringLiteral("knowledgeSearchField") : QStringLiteral("desktopKnowledgeSearchField");
+        if (!click(field) || !QTest::qWaitFor([&] { return find(field)->hasActiveFocus(); }, 5000))
+            return false;
+        typeText(window(), text);
+        // The desktop's quick search goes out after a pause of typing.
+        if (!phone())
+            clock().advance(400);
+        return waitFor(phone() ? QStringLiteral("knowledgeQuickResult") : QStringLiteral("desktopSearchDropdownResult"))
+            && waitUntilStill(window());
+    }
+    // The first quick result of a file (its name has an extension).
+    QQuickItem *quickFileResult()
+    {
+        const QString name = phone() ? QStringLiteral("knowledgeQuickResult") : QStringLiteral("desktopSearchDropdownResult");
+        for (QQuickItem *item : itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible() && item->property("title").toString().contains(u'.'))
+                return item;
+        }
+        return nullptr;
     }
     // The search the service was asked for last.
     std::optional<standin::Request> lastSearch()
@@ -631,6 +696,119 @@ private Q_SLOTS:
         QCOMPARE(sorted.queryValue(QStringLiteral("order")), QStringLiteral("asc"));
         QCOMPARE(sorted.queryValue(QStringLiteral("startDate")), range->start);
         QCOMPARE(sorted.queryValue(QStringLiteral("endDate")), range->end);
+    }
+
+    // Moves and openings the faces leave to the feature: a move counted
+    // once it went (and, after a drop on the desktop, the folder list the
+    // move dialog reads is read again), a folder's path from the service,
+    // a file of the quick results previewed.
+    void movesAndOpenings_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::addColumn<QString>("flow");
+        // The desktop's drop sent its move past the folder list: the move
+        // was not counted, and the folder list kept the item where it was.
+        QTest::newRow("desktop, file dropped on a folder") << DeviceType::Desktop << QStringLiteral("drop");
+        QTest::newRow("phone, file moved from the move page") << DeviceType::Mobile << QStringLiteral("move page");
+        QTest::newRow("desktop, subfolder's path") << DeviceType::Desktop << QStringLiteral("path");
+        QTest::newRow("desktop, quick result previewed") << DeviceType::Desktop << QStringLiteral("preview");
+        QTest::newRow("phone, quick result previewed") << DeviceType::Mobile << QStringLiteral("preview");
+    }
+    void movesAndOpenings()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(QString, flow);
+        Drive f(deviceType);
+        auto &sink = f.app().platform().add(std::make_unique<platform::FakeAnalyticsSink>());
+        f.container().get<AnalyticsService>().setConsent(true);
+        QVERIFY(f.openDrive());
+        KnowledgeProvider &knowledge = KnowledgeProvider::fileList(f.container());
+
+        if (flow == u"preview") {
+            auto &launcher = f.container().get<preview::FilePreviewLauncher>();
+            QSignalSpy previews(&launcher, &preview::FilePreviewLauncher::previewRequested);
+            QVERIFY(f.typeSearch(QStringLiteral("Budget")));
+            QQuickItem *result = f.quickFileResult();
+            QVERIFY(result);
+            const QString title = result->property("title").toString();
+            QVERIFY(f.click(result));
+            QTRY_COMPARE(previews.size(), 1);
+            const QVariantMap request = previews.constFirst().constFirst().toMap();
+            QCOMPARE(request.value(QStringLiteral("fileName")).toString(), title);
+            QVERIFY(!request.value(QStringLiteral("documentId")).toString().isEmpty());
+            return;
+        }
+
+        if (flow == u"path") {
+            // A folder of the top level holding a folder: both opened, the
+            // path shows them, as the service gave it for the second.
+            models::KnowledgeDataResponse outer;
+            models::KnowledgeDataResponse inner;
+            for (const auto &item : knowledge.state().fileData) {
+                if (outer.folderId || !item.isFolder() || !item.status.isEmpty() || !f.rowOf(item.id))
+                    continue;
+                for (const auto &inside : f.drive(item.folderId)) {
+                    if (!outer.folderId && inside.isFolder() && inside.status.isEmpty()) {
+                        outer = item;
+                        inner = inside;
+                    }
+                }
+            }
+            QVERIFY(outer.folderId && inner.folderId);
+            QVERIFY(f.openFolder(outer.id));
+            QTRY_COMPARE(f.desk()->currentFolderIdText(), *outer.folderId);
+            QTRY_VERIFY(!f.desk()->isLoading());
+            f.standin().clearRequests();
+            QVERIFY(f.openFolder(inner.id));
+            QTRY_COMPARE(f.desk()->currentFolderIdText(), *inner.folderId);
+            const QString asked = QStringLiteral("/v1/knowledge/folder/:id/breadcrumb");
+            QTRY_COMPARE(f.standin().requests("GET", asked).size(), qsizetype(1));
+            QCOMPARE(f.standin().requests("GET", asked).constFirst().path,
+                     QStringLiteral("/v1/knowledge/folder/") + *inner.folderId + QStringLiteral("/breadcrumb"));
+            QTRY_COMPARE(f.desk()->breadcrumbNames(), (QStringList{outer.originalFilename, inner.originalFilename}));
+            QCOMPARE(f.container().get<FolderNavigationNotifier>().state().currentFolderId(), inner.folderId);
+            return;
+        }
+
+        const auto files = f.ownFiles(knowledge.state().fileData, 1);
+        QCOMPARE(files.size(), 1);
+        f.standin().clearRequests();
+        if (flow == u"drop") {
+            QTRY_VERIFY(f.treeFolder(QStringLiteral("My drafts")));
+            QVERIFY(waitUntilStill(f.window()));
+            QSignalSpy finished(f.desk(), &DesktopKnowledgeScreenState::moveFinished);
+            f.drag(f.rowOf(files.at(0).id), f.treeFolder(QStringLiteral("My drafts")));
+            QTRY_COMPARE(finished.size(), 1);
+            QVERIFY(finished.constFirst().constFirst().toBool());
+            QVERIFY(f.lastToasts().contains(QStringLiteral("Move completed")));
+        } else {
+            QVERIFY(f.chooseForRow(files.at(0).id, QStringLiteral("move")));
+            QTRY_VERIFY(!f.moveFolders().isEmpty());
+            QVERIFY(waitUntilStill(f.window()));
+            QVERIFY(f.click(f.moveFolders().constFirst()));
+            QVERIFY(f.confirmMove());
+            QTRY_VERIFY(f.lastToasts().contains(S::current().toast_move_completed()));
+        }
+        QCOMPARE(f.standin().requests("POST", kMove).size(), qsizetype(1));
+        QTRY_VERIFY(!f.rowOf(files.at(0).id));
+        QVERIFY(!f.container().get<SelectionModeNotifier>().state().isSelectionMode);
+        const auto moved = std::find_if(sink.events.cbegin(), sink.events.cend(), [](const auto &event) {
+            return event.name == QLatin1String("knowledge_file_moved");
+        });
+        QVERIFY(moved != sink.events.cend());
+        QVERIFY(moved->params);
+        QCOMPARE(moved->params->at("file_count").get<int>(), 1);
+        if (flow == u"drop") {
+            const auto folderLists = [&f] {
+                int out = 0;
+                for (const auto &request : f.standin().requests("GET", QStringLiteral("/v2/knowledge/folder"))) {
+                    if (request.queryValue(QStringLiteral("take")) == u"100")
+                        ++out;
+                }
+                return out;
+            };
+            QTRY_COMPARE(folderLists(), 1);
+        }
     }
 };
 

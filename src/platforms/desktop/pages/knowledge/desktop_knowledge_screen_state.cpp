@@ -4,14 +4,12 @@
 
 #include "app/assets/app_assets.h"
 #include "app/storage/cache_auth.h"
-#include "core/cancelled.h"
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/logging.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/delete_mode.h"
 #include "pages/knowledge/knowledge_drag_data.h"
-#include "pages/knowledge/knowledge_error_mapper.h"
 #include "pages/knowledge/knowledge_filter_provider.h"
 #include "pages/knowledge/knowledge_item_actions.h"
 #include "pages/knowledge/knowledge_item_rows.h"
@@ -26,8 +24,6 @@
 #include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
 #include "platforms/desktop/pages/knowledge/desktop_search_result_rows.h"
 #include "platforms/desktop/pages/knowledge/upload_folder_dialog_state.h"
-#include "services/apis/knowledge/desktop_knowledge_api.h"
-#include "services/apis/knowledge/knowledge_api.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -115,8 +111,6 @@ void DesktopKnowledgeScreenState::started()
 {
     if (!container())
         return;
-    m_api = std::make_unique<api::KnowledgeApi>(*container());
-    m_desktopApi = std::make_unique<api::DesktopKnowledgeApi>(*container());
     m_rows = new KnowledgeItemRows(provider(), KnowledgeItemRows::Source::root, this);
     m_rows->setLookOf([this](const models::KnowledgeDataResponse &item) {
         return QVariant::fromValue(DesktopFileRowLook::of(item, signedInUserId(), now()));
@@ -179,6 +173,10 @@ KnowledgeListState &DesktopKnowledgeScreenState::list()
     if (!m_list) {
         m_list = new KnowledgeListState(*container(), this);
         connect(m_list, &core::NotifierBase::failed, this, &core::NotifierBase::failed);
+        connect(m_list, &KnowledgeListState::fileOpened, this,
+                [this](const models::KnowledgeDataResponse &item, const QString &fileUrl) {
+                    Q_EMIT previewRequested(item.originalFilename, fileUrl, item.status, item.ragFlag, item.documentId);
+                });
     }
     return *m_list;
 }
@@ -569,21 +567,7 @@ void DesktopKnowledgeScreenState::navigateToFolder(const std::optional<QString> 
     update([&](DesktopKnowledgeScreenUIModel &next) { next.focusedIndex = -1; });
     fetchData();
     if (folderId)
-        run(loadBreadcrumbFromApi(*folderId), [] {});
-}
-
-QCoro::Task<void> DesktopKnowledgeScreenState::loadBreadcrumbFromApi(QString folderId)
-{
-    const core::FailureHandler onFailure = [](const QString &message) {
-        qCDebug(lcState).noquote() << "Breadcrumb load failed:" << message;
-    };
-    const auto answer = co_await guarded(m_breadcrumbLane, m_desktopApi->getFolderBreadcrumb(folderId), onFailure);
-    if (!answer || currentFolderId() != folderId)
-        co_return;
-    const FolderBreadcrumb path = folder_breadcrumb::fromService(*answer, breadcrumb());
-    if (path.isEmpty())
-        co_return;
-    standIn(folderId, path);
+        list().loadFolderPath(*folderId);
 }
 
 void DesktopKnowledgeScreenState::onBreadcrumbTap(int index)
@@ -624,7 +608,7 @@ void DesktopKnowledgeScreenState::onFolderSelectedFromTree(const std::optional<Q
     update([&](DesktopKnowledgeScreenUIModel &next) { next.focusedIndex = -1; });
     fetchData();
     if (folderId)
-        run(loadBreadcrumbFromApi(*folderId), [] {});
+        list().loadFolderPath(*folderId);
 }
 
 void DesktopKnowledgeScreenState::onSort(const QString &columnKey)
@@ -1071,31 +1055,20 @@ QCoro::Task<void> DesktopKnowledgeScreenState::dragMove(KnowledgeDragData payloa
             co_return;
         }
     }
-    // Named before the wait (GCC 12 and temporaries inside co_await).
-    const QStringList documentIds = payload.documentIds();
-    const QStringList folderIds = payload.folderIds();
-    const auto error = co_await guarded(sendMove(documentIds, folderIds, target));
-    if (!error)
-        co_return;
-    if (*error) {
-        container()->get<ToastHelper>().showError(**error);
-        Q_EMIT moveFinished(false);
-        co_return;
-    }
-    container()->get<ToastHelper>().showSuccess(kMoveCompleted, AppAssets::init().checkIcon().path);
+    KnowledgeDrop drop{payload.documentIds(), payload.folderIds(), target, {}, false, true};
     if (payload.id)
-        provider().removeFileFromAllLists(*payload.id);
-    if (!folderId.isEmpty()) {
-        if (target) {
-            refreshFolderPanel(target, folderId, {}, true);
-        } else {
-            refreshFolderPanel(std::nullopt, folderId, {}, false);
-            if (m_panel)
-                run(m_panel->loadRootFolders(), [] {});
-        }
+        drop.itemIds.append(*payload.id);
+    const auto moved = co_await guarded(dropMoved(drop));
+    if (!moved || !*moved)
+        co_return;
+    if (!folderId.isEmpty() && target) {
+        refreshFolderPanel(target, folderId, {}, true);
+    } else if (!folderId.isEmpty()) {
+        refreshFolderPanel(std::nullopt, folderId, {}, false);
+        // The panel's top level again.
+        refreshFolderPanel(std::nullopt, std::nullopt, {}, false);
     }
-    exitSelectionMode();
-    Q_EMIT moveFinished(true);
+    movedAway();
 }
 
 QCoro::Task<void> DesktopKnowledgeScreenState::bulkDragMove(std::optional<QString> target)
@@ -1103,63 +1076,53 @@ QCoro::Task<void> DesktopKnowledgeScreenState::bulkDragMove(std::optional<QStrin
     const QStringList selected = selectedIds();
     if (selected.isEmpty())
         co_return;
-    QStringList documentIds;
-    QStringList folderIds;
+    KnowledgeDrop drop{{}, {}, target, selected, currentFolderId().has_value(), false};
     for (const auto &item : currentList()) {
         if (!selected.contains(item.id))
             continue;
         const KnowledgeDragData payload = payloadOf(item);
-        documentIds += payload.documentIds();
+        drop.documentIds += payload.documentIds();
         for (const QString &folderId : payload.folderIds()) {
             if (folderId != target)
-                folderIds.append(folderId);
+                drop.folderIds.append(folderId);
         }
     }
-    if (documentIds.isEmpty() && folderIds.isEmpty())
+    if (drop.documentIds.isEmpty() && drop.folderIds.isEmpty())
         co_return;
-    const auto error = co_await guarded(sendMove(documentIds, folderIds, target));
-    if (!error)
+    const QStringList folderIds = drop.folderIds;
+    const auto moved = co_await guarded(dropMoved(std::move(drop)));
+    if (!moved || !*moved)
         co_return;
-    if (*error) {
-        container()->get<ToastHelper>().showError(**error);
-        Q_EMIT moveFinished(false);
-        co_return;
+    if (!folderIds.isEmpty() && target) {
+        refreshFolderPanel(target, std::nullopt, folderIds, true);
+    } else if (!folderIds.isEmpty()) {
+        refreshFolderPanel(std::nullopt, std::nullopt, folderIds, false);
+        refreshFolderPanel(std::nullopt, std::nullopt, {}, false);
     }
-    container()->get<ToastHelper>().showSuccess(kMoveCompleted, AppAssets::init().checkIcon().path);
-    provider().removeFilesFromList(selected, currentFolderId().has_value());
-    if (!folderIds.isEmpty()) {
-        if (target) {
-            refreshFolderPanel(target, std::nullopt, folderIds, true);
-        } else {
-            refreshFolderPanel(std::nullopt, std::nullopt, folderIds, false);
-            if (m_panel)
-                run(m_panel->loadRootFolders(), [] {});
-        }
-    }
-    exitSelectionMode();
-    Q_EMIT moveFinished(true);
+    movedAway();
 }
 
-QCoro::Task<std::optional<QString>> DesktopKnowledgeScreenState::sendMove(QStringList documentIds, QStringList folderIds,
-                                                                          std::optional<QString> target)
+QCoro::Task<bool> DesktopKnowledgeScreenState::dropMoved(KnowledgeDrop drop)
 {
-    models::MoveFileKnowledgeRequest request;
-    request.documentIds = documentIds;
-    request.folderIds = folderIds;
-    request.targetFolderId = target;
-    std::exception_ptr failure;
-    try {
-        const models::CreateFolderResponse answer = co_await m_api->moveFileKnowledge(request);
-        if (answer.status)
-            co_return std::nullopt;
-    } catch (const core::Cancelled &) {
-        throw;
-    } catch (...) {
-        failure = std::current_exception();
+    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().moveDropped(std::move(drop)));
+    if (!outcome || !*outcome)
+        co_return false;
+    ToastHelper &toasts = container()->get<ToastHelper>();
+    if (!(*outcome)->succeeded) {
+        const QString reason = (*outcome)->message;
+        toasts.showError(desktop_knowledge::mapMoveError(reason.isEmpty() ? std::nullopt : std::optional(reason)));
+        Q_EMIT moveFinished(false);
+        co_return false;
     }
-    if (!failure)
-        co_return desktop_knowledge::mapMoveError(std::nullopt);
-    co_return desktop_knowledge::mapMoveError(mapKnowledgeError(failure));
+    toasts.showSuccess(kMoveCompleted, AppAssets::init().checkIcon().path);
+    co_return true;
+}
+
+void DesktopKnowledgeScreenState::movedAway()
+{
+    // The rows went and the selection ended with the move; its Shift anchor goes too.
+    endSelection();
+    Q_EMIT moveFinished(true);
 }
 
 void DesktopKnowledgeScreenState::handleDragToTrash(const QVariant &payload)

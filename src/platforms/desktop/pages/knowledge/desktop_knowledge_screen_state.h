@@ -29,10 +29,6 @@ namespace kestrum {
 
 class KnowledgeListState;
 
-namespace api {
-class KnowledgeApi;
-class DesktopKnowledgeApi;
-} // namespace api
 namespace core {
 class ClockTimer;
 }
@@ -48,6 +44,7 @@ class KnowledgeFilterProvider;
 class FolderNavigationNotifier;
 class SelectionModeNotifier;
 struct KnowledgeDragData;
+struct KnowledgeDrop;
 struct KnowledgeListLoad;
 
 // The view state of the drive screen: the section shown, the sort, the
@@ -325,7 +322,7 @@ public:
     // A file opened from its row (double click): a canvas opens in the canvas
     // destination, any other file asks for its preview (previewRequested).
     Q_INVOKABLE void previewFile(const QString &id);
-    QCoro::Task<void> openPreview(models::KnowledgeDataResponse item);
+    void openPreview(const models::KnowledgeDataResponse &item);
     void onSourceChanged(const std::optional<QString> &value);
     void onTypeChanged(const std::optional<QString> &value);
     void onUpdatedChanged(const std::optional<QString> &value);
@@ -475,7 +472,6 @@ private:
     QDateTime now() const;
     void navigateToFolder(const std::optional<QString> &folderId, const std::optional<QString> &folderName,
                           const std::optional<models::KnowledgeDataResponse> &folderFile);
-    QCoro::Task<void> loadBreadcrumbFromApi(QString folderId);
     void followList();
     void updateProcessingPoll();
     bool hasProcessingItems() const;
@@ -484,8 +480,11 @@ private:
     void refreshFolderPanel(const std::optional<QString> &refreshChildrenOf, const std::optional<QString> &removed,
                             const QStringList &removedIds, bool silent) override;
     QCoro::Task<void> bulkDragMove(std::optional<QString> target);
-    QCoro::Task<std::optional<QString>> sendMove(QStringList documentIds, QStringList folderIds,
-                                                 std::optional<QString> target);
+    // Sends the drop through the item actions and tells how it went (a
+    // refusal also through moveFinished); true once moved.
+    QCoro::Task<bool> dropMoved(KnowledgeDrop drop);
+    // After a drop moved, once the folder panel followed.
+    void movedAway();
     QCoro::Task<void> trashItems(QList<KnowledgeDragData> items);
     void askToTrash(const QList<KnowledgeDragData> &items);
     KnowledgeDragData payloadOf(const models::KnowledgeDataResponse &item) const;
@@ -509,20 +508,16 @@ private:
     KnowledgeItemRows *m_rows = nullptr;
     DesktopSearchResultRows *m_searchRows = nullptr;
     TagListNotifier *m_tags = nullptr;
-    std::unique_ptr<api::KnowledgeApi> m_api;
     // The loads of the lists, both layouts' (made with the first).
     KnowledgeListState &list();
     KnowledgeListState *m_list = nullptr;
-    std::unique_ptr<api::DesktopKnowledgeApi> m_desktopApi;
     std::unique_ptr<core::ClockTimer> m_pollTimer;
     std::optional<qint64> m_lastDragEndedAt; // monotonic ms
     std::optional<ClickedSelection> m_lastClick;
     int m_seenDriveTrigger = -1;
-    core::Lane m_breadcrumbLane;
     UploadFolderDialogState *m_uploadFolderDialog = nullptr;
     // The requests of uploads and what follows them.
     UploadFlow *m_uploadFlow = nullptr;
-    core::Lane m_previewLane;
 };
 
 namespace desktop_knowledge {

@@ -116,7 +116,7 @@ void DesktopKnowledgeScreenState::handleSearchResultTap(const QVariant &value)
         onFolderSelected(item.folderId, item.originalFilename, item);
         return;
     }
-    run(openPreview(item), [] {});
+    openPreview(item);
 }
 
 void DesktopKnowledgeScreenState::handleSearchLocationTap(const QString &folderId, const QString &folderName)
@@ -349,28 +349,16 @@ void DesktopKnowledgeScreenState::previewFile(const QString &id)
     const models::KnowledgeDataResponse *item = itemById(id);
     if (!container() || !item || item->isFolder())
         return;
-    run(openPreview(*item), [] {});
+    openPreview(*item);
 }
 
-QCoro::Task<void> DesktopKnowledgeScreenState::openPreview(models::KnowledgeDataResponse item)
+void DesktopKnowledgeScreenState::openPreview(const models::KnowledgeDataResponse &item)
 {
     if (item.sourceType == u"canvas") {
         container()->get<DesktopNavigationProvider>().navigateToCanvas(item.documentId);
-        co_return;
+        return;
     }
-    const QString documentId = item.documentId;
-    // Only the file opened last shows its preview.
-    const bool loaded = co_await guarded(m_previewLane, provider().fetchDocumentDetail(documentId));
-    if (!loaded)
-        co_return;
-    const auto &detail = provider().state().documentDetail;
-    // A failed load leaves the details of an earlier file: nothing opens.
-    if (!detail || detail->fileUrl.isEmpty() || provider().state().documentDetailError)
-        co_return;
-    Q_EMIT previewRequested(item.originalFilename, detail->fileUrl, item.status, item.ragFlag, documentId);
-    container()->get<preview::FilePreviewLauncher>().previewKnowledgeItem(documentId, item.originalFilename,
-                                                                         detail->fileUrl, item.status, item.ragFlag,
-                                                                         item.fileSize.value_or(0));
+    list().openFile(item);
 }
 
 } // namespace kestrum

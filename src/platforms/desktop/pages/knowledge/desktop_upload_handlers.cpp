@@ -21,7 +21,6 @@
 
 #include <QCoroSignal>
 #include <QPointer>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
 #include <QUuid>
@@ -61,40 +60,6 @@ QStringList namesOf(const QStringList &files)
     for (const QString &file : files)
         names.append(lastSegment(file));
     return names;
-}
-
-// Files the system leaves in folders, never uploaded from one.
-bool isSkippedInFolder(const QString &name)
-{
-    return name == u".DS_Store" || name == u"Thumbs.db" || name.startsWith(QLatin1String("._"))
-        || name.startsWith(QLatin1String("~$"));
-}
-
-// A folder's files as an upload takes them: every file below it, in path
-// order, without following links and without the system's own files.
-QStringList listFolderFiles(const QString &folderPath)
-{
-    QStringList files;
-    QDirIterator it(folderPath, QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (!isSkippedInFolder(lastSegment(path)))
-            files.append(path);
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// The folder part of a file's path relative to the picked folder ("" at its top).
-QString folderPartOf(const QString &file, const QString &folderPath)
-{
-    QString relative = file.mid(folderPath.size());
-    relative.replace(u'\\', u'/');
-    if (relative.startsWith(u'/'))
-        relative.remove(0, 1);
-    const qsizetype slash = relative.lastIndexOf(u'/');
-    return slash < 0 ? QString() : relative.left(slash);
 }
 
 } // namespace
@@ -266,77 +231,41 @@ QCoro::Task<void> DesktopKnowledgeScreenState::uploadFolderAt(QString folderPath
 {
     if (!container())
         co_return;
-    while (folderPath.size() > 1 && folderPath.endsWith(u'/'))
-        folderPath.chop(1);
-    const QString folderName = lastSegment(folderPath);
-    const QStringList files = listFolderFiles(folderPath);
+    const FolderUpload upload = UploadFlow::readFolder(std::move(folderPath));
     ToastHelper &toasts = container()->get<ToastHelper>();
-    if (files.isEmpty()) {
+    if (upload.refusal == FolderUpload::Refusal::noFiles) {
         toasts.showError(kNoFilesInFolder);
         co_return;
     }
-    // A folder's files follow the rules of picked files: the batch's size
-    // first, then each file on its own.
-    if (files.size() > upload::UploadValidation::kMaxFiles) {
+    if (upload.refusal == FolderUpload::Refusal::tooMany) {
         toasts.showError(QStringLiteral("You can upload up to 100 files at a time"));
         co_return;
     }
-    QStringList refused;
-    QStringList refusedTexts;
-    QSet<QString> folderPaths;
-    QHash<QString, QString> folderPartOfFile;
-    for (const QString &file : files) {
-        if (const auto problem = upload::UploadValidation::validateFile(file)) {
-            refused.append(file);
-            refusedTexts.append(*problem);
-            continue;
-        }
-        const QString part = folderPartOf(file, folderPath);
-        folderPartOfFile.insert(file, part);
-        if (part.isEmpty())
-            continue;
-        const QStringList segments = part.split(u'/');
-        for (qsizetype depth = 1; depth <= segments.size(); ++depth)
-            folderPaths.insert(segments.mid(0, depth).join(u'/'));
-    }
 
     const bool toTopLevel = fromFolderPanel || !currentFolderId();
-    const auto answer = co_await guarded(m_uploadFolderDialog->ask(folderName, toTopLevel));
+    const auto answer = co_await guarded(m_uploadFolderDialog->ask(upload.name, toTopLevel));
     if (!answer || !answer->has_value())
         co_return;
     const bool inherit = **answer;
 
-    QStringList sortedPaths(folderPaths.cbegin(), folderPaths.cend());
-    std::sort(sortedPaths.begin(), sortedPaths.end());
     const std::optional<QString> parent = toTopLevel ? std::nullopt : currentFolderId();
     const std::optional<bool> inheritFlag = toTopLevel ? std::nullopt : std::optional<bool>(inherit);
-    auto made = whileAlive([this, files, refused, refusedTexts, folderPartOfFile,
-                            toTopLevel](const std::optional<models::FolderBatchResponse> &created) {
-        if (!created) {
+    auto made = whileAlive([this, upload, toTopLevel](const std::optional<UploadFlow::FolderPlaces> &places) {
+        if (!places) {
             container()->get<ToastHelper>().showError(kFolderStructureFailed);
             return;
         }
-        const QHash<QString, QString> pathToId = created->pathToId();
-        const std::optional<QString> topFolder
-            = created->rootFolder ? std::optional<QString>(created->rootFolder->id) : std::nullopt;
         auto batch = std::make_shared<UploadRun>();
         batch->isFolder = true;
         batch->toTopLevel = toTopLevel;
-        for (const QString &file : files) {
-            if (refused.contains(file))
-                continue;
-            const QString part = folderPartOfFile.value(file);
-            const auto id = pathToId.constFind(part);
-            batch->folderOf.insert(file,
-                                   part.isEmpty() || id == pathToId.cend() ? topFolder : std::optional<QString>(*id));
-        }
-        showUploadPanel(files, namesOf(files), batch, refused, refusedTexts);
+        batch->folderOf = *places;
+        showUploadPanel(upload.files, namesOf(upload.files), batch, upload.refused, upload.refusedTexts);
     });
     auto failed = whileAlive([this](const QString &message) {
         qCWarning(lcState) << "Folder upload failed:" << message;
         container()->get<ToastHelper>().showError(kFolderUploadFailed);
     });
-    m_uploadFlow->createFolders(sortedPaths, inheritFlag, parent, folderName, std::move(made), std::move(failed));
+    m_uploadFlow->createFolderTree(upload, inheritFlag, parent, std::move(made), std::move(failed));
     // Dropped folders go one after another: this one is under way once its tree is made.
     co_await qCoro(m_uploadFlow, &UploadFlow::foldersAnswered);
 }
