@@ -74,7 +74,6 @@ KNOWN_FACE_REQUESTS = {
     'pages/home/home_screen_state.cpp': 8,
     'platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.cpp': 4,
     'platforms/desktop/pages/knowledge/desktop_knowledge_search.cpp': 1,
-    'platforms/desktop/pages/knowledge/drive_tags_dialog_state.cpp': 1,
 }
 
 # Where state awaits only through ScopedState, and what it must not write

@@ -1,7 +1,7 @@
 // "Shared with me" through both layouts' faces, on the real shell over the
 // stand-in's Studio drive, where Alex shares files and folders with Minji:
 // an item removed from the list from its row's menu, a file she edits
-// renamed there, and a shared folder opened in the drive. The loads, the
+// renamed there and tagged, and a shared folder opened in the drive. The loads, the
 // requests and what follows each are the shared-with-me core's, whichever
 // layout asked.
 
@@ -11,10 +11,13 @@
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_tab.h"
 #include "pages/knowledge/share_with_me_provider.h"
+#include "pages/knowledge/tag_list_notifier.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 
 #include <QQuickItem>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace kestrum;
 using namespace kestrum::testing;
@@ -101,8 +104,36 @@ public:
         if (!click(itemsNamed(shown, QStringLiteral("sharedWithMeRowMenuButton")).value(0)))
             return false;
         const QString entry = action == u"delete" ? QStringLiteral("sharedWithMeMenuRemove")
+            : action == u"tag"                    ? QStringLiteral("sharedWithMeMenuTags")
                                                   : QStringLiteral("sharedWithMeMenuRename");
         return waitFor(entry) && waitUntilStill(window()) && click(entry);
+    }
+    // Puts the workspace tag `tag` on the item being edited and closes the
+    // editor: the phone's sheet saves the tap at once, the desktop's dialog
+    // on "Save".
+    bool putOn(const models::TagData &tag)
+    {
+        if (phone()) {
+            const QString available = QStringLiteral("knowledgeTagAvailable_") + tag.id;
+            if (!waitFor(available) || !waitUntilStill(window()) || !click(available)
+                || !QTest::qWaitFor([&] { return find(QStringLiteral("knowledgeTagChip_") + tag.id) != nullptr; }, 5000))
+                return false;
+            (void)clock().advanceUntil([this] { return lastToasts().contains(u"Tag added successfully"_qs); });
+            return waitUntilStill(window()) && click(QStringLiteral("knowledgeTagSheetClose"));
+        }
+        const auto option = [&]() -> QQuickItem * {
+            for (QQuickItem *item : itemsNamed(window().contentItem(), QStringLiteral("desktopEditTagsOption"))) {
+                if (item->isVisible() && item->property("name").toString() == tag.name)
+                    return item;
+            }
+            return nullptr;
+        };
+        if (!waitFor(QStringLiteral("desktopEditTagsField")) || !waitUntilStill(window())
+            || !click(QStringLiteral("desktopEditTagsField")) || !QTest::qWaitFor([&] { return option(); }, 5000)
+            || !waitUntilStill(window()) || !click(option()))
+            return false;
+        return waitFor(QStringLiteral("desktopEditTagsSave")) && waitUntilStill(window())
+            && click(QStringLiteral("desktopEditTagsSave"));
     }
     // Opens the row as a person does: a tap, or a double click.
     bool openRow(const QString &id)
@@ -124,7 +155,7 @@ private Q_SLOTS:
         QTest::addColumn<DeviceType>("deviceType");
         QTest::addColumn<QString>("flow");
         for (const auto &[device, name] : {std::pair{DeviceType::Desktop, "desktop"}, std::pair{DeviceType::Mobile, "phone"}}) {
-            for (const char *flow : {"removed from the list", "renamed in place", "folder opened"})
+            for (const char *flow : {"removed from the list", "renamed in place", "tags put on", "folder opened"})
                 QTest::addRow("%s, %s", name, flow) << device << QString::fromLatin1(flow);
         }
     }
@@ -180,6 +211,32 @@ private Q_SLOTS:
             QCOMPARE(f.standin().requests("PATCH", QStringLiteral("/v1/knowledge/") + item->knowledge.id).size(), 1);
             QTRY_COMPARE_WITH_TIMEOUT(f.nameShown(item->knowledge.id), renamed, 5000);
             f.standin().faults().clear();
+        } else if (flow == u"tags put on") {
+            // The row is read again and carries the tag.
+            const auto item = f.listed([](const models::ShareWithMeItem &entry) {
+                return entry.permissionType == u"editor" && !entry.knowledge.isFolder();
+            });
+            QVERIFY(item);
+            QVERIFY(f.chooseForRow(item->knowledge.id, QStringLiteral("tag")));
+            TagListNotifier &tags = f.container().get<TagListNotifier>();
+            QVERIFY(f.clock().advanceUntil([&] { return !tags.state().isLoading && !tags.state().tags.isEmpty(); }));
+            std::optional<models::TagData> fresh;
+            for (const models::TagData &tag : tags.state().tags) {
+                const auto &carried = item->knowledge.tags;
+                if (!fresh && std::none_of(carried.cbegin(), carried.cend(), [&tag](const auto &now) { return now.id == tag.id; }))
+                    fresh = tag;
+            }
+            QVERIFY(fresh);
+            QVERIFY(f.putOn(*fresh));
+            const auto carries = [&] {
+                for (const models::ShareWithMeItem &entry : f.shared().state().sharedItems) {
+                    if (entry.knowledge.id == item->knowledge.id)
+                        return std::any_of(entry.knowledge.tags.cbegin(), entry.knowledge.tags.cend(),
+                                           [&](const auto &now) { return now.id == fresh->id; });
+                }
+                return false;
+            };
+            QVERIFY(f.clock().advanceUntil(carries));
         } else {
             // The drive stands in the folder, by id and name.
             const auto folder = f.listed([](const models::ShareWithMeItem &entry) {

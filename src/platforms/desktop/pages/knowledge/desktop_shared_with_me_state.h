@@ -47,7 +47,7 @@ struct DesktopSharedWithMeView {
 // Removing several items reads each removal's own answer: when any is
 // refused the person reads which, no success is told, and the refused rows
 // stay listed and selected.
-class DesktopSharedWithMeState : public SharedWithMeState {
+class DesktopSharedWithMeState : public kestrum::SharedWithMeState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
