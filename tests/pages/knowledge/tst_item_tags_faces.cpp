@@ -6,6 +6,7 @@
 // searching and saving are the item-tags core's, whichever layout asked.
 
 #include "harness/quick_items.h"
+#include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
@@ -223,16 +224,22 @@ private Q_SLOTS:
             // The workspace's tags are asked for with the search text once
             // typing has paused, not at each key.
             f.standin().clearRequests();
-            QVERIFY(f.typeSearch(QStringLiteral("ro")));
-            QVERIFY(!f.searchedKeywords().contains(QStringLiteral("ro")));
+            QVERIFY(f.typeSearch(QStringLiteral("ur")));
+            QVERIFY(!f.searchedKeywords().contains(QStringLiteral("ur")));
             f.clock().advance(kSearchPauseMs - 50);
-            QVERIFY(!f.searchedKeywords().contains(QStringLiteral("ro")));
-            QVERIFY(f.clock().advanceUntil([&] { return f.searchedKeywords().contains(QStringLiteral("ro")); }));
-            QVERIFY(!f.searchedKeywords().contains(QStringLiteral("r")));
+            QVERIFY(!f.searchedKeywords().contains(QStringLiteral("ur")));
+            QVERIFY(f.clock().advanceUntil([&] { return f.searchedKeywords().contains(QStringLiteral("ur")); }));
+            QVERIFY(!f.searchedKeywords().contains(QStringLiteral("u")));
             QTRY_VERIFY(!f.container().get<TagListNotifier>().state().isLoading);
+            QVERIFY(!f.container().get<TagListNotifier>().state().tags.isEmpty());
             for (const models::TagData &tag : f.container().get<TagListNotifier>().state().tags)
-                QVERIFY2(tag.name.contains(QStringLiteral("ro"), Qt::CaseInsensitive), qPrintable(tag.name));
+                QVERIFY2(tag.name.contains(QStringLiteral("ur"), Qt::CaseInsensitive), qPrintable(tag.name));
         }
+        QVERIFY(waitUntilStill(f.window()));
+        const QString shot = QStringLiteral("%1%2-%3").arg(QStringLiteral("item-tags-faces-"),
+                                                          f.phone() ? QStringLiteral("handheld") : QStringLiteral("desktop"),
+                                                          QString(flow).replace(u' ', u'-').remove(u','));
+        QVERIFY(!grabScreenshot(f.window(), shot).isEmpty());
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "generated/l10n.h"
 #include "harness/quick_items.h"
+#include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_tab.h"
@@ -250,6 +251,11 @@ private Q_SLOTS:
             if (f.phone())
                 QVERIFY(!f.screen()->isSharedWithMe());
         }
+        QVERIFY(waitUntilStill(f.window()));
+        const QString shot = QStringLiteral("%1%2-%3").arg(QStringLiteral("shared-with-me-faces-"),
+                                                          f.phone() ? QStringLiteral("handheld") : QStringLiteral("desktop"),
+                                                          QString(flow).replace(u' ', u'-').remove(u','));
+        QVERIFY(!grabScreenshot(f.window(), shot).isEmpty());
     }
 };
 
