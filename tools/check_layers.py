@@ -70,8 +70,6 @@ KNOWN_UNPLACED = {}
 # check reports a count that grew, and one that shrank (lower it here).
 ARCHITECTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'docs', 'architecture.md')
 KNOWN_FACE_REQUESTS = {
-    'platforms/desktop/pages/knowledge/desktop_shared_with_me_state.cpp': 8,
-    'platforms/desktop/pages/knowledge/drive_tags_dialog_state.cpp': 1,
 }
 
 # Where state awaits only through ScopedState, and what it must not write

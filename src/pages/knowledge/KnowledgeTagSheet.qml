@@ -15,7 +15,9 @@ BottomSheet {
 
     signal finished(bool changed)
 
+    // Every opening starts afresh: no search, nothing changed yet.
     function edit(itemIds: list<string>, tags: var, subtitle: string, bulk: bool) {
+        search.text = "";
         tagState.begin(itemIds, tags, subtitle, bulk);
         root.open();
     }

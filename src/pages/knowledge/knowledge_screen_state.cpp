@@ -23,6 +23,7 @@
 #include "pages/knowledge/search_result_provider.h"
 #include "pages/knowledge/selection_mode.h"
 #include "pages/knowledge/share_with_me_provider.h"
+#include "pages/knowledge/shared_with_me_state.h"
 #include "pages/knowledge/tag_list_notifier.h"
 #include "services/analytics/analytics_service.h"
 #include "widgets/commons/dialog_host.h"
@@ -104,6 +105,30 @@ SelectionItem selectionItemOf(const DriveViewer &viewer, const models::Knowledge
     return out;
 }
 
+// The phone's "Shared with me" over the core: the same question before a
+// removal as the drive's delete asks, and a file opened as `opened` does.
+class HandheldSharedWithMe final : public SharedWithMeState {
+public:
+    HandheldSharedWithMe(core::Container &container, QObject *parent,
+                         std::function<void(const models::KnowledgeDataResponse &)> opened)
+        : SharedWithMeState(Look{}, container, parent)
+        , m_opened(std::move(opened))
+    {
+    }
+
+protected:
+    void confirmRemoval(const QStringList &ids, std::function<void()> proceed) override
+    {
+        const DeleteConfig config = DeleteConfig::forMode(DeleteMode::removeFromList, int(ids.size()));
+        container()->get<DialogHost>().showDeleteConfirmation(config.title, config.message, config.confirmLabel,
+                                                              std::move(proceed), {});
+    }
+    void openFile(const models::KnowledgeDataResponse &item) override { m_opened(item); }
+
+private:
+    std::function<void(const models::KnowledgeDataResponse &)> m_opened;
+};
+
 } // namespace
 
 KnowledgeScreenState::KnowledgeScreenState(QObject *parent)
@@ -177,6 +202,14 @@ void KnowledgeScreenState::attach()
     });
     connect(&list(), &KnowledgeListState::refreshEnded, this,
             [this] { update([](KnowledgeScreenUIModel &next) { next.refreshing = false; }); });
+    connect(&sharedWithMe(), &SharedWithMeState::refreshEnded, this,
+            [this] { update([](KnowledgeScreenUIModel &next) { next.refreshing = false; }); });
+    // A shared folder opens in the drive once the shared list has gone.
+    connect(&sharedWithMe(), &SharedWithMeState::openFolderRequested, this, [this](const QString &folderId, const QString &name) {
+        exitSharedWithMe();
+        run(openSharedFolderLater(folderId, name), [] {});
+    });
+    connect(&sharedWithMe(), &SharedWithMeState::removalEnded, this, &KnowledgeScreenState::toldRemoval);
     list().reloadShown();
     follow();
 }
@@ -188,6 +221,31 @@ KnowledgeListState &KnowledgeScreenState::list()
         connect(m_list, &core::NotifierBase::failed, this, &core::NotifierBase::failed);
     }
     return *m_list;
+}
+
+SharedWithMeState &KnowledgeScreenState::sharedWithMe()
+{
+    if (!m_shared) {
+        m_shared = new HandheldSharedWithMe(*container(), this, [this](const models::KnowledgeDataResponse &item) {
+            preview(item, preview::FilePreviewLauncher::PreviewSource::shareWithMe);
+        });
+        connect(m_shared, &core::NotifierBase::failed, this, &core::NotifierBase::failed);
+    }
+    return *m_shared;
+}
+
+void KnowledgeScreenState::toldRemoval(const SharedRemoval &removal)
+{
+    ToastHelper &toasts = container()->get<ToastHelper>();
+    const int count = int(removal.itemIds.size());
+    const int refused = int(removal.refusedNames.size());
+    const DeleteConfig config = DeleteConfig::forMode(DeleteMode::removeFromList, count);
+    if (refused == 0)
+        toasts.showSuccess(config.successMessage);
+    else if (refused == count)
+        toasts.showError(config.failureMessage);
+    else
+        toasts.showError(S::current().toast_items_not_deleted(refused));
 }
 
 KnowledgeListState::Shown KnowledgeScreenState::shownKind() const
@@ -867,11 +925,10 @@ void KnowledgeScreenState::shareChanged()
 {
     if (!container())
         return;
-    // An item shared with the person shows its new sharing in that list.
-    if (state().isSharedWithMe) {
-        list().loadSharedWithMe();
+    // An item shared with the person shows its new sharing in that list:
+    // the shared list reads the items the share sheet changed again.
+    if (state().isSharedWithMe)
         return;
-    }
     container()->get<SelectionModeNotifier>().exitSelectionMode();
     reloadShown();
 }
@@ -1029,7 +1086,7 @@ void KnowledgeScreenState::openSharedWithMe()
         next.showSearchInFolder = false;
         next.searchFocused = false;
     });
-    list().loadSharedWithMe();
+    sharedWithMe().load();
 }
 
 void KnowledgeScreenState::chooseMenuEntry(const QString &key)
@@ -1068,12 +1125,19 @@ void KnowledgeScreenState::refresh()
     update([](KnowledgeScreenUIModel &next) { next.refreshing = true; });
     // Whatever the search field holds, the list shown is what reloads, with
     // its filters and sort.
-    list().refresh(shownKind());
+    if (state().isSharedWithMe)
+        sharedWithMe().refresh();
+    else
+        list().refresh(shownKind());
 }
 
 void KnowledgeScreenState::loadMore()
 {
-    if (container())
+    if (!container())
+        return;
+    if (state().isSharedWithMe)
+        sharedWithMe().loadMore();
+    else
         list().loadMore(shownKind());
 }
 
@@ -1090,12 +1154,7 @@ void KnowledgeScreenState::tapRow(const QString &id)
     const models::KnowledgeDataResponse item = *found;
     KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
     if (state().isSharedWithMe) {
-        if (item.isFolder() && item.folderId) {
-            exitSharedWithMe();
-            run(openSharedFolderLater(*item.folderId, item.originalFilename), [] {});
-        } else if (!item.isFolder()) {
-            preview(item, preview::FilePreviewLauncher::PreviewSource::shareWithMe);
-        }
+        sharedWithMe().open(id);
         return;
     }
     if (!item.isFolder())
@@ -1241,7 +1300,11 @@ void KnowledgeScreenState::actOnItem(const models::KnowledgeDataResponse &item, 
     } else if (action == u"tag") {
         run(tagLater(item.id), [] {});
     } else if (action == u"delete") {
-        askToDelete({item});
+        // An item shared with the person goes from that list only.
+        if (sharedItemById(item.id))
+            sharedWithMe().remove({item.id});
+        else
+            askToDelete({item});
     } else if (action == u"analyze" && item.folderId) {
         Q_EMIT folderReportRequested(*item.folderId, item.originalFilename);
     }
@@ -1276,6 +1339,7 @@ void KnowledgeScreenState::askForTags(const QList<models::KnowledgeDataResponse>
         }
     }
     const bool bulk = items.size() > 1;
+    m_tagItemIds = ids;
     Q_EMIT tagsRequested(ids, tags, bulk ? QString() : items.constFirst().originalFilename, bulk);
 }
 
@@ -1312,6 +1376,9 @@ QCoro::Task<void> KnowledgeScreenState::rename(models::KnowledgeDataResponse ite
         co_return;
     }
     Q_EMIT renameFinished(true, QString());
+    // The shared list shows the new name in place too.
+    if (sharedItemById(item.id))
+        sharedWithMe().renamed({item.id}, name);
     c.get<ToastHelper>().showSuccess(S::current().toastRenameCompleted());
 }
 
@@ -1319,6 +1386,11 @@ void KnowledgeScreenState::tagsFinished(bool changed)
 {
     if (!changed || !container())
         return;
+    // An item shared with the person shows its tags in that list.
+    if (state().isSharedWithMe) {
+        sharedWithMe().itemsChanged(m_tagItemIds);
+        return;
+    }
     container()->get<SelectionModeNotifier>().exitSelectionMode();
     reloadShown();
 }

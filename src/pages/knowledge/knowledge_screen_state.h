@@ -34,6 +34,8 @@ namespace kestrum {
 
 class KnowledgeBrowserRows;
 class KnowledgeChoiceRows;
+class SharedWithMeState;
+struct SharedRemoval;
 namespace models {
 struct ShareWithMeItem;
 }
@@ -375,6 +377,13 @@ private:
     KnowledgeListState &list();
     KnowledgeListState::Shown shownKind() const;
     KnowledgeListState *m_list = nullptr;
+    // "Shared with me": its loads, its removals and what follows a change
+    // of its items, made with the first.
+    SharedWithMeState &sharedWithMe();
+    void toldRemoval(const SharedRemoval &removal);
+    SharedWithMeState *m_shared = nullptr;
+    // The items the tag sheet was opened for last.
+    QStringList m_tagItemIds;
 };
 
 } // namespace kestrum

@@ -1,5 +1,6 @@
 #include "pages/knowledge/manage_tags_state.h"
 
+#include "core/clock.h"
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "pages/knowledge/knowledge_choice_rows.h"
@@ -17,18 +18,18 @@ QString colorText(const QString &code)
     return u'#' + code;
 }
 
-QVariantMap rowOf(const ManageTagsTag &tag)
+QVariantMap rowOf(const models::TagData &tag)
 {
     return {{QStringLiteral("key"), tag.id},
             {QStringLiteral("label"), tag.name},
-            {QStringLiteral("color"), colorText(tag.color)},
+            {QStringLiteral("color"), colorText(tag.colorCode)},
             {QStringLiteral("enabled"), true}};
 }
 
 } // namespace manage_tags
 
 ManageTagsState::ManageTagsState(QObject *parent)
-    : core::Notifier<ManageTagsUIModel>(core::Scope::Workspace, ManageTagsUIModel::getDefault(), parent)
+    : ItemTagsState(Look{.take = kTake}, parent)
     , m_currentRows(new KnowledgeChoiceRows(this))
     , m_availableRows(new KnowledgeChoiceRows(this))
 {
@@ -36,7 +37,7 @@ ManageTagsState::ManageTagsState(QObject *parent)
 }
 
 ManageTagsState::ManageTagsState(core::Container &container, QObject *parent)
-    : core::Notifier<ManageTagsUIModel>(container, core::Scope::Workspace, ManageTagsUIModel::getDefault(), parent)
+    : ItemTagsState(Look{.take = kTake}, container, parent)
     , m_currentRows(new KnowledgeChoiceRows(this))
     , m_availableRows(new KnowledgeChoiceRows(this))
 {
@@ -51,12 +52,14 @@ void ManageTagsState::started()
         return;
     m_attached = true;
     connect(&container()->get<TagListNotifier>(), &TagListNotifier::stateChanged, this, &ManageTagsState::show);
-    load();
+    connect(this, &ItemTagsState::changeSaved, this, [this](const ItemTagsChange &change) { run(tell(change), [] {}); });
+    connect(this, &ItemTagsState::tagCreated, this,
+            [this](bool success, const QString &message) { run(created(success, message), [] {}); });
 }
 
 QString ManageTagsState::subtitle() const
 {
-    return m_bulk ? S::current().label_files_selected_count(m_itemIds.size()) : m_subtitle;
+    return state().bulk ? S::current().label_files_selected_count(state().itemIds.size()) : m_subtitle;
 }
 
 QString ManageTagsState::currentTitle() const
@@ -66,7 +69,7 @@ QString ManageTagsState::currentTitle() const
 
 bool ManageTagsState::listLoading() const
 {
-    return !state().loaded || (container() && container()->get<TagListNotifier>().state().isLoading);
+    return !state().loadRequested || (container() && container()->get<TagListNotifier>().state().isLoading);
 }
 
 QString ManageTagsState::emptyText() const
@@ -76,31 +79,28 @@ QString ManageTagsState::emptyText() const
     return state().searchText.isEmpty() ? S::current().no_more_tags_available() : S::current().no_tags_found();
 }
 
-QList<ManageTagsTag> ManageTagsState::available() const
+QList<models::TagData> ManageTagsState::available() const
 {
-    QList<ManageTagsTag> out;
+    QList<models::TagData> out;
     if (!container())
         return out;
     for (const models::TagData &tag : container()->get<TagListNotifier>().state().tags) {
         const bool carried = std::any_of(state().current.cbegin(), state().current.cend(),
-                                         [&tag](const ManageTagsTag &now) { return now.id == tag.id; });
+                                         [&tag](const models::TagData &now) { return now.id == tag.id; });
         if (!carried)
-            out.append({tag.id, tag.name, tag.colorCode});
+            out.append(tag);
     }
     return out;
 }
 
 void ManageTagsState::show()
 {
-    QList<QVariantMap> current;
-    for (const ManageTagsTag &tag : state().current)
-        current.append(manage_tags::rowOf(tag));
     QVariantList currentRows;
-    for (const QVariantMap &row : current)
-        currentRows.append(row);
+    for (const models::TagData &tag : state().current)
+        currentRows.append(manage_tags::rowOf(tag));
     m_currentRows->show(currentRows);
     QVariantList availableRows;
-    for (const ManageTagsTag &tag : available())
+    for (const models::TagData &tag : available())
         availableRows.append(manage_tags::rowOf(tag));
     m_availableRows->show(availableRows);
     Q_EMIT viewChanged();
@@ -108,133 +108,93 @@ void ManageTagsState::show()
 
 void ManageTagsState::begin(const QStringList &itemIds, const QVariantList &tags, const QString &subtitle, bool bulk)
 {
-    m_itemIds = itemIds;
     m_subtitle = subtitle;
-    m_bulk = bulk;
-    QList<ManageTagsTag> current;
+    QList<models::TagData> current;
     for (const QVariant &entry : tags) {
         const QVariantMap map = entry.toMap();
-        const QString id = map.value(QStringLiteral("id")).toString();
-        if (id.isEmpty())
-            continue;
-        current.append({id, map.value(QStringLiteral("name")).toString(), map.value(QStringLiteral("color")).toString()});
+        models::TagData tag;
+        tag.id = map.value(QStringLiteral("id")).toString();
+        tag.name = map.value(QStringLiteral("name")).toString();
+        tag.colorCode = map.value(QStringLiteral("color")).toString();
+        current.append(tag);
     }
-    update([&](ManageTagsUIModel &next) {
-        next.current = current;
-        next.createShown = false;
-    });
-}
-
-void ManageTagsState::load()
-{
-    if (!container())
-        return;
-    update([](ManageTagsUIModel &next) { next.loaded = true; });
-    const QString keyword = state().searchText;
-    run(m_loadLane,
-        container()->get<TagListNotifier>().fetchTagList(keyword.isEmpty() ? std::nullopt : std::optional(keyword), 1,
-                                                         kTake),
-        [] {});
-}
-
-void ManageTagsState::setSearchText(const QString &text)
-{
-    if (text == state().searchText)
-        return;
-    update([&](ManageTagsUIModel &next) { next.searchText = text; });
-    run(searchLater(text), [] {});
-}
-
-QCoro::Task<void> ManageTagsState::searchLater(QString text)
-{
-    const bool waited = co_await guarded(container()->clock().sleep(kSearchDelayMs));
-    // A later edit searches for itself.
-    if (!waited || state().searchText != text)
-        co_return;
-    load();
+    changeView(m_view, [](ManageTagsView &next) { next.createShown = false; });
+    beginEditing(itemIds, current, bulk);
 }
 
 void ManageTagsState::attach(const QString &tagId)
 {
-    if (!container() || state().busy)
-        return;
-    for (const ManageTagsTag &tag : available()) {
-        if (tag.id == tagId) {
-            update([](ManageTagsUIModel &next) { next.busy = true; });
-            run(change(tag, true), [] {});
-            return;
-        }
-    }
+    change(tagId, true);
 }
 
 void ManageTagsState::detach(const QString &tagId)
 {
-    if (!container() || state().busy)
-        return;
-    for (const ManageTagsTag &tag : state().current) {
-        if (tag.id == tagId) {
-            update([](ManageTagsUIModel &next) { next.busy = true; });
-            run(change(tag, false), [] {});
-            return;
-        }
-    }
+    change(tagId, false);
 }
 
-QCoro::Task<void> ManageTagsState::change(ManageTagsTag tag, bool add)
+void ManageTagsState::change(const QString &tagId, bool add)
+{
+    if (!container() || m_view.busy)
+        return;
+    const QList<models::TagData> among = add ? available() : state().current;
+    const auto found = std::find_if(among.cbegin(), among.cend(), [&tagId](const models::TagData &tag) { return tag.id == tagId; });
+    if (found == among.cend())
+        return;
+    m_changing = *found;
+    changeView(m_view, [](ManageTagsView &next) { next.busy = true; });
+    saveChange(add ? QStringList{tagId} : QStringList(), add ? QStringList() : QStringList{tagId});
+}
+
+QCoro::Task<void> ManageTagsState::tell(ItemTagsChange change)
 {
     core::Container &c = *container();
-    const int count = int(m_itemIds.size());
-    QStringList adding;
-    QStringList removing;
-    (add ? adding : removing).append(tag.id);
-    const auto done = co_await guarded(c.get<TagListNotifier>().addTagsToFile(adding, m_itemIds, removing));
-    // None: the sheet is gone, or the workspace changed.
-    if (!done)
-        co_return;
+    const bool add = !change.added.isEmpty();
+    const int count = int(state().itemIds.size());
     ToastHelper &toasts = c.get<ToastHelper>();
-    if (!*done) {
+    if (!change.result.succeeded) {
         // What the items carried stays as it was.
-        update([](ManageTagsUIModel &next) { next.busy = false; });
+        changeView(m_view, [](ManageTagsView &next) { next.busy = false; });
         toasts.showSuccess(add ? S::current().error_add_tag_failed() : QString::fromLatin1("Failed to remove tag"));
         co_return;
     }
-    update([&](ManageTagsUIModel &next) {
+    const models::TagData tag = m_changing;
+    update([&](ItemTagsModel &next) {
         if (add)
             next.current.append(tag);
         else
-            next.current.removeIf([&tag](const ManageTagsTag &now) { return now.id == tag.id; });
+            next.current.removeIf([&tag](const models::TagData &now) { return now.id == tag.id; });
         next.changed = true;
     });
     if (add) {
         const bool waited = co_await guarded(c.clock().sleep(kToastDelayMs));
         if (waited)
-            toasts.showSuccess(m_bulk ? QString::fromLatin1("Tag added to %1 files").arg(count)
-                                      : QString::fromLatin1("Tag added successfully"));
+            toasts.showSuccess(state().bulk ? QString::fromLatin1("Tag added to %1 files").arg(count)
+                                            : QString::fromLatin1("Tag added successfully"));
     } else {
-        toasts.showSuccess(m_bulk ? QString::fromLatin1("Tag removed from %1 files").arg(count)
-                                  : QString::fromLatin1("Tag removed successfully"));
+        toasts.showSuccess(state().bulk ? QString::fromLatin1("Tag removed from %1 files").arg(count)
+                                        : QString::fromLatin1("Tag removed successfully"));
     }
-    update([](ManageTagsUIModel &next) { next.busy = false; });
+    changeView(m_view, [](ManageTagsView &next) { next.busy = false; });
 }
 
 void ManageTagsState::showCreate()
 {
-    if (state().createShown)
+    if (m_view.createShown)
         return;
-    update([](ManageTagsUIModel &next) { next.createShown = true; });
+    changeView(m_view, [](ManageTagsView &next) { next.createShown = true; });
 }
 
 void ManageTagsState::backToManage()
 {
-    if (!state().createShown)
+    if (!m_view.createShown)
         return;
-    update([](ManageTagsUIModel &next) { next.createShown = false; });
+    changeView(m_view, [](ManageTagsView &next) { next.createShown = false; });
     load();
 }
 
 void ManageTagsState::setNewName(const QString &text)
 {
-    update([&](ManageTagsUIModel &next) {
+    changeView(m_view, [&](ManageTagsView &next) {
         next.newName = text.left(kMaxTagName);
         if (!next.validating && !next.newName.isEmpty())
             next.validating = true;
@@ -246,37 +206,32 @@ void ManageTagsState::createTag()
 {
     if (!container())
         return;
-    update([](ManageTagsUIModel &next) {
+    changeView(m_view, [](ManageTagsView &next) {
         next.validating = true;
         next.nameInvalid = next.newName.trimmed().isEmpty();
     });
-    if (state().nameInvalid || state().creating)
+    if (m_view.nameInvalid || m_view.creating)
         return;
-    update([](ManageTagsUIModel &next) { next.creating = true; });
-    run(create(state().newName.trimmed()), [] {}, [this](const QString &) {
-        update([](ManageTagsUIModel &next) { next.creating = false; });
-    });
+    changeView(m_view, [](ManageTagsView &next) { next.creating = true; });
+    createWorkspaceTag(m_view.newName.trimmed());
 }
 
-QCoro::Task<void> ManageTagsState::create(QString name)
+QCoro::Task<void> ManageTagsState::created(bool success, QString message)
 {
     core::Container &c = *container();
-    const auto result = co_await guarded(c.get<TagListNotifier>().addNewTag(name));
-    if (!result)
-        co_return;
-    update([](ManageTagsUIModel &next) { next.creating = false; });
+    changeView(m_view, [](ManageTagsView &next) { next.creating = false; });
     ToastHelper &toasts = c.get<ToastHelper>();
-    if (!result->success) {
+    if (!success) {
         // The typed name stays for another try.
-        toasts.showSuccess(result->message.value_or(S::current().error_create_tag_failed()));
+        toasts.showSuccess(message.isEmpty() ? S::current().error_create_tag_failed() : message);
         co_return;
     }
-    update([](ManageTagsUIModel &next) {
+    changeView(m_view, [](ManageTagsView &next) {
         next.newName.clear();
         next.validating = false;
         next.nameInvalid = false;
-        next.changed = true;
     });
+    update([](ItemTagsModel &next) { next.changed = true; });
     Q_EMIT newNameCleared();
     const bool waited = co_await guarded(c.clock().sleep(kBackAfterCreateMs));
     if (!waited)

@@ -1,14 +1,15 @@
 #pragma once
 
-// The handheld manage-tags sheet: the tags one item (or a selection) carries,
-// the workspace's tags that can still be put on, a search over them, and a
-// tap that puts a tag on or takes it off at once. One change at a time; the
-// sheet tells its opener whether anything changed when it closes. Its second
-// page creates a workspace tag by its name; back on the first page the tags
-// are asked for again, so the new one is offered. Made by the sheet; it
-// lives and dies with it.
+// The handheld manage-tags sheet, the phone's face of ItemTagsState (which
+// loads and searches the workspace's tags and saves a change): the tags one
+// item (or a selection) carries, the workspace's tags that can still be put
+// on, a search over them, and a tap that puts a tag on or takes it off at
+// once. One change at a time; the sheet tells its opener whether anything
+// changed when it closes. Its second page creates a workspace tag by its
+// name; back on the first page the tags are asked for again, so the new one
+// is offered. Made by the sheet; it lives and dies with it.
 
-#include "core/notifier.h"
+#include "pages/knowledge/item_tags_state.h"
 
 #include <QObject>
 #include <QString>
@@ -22,34 +23,18 @@ namespace kestrum {
 
 class KnowledgeChoiceRows;
 
-struct ManageTagsTag {
-    QString id;
-    QString name;
-    QString color;
-    bool operator==(const ManageTagsTag &) const = default;
-};
-
-struct ManageTagsUIModel {
-    QList<ManageTagsTag> current; // as put on, in order
-    QString searchText;
-    bool loaded = false;
-    bool busy = false;
-    bool changed = false;
-    // The create page.
+// What the sheet alone keeps: a change told, and the create page.
+struct ManageTagsView {
+    bool busy = false; // a change is under way or being told
     bool createShown = false;
     QString newName;
     bool validating = false; // set by the first text typed, or a create
     bool nameInvalid = false; // the name, trimmed, is empty
     bool creating = false;
-    static ManageTagsUIModel getDefault() { return {}; }
-    bool operator==(const ManageTagsUIModel &) const = default;
+    bool operator==(const ManageTagsView &) const = default;
 };
 
-#ifdef Q_MOC_RUN
-class ManageTagsState : public kestrum::core::NotifierBase {
-#else
-class ManageTagsState : public core::Notifier<ManageTagsUIModel> {
-#endif
+class ManageTagsState : public kestrum::ItemTagsState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(kestrum::KnowledgeChoiceRows *currentTags READ currentTags CONSTANT)
@@ -68,7 +53,6 @@ class ManageTagsState : public core::Notifier<ManageTagsUIModel> {
     Q_PROPERTY(bool creating READ creating NOTIFY viewChanged)
 public:
     static constexpr int kTake = 30;
-    static constexpr int kSearchDelayMs = 300;
     static constexpr int kToastDelayMs = 150;
     static constexpr int kBackAfterCreateMs = 100;
     static constexpr int kMaxTagName = 100;
@@ -84,18 +68,18 @@ public:
     bool hasCurrent() const { return !state().current.isEmpty(); }
     bool listLoading() const;
     QString emptyText() const;
-    bool busy() const { return state().busy; }
+    bool busy() const { return m_view.busy; }
     bool changed() const { return state().changed; }
-    bool createShown() const { return state().createShown; }
-    bool nameInvalid() const { return state().validating && state().nameInvalid; }
-    bool canCreate() const { return !state().newName.trimmed().isEmpty() && !state().creating; }
-    bool creating() const { return state().creating; }
+    bool createShown() const { return m_view.createShown; }
+    bool nameInvalid() const { return m_view.validating && m_view.nameInvalid; }
+    bool canCreate() const { return !m_view.newName.trimmed().isEmpty() && !m_view.creating; }
+    bool creating() const { return m_view.creating; }
 
     // What the sheet edits: the items, their tags now ({"id", "name",
     // "color"}), the subject named under the title, and whether several
-    // items are edited. Called once, before the sheet shows.
+    // items are edited. Called at every opening, before the sheet shows:
+    // the search starts empty and the tags load.
     Q_INVOKABLE void begin(const QStringList &itemIds, const QVariantList &tags, const QString &subtitle, bool bulk);
-    Q_INVOKABLE void setSearchText(const QString &text);
     Q_INVOKABLE void attach(const QString &tagId);
     Q_INVOKABLE void detach(const QString &tagId);
     // The create page: shown by the add control, left by its back control,
@@ -115,19 +99,17 @@ protected:
 
 private:
     void show();
-    void load();
-    QCoro::Task<void> searchLater(QString text);
-    QCoro::Task<void> change(ManageTagsTag tag, bool add);
-    QCoro::Task<void> create(QString name);
-    QList<ManageTagsTag> available() const;
+    void change(const QString &tagId, bool add);
+    QCoro::Task<void> tell(ItemTagsChange change);
+    QCoro::Task<void> created(bool success, QString message);
+    QList<models::TagData> available() const;
 
     KnowledgeChoiceRows *m_currentRows = nullptr;
     KnowledgeChoiceRows *m_availableRows = nullptr;
-    QStringList m_itemIds;
+    ManageTagsView m_view;
+    models::TagData m_changing; // the tag of the change under way
     QString m_subtitle;
-    bool m_bulk = false;
     bool m_attached = false;
-    core::Lane m_loadLane;
 };
 
 } // namespace kestrum

@@ -5,13 +5,10 @@
 #include "app/utils/source_helpers.h"
 #include "core/clock.h"
 #include "core/container.h"
-#include "core/logging.h"
 #include "generated/l10n.h"
 #include "models/domain/document_status.h"
-#include "pages/knowledge/date_range_filters.h"
 #include "pages/knowledge/download_notifier.h"
 #include "pages/knowledge/knowledge_filters.h"
-#include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/rag_eligibility.h"
 #include "pages/knowledge/selection_mode.h"
 #include "pages/knowledge/share_dialog_controller.h"
@@ -21,13 +18,11 @@
 #include "pages/knowledge/tag_list_notifier.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/knowledge/anchored_menu.h"
-#include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "platforms/desktop/pages/knowledge/drive_item_actions.h"
 #include "pages/file_preview/file_preview_launcher.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
-#include <QCoro/QCoroTask>
 #include <algorithm>
 
 namespace kestrum {
@@ -53,11 +48,6 @@ QString shareIdOf(const models::KnowledgeDataResponse &item)
     return item.isFolder() ? item.folderIdText() : item.documentId;
 }
 
-std::optional<QString> sharedFilterValue(const QString &value)
-{
-    return value.isEmpty() ? std::nullopt : std::optional<QString>(value);
-}
-
 // A folder that carries a viewer entry takes no subfolder.
 bool sharedFolderHasViewerEntry(const models::KnowledgeDataResponse &item)
 {
@@ -70,74 +60,48 @@ bool sharedFolderHasViewerEntry(const models::KnowledgeDataResponse &item)
 } // namespace
 
 DesktopSharedWithMeState::DesktopSharedWithMeState(QObject *parent)
-    : core::Notifier<DesktopSharedWithMeUIModel>(core::Scope::Workspace, DesktopSharedWithMeUIModel::getDefault(),
-                                                 parent)
+    : SharedWithMeState(Look{.sortsByColumn = true, .loadsOnOpen = true}, parent)
     , m_rows(std::make_unique<ShareRowModel>(kRowRoles))
 {
 }
 
 DesktopSharedWithMeState::DesktopSharedWithMeState(core::Container &container)
-    : core::Notifier<DesktopSharedWithMeUIModel>(container, core::Scope::Workspace)
+    : SharedWithMeState(Look{.sortsByColumn = true, .loadsOnOpen = true}, container)
     , m_rows(std::make_unique<ShareRowModel>(kRowRoles))
 {
-    attach(container);
+    follow();
 }
 
 DesktopSharedWithMeState::~DesktopSharedWithMeState() = default;
 
-void DesktopSharedWithMeState::attach(core::Container &container)
+void DesktopSharedWithMeState::follow()
 {
-    if (m_list)
+    if (m_followed || !container())
         return;
-    m_container = &container;
-    m_list = &container.get<ShareWithMeProvider>();
-    m_searchTimer = container.clock().createTimer();
-    m_searchTimer->setSingleShot(true);
-    connect(m_searchTimer.get(), &core::ClockTimer::timeout, this, [this] {
-        list().setSearchQuery(state().searchText);
-        run(loadFirstPage(), [] {});
-    });
-    connect(m_list, &core::NotifierBase::stateChanged, this, [this] {
+    m_followed = true;
+    connect(this, &SharedWithMeState::listChanged, this, [this] {
+        // A selection that ended leaves no anchor.
+        if (!isSelectionMode())
+            changeView(m_view, [](DesktopSharedWithMeView &next) { next.anchorIndex.reset(); });
         refreshRows();
-        Q_EMIT listChanged();
+        Q_EMIT filtersChanged();
     });
-    // A change made in the share dialog shows in the item's row.
-    const auto reload = [this](const QStringList &ids) {
-        for (const models::ShareWithMeItem &item : list().state().sharedItems) {
-            if (ids.contains(shareIdOf(item.knowledge)))
-                run(list().reloadItem(item.knowledge.id), [] {});
-        }
-    };
-    connect(&container.get<TagListNotifier>(), &core::NotifierBase::stateChanged, this,
+    connect(&container()->get<TagListNotifier>(), &core::NotifierBase::stateChanged, this,
             &DesktopSharedWithMeState::filtersChanged);
-    connect(m_list, &core::NotifierBase::stateChanged, this, &DesktopSharedWithMeState::filtersChanged);
-    ShareDialogController &dialog = container.get<ShareDialogController>();
-    connect(&dialog, &ShareDialogController::shared, this, reload);
-    connect(&dialog, &ShareDialogController::permissionRemoved, this, reload);
+    connect(this, &SharedWithMeState::removalEnded, this, &DesktopSharedWithMeState::told);
     refreshRows();
 }
 
 void DesktopSharedWithMeState::started()
 {
-    if (!container())
-        return;
-    attach(*container());
-    Q_EMIT listChanged();
-    run(loadFirstPage(), [] {});
-    // The tags the tag filter offers.
-    run(container()->get<TagListNotifier>().fetchTagList(std::nullopt, 1, TagListNotifier::kWideTake), [] {});
+    follow();
+    SharedWithMeState::started();
 }
 
 void DesktopSharedWithMeState::onReset()
 {
-    if (m_searchTimer)
-        m_searchTimer->stop();
-}
-
-ShareWithMeProvider &DesktopSharedWithMeState::list() const
-{
-    Q_ASSERT(m_list);
-    return *m_list;
+    SharedWithMeState::onReset();
+    changeView(m_view, [](DesktopSharedWithMeView &next) { next = {}; });
 }
 
 QAbstractItemModel *DesktopSharedWithMeState::rows() const
@@ -147,10 +111,10 @@ QAbstractItemModel *DesktopSharedWithMeState::rows() const
 
 void DesktopSharedWithMeState::refreshRows()
 {
-    if (!m_list)
+    if (!hasList() || !container())
         return;
     const ShareWithMeUIModel &now = list().state();
-    const QDateTime time = m_container->clock().now();
+    const QDateTime time = container()->clock().now();
     QList<QVariantMap> rows;
     rows.reserve(now.sharedItems.size());
     for (const models::ShareWithMeItem &entry : now.sharedItems) {
@@ -179,44 +143,32 @@ void DesktopSharedWithMeState::refreshRows()
 
 bool DesktopSharedWithMeState::showsSpinner() const
 {
-    return m_list && list().state().isLoading && list().state().sharedItems.isEmpty();
+    return hasList() && list().state().isLoading && list().state().sharedItems.isEmpty();
 }
 
 bool DesktopSharedWithMeState::showsOverlay() const
 {
-    return m_list && list().state().isLoading && !list().state().sharedItems.isEmpty();
+    return hasList() && list().state().isLoading && !list().state().sharedItems.isEmpty();
 }
 
 bool DesktopSharedWithMeState::showsEmpty() const
 {
-    return m_list && !list().state().isLoading && !list().state().isLoadingMore && list().state().sharedItems.isEmpty();
+    return hasList() && !list().state().isLoading && !list().state().isLoadingMore && list().state().sharedItems.isEmpty();
 }
 
 bool DesktopSharedWithMeState::isLoadingMore() const
 {
-    return m_list && list().state().isLoadingMore;
+    return hasList() && list().state().isLoadingMore;
 }
 
 bool DesktopSharedWithMeState::isSelectionMode() const
 {
-    return m_list && list().state().isSelectionMode;
+    return hasList() && list().state().isSelectionMode;
 }
 
 QString DesktopSharedWithMeState::selectionLabel() const
 {
-    return m_list ? QString::number(list().state().selectedItems.size()) + QStringLiteral(" selected") : QString();
-}
-
-QList<const models::ShareWithMeItem *> DesktopSharedWithMeState::selectedItems() const
-{
-    QList<const models::ShareWithMeItem *> out;
-    if (!m_list)
-        return out;
-    for (const models::ShareWithMeItem &item : list().state().sharedItems) {
-        if (list().state().selectedItems.contains(item.knowledge.id))
-            out.append(&item);
-    }
-    return out;
+    return hasList() ? QString::number(list().state().selectedItems.size()) + QStringLiteral(" selected") : QString();
 }
 
 bool DesktopSharedWithMeState::canShareSelection() const
@@ -239,17 +191,6 @@ QString DesktopSharedWithMeState::removeLabel() const
     return S::current().btn_remove_from_list();
 }
 
-const models::ShareWithMeItem *DesktopSharedWithMeState::itemOf(const QString &id) const
-{
-    if (!m_list)
-        return nullptr;
-    for (const models::ShareWithMeItem &item : list().state().sharedItems) {
-        if (item.knowledge.id == id)
-            return &item;
-    }
-    return nullptr;
-}
-
 std::optional<int> DesktopSharedWithMeState::indexOf(const QString &id) const
 {
     const auto &items = list().state().sharedItems;
@@ -262,71 +203,23 @@ std::optional<int> DesktopSharedWithMeState::indexOf(const QString &id) const
 
 // --- Loading
 
-QCoro::Task<void> DesktopSharedWithMeState::loadFirstPage()
-{
-    if (!m_list)
-        co_return;
-    const ShareWithMeUIModel &filters = list().state();
-    ShareWithMeQuery query;
-    if (const QString keyword = state().searchText.trimmed(); !keyword.isEmpty())
-        query.keyword = keyword;
-    if (filters.selectedType)
-        query.fileExtension = *filters.selectedType == u"canvas" ? QStringLiteral("md") : *filters.selectedType;
-    if (!filters.selectedTags.isEmpty())
-        query.tagsIds = filters.selectedTags.join(u',');
-    if (const auto range = date_range_filters::getDateRangeFromPeriod(filters.selectedUpdated, m_container->clock().now())) {
-        query.startDate = range->start;
-        query.endDate = range->end;
-    }
-    std::optional<QString> sort;
-    if (state().sortField == u"name")
-        sort = QStringLiteral("name");
-    else if (state().sortField == u"updated")
-        sort = QStringLiteral("updatedAt");
-    const QString order = state().sortAscending ? QStringLiteral("asc") : QStringLiteral("desc");
-    const bool loaded = co_await guarded(list().fetchShareWithMeList(1, query, sort, order));
-    Q_UNUSED(loaded);
-}
-
-void DesktopSharedWithMeState::setSearchText(const QString &text)
-{
-    update([&](DesktopSharedWithMeUIModel &next) { next.searchText = text; });
-    if (m_searchTimer)
-        m_searchTimer->start(kSearchDebounceMs);
-}
-
-void DesktopSharedWithMeState::sortBy(const QString &key)
-{
-    if (key != u"name" && key != u"updated")
-        return;
-    update([&](DesktopSharedWithMeUIModel &next) {
-        if (next.sortField == key) {
-            next.sortAscending = !next.sortAscending;
-        } else {
-            next.sortField = key;
-            next.sortAscending = true;
-        }
-    });
-    run(loadFirstPage(), [] {});
-}
-
 void DesktopSharedWithMeState::listScrolled(qreal visibleBottom, qreal contentHeight)
 {
-    if (m_list && visibleBottom >= contentHeight - kLoadMoreDistance && list().state().hasMoreData)
-        run(list().loadMore(), [] {});
+    if (visibleBottom >= contentHeight - kLoadMoreDistance)
+        loadMore();
 }
 
 // --- Selection
 
 void DesktopSharedWithMeState::tapRow(const QString &id, int modifiers)
 {
-    if (!m_list)
+    if (!hasList())
         return;
     const bool multiSelect = (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) != 0;
     const ShareWithMeUIModel &now = list().state();
     const std::optional<int> index = indexOf(id);
-    if (state().isShiftPressed && now.isSelectionMode) {
-        const auto anchor = state().anchorIndex;
+    if (m_view.isShiftPressed && now.isSelectionMode) {
+        const auto anchor = m_view.anchorIndex;
         if (!index || !anchor) {
             selection_mixin::toggleSelection(list(), id);
         } else {
@@ -342,65 +235,53 @@ void DesktopSharedWithMeState::tapRow(const QString &id, int modifiers)
         selection_mixin::toggleSelection(list(), id);
     } else if (now.isSelectionMode && now.selectedItems.size() == 1 && now.selectedItems.first() == id) {
         selection_mixin::exitSelectionMode(list());
-        update([](DesktopSharedWithMeUIModel &next) { next.anchorIndex.reset(); });
+        changeView(m_view, [](DesktopSharedWithMeView &next) { next.anchorIndex.reset(); });
         return;
     } else {
         selection_mixin::enterSelectionMode(list(), id);
     }
-    update([&](DesktopSharedWithMeUIModel &next) { next.anchorIndex = index; });
+    changeView(m_view, [&](DesktopSharedWithMeView &next) { next.anchorIndex = index; });
 }
 
 void DesktopSharedWithMeState::longPressRow(const QString &id)
 {
-    if (!m_list || list().state().isSelectionMode)
+    if (!hasList() || list().state().isSelectionMode)
         return;
     selection_mixin::enterSelectionMode(list(), id);
     const std::optional<int> index = indexOf(id);
-    update([&](DesktopSharedWithMeUIModel &next) { next.anchorIndex = index; });
+    changeView(m_view, [&](DesktopSharedWithMeView &next) { next.anchorIndex = index; });
 }
 
 void DesktopSharedWithMeState::doubleTapRow(const QString &id)
 {
-    const models::ShareWithMeItem *item = itemOf(id);
-    if (!item)
-        return;
-    const models::KnowledgeDataResponse &knowledge = item->knowledge;
-    if (knowledge.isFolder()) {
-        if (knowledge.folderId)
-            Q_EMIT openFolderRequested(*knowledge.folderId, knowledge.originalFilename);
-        return;
-    }
+    open(id);
+}
+
+void DesktopSharedWithMeState::openFile(const models::KnowledgeDataResponse &knowledge)
+{
     // A file still processing, failed or only temporary has nothing to show.
     const DocumentStatus status = document_status::fromByString(knowledge.status);
-    if (!m_container || status == DocumentStatus::failed || status == DocumentStatus::temporary
+    if (!container() || status == DocumentStatus::failed || status == DocumentStatus::temporary
         || status == DocumentStatus::processing || knowledge.documentId.isEmpty())
         return;
     if (knowledge.sourceType == u"canvas") {
-        m_container->get<DesktopNavigationProvider>().navigateToCanvas(knowledge.documentId);
+        container()->get<DesktopNavigationProvider>().navigateToCanvas(knowledge.documentId);
         return;
     }
-    m_container->get<preview::FilePreviewLauncher>().previewKnowledgeItem(knowledge.documentId, knowledge.originalFilename,
+    container()->get<preview::FilePreviewLauncher>().previewKnowledgeItem(knowledge.documentId, knowledge.originalFilename,
                                                                          QString(), knowledge.status, knowledge.ragFlag,
                                                                          knowledge.fileSize.value_or(0));
 }
 
 void DesktopSharedWithMeState::menuButtonPressed(const QString &id)
 {
-    if (m_list && list().state().isSelectionMode)
+    if (hasList() && list().state().isSelectionMode)
         tapRow(id);
 }
 
 void DesktopSharedWithMeState::setShiftPressed(bool pressed)
 {
-    update([&](DesktopSharedWithMeUIModel &next) { next.isShiftPressed = pressed; });
-}
-
-void DesktopSharedWithMeState::endSelection()
-{
-    if (!m_list || !list().state().isSelectionMode)
-        return;
-    selection_mixin::exitSelectionMode(list());
-    update([](DesktopSharedWithMeUIModel &next) { next.anchorIndex.reset(); });
+    changeView(m_view, [&](DesktopSharedWithMeView &next) { next.isShiftPressed = pressed; });
 }
 
 // --- The row menu
@@ -438,31 +319,29 @@ QPointF DesktopSharedWithMeState::menuPosition(qreal x, qreal y, qreal width, qr
 void DesktopSharedWithMeState::share(const QString &id)
 {
     const models::ShareWithMeItem *item = itemOf(id);
-    if (!item || !m_container || !share_roles::abilitiesOf(item->permissionType, item->canDelete).canShare)
+    if (!item || !container() || !share_roles::abilitiesOf(item->permissionType, item->canDelete).canShare)
         return;
-    m_container->get<ShareDialogController>().show(shareIdOf(item->knowledge), item->knowledge.originalFilename);
+    container()->get<ShareDialogController>().show(shareIdOf(item->knowledge), item->knowledge.originalFilename);
 }
 
 void DesktopSharedWithMeState::download(const QString &id)
 {
     const models::ShareWithMeItem *item = itemOf(id);
-    if (!item || !m_container)
+    if (!item || !container())
         return;
     const QString target = shareIdOf(item->knowledge);
     const QString type = item->knowledge.isFolder() ? QStringLiteral("folder") : QStringLiteral("document");
     if (m_itemActions)
         m_itemActions->downloadHandedOver({models::DownloadItem{type, target}}, {});
     else if (item->knowledge.isFolder())
-        m_container->get<DownloadNotifier>().download({}, {target});
+        container()->get<DownloadNotifier>().download({}, {target});
     else
-        m_container->get<DownloadNotifier>().download({target}, {});
+        container()->get<DownloadNotifier>().download({target}, {});
 }
 
 void DesktopSharedWithMeState::removeFromList(const QString &id)
 {
-    const models::ShareWithMeItem *item = itemOf(id);
-    if (item && item->canDelete)
-        confirmRemoval({id});
+    remove({id});
 }
 
 void DesktopSharedWithMeState::shareSelected()
@@ -474,7 +353,7 @@ void DesktopSharedWithMeState::shareSelected()
 void DesktopSharedWithMeState::downloadSelected()
 {
     const auto selected = selectedItems();
-    if (selected.isEmpty() || !m_container)
+    if (selected.isEmpty() || !container())
         return;
     QStringList documents;
     QStringList folders;
@@ -491,7 +370,7 @@ void DesktopSharedWithMeState::downloadSelected()
         m_itemActions->downloadHandedOver(items, ids);
         return;
     }
-    m_container->get<DownloadNotifier>().download(documents, folders);
+    container()->get<DownloadNotifier>().download(documents, folders);
     endSelection();
 }
 
@@ -502,57 +381,26 @@ void DesktopSharedWithMeState::removeSelected()
     QStringList ids;
     for (const models::ShareWithMeItem *item : selectedItems())
         ids.append(item->knowledge.id);
-    confirmRemoval(ids);
+    remove(ids);
 }
 
-void DesktopSharedWithMeState::confirmRemoval(const QStringList &ids)
+void DesktopSharedWithMeState::confirmRemoval(const QStringList &ids, std::function<void()> proceed)
 {
-    if (!m_container || ids.isEmpty())
+    if (!container() || ids.isEmpty())
         return;
     const S &texts = S::current();
-    m_container->get<DialogHost>().showDeleteConfirmation(
+    container()->get<DialogHost>().showDeleteConfirmation(
         texts.delete_config_remove_from_list_title(), texts.delete_config_remove_from_list_message(),
-        texts.delete_config_remove_from_list_confirm(), whileAlive([this, ids] { run(removeItems(ids), [] {}); }), {});
+        texts.delete_config_remove_from_list_confirm(), std::move(proceed), {});
 }
 
-QCoro::Task<void> DesktopSharedWithMeState::removeItems(QStringList ids)
+void DesktopSharedWithMeState::told(const SharedRemoval &removal)
 {
-    if (!m_list || !m_container)
-        co_return;
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*m_container);
-    QStringList refusedIds;
-    QStringList refusedNames;
-    for (const QString &id : ids) {
-        const models::ShareWithMeItem *item = itemOf(id);
-        if (!item)
-            continue;
-        const bool folder = item->knowledge.isFolder();
-        const QString name = item->knowledge.originalFilename;
-        const QStringList documents = folder ? QStringList() : QStringList{item->knowledge.documentId};
-        const QStringList folders =
-            folder && item->knowledge.folderId ? QStringList{*item->knowledge.folderId} : QStringList();
-        const auto answer = co_await guarded(knowledge.deleteFileKnowledge(documents, folders));
-        if (!answer)
-            co_return;
-        if (!*answer || !(*answer)->succeeded()) {
-            qCWarning(lcState).noquote() << "Failed to remove item: " << id;
-            refusedIds.append(id);
-            refusedNames.append(name);
-        }
-    }
-    const auto reloaded = co_await guarded(list().refresh());
-    if (!reloaded)
-        co_return;
-    ToastHelper &toasts = m_container->get<ToastHelper>();
-    if (refusedIds.isEmpty()) {
-        selection_mixin::exitSelectionMode(list());
+    ToastHelper &toasts = container()->get<ToastHelper>();
+    if (removal.refusedNames.isEmpty())
         toasts.showSuccess(S::current().delete_config_remove_from_list_success());
-        co_return;
-    }
-    // The refused items are still listed; they stay selected.
-    if (list().state().isSelectionMode)
-        selection_mixin::selectAll(list(), refusedIds);
-    toasts.showError(QStringLiteral("Could not remove: ") + refusedNames.join(QStringLiteral(", ")));
+    else
+        toasts.showError(QStringLiteral("Could not remove: ") + removal.refusedNames.join(QStringLiteral(", ")));
 }
 
 } // namespace kestrum
@@ -604,7 +452,7 @@ void DesktopSharedWithMeState::editTags(const QString &id)
 bool DesktopSharedWithMeState::canRenameSelection() const
 {
     const auto selected = selectedItems();
-    return m_list && list().state().selectedItems.size() == 1 && selected.size() == 1
+    return hasList() && list().state().selectedItems.size() == 1 && selected.size() == 1
         && share_roles::abilitiesOf(selected.first()->permissionType, selected.first()->canDelete).canRename;
 }
 
@@ -619,7 +467,7 @@ bool DesktopSharedWithMeState::canTagSelection() const
 bool DesktopSharedWithMeState::canCreateSubfolder() const
 {
     const auto selected = selectedItems();
-    if (!m_list || list().state().selectedItems.size() != 1 || selected.size() != 1)
+    if (!hasList() || list().state().selectedItems.size() != 1 || selected.size() != 1)
         return false;
     const models::ShareWithMeItem &item = *selected.first();
     return item.knowledge.isFolder() && item.knowledge.folderId
@@ -655,38 +503,30 @@ void DesktopSharedWithMeState::createSubfolder()
 void DesktopSharedWithMeState::handedOverFinished(const QString &action, bool succeeded, const QStringList &itemIds,
                                                   const QString &name)
 {
-    if (!m_list || !succeeded)
+    if (!succeeded)
         return;
-    if (action == u"rename") {
-        // The row takes the new name in place.
-        for (const QString &id : itemIds)
-            list().updateItemName(id, name);
-    } else if (action == u"tag") {
-        if (m_tagsOfSelection)
-            endSelection();
-        for (const QString &id : itemIds)
-            run(list().reloadItem(id), [] {});
-    } else if (action == u"move") {
-        for (const QString &id : itemIds)
-            run(list().reloadItem(id), [] {});
-    } else if (action == u"download") {
-        if (!itemIds.isEmpty())
-            endSelection();
-    } else if (action == u"createFolder") {
-        run(loadFirstPage(), [] {});
-    }
+    if (action == u"rename")
+        renamed(itemIds, name);
+    else if (action == u"tag")
+        itemsChanged(itemIds, m_tagsOfSelection);
+    else if (action == u"move")
+        itemsChanged(itemIds);
+    else if (action == u"download" && !itemIds.isEmpty())
+        endSelection();
+    else if (action == u"createFolder")
+        subfolderCreated();
 }
 
 // --- The filter bar
 
 QString DesktopSharedWithMeState::typeLabel() const
 {
-    return knowledge_filters::typeText(m_list ? list().state().selectedType : std::nullopt);
+    return knowledge_filters::typeText(hasList() ? list().state().selectedType : std::nullopt);
 }
 
 bool DesktopSharedWithMeState::typeActive() const
 {
-    return m_list && list().state().selectedType.has_value();
+    return hasList() && list().state().selectedType.has_value();
 }
 
 QVariantList DesktopSharedWithMeState::typeOptions() const
@@ -696,87 +536,49 @@ QVariantList DesktopSharedWithMeState::typeOptions() const
 
 QString DesktopSharedWithMeState::tagsLabel() const
 {
-    if (!m_list || !m_container)
+    if (!hasList() || !container())
         return knowledge_filters::tagsText({}, {});
-    return knowledge_filters::tagsText(list().state().selectedTags, m_container->get<TagListNotifier>().state().tags);
+    return knowledge_filters::tagsText(list().state().selectedTags, container()->get<TagListNotifier>().state().tags);
 }
 
 bool DesktopSharedWithMeState::tagsActive() const
 {
-    return m_list && !list().state().selectedTags.isEmpty();
+    return hasList() && !list().state().selectedTags.isEmpty();
 }
 
 QVariantList DesktopSharedWithMeState::tagOptions() const
 {
-    if (!m_list || !m_container)
+    if (!hasList() || !container())
         return {};
-    return knowledge_filters::tagOptions(m_container->get<TagListNotifier>().state().tags, list().state().selectedTags);
+    return knowledge_filters::tagOptions(container()->get<TagListNotifier>().state().tags, list().state().selectedTags);
 }
 
 bool DesktopSharedWithMeState::tagsLoading() const
 {
-    return m_container && m_container->get<TagListNotifier>().state().isLoading;
+    return container() && container()->get<TagListNotifier>().state().isLoading;
 }
 
 bool DesktopSharedWithMeState::tagsEmpty() const
 {
-    if (!m_container)
+    if (!container())
         return false;
-    const TagListState &tags = m_container->get<TagListNotifier>().state();
+    const TagListState &tags = container()->get<TagListNotifier>().state();
     return !tags.isLoading && tags.tags.isEmpty();
 }
 
 QString DesktopSharedWithMeState::updatedLabel() const
 {
-    return knowledge_filters::updatedText(m_list ? list().state().selectedUpdated : std::nullopt);
+    return knowledge_filters::updatedText(hasList() ? list().state().selectedUpdated : std::nullopt);
 }
 
 bool DesktopSharedWithMeState::updatedActive() const
 {
-    return m_list && list().state().selectedUpdated.has_value();
+    return hasList() && list().state().selectedUpdated.has_value();
 }
 
 QVariantList DesktopSharedWithMeState::updatedOptions() const
 {
     return knowledge_filters::updatedOptions();
-}
-
-void DesktopSharedWithMeState::chooseType(const QString &value)
-{
-    if (!m_list)
-        return;
-    list().setSelectedType(sharedFilterValue(value));
-    reloadFilters();
-}
-
-void DesktopSharedWithMeState::toggleTag(const QString &tagId)
-{
-    if (!m_list || tagId.isEmpty())
-        return;
-    list().setSelectedTags(knowledge_filters::toggled(list().state().selectedTags, tagId));
-    reloadFilters();
-}
-
-void DesktopSharedWithMeState::clearTags()
-{
-    if (!m_list)
-        return;
-    list().setSelectedTags({});
-    reloadFilters();
-}
-
-void DesktopSharedWithMeState::chooseUpdated(const QString &value)
-{
-    if (!m_list)
-        return;
-    list().setSelectedUpdated(sharedFilterValue(value));
-    reloadFilters();
-}
-
-void DesktopSharedWithMeState::reloadFilters()
-{
-    Q_EMIT filtersChanged();
-    run(loadFirstPage(), [] {});
 }
 
 } // namespace kestrum

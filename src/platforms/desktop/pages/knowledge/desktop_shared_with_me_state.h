@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/notifier.h"
+#include "pages/knowledge/shared_with_me_state.h"
 
 #include <QAbstractItemModel>
 #include <QObject>
@@ -22,31 +22,23 @@ namespace kestrum {
 
 class DriveItemActions;
 class ShareRowModel;
-class ShareWithMeProvider;
-namespace core {
-class ClockTimer;
-}
-namespace models {
-struct ShareWithMeItem;
-}
 
-struct DesktopSharedWithMeUIModel {
-    QString searchText; // as typed; the keyword of every first-page load
-    std::optional<QString> sortField; // "name" or "updated"
-    bool sortAscending = true;
-    std::optional<int> anchorIndex; // of Shift-click ranges
+// What the desktop screen alone keeps: the anchor of Shift-click ranges and
+// whether Shift is held.
+struct DesktopSharedWithMeView {
+    std::optional<int> anchorIndex;
     bool isShiftPressed = false;
-
-    static DesktopSharedWithMeUIModel getDefault() { return {}; }
-    bool operator==(const DesktopSharedWithMeUIModel &) const = default;
+    bool operator==(const DesktopSharedWithMeView &) const = default;
 };
 
-// The desktop shared-with-me screen's own state: the search text, the sort
-// column, Shift-click ranges, and the actions on the items others shared
-// with the person, each within the person's role on the item (a viewer may
-// download and, where the item allows it, remove it from the list; an
-// editor or owner may also share it). The list, its filters, paging and
-// selection are the workspace's ShareWithMeProvider. Made by the screen.
+// The desktop face of "Shared with me" (the core, SharedWithMeState, loads,
+// searches, pages and removes): the table's rows, Shift-click ranges and
+// Control-click selection, the filter bar's and the selection bar's words,
+// and the actions on the items others shared with the person, each within
+// the person's role on the item (a viewer may download and, where the item
+// allows it, remove it from the list; an editor or owner may also share
+// it). It asks before a removal and tells its outcome in toasts. Made by
+// the screen.
 //
 // Rename, move, edit tags and create a subfolder use the drive's own
 // dialogs (`itemActions`, handed the shared items); a viewer is offered none
@@ -55,11 +47,7 @@ struct DesktopSharedWithMeUIModel {
 // Removing several items reads each removal's own answer: when any is
 // refused the person reads which, no success is told, and the refused rows
 // stay listed and selected.
-#ifdef Q_MOC_RUN
-class DesktopSharedWithMeState : public kestrum::core::NotifierBase {
-#else
-class DesktopSharedWithMeState : public core::Notifier<DesktopSharedWithMeUIModel> {
-#endif
+class DesktopSharedWithMeState : public kestrum::SharedWithMeState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
@@ -100,7 +88,6 @@ class DesktopSharedWithMeState : public core::Notifier<DesktopSharedWithMeUIMode
     Q_PROPERTY(bool updatedActive READ updatedActive NOTIFY filtersChanged)
     Q_PROPERTY(QVariantList updatedOptions READ updatedOptions CONSTANT)
 public:
-    static constexpr int kSearchDebounceMs = 500;
     static constexpr int kLoadMoreDistance = 100;
     static constexpr qreal kMenuWidth = 185;
     static constexpr qreal kMenuHeight = 6 * 36 + 16;
@@ -150,15 +137,6 @@ public:
     QString updatedLabel() const;
     bool updatedActive() const;
     QVariantList updatedOptions() const;
-    // Each stores the filter and loads the first page again; "" clears.
-    Q_INVOKABLE void chooseType(const QString &value);
-    Q_INVOKABLE void toggleTag(const QString &tagId);
-    Q_INVOKABLE void clearTags();
-    Q_INVOKABLE void chooseUpdated(const QString &value);
-
-    Q_INVOKABLE void setSearchText(const QString &text);
-    // "name" or "updated"; the other columns do not sort.
-    Q_INVOKABLE void sortBy(const QString &key);
     Q_INVOKABLE void tapRow(const QString &id, int modifiers = 0);
     Q_INVOKABLE void longPressRow(const QString &id);
     // A double click: a folder opens in the drive (openFolderRequested), a
@@ -167,7 +145,6 @@ public:
     // A row's menu button: in selection mode it first counts as a plain tap.
     Q_INVOKABLE void menuButtonPressed(const QString &id);
     Q_INVOKABLE void setShiftPressed(bool pressed);
-    Q_INVOKABLE void endSelection();
     Q_INVOKABLE void listScrolled(qreal visibleBottom, qreal contentHeight);
     // What the row's menu offers: canRename, canMove, canTag, canShare,
     // canDownload, canRemove.
@@ -189,38 +166,29 @@ public:
     Q_INVOKABLE void downloadSelected();
     Q_INVOKABLE void removeSelected();
 
-    // Page 1 with the search text, the filters and the sort.
-    QCoro::Task<void> loadFirstPage();
-    // Removes the items (knowledge ids) after the confirmation.
-    QCoro::Task<void> removeItems(QStringList ids);
-
 Q_SIGNALS:
-    void listChanged();
     void filtersChanged();
     void itemActionsChanged();
-    // A shared folder double-clicked: the drive opens it.
-    void openFolderRequested(const QString &folderId, const QString &name);
 
 protected:
     void started() override;
     void onReset() override;
+    void confirmRemoval(const QStringList &ids, std::function<void()> proceed) override;
+    // A double-clicked file: a canvas in the canvas destination, any other
+    // in the preview, once it has something to show.
+    void openFile(const models::KnowledgeDataResponse &item) override;
 
 private:
-    void attach(core::Container &container);
-    ShareWithMeProvider &list() const;
+    void follow();
     void refreshRows();
-    const models::ShareWithMeItem *itemOf(const QString &id) const;
+    void told(const SharedRemoval &removal);
     std::optional<int> indexOf(const QString &id) const;
-    QList<const models::ShareWithMeItem *> selectedItems() const;
-    void confirmRemoval(const QStringList &ids);
-    void reloadFilters(); // after a filter changed
     void handedOverFinished(const QString &action, bool succeeded, const QStringList &itemIds, const QString &name);
 
-    core::Container *m_container = nullptr;
-    ShareWithMeProvider *m_list = nullptr;
     std::unique_ptr<ShareRowModel> m_rows;
-    std::unique_ptr<core::ClockTimer> m_searchTimer;
+    DesktopSharedWithMeView m_view;
     QPointer<DriveItemActions> m_itemActions;
+    bool m_followed = false;
     bool m_tagsOfSelection = false; // the open tags dialog was opened for the selection
 };
 

@@ -1,6 +1,5 @@
 #include "platforms/desktop/pages/knowledge/drive_tags_dialog_state.h"
 
-#include "core/clock.h"
 #include "core/container.h"
 #include "pages/knowledge/drive_item_rules.h"
 #include "pages/knowledge/tag_list_notifier.h"
@@ -23,129 +22,78 @@ QStringList tagIdsOf(const QList<models::TagData> &tags)
 
 } // namespace
 
-bool TagsDialog::operator==(const TagsDialog &other) const
-{
-    const auto sameTags = [](const QList<models::TagData> &a, const QList<models::TagData> &b) {
-        if (a.size() != b.size())
-            return false;
-        for (qsizetype i = 0; i < a.size(); ++i) {
-            if (a.at(i).id != b.at(i).id || a.at(i).name != b.at(i).name)
-                return false;
-        }
-        return true;
-    };
-    return open == other.open && dialogId == other.dialogId && bulk == other.bulk && itemIds == other.itemIds
-        && sameTags(current, other.current) && initialIds == other.initialIds && sameTags(available, other.available)
-        && loadRequested == other.loadRequested && changed == other.changed && saving == other.saving
-        && dropdownOpen == other.dropdownOpen && searchText == other.searchText;
-}
-
 DriveTagsDialogState::DriveTagsDialogState(QObject *parent)
-    : core::Notifier<TagsDialog>(core::Scope::Workspace, TagsDialog(), parent)
+    : ItemTagsState(Look{.take = TagListNotifier::kWideTake}, parent)
 {
 }
 
 DriveTagsDialogState::DriveTagsDialogState(core::Container &container, QObject *parent)
-    : core::Notifier<TagsDialog>(container, core::Scope::Workspace, TagsDialog(), parent)
+    : ItemTagsState(Look{.take = TagListNotifier::kWideTake}, container, parent)
 {
     started();
 }
 
 void DriveTagsDialogState::started()
 {
-    if (!container())
+    if (m_followed || !container())
         return;
+    m_followed = true;
     // The tag menu follows the workspace's tags.
     connect(&container()->get<TagListNotifier>(), &TagListNotifier::stateChanged, this, [this] {
-        if (state().open)
+        if (tagsDialogOpen())
             Q_EMIT stateChanged();
     });
+    connect(this, &ItemTagsState::changeSaved, this, &DriveTagsDialogState::saved);
 }
 
 int DriveTagsDialogState::openFor(const QList<models::Tag> &tags, QStringList itemIds, bool bulk)
 {
-    TagsDialog dialog;
+    QList<models::TagData> carried;
     for (const models::Tag &tag : tags) {
-        if (tagIdsOf(dialog.current).contains(tag.id))
-            continue;
         models::TagData data;
         data.id = tag.id;
         data.name = tag.name;
         data.colorCode = tag.colorCode;
-        dialog.current.append(data);
+        carried.append(data);
     }
-    dialog.initialIds = tagIdsOf(dialog.current);
-    dialog.itemIds = std::move(itemIds);
-    dialog.bulk = bulk;
-    dialog.open = true;
-    dialog.dialogId = ++m_lastDialogId;
-    setState(std::move(dialog));
-    run(loadTags(m_lastDialogId), [] {});
-    return m_lastDialogId;
-}
-
-QCoro::Task<void> DriveTagsDialogState::loadTags(int dialogId)
-{
-    if (!state().open || state().dialogId != dialogId)
-        co_return;
-    const QString search = state().searchText;
-    update([](TagsDialog &next) { next.loadRequested = true; });
-    TagListNotifier &tags = container()->get<TagListNotifier>();
-    const std::optional<QString> keyword = search.isEmpty() ? std::nullopt : std::optional<QString>(search);
-    const bool loaded = co_await guarded(m_loadLane, tags.fetchTagList(keyword, 1, TagListNotifier::kWideTake));
-    if (!loaded || !state().open || state().dialogId != dialogId)
-        co_return;
-    const QList<models::TagData> available = tags.state().tags;
-    update([&](TagsDialog &next) { next.available = available; });
+    changeView(m_view, [](DriveTagsView &next) { next = {}; });
+    return beginEditing(std::move(itemIds), carried, bulk);
 }
 
 void DriveTagsDialogState::setTagSearch(const QString &text)
 {
-    if (!state().open || state().searchText == text)
-        return;
-    update([&](TagsDialog &next) { next.searchText = text; });
-    run(searchTagsLater(state().dialogId, text), [] {});
-}
-
-QCoro::Task<void> DriveTagsDialogState::searchTagsLater(int dialogId, QString text)
-{
-    const bool waited = co_await guarded(container()->clock().sleep(kTagSearchDelayMs));
-    if (!waited || !state().open || state().dialogId != dialogId || state().searchText != text)
-        co_return;
-    co_await loadTags(dialogId);
+    setSearchText(text);
 }
 
 void DriveTagsDialogState::toggleTagDropdown()
 {
-    if (state().dropdownOpen) {
+    if (m_view.dropdownOpen) {
         closeTagDropdown();
         return;
     }
-    update([](TagsDialog &next) { next.dropdownOpen = true; });
+    changeView(m_view, [](DriveTagsView &next) { next.dropdownOpen = true; });
 }
 
 void DriveTagsDialogState::closeTagDropdown()
 {
-    if (!state().open)
+    if (!tagsDialogOpen())
         return;
-    update([](TagsDialog &next) {
-        next.dropdownOpen = false;
-        next.searchText.clear();
-    });
-    run(loadTags(state().dialogId), [] {});
+    changeView(m_view, [](DriveTagsView &next) { next.dropdownOpen = false; });
+    update([](ItemTagsModel &next) { next.searchText.clear(); });
+    load();
 }
 
 void DriveTagsDialogState::addTag(const QString &tagId)
 {
-    const TagsDialog &dialog = state();
-    if (!dialog.open || dialog.saving || tagIdsOf(dialog.current).contains(tagId))
+    const ItemTagsModel &dialog = state();
+    if (!tagsDialogOpen() || dialog.saving || tagIdsOf(dialog.current).contains(tagId))
         return;
     const auto found = std::find_if(dialog.available.cbegin(), dialog.available.cend(),
                                     [&](const models::TagData &tag) { return tag.id == tagId; });
     if (found == dialog.available.cend())
         return;
     const models::TagData tag = *found;
-    update([&](TagsDialog &next) {
+    update([&](ItemTagsModel &next) {
         next.current.append(tag);
         next.changed = true;
     });
@@ -154,9 +102,9 @@ void DriveTagsDialogState::addTag(const QString &tagId)
 
 void DriveTagsDialogState::removeTag(const QString &tagId)
 {
-    if (!state().open || state().saving)
+    if (!tagsDialogOpen() || state().saving)
         return;
-    update([&](TagsDialog &next) {
+    update([&](ItemTagsModel &next) {
         next.current.removeIf([&](const models::TagData &tag) { return tag.id == tagId; });
         next.changed = true;
     });
@@ -164,53 +112,45 @@ void DriveTagsDialogState::removeTag(const QString &tagId)
 
 void DriveTagsDialogState::saveTags()
 {
-    const TagsDialog &dialog = state();
-    if (!dialog.open || dialog.saving)
+    const ItemTagsModel &dialog = state();
+    if (!tagsDialogOpen() || dialog.saving)
         return;
     const tag_changes::Difference difference = tag_changes::between(dialog.initialIds, tagIdsOf(dialog.current));
     if (!dialog.changed || difference.isEmpty()) {
         cancelTags();
         return;
     }
-    update([](TagsDialog &next) {
-        next.saving = true;
-        next.dropdownOpen = false;
-    });
-    run(save(state()), [] {});
+    changeView(m_view, [](DriveTagsView &next) { next.dropdownOpen = false; });
+    saveChange(difference.added, difference.removed);
 }
 
 void DriveTagsDialogState::cancelTags()
 {
-    m_loadLane.take();
-    setState(TagsDialog());
+    end();
+    changeView(m_view, [](DriveTagsView &next) { next = {}; });
 }
 
-QCoro::Task<void> DriveTagsDialogState::save(TagsDialog dialog)
+void DriveTagsDialogState::saved(const ItemTagsChange &change)
 {
-    const tag_changes::Difference difference = tag_changes::between(dialog.initialIds, tagIdsOf(dialog.current));
-    const auto answer = co_await guarded(
-        container()->get<KnowledgeItemActions>().tag(difference.added, dialog.itemIds, difference.removed));
-    if (!answer || !*answer || !state().open || state().dialogId != dialog.dialogId)
-        co_return;
-    setState(TagsDialog());
     TagsOutcome outcome;
-    outcome.dialogId = dialog.dialogId;
-    outcome.bulk = dialog.bulk;
-    outcome.itemIds = dialog.itemIds;
-    for (const models::TagData &data : dialog.current) {
+    outcome.dialogId = change.session;
+    outcome.bulk = state().bulk;
+    outcome.itemIds = state().itemIds;
+    for (const models::TagData &data : state().current) {
         models::Tag tag;
         tag.id = data.id;
         tag.name = data.name;
         tag.colorCode = data.colorCode;
         outcome.tags.append(tag);
     }
-    outcome.result = **answer;
+    outcome.result = change.result;
+    cancelTags();
     Q_EMIT finished(outcome);
 }
 
 QString DriveTagsDialogState::tagsSubtitle() const
 {
-    const TagsDialog &dialog = state();
+    const ItemTagsModel &dialog = state();
     return dialog.bulk ? QStringLiteral("Add or remove tags for %1 files").arg(dialog.itemIds.size())
                        : QStringLiteral("Add or remove tags for this file");
 }
@@ -225,7 +165,7 @@ QVariantList DriveTagsDialogState::tagChips() const
 
 QVariantList DriveTagsDialogState::tagOptions() const
 {
-    const TagsDialog &dialog = state();
+    const ItemTagsModel &dialog = state();
     const QStringList chosen = tagIdsOf(dialog.current);
     QVariantList out;
     for (const auto &tag : dialog.available)
@@ -242,7 +182,7 @@ bool DriveTagsDialogState::tagMenuLoading() const
 
 QString DriveTagsDialogState::tagMenuText() const
 {
-    const TagsDialog &dialog = state();
+    const ItemTagsModel &dialog = state();
     if (tagMenuLoading() || !dialog.available.isEmpty())
         return QString();
     return dialog.searchText.isEmpty() ? QStringLiteral("No tags available") : QStringLiteral("No tags found");

@@ -1,14 +1,13 @@
 #pragma once
 
-// The drive's edit-tags dialog: the tags the items carry, the workspace's
-// tags to add (searched 300 ms after the last key), and the changes saved
-// in one request through the knowledge feature's item actions; the opener
-// hears how it ended. Made by the drive view.
+// The drive's edit-tags dialog, the desktop face of ItemTagsState (which
+// loads and searches the workspace's tags and saves a change): the chips of
+// the tags the items carry, the dropdown of tags to add, and the changes
+// saved in one request on "Save"; the opener hears how it ended. Made by
+// the drive view.
 
-#include "core/notifier.h"
+#include "pages/knowledge/item_tags_state.h"
 #include "models/remote/knowledge_response/list_knowledge_response.h"
-#include "models/remote/knowledge_response/tag_knowledge_response.h"
-#include "pages/knowledge/knowledge_item_actions.h"
 
 #include <QList>
 #include <QObject>
@@ -19,21 +18,10 @@
 
 namespace kestrum {
 
-struct TagsDialog {
-    bool open = false;
-    int dialogId = 0;
-    bool bulk = false;
-    QStringList itemIds;
-    QList<models::TagData> current;
-    QStringList initialIds;
-    QList<models::TagData> available;
-    bool loadRequested = false;
-    bool changed = false;
-    bool saving = false;
+// What the dialog alone keeps: whether its dropdown shows.
+struct DriveTagsView {
     bool dropdownOpen = false;
-    QString searchText;
-    static TagsDialog getDefault() { return {}; }
-    bool operator==(const TagsDialog &) const;
+    bool operator==(const DriveTagsView &) const = default;
 };
 
 // How a save of tags ended, for the opener.
@@ -45,11 +33,7 @@ struct TagsOutcome {
     KnowledgeActionOutcome result;
 };
 
-#ifdef Q_MOC_RUN
-class DriveTagsDialogState : public kestrum::core::NotifierBase {
-#else
-class DriveTagsDialogState : public core::Notifier<TagsDialog> {
-#endif
+class DriveTagsDialogState : public kestrum::ItemTagsState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool tagsDialogOpen READ tagsDialogOpen NOTIFY stateChanged)
@@ -61,8 +45,6 @@ class DriveTagsDialogState : public core::Notifier<TagsDialog> {
     Q_PROPERTY(bool tagDropdownOpen READ tagDropdownOpen NOTIFY stateChanged)
     Q_PROPERTY(bool tagsSaving READ tagsSaving NOTIFY stateChanged)
 public:
-    static constexpr int kTagSearchDelayMs = 300;
-
     explicit DriveTagsDialogState(QObject *parent = nullptr);
     explicit DriveTagsDialogState(core::Container &container, QObject *parent = nullptr);
 
@@ -78,13 +60,13 @@ public:
     Q_INVOKABLE void saveTags();
     Q_INVOKABLE void cancelTags();
 
-    bool tagsDialogOpen() const { return state().open; }
+    bool tagsDialogOpen() const { return state().session != 0; }
     QString tagsSubtitle() const;
     QVariantList tagChips() const;
     QVariantList tagOptions() const;
     QString tagMenuText() const;
     bool tagMenuLoading() const;
-    bool tagDropdownOpen() const { return state().dropdownOpen; }
+    bool tagDropdownOpen() const { return m_view.dropdownOpen; }
     bool tagsSaving() const { return state().saving; }
 
 Q_SIGNALS:
@@ -94,12 +76,10 @@ protected:
     void started() override;
 
 private:
-    QCoro::Task<void> loadTags(int dialogId);
-    QCoro::Task<void> searchTagsLater(int dialogId, QString text);
-    QCoro::Task<void> save(TagsDialog dialog);
+    void saved(const ItemTagsChange &change);
 
-    int m_lastDialogId = 0;
-    core::Lane m_loadLane;
+    DriveTagsView m_view;
+    bool m_followed = false;
 };
 
 } // namespace kestrum
