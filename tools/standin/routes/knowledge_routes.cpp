@@ -387,14 +387,23 @@ static void registerKnowledgeRoutes(Server &server)
     });
 
     // One level of the drive (the top level without a parent), filtered,
-    // sorted and paged as the client asks; newest first by default.
+    // sorted and paged as the client asks; newest first by default. With a
+    // keyword it searches the whole folder, its subfolders at every depth
+    // included (the whole drive without a parent).
     serve(server, "GET", QStringLiteral("/v3/knowledge/list"), Access::Member,
           [&server](const Request &request, const account::Caller &caller) {
         const std::string parent = request.queryValue(QStringLiteral("parentFolderId")).toStdString();
         const ListFilter filter = ListFilter::of(request);
+        const auto inScope = [&](const Json &item) {
+            const std::string holder = drive::parentOf(item);
+            if (holder == parent)
+                return true;
+            return !filter.keyword.isEmpty()
+                && (parent.empty() || drive::isSelfOrInside(server, caller, holder, parent));
+        };
         std::vector<Json *> rows;
         for (Json *item : drive::visible(server, caller)) {
-            if (drive::parentOf(*item) == parent && filter.admits(*item, caller.userId()))
+            if (filter.admits(*item, caller.userId()) && inScope(*item))
                 rows.push_back(item);
         }
         const QString sort = request.queryValue(QStringLiteral("sort"));
