@@ -751,7 +751,12 @@ static void registerKnowledgeRoutes(Server &server)
             Json *item = id.is_string() ? drive::byKnowledgeId(server, caller, id.get<std::string>()) : nullptr;
             if (item) {
                 (*item)["ragFlag"] = true;
-                (*item)["status"] = "in_queue";
+                // A file already on its way keeps its place.
+                const std::string status = item->value("status", "");
+                if (isFolder(*item))
+                    (*item)["status"] = "in_queue";
+                else if (status != "in_queue" && status != "processing")
+                    drive::queueForProcessing(server, *item);
             }
         }
         return Response::json({{"data", {{"success", true}}}, {"status", true}});
@@ -769,7 +774,7 @@ static void registerKnowledgeRoutes(Server &server)
             Json *item = drive::documentById(server, caller, id);
             const bool retried = item && item->value("status", "") == "failed";
             if (retried) {
-                (*item)["status"] = "in_queue";
+                drive::queueForProcessing(server, *item);
                 ++succeeded;
             }
             results.push_back(Json{{"documentId", id}, {"success", retried}});
@@ -828,6 +833,7 @@ static void registerKnowledgeRoutes(Server &server)
                 {"owner", drive::ownerJson(server, user)}, {"tags", Json::array()}, {"isKnowledgeShared", false},
                 {"document", {{"documentPermissions", Json::array({drive::permission(server, "owner", "user", user)})}}},
                 {"canDelete", true}, {"ragFlag", true}});
+            drive::queueForProcessing(server, drive::items(server).back());
         }
         return Response::json({{"message", "Sample knowledge added"},
                                {"sampleKey", key},
