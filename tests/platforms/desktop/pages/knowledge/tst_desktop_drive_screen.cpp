@@ -506,6 +506,48 @@ private Q_SLOTS:
         QTRY_VERIFY(!retryOf());
     }
 
+    // The analysis scope dialog, opened at the top level of a drive of many
+    // folders, grows its folder list as "A specific folder" is chosen: the
+    // whole dialog, its footer and buttons included, stays inside the
+    // window, with its top where it opened.
+    void analyzeScopeStaysInside_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void analyzeScopeStaysInside()
+    {
+        QFETCH(QString, locale);
+        DriveFixture f(locale);
+        QVERIFY(f.openDrive());
+        QVERIFY(f.click(f.find(QStringLiteral("desktopAnalyzeDatasetButton"))));
+        QTRY_VERIFY(f.find(QStringLiteral("analyzeScopeFolderCard")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *card = f.find(QStringLiteral("analyzeScopeDriveCard"));
+        const qreal top = card->mapToScene(QPointF()).y();
+        QVERIFY(f.click(f.find(QStringLiteral("analyzeScopeFolderCard"))));
+        QTRY_VERIFY(f.find(QStringLiteral("analyzeScopeFolderRow")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-scope-many-folders-") + locale.left(2)).isEmpty());
+        QCOMPARE(card->mapToScene(QPointF()).y(), top);
+        const QRectF window(QPointF(), QSizeF(f.window().size()));
+        QQuickItem *dialog = f.find(QStringLiteral("analyzeScopeBackground"));
+        QVERIFY(dialog);
+        const QRectF box = dialog->mapRectToScene(QRectF(QPointF(), dialog->size()));
+        // Inside the window, with room to spare at its edges.
+        QVERIFY2(window.adjusted(16, 16, -16, -16).contains(box), qPrintable(QStringLiteral("%1 %2 %3 %4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        for (const char *name : {"analyzeScopeHint", "analyzeScopeCancelButton", "analyzeScopeConfirmButton",
+                                 "analyzeScopeFolderList"}) {
+            QQuickItem *item = f.find(QString::fromLatin1(name));
+            QVERIFY2(item, name);
+            QVERIFY2(box.contains(item->mapRectToScene(QRectF(QPointF(), item->size()))), name);
+        }
+        // Its rows still scroll inside the list.
+        QVERIFY(f.find(QStringLiteral("analyzeScopeFolderList"))->property("contentHeight").toReal()
+                > f.find(QStringLiteral("analyzeScopeFolderList"))->height());
+    }
+
     // The drive five levels down with a selection, in both languages at
     // both window sizes.
     void looksRight_data()
