@@ -186,11 +186,25 @@ Popup {
 
         Column {
             id: cardsColumn
+            // Once open, what the folder browser took away leaves its room:
+            // the footer stays where the pointer found it.
+            property real tallest: 0
             x: 20
             width: parent.width - 40
+            height: Math.max(implicitHeight, tallest)
             topPadding: 16
             bottomPadding: 16
             spacing: 12
+            onImplicitHeightChanged: {
+                if (root.opened)
+                    tallest = Math.max(tallest, implicitHeight);
+            }
+            Connections {
+                target: root
+                function onOpened() {
+                    cardsColumn.tallest = cardsColumn.implicitHeight;
+                }
+            }
 
             Row {
                 id: cards
