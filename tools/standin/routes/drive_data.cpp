@@ -348,11 +348,22 @@ static void advanceProcessing(Server &server, Json &all)
         const qint64 elapsed = now - processing->value("since", now);
         if (elapsed >= 2 * step) {
             item["status"] = "active";
+            item["updatedAt"] = account::nowText();
             item.erase("processing");
-        } else if (elapsed >= step) {
+        } else if (elapsed >= step && status != "processing") {
             item["status"] = "processing";
+            item["updatedAt"] = account::nowText();
         }
     }
+}
+
+void queueForProcessing(Server &server, Json &item)
+{
+    item["status"] = "in_queue";
+    item["updatedAt"] = account::nowText();
+    item["processing"] = Json{
+        {"since", server.storage().now()},
+        {"secondsPerState", server.data()[QStringLiteral("upload")].value("processingSecondsPerState", qint64(3))}};
 }
 
 Json &items(Server &server)

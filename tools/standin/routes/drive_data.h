@@ -66,6 +66,12 @@ std::vector<Json *> chainOf(Server &server, const account::Caller &caller, const
 bool isSelfOrInside(Server &server, const account::Caller &caller, const std::string &folderId,
                     const std::string &ancestorId);
 
+// Puts a file into the queue of the AI build ("in_queue", updated now); it
+// then moves on by the storage's clock as a fresh upload does: processing
+// after "processingSecondsPerState" (fixtures/upload.json), ready after as
+// many again.
+void queueForProcessing(Server &server, Json &item);
+
 // The file-type group of an entry, as the list filter names them: "folder",
 // "pdf", "docx", "pptx", "xlsx", "image", "txt", "md", "csv", "video",
 // "audio", "compressed", "code" or "others".

@@ -387,14 +387,23 @@ static void registerKnowledgeRoutes(Server &server)
     });
 
     // One level of the drive (the top level without a parent), filtered,
-    // sorted and paged as the client asks; newest first by default.
+    // sorted and paged as the client asks; newest first by default. With a
+    // keyword it searches the whole folder, its subfolders at every depth
+    // included (the whole drive without a parent).
     serve(server, "GET", QStringLiteral("/v3/knowledge/list"), Access::Member,
           [&server](const Request &request, const account::Caller &caller) {
         const std::string parent = request.queryValue(QStringLiteral("parentFolderId")).toStdString();
         const ListFilter filter = ListFilter::of(request);
+        const auto inScope = [&](const Json &item) {
+            const std::string holder = drive::parentOf(item);
+            if (holder == parent)
+                return true;
+            return !filter.keyword.isEmpty()
+                && (parent.empty() || drive::isSelfOrInside(server, caller, holder, parent));
+        };
         std::vector<Json *> rows;
         for (Json *item : drive::visible(server, caller)) {
-            if (drive::parentOf(*item) == parent && filter.admits(*item, caller.userId()))
+            if (filter.admits(*item, caller.userId()) && inScope(*item))
                 rows.push_back(item);
         }
         const QString sort = request.queryValue(QStringLiteral("sort"));
@@ -742,7 +751,12 @@ static void registerKnowledgeRoutes(Server &server)
             Json *item = id.is_string() ? drive::byKnowledgeId(server, caller, id.get<std::string>()) : nullptr;
             if (item) {
                 (*item)["ragFlag"] = true;
-                (*item)["status"] = "in_queue";
+                // A file already on its way keeps its place.
+                const std::string status = item->value("status", "");
+                if (isFolder(*item))
+                    (*item)["status"] = "in_queue";
+                else if (status != "in_queue" && status != "processing")
+                    drive::queueForProcessing(server, *item);
             }
         }
         return Response::json({{"data", {{"success", true}}}, {"status", true}});
@@ -760,7 +774,7 @@ static void registerKnowledgeRoutes(Server &server)
             Json *item = drive::documentById(server, caller, id);
             const bool retried = item && item->value("status", "") == "failed";
             if (retried) {
-                (*item)["status"] = "in_queue";
+                drive::queueForProcessing(server, *item);
                 ++succeeded;
             }
             results.push_back(Json{{"documentId", id}, {"success", retried}});
@@ -819,6 +833,7 @@ static void registerKnowledgeRoutes(Server &server)
                 {"owner", drive::ownerJson(server, user)}, {"tags", Json::array()}, {"isKnowledgeShared", false},
                 {"document", {{"documentPermissions", Json::array({drive::permission(server, "owner", "user", user)})}}},
                 {"canDelete", true}, {"ragFlag", true}});
+            drive::queueForProcessing(server, drive::items(server).back());
         }
         return Response::json({{"message", "Sample knowledge added"},
                                {"sampleKey", key},

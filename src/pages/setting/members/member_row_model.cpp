@@ -72,7 +72,12 @@ MemberRowView make(const models::MembersResponse &member, const MemberRowInputs 
     row.nameLine = self ? name + QLatin1Char(' ') + s.member_row_you_indicator() : name;
     row.emailLine = email;
     row.emailLines = inputs.isInviteMode && !row.showsName ? 2 : 1;
-    row.emailShown = row.emailLines > 1 ? QString(email).replace(QLatin1Char('@'), QStringLiteral("@\u200B")) : email;
+    // On two lines the address may wrap at its seams only: after the "@" and
+    // before a dot (a hyphen is a seam of its own), not inside a name.
+    row.emailShown = row.emailLines > 1 ? QString(email)
+                                              .replace(QLatin1Char('@'), QStringLiteral("@\u200B"))
+                                              .replace(QLatin1Char('.'), QStringLiteral("\u200B."))
+                                        : email;
 
     if (member.isTemporary.value_or(false)) {
         row.avatarKind = MemberRowView::PendingIcon;

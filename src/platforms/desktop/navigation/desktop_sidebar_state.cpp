@@ -127,15 +127,23 @@ int DesktopSidebarState::userAvatarContent() const
     return userAvatar().isEmpty() ? Avatars::Initial : Avatars::Picture;
 }
 
+bool DesktopSidebarState::signedOut() const
+{
+    return container() && !container()->get<CacheAuth>().isLogged();
+}
+
 void DesktopSidebarState::setPopupOpen(bool open)
 {
+    // A frame fading out after "Log out" has no workspaces to show.
+    if (open && signedOut())
+        return;
     m_openedByEntry = false;
     update([open](DesktopSidebarUIModel &next) { next.popupOpen = open; });
 }
 
 void DesktopSidebarState::headerEntered()
 {
-    if (state().headerHovered)
+    if (state().headerHovered || signedOut())
         return;
     m_openedByEntry = !state().popupOpen;
     update([](DesktopSidebarUIModel &next) {

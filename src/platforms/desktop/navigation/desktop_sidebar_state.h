@@ -128,6 +128,8 @@ private:
     // Whose frame this is: the workspace it was opened for (empty: none yet).
     std::optional<QString> m_frameWorkspace;
     void watchIdentity();
+    // No one is signed in any more (the shell on its way out).
+    bool signedOut() const;
     QCoro::Task<void> askToSignOut();
 };
 

@@ -194,7 +194,8 @@ QColor DesktopWorkspacePopupState::roleTagForeground(const QString &role)
 
 void DesktopWorkspacePopupState::refresh()
 {
-    if (!container())
+    // Nothing is asked for a person who has signed out.
+    if (!container() || !container()->get<CacheAuth>().isLogged())
         return;
     container()->get<WorkspaceListModel>().load();
     container()->get<JoinWorkspaceProvider>().startMemberCount();

@@ -24,17 +24,21 @@ Rectangle {
         id: row
         x: 12
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 30
+        spacing: 24
         Text {
+            objectName: "filterButtonLabel"
             text: root.label
             font.pixelSize: Theme.fontSizes.px14
             font.weight: root.active ? Font.DemiBold : Font.Medium
             color: Theme.colors.gray800
         }
         AssetBuilder {
+            objectName: "filterButtonArrow"
             anchors.verticalCenter: parent.verticalCenter
-            width: 6
-            height: 6
+            // The drive's filter arrows' size: smaller, the arrow's drawing
+            // shrinks to a dot.
+            width: 14
+            height: 14
             path: "assets/app/svg/arrow_down_icon.svg"
             color: Theme.colors.gray400
         }

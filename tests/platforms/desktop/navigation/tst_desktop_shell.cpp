@@ -21,6 +21,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -474,6 +475,40 @@ private Q_SLOTS:
         const DesktopNavigationState &navigation = app.container().get<DesktopNavigationProvider>().state();
         QCOMPARE(navigation.currentDestination, DesktopNavigationDestinations::Home);
         QVERIFY(!navigation.initialSettingsPage);
+    }
+
+    // The pointer that goes back over the workspace header while the shell
+    // fades out after "Log out" opens nothing: no list of the person who
+    // left is asked for, and nothing fails.
+    void theHeaderOnItsWayOutAsksNothing()
+    {
+        testing::SignedInApp app;
+        QTRY_VERIFY(app.find(QStringLiteral("sidebarWorkspaceHeader")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("a request failed")));
+        QQuickItem *header = app.find(QStringLiteral("sidebarWorkspaceHeader"));
+        QTest::mouseMove(&app.window(), QPoint(600, 400));
+        QTest::mouseMove(&app.window(), centreOf(header));
+        QVERIFY(app.waitFor(QStringLiteral("popupLogOut")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("popupLogOut")));
+        QVERIFY(app.waitFor(QStringLiteral("dialogPrimary")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        const qsizetype before = app.standin().requests().size();
+        QPointer<QQuickItem> leaving = header;
+        QVERIFY(app.click(QStringLiteral("dialogPrimary")));
+        // Back over the header, and about it, while the frame is still there.
+        int step = 0;
+        QVERIFY(QTest::qWaitFor([&] {
+            if (leaving)
+                QTest::mouseMove(&app.window(), centreOf(leaving) + QPoint(++step % 5, 0));
+            return !leaving;
+        }, 10000));
+        QVERIFY(app.waitFor(QStringLiteral("signInDesktopScreen")));
+        QStringList asked;
+        const QList<standin::Request> &log = app.standin().requests();
+        for (qsizetype i = before; i < log.size(); ++i)
+            asked << QString::fromLatin1(log.at(i).method) + u' ' + log.at(i).path;
+        QVERIFY2(asked.isEmpty(), qPrintable(asked.join(u", ")));
     }
 
     // A frame on its way out builds no view of its own: signing out from the

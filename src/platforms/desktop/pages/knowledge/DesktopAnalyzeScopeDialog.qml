@@ -20,6 +20,8 @@ Popup {
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: 512
+    // Clear of the window's edges, whatever the folder list adds.
+    margins: 24
     modal: true
     // The keyboard works in the dialog at once: Tab goes through its cards,
     // path, folders and buttons, Escape closes it.
@@ -27,7 +29,7 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     Overlay.modal: Rectangle { color: Theme.colors.blackAlpha40 }
-    background: Rectangle { radius: 16; color: Theme.colors.white }
+    background: Rectangle { objectName: "analyzeScopeBackground"; radius: 16; color: Theme.colors.white }
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 250; easing.type: Easing.OutQuad }
         NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 250; easing.type: Easing.OutCubic }
@@ -134,10 +136,21 @@ Popup {
         }
     }
 
+    // What the dialog has besides its folder list, and the room the list
+    // has below the dialog's top (held where the dialog opened) down to the
+    // window's margin: a long list scrolls in what is left rather than
+    // pushing the footer off the window.
+    readonly property real aroundList: header.height + cardsColumn.topPadding + cards.height + cardsColumn.spacing
+        + crumbBar.height + cardsColumn.bottomPadding + footer.height + 2
+    readonly property real listRoom: root.opened && root.parent
+        ? root.parent.height - root.margins - root.y - root.aroundList
+        : 224
+
     contentItem: Column {
         width: root.width
 
         Row {
+            id: header
             padding: 20
             spacing: 12
 
@@ -172,13 +185,29 @@ Popup {
         Rectangle { width: parent.width; height: 1; color: Theme.colors.gray200 }
 
         Column {
+            id: cardsColumn
+            // Once open, what the folder browser took away leaves its room:
+            // the footer stays where the pointer found it.
+            property real tallest: 0
             x: 20
             width: parent.width - 40
+            height: Math.max(implicitHeight, tallest)
             topPadding: 16
             bottomPadding: 16
             spacing: 12
+            onImplicitHeightChanged: {
+                if (root.opened)
+                    tallest = Math.max(tallest, implicitHeight);
+            }
+            Connections {
+                target: root
+                function onOpened() {
+                    cardsColumn.tallest = cardsColumn.implicitHeight;
+                }
+            }
 
             Row {
+                id: cards
                 width: parent.width
                 spacing: 8
 
@@ -221,6 +250,7 @@ Popup {
                     width: parent.width
 
                     Rectangle {
+                        id: crumbBar
                         width: parent.width
                         height: crumbs.implicitHeight + 16
                         color: Theme.colors.gray50
@@ -334,7 +364,8 @@ Popup {
                         objectName: "analyzeScopeFolderList"
                         visible: !scope.isLoadingFolders && !scope.showsNoSubfolders
                         width: parent.width
-                        height: Math.min(contentHeight + 12, 224)
+                        // Two rows at least, however little room is left.
+                        height: Math.min(contentHeight + 12, 224, Math.max(84, root.listRoom))
                         topMargin: 6
                         bottomMargin: 6
                         clip: true
@@ -438,6 +469,7 @@ Popup {
 
         Rectangle { width: parent.width; height: 1; color: Theme.colors.gray200 }
         Item {
+            id: footer
             width: parent.width
             height: 64
 

@@ -713,6 +713,22 @@ void DesktopKnowledgeScreenState::renameOpenFolder(const QString &newName)
     standIn(currentFolderId(), path);
 }
 
+void DesktopKnowledgeScreenState::setPathFolderShared(const QString &folderId, bool shared)
+{
+    FolderBreadcrumb path = breadcrumb();
+    bool changed = false;
+    for (FolderBreadcrumbFolder &entry : path) {
+        if (entry.id != folderId)
+            continue;
+        entry.isShared = shared;
+        if (entry.folderFile)
+            entry.folderFile->isKnowledgeShared = shared;
+        changed = true;
+    }
+    if (changed)
+        standIn(currentFolderId(), path);
+}
+
 void DesktopKnowledgeScreenState::showTopLevelAsLoaded()
 {
     standIn(std::nullopt, {});

@@ -334,6 +334,9 @@ public:
     std::optional<models::KnowledgeDataResponse> getCurrentFolderFile() const override;
     // The open folder was renamed: its entry of the path takes the name.
     void renameOpenFolder(const QString &newName) override;
+    // A folder of the path was shared or unshared: its entry, and the item
+    // it keeps, say so (what the open folder's delete asks reads it).
+    void setPathFolderShared(const QString &folderId, bool shared) override;
     // The top level as last loaded (no request), nothing selected.
     void showTopLevelAsLoaded() override;
     Q_INVOKABLE void onDividerDelta(double distance);

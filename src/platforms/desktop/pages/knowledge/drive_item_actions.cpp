@@ -469,11 +469,12 @@ void DriveItemActions::handleCurrentFolderShare()
         return;
     }
     const QString itemId = folder->id;
-    shareItem(shareId, folder->originalFilename, [this, itemId](bool shared) {
+    shareItem(shareId, folder->originalFilename, [this, itemId, shareId](bool shared) {
         if (!m_screen)
             return;
         if (!itemId.isEmpty())
             KnowledgeProvider::fileList(*container()).updateFileInList(itemId, false, std::nullopt, std::nullopt, shared);
+        m_screen->setPathFolderShared(shareId, shared);
         const FolderBreadcrumb crumbs = m_screen->breadcrumb();
         refreshFolders(crumbs.size() >= 2 ? std::optional<QString>(crumbs.at(crumbs.size() - 2).id) : std::nullopt, {},
                        true);
@@ -540,9 +541,11 @@ void DriveItemActions::chooseTreeFolderEntry(const QString &action, const QStrin
     } else if (action == QLatin1String("tag")) {
         openTagsDialog({folder}, false, TagsOpening{.fromTree = true});
     } else if (action == QLatin1String("share")) {
-        shareItem(folderId, folder.originalFilename, [this](bool) {
-            if (m_screen)
-                m_screen->onPanelContentRefreshNeeded(std::nullopt);
+        shareItem(folderId, folder.originalFilename, [this, folderId](bool shared) {
+            if (!m_screen)
+                return;
+            m_screen->setPathFolderShared(folderId, shared);
+            m_screen->onPanelContentRefreshNeeded(std::nullopt);
         });
     } else if (action == QLatin1String("rename")) {
         openRename(folder, NameOpening{.fromTree = true, .treeFolderId = folderId});

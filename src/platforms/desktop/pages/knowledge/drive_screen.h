@@ -48,6 +48,8 @@ public:
     // The top level as last loaded (no request), nothing selected.
     virtual void showTopLevelAsLoaded() = 0;
     virtual void renameOpenFolder(const QString &newName) = 0;
+    // A folder of the path was shared or had its last share taken away.
+    virtual void setPathFolderShared(const QString &folderId, bool shared) = 0;
     virtual void refreshFolderPanel(const std::optional<QString> &refreshChildrenOf,
                                     const std::optional<QString> &removed, const QStringList &removedIds,
                                     bool silent) = 0;

@@ -12,6 +12,7 @@
 #include "generated/locale_controller.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/sign_in_fixtures.h"
@@ -533,6 +534,31 @@ private slots:
         models::AgentAddMemberRequest request{testing::kDanielId, QStringLiteral("user"), QStringLiteral("viewer")};
         QVERIFY(testing::waitForTask(agents.addAgentMember(QStringLiteral("agent-legal"), request)).has_value());
         QVERIFY(!testing::waitForTask(agents.deleteAgent(QStringLiteral("agent-legal"))));
+    }
+
+    // The Status and Role chips at 1366 x 768: each shows its label and an
+    // arrow drawn at the size of the drive's filter arrows, both inside
+    // the chip.
+    void filterChipsShowTheirArrows_data() { testing::addLocaleRows(); }
+    void filterChipsShowTheirArrows()
+    {
+        QFETCH(QString, locale);
+        AgentsFixture f(locale);
+        QVERIFY(f.openAgents());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("agents-%1-filter-chips").arg(locale.left(2))).isEmpty());
+        for (const char *name : {"agentStatusFilter", "agentRoleFilter"}) {
+            QQuickItem *chip = f.find(QString::fromLatin1(name));
+            QVERIFY2(chip, name);
+            const QRectF box = chip->mapRectToScene(QRectF(QPointF(), chip->size()));
+            for (const char *part : {"filterButtonLabel", "filterButtonArrow"}) {
+                QQuickItem *item = testing::itemsNamed(chip, QString::fromLatin1(part)).value(0);
+                QVERIFY2(item, part);
+                QVERIFY2(box.contains(item->mapRectToScene(QRectF(QPointF(), item->size()))), part);
+            }
+            QQuickItem *arrow = testing::itemsNamed(chip, QStringLiteral("filterButtonArrow")).value(0);
+            QVERIFY2(arrow->width() >= 14 && arrow->height() >= 14, name);
+        }
     }
 
     void roleFilterAndSort_data()

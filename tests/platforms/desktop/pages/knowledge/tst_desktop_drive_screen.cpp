@@ -20,6 +20,7 @@
 #include "widgets/commons/toast_helper.h"
 
 #include <QQuickItem>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -201,6 +202,79 @@ private Q_SLOTS:
             inDrafts.append(item.id);
         for (const QString &id : moved)
             QVERIFY2(inDrafts.contains(id), qPrintable(id));
+    }
+
+    // The search box's suggestions while typing cover the folder shown
+    // with everything below it (the whole drive at the top level): a file
+    // three folders down shows among them, as it does in the full search.
+    void quickSearchFindsFilesFurtherDown_data()
+    {
+        QTest::addColumn<QStringList>("opened"); // folders opened in the tree
+        QTest::addColumn<QStringList>("below"); // the folders down to the file's
+        QTest::newRow("top level") << QStringList{} << QStringList{"Research notes", "2025", "Q3"};
+        QTest::newRow("in a folder") << QStringList{"Research notes"} << QStringList{"2025", "Q3", "Launch"};
+    }
+    void quickSearchFindsFilesFurtherDown()
+    {
+        QFETCH(QStringList, opened);
+        QFETCH(QStringList, below);
+        DriveFixture f;
+        QVERIFY(f.openDrive());
+        for (const QString &name : opened)
+            QVERIFY2(f.openInTree(name), qPrintable(name));
+        QTRY_COMPARE(f.screen()->breadcrumbNames(), opened);
+        QTRY_VERIFY(!f.screen()->isLoading());
+
+        // A file of the last folder, by walking the stand-in's drive down.
+        api::KnowledgeApi api(f.container());
+        const auto listOf = [&](const std::optional<QString> &folder) {
+            models::ListKnowledgeRequest request;
+            request.parentFolderId = folder;
+            request.take = 500;
+            return testing::run(api.getListKnowledge(request)).data;
+        };
+        std::optional<QString> folder;
+        QSet<QString> shownHere;
+        for (const QString &name : opened + below) {
+            if (name == below.constFirst()) {
+                for (const auto &item : listOf(folder))
+                    shownHere.insert(item.originalFilename);
+            }
+            const auto items = listOf(folder);
+            const auto found = std::find_if(items.begin(), items.end(), [&](const auto &item) {
+                return item.isFolder() && item.originalFilename == name;
+            });
+            QVERIFY2(found != items.end(), qPrintable(name));
+            folder = found->folderId;
+        }
+        // (One typed key by key, so of Latin letters.)
+        const auto typeable = [](const QString &name) {
+            return std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+        };
+        QString wanted;
+        for (const auto &item : listOf(folder)) {
+            if (!item.isFolder() && wanted.isEmpty() && !shownHere.contains(item.originalFilename)
+                && typeable(item.originalFilename))
+                wanted = item.originalFilename;
+        }
+        QVERIFY(!wanted.isEmpty());
+        const QString title = wanted.size() > 35 ? wanted.left(34) + QChar(0x2026) : wanted;
+
+        QVERIFY(f.click(f.find(QStringLiteral("desktopKnowledgeSearchField"))));
+        testing::typeText(f.window(), wanted);
+        f.clock().advance(400);
+        const auto quickSearch = [&]() -> std::optional<standin::Request> {
+            for (const standin::Request &request : f.standin().requests("GET", kDriveList)) {
+                if (request.queryValue(QStringLiteral("keyword")) == wanted)
+                    return request;
+            }
+            return std::nullopt;
+        };
+        QTRY_VERIFY(quickSearch());
+        // Once answered, the dropdown lists it.
+        QTRY_VERIFY2(f.findWith(QStringLiteral("desktopSearchDropdownResult"), "title", title), qPrintable(wanted));
+        const standin::Request sent = *quickSearch();
+        QCOMPARE(sent.queryValue(QStringLiteral("parentFolderId")), f.screen()->currentFolderIdText());
     }
 
     // A silent reload while a file is processed keeps the two loaded pages
@@ -430,6 +504,48 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(sent["documentIds"][0].get<std::string>()), documentId);
         QCOMPARE(screen->rows()->rows().at(index).status, QStringLiteral("in_queue"));
         QTRY_VERIFY(!retryOf());
+    }
+
+    // The analysis scope dialog, opened at the top level of a drive of many
+    // folders, grows its folder list as "A specific folder" is chosen: the
+    // whole dialog, its footer and buttons included, stays inside the
+    // window, with its top where it opened.
+    void analyzeScopeStaysInside_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void analyzeScopeStaysInside()
+    {
+        QFETCH(QString, locale);
+        DriveFixture f(locale);
+        QVERIFY(f.openDrive());
+        QVERIFY(f.click(f.find(QStringLiteral("desktopAnalyzeDatasetButton"))));
+        QTRY_VERIFY(f.find(QStringLiteral("analyzeScopeFolderCard")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *card = f.find(QStringLiteral("analyzeScopeDriveCard"));
+        const qreal top = card->mapToScene(QPointF()).y();
+        QVERIFY(f.click(f.find(QStringLiteral("analyzeScopeFolderCard"))));
+        QTRY_VERIFY(f.find(QStringLiteral("analyzeScopeFolderRow")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-scope-many-folders-") + locale.left(2)).isEmpty());
+        QCOMPARE(card->mapToScene(QPointF()).y(), top);
+        const QRectF window(QPointF(), QSizeF(f.window().size()));
+        QQuickItem *dialog = f.find(QStringLiteral("analyzeScopeBackground"));
+        QVERIFY(dialog);
+        const QRectF box = dialog->mapRectToScene(QRectF(QPointF(), dialog->size()));
+        // Inside the window, with room to spare at its edges.
+        QVERIFY2(window.adjusted(16, 16, -16, -16).contains(box), qPrintable(QStringLiteral("%1 %2 %3 %4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        for (const char *name : {"analyzeScopeHint", "analyzeScopeCancelButton", "analyzeScopeConfirmButton",
+                                 "analyzeScopeFolderList"}) {
+            QQuickItem *item = f.find(QString::fromLatin1(name));
+            QVERIFY2(item, name);
+            QVERIFY2(box.contains(item->mapRectToScene(QRectF(QPointF(), item->size()))), name);
+        }
+        // Its rows still scroll inside the list.
+        QVERIFY(f.find(QStringLiteral("analyzeScopeFolderList"))->property("contentHeight").toReal()
+                > f.find(QStringLiteral("analyzeScopeFolderList"))->height());
     }
 
     // The drive five levels down with a selection, in both languages at

@@ -247,12 +247,15 @@ private Q_SLOTS:
         QCOMPARE(testing::centreOf(drive), atDrive);
         QVERIFY(testing::centreOf(f.find(QStringLiteral("analyzeScopeConfirmButton"))).y() > confirmAt.y());
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-scope-kept-") + locale).isEmpty());
-        // Back to the whole drive where that card was, and the folder again.
+        // Back to the whole drive where that card was, and the folder again:
+        // the buttons stay where the pointer found them, below the room the
+        // folders had.
+        const QPoint confirmWithFolders = testing::centreOf(f.find(QStringLiteral("analyzeScopeConfirmButton")));
         QTest::mouseClick(&f.window(), Qt::LeftButton, {}, atDrive);
         QTRY_VERIFY(!f.find(QStringLiteral("analyzeScopeFolderList")));
         QVERIFY(f.still());
         QCOMPARE(testing::centreOf(f.find(QStringLiteral("analyzeScopeFolderCard"))), atFolder);
-        QCOMPARE(testing::centreOf(f.find(QStringLiteral("analyzeScopeConfirmButton"))), confirmAt);
+        QCOMPARE(testing::centreOf(f.find(QStringLiteral("analyzeScopeConfirmButton"))), confirmWithFolders);
         QTest::mouseClick(&f.window(), Qt::LeftButton, {}, atFolder);
         QTRY_VERIFY(f.find(QStringLiteral("analyzeScopeFolderList")));
         // The cards' descriptions show whole.
@@ -263,6 +266,37 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.find(QStringLiteral("analyzeScopeFolderCard")));
         QVERIFY(f.openScope(QStringLiteral("analyzeScopeFolderCard")));
         QCOMPARE(testing::centreOf(f.find(QStringLiteral("analyzeScopeConfirmButton"))), confirmAt);
+    }
+
+    // Opened inside a folder it starts with the folders shown; choosing
+    // "Entire Drive" then moves nothing: neither its top nor its buttons.
+    void scopeDialogInsideAFolderKeepsItsButtons_data() { analyseReviewResolve_data(); }
+    void scopeDialogInsideAFolderKeepsItsButtons()
+    {
+        QFETCH(QString, locale);
+        ReviewFixture f(locale);
+        QVERIFY(f.openDrive());
+        QQuickItem *plans = nullptr;
+        for (QQuickItem *item : testing::itemsNamed(f.window().contentItem(), QStringLiteral("desktopFolderTreeItem"))) {
+            if (item->isVisible() && item->property("name").toString() == u"Launch plans (30 files)")
+                plans = item;
+        }
+        QVERIFY(plans);
+        QVERIFY(f.click(plans));
+        QVERIFY(f.waitFor(QStringLiteral("desktopBreadcrumbCurrent")) && f.still());
+        QVERIFY(f.openScope(QStringLiteral("analyzeScopeFolderList")));
+        QTRY_VERIFY(f.countVisible(QStringLiteral("analyzeScopeFolderRow")) >= 2);
+        QVERIFY(f.still());
+        const QPoint drive = testing::centreOf(f.find(QStringLiteral("analyzeScopeDriveCard")));
+        const QPoint cancel = testing::centreOf(f.find(QStringLiteral("analyzeScopeCancelButton")));
+        const QPoint confirm = testing::centreOf(f.find(QStringLiteral("analyzeScopeConfirmButton")));
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, drive);
+        QTRY_VERIFY(!f.find(QStringLiteral("analyzeScopeFolderList")));
+        QVERIFY(f.still());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-scope-drive-from-folder-") + locale).isEmpty());
+        QCOMPARE(testing::centreOf(f.find(QStringLiteral("analyzeScopeDriveCard"))), drive);
+        QCOMPARE(testing::centreOf(f.find(QStringLiteral("analyzeScopeCancelButton"))), cancel);
+        QCOMPARE(testing::centreOf(f.find(QStringLiteral("analyzeScopeConfirmButton"))), confirm);
     }
 
     void scopeDialogByKeyboard_data() { analyseReviewResolve_data(); }

@@ -194,6 +194,41 @@ private Q_SLOTS:
         QTRY_COMPARE(f.textOf(QStringLiteral("ragRetryButtonLabel")), QStringLiteral("Retry all (%1)").arg(failedBefore - failed));
     }
 
+    // A file sent back into the queue moves on by itself while the section
+    // is shown: the poll of the app's clock sees it queued, then chunking,
+    // then done (gone from every group), without a refresh.
+    void retriedFileMovesOnWithThePoll()
+    {
+        ProgressFixture f(QStringLiteral("en_US"));
+        // The stand-in's processing runs on the app's clock.
+        f.standin().storage().setNow([&f] { return f.clock().now().toSecsSinceEpoch(); });
+        QVERIFY(f.openDrive());
+        QVERIFY(f.click(f.find(QStringLiteral("desktopSectionRagProgress"))));
+        QTRY_VERIFY(!f.visibleNamed(QStringLiteral("ragRow_failed")).isEmpty());
+        QQuickItem *failed = f.visibleNamed(QStringLiteral("ragRow_failed")).constFirst();
+        const QString id = failed->property("itemId").toString();
+        const auto shownIn = [&f, &id](const QString &section) {
+            for (QQuickItem *row : f.visibleNamed(QStringLiteral("ragRow_") + section)) {
+                if (row->property("itemId").toString() == id)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(f.click(failed));
+        QTRY_COMPARE(f.textOf(QStringLiteral("ragRetryButtonLabel")), QStringLiteral("Retry selected (1)"));
+        QVERIFY(f.click(f.find(QStringLiteral("ragRetryButton"))));
+        QVERIFY(f.clock().advanceUntil([&] { return f.toasts().count() > 0; }));
+        QTRY_VERIFY(shownIn(QStringLiteral("queued")));
+        const int refreshes = int(f.standin().requests("GET", QStringLiteral("/v1/knowledge/rag-progress")).size());
+
+        QVERIFY(f.clock().advanceUntil([&] { return shownIn(QStringLiteral("processing")); }, 250));
+        QVERIFY(!shownIn(QStringLiteral("queued")));
+        QVERIFY(f.clock().advanceUntil([&] { return !shownIn(QStringLiteral("processing")); }, 250));
+        QVERIFY(!shownIn(QStringLiteral("queued")) && !shownIn(QStringLiteral("failed")));
+        // Not at once: it waited in the queue for some polls.
+        QVERIFY(f.standin().requests("GET", QStringLiteral("/v1/knowledge/rag-progress")).size() > refreshes + 1);
+    }
+
     // The floating card over the drive while files are processed or
     // queued: the counts, the files unfolding, the full view from its
     // header (where the card hides), and closing it.

@@ -308,6 +308,125 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.treeFolder(QStringLiteral("Team handoff")));
     }
 
+    // Deleting one of Minji's folders asks by what the folder itself is: one
+    // shared with nobody goes to the trash ("… will be moved to trash"), a
+    // shared one warns that its members lose it; from every place that
+    // deletes the open folder or a folder of the tree, at the top level and
+    // one level down.
+    void deleteAsksByTheFolderItself_data()
+    {
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<bool>("child"); // the top folder's first subfolder instead
+        QTest::addColumn<QString>("from"); // "tree", "row" (opened, then its menu) or "treeMenu"
+        for (const char *from : {"tree", "row", "treeMenu"}) {
+            for (const char *top : {"My drafts", "Team handoff"}) {
+                QTest::addRow("%s, %s", top, from) << QString::fromUtf8(top) << false << QString::fromLatin1(from);
+                QTest::addRow("in %s, %s", top, from) << QString::fromUtf8(top) << true << QString::fromLatin1(from);
+            }
+        }
+    }
+    void deleteAsksByTheFolderItself()
+    {
+        QFETCH(QString, top);
+        QFETCH(bool, child);
+        QFETCH(QString, from);
+        FolderFixture f;
+        QVERIFY(f.openDrive());
+        const auto topItem = f.driveItem(top);
+        QVERIFY(topItem && topItem->folderId);
+        std::optional<models::KnowledgeDataResponse> item = topItem;
+        if (child) {
+            api::KnowledgeApi api(f.container());
+            models::ListKnowledgeRequest request;
+            request.parentFolderId = topItem->folderId;
+            request.take = 500;
+            item.reset();
+            for (const auto &inside : testing::run(api.getListKnowledge(request)).data) {
+                if (inside.isFolder() && !item && inside.owner.id == testing::kMinjiId)
+                    item = inside;
+            }
+            QVERIFY(item);
+        }
+        const QString name = item->originalFilename;
+        const bool shared = item->isKnowledgeShared;
+        if (top == u"My drafts")
+            QVERIFY(!shared);
+
+        const auto openByTree = [&](const QString &folder) {
+            QVERIFY(f.click(f.treeFolder(folder)));
+            QTRY_COMPARE(f.textOf(QStringLiteral("desktopBreadcrumbCurrent")), folder);
+            QTRY_VERIFY(!f.screen()->isLoading());
+        };
+        if (from == u"row") {
+            QVERIFY(f.openFolderRow(top));
+            if (child)
+                QVERIFY(f.openFolderRow(name));
+        } else {
+            openByTree(top);
+            if (child) {
+                QTRY_VERIFY(f.treeFolder(name));
+                openByTree(name);
+            }
+        }
+        QVERIFY(f.click(from == u"treeMenu" ? f.treeMenuButton(name) : f.find(QStringLiteral("desktopBreadcrumbFolderMenu"))));
+        QVERIFY(f.chooseInMenu(QStringLiteral("delete")));
+        QTRY_VERIFY(f.find(QStringLiteral("dialogMessage")));
+        const QString message = f.textOf(QStringLiteral("dialogMessage"));
+        QVERIFY2(message.contains(QStringLiteral("shared")) == shared, qPrintable(message));
+        if (!shared)
+            QVERIFY2(message.startsWith(QStringLiteral("\"%1\"").arg(name)), qPrintable(message));
+    }
+
+    // The open folder's share taken away in its share dialog: deleting it
+    // from its menu then moves it to the trash, as for any folder shared
+    // with nobody, and a share given again warns once more.
+    void deleteAsksAfterTheShareChanged()
+    {
+        FolderFixture f;
+        QVERIFY(f.openDrive());
+        const QString name = QStringLiteral("Team handoff");
+        QVERIFY(f.driveItem(name) && f.driveItem(name)->isKnowledgeShared);
+        QVERIFY(f.click(f.treeFolder(name)));
+        QTRY_COMPARE(f.textOf(QStringLiteral("desktopBreadcrumbCurrent")), name);
+        QTRY_VERIFY(!f.screen()->isLoading());
+
+        QVERIFY(f.click(f.find(QStringLiteral("desktopBreadcrumbFolderMenu"))));
+        QVERIFY(f.chooseInMenu(QStringLiteral("share")));
+        QTRY_VERIFY(f.find(QStringLiteral("sharePermissionOwner")));
+        // Each share but Minji's own, taken away.
+        const auto shareRoles = [&f] {
+            QList<QQuickItem *> out;
+            const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+                if (!item->isVisible())
+                    return;
+                if (item->objectName().startsWith(QStringLiteral("sharePermissionRole_")))
+                    out.append(item);
+                for (QQuickItem *child : item->childItems())
+                    walk(child);
+            };
+            walk(f.window().contentItem());
+            return out;
+        };
+        QTRY_VERIFY(!shareRoles().isEmpty());
+        while (!shareRoles().isEmpty()) {
+            const int before = int(shareRoles().size());
+            QVERIFY(f.click(shareRoles().constFirst()));
+            QVERIFY(f.waitFor(QStringLiteral("shareRoleDelete")));
+            QVERIFY(f.click(f.find(QStringLiteral("shareRoleDelete"))));
+            QTRY_COMPARE(int(shareRoles().size()), before - 1);
+        }
+        QTRY_VERIFY(!f.driveItem(name)->isKnowledgeShared);
+        QVERIFY(f.click(f.find(QStringLiteral("shareDialogClose"))));
+        QTRY_VERIFY(!f.find(QStringLiteral("shareDialogClose")));
+
+        QVERIFY(f.click(f.find(QStringLiteral("desktopBreadcrumbFolderMenu"))));
+        QVERIFY(f.chooseInMenu(QStringLiteral("delete")));
+        QTRY_VERIFY(f.find(QStringLiteral("dialogMessage")));
+        const QString message = f.textOf(QStringLiteral("dialogMessage"));
+        QVERIFY2(message.startsWith(QStringLiteral("\"%1\"").arg(name)) && !message.contains(QStringLiteral("shared")),
+                 qPrintable(message));
+    }
+
     // The selected tree folder's "…" menu: the AI build first, then the
     // folder's entries; a folder shared as viewer-only with someone refuses
     // a subfolder and the build; a refused delete reads "Failed to delete

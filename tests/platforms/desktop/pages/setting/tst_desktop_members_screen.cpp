@@ -19,6 +19,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace kestrum;
 
@@ -284,6 +285,51 @@ private Q_SLOTS:
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-add-members-") + locale.left(2)).isEmpty());
         QVERIFY(testing::waitUntilStill(f.window()));
         QCOMPARE(testing::clippedTexts(f.window()), QStringList());
+    }
+
+    // A long address invited at 1366 x 768 wraps onto its second line at
+    // one of its own seams (after "@", before a dot, after a hyphen), never
+    // inside a name, in either language.
+    void aLongInviteeBreaksAtItsSeams_data() { testing::addLocaleRows(); }
+    void aLongInviteeBreaksAtItsSeams()
+    {
+        QFETCH(QString, locale);
+        MembersFixture f(locale);
+        QVERIFY(f.openMembers());
+        QVERIFY(f.click(QStringLiteral("membersInviteButton")));
+        QTRY_VERIFY(f.find(QStringLiteral("addMembersEmailField")));
+        QTRY_VERIFY(f.find(QStringLiteral("addMembersEmailField"))->hasActiveFocus());
+        const QString address = QStringLiteral("seoyeon.kim.product.design.lead.research.and.development@kestrum-labs.example");
+        testing::typeText(f.window(), address);
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(f.find(QStringLiteral("memberRow_") + address));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-add-members-long-") + locale.left(2)).isEmpty());
+        QQuickItem *row = f.find(QStringLiteral("memberRow_") + address);
+        QQuickItem *email = testing::itemsNamed(row, QStringLiteral("memberRowEmail")).value(0);
+        QVERIFY(email);
+        QVERIFY(row->mapRectToScene(QRectF(QPointF(), row->size()))
+                    .contains(email->mapRectToScene(QRectF(QPointF(), email->size()))));
+        // Its lines as the text lays them out.
+        const QString shown = email->property("text").toString();
+        QTextLayout layout(shown, email->property("font").value<QFont>());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapMode(email->property("wrapMode").toInt()));
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QList<int> starts;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(email->width());
+            starts.append(line.textStart());
+        }
+        layout.endLayout();
+        QVERIFY2(starts.size() >= 2, "the address fits one line: make it longer");
+        const int shownLines = std::min(int(starts.size()), email->property("maximumLineCount").toInt());
+        for (int i = 1; i < shownLines; ++i) {
+            const int at = starts.at(i);
+            QVERIFY2(!(shown.at(at - 1).isLetterOrNumber() && shown.at(at).isLetterOrNumber()),
+                     qPrintable(shown.left(at) + u'|' + shown.mid(at)));
+        }
     }
 };
 
