@@ -365,6 +365,157 @@ void addPiece(RenderCache::Piece piece, AnswerBlockBuilder &builder, QList<Rende
     pieces.append(std::move(piece));
 }
 
+// A character that means nothing to the mark-up conversion or to markdown
+// within a line: the words of plain prose.
+bool isPlainWordCharacter(QChar c)
+{
+    if (c.isLetterOrNumber())
+        return true;
+    switch (c.unicode()) {
+    case u' ':
+    case u'.':
+    case u',':
+    case u';':
+    case u':':
+    case u'?':
+    case u'!':
+    case u'\'':
+    case u'"':
+    case u'(':
+    case u')':
+    case u'-':
+    case 0x3001: // 、
+    case 0x3002: // 。
+    case 0xFF01: // ！
+    case 0xFF0C: // ，
+    case 0xFF1F: // ？
+        return true;
+    default:
+        return false;
+    }
+}
+
+// How many characters of `source` from `from` block `html` shows when
+// it is plain words only (its html the words escaped); -1 otherwise.
+qsizetype plainWordsShown(QStringView html, QStringView source, qsizetype from)
+{
+    qsizetype at = from;
+    for (qsizetype i = 0; i < html.size(); ++i, ++at) {
+        QChar c = html.at(i);
+        if (c == u'&') {
+            if (!html.sliced(i).startsWith(u"&quot;"))
+                return -1;
+            c = u'"';
+            i += 5;
+        }
+        if (at >= source.size() || source.at(at) != c || !isPlainWordCharacter(c))
+            return -1;
+    }
+    return at - from;
+}
+
+// Whether the first piece of a text that starts inside a long paragraph
+// renders as that paragraph's going on: the paragraph takes no line break
+// (the underline of a heading, a table's row would make the whole of it
+// something else) and nothing in it turns the whole paragraph into other
+// blocks (pictures, a tip, maths standing alone).
+bool goesOnAsParagraph(const RenderCache::Piece &piece)
+{
+    if (piece.blocks.isEmpty() || piece.blocks.first().kind != BlockKind::Paragraph
+        || piece.blocks.first().html.startsWith(u"<div align=\"center\">") || piece.markdown.isEmpty()
+        || piece.markdown.at(0) != piece.source.at(0))
+        return false;
+    const QStringView markdown(piece.markdown);
+    qsizetype end = markdown.size();
+    const qsizetype feed = markdown.indexOf(u'\n');
+    if (feed >= 0) {
+        qsizetype next = feed + 1;
+        while (next < markdown.size() && (markdown.at(next) == u' ' || markdown.at(next) == u'\t'))
+            ++next;
+        if (next < markdown.size() && markdown.at(next) != u'\n')
+            return false;
+        end = feed;
+    }
+    const QStringView paragraph = markdown.first(end);
+    return !paragraph.contains(u"![") && !paragraph.contains(u"VARN_TIP");
+}
+
+// Cuts the last piece where the block builder cut the long paragraph it
+// starts with, as long as the paragraph is plain words up to the cut: such
+// words bind to nothing after them (no mark-up, no emphasis, link or code
+// delimiter, no line break), and the cut falls after a space, before a
+// letter, so the text after it renders alone as the paragraph's going on.
+void cutLongParagraph(QList<RenderCache::Piece> &pieces)
+{
+    if (pieces.isEmpty())
+        return;
+    RenderCache::Piece last = pieces.last();
+    const QStringView source(last.source);
+    if (source.isEmpty() || !source.at(0).isLetter())
+        return;
+    QList<RenderCache::Piece> cut;
+    qsizetype start = 0; // where the piece being cut off starts in `last`
+    qsizetype firstBlock = 0;
+    qsizetype at = 0;
+    for (qsizetype i = 0; i + 1 < last.blocks.size(); ++i) {
+        const AnswerBlock &block = last.blocks.at(i);
+        const AnswerBlock &next = last.blocks.at(i + 1);
+        if (block.kind != BlockKind::Paragraph || next.kind != BlockKind::Paragraph || !next.continued
+            || !block.citations.isEmpty())
+            break;
+        const qsizetype shown = plainWordsShown(block.html, source, at);
+        if (shown <= 0)
+            break;
+        at += shown;
+        if (at >= source.size() || source.at(at - 1) != u' ' || !source.at(at).isLetter()
+            || QStringView(last.markdown).mid(start, at - start) != source.sliced(start, at - start))
+            break;
+        RenderCache::Piece piece;
+        piece.source = last.source.mid(start, at - start);
+        piece.markdown = piece.source;
+        piece.blocks = last.blocks.mid(firstBlock, i + 1 - firstBlock);
+        piece.continuesParagraph = start > 0 || last.continuesParagraph;
+        cut.append(std::move(piece));
+        start = at;
+        firstBlock = i + 1;
+    }
+    if (cut.isEmpty())
+        return;
+    RenderCache::Piece rest;
+    rest.source = last.source.mid(start);
+    rest.markdown = last.markdown.mid(start);
+    rest.blocks = last.blocks.mid(firstBlock);
+    rest.badges = last.badges;
+    rest.continuesParagraph = true;
+    // A paragraph that the next tick would render whole again stays whole.
+    if (!goesOnAsParagraph(rest))
+        return;
+    pieces.removeLast();
+    pieces.append(cut);
+    pieces.append(std::move(rest));
+}
+
+// The text from `from` on in pieces, each converted and parsed alone.
+void addRest(QStringView source, qsizetype from, AnswerBlockBuilder &builder, QList<RenderCache::Piece> &pieces,
+             QList<AnswerBlock> &out, const Convert &convert)
+{
+    const QList<qsizetype> starts = pieceStarts(source, from);
+    for (qsizetype i = 1; i < starts.size(); ++i) {
+        const qsizetype next = i + 1 < starts.size() ? starts.at(i + 1) : source.size();
+        RenderCache::Piece head;
+        QString tail;
+        if (!cutHolds(source.mid(from, next - from), starts.at(i) - from, head.markdown, tail, convert))
+            continue;
+        head.source = source.mid(from, starts.at(i) - from).toString();
+        addPiece(std::move(head), builder, pieces, out);
+        from = starts.at(i);
+    }
+    RenderCache::Piece rest;
+    rest.source = source.mid(from).toString();
+    rest.markdown = convert(rest.source);
+    addPiece(std::move(rest), builder, pieces, out);
+}
+
 // The answer's text (before the mark-up conversion) in pieces, each converted
 // and parsed alone. The pieces of the last rendering that the text still
 // begins with are taken as they were; only the rest is converted, cut and
@@ -374,8 +525,12 @@ void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache
 {
     QList<RenderCache::Piece> pieces;
     qsizetype at = 0;
-    if (!source.contains(u"]:")) {
+    // The rest starts inside a long paragraph, after a piece of it.
+    bool continues = false;
+    const bool reusable = !source.contains(u"]:");
+    if (reusable) {
         for (const RenderCache::Piece &piece : std::as_const(cache.pieces)) {
+            continues = piece.continuesParagraph;
             const qsizetype end = at + piece.source.size();
             if (QStringView(source).mid(at, piece.source.size()) != piece.source)
                 break;
@@ -388,25 +543,47 @@ void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache
             builder.setBadgeCount(builder.badgeCount() + piece.badges);
             pieces.append(piece);
             at = end;
+            continues = false;
         }
     }
-    if (at < source.size() || pieces.isEmpty()) {
-        const QList<qsizetype> starts = pieceStarts(source, at);
-        qsizetype from = at;
-        for (qsizetype i = 1; i < starts.size(); ++i) {
-            const qsizetype next = i + 1 < starts.size() ? starts.at(i + 1) : source.size();
-            RenderCache::Piece head;
-            QString tail;
-            if (!cutHolds(QStringView(source).mid(from, next - from), starts.at(i) - from, head.markdown, tail, convert))
-                continue;
-            head.source = source.mid(from, starts.at(i) - from);
-            addPiece(std::move(head), builder, pieces, out);
-            from = starts.at(i);
+    // What does not go on as the paragraph is rendered with the paragraph
+    // from its first piece on.
+    const auto dropParagraph = [&] {
+        while (continues && !pieces.isEmpty()) {
+            const RenderCache::Piece dropped = pieces.takeLast();
+            at -= dropped.source.size();
+            out.resize(out.size() - dropped.blocks.size());
+            builder.setBadgeCount(builder.badgeCount() - dropped.badges);
+            continues = dropped.continuesParagraph;
         }
-        RenderCache::Piece rest;
-        rest.source = source.mid(from);
-        rest.markdown = convert(rest.source);
-        addPiece(std::move(rest), builder, pieces, out);
+        continues = false;
+    };
+    if (continues && (at >= source.size() || !source.at(at).isLetter()))
+        dropParagraph();
+    if (at < source.size() || pieces.isEmpty()) {
+        for (;;) {
+            QList<RenderCache::Piece> rest;
+            QList<AnswerBlock> restBlocks;
+            const int badges = builder.badgeCount();
+            addRest(source, at, builder, rest, restBlocks, convert);
+            if (continues && !goesOnAsParagraph(rest.first())) {
+                builder.setBadgeCount(badges);
+                dropParagraph();
+                continue;
+            }
+            if (continues) {
+                RenderCache::Piece &first = rest.first();
+                first.continuesParagraph = true;
+                first.blocks.first().continued = true;
+                seal(first.blocks.first());
+                restBlocks.first() = first.blocks.first();
+            }
+            out.append(restBlocks);
+            pieces.append(rest);
+            break;
+        }
+        if (reusable)
+            cutLongParagraph(pieces);
     }
     cache.pieces = std::move(pieces);
 }

@@ -33,7 +33,10 @@ struct RenderOptions {
 // block after a blank line and cannot continue the one before (not
 // indented, no list marker, not in a code fence, no mark-up element open
 // across it); a cut is kept only when both parts convert and parse alone
-// exactly as within the whole.
+// exactly as within the whole. A long paragraph of plain words (no mark-up,
+// no line break) is cut too, where the block builder cuts it into pieces:
+// its words before the cut cannot bind to anything after it, so a tick of
+// a long paragraph converts and parses only its last piece.
 struct RenderCache {
     struct Piece {
         // The piece of the message text and its markdown.
@@ -41,6 +44,9 @@ struct RenderCache {
         QString markdown;
         QList<AnswerBlock> blocks;
         int badges = 0;
+        // The piece starts inside a long paragraph, where the block builder
+        // cut the paragraph: its first block continues the piece before.
+        bool continuesParagraph = false;
     };
     QList<Piece> pieces;
     // The last text rendered when it held no canvas: a text that goes on
