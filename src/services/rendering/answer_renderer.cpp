@@ -18,9 +18,10 @@ QString withoutPartialCitation(const QString &text)
 {
     // Only the last few characters can belong to a citation being written.
     const qsizetype from = qMax<qsizetype>(0, text.size() - 256);
-    const qsizetype open = text.lastIndexOf(u'[');
-    if (open < from)
+    const qsizetype last = QStringView(text).sliced(from).lastIndexOf(u'[');
+    if (last < 0)
         return text;
+    const qsizetype open = from + last;
     const QStringView tail = QStringView(text).mid(open + 1);
     qsizetype i = 0;
     while (i < tail.size() && tail.at(i).isDigit() && tail.at(i).unicode() < 128)
@@ -43,25 +44,67 @@ QString withoutPartialCitation(const QString &text)
     return text;
 }
 
-QString withOpenFenceClosed(const QString &text)
+namespace {
+
+// Whether the line of `text` from `start` to `end` is a fence line: "```"
+// after at most three blanks.
+bool isFenceLine(QStringView text, qsizetype start, qsizetype end)
 {
-    // Fence lines: "```" after at most three blanks.
-    int fences = 0;
-    qsizetype start = 0;
-    while (start <= text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0)
-            end = text.size();
-        qsizetype i = start;
-        while (i < end && i - start < 3 && text.at(i) == u' ')
-            ++i;
-        if (QStringView(text).mid(i, end - i).startsWith(u"```"))
-            ++fences;
-        start = end + 1;
-    }
+    qsizetype i = start;
+    while (i < end && i - start < 3 && text.at(i) == u' ')
+        ++i;
+    return text.mid(i, end - i).startsWith(u"```");
+}
+
+QString closedFence(const QString &text, int fences)
+{
     if (fences % 2 == 0)
         return text;
     return text + (text.endsWith(u'\n') ? QStringLiteral("```") : QStringLiteral("\n```"));
+}
+
+// The fence lines of `text` before the line that starts at `line`, counted
+// from there on: `before` of them come before `line`, and no line feed
+// comes between `line` and `searched`. Leaves `line` at the last line.
+int fencesBefore(QStringView text, qsizetype &line, int before, qsizetype searched)
+{
+    for (qsizetype feed = text.indexOf(u'\n', std::max(line, searched)); feed >= 0;
+         feed = text.indexOf(u'\n', line)) {
+        if (isFenceLine(text, line, feed))
+            ++before;
+        line = feed + 1;
+    }
+    return before;
+}
+
+// withOpenFenceClosed(text); a text that goes on from the one rendered
+// last is read for fences from that one's last line on.
+QString withOpenFenceClosed(const QString &text, RenderCache *cache)
+{
+    if (!cache)
+        return rendering::withOpenFenceClosed(text);
+    qsizetype line = 0;
+    int before = 0;
+    qsizetype searched = 0;
+    if (!cache->fencesText.isEmpty() && text.startsWith(cache->fencesText)) {
+        line = cache->fencesLineStart;
+        before = cache->fencesBefore;
+        searched = cache->fencesText.size();
+    }
+    before = fencesBefore(text, line, before, searched);
+    cache->fencesText = text;
+    cache->fencesLineStart = line;
+    cache->fencesBefore = before;
+    return closedFence(text, before + (isFenceLine(text, line, text.size()) ? 1 : 0));
+}
+
+} // namespace
+
+QString withOpenFenceClosed(const QString &text)
+{
+    qsizetype line = 0;
+    const int before = fencesBefore(text, line, 0, 0);
+    return closedFence(text, before + (isFenceLine(text, line, text.size()) ? 1 : 0));
 }
 
 namespace {
@@ -224,7 +267,7 @@ bool mayContinueBlock(QChar first)
 QList<qsizetype> pieceStarts(QStringView markdown, qsizetype from)
 {
     QList<qsizetype> starts{from};
-    if (markdown.contains(u"]:"))
+    if (markdown.sliced(from).contains(u"]:"))
         return starts;
     // The open code fence: its character and length (0: none).
     QChar fence;
@@ -527,7 +570,13 @@ void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache
     qsizetype at = 0;
     // The rest starts inside a long paragraph, after a piece of it.
     bool continues = false;
-    const bool reusable = !source.contains(u"]:");
+    // A text that goes on from the last one without a reference definition
+    // is searched for one only past that one.
+    qsizetype searchFrom = 0;
+    if (!cache.withoutReference.isEmpty() && source.startsWith(cache.withoutReference))
+        searchFrom = cache.withoutReference.size() - 1;
+    const bool reusable = !QStringView(source).sliced(searchFrom).contains(u"]:");
+    cache.withoutReference = reusable ? source : QString();
     if (reusable) {
         for (const RenderCache::Piece &piece : std::as_const(cache.pieces)) {
             continues = piece.continuesParagraph;
@@ -607,7 +656,7 @@ bool hasCanvas(const QString &text, RenderCache *cache)
 
 QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &options, RenderCache *cache)
 {
-    const QString shown = options.streaming ? withOpenFenceClosed(withoutPartialCitation(text)) : text;
+    const QString shown = options.streaming ? withOpenFenceClosed(withoutPartialCitation(text), cache) : text;
     AnswerBlockBuilder builder({options.keepLineBreaks, options.badgeHeight, options.citationLabels});
     QList<AnswerBlock> blocks;
     // Agent answers convert as the others do (tables one by one, markdown

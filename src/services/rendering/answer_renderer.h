@@ -52,6 +52,14 @@ struct RenderCache {
     // The last text rendered when it held no canvas: a text that goes on
     // from it is searched for a canvas only past it.
     QString withoutCanvas;
+    // The last text rendered, where its last line starts and how many fence
+    // lines come before that line: a text that goes on from it is read for
+    // fences from there.
+    // The last text rendered when it held no reference definition.
+    QString withoutReference;
+    QString fencesText;
+    qsizetype fencesLineStart = 0;
+    int fencesBefore = 0;
     bool keepLineBreaks = false;
     int badgeHeight = 0;
     bool labelledCitations = false;
@@ -61,7 +69,8 @@ struct RenderCache {
 // Where `text` may be cut into pieces that convert and parse alone: the
 // start of every piece from `from` on (the first is `from`, which must
 // start a piece itself). One piece when a link reference definition
-// ("[x]: …") could tie pieces together.
+// ("[x]: …") after `from` could tie pieces together (the text before
+// `from` holds none).
 QList<qsizetype> pieceStarts(QStringView text, qsizetype from = 0);
 // Whether a line starting with `first` may continue the block before it
 // (after the mark-up conversion).
