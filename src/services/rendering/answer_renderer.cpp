@@ -577,6 +577,7 @@ void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache
         searchFrom = cache.withoutReference.size() - 1;
     const bool reusable = !QStringView(source).sliced(searchFrom).contains(u"]:");
     cache.withoutReference = reusable ? source : QString();
+    qsizetype kept = 0;
     if (reusable) {
         for (const RenderCache::Piece &piece : std::as_const(cache.pieces)) {
             continues = piece.continuesParagraph;
@@ -590,11 +591,14 @@ void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache
                 break;
             out.append(piece.blocks);
             builder.setBadgeCount(builder.badgeCount() + piece.badges);
-            pieces.append(piece);
+            ++kept;
             at = end;
             continues = false;
         }
     }
+    // The kept pieces stay where they are.
+    pieces = std::move(cache.pieces);
+    pieces.resize(kept);
     // What does not go on as the paragraph is rendered with the paragraph
     // from its first piece on.
     const auto dropParagraph = [&] {
