@@ -69,6 +69,26 @@ QString toolRunKey(const models::MessageToolCall &call, int index)
     return u"call:"_qs + toolCallKey(call, index);
 }
 
+// Where a text without a sources section that may grow at its end is
+// searched next: its last line's start, or past a character of that line
+// that no heading of the section has (the line's heading, none, no longer
+// rests on what comes after). The text before `searched` was looked at in
+// the search from `from`.
+qsizetype nextSectionSearch(const QString &text, qsizetype from, qsizetype searched)
+{
+    const QStringView view(text);
+    qsizetype start = from;
+    const qsizetype feed = view.sliced(searched).lastIndexOf(u'\n');
+    if (feed >= 0)
+        start = searched + feed + 1;
+    static const QString heading = QStringLiteral(" \t\r#*_:sourceSOURCE");
+    for (qsizetype at = std::max(start, searched); at < view.size(); ++at) {
+        if (!heading.contains(view.at(at)))
+            return at + 1;
+    }
+    return start;
+}
+
 QString colorText(QRgb color)
 {
     return QColor::fromRgba(color).name(QColor::HexArgb);
@@ -194,8 +214,21 @@ void AgentBubbleState::refresh()
         return;
     const QString shown = session->displayText(m_messageId);
     std::optional<markup::CitationParseResult> split;
-    if (!message->isUser())
-        split = markup::CitationParser::parse(shown);
+    if (!message->isUser()) {
+        // A text that goes on from the one before is searched for its
+        // sources section only where the one before could still start it.
+        if (!shown.startsWith(m_searchedText))
+            m_searchedText.clear();
+        const qsizetype searched = m_searchedText.size();
+        const qsizetype from = searched > 0 ? m_searchFrom : 0;
+        split = markup::CitationParser::parse(shown, from);
+        if (split->displayText.size() == shown.size()) {
+            m_searchFrom = nextSectionSearch(shown, from, searched);
+            m_searchedText = shown;
+        } else {
+            m_searchedText.clear();
+        }
+    }
     const QString &text = split ? split->displayText : shown;
     // A streamed piece changes only the text: the other blocks stay as they
     // are while the text stays empty or not empty.

@@ -221,6 +221,10 @@ private:
     bool m_isUser = false;
     chat::MessageStatus m_status = chat::MessageStatus::complete;
     QString m_displayText;
+    // The last answer text searched without finding its sources section,
+    // and where the search goes on when the text grows.
+    QString m_searchedText;
+    qsizetype m_searchFrom = 0;
     QVariantList m_attachments;
     QList<json::Json> m_citations;
     sources::AgentCitationLine *m_citationLine = nullptr;

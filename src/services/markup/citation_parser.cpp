@@ -46,7 +46,9 @@ bool isTitleEdge(QChar c)
 
 } // namespace
 
-CitationParseResult CitationParser::parse(QStringView text)
+namespace {
+
+std::optional<CitationParseResult> parseSection(QStringView text, qsizetype from)
 {
     static const QRegularExpression header = [] {
         QRegularExpression re = pattern(
@@ -57,16 +59,30 @@ CitationParseResult CitationParser::parse(QStringView text)
         re.optimize();
         return re;
     }();
-    const QRegularExpressionMatch m = header.match(text);
+    const QRegularExpressionMatch m = header.match(text, from);
     if (!m.hasMatch())
-        return {text.toString(), {}};
+        return std::nullopt;
     CitationParseResult result{trimmed(text.first(m.capturedStart())), {}};
     for (QStringView line : text.sliced(m.capturedEnd()).split(u'\n')) {
-        const std::optional<SourceEntry> entry = parseEntry(line);
+        const std::optional<CitationParser::SourceEntry> entry = CitationParser::parseEntry(line);
         if (entry && !result.sources.contains(entry->number))
             result.sources.insert(entry->number, entry->label);
     }
     return result;
+}
+
+} // namespace
+
+CitationParseResult CitationParser::parse(QStringView text)
+{
+    std::optional<CitationParseResult> section = parseSection(text, 0);
+    return section ? std::move(*section) : CitationParseResult{text.toString(), {}};
+}
+
+CitationParseResult CitationParser::parse(const QString &text, qsizetype from)
+{
+    std::optional<CitationParseResult> section = parseSection(text, from);
+    return section ? std::move(*section) : CitationParseResult{text, {}};
 }
 
 std::optional<CitationParser::SourceEntry> CitationParser::parseEntry(QStringView line)

@@ -22,6 +22,11 @@ struct CitationParseResult {
 class CitationParser {
 public:
     static CitationParseResult parse(QStringView text);
+    // The same, with the search for the section's heading starting at
+    // `from`, the start of a line (the caller knows that none comes
+    // before); without a section the text is given back as it is, not
+    // copied.
+    static CitationParseResult parse(const QString &text, qsizetype from);
 
     struct SourceEntry {
         QString number;

@@ -24,6 +24,20 @@ QString fixCjkEmphasis(const QString &text);
 // ("[n](citation://...)") is left to the link.
 QString transformCitations(const QString &text, const QMap<QString, QString> &labels, int citationCount = 0);
 
+// What the two passes made of a growing text: the text up to a place that
+// no match of either pass reaches across, and what they made of it.
+struct StyledCitationsCache {
+    QString source;
+    QString styled;
+    QMap<QString, QString> labels;
+};
+
+// transformCitations(fixCjkEmphasis(text), labels). With `cache`, a text
+// that goes on from the one before runs the passes only over what follows
+// the kept part (a streaming answer: a tick costs what it added).
+QString styleCitations(const QString &text, const QMap<QString, QString> &labels,
+                       StyledCitationsCache *cache = nullptr);
+
 // The link target of citation chip `number` ("#cite-<number>").
 inline constexpr char16_t kChipTargetPrefix[] = u"#cite-";
 

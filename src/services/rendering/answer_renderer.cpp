@@ -18,9 +18,10 @@ QString withoutPartialCitation(const QString &text)
 {
     // Only the last few characters can belong to a citation being written.
     const qsizetype from = qMax<qsizetype>(0, text.size() - 256);
-    const qsizetype open = text.lastIndexOf(u'[');
-    if (open < from)
+    const qsizetype last = QStringView(text).sliced(from).lastIndexOf(u'[');
+    if (last < 0)
         return text;
+    const qsizetype open = from + last;
     const QStringView tail = QStringView(text).mid(open + 1);
     qsizetype i = 0;
     while (i < tail.size() && tail.at(i).isDigit() && tail.at(i).unicode() < 128)
@@ -43,25 +44,67 @@ QString withoutPartialCitation(const QString &text)
     return text;
 }
 
-QString withOpenFenceClosed(const QString &text)
+namespace {
+
+// Whether the line of `text` from `start` to `end` is a fence line: "```"
+// after at most three blanks.
+bool isFenceLine(QStringView text, qsizetype start, qsizetype end)
 {
-    // Fence lines: "```" after at most three blanks.
-    int fences = 0;
-    qsizetype start = 0;
-    while (start <= text.size()) {
-        qsizetype end = text.indexOf(u'\n', start);
-        if (end < 0)
-            end = text.size();
-        qsizetype i = start;
-        while (i < end && i - start < 3 && text.at(i) == u' ')
-            ++i;
-        if (QStringView(text).mid(i, end - i).startsWith(u"```"))
-            ++fences;
-        start = end + 1;
-    }
+    qsizetype i = start;
+    while (i < end && i - start < 3 && text.at(i) == u' ')
+        ++i;
+    return text.mid(i, end - i).startsWith(u"```");
+}
+
+QString closedFence(const QString &text, int fences)
+{
     if (fences % 2 == 0)
         return text;
     return text + (text.endsWith(u'\n') ? QStringLiteral("```") : QStringLiteral("\n```"));
+}
+
+// The fence lines of `text` before the line that starts at `line`, counted
+// from there on: `before` of them come before `line`, and no line feed
+// comes between `line` and `searched`. Leaves `line` at the last line.
+int fencesBefore(QStringView text, qsizetype &line, int before, qsizetype searched)
+{
+    for (qsizetype feed = text.indexOf(u'\n', std::max(line, searched)); feed >= 0;
+         feed = text.indexOf(u'\n', line)) {
+        if (isFenceLine(text, line, feed))
+            ++before;
+        line = feed + 1;
+    }
+    return before;
+}
+
+// withOpenFenceClosed(text); a text that goes on from the one rendered
+// last is read for fences from that one's last line on.
+QString withOpenFenceClosed(const QString &text, RenderCache *cache)
+{
+    if (!cache)
+        return rendering::withOpenFenceClosed(text);
+    qsizetype line = 0;
+    int before = 0;
+    qsizetype searched = 0;
+    if (!cache->fencesText.isEmpty() && text.startsWith(cache->fencesText)) {
+        line = cache->fencesLineStart;
+        before = cache->fencesBefore;
+        searched = cache->fencesText.size();
+    }
+    before = fencesBefore(text, line, before, searched);
+    cache->fencesText = text;
+    cache->fencesLineStart = line;
+    cache->fencesBefore = before;
+    return closedFence(text, before + (isFenceLine(text, line, text.size()) ? 1 : 0));
+}
+
+} // namespace
+
+QString withOpenFenceClosed(const QString &text)
+{
+    qsizetype line = 0;
+    const int before = fencesBefore(text, line, 0, 0);
+    return closedFence(text, before + (isFenceLine(text, line, text.size()) ? 1 : 0));
 }
 
 namespace {
@@ -224,7 +267,7 @@ bool mayContinueBlock(QChar first)
 QList<qsizetype> pieceStarts(QStringView markdown, qsizetype from)
 {
     QList<qsizetype> starts{from};
-    if (markdown.contains(u"]:"))
+    if (markdown.sliced(from).contains(u"]:"))
         return starts;
     // The open code fence: its character and length (0: none).
     QChar fence;
@@ -365,6 +408,157 @@ void addPiece(RenderCache::Piece piece, AnswerBlockBuilder &builder, QList<Rende
     pieces.append(std::move(piece));
 }
 
+// A character that means nothing to the mark-up conversion or to markdown
+// within a line: the words of plain prose.
+bool isPlainWordCharacter(QChar c)
+{
+    if (c.isLetterOrNumber())
+        return true;
+    switch (c.unicode()) {
+    case u' ':
+    case u'.':
+    case u',':
+    case u';':
+    case u':':
+    case u'?':
+    case u'!':
+    case u'\'':
+    case u'"':
+    case u'(':
+    case u')':
+    case u'-':
+    case 0x3001: // 、
+    case 0x3002: // 。
+    case 0xFF01: // ！
+    case 0xFF0C: // ，
+    case 0xFF1F: // ？
+        return true;
+    default:
+        return false;
+    }
+}
+
+// How many characters of `source` from `from` block `html` shows when
+// it is plain words only (its html the words escaped); -1 otherwise.
+qsizetype plainWordsShown(QStringView html, QStringView source, qsizetype from)
+{
+    qsizetype at = from;
+    for (qsizetype i = 0; i < html.size(); ++i, ++at) {
+        QChar c = html.at(i);
+        if (c == u'&') {
+            if (!html.sliced(i).startsWith(u"&quot;"))
+                return -1;
+            c = u'"';
+            i += 5;
+        }
+        if (at >= source.size() || source.at(at) != c || !isPlainWordCharacter(c))
+            return -1;
+    }
+    return at - from;
+}
+
+// Whether the first piece of a text that starts inside a long paragraph
+// renders as that paragraph's going on: the paragraph takes no line break
+// (the underline of a heading, a table's row would make the whole of it
+// something else) and nothing in it turns the whole paragraph into other
+// blocks (pictures, a tip, maths standing alone).
+bool goesOnAsParagraph(const RenderCache::Piece &piece)
+{
+    if (piece.blocks.isEmpty() || piece.blocks.first().kind != BlockKind::Paragraph
+        || piece.blocks.first().html.startsWith(u"<div align=\"center\">") || piece.markdown.isEmpty()
+        || piece.markdown.at(0) != piece.source.at(0))
+        return false;
+    const QStringView markdown(piece.markdown);
+    qsizetype end = markdown.size();
+    const qsizetype feed = markdown.indexOf(u'\n');
+    if (feed >= 0) {
+        qsizetype next = feed + 1;
+        while (next < markdown.size() && (markdown.at(next) == u' ' || markdown.at(next) == u'\t'))
+            ++next;
+        if (next < markdown.size() && markdown.at(next) != u'\n')
+            return false;
+        end = feed;
+    }
+    const QStringView paragraph = markdown.first(end);
+    return !paragraph.contains(u"![") && !paragraph.contains(u"VARN_TIP");
+}
+
+// Cuts the last piece where the block builder cut the long paragraph it
+// starts with, as long as the paragraph is plain words up to the cut: such
+// words bind to nothing after them (no mark-up, no emphasis, link or code
+// delimiter, no line break), and the cut falls after a space, before a
+// letter, so the text after it renders alone as the paragraph's going on.
+void cutLongParagraph(QList<RenderCache::Piece> &pieces)
+{
+    if (pieces.isEmpty())
+        return;
+    RenderCache::Piece last = pieces.last();
+    const QStringView source(last.source);
+    if (source.isEmpty() || !source.at(0).isLetter())
+        return;
+    QList<RenderCache::Piece> cut;
+    qsizetype start = 0; // where the piece being cut off starts in `last`
+    qsizetype firstBlock = 0;
+    qsizetype at = 0;
+    for (qsizetype i = 0; i + 1 < last.blocks.size(); ++i) {
+        const AnswerBlock &block = last.blocks.at(i);
+        const AnswerBlock &next = last.blocks.at(i + 1);
+        if (block.kind != BlockKind::Paragraph || next.kind != BlockKind::Paragraph || !next.continued
+            || !block.citations.isEmpty())
+            break;
+        const qsizetype shown = plainWordsShown(block.html, source, at);
+        if (shown <= 0)
+            break;
+        at += shown;
+        if (at >= source.size() || source.at(at - 1) != u' ' || !source.at(at).isLetter()
+            || QStringView(last.markdown).mid(start, at - start) != source.sliced(start, at - start))
+            break;
+        RenderCache::Piece piece;
+        piece.source = last.source.mid(start, at - start);
+        piece.markdown = piece.source;
+        piece.blocks = last.blocks.mid(firstBlock, i + 1 - firstBlock);
+        piece.continuesParagraph = start > 0 || last.continuesParagraph;
+        cut.append(std::move(piece));
+        start = at;
+        firstBlock = i + 1;
+    }
+    if (cut.isEmpty())
+        return;
+    RenderCache::Piece rest;
+    rest.source = last.source.mid(start);
+    rest.markdown = last.markdown.mid(start);
+    rest.blocks = last.blocks.mid(firstBlock);
+    rest.badges = last.badges;
+    rest.continuesParagraph = true;
+    // A paragraph that the next tick would render whole again stays whole.
+    if (!goesOnAsParagraph(rest))
+        return;
+    pieces.removeLast();
+    pieces.append(cut);
+    pieces.append(std::move(rest));
+}
+
+// The text from `from` on in pieces, each converted and parsed alone.
+void addRest(QStringView source, qsizetype from, AnswerBlockBuilder &builder, QList<RenderCache::Piece> &pieces,
+             QList<AnswerBlock> &out, const Convert &convert)
+{
+    const QList<qsizetype> starts = pieceStarts(source, from);
+    for (qsizetype i = 1; i < starts.size(); ++i) {
+        const qsizetype next = i + 1 < starts.size() ? starts.at(i + 1) : source.size();
+        RenderCache::Piece head;
+        QString tail;
+        if (!cutHolds(source.mid(from, next - from), starts.at(i) - from, head.markdown, tail, convert))
+            continue;
+        head.source = source.mid(from, starts.at(i) - from).toString();
+        addPiece(std::move(head), builder, pieces, out);
+        from = starts.at(i);
+    }
+    RenderCache::Piece rest;
+    rest.source = source.mid(from).toString();
+    rest.markdown = convert(rest.source);
+    addPiece(std::move(rest), builder, pieces, out);
+}
+
 // The answer's text (before the mark-up conversion) in pieces, each converted
 // and parsed alone. The pieces of the last rendering that the text still
 // begins with are taken as they were; only the rest is converted, cut and
@@ -374,8 +568,19 @@ void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache
 {
     QList<RenderCache::Piece> pieces;
     qsizetype at = 0;
-    if (!source.contains(u"]:")) {
+    // The rest starts inside a long paragraph, after a piece of it.
+    bool continues = false;
+    // A text that goes on from the last one without a reference definition
+    // is searched for one only past that one.
+    qsizetype searchFrom = 0;
+    if (!cache.withoutReference.isEmpty() && source.startsWith(cache.withoutReference))
+        searchFrom = cache.withoutReference.size() - 1;
+    const bool reusable = !QStringView(source).sliced(searchFrom).contains(u"]:");
+    cache.withoutReference = reusable ? source : QString();
+    qsizetype kept = 0;
+    if (reusable) {
         for (const RenderCache::Piece &piece : std::as_const(cache.pieces)) {
+            continues = piece.continuesParagraph;
             const qsizetype end = at + piece.source.size();
             if (QStringView(source).mid(at, piece.source.size()) != piece.source)
                 break;
@@ -386,27 +591,52 @@ void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache
                 break;
             out.append(piece.blocks);
             builder.setBadgeCount(builder.badgeCount() + piece.badges);
-            pieces.append(piece);
+            ++kept;
             at = end;
+            continues = false;
         }
     }
-    if (at < source.size() || pieces.isEmpty()) {
-        const QList<qsizetype> starts = pieceStarts(source, at);
-        qsizetype from = at;
-        for (qsizetype i = 1; i < starts.size(); ++i) {
-            const qsizetype next = i + 1 < starts.size() ? starts.at(i + 1) : source.size();
-            RenderCache::Piece head;
-            QString tail;
-            if (!cutHolds(QStringView(source).mid(from, next - from), starts.at(i) - from, head.markdown, tail, convert))
-                continue;
-            head.source = source.mid(from, starts.at(i) - from);
-            addPiece(std::move(head), builder, pieces, out);
-            from = starts.at(i);
+    // The kept pieces stay where they are.
+    pieces = std::move(cache.pieces);
+    pieces.resize(kept);
+    // What does not go on as the paragraph is rendered with the paragraph
+    // from its first piece on.
+    const auto dropParagraph = [&] {
+        while (continues && !pieces.isEmpty()) {
+            const RenderCache::Piece dropped = pieces.takeLast();
+            at -= dropped.source.size();
+            out.resize(out.size() - dropped.blocks.size());
+            builder.setBadgeCount(builder.badgeCount() - dropped.badges);
+            continues = dropped.continuesParagraph;
         }
-        RenderCache::Piece rest;
-        rest.source = source.mid(from);
-        rest.markdown = convert(rest.source);
-        addPiece(std::move(rest), builder, pieces, out);
+        continues = false;
+    };
+    if (continues && (at >= source.size() || !source.at(at).isLetter()))
+        dropParagraph();
+    if (at < source.size() || pieces.isEmpty()) {
+        for (;;) {
+            QList<RenderCache::Piece> rest;
+            QList<AnswerBlock> restBlocks;
+            const int badges = builder.badgeCount();
+            addRest(source, at, builder, rest, restBlocks, convert);
+            if (continues && !goesOnAsParagraph(rest.first())) {
+                builder.setBadgeCount(badges);
+                dropParagraph();
+                continue;
+            }
+            if (continues) {
+                RenderCache::Piece &first = rest.first();
+                first.continuesParagraph = true;
+                first.blocks.first().continued = true;
+                seal(first.blocks.first());
+                restBlocks.first() = first.blocks.first();
+            }
+            out.append(restBlocks);
+            pieces.append(rest);
+            break;
+        }
+        if (reusable)
+            cutLongParagraph(pieces);
     }
     cache.pieces = std::move(pieces);
 }
@@ -430,7 +660,7 @@ bool hasCanvas(const QString &text, RenderCache *cache)
 
 QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &options, RenderCache *cache)
 {
-    const QString shown = options.streaming ? withOpenFenceClosed(withoutPartialCitation(text)) : text;
+    const QString shown = options.streaming ? withOpenFenceClosed(withoutPartialCitation(text), cache) : text;
     AnswerBlockBuilder builder({options.keepLineBreaks, options.badgeHeight, options.citationLabels});
     QList<AnswerBlock> blocks;
     // Agent answers convert as the others do (tables one by one, markdown

@@ -33,7 +33,10 @@ struct RenderOptions {
 // block after a blank line and cannot continue the one before (not
 // indented, no list marker, not in a code fence, no mark-up element open
 // across it); a cut is kept only when both parts convert and parse alone
-// exactly as within the whole.
+// exactly as within the whole. A long paragraph of plain words (no mark-up,
+// no line break) is cut too, where the block builder cuts it into pieces:
+// its words before the cut cannot bind to anything after it, so a tick of
+// a long paragraph converts and parses only its last piece.
 struct RenderCache {
     struct Piece {
         // The piece of the message text and its markdown.
@@ -41,11 +44,22 @@ struct RenderCache {
         QString markdown;
         QList<AnswerBlock> blocks;
         int badges = 0;
+        // The piece starts inside a long paragraph, where the block builder
+        // cut the paragraph: its first block continues the piece before.
+        bool continuesParagraph = false;
     };
     QList<Piece> pieces;
     // The last text rendered when it held no canvas: a text that goes on
     // from it is searched for a canvas only past it.
     QString withoutCanvas;
+    // The last text rendered, where its last line starts and how many fence
+    // lines come before that line: a text that goes on from it is read for
+    // fences from there.
+    // The last text rendered when it held no reference definition.
+    QString withoutReference;
+    QString fencesText;
+    qsizetype fencesLineStart = 0;
+    int fencesBefore = 0;
     bool keepLineBreaks = false;
     int badgeHeight = 0;
     bool labelledCitations = false;
@@ -55,7 +69,8 @@ struct RenderCache {
 // Where `text` may be cut into pieces that convert and parse alone: the
 // start of every piece from `from` on (the first is `from`, which must
 // start a piece itself). One piece when a link reference definition
-// ("[x]: …") could tie pieces together.
+// ("[x]: …") after `from` could tie pieces together (the text before
+// `from` holds none).
 QList<qsizetype> pieceStarts(QStringView text, qsizetype from = 0);
 // Whether a line starting with `first` may continue the block before it
 // (after the mark-up conversion).

@@ -112,7 +112,9 @@ void AnswerViewState::render()
         options.labelledCitations = true;
         for (auto it = m_citationLabels.cbegin(); it != m_citationLabels.cend(); ++it)
             options.citationLabels.insert(it.key(), it.value().toString());
-        text = markup::transformCitations(markup::fixCjkEmphasis(text), options.citationLabels);
+        if (!m_streaming)
+            m_styled = {};
+        text = markup::styleCitations(text, options.citationLabels, m_streaming ? &m_styled : nullptr);
     }
     // A finished answer is rendered whole: what it shows does not rest on
     // how it was cut while it streamed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/markup/styled_citations.h"
 #include "services/rendering/answer_block_model.h"
 #include "services/rendering/answer_renderer.h"
 
@@ -148,6 +149,8 @@ private:
     rendering::AnswerBlockModel m_blocks;
     // The pieces of the last rendering: a growing answer re-parses its end.
     rendering::RenderCache m_cache;
+    // The citation passes over the text so far, likewise.
+    markup::StyledCitationsCache m_styled;
     AnswerBlockLayout *m_layout = nullptr;
     AnswerSelection *m_selection = nullptr;
     void highlightSentences();

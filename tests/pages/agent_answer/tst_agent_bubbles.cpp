@@ -17,6 +17,8 @@
 #include "pages/agent_answer/candidate_details_store.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "services/chat_engine/agent_chat_session.h"
+#include "services/chat_engine/stream_reveal_buffer.h"
+#include "services/markup/citation_parser.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -515,6 +517,31 @@ private Q_SLOTS:
 
     // A candidate without a document can be neither picked nor confirmed: a
     // tap on it marks no row, least of all every other row without one.
+    // Tick by tick of the reveal, the sources section at the answer's end
+    // is cut off the shown text and read into the chips' labels as soon as
+    // it shows, just as when the whole text so far is read at once.
+    void sourcesSectionFollowsTheReveal()
+    {
+        BubbleScene scene;
+        QVERIFY(scene.load());
+        QVERIFY(scene.ask(u"leave policy"_qs));
+        AgentBubbleState *answer = scene.bubble(1);
+        QVERIFY(answer);
+        const QString id = answer->messageId();
+        for (int tick = 0; tick < 1000 && answer->answerStreaming(); ++tick) {
+            const markup::CitationParseResult whole =
+                markup::CitationParser::parse(QStringView(scene.session->displayText(id)));
+            QCOMPARE(answer->displayText(), whole.displayText);
+            QVariantMap labels;
+            for (auto it = whole.sources.cbegin(); it != whole.sources.cend(); ++it)
+                labels.insert(it.key(), it.value());
+            QCOMPARE(answer->sourceLabels(), labels);
+            scene.clock->advance(chat::StreamRevealBuffer::kDesktopTickMs);
+        }
+        QVERIFY(!answer->answerStreaming());
+        QCOMPARE(answer->sourceLabels().value(u"1"_qs).toString(), u"leave-policy.pdf"_qs);
+    }
+
     void candidatesWithoutDocumentStayUnpicked()
     {
         FilenameCardState card;

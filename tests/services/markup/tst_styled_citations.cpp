@@ -58,6 +58,38 @@ private Q_SLOTS:
                                             {QStringLiteral("3"), QStringLiteral("example.com")}};
         QTEST(transformCitations(text, labels, count), "expected");
     }
+
+    // A growing text, a few characters a tick: the passes over what follows
+    // the kept part make what they make of the whole text, and a text of
+    // words keeps most of itself.
+    void growingTextStylesAsTheWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("kept");
+        const QString words = QStringLiteral("Words of a long answer, and more words. ").repeated(30);
+        QTest::newRow("words") << words << true;
+        QTest::newRow("citations and emphasis")
+            << words + QString::fromUtf8("a [2, 3] b [1,\n 2] c [2](citation://d) **결과:**텍스트 (**x**) [3]. ") + words
+            << true;
+        QTest::newRow("code spans and fences")
+            << words + QStringLiteral("`a:**b` then\n```\nx [2] :**y\n\nz\n```\n(**bold**) [2]. ") + words << true;
+        QTest::newRow("unclosed fence") << words + QStringLiteral("```\n(**x**) [2] ") + words << false;
+        QTest::newRow("stray backtick") << QStringLiteral("` ") + words + QStringLiteral("[2] `x`") << false;
+        QTest::newRow("group across blanks") << words + QStringLiteral("[2,  \n   3 ,  ") + words + QStringLiteral("2]") << true;
+    }
+    void growingTextStylesAsTheWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, kept);
+        const QMap<QString, QString> labels{{QStringLiteral("2"), QStringLiteral("plan.pdf")},
+                                            {QStringLiteral("3"), QStringLiteral("example.com")}};
+        StyledCitationsCache cache;
+        for (qsizetype n = 1; n <= text.size() + 4; n += 5) {
+            const QString shown = text.left(n);
+            QCOMPARE(styleCitations(shown, labels, &cache), transformCitations(fixCjkEmphasis(shown), labels));
+        }
+        QCOMPARE(cache.source.size() > text.size() / 2, kept);
+    }
 };
 
 KESTRUM_REGISTER_TEST(TestStyledCitations)

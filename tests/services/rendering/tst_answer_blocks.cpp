@@ -504,6 +504,56 @@ private Q_SLOTS:
         QVERIFY(inserted.size() <= blocks.size());
     }
 
+    // A long paragraph of plain words streams by its pieces: the pieces cut
+    // off before its growing end are kept, and whatever comes after them
+    // (mark-up, a line that makes the paragraph a heading or a table, a
+    // picture, a tip, more blocks) renders exactly what the whole text
+    // renders, a few characters a tick, with and without labelled citations.
+    void longParagraphStreamsByItsPieces_data()
+    {
+        QTest::addColumn<QString>("text");
+        // Whether the paragraph is kept in pieces at the end.
+        QTest::addColumn<bool>("cuts");
+        const QString words = u"The policy gives fifteen days a year, and (as said) \"more\" later. "_qs.repeated(60);
+        QTest::newRow("plain words") << words << true;
+        QTest::newRow("long words without a sentence end") << (QString(64, u'a') + u' ').repeated(150) << true;
+        QTest::newRow("Korean sentences") << u"연차는 입사 첫해에 열다섯 날이 주어집니다. "_qs.repeated(200) << true;
+        QTest::newRow("mark-up after the words")
+            << words + u"Then **bold**, *em*, `code`, [1](citation://d?title=T), [2] and <strong>tag</strong>. "_qs + words
+            << true;
+        QTest::newRow("emphasis open before the words") << u"*"_qs + words + u"end*"_qs << false;
+        QTest::newRow("heading underline") << words + u"Last words\n===\n\nAfter."_qs << false;
+        QTest::newRow("table row") << words + u"a | b\n--- | ---\n1 | 2\n\nAfter."_qs << false;
+        QTest::newRow("line break") << words + u"one line\nanother line\n\nAfter."_qs << false;
+        QTest::newRow("break element") << words + u"one line<br>===\n\nAfter."_qs << false;
+        QTest::newRow("picture") << words + u"See ![Chart](https://example.com/chart.png)\n\nAfter."_qs << false;
+        QTest::newRow("tip") << words + u"Note <varnTips icon=\"info\" key=\"t\">Ask.</varnTips>\n\nAfter."_qs << true;
+        QTest::newRow("maths") << words + u"So $$x^2$$ holds.\n\nAfter."_qs << true;
+        QTest::newRow("blocks after the paragraph")
+            << words + u"\n\n# Heading\n\n- item\n\n"_qs + words + u"\n\n```\ncode\n```"_qs << true;
+        QTest::newRow("address") << words + u"Mail a@b.org or www.example.com now. "_qs + words << true;
+    }
+    void longParagraphStreamsByItsPieces()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, cuts);
+        for (const bool labelled : {false, true}) {
+            RenderOptions streaming;
+            streaming.streaming = true;
+            streaming.labelledCitations = labelled;
+            streaming.citationLabels = {{u"2"_qs, u"Policy"_qs}};
+            RenderCache cache;
+            for (qsizetype n = 1; n <= text.size() + 12; n += 13) {
+                const QString shown = text.left(n);
+                QCOMPARE(renderAnswer(shown, streaming, &cache), renderAnswer(shown, streaming));
+            }
+            const auto paragraphPieces = std::count_if(cache.pieces.cbegin(), cache.pieces.cend(), [](const auto &piece) {
+                return piece.continuesParagraph;
+            });
+            QCOMPARE(paragraphPieces > 1, cuts);
+        }
+    }
+
     void unchangedRowsAreLeftAlone()
     {
         AnswerBlockModel model;
