@@ -171,11 +171,6 @@ void KnowledgeListState::loadMore(Shown shown)
         run(knowledge().loadMore(shownFolderId().has_value()), [] {});
 }
 
-void KnowledgeListState::loadSharedWithMe()
-{
-    run(m_refreshLane, m_container.get<ShareWithMeProvider>().fetchShareWithMeList(1), [] {});
-}
-
 // --- Other loads
 
 void KnowledgeListState::loadFilterTags()

@@ -74,8 +74,6 @@ public:
     void refresh(Shown shown);
     // The list shown came near its end.
     void loadMore(Shown shown);
-    // The items shared with the person, first page.
-    void loadSharedWithMe();
 
     // --- Other loads
     // The workspace's tags, as the tag filters offer them.

@@ -96,13 +96,22 @@ public:
     void scrollTo(QQuickItem *item)
     {
         QQuickItem *list = m_app.find(QStringLiteral("agentMessageList"));
+        // As after a person's scroll: the list no longer keeps to its end,
+        // else the rows it makes at the new place, whose heights it had
+        // only estimated, take it back there.
+        if (list)
+            list->setProperty("followsEnd", false);
         for (int attempt = 0; attempt < 5 && list && item; ++attempt) {
             testing::drainEvents();
             (void)window().grabWindow();
             auto *content = list->property("contentItem").value<QQuickItem *>();
+            // The list's content starts at its origin, which moves while it
+            // makes rows whose heights it had only estimated.
             const qreal top = item->mapToItem(content, QPointF(0, 0)).y() - 8;
-            const qreal end = qMax(0.0, list->property("contentHeight").toReal() - list->height());
-            const qreal want = qBound(0.0, top, end);
+            const qreal origin = list->property("originY").toReal() - list->property("topMargin").toReal();
+            const qreal end = qMax(origin, list->property("originY").toReal() + list->property("contentHeight").toReal()
+                                               + list->property("bottomMargin").toReal() - list->height());
+            const qreal want = qBound(origin, top, end);
             if (qAbs(list->property("contentY").toReal() - want) < 1)
                 return;
             list->setProperty("contentY", want);
