@@ -986,11 +986,11 @@ void KnowledgeScreenState::showAllSearchResults()
 {
     if (!container())
         return;
-    // Inside a folder the back step comes first. It leaves one folder level
+    // Inside a folder the folder's back step comes first. It leaves one level
     // and empties the field, so nothing is left to search and the folder
     // above shows, as the back arrow leaves it.
     if (isInFolder())
-        back();
+        leaveFolder();
     const QString query = state().searchText.trimmed();
     if (query.isEmpty())
         return;
@@ -1053,20 +1053,31 @@ bool KnowledgeScreenState::back()
         selection.exitSelectionMode();
         return true;
     }
-    FolderNavigationNotifier &folders = container()->get<FolderNavigationNotifier>();
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
-    if (folders.isInFolder()) {
-        if (knowledge.hasActiveFilters())
-            list().clearListFilters(false);
-        folders.popFolder();
-        showFolderStepped();
+    // The suggestions under the field: the search closes, as by its clear
+    // button.
+    if (showsQuickResults()) {
+        clearSearch();
         return true;
     }
+    if (leaveFolder())
+        return true;
     if (state().showAllResults) {
         clearSearch();
         return true;
     }
     return false;
+}
+
+bool KnowledgeScreenState::leaveFolder()
+{
+    FolderNavigationNotifier &folders = container()->get<FolderNavigationNotifier>();
+    if (!folders.isInFolder())
+        return false;
+    if (KnowledgeProvider::fileList(*container()).hasActiveFilters())
+        list().clearListFilters(false);
+    folders.popFolder();
+    showFolderStepped();
+    return true;
 }
 
 void KnowledgeScreenState::openSharedWithMe()

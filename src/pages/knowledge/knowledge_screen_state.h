@@ -344,6 +344,8 @@ private:
     // After a step into or out of a folder: the search is left, the sort
     // shown is the newest first, and the folder shown loads so.
     void showFolderStepped();
+    // Up one folder, its filters cleared; false outside a folder.
+    bool leaveFolder();
     void reloadShown();
     void askToDelete(const QList<models::KnowledgeDataResponse> &items);
     QCoro::Task<void> performDelete(BulkDeleteCategories categories, DeleteConfig config, QStringList itemIds);

@@ -112,7 +112,8 @@ private Q_SLOTS:
         const QStringList places{QStringLiteral("settings page"), QStringLiteral("drive folder"),
                                  QStringLiteral("drive trash"), QStringLiteral("canvas list"),
                                  QStringLiteral("canvas editor"), QStringLiteral("agent detail"),
-                                 QStringLiteral("sheet"), QStringLiteral("chooser")};
+                                 QStringLiteral("sheet"), QStringLiteral("chooser"),
+                                 QStringLiteral("drive suggestions")};
         const QList<std::tuple<const char *, int, int>> keys{{"Escape", Qt::Key_Escape, Qt::NoModifier},
                                                             {"Back", Qt::Key_Back, Qt::NoModifier},
                                                             {"Alt+Left", Qt::Key_Left, Qt::AltModifier}};
@@ -223,6 +224,23 @@ private Q_SLOTS:
             back();
             QVERIFY(gone(QStringLiteral("fileChooserList")));
             QVERIFY(phone.showsNow(QStringLiteral("knowledgeBrowserPage")));
+        } else if (place == u"drive suggestions") {
+            // Typed into the drive's search: the suggestions show under the
+            // field. A suggestion's preview closes back onto them, and the
+            // next step closes the search as its clear button does.
+            QVERIFY(phone.tab(1));
+            QVERIFY(phone.waitShown(QStringLiteral("knowledgeItemRow")));
+            QVERIFY(phone.tap(QStringLiteral("knowledgeSearchField")));
+            typeText(phone.window(), QStringLiteral("policy"));
+            QVERIFY(phone.tap(QStringLiteral("knowledgeQuickResult")));
+            QVERIFY(phone.waitShown(QStringLiteral("filePreviewSheetTitle")));
+            back();
+            QVERIFY(gone(QStringLiteral("filePreviewSheetTitle")));
+            QVERIFY(phone.waitShown(QStringLiteral("knowledgeQuickResults")));
+            back();
+            QVERIFY(gone(QStringLiteral("knowledgeQuickResults")));
+            QCOMPARE(phone.shown(QStringLiteral("knowledgeSearchField"))->property("text").toString(), QString());
+            QVERIFY(phone.showsNow(QStringLiteral("knowledgeItemRow")));
         } else {
             QFAIL("no such place");
         }
