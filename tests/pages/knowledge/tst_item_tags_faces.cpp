@@ -10,10 +10,9 @@
 #include "harness/test_registry.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
-#include "pages/knowledge/knowledge_tab.h"
+#include "pages/knowledge/layout_drive.h"
 #include "pages/knowledge/selection_mode.h"
 #include "pages/knowledge/tag_list_notifier.h"
-#include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -29,36 +28,9 @@ const QString kTags = QStringLiteral("/v1/knowledge/tags");
 // How long typing pauses before the tags are searched.
 constexpr int kSearchPauseMs = 300;
 
-class TagShelf : public KnowledgeTab {
+class TagShelf : public LayoutDrive {
 public:
-    explicit TagShelf(DeviceType device)
-        : KnowledgeTab({}, kStudioWorkspace, QStringLiteral("Studio"), device)
-    {
-    }
-    bool phone() { return container().deviceType() == DeviceType::Mobile; }
-    DesktopKnowledgeScreenState *desk()
-    {
-        QQuickItem *content = find(QStringLiteral("desktopKnowledgeContent"));
-        return content ? content->findChild<DesktopKnowledgeScreenState *>() : nullptr;
-    }
-    bool openDrive()
-    {
-        if (phone())
-            return open() && waitUntilStill(window());
-        return openDestination(QStringLiteral("drive"), QStringLiteral("desktopKnowledgeContent"))
-            && QTest::qWaitFor([this] { return desk() && !desk()->isLoading() && desk()->rows()->count() > 0; }, 10000)
-            && waitUntilStill(window());
-    }
-    QQuickItem *rowOf(const QString &id)
-    {
-        if (phone())
-            return row(id);
-        for (QQuickItem *item : itemsNamed(window().contentItem(), QStringLiteral("desktopKnowledgeFileRow"))) {
-            if (item->isVisible() && item->property("itemId").toString() == id)
-                return item;
-        }
-        return nullptr;
-    }
+    using LayoutDrive::LayoutDrive;
     // Two of Minji's own files of the top level with rows made.
     QStringList twoOwnFiles()
     {

@@ -24,10 +24,9 @@
 #include "pages/knowledge/delete_mode.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/rag_eligibility.h"
-#include "pages/knowledge/knowledge_tab.h"
+#include "pages/knowledge/layout_drive.h"
 #include "pages/home/home_provider.h"
 #include "pages/knowledge/selection_mode.h"
-#include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "services/analytics/analytics_service.h"
 
 #include <QCoro/QCoroTask>
@@ -46,13 +45,9 @@ namespace {
 
 const QString kMove = QStringLiteral("/v2/knowledge/folder/move-documents");
 
-class Drive : public KnowledgeTab {
+class Drive : public LayoutDrive {
 public:
-    explicit Drive(DeviceType device)
-        : KnowledgeTab({}, kStudioWorkspace, QStringLiteral("Studio"), device)
-    {
-    }
-    bool phone() { return container().deviceType() == DeviceType::Mobile; }
+    using LayoutDrive::LayoutDrive;
     // Uploads `path` from the layout's upload menu and waits until its row is done.
     bool uploadFile(platform::FakeFilePicker &picker, const QString &path)
     {
@@ -84,30 +79,6 @@ public:
                 out.append(QString::fromStdString(id.get<std::string>()));
         }
         return out;
-    }
-    DesktopKnowledgeScreenState *desk()
-    {
-        QQuickItem *content = find(QStringLiteral("desktopKnowledgeContent"));
-        return content ? content->findChild<DesktopKnowledgeScreenState *>() : nullptr;
-    }
-    bool openDrive()
-    {
-        if (phone())
-            return open() && waitUntilStill(window());
-        return openDestination(QStringLiteral("drive"), QStringLiteral("desktopKnowledgeContent"))
-            && QTest::qWaitFor([this] { return desk() && !desk()->isLoading() && desk()->rows()->count() > 0; }, 10000)
-            && waitUntilStill(window());
-    }
-    // The row of the item `id` in the layout's list, once made.
-    QQuickItem *rowOf(const QString &id)
-    {
-        if (phone())
-            return row(id);
-        for (QQuickItem *item : itemsNamed(window().contentItem(), QStringLiteral("desktopKnowledgeFileRow"))) {
-            if (item->isVisible() && item->property("itemId").toString() == id)
-                return item;
-        }
-        return nullptr;
     }
     // Opens the folder as a person does: a tap, or a double click.
     bool openFolder(const QString &id)
