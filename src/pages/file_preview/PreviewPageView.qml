@@ -104,7 +104,7 @@ Rectangle {
             Loader {
                 anchors.centerIn: parent
                 active: parent.visible
-                sourceComponent: BusyIndicator {}
+                source: "PreviewCoverSpinner.qml"
             }
         }
     }

@@ -36,6 +36,7 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -442,6 +443,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         const QString lang = locale.left(2);
+        // A part of a viewer that its loader cannot make is missing from the
+        // screen: the page's spinner was, while the page loaded.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Cannot instantiate")));
         Phone phone(locale);
         QVERIFY(phone.openTeamLibrary());
         struct Case {
@@ -460,6 +464,9 @@ private Q_SLOTS:
         for (const Case &c : cases) {
             QVERIFY2(phone.tap(QString::fromUtf8(c.id)), c.id);
             QVERIFY2(QTest::qWaitFor([&] { return phone.shown(QString::fromUtf8(c.viewer)); }, 30000), c.shot);
+            // While the page loads, its cover turns.
+            if (phone.shown(QStringLiteral("previewPageCover")))
+                QVERIFY2(phone.shown(QStringLiteral("previewCoverSpinner")), c.shot);
             QVERIFY(QTest::qWaitFor([&] { return !phone.shown(QStringLiteral("previewPageCover")); }, 20000));
             if (QByteArray(c.viewer) == "previewPage")
                 QVERIFY(phone.shown(QStringLiteral("filePreviewPageBrowser")));
