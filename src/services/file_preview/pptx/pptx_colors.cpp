@@ -57,11 +57,16 @@ std::optional<Rgb> hexToRgb(const QString &hex)
 
 QString rgbToHex(const Rgb &rgb)
 {
-    auto channel = [](double c) {
+    // Two upper-case digits a channel, written straight into the result.
+    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    QString hex(6, Qt::Uninitialized);
+    QChar *out = hex.data();
+    for (const double c : {rgb.r, rgb.g, rgb.b}) {
         const int v = int(qBound(0.0, c, 255.0));
-        return QString::number(v, 16).rightJustified(2, u'0').toUpper();
-    };
-    return channel(rgb.r) + channel(rgb.g) + channel(rgb.b);
+        *out++ = QChar(kDigits[v >> 4]);
+        *out++ = QChar(kDigits[v & 15]);
+    }
+    return hex;
 }
 
 void rgbToHsl(const Rgb &rgb, double &h, double &s, double &l)
