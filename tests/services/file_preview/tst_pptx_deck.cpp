@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace kestrum;
 using namespace kestrum::pptx;
 using kestrum::testing::makePackage;
@@ -127,6 +129,50 @@ private Q_SLOTS:
         QCOMPARE(theme.scheme("bg1"), QStringLiteral("FFFFFF"));
         QCOMPARE(theme.scheme("tx2"), QStringLiteral("44546A"));
         QCOMPARE(theme.colors.size(), 5);
+    }
+
+    // A deck's numbers read as toDouble reads them, whole ones or not.
+    void numbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<double>("value");
+        QTest::newRow("zero") << "0" << true << 0.0;
+        QTest::newRow("minus zero") << "-0" << true << -0.0;
+        QTest::newRow("emu") << "914400" << true << 914400.0;
+        QTest::newRow("negative") << "-152400" << true << -152400.0;
+        QTest::newRow("spaces around") << " \t42 " << true << 42.0;
+        QTest::newRow("leading zeros") << "007" << true << 7.0;
+        QTest::newRow("fifteen digits") << "999999999999999" << true << 999999999999999.0;
+        QTest::newRow("twenty digits") << "12345678901234567890" << true << 12345678901234567890.0;
+        QTest::newRow("plus sign") << "+5" << true << 5.0;
+        QTest::newRow("fraction") << "1.5" << true << 1.5;
+        QTest::newRow("exponent") << "-25e3" << true << -25000.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("minus alone") << "-" << false << 0.0;
+        QTest::newRow("two minuses") << "--1" << false << 0.0;
+        QTest::newRow("digits and a letter") << "12a" << false << 0.0;
+        QTest::newRow("inner space") << "1 2" << false << 0.0;
+        QTest::newRow("other digits") << QStringView(u"\u0661\u0662").toString() << false << 0.0;
+        QTest::newRow("infinity") << "inf" << false << 0.0;
+        QTest::newRow("not a number") << "nan" << false << 0.0;
+        QTest::newRow("past a double") << "1e400" << false << 0.0;
+    }
+    void numbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, readable);
+        QFETCH(double, value);
+        bool ok = false;
+        const double parsed = QStringView(text).trimmed().toDouble(&ok);
+        QCOMPARE(ok && std::isfinite(parsed), readable);
+        const std::optional<double> read = deckNumber(text);
+        QCOMPARE(read.has_value(), readable);
+        if (!readable)
+            return;
+        QCOMPARE(*read, value);
+        QCOMPARE(*read, parsed);
+        QCOMPARE(std::signbit(*read), std::signbit(value));
     }
 
     void slideOrder_data()

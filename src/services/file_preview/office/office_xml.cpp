@@ -355,6 +355,7 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
         names.insert(QStringView(doc.m_names.back()), id);
         return id;
     };
+    int noNamespace = -1; // the empty name, once interned
     detail::PartFeeder feeder{bytes};
     auto keepText = [&](QStringView value, int &begin, int &end) {
         const qsizetype need = doc.m_text.size() + value.size();
@@ -410,7 +411,17 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
             node.begin = int(doc.m_attributes.size());
             const QXmlStreamAttributes attributes = reader.attributes();
             for (const QXmlStreamAttribute &attribute : attributes) {
-                Attribute stored{intern(attribute.name()), intern(attribute.qualifiedName()), intern(attribute.namespaceUri()), 0, 0};
+                // Most attributes have neither a prefix, which makes their
+                // qualified name the local one (of the same length), nor a
+                // namespace: one name to look up, not three.
+                const QStringView local = attribute.name();
+                const QStringView qualified = attribute.qualifiedName();
+                const QStringView uri = attribute.namespaceUri();
+                const int localId = intern(local);
+                if (uri.isEmpty() && noNamespace < 0)
+                    noNamespace = intern(uri);
+                Attribute stored{localId, qualified.size() == local.size() ? localId : intern(qualified),
+                                 uri.isEmpty() ? noNamespace : intern(uri), 0, 0};
                 keepText(attribute.value(), stored.valueBegin, stored.valueEnd);
                 doc.m_attributes.push_back(stored);
             }

@@ -22,14 +22,6 @@ struct Rgb {
     double b = 0;
 };
 
-std::optional<double> numberOf(QStringView text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 // The part at `preferred`, else the first entry (in archive order) whose name
 // matches `pattern`; parsed with malformed UTF-8 replaced.
@@ -65,11 +57,16 @@ std::optional<Rgb> hexToRgb(const QString &hex)
 
 QString rgbToHex(const Rgb &rgb)
 {
-    auto channel = [](double c) {
+    // Two upper-case digits a channel, written straight into the result.
+    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    QString hex(6, Qt::Uninitialized);
+    QChar *out = hex.data();
+    for (const double c : {rgb.r, rgb.g, rgb.b}) {
         const int v = int(qBound(0.0, c, 255.0));
-        return QString::number(v, 16).rightJustified(2, u'0').toUpper();
-    };
-    return channel(rgb.r) + channel(rgb.g) + channel(rgb.b);
+        *out++ = QChar(kDigits[v >> 4]);
+        *out++ = QChar(kDigits[v & 15]);
+    }
+    return hex;
 }
 
 void rgbToHsl(const Rgb &rgb, double &h, double &s, double &l)
@@ -121,6 +118,31 @@ Rgb hslToRgb(double h, double s, double l)
 }
 
 } // namespace
+
+std::optional<double> deckNumber(QStringView text)
+{
+    const QStringView trimmed = text.trimmed();
+    // Up to fifteen digits, with a minus or none, are exact as a double and
+    // read as toDouble reads them; anything else goes to it.
+    const qsizetype first = trimmed.startsWith(u'-') ? 1 : 0;
+    if (trimmed.size() > first && trimmed.size() - first <= 15) {
+        qint64 whole = 0;
+        qsizetype i = first;
+        for (; i < trimmed.size(); ++i) {
+            const char16_t c = trimmed[i].unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            whole = whole * 10 + (c - u'0');
+        }
+        if (i == trimmed.size())
+            return first ? -double(whole) : double(whole);
+    }
+    bool ok = false;
+    const double value = trimmed.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
 
 PptxTheme PptxTheme::load(office::OfficeArchive &archive)
 {
@@ -198,7 +220,7 @@ std::optional<QString> resolveColor(const XmlElement &color, const PptxTheme &th
     std::optional<double> lumMod;
     std::optional<double> lumOff;
     color.forEachChild([&](const XmlElement &modifier) {
-        const std::optional<double> v = numberOf(modifier.attributeView(u"val"));
+        const std::optional<double> v = deckNumber(modifier.attributeView(u"val"));
         if (!v)
             return;
         if (modifier.is(u"lumMod")) {

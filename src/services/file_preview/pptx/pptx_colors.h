@@ -23,6 +23,12 @@ struct PptxTheme {
     std::optional<QString> scheme(const QString &name) const;
 };
 
+// A number of a deck's markup (a position, a size, a modifier's value):
+// none for anything QStringView::toDouble does not read or that is not
+// finite. Whole numbers, nearly all a deck holds, are read digit by digit:
+// toDouble goes through the locale's parser at a cost many times theirs.
+std::optional<double> deckNumber(QStringView text);
+
 // The first srgbClr, schemeClr or sysClr child of an element.
 office::XmlElement firstColor(const office::XmlElement &element);
 // A colour element with its modifiers (lumMod, lumOff, shade, tint) as six

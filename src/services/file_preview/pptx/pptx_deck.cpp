@@ -27,15 +27,6 @@ constexpr double kEmuPerPoint = 12'700;
 const QString kRelationshipsNs = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 const QString kStrictRelationshipsNs = QStringLiteral("http://purl.oclc.org/ooxml/officeDocument/relationships");
 
-std::optional<double> deckNumber(QStringView text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 std::optional<double> numberAttribute(const XmlElement &element, QStringView name)
 {
     if (!element || !element.hasAttribute(name))
