@@ -22,7 +22,6 @@ struct Rgb {
     double b = 0;
 };
 
-
 // The part at `preferred`, else the first entry (in archive order) whose name
 // matches `pattern`; parsed with malformed UTF-8 replaced.
 std::optional<XmlDocument> readPart(office::OfficeArchive &archive, const QString &preferred, const QRegularExpression &pattern)
