@@ -67,7 +67,7 @@ void SqliteImageStore::open()
     }
     m_open = true;
     removeUnknownFiles();
-    evictToFit();
+    evictToFit(true);
 }
 
 SqliteImageStore::Index SqliteImageStore::startAfresh()
@@ -104,6 +104,15 @@ SqliteImageStore::Index SqliteImageStore::openIndex()
         return failed();
     if (query.value(0).toString() != QLatin1String("ok"))
         return Index::Bad;
+    query.finish();
+    // The index of a cache: a write is not waited onto the disk, and its
+    // journal is kept in memory, where each write would otherwise make,
+    // flush and delete a journal file (every read writes its last use).
+    // An index that a crash leaves damaged fails the check above at the
+    // next opening and gives way to a fresh one.
+    if (!query.exec(QStringLiteral("PRAGMA synchronous = OFF"))
+        || !query.exec(QStringLiteral("PRAGMA journal_mode = MEMORY")))
+        return failed();
     query.finish();
     // An entry is found by a hash of its whole address; the address itself
     // is kept without its query and fragment, which may carry what a
@@ -235,13 +244,17 @@ bool SqliteImageStore::write(const QString &url, const QByteArray &bytes)
         m_retryingWrite = false;
         return stored;
     }
-    evictToFit();
+    // The entries' ages are looked at when the cache opens: a write within
+    // the cap evicts nothing, and asks the disk for no entry's time.
+    evictToFit(false);
     return true;
 }
 
-void SqliteImageStore::evictToFit()
+void SqliteImageStore::evictToFit(bool byAge)
 {
     qint64 total = totalBytes();
+    if (!byAge && total <= m_maxBytes)
+        return;
     // An entry file keeps the time it was stored.
     const QDateTime oldestKept = QDateTime::currentDateTimeUtc().addDays(-NetworkImageDiskCache::kMaxAgeDays);
     QSqlQuery oldest(m_db);
@@ -250,7 +263,7 @@ void SqliteImageStore::evictToFit()
     QStringList keys;
     while (oldest.next()) {
         const QString file = QDir(m_folder).filePath(oldest.value(1).toString());
-        if (total <= m_maxBytes && QFileInfo(file).lastModified() >= oldestKept)
+        if (total <= m_maxBytes && (!byAge || QFileInfo(file).lastModified() >= oldestKept))
             continue;
         keys << oldest.value(0).toString();
         QFile::remove(file);

@@ -32,7 +32,9 @@ private:
     // Removes the index and opens a new, empty one.
     Index startAfresh();
     void removeUnknownFiles();
-    void evictToFit();
+    // Removes the least recently used entries over the cap, and with
+    // `byAge` the entries stored longer ago than the cache keeps them.
+    void evictToFit(bool byAge);
     QString fileFor(const QString &url) const;
     static QString keyFor(const QString &url);
     static QString shownAddress(const QString &url);

@@ -26,13 +26,20 @@ Item {
     readonly property string errorText: NetworkImages.errorFor(root.imageUrl)
     readonly property alias status: picture.status
 
+    // The picture is asked for once the item and the ones around it are
+    // made: an Image asks as soon as it is made itself, before the anchors
+    // of its avatar or row give it its size, then once more for each side
+    // that arrives, each asking loading and decoding a picture of its own.
+    property bool made: false
+    Component.onCompleted: root.made = true
+
     clip: true
 
     Image {
         id: picture
         objectName: "networkPicture"
         anchors.fill: parent
-        source: NetworkImages.shapedSource(root.imageUrl, root.circle, root.cornerRadius)
+        source: root.made ? NetworkImages.shapedSource(root.imageUrl, root.circle, root.cornerRadius) : ""
         asynchronous: true
         smooth: false
         mipmap: false

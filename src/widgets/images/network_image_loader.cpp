@@ -20,6 +20,11 @@
 
 #include <cmath>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace kestrum {
 
 QQuickTextureFactory *NetworkImageResponse::textureFactory() const
@@ -48,6 +53,9 @@ void NetworkImageResponse::finish(const QImage &image, const QString &error)
 
 namespace {
 
+// The niceness of Android's background threads.
+constexpr int kBackgroundNice = 10;
+
 // Whether a picture format recognises the bytes (the header only).
 bool looksLikePicture(const QByteArray &bytes)
 {
@@ -56,6 +64,19 @@ bool looksLikePicture(const QByteArray &bytes)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     return reader.canRead() && reader.size().isValid();
+}
+
+// Called by the jobs of the loader's threads. A low thread priority means
+// nothing to the scheduler of Linux (and Android), where each thread has a
+// niceness of its own: the thread takes that of Android's background
+// threads, which get about a tenth of a core that the interface thread
+// wants too.
+void inBackground()
+{
+#ifdef Q_OS_LINUX
+    thread_local const bool lowered = setpriority(PRIO_PROCESS, ::gettid(), kBackgroundNice) == 0;
+    Q_UNUSED(lowered);
+#endif
 }
 
 } // namespace
@@ -69,6 +90,8 @@ NetworkImageLoader::NetworkImageLoader(core::Container &container)
     // One thread that never retires: the SQLite connection lives on it.
     m_cachePool.setMaxThreadCount(1);
     m_cachePool.setExpiryTimeout(-1);
+    m_cachePool.setThreadPriority(QThread::LowPriority);
+    m_decodePool.setThreadPriority(QThread::LowPriority);
     // The pictures of the person who signs out (and their addresses in the
     // index) leave the disk; the cache opens empty for the next one.
     connect(&container, &core::Container::scopeReset, this, [this](core::Scope scope) {
@@ -95,6 +118,7 @@ NetworkImageLoader::~NetworkImageLoader()
 
 NetworkImageDiskCache &NetworkImageLoader::cache()
 {
+    inBackground();
     if (!m_cache)
         m_cache = std::make_unique<NetworkImageDiskCache>(m_cacheFolder, m_maxCacheBytes);
     return *m_cache;
@@ -194,7 +218,8 @@ void NetworkImageLoader::deliver(const QString &key, const QByteArray &bytes)
             continue;
         }
         const QSize size = waiter.requestedSize;
-        QThreadPool::globalInstance()->start([response, bytes, size] {
+        m_decodePool.start([response, bytes, size] {
+            inBackground();
             QString error;
             const QImage image = decode(bytes, size, &error);
             response->finish(cut(image, response->shape(), response->radius(), size), error);

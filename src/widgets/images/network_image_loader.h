@@ -58,6 +58,9 @@ private:
 // (one request per address at a time, however many items ask). The index
 // and files are used on one worker thread and pictures decode on others, so
 // neither a slow disk nor a huge or broken picture stalls the interface.
+// Those threads give way to the interface thread: on a phone's few cores,
+// a screen of pictures arriving while rows scroll in would otherwise take
+// half of the core the rows' frames are drawn on.
 // Downloads deliver only while the loader exists; nothing resets it.
 //
 // A picture loads only from where the PictureSourcePolicy lets it load at
@@ -134,6 +137,7 @@ private:
     core::Container &m_container;
     QNetworkAccessManager m_manager;
     QThreadPool m_cachePool;
+    QThreadPool m_decodePool;
     std::unique_ptr<NetworkImageDiskCache> m_cache; // made and used on m_cachePool's thread
     QHash<QString, QList<Waiter>> m_pending;
     QString m_cacheFolder;
