@@ -67,7 +67,7 @@ void SqliteImageStore::open()
     }
     m_open = true;
     removeUnknownFiles();
-    evictToFit(true);
+    evictToFit();
 }
 
 SqliteImageStore::Index SqliteImageStore::startAfresh()
@@ -244,17 +244,13 @@ bool SqliteImageStore::write(const QString &url, const QByteArray &bytes)
         m_retryingWrite = false;
         return stored;
     }
-    // The entries' ages are looked at when the cache opens: a write within
-    // the cap evicts nothing, and asks the disk for no entry's time.
-    evictToFit(false);
+    evictToFit();
     return true;
 }
 
-void SqliteImageStore::evictToFit(bool byAge)
+void SqliteImageStore::evictToFit()
 {
     qint64 total = totalBytes();
-    if (!byAge && total <= m_maxBytes)
-        return;
     // An entry file keeps the time it was stored.
     const QDateTime oldestKept = QDateTime::currentDateTimeUtc().addDays(-NetworkImageDiskCache::kMaxAgeDays);
     QSqlQuery oldest(m_db);
@@ -263,7 +259,7 @@ void SqliteImageStore::evictToFit(bool byAge)
     QStringList keys;
     while (oldest.next()) {
         const QString file = QDir(m_folder).filePath(oldest.value(1).toString());
-        if (total <= m_maxBytes && (!byAge || QFileInfo(file).lastModified() >= oldestKept))
+        if (total <= m_maxBytes && QFileInfo(file).lastModified() >= oldestKept)
             continue;
         keys << oldest.value(0).toString();
         QFile::remove(file);

@@ -32,9 +32,7 @@ private:
     // Removes the index and opens a new, empty one.
     Index startAfresh();
     void removeUnknownFiles();
-    // Removes the least recently used entries over the cap, and with
-    // `byAge` the entries stored longer ago than the cache keeps them.
-    void evictToFit(bool byAge);
+    void evictToFit();
     QString fileFor(const QString &url) const;
     static QString keyFor(const QString &url);
     static QString shownAddress(const QString &url);
