@@ -212,9 +212,13 @@ QObject *QuickFileDialog::prepareDialog(const Request &request)
                                                          : kOpenFile;
         dialog->setProperty("fileMode", mode);
         dialog->setProperty("nameFilters", request.nameFilters);
-        dialog->setProperty("selectedFile", request.mode == Mode::SaveFile && !request.suggestedName.isEmpty()
-                                                ? QUrl::fromLocalFile(QDir(start.toLocalFile()).filePath(request.suggestedName))
-                                                : QUrl());
+        const QUrl named = request.mode == Mode::SaveFile && !request.suggestedName.isEmpty()
+            ? QUrl::fromLocalFile(QDir(start.toLocalFile()).filePath(request.suggestedName))
+            : QUrl();
+        // Qt's dialog warns of every selected file that does not exist,
+        // the empty one too: it is set only when it changes.
+        if (dialog->property("selectedFile").toUrl() != named)
+            dialog->setProperty("selectedFile", named);
     }
     return dialog;
 }

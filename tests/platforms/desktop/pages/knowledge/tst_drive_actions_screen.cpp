@@ -31,6 +31,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -297,6 +298,7 @@ private Q_SLOTS:
     }
     void uploadDialogTakesSeveralFiles()
     {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("as a selected file")));
         QFETCH(QString, locale);
         DriveWithDrawnDialog drive(locale);
         QVERIFY(drive.open());
