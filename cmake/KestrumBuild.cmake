@@ -21,6 +21,17 @@ if(CCACHE_PROGRAM AND KESTRUM_CCACHE)
 endif()
 add_compile_options("-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.")
 
+# GCC collects its garbage whenever its heap has grown past 128 MB and by
+# its own size since the last collection. A unity unit's heap grows to one
+# or two gigabytes, and each collection walks all of it: collecting only
+# past 1 GB takes 3 to 9 % off a unit's compile time (one more collection
+# or none per unit) for a quarter more memory at its peak (2.7 GB for the
+# QML type registrations, about 1.4 GB for the largest unit). The objects
+# are the same.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options("--param=ggc-min-expand=100" "--param=ggc-min-heapsize=1048576")
+endif()
+
 # scripts/build-cost --measure runs every step of the build (compiler calls,
 # links, moc and the QML tools) through its timer: this is the timer's
 # command, which gets the step's output and then the step's own command.
