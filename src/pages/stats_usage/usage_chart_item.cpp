@@ -136,6 +136,13 @@ void UsageChartItem::paint(QPainter *painter)
     }
 }
 
+// The pointer's first position over the chart comes as the enter alone: a
+// pointer that lands on a bar and stays points at it.
+void UsageChartItem::hoverEnterEvent(QHoverEvent *event)
+{
+    hoverMoveEvent(event);
+}
+
 void UsageChartItem::hoverMoveEvent(QHoverEvent *event)
 {
     const qreal y = event->position().y();

@@ -53,6 +53,7 @@ Q_SIGNALS:
     void pointedAt(int index);
 
 protected:
+    void hoverEnterEvent(QHoverEvent *event) override;
     void hoverMoveEvent(QHoverEvent *event) override;
     void hoverLeaveEvent(QHoverEvent *event) override;
 

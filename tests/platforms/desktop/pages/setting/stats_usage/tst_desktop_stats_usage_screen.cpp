@@ -127,6 +127,14 @@ private Q_SLOTS:
         QTest::mouseMove(&f.window(), QPoint(5, 5));
         QTRY_COMPARE(chart->hoveredIndex(), -1);
         QTRY_COMPARE(chart->dimming(), 0.0);
+        // A pointer that lands on the bar in one move, while nothing else in
+        // the window moves (nothing for the window to deliver the hover
+        // again for), points at it at once.
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QTest::mouseMove(&f.window(), chart->mapToScene(QPointF(chart->barCentre(index), 300)).toPoint());
+        QCOMPARE(chart->hoveredIndex(), index);
+        QTest::mouseMove(&f.window(), QPoint(5, 5));
+        QTRY_COMPARE(chart->hoveredIndex(), -1);
 
         // The log: the next page.
         f.scrollTo(QStringLiteral("statsLogPage_2"));
