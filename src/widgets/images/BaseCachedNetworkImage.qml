@@ -56,10 +56,14 @@ Item {
     // A Loader shows only while it is active: an inactive one is an empty
     // item all the same, which each frame of a scrolled list would carry
     // through its drawing.
+    // Nor does the placeholder come before the picture is asked for: a
+    // picture that the image cache holds is ready as soon as it is asked for,
+    // and a placeholder made before would go again unseen, within the same
+    // frame (every row of a list scrolled back to).
     Loader {
         objectName: "networkPlaceholder"
         anchors.fill: parent
-        active: root.view === NetworkImages.Placeholder && root.placeholder !== null
+        active: root.made && root.view === NetworkImages.Placeholder && root.placeholder !== null
         visible: active
         sourceComponent: root.placeholder
     }
