@@ -3,7 +3,6 @@
 #include "core/logging.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +12,9 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUuid>
+
+#include <chrono>
+#include <filesystem>
 
 namespace kestrum::sqlite {
 
@@ -251,15 +253,26 @@ bool SqliteImageStore::write(const QString &url, const QByteArray &bytes)
 void SqliteImageStore::evictToFit()
 {
     qint64 total = totalBytes();
-    // An entry file keeps the time it was stored.
-    const QDateTime oldestKept = QDateTime::currentDateTimeUtc().addDays(-NetworkImageDiskCache::kMaxAgeDays);
+    // An entry file keeps the time it was stored. The times are compared on
+    // the file system's own clock: every write asks for every entry's, and a
+    // file's time as a QDateTime is a conversion to local time each, the
+    // time zone looked up anew, on the thread that decodes nothing but
+    // shares the core with the interface while a list of pictures fills.
+    // A file that is gone answers no time and goes.
+    using FileClock = std::filesystem::file_time_type::clock;
+    const std::filesystem::file_time_type oldestKept
+        = FileClock::now() - std::chrono::days(NetworkImageDiskCache::kMaxAgeDays);
+    const QDir folder(m_folder);
     QSqlQuery oldest(m_db);
     if (!oldest.exec(QStringLiteral("SELECT key, file, bytes FROM entries ORDER BY last_used ASC")))
         return;
     QStringList keys;
     while (oldest.next()) {
-        const QString file = QDir(m_folder).filePath(oldest.value(1).toString());
-        if (total <= m_maxBytes && QFileInfo(file).lastModified() >= oldestKept)
+        const QString file = folder.filePath(oldest.value(1).toString());
+        std::error_code error;
+        const std::filesystem::file_time_type stored
+            = std::filesystem::last_write_time(QFileInfo(file).filesystemFilePath(), error);
+        if (total <= m_maxBytes && !error && stored >= oldestKept)
             continue;
         keys << oldest.value(0).toString();
         QFile::remove(file);

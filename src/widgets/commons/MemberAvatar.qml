@@ -34,10 +34,12 @@ Item {
 
         // The initial and the non-user picture are made only while they
         // show: a list of pictures would otherwise make and lay out a hidden
-        // text and picture box per row.
+        // text and picture box per row. An inactive Loader is hidden, kept
+        // out of the items each frame draws.
         Loader {
             anchors.centerIn: parent
             active: Avatars.showsInitial(root.face.content, picture.view)
+            visible: active
             sourceComponent: Component {
                 AppText {
                     objectName: "memberInitial"
@@ -51,6 +53,7 @@ Item {
         Loader {
             anchors.fill: parent
             active: root.face.content === Avatars.NonUser
+            visible: active
             sourceComponent: Component {
                 AssetBuilder {
                     objectName: "memberNonUser"

@@ -33,7 +33,11 @@ Item {
     property bool made: false
     Component.onCompleted: root.made = true
 
-    clip: true
+    // Only what stands in for the picture is cut to the box: the picture
+    // itself stays inside it in every fill mode but Pad (the Image crops a
+    // cover-fitted picture by its source rectangle), and a clip is a node of
+    // its own that every drawn frame of a list of pictures walks through.
+    clip: root.view !== NetworkImages.Picture || root.fillMode === Image.Pad
 
     Image {
         id: picture
@@ -49,10 +53,18 @@ Item {
         visible: root.view === NetworkImages.Picture
     }
 
+    // A Loader shows only while it is active: an inactive one is an empty
+    // item all the same, which each frame of a scrolled list would carry
+    // through its drawing.
+    // Nor does the placeholder come before the picture is asked for: a
+    // picture that the image cache holds is ready as soon as it is asked for,
+    // and a placeholder made before would go again unseen, within the same
+    // frame (every row of a list scrolled back to).
     Loader {
         objectName: "networkPlaceholder"
         anchors.fill: parent
-        active: root.view === NetworkImages.Placeholder && root.placeholder !== null
+        active: root.made && root.view === NetworkImages.Placeholder && root.placeholder !== null
+        visible: active
         sourceComponent: root.placeholder
     }
 
@@ -61,6 +73,7 @@ Item {
     Loader {
         anchors.fill: parent
         active: root.blurHash.length > 0
+        visible: active
         sourceComponent: Component {
             Image {
                 objectName: "blurHashPlaceholder"
@@ -76,6 +89,7 @@ Item {
         objectName: "networkError"
         anchors.fill: parent
         active: root.view === NetworkImages.Failure
+        visible: active
         sourceComponent: root.errorView
     }
 }
