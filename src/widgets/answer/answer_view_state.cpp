@@ -55,6 +55,7 @@ void AnswerViewState::setStreaming(bool streaming)
         return;
     m_streaming = streaming;
     render();
+    m_layout->setGrowing(streaming);
     Q_EMIT streamingChanged();
 }
 
