@@ -122,8 +122,14 @@ void AnswerBlockModel::dropTableRows(qsizetype row)
 
 void AnswerBlockModel::setBlocks(QList<AnswerBlock> blocks)
 {
+    setBlocksFrom(0, std::move(blocks));
+}
+
+void AnswerBlockModel::setBlocksFrom(qsizetype kept, QList<AnswerBlock> rest)
+{
     const qsizetype before = m_blocks.size();
-    const qsizetype common = qMin(before, blocks.size());
+    const qsizetype from = qMin(kept, before);
+    const qsizetype common = qMin(before, from + rest.size());
 
     // Rows present in both: unchanged, changed in place, or replaced.
     qsizetype changedFrom = -1;
@@ -132,8 +138,8 @@ void AnswerBlockModel::setBlocks(QList<AnswerBlock> blocks)
             Q_EMIT dataChanged(index(int(changedFrom)), index(int(end - 1)));
         changedFrom = -1;
     };
-    for (qsizetype i = 0; i < common; ++i) {
-        AnswerBlock &now = blocks[i];
+    for (qsizetype i = from; i < common; ++i) {
+        AnswerBlock &now = rest[i - from];
         if (m_blocks.at(i).hash == now.hash && m_blocks.at(i) == now) {
             flushChanged(i);
             continue;
@@ -159,19 +165,20 @@ void AnswerBlockModel::setBlocks(QList<AnswerBlock> blocks)
     }
     flushChanged(common);
 
-    if (blocks.size() > before) {
-        beginInsertRows(QModelIndex(), int(before), int(blocks.size() - 1));
-        for (qsizetype i = before; i < blocks.size(); ++i) {
-            m_tables.append(tableRowsFor(blocks.at(i)));
-            m_blocks.append(std::move(blocks[i]));
+    const qsizetype after = from + rest.size();
+    if (after > before) {
+        beginInsertRows(QModelIndex(), int(before), int(after - 1));
+        for (qsizetype i = before; i < after; ++i) {
+            m_tables.append(tableRowsFor(rest.at(i - from)));
+            m_blocks.append(std::move(rest[i - from]));
         }
         endInsertRows();
-    } else if (blocks.size() < before) {
-        beginRemoveRows(QModelIndex(), int(blocks.size()), int(before - 1));
-        for (qsizetype i = blocks.size(); i < before; ++i)
+    } else if (after < before) {
+        beginRemoveRows(QModelIndex(), int(after), int(before - 1));
+        for (qsizetype i = after; i < before; ++i)
             dropTableRows(i);
-        m_blocks.resize(blocks.size());
-        m_tables.resize(blocks.size());
+        m_blocks.resize(after);
+        m_tables.resize(after);
         endRemoveRows();
     }
     if (before != m_blocks.size())

@@ -53,6 +53,9 @@ public:
     int count() const { return int(m_blocks.size()); }
     const QList<AnswerBlock> &blocks() const { return m_blocks; }
     void setBlocks(QList<AnswerBlock> blocks);
+    // Keeps the first `kept` rows as they are (at most as many as there are)
+    // and sets the rest to `rest`.
+    void setBlocksFrom(qsizetype kept, QList<AnswerBlock> rest);
 
     // The badge drawn as selected (dark); its rows change.
     QString selectedCitationKey() const { return m_selectedKey; }

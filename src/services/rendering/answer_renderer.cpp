@@ -563,8 +563,10 @@ void addRest(QStringView source, qsizetype from, AnswerBlockBuilder &builder, QL
 // and parsed alone. The pieces of the last rendering that the text still
 // begins with are taken as they were; only the rest is converted, cut and
 // parsed again, so a tick of a growing answer costs what its end costs.
+// With `kept`, the blocks of the pieces taken as they were are not put in
+// `out` but counted there.
 void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache &cache, QList<AnswerBlock> &out,
-                 const Convert &convert)
+                 const Convert &convert, qsizetype *kept = nullptr)
 {
     QList<RenderCache::Piece> pieces;
     qsizetype at = 0;
@@ -577,7 +579,11 @@ void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache
         searchFrom = cache.withoutReference.size() - 1;
     const bool reusable = !QStringView(source).sliced(searchFrom).contains(u"]:");
     cache.withoutReference = reusable ? source : QString();
-    qsizetype kept = 0;
+    qsizetype keptPieces = 0;
+    if (kept)
+        *kept = 0;
+    else
+        out.reserve(out.size() + cache.pieces.size() + 8);
     if (reusable) {
         for (const RenderCache::Piece &piece : std::as_const(cache.pieces)) {
             continues = piece.continuesParagraph;
@@ -589,23 +595,29 @@ void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache
             const bool last = &piece == &cache.pieces.last();
             if (end < source.size() && (last || mayContinueBlock(source.at(end))))
                 break;
-            out.append(piece.blocks);
+            if (kept)
+                *kept += piece.blocks.size();
+            else
+                out.append(piece.blocks);
             builder.setBadgeCount(builder.badgeCount() + piece.badges);
-            ++kept;
+            ++keptPieces;
             at = end;
             continues = false;
         }
     }
     // The kept pieces stay where they are.
     pieces = std::move(cache.pieces);
-    pieces.resize(kept);
+    pieces.resize(keptPieces);
     // What does not go on as the paragraph is rendered with the paragraph
     // from its first piece on.
     const auto dropParagraph = [&] {
         while (continues && !pieces.isEmpty()) {
             const RenderCache::Piece dropped = pieces.takeLast();
             at -= dropped.source.size();
-            out.resize(out.size() - dropped.blocks.size());
+            if (kept)
+                *kept -= dropped.blocks.size();
+            else
+                out.resize(out.size() - dropped.blocks.size());
             builder.setBadgeCount(builder.badgeCount() - dropped.badges);
             continues = dropped.continuesParagraph;
         }
@@ -658,7 +670,9 @@ bool hasCanvas(const QString &text, RenderCache *cache)
 
 } // namespace
 
-QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &options, RenderCache *cache)
+namespace {
+
+QList<AnswerBlock> render(const QString &text, const RenderOptions &options, RenderCache *cache, qsizetype *kept)
 {
     const QString shown = options.streaming ? withOpenFenceClosed(withoutPartialCitation(text), cache) : text;
     AnswerBlockBuilder builder({options.keepLineBreaks, options.badgeHeight, options.citationLabels});
@@ -684,7 +698,7 @@ QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &option
     }
     if (!hasCanvas(shown, cache)) {
         if (cache)
-            buildPieces(shown, builder, *cache, blocks, convert);
+            buildPieces(shown, builder, *cache, blocks, convert, kept);
         else
             addText(shown);
     } else {
@@ -709,6 +723,34 @@ QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &option
     if (options.streaming && !blocks.isEmpty()) {
         blocks.last().streaming = true;
         seal(blocks.last());
+    }
+    return blocks;
+}
+
+} // namespace
+
+QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &options, RenderCache *cache)
+{
+    return render(text, options, cache, nullptr);
+}
+
+QList<AnswerBlock> renderAnswerEnd(const QString &text, const RenderOptions &options, RenderCache &cache,
+                                   qsizetype &kept)
+{
+    kept = 0;
+    QList<AnswerBlock> blocks = render(text, options, &cache, &kept);
+    if (!blocks.isEmpty() || kept == 0 || !options.streaming)
+        return blocks;
+    // Every block was kept: the last one is given again, as the streaming
+    // one (the kept blocks are not).
+    for (auto piece = cache.pieces.crbegin(); piece != cache.pieces.crend(); ++piece) {
+        if (piece->blocks.isEmpty())
+            continue;
+        AnswerBlock last = piece->blocks.last();
+        last.streaming = true;
+        seal(last);
+        --kept;
+        return {std::move(last)};
     }
     return blocks;
 }

@@ -77,6 +77,12 @@ QList<qsizetype> pieceStarts(QStringView text, qsizetype from = 0);
 bool mayContinueBlock(QChar first);
 
 QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &options, RenderCache *cache = nullptr);
+// As renderAnswer with a cache, without the blocks the rendering takes as
+// they were from the last one with `cache`: returns the blocks after the
+// first `kept`, which are the first `kept` blocks of that last rendering.
+// A tick of a long answer then copies only its end's blocks.
+QList<AnswerBlock> renderAnswerEnd(const QString &text, const RenderOptions &options, RenderCache &cache,
+                                   qsizetype &kept);
 
 // While an answer streams, a citation still being written at its end ("[",
 // "[12", "[12]", "[12](citation://?ti") is held back until it is complete,

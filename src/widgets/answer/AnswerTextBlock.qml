@@ -19,6 +19,10 @@ TextEdit {
     readonly property var reading: root.viewState && root.text !== "" ? root.viewState.readingOf(root.textDocument) : []
     readonly property var badges: root.viewState && root.text !== "" ? root.viewState.badgesOf(root.textDocument) : []
 
+    // Made while the block is: the text is laid out once, at its width.
+    readonly property bool prepared: AnswerLooks.prepareDocument(root.textDocument,
+                                                                 root.width - root.leftPadding - root.rightPadding)
+
     readonly property appTextStyle textStyle: AnswerLooks.textStyle(root.kind, root.level, root.viewState.sheet,
                                                                     root.viewState.userMessage)
 

@@ -171,7 +171,8 @@ bool AnswerBlockLayout::filterAcceptsRow(int sourceRow, const QModelIndex &) con
         return true;
     const qreal from = m_tops.at(sourceRow);
     const qreal to = from + height(sourceRow);
-    return from < m_visibleBottom + m_margin && to >= m_visibleTop - m_margin;
+    const qreal ahead = m_growing && from >= m_shownEnd ? 0 : m_margin;
+    return from < m_visibleBottom + ahead && to >= m_visibleTop - m_margin;
 }
 
 void AnswerBlockLayout::keepRows(int first, int last)
@@ -284,9 +285,19 @@ void AnswerBlockLayout::place()
 
 void AnswerBlockLayout::setVisibleRange(qreal top, qreal bottom)
 {
+    if ((top != m_visibleTop || bottom != m_visibleBottom) && bottom >= contentHeight())
+        m_shownEnd = contentHeight();
     m_visibleTop = top;
     m_visibleBottom = bottom;
     m_margin = std::max<qreal>(300, (bottom - top) / 2);
+    refilter();
+}
+
+void AnswerBlockLayout::setGrowing(bool growing)
+{
+    if (growing == m_growing)
+        return;
+    m_growing = growing;
     refilter();
 }
 

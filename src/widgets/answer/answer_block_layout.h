@@ -67,6 +67,10 @@ public:
     // [top, bottom) in the answer's coordinates.
     void setVisibleRange(qreal top, qreal bottom);
     void setWidth(qreal width);
+    // While the answer grows, rows below the end it had when its end was
+    // last on screen are made only once they are on screen, not ahead of
+    // it: a list that follows the end moves on past them before the frame.
+    void setGrowing(bool growing);
 
     // Applies pending measurements now (normally done from the event loop).
     Q_INVOKABLE void settle();
@@ -109,6 +113,9 @@ private:
     qreal m_visibleTop = 0;
     qreal m_visibleBottom = 1e12;
     qreal m_margin = 400;
+    bool m_growing = false;
+    // The answer's height when its end was last on screen.
+    qreal m_shownEnd = 1e12;
     int m_keptFirst = -1;
     int m_keptLast = -1;
     // The rows shown when the filter last ran.

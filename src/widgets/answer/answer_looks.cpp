@@ -4,6 +4,10 @@
 #include "widgets/answer/answer_text_metrics.h"
 
 #include <QFontMetricsF>
+#include <QQuickTextDocument>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 namespace kestrum {
 
@@ -55,6 +59,26 @@ AppTextStyle AnswerLooks::textStyle(const QString &kind, int level, int sheet, b
     out.lineHeight = base.lineHeight;
     out.color = base.color;
     return out;
+}
+
+bool AnswerLooks::prepareDocument(QQuickTextDocument *document, qreal width)
+{
+    QTextDocument *text = document ? document->textDocument() : nullptr;
+    if (!text)
+        return true;
+    if (width > 0 && text->isEmpty() && text->textWidth() != width)
+        text->setTextWidth(width);
+    static constexpr char kKeepsGlyphs[] = "kestrumKeepsGlyphs";
+    if (text->property(kKeepsGlyphs).toBool())
+        return true;
+    text->setProperty(kKeepsGlyphs, true);
+    // Told of new text before the document lays it out.
+    QObject::connect(text, &QTextDocument::contentsChange, text, [text](int from, int, int added) {
+        for (QTextBlock block = text->findBlock(from); block.isValid() && block.position() <= from + added;
+             block = block.next())
+            block.layout()->setCacheEnabled(true);
+    });
+    return true;
 }
 
 namespace {

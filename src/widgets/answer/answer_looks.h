@@ -8,6 +8,8 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
+class QQuickTextDocument;
+
 namespace kestrum {
 
 // The looks of rendered answers: text styles by block kind, the column
@@ -34,6 +36,14 @@ public:
     // classic sheet's span styles).
     Q_INVOKABLE static QString styledHtml(const QString &html, const QString &kind, int level, int sheet = Agent,
                                           bool userMessage = false);
+    // Readies the document of a text block before its words come: an empty
+    // document takes the width the block lays its text out at (so a new
+    // block's text is laid out once, at its width, not first on one line),
+    // and every block of text put in the document keeps the glyphs its
+    // layout shaped (drawing it and finding what lies under the pointer
+    // shape it no more). Bound from the block itself, so it runs while the
+    // block is made; `width` is the width of its text. Returns true.
+    Q_INVOKABLE static bool prepareDocument(QQuickTextDocument *document, qreal width);
     // A block quote's background and the bar on its left.
     Q_INVOKABLE static QColor quoteBackground(int sheet);
     Q_INVOKABLE static QColor quoteBar(int sheet);

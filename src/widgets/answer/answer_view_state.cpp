@@ -55,6 +55,7 @@ void AnswerViewState::setStreaming(bool streaming)
         return;
     m_streaming = streaming;
     render();
+    m_layout->setGrowing(streaming);
     Q_EMIT streamingChanged();
 }
 
@@ -118,9 +119,16 @@ void AnswerViewState::render()
     }
     // A finished answer is rendered whole: what it shows does not rest on
     // how it was cut while it streamed.
-    if (!m_streaming)
+    if (!m_streaming) {
         m_cache = {};
-    m_blocks.setBlocks(rendering::renderAnswer(text, options, m_streaming ? &m_cache : nullptr));
+        m_blocks.setBlocks(rendering::renderAnswer(text, options));
+    } else {
+        // The blocks the rendering keeps from the last one are the rows'
+        // first blocks already: only the end is handed over.
+        qsizetype kept = 0;
+        QList<rendering::AnswerBlock> end = rendering::renderAnswerEnd(text, options, m_cache, kept);
+        m_blocks.setBlocksFrom(kept, std::move(end));
+    }
     Q_EMIT actionsChanged();
 }
 

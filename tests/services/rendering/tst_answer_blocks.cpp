@@ -554,6 +554,39 @@ private Q_SLOTS:
         }
     }
 
+    // A tick hands over only the end: the rows before it are the blocks
+    // the rendering kept, and the rows are what the whole text renders;
+    // once cut, most of a long answer is kept. The same text again (a
+    // label or the language changed) keeps all but its streaming block.
+    void renderedEndFollowsTheKeptRows_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString words = u"The policy gives fifteen days a year, and (as said) \"more\" later. "_qs.repeated(40);
+        QTest::newRow("short paragraphs") << (QString(64, u'a') + u"\n\n"_qs).repeated(60);
+        QTest::newRow("long paragraph") << words;
+        QTest::newRow("blocks and mark-up")
+            << words + u"\n\n# Heading\n\n- item [1](citation://d?title=T)\n\n"_qs + words + u"\n\n```\ncode\n```"_qs;
+    }
+    void renderedEndFollowsTheKeptRows()
+    {
+        QFETCH(QString, text);
+        RenderOptions streaming;
+        streaming.streaming = true;
+        AnswerBlockModel model;
+        RenderCache cache;
+        qsizetype kept = 0;
+        for (qsizetype n = 1; n <= text.size() + 30; n += 31) {
+            const QString shown = text.left(n);
+            for (int again = 0; again < 2; ++again) {
+                QList<AnswerBlock> end = renderAnswerEnd(shown, streaming, cache, kept);
+                QVERIFY(kept <= model.rowCount());
+                model.setBlocksFrom(kept, std::move(end));
+                QCOMPARE(model.blocks(), renderAnswer(shown, streaming));
+            }
+        }
+        QVERIFY2(kept >= model.rowCount() / 2, qPrintable(QString::number(kept)));
+    }
+
     void unchangedRowsAreLeftAlone()
     {
         AnswerBlockModel model;
