@@ -5,6 +5,7 @@
 #include "os/preference_store.h"
 #include "start/start_module.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QTest>
 
@@ -32,6 +33,13 @@ TestApp::TestApp(QProcessEnvironment environment, QString chassis)
 TestApp::~TestApp()
 {
     m_app.reset();
+    // Going, the application ended the replies still open, and each reply's
+    // watch posted its coroutine's resumption to the application object. In
+    // the program nothing runs after this (its event loop has ended, and the
+    // posted calls go with the application object); here the next test's
+    // event loop would resume those coroutines into the objects of the
+    // application just gone.
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
 }
 
 QString TestApp::preferencesPath() const
