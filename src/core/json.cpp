@@ -73,6 +73,14 @@ Json parse(const QString &body)
     return parse(body.toUtf8());
 }
 
+Json stringArray(const QStringList &values)
+{
+    Json list = Json::array();
+    for (const QString &value : values)
+        list.push_back(value.toStdString());
+    return list;
+}
+
 QByteArray dump(const Json &value)
 {
     const std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <stdexcept>
 #include <string>
@@ -49,5 +50,8 @@ inline std::string toStd(const QString &text)
 {
     return text.toStdString();
 }
+
+// A JSON array of the texts, in their order.
+Json stringArray(const QStringList &values);
 
 } // namespace kestrum::json

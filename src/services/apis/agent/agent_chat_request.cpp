@@ -24,13 +24,6 @@ bool given(const std::optional<QString> &text)
     return text && !text->isEmpty();
 }
 
-json::Json texts(const QList<QString> &values)
-{
-    json::Json list = json::Json::array();
-    for (const QString &value : values)
-        list.push_back(value.toStdString());
-    return list;
-}
 
 } // namespace
 
@@ -86,13 +79,13 @@ json::Json AgentChatRequest::toJson() const
     if (given(model))
         body["model"] = model->toStdString();
     if (!documentIds.isEmpty())
-        body["document_ids"] = texts(documentIds);
+        body["document_ids"] = json::stringArray(documentIds);
     if (webSearchEnabled)
         body["web_search_enabled"] = *webSearchEnabled;
     if (given(canvasId))
         body["canvas_id"] = canvasId->toStdString();
     if (!sources.isEmpty())
-        body["sources"] = texts(sources);
+        body["sources"] = json::stringArray(sources);
     if (given(targetConversationId))
         body["target_conversation_id"] = targetConversationId->toStdString();
     return body;

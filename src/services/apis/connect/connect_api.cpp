@@ -5,18 +5,6 @@
 
 namespace kestrum::api {
 
-namespace {
-
-json::Json texts(const QStringList &values)
-{
-    json::Json list = json::Json::array();
-    for (const QString &value : values)
-        list.push_back(value.toStdString());
-    return list;
-}
-
-} // namespace
-
 QCoro::Task<models::ListConnectorResponse> ConnectApi::getListConnector()
 {
     ApiRequest request = ApiRequest::get(endpoint().listConnector());
@@ -76,7 +64,7 @@ QCoro::Task<models::ListDrivesResponse> ConnectApi::getSyncedDrives()
 
 QCoro::Task<bool> ConnectApi::syncDrives(QStringList driveIds)
 {
-    json::Json body{{"driveIds", texts(driveIds)}};
+    json::Json body{{"driveIds", json::stringArray(driveIds)}};
     ApiRequest request = ApiRequest::post(endpoint().syncDrives()).body(std::move(body));
     co_await callWithoutResult(std::move(request));
     co_return true;
@@ -103,7 +91,7 @@ QCoro::Task<models::SlackSyncSettingsResponse> ConnectApi::slackSyncSettings()
 
 QCoro::Task<models::SlackSyncSettingsUpdateResponse> ConnectApi::updateSlackSyncSettings(QStringList channelIds)
 {
-    json::Json body{{"channels", texts(channelIds)}};
+    json::Json body{{"channels", json::stringArray(channelIds)}};
     ApiRequest request = ApiRequest::post(endpoint().slackSyncSettings()).body(std::move(body));
     co_return co_await call(std::move(request), &models::slackSyncSettingsUpdateResponseFromJson);
 }
