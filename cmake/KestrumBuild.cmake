@@ -137,8 +137,13 @@ endfunction()
 # in the QML type information of Qt 6.4 (once where it is, once where moc's
 # output would have been). A .cpp with a Q_OBJECT of its own ("x.moc") stays
 # a source for automoc to read, and its header keeps the usual way.
+#
+# A batch of 24 files compiles in about four fifths of the time two batches
+# of 12 take (the headers, templates and inline functions the files share
+# are read and made once instead of twice), for a unit's peak memory of
+# about 1.5 GB instead of 1.1.
 option(KESTRUM_UNITY_BUILD "Compile the files of a library in batches" ON)
-set(KESTRUM_UNITY_BATCH 12 CACHE STRING "Files per unity unit")
+set(KESTRUM_UNITY_BATCH 24 CACHE STRING "Files per unity unit")
 set(KESTRUM_QML_UNITY_BATCH 40 CACHE STRING "Compiled QML files per unity unit")
 function(kestrum_unity target)
     if(KESTRUM_UNITY_BUILD)

@@ -9,14 +9,14 @@ namespace kestrum {
 
 namespace {
 
-struct Row {
+struct StyleRow {
     const AppTextStyle &(*input)();
     const AppTextStyle &(*result)();
 };
 
 // Tested in this order; the first match wins. 20/600 has no row and 24/600
 // goes to 36.
-constexpr std::array<Row, 20> kRows{{
+constexpr std::array<StyleRow, 20> kStyleRows{{
     {&AppTextStyles::text12Regular, &AppTextStyles::text14Regular},
     {&AppTextStyles::text12Medium, &AppTextStyles::text14Medium},
     {&AppTextStyles::text12SemiBold, &AppTextStyles::text14SemiBold},
@@ -50,7 +50,7 @@ AppTextStyle ResponsiveUtils::convertTextResponsive(const AppTextStyle &style)
 
 AppTextStyle ResponsiveUtils::convertForDesktop(const AppTextStyle &style)
 {
-    for (const Row &row : kRows) {
+    for (const StyleRow &row : kStyleRows) {
         if (isSameStyle(style, row.input()))
             return row.result();
     }

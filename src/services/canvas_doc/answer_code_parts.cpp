@@ -8,7 +8,7 @@ namespace kestrum::canvas {
 
 namespace {
 
-bool isBlankLine(QStringView line)
+bool isBlankCodeLine(QStringView line)
 {
     for (const QChar c : line) {
         if (c != u' ' && c != u'\t')
@@ -123,7 +123,7 @@ bool isSetextUnderline(QStringView text)
     qsizetype end = start;
     while (end < text.size() && text[end] == text[start])
         ++end;
-    return isBlankLine(text.sliced(end));
+    return isBlankCodeLine(text.sliced(end));
 }
 
 bool isHeading(QStringView text)
@@ -172,7 +172,7 @@ bool readListMarker(QStringView text, ListMarker &marker)
         return false;
     const QStringView after = text.sliced(end);
     const qsizetype spaces = leadingSpaces(after);
-    marker.empty = isBlankLine(after);
+    marker.empty = isBlankCodeLine(after);
     marker.width = end + (marker.empty || spaces > 4 ? 1 : spaces);
     marker.ordered = ordered;
     marker.startsAtOne = ordered && text.sliced(at, end - at - 1).toInt() == 1;
@@ -199,9 +199,9 @@ QList<AnswerCodePart> splitAnswerCode(const QString &markdown)
     QList<AnswerCodePart> parts;
     QStringList prose;
     const auto flushProse = [&] {
-        while (!prose.isEmpty() && isBlankLine(prose.constFirst()))
+        while (!prose.isEmpty() && isBlankCodeLine(prose.constFirst()))
             prose.removeFirst();
-        while (!prose.isEmpty() && isBlankLine(prose.constLast()))
+        while (!prose.isEmpty() && isBlankCodeLine(prose.constLast()))
             prose.removeLast();
         if (!prose.isEmpty())
             parts.append({AnswerCodePart::Kind::text, prose.join(u'\n'), {}, {}});
@@ -235,7 +235,7 @@ QList<AnswerCodePart> splitAnswerCode(const QString &markdown)
             parts.append({AnswerCodePart::Kind::code, {}, language, trimmedEnd(code.join(u'\n'))});
         } else if (topLevel && leaf == Leaf::indented) {
             qsizetype kept = code.size();
-            while (kept > 0 && isBlankLine(code[kept - 1]))
+            while (kept > 0 && isBlankCodeLine(code[kept - 1]))
                 --kept;
             if (kept > 1) {
                 flushProse();
@@ -269,7 +269,7 @@ QList<AnswerCodePart> splitAnswerCode(const QString &markdown)
                 rest = rest.sliced(at + 1);
                 if (!rest.isEmpty() && rest.front() == u' ')
                     rest = rest.sliced(1);
-            } else if (isBlankLine(rest)) {
+            } else if (isBlankCodeLine(rest)) {
                 // An item may begin with one blank line, not two.
                 if (container.empty)
                     break;
@@ -295,7 +295,7 @@ QList<AnswerCodePart> splitAnswerCode(const QString &markdown)
             }
             continue;
         }
-        if (allMatched && leaf == Leaf::indented && (isBlankLine(rest) || leadingSpaces(rest) >= 4)) {
+        if (allMatched && leaf == Leaf::indented && (isBlankCodeLine(rest) || leadingSpaces(rest) >= 4)) {
             if (topLevel) {
                 code.append(dedented(line, 4));
                 codeLines.append(line);
@@ -346,7 +346,7 @@ QList<AnswerCodePart> splitAnswerCode(const QString &markdown)
             // A line that only goes on with a paragraph carries it on, its
             // containers with it, however it is indented.
             Fence probe;
-            const bool goesOn = leaf == Leaf::paragraph && !isBlankLine(rest)
+            const bool goesOn = leaf == Leaf::paragraph && !isBlankCodeLine(rest)
                 && !(leadingSpaces(rest) < 4 && (readFence(rest.toString(), probe) || isHeading(rest) || isThematicBreak(rest)));
             if (goesOn) {
                 prose.append(line);
@@ -354,11 +354,11 @@ QList<AnswerCodePart> splitAnswerCode(const QString &markdown)
             }
             closeContainers(matched);
         }
-        if (!containers.empty() && !isBlankLine(rest))
+        if (!containers.empty() && !isBlankCodeLine(rest))
             containers.back().empty = false;
 
         const bool atTop = containers.empty();
-        if (isBlankLine(rest)) {
+        if (isBlankCodeLine(rest)) {
             if (leaf == Leaf::paragraph)
                 leaf = Leaf::none;
             prose.append(line);
