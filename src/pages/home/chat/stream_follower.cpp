@@ -1,32 +1,11 @@
 #include "pages/home/chat/stream_follower.h"
 
 #include <QMetaMethod>
-#include <QQuickItem>
 #include <QVariant>
 
 #include <algorithm>
-#include <functional>
 
 namespace kestrum {
-
-namespace {
-
-class Pinner final : public QQuickItem {
-public:
-    Pinner(std::function<void()> pin, QObject *owner)
-        : m_pin(std::move(pin))
-    {
-        setParent(owner);
-    }
-
-protected:
-    void updatePolish() override { m_pin(); }
-
-private:
-    std::function<void()> m_pin;
-};
-
-} // namespace
 
 StreamFollower::StreamFollower(QObject *parent)
     : QObject(parent)
@@ -40,16 +19,11 @@ void StreamFollower::setTarget(QObject *target)
     for (const QMetaObject::Connection &link : std::as_const(m_links))
         disconnect(link);
     m_links.clear();
-    delete m_pinner;
     m_target = target;
     if (target) {
-        if (auto *list = qobject_cast<QQuickItem *>(target)) {
-            m_pinner = new Pinner([this] { pin(); }, this);
-            m_pinner->setParentItem(list);
-        }
         // The list's size and content: stay at the end while following.
         for (const char *grows : {SIGNAL(contentHeightChanged()), SIGNAL(heightChanged()), SIGNAL(originYChanged())})
-            m_links << connect(target, grows, this, SLOT(onResized()));
+            m_links << connect(target, grows, this, SLOT(pin()));
         m_links << connect(target, SIGNAL(contentYChanged()), this, SLOT(onContentMoved()));
         m_links << connect(target, SIGNAL(movementEnded()), this, SLOT(onMovementEnded()));
     }
@@ -96,22 +70,6 @@ void StreamFollower::pin()
     m_moving = true;
     m_target->setProperty("contentY", end);
     m_moving = false;
-}
-
-void StreamFollower::onResized()
-{
-    if (!m_following)
-        return;
-    // A list lays out its origin and its content height one after the
-    // other, the content height often from the heights it estimates for the
-    // rows it has not made: a pin between the two would take it to an end
-    // it does not have, and make the rows there for nothing. In a window it
-    // is pinned once, after its layout, before the frame is drawn.
-    if (m_pinner && m_pinner->window()) {
-        m_pinner->polish();
-        return;
-    }
-    pin();
 }
 
 void StreamFollower::onContentMoved()

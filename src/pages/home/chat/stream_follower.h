@@ -6,14 +6,11 @@
 // stays there as its content or its own height changes. A move of the
 // list that this object did not make (a drag, the wheel, the scroll bar,
 // the keys, a jump elsewhere) decides anew: the list keeps following only
-// when that move left it at its end. A list in a window is pinned once it
-// has laid its change out, before the frame that shows it.
+// when that move left it at its end.
 
 #include <QObject>
 #include <QPointer>
 #include <qqmlintegration.h>
-
-class QQuickItem;
 
 namespace kestrum {
 
@@ -44,7 +41,6 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void pin();
-    void onResized();
     void onContentMoved();
     void onMovementEnded();
 
@@ -55,9 +51,6 @@ private:
     void setFollowing(bool following);
 
     QPointer<QObject> m_target;
-    // An item in the list whose polish pins it: polished after the list's
-    // own, as the frame is made.
-    QPointer<QQuickItem> m_pinner;
     QList<QMetaObject::Connection> m_links;
     bool m_following = false;
     bool m_moving = false; // a move of this object's own is under way
