@@ -250,7 +250,9 @@ private Q_SLOTS:
         tab.standin().clearRequests();
         QVERIFY(tab.click(QStringLiteral("knowledgeTagAvailable_") + fresh->id));
         QTRY_VERIFY(tab.find(QStringLiteral("knowledgeTagChip_") + fresh->id));
-        QVERIFY(!tab.find(QStringLiteral("knowledgeTagAvailable_") + fresh->id));
+        // The list lets go of the row as it lays itself out, on a frame of
+        // its own.
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeTagAvailable_") + fresh->id));
         const auto sent = tab.standin().requests("POST", QStringLiteral("/v1/knowledge/tags/bulk"));
         QCOMPARE(sent.size(), 1);
         const standin::Json body = standin::Json::parse(sent.first().body.toStdString());
