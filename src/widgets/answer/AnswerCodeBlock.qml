@@ -72,6 +72,7 @@ Rectangle {
 
     Flickable {
         id: body
+        objectName: "answerCodeBody"
         y: header.height
         width: root.width
         height: codeRow.height + 24
@@ -80,6 +81,14 @@ Rectangle {
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+
+        // A click beside the code gives the block the keys, as one on the
+        // code itself does: the page keys go on to the messages around it.
+        TapHandler {
+            // Only where the keys go; nothing a screen reader presses.
+            readonly property bool ignoredByReader: true
+            onTapped: body.forceActiveFocus()
+        }
 
         Row {
             id: codeRow

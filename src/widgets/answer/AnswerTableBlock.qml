@@ -22,7 +22,18 @@ Flickable {
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+    objectName: "answerTable"
     Accessible.role: Accessible.Table
+
+    // A click on the table, between its words, gives it the keys as a click
+    // on an answer's text does: the page keys go on to the messages around
+    // it. The table takes the press for sideways scrolling, so the list
+    // under it never sees that click.
+    TapHandler {
+        // Only where the keys go; nothing a screen reader presses.
+        readonly property bool ignoredByReader: true
+        onTapped: root.forceActiveFocus()
+    }
 
     // The table's outer edge: the thin cell borders of the last column and
     // row fall on the edge and would not show.

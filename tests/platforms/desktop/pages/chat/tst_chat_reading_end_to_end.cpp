@@ -208,6 +208,56 @@ private Q_SLOTS:
         QTRY_VERIFY(atEnd());
     }
 
+    // A click on a wide block of an answer (a table, a code block: each
+    // scrolls sideways and so takes the press), beside its words, gives the
+    // keys to the messages as a click on the answer's text does: PageUp
+    // then moves them.
+    void clickOnAWideBlockLetsThePageKeysMove_data()
+    {
+        QTest::addColumn<QString>("block");
+        QTest::newRow("table") << QStringLiteral("answerTable");
+        QTest::newRow("code") << QStringLiteral("answerCodeBody");
+    }
+    void clickOnAWideBlockLetsThePageKeysMove()
+    {
+        QFETCH(QString, block);
+        ReadingFixture f;
+        Json messages = Json::array();
+        for (int turn = 1; turn <= 2; ++turn) {
+            messages.push_back({{"id", "wide-u" + std::to_string(turn)},
+                                {"role", "user"},
+                                {"content", "Question " + std::to_string(turn) + " about the leave policy"},
+                                {"createdAt", "2025-10-01T09:0" + std::to_string(turn) + ":00.000Z"}});
+            messages.push_back({{"id", "wide-a" + std::to_string(turn)},
+                                {"role", "assistant"},
+                                {"content", longText("Answer " + std::to_string(turn) + ".", 12)
+                                                + "\n\n| Leave | Days |\n|---|---|\n| Annual | 15 |\n| Sick | 10 |\n\n"
+                                                  "```python\nprint(\"carried over\")\n```"},
+                                {"createdAt", "2025-10-01T09:0" + std::to_string(turn) + ":30.000Z"}});
+        }
+        f.seedAgentConversation("aconv-wide", "Leave in tables", std::move(messages));
+        QVERIFY(f.enterChat());
+        QVERIFY(f.openConversation(QStringLiteral("aconv-wide")));
+        QTRY_VERIFY(f.item(QStringLiteral("agentMessageList")));
+        QQuickItem *list = f.item(QStringLiteral("agentMessageList"));
+        QTRY_VERIFY(list->property("atYEnd").toBool());
+        QVERIFY(testing::waitUntilStill(f.window()));
+
+        // The last answer's block, in sight at the end.
+        const QRectF viewport = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        QQuickItem *wide = nullptr;
+        for (QQuickItem *candidate : testing::itemsNamed(list, block)) {
+            const QRectF box = candidate->mapRectToScene(QRectF(0, 0, candidate->width(), candidate->height()));
+            if (candidate->isVisible() && viewport.contains(box.topLeft() + QPointF(4, 4)))
+                wide = candidate;
+        }
+        QVERIFY(wide);
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, wide->mapToScene(QPointF(4, 4)).toPoint());
+        const qreal before = list->property("contentY").toReal();
+        QTest::keyClick(&f.window(), Qt::Key_PageUp);
+        QTRY_VERIFY(list->property("contentY").toReal() < before - list->height() / 2);
+    }
+
     // A conversation whose history the service does not give shows why,
     // with Retry in place of an empty page; Retry loads it.
     void failedHistoryShowsRetry_data()
