@@ -368,6 +368,11 @@ private Q_SLOTS:
                 openByTree(name);
             }
         }
+        // The tree's "…" shows once the subfolders asked for as the folder
+        // opened have come (its spinner stands there until then), which
+        // may be after the list has loaded.
+        if (from == u"treeMenu")
+            QTRY_VERIFY(f.treeMenuButton(name));
         QVERIFY(f.click(from == u"treeMenu" ? f.treeMenuButton(name) : f.find(QStringLiteral("desktopBreadcrumbFolderMenu"))));
         QVERIFY(f.chooseInMenu(QStringLiteral("delete")));
         QTRY_VERIFY(f.find(QStringLiteral("dialogMessage")));
