@@ -198,10 +198,43 @@ struct Scene {
 
 Scene *scene = nullptr;
 
+// The placeholders under `item` not counted before, each now marked counted.
+int countNewPlaceholders(QQuickItem *item)
+{
+    int count = 0;
+    if (item->objectName() == QLatin1String("networkPlaceholder")) {
+        QObject *placeholder = item->property("item").value<QObject *>();
+        if (placeholder && !placeholder->property("benchCounted").isValid()) {
+            placeholder->setProperty("benchCounted", true);
+            ++count;
+        }
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        count += countNewPlaceholders(child);
+    return count;
+}
+
+// As kestrum::bench::scrollFrames, with the placeholders made for pictures
+// in the pass (counted between frames, out of their times).
+void scrollPictureFrames(benchmark::State &state, Face &face)
+{
+    std::vector<double> frames;
+    int placeholders = 0;
+    for (auto _ : state) {
+        const double ms = kestrum::bench::scrollAndRender(face.window, *face.list, 48);
+        frames.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+        placeholders += countNewPlaceholders(face.list);
+    }
+    kestrum::bench::reportFrameTimes(state, frames);
+    state.counters["placeholders"] = placeholders;
+}
+
 // The first pass: rows are made and their pictures requested while scrolling.
 void firstPass(benchmark::State &state, Face &face)
 {
-    kestrum::bench::scrollFrames(state, face.window, *face.list, 48);
+    scrollPictureFrames(state, face);
 }
 
 // Later passes: the pictures come from the caches.
@@ -209,7 +242,7 @@ void warmPass(benchmark::State &state, Face &face)
 {
     // Let the pictures of the first pass arrive.
     QTest::qWait(3000);
-    kestrum::bench::scrollFrames(state, face.window, *face.list, 48);
+    scrollPictureFrames(state, face);
 }
 
 void plainPass(benchmark::State &state, Face &face)

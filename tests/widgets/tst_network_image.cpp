@@ -16,10 +16,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace kestrum;
 
@@ -57,6 +60,9 @@ Requested load(NetworkImageLoader &loader, const QString &url, QSize size = QSiz
     delete response;
     return result;
 }
+
+// What befalls a picture shown at once from memory.
+enum After { AsItWas, Resized, AskedAgainForgotten };
 
 enum Damage { IndexLost, IndexEmptied, IndexGarbage, IndexCutInHeader, IndexDamagedInside, IndexOfAnotherShape, StrayFile };
 
@@ -487,6 +493,7 @@ BaseCachedNetworkImage { width: 64; height: 64 }
         QTest::newRow("empty with placeholder") << QString() << int(Null) << true << false
                                                 << int(NetworkImages::Placeholder);
         QTest::newRow("empty with neither") << QString() << int(Null) << false << false << int(NetworkImages::Nothing);
+        QTest::newRow("not asked for yet") << url << int(Null) << true << true << int(NetworkImages::Nothing);
         QTest::newRow("loading") << url << int(Loading) << true << true << int(NetworkImages::Placeholder);
         QTest::newRow("loading, no placeholder") << url << int(Loading) << false << true << int(NetworkImages::Nothing);
         QTest::newRow("ready") << url << int(Ready) << true << true << int(NetworkImages::Picture);
@@ -543,6 +550,186 @@ BaseCachedNetworkImage {
         QTRY_VERIFY(root->findChild<QQuickItem *>(u"placeholderView"_qs));
         QTRY_COMPARE_WITH_TIMEOUT(root->property("view").toInt(), int(NetworkImages::Picture), 10000);
         QTRY_VERIFY(!root->findChild<QQuickItem *>(u"placeholderView"_qs));
+    }
+
+    // A picture decoded before for the same box and shape is there in the
+    // frame its item is made in, without a placeholder, even after larger
+    // pictures came and went since; any other is loaded as the first was.
+    // One shown at once and then resized loads again for its new size.
+    void pictureSeenBeforeIsReadyAtOnce_data()
+    {
+        QTest::addColumn<qreal>("firstWidth");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<bool>("circle");
+        QTest::addColumn<bool>("atOnce");
+        QTest::addColumn<int>("after");
+        QTest::newRow("the same box") << 40.0 << 40.0 << false << true << int(AsItWas);
+        QTest::newRow("the same box, of no whole width") << 40.6 << 40.6 << false << true << int(AsItWas);
+        QTest::newRow("the same box, resized after") << 40.0 << 40.0 << false << true << int(Resized);
+        QTest::newRow("the same box, asked again once memory let it go")
+            << 40.0 << 40.0 << false << true << int(AskedAgainForgotten);
+        QTest::newRow("another size") << 40.0 << 64.0 << false << false << int(AsItWas);
+        QTest::newRow("another shape") << 40.0 << 40.0 << true << false << int(AsItWas);
+    }
+    void pictureSeenBeforeIsReadyAtOnce()
+    {
+        QFETCH(qreal, firstWidth);
+        QFETCH(qreal, width);
+        QFETCH(bool, circle);
+        QFETCH(bool, atOnce);
+        QFETCH(int, after);
+        testing::StandinFixture standin;
+        testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
+        // Steps: the first picture; larger ones in its place; none; the
+        // first picture again.
+        QQuickItem *root = window.load(R"(
+import QtQuick
+import Kestrum
+Item {
+    id: root
+    property string imageUrl
+    property string othersBase
+    property int step: 0
+    property real firstWidth
+    property real againWidth
+    property bool againCircle: false
+    Loader {
+        active: root.step === 0
+        sourceComponent: BaseCachedNetworkImage {
+            objectName: "first"
+            width: root.firstWidth; height: 40
+            imageUrl: root.imageUrl
+        }
+    }
+    Repeater {
+        model: root.step === 1 ? 4 : 0
+        delegate: BaseCachedNetworkImage {
+            required property int index
+            objectName: "other"
+            width: 400; height: 400
+            circle: true
+            imageUrl: root.othersBase + index + ".png"
+        }
+    }
+    Loader {
+        active: root.step === 3
+        sourceComponent: BaseCachedNetworkImage {
+            objectName: "again"
+            width: root.againWidth; height: 40
+            circle: root.againCircle
+            imageUrl: root.imageUrl
+            placeholder: Component { Rectangle { objectName: "againPlaceholder" } }
+        }
+    }
+}
+)",
+                                       {{u"imageUrl"_qs, standin.url(u"/images/seen.png"_qs).toString()},
+                                        {u"othersBase"_qs, standin.url(u"/images/other-"_qs).toString()},
+                                        {u"firstWidth"_qs, firstWidth}});
+        QVERIFY2(root, qPrintable(window.errors()));
+        // The pictures of a step are children of the root or of a Loader.
+        const auto shown = [root](const QString &name) {
+            int count = 0;
+            for (QQuickItem *child : root->childItems()) {
+                const QList<QQuickItem *> items = child->objectName() == name ? QList<QQuickItem *>{child} : child->childItems();
+                for (QQuickItem *item : items)
+                    count += item->objectName() == name && item->property("view").toInt() == NetworkImages::Picture;
+            }
+            return count;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shown(u"first"_qs), 1, 10000);
+        root->setProperty("step", 1);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(u"other"_qs), 4, 10000);
+        QList<QPointer<QQuickItem>> others;
+        for (QQuickItem *item : root->childItems()) {
+            if (item->objectName() == u"other")
+                others << item;
+        }
+        root->setProperty("step", 2);
+        QTRY_VERIFY(std::all_of(others.begin(), others.end(), [](const QPointer<QQuickItem> &item) { return !item; }));
+
+        root->setProperty("againWidth", width);
+        root->setProperty("againCircle", circle);
+        root->setProperty("step", 3);
+        auto *again = root->findChild<QQuickItem *>(u"again"_qs);
+        QVERIFY(again);
+        QCOMPARE(again->property("view").toInt(), int(atOnce ? NetworkImages::Picture : NetworkImages::Placeholder));
+        QCOMPARE(again->findChild<QQuickItem *>(u"againPlaceholder"_qs) == nullptr, atOnce);
+        QTRY_COMPARE_WITH_TIMEOUT(again->property("view").toInt(), int(NetworkImages::Picture), 10000);
+        auto *picture = again->findChild<QQuickItem *>(u"networkPicture"_qs);
+        QVERIFY(picture);
+        QCOMPARE(picture->property("implicitWidth").toReal(), qreal(qRound(width)));
+        switch (After(after)) {
+        case AsItWas:
+            break;
+        case Resized:
+            root->setProperty("againWidth", 64);
+            QTRY_COMPARE_WITH_TIMEOUT(picture->property("implicitWidth").toReal(), 64.0, 10000);
+            QTRY_COMPARE(again->property("view").toInt(), int(NetworkImages::Picture));
+            break;
+        case AskedAgainForgotten: {
+            // The Image asks again for the same picture (as for a window's
+            // new pixel ratio), which memory let go: it loads anew, with
+            // its placeholder rather than its error view.
+            auto *provider = dynamic_cast<NetworkMemoryImageProvider *>(window.engine().imageProvider(u"memory"_qs));
+            QVERIFY(provider);
+            provider->memory().clear();
+            picture->setProperty("cache", false);
+            QCOMPARE(again->property("view").toInt(), int(NetworkImages::Placeholder));
+            QVERIFY(again->findChild<QQuickItem *>(u"againPlaceholder"_qs));
+            QTRY_COMPARE_WITH_TIMEOUT(again->property("view").toInt(), int(NetworkImages::Picture), 10000);
+            break;
+        }
+        }
+    }
+
+    // Memory keeps the most recently used pictures within its size, none
+    // larger than a quarter of it, and none decoded before it was cleared.
+    void memoryKeepsRecentPicturesOfTheSession()
+    {
+        QImage picture(10, 10, QImage::Format_ARGB32_Premultiplied); // 400 bytes
+        picture.fill(Qt::red);
+        NetworkImageMemory memory(1600);
+        for (const QString &key : {u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs})
+            memory.keep(key, picture, memory.generation());
+        QVERIFY(!memory.find(u"a"_qs).isNull()); // a is now the most recent
+        memory.keep(u"e"_qs, picture, memory.generation());
+        QVERIFY(memory.find(u"b"_qs).isNull());
+        QCOMPARE(memory.find(u"a"_qs), picture);
+        QVERIFY(!memory.find(u"e"_qs).isNull());
+        memory.keep(u"large"_qs, QImage(11, 10, QImage::Format_ARGB32_Premultiplied), memory.generation());
+        QVERIFY(memory.find(u"large"_qs).isNull());
+        QCOMPARE(memory.count(), 4);
+
+        const quint64 before = memory.generation();
+        memory.clear();
+        QCOMPARE(memory.count(), 0);
+        memory.keep(u"late"_qs, picture, before);
+        QVERIFY(memory.find(u"late"_qs).isNull());
+        memory.keep(u"new"_qs, picture, memory.generation());
+        QVERIFY(!memory.find(u"new"_qs).isNull());
+    }
+
+    // The person who signs out leaves no picture in memory for the next.
+    void signOutEmptiesMemory()
+    {
+        testing::StandinFixture standin;
+        testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
+        auto *provider = dynamic_cast<NetworkMemoryImageProvider *>(window.engine().imageProvider(u"memory"_qs));
+        QVERIFY(provider);
+        QQuickItem *root = window.load(R"(
+import QtQuick
+import Kestrum
+BaseCachedNetworkImage { width: 40; height: 40 }
+)",
+                                       {{u"imageUrl"_qs, standin.url(u"/images/member-1.png"_qs).toString()}});
+        QVERIFY2(root, qPrintable(window.errors()));
+        QTRY_COMPARE_WITH_TIMEOUT(root->property("view").toInt(), int(NetworkImages::Picture), 10000);
+        QCOMPARE(provider->memory().count(), 1);
+        window.container().resetScope(core::Scope::User);
+        QCOMPARE(provider->memory().count(), 0);
     }
 
     void blurHashPlaceholderWhileLoading()

@@ -20,11 +20,14 @@ Item {
     property bool circle: false
     property real cornerRadius: 0
 
-    readonly property int view: NetworkImages.view(root.imageUrl, picture.status,
+    readonly property int view: NetworkImages.view(root.imageUrl, root.status,
                                                    root.placeholder !== null || root.blurHash.length > 0,
                                                    root.errorView !== null)
     readonly property string errorText: NetworkImages.errorFor(root.imageUrl)
-    readonly property alias status: picture.status
+    // The Image's status, but loading while a picture that memory no longer
+    // held is asked for anew.
+    readonly property int status: picture.status === Image.Error && NetworkImages.fromMemory(picture.source)
+                                  ? Image.Loading : picture.status
 
     // The picture is asked for once the item and the ones around it are
     // made: an Image asks as soon as it is made itself, before the anchors
@@ -32,6 +35,12 @@ Item {
     // that arrives, each asking loading and decoding a picture of its own.
     property bool made: false
     Component.onCompleted: root.made = true
+    // A picture decoded before and still in memory is asked for there and
+    // is ready at once, in the frame its item is made in; any other loads
+    // and decodes on worker threads. Once memory failed it (it let the
+    // picture go, or the Image asks for another size), it comes from the
+    // network image loader.
+    property bool fromNetwork: false
 
     // Only what stands in for the picture is cut to the box: the picture
     // itself stays inside it in every fill mode but Pad (the Image crops a
@@ -43,23 +52,31 @@ Item {
         id: picture
         objectName: "networkPicture"
         anchors.fill: parent
-        source: root.made ? NetworkImages.shapedSource(root.imageUrl, root.circle, root.cornerRadius) : ""
-        asynchronous: true
+        source: root.made ? NetworkImages.pictureSource(picture, root.imageUrl, root.circle, root.cornerRadius,
+                                                        root.width, root.height, root.fromNetwork)
+                          : ""
+        // The loader's pictures load asynchronously all the same; the ones
+        // in memory are to be there at once.
+        asynchronous: false
         smooth: false
         mipmap: false
         fillMode: root.fillMode
         sourceSize.width: root.width
         sourceSize.height: root.height
         visible: root.view === NetworkImages.Picture
+        onStatusChanged: {
+            if (picture.status === Image.Error && NetworkImages.fromMemory(picture.source))
+                root.fromNetwork = true
+        }
     }
 
     // A Loader shows only while it is active: an inactive one is an empty
     // item all the same, which each frame of a scrolled list would carry
     // through its drawing.
     // Nor does the placeholder come before the picture is asked for: a
-    // picture that the image cache holds is ready as soon as it is asked for,
-    // and a placeholder made before would go again unseen, within the same
-    // frame (every row of a list scrolled back to).
+    // picture in memory is ready as soon as it is asked for, and a
+    // placeholder made before would go again unseen, within the same frame
+    // (every row of a list scrolled back to).
     Loader {
         objectName: "networkPlaceholder"
         anchors.fill: parent

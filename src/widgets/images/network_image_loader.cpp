@@ -43,10 +43,18 @@ void NetworkImageResponse::finish(const QImage &image, const QString &error)
 {
     if (m_finished.exchange(true))
         return;
+    // In the form every texture of it is made from, converted here rather
+    // than each time an Image is given it.
+    QImage picture = image;
+    if (!picture.isNull() && picture.format() != QImage::Format_ARGB32_Premultiplied
+        && picture.format() != QImage::Format_RGB32)
+        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (m_onPicture && !picture.isNull())
+        m_onPicture(picture);
     {
         QMutexLocker lock(&m_mutex);
-        m_image = image;
-        m_error = image.isNull() && error.isEmpty() ? QStringLiteral("no picture") : error;
+        m_image = picture;
+        m_error = picture.isNull() && error.isEmpty() ? QStringLiteral("no picture") : error;
     }
     Q_EMIT finished();
 }

@@ -14,6 +14,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace kestrum {
@@ -40,6 +41,9 @@ public:
     Shape shape() const { return m_shape; }
     qreal radius() const { return m_radius; }
     bool isCancelled() const { return m_cancelled; }
+    // Given each picture it finishes with, on the finishing thread, before
+    // the Image hears of it (before any request is made).
+    void setOnPicture(std::function<void(const QImage &)> onPicture) { m_onPicture = std::move(onPicture); }
 
     void finish(const QImage &image, const QString &error);
 
@@ -50,6 +54,7 @@ private:
     std::atomic_bool m_cancelled = false;
     Shape m_shape = Square;
     qreal m_radius = 0;
+    std::function<void(const QImage &)> m_onPicture;
     std::atomic_bool m_finished = false;
 };
 

@@ -4,17 +4,76 @@
 #include "core/engine_hooks.h"
 #include "widgets/images/network_image_loader.h"
 
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace kestrum {
+
+namespace {
+const QString kNetPrefix = QStringLiteral("image://net/");
+const QString kMemoryPrefix = QStringLiteral("image://memory/");
+} // namespace
+
+NetworkImageMemory::NetworkImageMemory(qint64 maxBytes)
+    : m_pictures(maxBytes)
+{
+}
+
+QString NetworkImageMemory::keyOf(const QString &id, const QSize &requestedSize)
+{
+    return QString::number(requestedSize.width()) + u'x' + QString::number(requestedSize.height()) + u' ' + id;
+}
+
+void NetworkImageMemory::keep(const QString &key, const QImage &image, quint64 generation)
+{
+    const qsizetype cost = std::max<qsizetype>(1, image.sizeInBytes());
+    QMutexLocker lock(&m_mutex);
+    if (generation != m_generation || image.isNull() || cost > m_pictures.maxCost() / 4)
+        return;
+    m_pictures.insert(key, new QImage(image), cost);
+}
+
+QImage NetworkImageMemory::find(const QString &key)
+{
+    QMutexLocker lock(&m_mutex);
+    const QImage *image = m_pictures.object(key);
+    return image ? *image : QImage();
+}
+
+void NetworkImageMemory::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_pictures.clear();
+    ++m_generation;
+}
+
+quint64 NetworkImageMemory::generation() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_generation;
+}
+
+int NetworkImageMemory::count() const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(m_pictures.count());
+}
 
 QQuickImageResponse *NetworkImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
     const qsizetype slash = id.indexOf(u'/');
     const QStringView shape = slash < 0 ? QStringView() : QStringView(id).left(slash);
     auto *response = new NetworkImageResponse;
+    response->setOnPicture([memory = m_memory, key = NetworkImageMemory::keyOf(id, requestedSize),
+                            generation = m_memory->generation()](const QImage &image) {
+        memory->keep(key, image, generation);
+    });
     if (shape == u"c")
         response->setShape(NetworkImageResponse::Circle, 0);
     else if (shape.startsWith(u'r'))
@@ -35,6 +94,20 @@ QQuickImageResponse *NetworkImageProvider::requestImageResponse(const QString &i
         },
         Qt::QueuedConnection);
     return response;
+}
+
+NetworkMemoryImageProvider::NetworkMemoryImageProvider(std::shared_ptr<NetworkImageMemory> memory)
+    : QQuickImageProvider(QQuickImageProvider::Image)
+    , m_memory(std::move(memory))
+{
+}
+
+QImage NetworkMemoryImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+{
+    const QImage image = m_memory->find(NetworkImageMemory::keyOf(id, requestedSize));
+    if (size)
+        *size = image.size();
+    return image;
 }
 
 BlurHashImageProvider::BlurHashImageProvider()
@@ -61,8 +134,15 @@ void NetworkImages::install(QQmlEngine &engine, core::Container &container)
 {
     if (engine.imageProvider(QStringLiteral("net")))
         return;
-    engine.addImageProvider(QStringLiteral("net"), new NetworkImageProvider(container));
+    auto memory = std::make_shared<NetworkImageMemory>();
+    engine.addImageProvider(QStringLiteral("net"), new NetworkImageProvider(container, memory));
+    engine.addImageProvider(QStringLiteral("memory"), new NetworkMemoryImageProvider(memory));
     engine.addImageProvider(QStringLiteral("blurhash"), new BlurHashImageProvider);
+    // The pictures of the person who signs out are not shown to the next.
+    QObject::connect(&container, &core::Container::scopeReset, &engine, [memory](core::Scope scope) {
+        if (scope == core::Scope::User)
+            memory->clear();
+    });
 }
 
 QString NetworkImages::source(const QString &url)
@@ -79,7 +159,32 @@ QString NetworkImages::shapedSource(const QString &url, bool circle, qreal corne
     const QString shape = circle ? QStringLiteral("c")
         : cornerRadius > 0      ? QStringLiteral("r") + QString::number(cornerRadius)
                                 : QStringLiteral("s");
-    return QStringLiteral("image://net/") + shape + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(url));
+    return kNetPrefix + shape + u'/' + QString::fromLatin1(QUrl::toPercentEncoding(url));
+}
+
+QString NetworkImages::pictureSource(QQuickItem *image, const QString &url, bool circle, qreal cornerRadius,
+                                     qreal width, qreal height, bool fromNetwork)
+{
+    const QString source = shapedSource(url, circle, cornerRadius);
+    QQmlEngine *engine = image ? qmlEngine(image) : nullptr;
+    if (source.isEmpty() || fromNetwork || !engine)
+        return source;
+    auto *provider = dynamic_cast<NetworkMemoryImageProvider *>(engine->imageProvider(QStringLiteral("memory")));
+    if (!provider)
+        return source;
+    // The size the Image asks for: its source size (the box rounded to
+    // whole pixels, as QML sets it) in the pixels of its window.
+    const qreal ratio = image->window() ? image->window()->effectiveDevicePixelRatio() : qApp->devicePixelRatio();
+    const QSize requested = QSize(qRound(width), qRound(height)) * ratio;
+    const QString id = source.mid(kNetPrefix.size());
+    if (provider->memory().find(NetworkImageMemory::keyOf(id, requested)).isNull())
+        return source;
+    return kMemoryPrefix + id;
+}
+
+bool NetworkImages::fromMemory(const QUrl &source)
+{
+    return source.scheme() == u"image" && source.host() == u"memory";
 }
 
 QString NetworkImages::blurHashSource(const QString &hash)
@@ -96,6 +201,8 @@ int NetworkImages::view(const QString &url, int imageStatus, bool hasPlaceholder
     if (url.isEmpty())
         return hasErrorView ? Failure : hasPlaceholder ? Placeholder : Nothing;
     switch (imageStatus) {
+    case Null:
+        return Nothing;
     case Ready:
         return Picture;
     case Error:
