@@ -117,6 +117,17 @@ public:
                     : nullptr;
     }
     QQuickItem *list() { return app().find(QStringLiteral("agentMessageList")); }
+    // The phone's home has come in: its greeting, prompt and sections slide
+    // into place as it opens, and a finger put down on the prompt as it
+    // slides lifts from another spot of it, which the field takes for a
+    // drag, not a tap.
+    bool homeCameIn()
+    {
+        return settle([&] {
+            QQuickItem *home = app().find(QStringLiteral("chatHomeContent"));
+            return home && home->property("entrance").toReal() == 1;
+        });
+    }
 
     // A press as the layout's person makes it: a finger's tap, or a click.
     bool press(QQuickItem *item)
@@ -143,7 +154,7 @@ public:
                 return false;
             field = app().find(QStringLiteral("composerField"));
         } else if (first) {
-            if (!app().waitFor(QStringLiteral("homeContentPrompt")) || !settle([&] {
+            if (!app().waitFor(QStringLiteral("homeContentPrompt")) || !homeCameIn() || !settle([&] {
                     QQuickItem *send = app().find(QStringLiteral("homeContentSend"));
                     return send && send->isEnabled();
                 }))
@@ -390,6 +401,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         Reopening f(DeviceType::Mobile, locale);
         QVERIFY(f.app().waitFor(QStringLiteral("homeContentPrompt")));
+        QVERIFY(f.homeCameIn());
         (void)testing::waitUntilStill(f.window());
         QVERIFY(f.pressRow(u"conv-103"_qs));
         QVERIFY(f.settle([&] { return f.content() && f.content()->conversationId() == u"conv-103"_qs && !f.content()->isResolving(); }));
