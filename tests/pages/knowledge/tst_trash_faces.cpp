@@ -277,7 +277,10 @@ private Q_SLOTS:
 
         QVERIFY(f.typeSearch(QStringLiteral("beta")));
         f.standin().clearRequests();
-        QVERIFY(f.scrollUntil([&] { return !f.standin().requests("GET", list).isEmpty(); }));
+        // Scrolled until the next page is asked for; the request reaches
+        // the stand-in in its own time.
+        QVERIFY(f.scrollUntil([&] { return trash.state().isLoadingMore || !f.standin().requests("GET", list).isEmpty(); }));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.standin().requests("GET", list).isEmpty(), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!trash.state().isLoadingMore && !trash.state().isLoading, 10000);
         const auto asked = f.standin().requests("GET", list);
         QCOMPARE(asked.size(), 1);

@@ -135,7 +135,8 @@ private Q_SLOTS:
         QTRY_COMPARE(f.textOf(QStringLiteral("downloadTitle")), QStringLiteral("Finished with errors"));
         QCOMPARE(f.textOf(QStringLiteral("downloadCompletedText")) + QStringLiteral(" · ") + f.textOf(QStringLiteral("downloadFailedText")),
                  QStringLiteral("2 downloaded · 1 failed"));
-        QCOMPARE(testing::itemsNamed(f.find(QStringLiteral("downloadFileList")), QStringLiteral("downloadFileRow")).size(), 3);
+        // The list makes the row of the last download as it lays itself out.
+        QTRY_COMPARE(testing::itemsNamed(f.find(QStringLiteral("downloadFileList")), QStringLiteral("downloadFileRow")).size(), 3);
 
         // The two files whole, nothing else in the folder: no partial file of the failed one.
         const QStringList saved = QDir(target.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
