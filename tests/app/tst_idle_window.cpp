@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -57,6 +58,16 @@ QQuickItem *tabAt(testing::SignedInApp &app, int index)
 //   gone <name>              until no <name> shows
 //   key <Escape|Return|...>  a key
 //   type <text>              keys for each character
+// Whether a page of a stack in `window` is still coming in or going: a
+// stack takes no press until its pages stand still.
+bool stacksBusy(QQuickWindow &window)
+{
+    const QList<QQuickItem *> items = window.contentItem()->findChildren<QQuickItem *>();
+    return std::any_of(items.cbegin(), items.cend(), [](const QQuickItem *item) {
+        return item->inherits("QQuickStackView") && item->isVisible() && item->property("busy").toBool();
+    });
+}
+
 // False, with the step named, when it could not be done.
 bool runStep(testing::SignedInApp &app, const QString &step)
 {
@@ -65,6 +76,10 @@ bool runStep(testing::SignedInApp &app, const QString &step)
     const QString what = step.section(QLatin1Char(' '), 1);
     if (verb != QLatin1String("gone") && verb != QLatin1String("key") && verb != QLatin1String("type"))
         testing::waitUntilStill(window, kLooping);
+    if ((verb == QLatin1String("click") || verb == QLatin1String("press") || verb == QLatin1String("twice")
+         || verb == QLatin1String("tab"))
+        && !QTest::qWaitFor([&] { return !stacksBusy(window); }, 10000))
+        return false;
     if (verb == QLatin1String("open"))
         return app.openDestination(what, QString());
     if (verb == QLatin1String("tab"))
