@@ -28,6 +28,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
+
 using namespace kestrum;
 
 namespace {
@@ -523,6 +525,47 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QTRY_VERIFY(layout->itemAt(399) != nullptr);
         QTRY_COMPARE(flick->property("contentHeight").toReal(), answer->height() + 48);
+    }
+
+    // A growing answer that its list follows to the end makes the rows it
+    // shows there, not the ones the list moved past on its way; those are
+    // made once they are scrolled to.
+    void growingAnswerMakesTheRowsItShows()
+    {
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
+        AnswerBlockLayout *layout = state->layout();
+        const auto toEnd = [&] {
+            const qreal end = flick->property("contentHeight").toReal() - flick->height();
+            flick->setProperty("contentY", std::max<qreal>(0, end));
+            QCoreApplication::processEvents();
+        };
+        const auto top = [&](QQuickItem *item) { return item->mapToScene(QPointF(0, 0)).y(); };
+        const QString text = manyBlocks(400);
+        state->setStreaming(true);
+        state->setText(text.left(1000));
+        toEnd();
+        for (qsizetype n = 12000; n < text.size(); n += 12000) {
+            state->setText(text.left(n));
+            toEnd();
+            const QList<QQuickItem *> made = layout->liveItems();
+            QVERIFY(!made.isEmpty());
+            for (QQuickItem *item : made)
+                QVERIFY2(top(item) + item->height() >= 0, qPrintable(QString::number(top(item))));
+        }
+        // Scrolled up a little: what comes into view is made.
+        flick->setProperty("contentY", flick->property("contentY").toReal() - 200);
+        QCoreApplication::processEvents();
+        const auto topShown = [&] {
+            const QList<QQuickItem *> made = layout->liveItems();
+            return std::any_of(made.cbegin(), made.cend(),
+                               [&](QQuickItem *item) { return top(item) <= AnswerBlockLayout::kSpacing; });
+        };
+        QTRY_VERIFY(topShown());
+        state->setText(text);
+        state->setStreaming(false);
+        QCOMPARE(state->blocks()->count(), 400);
     }
 
     // A drag from one paragraph into another selects across them; copying

@@ -575,8 +575,13 @@ void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache
     // A text that goes on from the last one without a reference definition
     // is searched for one only past that one.
     qsizetype searchFrom = 0;
-    if (!cache.withoutReference.isEmpty() && source.startsWith(cache.withoutReference))
+    // The pieces hold the last text without a reference definition: as far
+    // as a text that goes on from it, they are known to be the same.
+    qsizetype same = 0;
+    if (!cache.withoutReference.isEmpty() && source.startsWith(cache.withoutReference)) {
         searchFrom = cache.withoutReference.size() - 1;
+        same = cache.withoutReference.size();
+    }
     const bool reusable = !QStringView(source).sliced(searchFrom).contains(u"]:");
     cache.withoutReference = reusable ? source : QString();
     qsizetype keptPieces = 0;
@@ -588,7 +593,7 @@ void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache
         for (const RenderCache::Piece &piece : std::as_const(cache.pieces)) {
             continues = piece.continuesParagraph;
             const qsizetype end = at + piece.source.size();
-            if (QStringView(source).mid(at, piece.source.size()) != piece.source)
+            if (end > same && QStringView(source).mid(at, piece.source.size()) != piece.source)
                 break;
             // The last piece of the last rendering ended with the text then:
             // it is taken only when the text still ends there.
@@ -696,6 +701,9 @@ QList<AnswerBlock> render(const QString &text, const RenderOptions &options, Ren
         cache->labelledCitations = options.labelledCitations;
         cache->citationLabels = options.citationLabels;
     }
+    // A finished text with no pieces to take is rendered whole, not cut.
+    if (cache && !options.streaming && cache->pieces.isEmpty())
+        cache = nullptr;
     if (!hasCanvas(shown, cache)) {
         if (cache)
             buildPieces(shown, builder, *cache, blocks, convert, kept);
@@ -738,19 +746,29 @@ QList<AnswerBlock> renderAnswerEnd(const QString &text, const RenderOptions &opt
                                    qsizetype &kept)
 {
     kept = 0;
+    qsizetype before = 0;
+    for (const RenderCache::Piece &piece : std::as_const(cache.pieces))
+        before += piece.blocks.size();
     QList<AnswerBlock> blocks = render(text, options, &cache, &kept);
-    if (!blocks.isEmpty() || kept == 0 || !options.streaming)
+    if (kept == 0 || kept < before)
         return blocks;
-    // Every block was kept: the last one is given again, as the streaming
-    // one (the kept blocks are not).
-    for (auto piece = cache.pieces.crbegin(); piece != cache.pieces.crend(); ++piece) {
-        if (piece->blocks.isEmpty())
+    // Every block of the last rendering was kept, the last of them shown as
+    // the streaming one: it is given again, as what it is now (the
+    // streaming one still when nothing follows it; the kept blocks are not).
+    qsizetype at = 0;
+    for (const RenderCache::Piece &piece : std::as_const(cache.pieces)) {
+        if (at + piece.blocks.size() < kept) {
+            at += piece.blocks.size();
             continue;
-        AnswerBlock last = piece->blocks.last();
-        last.streaming = true;
-        seal(last);
+        }
+        AnswerBlock last = piece.blocks.at(kept - 1 - at);
+        if (options.streaming && blocks.isEmpty()) {
+            last.streaming = true;
+            seal(last);
+        }
         --kept;
-        return {std::move(last)};
+        blocks.prepend(std::move(last));
+        break;
     }
     return blocks;
 }

@@ -80,7 +80,10 @@ QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &option
 // As renderAnswer with a cache, without the blocks the rendering takes as
 // they were from the last one with `cache`: returns the blocks after the
 // first `kept`, which are the first `kept` blocks of that last rendering.
-// A tick of a long answer then copies only its end's blocks.
+// A tick of a long answer then copies only its end's blocks. A finished
+// text (not `streaming`) takes the pieces of the stream before it the same
+// way, so the end of a stream renders only its last piece again; with no
+// pieces to take it is rendered whole, as renderAnswer does.
 QList<AnswerBlock> renderAnswerEnd(const QString &text, const RenderOptions &options, RenderCache &cache,
                                    qsizetype &kept);
 

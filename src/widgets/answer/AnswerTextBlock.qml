@@ -15,9 +15,10 @@ TextEdit {
 
     // What a screen reader reads: the block's words (a heading as a
     // heading, a list item by item) and its badges, each a button Tab
-    // reaches. Read again whenever the words change.
-    readonly property var reading: root.viewState && root.text !== "" ? root.viewState.readingOf(root.textDocument) : []
-    readonly property var badges: root.viewState && root.text !== "" ? root.viewState.badgesOf(root.textDocument) : []
+    // reaches. Read again whenever the words change (the length follows
+    // them; the text of rich text would be written out as HTML to compare).
+    readonly property var reading: root.viewState && root.length > 0 ? root.viewState.readingOf(root.textDocument) : []
+    readonly property var badges: root.viewState && root.length > 0 ? root.viewState.badgesOf(root.textDocument) : []
 
     // Made while the block is: the text is laid out once, at its width.
     readonly property bool prepared: AnswerLooks.prepareDocument(root.textDocument,

@@ -171,8 +171,10 @@ bool AnswerBlockLayout::filterAcceptsRow(int sourceRow, const QModelIndex &) con
         return true;
     const qreal from = m_tops.at(sourceRow);
     const qreal to = from + height(sourceRow);
-    const qreal ahead = m_growing && from >= m_shownEnd ? 0 : m_margin;
-    return from < m_visibleBottom + ahead && to >= m_visibleTop - m_margin;
+    const bool passed = m_rows.at(sourceRow).passed;
+    const qreal ahead = passed || (m_growing && from >= m_shownEnd) ? 0 : m_margin;
+    const qreal behind = passed ? 0 : m_margin;
+    return from < m_visibleBottom + ahead && to >= m_visibleTop - behind;
 }
 
 void AnswerBlockLayout::keepRows(int first, int last)
@@ -190,6 +192,7 @@ void AnswerBlockLayout::track(QQuickItem *item, int row)
     if (!item || row < 0 || row >= m_items.size())
         return;
     m_items[row] = item;
+    m_rows[row].passed = false;
     item->setY(top(row));
     connect(item, &QQuickItem::heightChanged, this, &AnswerBlockLayout::scheduleSettle, Qt::UniqueConnection);
     measure(row);
@@ -285,12 +288,27 @@ void AnswerBlockLayout::place()
 
 void AnswerBlockLayout::setVisibleRange(qreal top, qreal bottom)
 {
-    if ((top != m_visibleTop || bottom != m_visibleBottom) && bottom >= contentHeight())
+    if ((top != m_visibleTop || bottom != m_visibleBottom) && bottom >= contentHeight()) {
+        if (m_growing && top > m_shownEnd)
+            markPassed(m_shownEnd, top);
         m_shownEnd = contentHeight();
+    }
     m_visibleTop = top;
     m_visibleBottom = bottom;
     m_margin = std::max<qreal>(300, (bottom - top) / 2);
     refilter();
+}
+
+void AnswerBlockLayout::markPassed(qreal from, qreal to)
+{
+    refreshGeometry();
+    const auto first = std::lower_bound(m_tops.cbegin(), m_tops.cend() - 1, from);
+    for (qsizetype row = first - m_tops.cbegin(); row < m_rows.size(); ++row) {
+        if (m_tops.at(row) + height(int(row)) > to)
+            break;
+        if (!m_items.at(row))
+            m_rows[row].passed = true;
+    }
 }
 
 void AnswerBlockLayout::setGrowing(bool growing)

@@ -70,6 +70,9 @@ public:
     // While the answer grows, rows below the end it had when its end was
     // last on screen are made only once they are on screen, not ahead of
     // it: a list that follows the end moves on past them before the frame.
+    // The rows it moved past to its new end are made only once they are on
+    // screen too, not kept above what is shown: with short blocks a tick
+    // would make as many rows there as on screen, for nobody.
     void setGrowing(bool growing);
 
     // Applies pending measurements now (normally done from the event loop).
@@ -95,12 +98,16 @@ private:
         size_t hash = 0;
         qreal estimate = -1; // for `hash` at m_width
         qreal measured = -1; // for `hash`
+        // Moved past unseen while the answer grew: made only on screen.
+        bool passed = false;
     };
 
     bool measure(int row);
     void scheduleSettle();
     void refreshGeometry() const;
     void refilter();
+    // Marks the rows from `from` down to `to` that have no item as passed.
+    void markPassed(qreal from, qreal to);
     void place();
     void notifyHeight();
     void attachViewport();

@@ -113,22 +113,22 @@ void AnswerViewState::render()
         options.labelledCitations = true;
         for (auto it = m_citationLabels.cbegin(); it != m_citationLabels.cend(); ++it)
             options.citationLabels.insert(it.key(), it.value().toString());
+        // The passes over a stream go on from the last tick's, the end's
+        // too; a finished text shown anew is passed over whole.
+        const bool goesOn = m_streaming || !m_styled.source.isEmpty();
+        text = markup::styleCitations(text, options.citationLabels, goesOn ? &m_styled : nullptr);
         if (!m_streaming)
             m_styled = {};
-        text = markup::styleCitations(text, options.citationLabels, m_streaming ? &m_styled : nullptr);
     }
-    // A finished answer is rendered whole: what it shows does not rest on
-    // how it was cut while it streamed.
-    if (!m_streaming) {
+    // The blocks the rendering keeps from the last one are the rows' first
+    // blocks already: only the end is handed over. The pieces of a stream
+    // render alone as within the whole, so its end renders what the whole
+    // finished text does; the pieces go with the stream.
+    qsizetype kept = 0;
+    QList<rendering::AnswerBlock> end = rendering::renderAnswerEnd(text, options, m_cache, kept);
+    m_blocks.setBlocksFrom(kept, std::move(end));
+    if (!m_streaming)
         m_cache = {};
-        m_blocks.setBlocks(rendering::renderAnswer(text, options));
-    } else {
-        // The blocks the rendering keeps from the last one are the rows'
-        // first blocks already: only the end is handed over.
-        qsizetype kept = 0;
-        QList<rendering::AnswerBlock> end = rendering::renderAnswerEnd(text, options, m_cache, kept);
-        m_blocks.setBlocksFrom(kept, std::move(end));
-    }
     Q_EMIT actionsChanged();
 }
 

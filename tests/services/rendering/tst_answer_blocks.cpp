@@ -587,6 +587,48 @@ private Q_SLOTS:
         QVERIFY2(kept >= model.rowCount() / 2, qPrintable(QString::number(kept)));
     }
 
+    // The end of a stream renders only what follows the rows it keeps,
+    // and shows what the whole finished text renders: a citation held back
+    // while it was written, a fence the stream closed and the conversion
+    // drops, the streaming row turning into a finished one.
+    void finishedAnswerKeepsTheStreamedRows_data()
+    {
+        QTest::addColumn<QString>("text");
+        // How much of the text the last tick lacked.
+        QTest::addColumn<int>("lacked");
+        const QString words = u"The policy gives fifteen days a year, and (as said) \"more\" later. "_qs.repeated(40);
+        const QString paragraphs = (QString(64, u'a') + u"\n\n"_qs).repeated(60);
+        QTest::newRow("short paragraphs") << paragraphs << 0;
+        QTest::newRow("short paragraphs, two more at the end") << paragraphs << 132;
+        QTest::newRow("long paragraph") << words << 0;
+        QTest::newRow("long paragraph, a sentence more at the end") << words << 70;
+        QTest::newRow("blocks and mark-up")
+            << words + u"\n\n# Heading\n\n- item [1](citation://d?title=T)\n\n"_qs + words << 0;
+        QTest::newRow("citation at the end") << words + u"\n\nLast [2](citation://d?title=T)"_qs << 0;
+        QTest::newRow("fence left open") << words + u"\n\n```\ncode\n\nmore code"_qs << 0;
+    }
+    void finishedAnswerKeepsTheStreamedRows()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, lacked);
+        RenderOptions streaming;
+        streaming.streaming = true;
+        AnswerBlockModel model;
+        RenderCache cache;
+        qsizetype kept = 0;
+        const qsizetype lastTick = text.size() - lacked;
+        for (qsizetype n = 31; n < lastTick + 31; n += 31) {
+            QList<AnswerBlock> end = renderAnswerEnd(text.left(std::min(n, lastTick)), streaming, cache, kept);
+            model.setBlocksFrom(kept, std::move(end));
+        }
+        QCOMPARE(model.blocks(), renderAnswer(text.left(lastTick), streaming));
+
+        QList<AnswerBlock> end = renderAnswerEnd(text, RenderOptions{}, cache, kept);
+        QVERIFY2(kept >= model.rowCount() / 2, qPrintable(QString::number(kept)));
+        model.setBlocksFrom(kept, std::move(end));
+        QCOMPARE(model.blocks(), renderAnswer(text, RenderOptions{}));
+    }
+
     void unchangedRowsAreLeftAlone()
     {
         AnswerBlockModel model;

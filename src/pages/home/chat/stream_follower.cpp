@@ -22,8 +22,9 @@ void StreamFollower::setTarget(QObject *target)
     m_target = target;
     if (target) {
         // The list's size and content: stay at the end while following.
-        for (const char *grows : {SIGNAL(contentHeightChanged()), SIGNAL(heightChanged()), SIGNAL(originYChanged())})
+        for (const char *grows : {SIGNAL(contentHeightChanged()), SIGNAL(heightChanged())})
             m_links << connect(target, grows, this, SLOT(pin()));
+        m_links << connect(target, SIGNAL(originYChanged()), this, SLOT(onOriginMoved()));
         m_links << connect(target, SIGNAL(contentYChanged()), this, SLOT(onContentMoved()));
         m_links << connect(target, SIGNAL(movementEnded()), this, SLOT(onMovementEnded()));
     }
@@ -70,6 +71,27 @@ void StreamFollower::pin()
     m_moving = true;
     m_target->setProperty("contentY", end);
     m_moving = false;
+}
+
+void StreamFollower::onOriginMoved()
+{
+    if (!m_following || m_originQueued)
+        return;
+    // A list moves its origin while it lays its rows out and sets the
+    // content height it laid them out with only after that: pinned on the
+    // origin alone, it would go to an end it does not have and make the rows
+    // there for nothing. The origin's move pins once the list is done, when
+    // the content height has not pinned it meanwhile; a move of the person's
+    // under way since is decided first.
+    m_originQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_originQueued = false;
+            if (!m_checkQueued)
+                pin();
+        },
+        Qt::QueuedConnection);
 }
 
 void StreamFollower::onContentMoved()

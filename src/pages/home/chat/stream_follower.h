@@ -41,6 +41,7 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void pin();
+    void onOriginMoved();
     void onContentMoved();
     void onMovementEnded();
 
@@ -55,6 +56,7 @@ private:
     bool m_following = false;
     bool m_moving = false; // a move of this object's own is under way
     bool m_checkQueued = false;
+    bool m_originQueued = false;
 };
 
 } // namespace kestrum
