@@ -692,22 +692,22 @@ Item {
         picture.fill(Qt::red);
         NetworkImageMemory memory(1600);
         for (const QString &key : {u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs})
-            memory.keep(key, picture, memory.generation());
+            memory.keep(key, picture, memory.session());
         QVERIFY(!memory.find(u"a"_qs).isNull()); // a is now the most recent
-        memory.keep(u"e"_qs, picture, memory.generation());
+        memory.keep(u"e"_qs, picture, memory.session());
         QVERIFY(memory.find(u"b"_qs).isNull());
         QCOMPARE(memory.find(u"a"_qs), picture);
         QVERIFY(!memory.find(u"e"_qs).isNull());
-        memory.keep(u"large"_qs, QImage(11, 10, QImage::Format_ARGB32_Premultiplied), memory.generation());
+        memory.keep(u"large"_qs, QImage(11, 10, QImage::Format_ARGB32_Premultiplied), memory.session());
         QVERIFY(memory.find(u"large"_qs).isNull());
         QCOMPARE(memory.count(), 4);
 
-        const quint64 before = memory.generation();
+        const NetworkImageMemory::Session before = memory.session();
         memory.clear();
         QCOMPARE(memory.count(), 0);
         memory.keep(u"late"_qs, picture, before);
         QVERIFY(memory.find(u"late"_qs).isNull());
-        memory.keep(u"new"_qs, picture, memory.generation());
+        memory.keep(u"new"_qs, picture, memory.session());
         QVERIFY(!memory.find(u"new"_qs).isNull());
     }
 

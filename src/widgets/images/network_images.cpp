@@ -22,6 +22,7 @@ const QString kMemoryPrefix = QStringLiteral("image://memory/");
 
 NetworkImageMemory::NetworkImageMemory(qint64 maxBytes)
     : m_pictures(maxBytes)
+    , m_session(std::make_shared<int>(0))
 {
 }
 
@@ -30,11 +31,11 @@ QString NetworkImageMemory::keyOf(const QString &id, const QSize &requestedSize)
     return QString::number(requestedSize.width()) + u'x' + QString::number(requestedSize.height()) + u' ' + id;
 }
 
-void NetworkImageMemory::keep(const QString &key, const QImage &image, quint64 generation)
+void NetworkImageMemory::keep(const QString &key, const QImage &image, const Session &session)
 {
     const qsizetype cost = std::max<qsizetype>(1, image.sizeInBytes());
     QMutexLocker lock(&m_mutex);
-    if (generation != m_generation || image.isNull() || cost > m_pictures.maxCost() / 4)
+    if (session != m_session || image.isNull() || cost > m_pictures.maxCost() / 4)
         return;
     m_pictures.insert(key, new QImage(image), cost);
 }
@@ -50,13 +51,13 @@ void NetworkImageMemory::clear()
 {
     QMutexLocker lock(&m_mutex);
     m_pictures.clear();
-    ++m_generation;
+    m_session = std::make_shared<int>(0);
 }
 
-quint64 NetworkImageMemory::generation() const
+NetworkImageMemory::Session NetworkImageMemory::session() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_generation;
+    return m_session;
 }
 
 int NetworkImageMemory::count() const
@@ -71,8 +72,8 @@ QQuickImageResponse *NetworkImageProvider::requestImageResponse(const QString &i
     const QStringView shape = slash < 0 ? QStringView() : QStringView(id).left(slash);
     auto *response = new NetworkImageResponse;
     response->setOnPicture([memory = m_memory, key = NetworkImageMemory::keyOf(id, requestedSize),
-                            generation = m_memory->generation()](const QImage &image) {
-        memory->keep(key, image, generation);
+                            session = m_memory->session()](const QImage &image) {
+        memory->keep(key, image, session);
     });
     if (shape == u"c")
         response->setShape(NetworkImageResponse::Circle, 0);

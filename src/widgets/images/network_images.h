@@ -35,20 +35,25 @@ public:
 
     static QString keyOf(const QString &id, const QSize &requestedSize);
 
-    // Keeps `image` unless it was decoded for an earlier `generation`, or
+    // Whose pictures a decode keeps: the sign-in the memory served when the
+    // picture was asked for. clear() starts another, and what arrives for
+    // the one before is not kept.
+    using Session = std::shared_ptr<const int>;
+
+    // Keeps `image` unless it was asked for in an earlier `session`, or
     // would take more than a quarter of the memory.
-    void keep(const QString &key, const QImage &image, quint64 generation);
+    void keep(const QString &key, const QImage &image, const Session &session);
     // The picture kept under `key` (now the most recently used), or null.
     QImage find(const QString &key);
     // Forgets every picture; those decoded before it are no longer kept.
     void clear();
-    quint64 generation() const;
+    Session session() const;
     int count() const;
 
 private:
     mutable QMutex m_mutex;
     QCache<QString, QImage> m_pictures;
-    quint64 m_generation = 0;
+    Session m_session;
 };
 
 // "image://net/<shape>/<address>": remote pictures through the
