@@ -27,6 +27,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace kestrum;
@@ -41,6 +42,24 @@ std::string longText(const std::string &lead, int lines)
     for (int i = 1; i <= lines; ++i)
         text += "\n\n" + std::to_string(i) + ". Leave requests are reviewed by the team lead within two working days.";
     return text;
+}
+
+// `turns` exchanges of a question about the leave policy and the answer
+// `answer` gives for its turn, with ids "<prefix>-u<turn>" and "-a<turn>".
+Json leaveExchanges(const std::string &prefix, int turns, const std::function<std::string(int)> &answer)
+{
+    Json messages = Json::array();
+    for (int turn = 1; turn <= turns; ++turn) {
+        messages.push_back({{"id", prefix + "-u" + std::to_string(turn)},
+                            {"role", "user"},
+                            {"content", "Question " + std::to_string(turn) + " about the leave policy"},
+                            {"createdAt", "2025-10-01T09:0" + std::to_string(turn) + ":00.000Z"}});
+        messages.push_back({{"id", prefix + "-a" + std::to_string(turn)},
+                            {"role", "assistant"},
+                            {"content", answer(turn)},
+                            {"createdAt", "2025-10-01T09:0" + std::to_string(turn) + ":30.000Z"}});
+    }
+    return messages;
 }
 
 class ReadingFixture {
@@ -158,18 +177,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         ReadingFixture f(locale);
-        Json messages = Json::array();
-        for (int turn = 1; turn <= 3; ++turn) {
-            messages.push_back({{"id", "long-u" + std::to_string(turn)},
-                                {"role", "user"},
-                                {"content", "Question " + std::to_string(turn) + " about the leave policy"},
-                                {"createdAt", "2025-10-01T09:0" + std::to_string(turn) + ":00.000Z"}});
-            messages.push_back({{"id", "long-a" + std::to_string(turn)},
-                                {"role", "assistant"},
-                                {"content", longText("Answer " + std::to_string(turn) + ".", 14)},
-                                {"createdAt", "2025-10-01T09:0" + std::to_string(turn) + ":30.000Z"}});
-        }
-        f.seedAgentConversation("aconv-long", "Leave policy, in depth", std::move(messages));
+        f.seedAgentConversation("aconv-long", "Leave policy, in depth", leaveExchanges("long", 3, [](int turn) {
+                                    return longText("Answer " + std::to_string(turn) + ".", 14);
+                                }));
         QVERIFY(f.enterChat());
         QVERIFY(f.openConversation(QStringLiteral("aconv-long")));
         QTRY_VERIFY(f.item(QStringLiteral("agentMessageList")));
@@ -222,20 +232,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, block);
         ReadingFixture f;
-        Json messages = Json::array();
-        for (int turn = 1; turn <= 2; ++turn) {
-            messages.push_back({{"id", "wide-u" + std::to_string(turn)},
-                                {"role", "user"},
-                                {"content", "Question " + std::to_string(turn) + " about the leave policy"},
-                                {"createdAt", "2025-10-01T09:0" + std::to_string(turn) + ":00.000Z"}});
-            messages.push_back({{"id", "wide-a" + std::to_string(turn)},
-                                {"role", "assistant"},
-                                {"content", longText("Answer " + std::to_string(turn) + ".", 12)
-                                                + "\n\n| Leave | Days |\n|---|---|\n| Annual | 15 |\n| Sick | 10 |\n\n"
-                                                  "```python\nprint(\"carried over\")\n```"},
-                                {"createdAt", "2025-10-01T09:0" + std::to_string(turn) + ":30.000Z"}});
-        }
-        f.seedAgentConversation("aconv-wide", "Leave in tables", std::move(messages));
+        f.seedAgentConversation("aconv-wide", "Leave in tables", leaveExchanges("wide", 2, [](int turn) {
+                                    return longText("Answer " + std::to_string(turn) + ".", 12)
+                                        + "\n\n| Leave | Days |\n|---|---|\n| Annual | 15 |\n| Sick | 10 |\n\n"
+                                          "```python\nprint(\"carried over\")\n```";
+                                }));
         QVERIFY(f.enterChat());
         QVERIFY(f.openConversation(QStringLiteral("aconv-wide")));
         QTRY_VERIFY(f.item(QStringLiteral("agentMessageList")));
