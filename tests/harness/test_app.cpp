@@ -39,6 +39,9 @@ TestApp::~TestApp()
     // posted calls go with the application object); here the next test's
     // event loop would resume those coroutines into the objects of the
     // application just gone.
+    // Replies the application let go of with deleteLater() go first: a
+    // reply's end posts its watch's resumption as it goes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
 }
 
