@@ -252,9 +252,11 @@ Rectangle {
                 x: parent.width - 32
                 width: 32
                 height: parent.height
+                // Usable once there is something to insert, as the button is.
+                enabled: root.refine.canInsert
                 AssetBuilder { anchors.centerIn: parent; width: 12; height: 12; path: "assets/app/svg/editor_chevron_icon.svg"; color: Theme.colors.white }
-                HoverHandler { enabled: root.refine.canInsert; cursorShape: Qt.PointingHandCursor }
-                TapHandler { enabled: root.refine.canInsert; onTapped: replaceMenu.visible = !replaceMenu.visible }
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                TapHandler { onTapped: replaceMenu.visible = !replaceMenu.visible }
             }
         }
     }
