@@ -276,12 +276,15 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         ReviewFixture f(locale);
         QVERIFY(f.openDrive());
+        // The tree lists the folder once its folders have come.
         QQuickItem *plans = nullptr;
-        for (QQuickItem *item : testing::itemsNamed(f.window().contentItem(), QStringLiteral("desktopFolderTreeItem"))) {
-            if (item->isVisible() && item->property("name").toString() == u"Launch plans (30 files)")
-                plans = item;
-        }
-        QVERIFY(plans);
+        QTRY_VERIFY([&] {
+            for (QQuickItem *item : testing::itemsNamed(f.window().contentItem(), QStringLiteral("desktopFolderTreeItem"))) {
+                if (item->isVisible() && item->property("name").toString() == u"Launch plans (30 files)")
+                    plans = item;
+            }
+            return plans != nullptr;
+        }());
         QVERIFY(f.click(plans));
         QVERIFY(f.waitFor(QStringLiteral("desktopBreadcrumbCurrent")) && f.still());
         QVERIFY(f.openScope(QStringLiteral("analyzeScopeFolderList")));
