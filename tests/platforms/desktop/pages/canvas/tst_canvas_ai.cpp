@@ -349,10 +349,12 @@ private Q_SLOTS:
             QCOMPARE(panel.messages()->data(panel.messages()->index(1), desktop::CanvasChatMessageListModel::MetadataRole)
                          .toMap().value(QStringLiteral("sources")).toList().size(), 1);
 
-            env.standin().data()[QStringLiteral("agent")]["streamOptions"] = Json{{"delayMs", 60}};
+            // The answer is held after its first words, and stopped there.
+            env.standin().data()[QStringLiteral("agent")]["streamOptions"] = Json{{"holdAfter", 2}};
             QVERIFY(panel.send(QStringLiteral("Tell me about this canvas")));
             QTRY_COMPARE(panel.messages()->rows().value(3).content, QStringLiteral("The canvas plans "));
             panel.stop();
+            env.standin().data()[QStringLiteral("agent")].erase("streamOptions");
             QVERIFY(panel.messages()->rows().value(3).metadata.isEmpty());
         }
         {
@@ -442,9 +444,12 @@ private Q_SLOTS:
         QVERIFY(panel.send(QStringLiteral("Tell me about this canvas")));
         panel.stop();
         QCOMPARE(rowsOf(panel.messages()).value(1), QStringLiteral("ai: Response cancelled."));
+        // The second answer is held after its first words, and stopped there.
+        env.standin().data()[QStringLiteral("agent")]["streamOptions"] = Json{{"holdAfter", 2}};
         QVERIFY(panel.send(QStringLiteral("Tell me about this canvas")));
         QTRY_COMPARE(rowsOf(panel.messages()).value(3), QStringLiteral("ai: The canvas plans "));
         panel.stop();
+        env.standin().data()[QStringLiteral("agent")].erase("streamOptions");
         env.standin().faults().delay("POST", kAgentChat, 500);
         QVERIFY(panel.send(QStringLiteral("canvas error please")));
         QTRY_VERIFY(!panel.isStreaming());
