@@ -16,6 +16,17 @@
 // The handheld twins (BM_Phone...) scroll the same rows in a phone's
 // 390 x 844 window, in a layout of their own (its units, its picture cache,
 // so their first pass loads every picture anew).
+//
+// The stand-in has its pictures made before the passes, as a service has
+// them stored: drawing and compressing a picture is the service's work, not
+// the phone's, and would otherwise take the phone's core for a few
+// milliseconds in each frame that asks for new ones. With
+// KESTRUM_BENCH_COLD_SERVICE=1 it makes each as it is first asked for
+// instead (the set-up before, to compare).
+//
+// Beside the frame times, ui_over_8ms counts the frames whose own work (the
+// interface thread's CPU time) is over 8 ms: the rest of over_8ms is other
+// threads taking the core within a frame.
 
 #include "frame_times.h"
 #include "offscreen_app.h"
@@ -30,6 +41,8 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -40,6 +53,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -186,11 +200,41 @@ private:
     std::unique_ptr<kestrum::testing::StandinFixture> m_standin;
 };
 
+// Asks the stand-in once for every picture the lists show (not through
+// the app, whose caches stay empty), so that it has them made.
+struct ServicePictures {
+    explicit ServicePictures(kestrum::testing::StandinFixture &standin)
+    {
+        if (qEnvironmentVariableIntValue("KESTRUM_BENCH_COLD_SERVICE"))
+            return;
+        QNetworkAccessManager manager;
+        int waiting = 0;
+        for (const QString &face : {QString(), QStringLiteral("phone-")}) {
+            const std::pair<const char *, int> kinds[] = {{"member-", 60}, {"logo-", 25}, {"photo-", 100}};
+            for (const auto &[kind, count] : kinds) {
+                for (int i = 0; i < count; ++i) {
+                    const QUrl url = standin.url(QStringLiteral("/images/") + face + QLatin1String(kind)
+                                                 + QString::number(i) + QStringLiteral(".png"));
+                    QNetworkReply *reply = manager.get(QNetworkRequest(url));
+                    ++waiting;
+                    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, &waiting] {
+                        --waiting;
+                        reply->deleteLater();
+                    });
+                }
+            }
+        }
+        if (!QTest::qWaitFor([&waiting] { return waiting == 0; }, 30000))
+            qWarning() << "the stand-in did not give every picture";
+    }
+};
+
 // The phone's pictures are others than the desktop's: none of them is in a
 // cache when its first pass starts.
 struct Scene {
     Fonts fonts;
     StandinThread standin;
+    ServicePictures pictures{*standin};
     kestrum::platform::PlatformServices platform;
     Face desktop{*standin, platform, kestrum::DeviceType::Desktop, QSize(1366, 768), QString()};
     Face phone{*standin, platform, kestrum::DeviceType::Mobile, QSize(390, 844), QStringLiteral("phone-")};
@@ -215,20 +259,34 @@ int countNewPlaceholders(QQuickItem *item)
     return count;
 }
 
+// The CPU time of the calling thread so far, in milliseconds.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 // As kestrum::bench::scrollFrames, with the placeholders made for pictures
-// in the pass (counted between frames, out of their times).
+// in the pass (counted between frames, out of their times) and the frames
+// whose own work is over 8 ms.
 void scrollPictureFrames(benchmark::State &state, Face &face)
 {
     std::vector<double> frames;
     int placeholders = 0;
+    int ownOver = 0;
     for (auto _ : state) {
+        const double cpu = threadCpuMs();
         const double ms = kestrum::bench::scrollAndRender(face.window, *face.list, 48);
+        if (threadCpuMs() - cpu > 8)
+            ++ownOver;
         frames.push_back(ms);
         state.SetIterationTime(ms / 1000);
         placeholders += countNewPlaceholders(face.list);
     }
     kestrum::bench::reportFrameTimes(state, frames);
     state.counters["placeholders"] = placeholders;
+    state.counters["ui_over_8ms"] = ownOver;
 }
 
 // The first pass: rows are made and their pictures requested while scrolling.

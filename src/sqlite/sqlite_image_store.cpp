@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,6 +14,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 namespace kestrum::sqlite {
 
@@ -214,8 +214,20 @@ bool SqliteImageStore::write(const QString &url, const QByteArray &bytes)
     if (!m_open || bytes.size() > m_maxBytes)
         return false;
     const QString file = fileFor(url);
-    QSaveFile out(QDir(m_folder).filePath(file));
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    // Written beside its name, then renamed onto it: a reader finds the
+    // whole file or none. As the index, it is not waited onto the disk (a
+    // flush per picture holds the look-ups queued behind it); a file a crash
+    // cut short has another size than its entry says, and is a miss.
+    const QString path = QDir(m_folder).filePath(file);
+    const QString partial = path + QStringLiteral(".part");
+    QFile out(partial);
+    bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
+    out.close();
+    std::error_code renamed;
+    if (written)
+        std::filesystem::rename(QFileInfo(partial).filesystemFilePath(), QFileInfo(path).filesystemFilePath(), renamed);
+    if (!written || renamed) {
+        QFile::remove(partial);
         qCWarning(lcApp) << "an image could not be written to the cache";
         return false;
     }
@@ -253,13 +265,18 @@ bool SqliteImageStore::write(const QString &url, const QByteArray &bytes)
 void SqliteImageStore::evictToFit()
 {
     qint64 total = totalBytes();
+    using FileClock = std::filesystem::file_time_type::clock;
+    // Nothing to drop while the total fits and no entry has grown too old
+    // since the last look at their times: a write then asks no file's.
+    if (total <= m_maxBytes && m_oldestStored
+        && *m_oldestStored >= FileClock::now() - std::chrono::days(NetworkImageDiskCache::kMaxAgeDays))
+        return;
     // An entry file keeps the time it was stored. The times are compared on
-    // the file system's own clock: every write asks for every entry's, and a
+    // the file system's own clock: a look asks for every entry's, and a
     // file's time as a QDateTime is a conversion to local time each, the
     // time zone looked up anew, on the thread that decodes nothing but
     // shares the core with the interface while a list of pictures fills.
     // A file that is gone answers no time and goes.
-    using FileClock = std::filesystem::file_time_type::clock;
     const std::filesystem::file_time_type oldestKept
         = FileClock::now() - std::chrono::days(NetworkImageDiskCache::kMaxAgeDays);
     const QDir folder(m_folder);
@@ -267,18 +284,22 @@ void SqliteImageStore::evictToFit()
     if (!oldest.exec(QStringLiteral("SELECT key, file, bytes FROM entries ORDER BY last_used ASC")))
         return;
     QStringList keys;
+    std::optional<std::filesystem::file_time_type> oldestStored;
     while (oldest.next()) {
         const QString file = folder.filePath(oldest.value(1).toString());
         std::error_code error;
         const std::filesystem::file_time_type stored
             = std::filesystem::last_write_time(QFileInfo(file).filesystemFilePath(), error);
-        if (total <= m_maxBytes && !error && stored >= oldestKept)
+        if (total <= m_maxBytes && !error && stored >= oldestKept) {
+            oldestStored = oldestStored ? std::min(*oldestStored, stored) : stored;
             continue;
+        }
         keys << oldest.value(0).toString();
         QFile::remove(file);
         total -= oldest.value(2).toLongLong();
     }
     oldest.finish();
+    m_oldestStored = oldestStored;
     if (keys.isEmpty())
         return;
     m_db.transaction();

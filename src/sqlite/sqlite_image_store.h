@@ -4,6 +4,9 @@
 
 #include <QSqlDatabase>
 
+#include <filesystem>
+#include <optional>
+
 namespace kestrum::sqlite {
 
 // The disk cache of network images as the SQLite module keeps it: the
@@ -45,6 +48,9 @@ private:
     bool m_open = false;
     bool m_retryingWrite = false;
     qint64 m_lastUse = 0;
+    // When the oldest entry kept at the last eviction was stored (none
+    // before the first): no entry is older until it is dropped.
+    std::optional<std::filesystem::file_time_type> m_oldestStored;
 };
 
 } // namespace kestrum::sqlite

@@ -64,6 +64,9 @@ namespace {
 // The niceness of Android's background threads.
 constexpr int kBackgroundNice = 10;
 
+// The cache thread's look-ups go before its writes.
+constexpr int kLookUpPriority = 1;
+
 // Whether a picture format recognises the bytes (the header only).
 bool looksLikePicture(const QByteArray &bytes)
 {
@@ -106,6 +109,7 @@ NetworkImageLoader::NetworkImageLoader(core::Container &container)
         if (scope != core::Scope::User)
             return;
         ++m_session;
+        m_unwritten.clear();
         m_cachePool.start([this] {
             m_cache.reset();
             NetworkImageDiskCache::erase(m_cacheFolder);
@@ -166,13 +170,22 @@ void NetworkImageLoader::start(NetworkImageResponse *response, const Asked &aske
     waiters.append(Waiter{response, requestedSize});
     if (waiters.size() > 1)
         return; // already on its way
-    m_cachePool.start([this, asked] {
-        const std::optional<QByteArray> bytes = cache().read(asked.url);
-        QMetaObject::invokeMethod(
-            this,
-            [this, asked, bytes] { lookedUp(asked, bytes.value_or(QByteArray()), bytes.has_value()); },
-            Qt::QueuedConnection);
-    });
+    // Downloaded lately and still on its way to the disk.
+    if (const auto unwritten = m_unwritten.constFind(asked.url); unwritten != m_unwritten.cend()) {
+        deliver(asked.key(), unwritten.value());
+        return;
+    }
+    // A picture asked for is looked up before the pictures downloaded are
+    // written: a row scrolled in waits on no writes of the rows before it.
+    m_cachePool.start(
+        [this, asked] {
+            const std::optional<QByteArray> bytes = cache().read(asked.url);
+            QMetaObject::invokeMethod(
+                this,
+                [this, asked, bytes] { lookedUp(asked, bytes.value_or(QByteArray()), bytes.has_value()); },
+                Qt::QueuedConnection);
+        },
+        kLookUpPriority);
 }
 
 void NetworkImageLoader::lookedUp(const Asked &asked, const QByteArray &bytes, bool hit)
@@ -211,8 +224,21 @@ void NetworkImageLoader::downloaded(const Asked &asked, const ImageDownload &dow
         return;
     }
     const QByteArray bytes = download.bytes;
-    if (looksLikePicture(bytes) && session == m_session)
-        m_cachePool.start([this, url = asked.url, bytes] { cache().write(url, bytes); });
+    if (looksLikePicture(bytes) && session == m_session) {
+        // Until it is written, a look-up (which goes first) would not find
+        // it: the bytes are kept here for whoever asks meanwhile.
+        m_unwritten.insert(asked.url, bytes);
+        m_cachePool.start([this, url = asked.url, bytes, session] {
+            cache().write(url, bytes);
+            QMetaObject::invokeMethod(
+                this,
+                [this, url, session] {
+                    if (session == m_session)
+                        m_unwritten.remove(url);
+                },
+                Qt::QueuedConnection);
+        });
+    }
     deliver(asked.key(), bytes);
 }
 

@@ -145,6 +145,8 @@ private:
     QThreadPool m_decodePool;
     std::unique_ptr<NetworkImageDiskCache> m_cache; // made and used on m_cachePool's thread
     QHash<QString, QList<Waiter>> m_pending;
+    // Downloaded pictures (by address) whose disk cache writes are queued.
+    QHash<QString, QByteArray> m_unwritten;
     QString m_cacheFolder;
     qint64 m_maxCacheBytes;
     int m_networkFetches = 0;

@@ -3,8 +3,10 @@
 #include "standin/server.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 
 namespace kestrum::standin {
@@ -12,7 +14,7 @@ namespace kestrum::standin {
 namespace {
 
 // A 96 x 96 PNG in a colour of its own name, with a light band across it.
-QByteArray pictureFor(const QString &name)
+QByteArray paintPicture(const QString &name)
 {
     const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Md5);
     QImage image(96, 96, QImage::Format_RGB32);
@@ -24,6 +26,21 @@ QByteArray pictureFor(const QString &name)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The picture of a name, made once (of the last few thousand names): a
+// service keeps its pictures stored rather than drawing and compressing one
+// for each request.
+QByteArray pictureFor(const QString &name)
+{
+    static QMutex mutex;
+    static QCache<QString, QByteArray> made(4096);
+    QMutexLocker lock(&mutex);
+    if (const QByteArray *bytes = made.object(name))
+        return *bytes;
+    const QByteArray bytes = paintPicture(name);
+    made.insert(name, new QByteArray(bytes));
     return bytes;
 }
 
