@@ -377,9 +377,14 @@ public:
             *why = QStringLiteral("Xvfb and xdotool are needed for the keyring's prompter");
             return false;
         }
-        // The server writes the number of the display it took.
-        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                              QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        // The server writes the number of the display it took. It is never
+        // reset: by default an X server resets once its last client leaves,
+        // and a client connecting meanwhile is turned away. Here the last
+        // client is often a short xdotool looking for the prompt, just as the
+        // prompter the bus starts on demand connects: the prompter would exit
+        // before it could ask, and the keyring end the unlock as dismissed.
+        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         const QDeadlineTimer deadline(kStartLimit);
         while (!m_server.canReadLine() && m_server.state() != QProcess::NotRunning && !deadline.hasExpired())
             m_server.waitForReadyRead(100);
@@ -767,20 +772,14 @@ private Q_SLOTS:
             QQuickItem *unlock = app.find(QStringLiteral("keyringNoticeUnlock"));
             QVERIFY(unlock);
             CacheAuth &auth = app.container().get<CacheAuth>();
-            // The desktop starts its prompter on demand, and a prompter that
-            // fails to come up ends the unlock as dismissed: the notice
-            // stays, and the person presses its button again.
-            bool answered = false;
-            for (int attempt = 0; attempt < 3 && !answered; ++attempt) {
-                QTRY_VERIFY(unlock->isEnabled());
-                QTest::mouseClick(&app.window(), Qt::LeftButton, {},
-                                  unlock->mapToScene(QPointF(unlock->width() / 2, unlock->height() / 2)).toPoint());
-                QVERIFY(auth.keyringBusy());
-                answered = m_display->answerPrompt(kPassword, [&] { return !auth.keyringBusy(); });
-                if (!answered)
-                    qWarning("the keyring's prompt did not come up; the keyring said: %s", qPrintable(m_keyring->errors()));
-            }
-            QVERIFY2(answered, "the keyring's prompt did not show or did not take the password");
+            QTRY_VERIFY(unlock->isEnabled());
+            QTest::mouseClick(&app.window(), Qt::LeftButton, {},
+                              unlock->mapToScene(QPointF(unlock->width() / 2, unlock->height() / 2)).toPoint());
+            QVERIFY(auth.keyringBusy());
+            // One press: its prompt shows and takes the password.
+            QVERIFY2(m_display->answerPrompt(kPassword, [&] { return !auth.keyringBusy(); }),
+                     qPrintable(QStringLiteral("the keyring's prompt did not show or did not take the password; the keyring said: ")
+                                + m_keyring->errors()));
         } else {
             QVERIFY(m_keyring->askToUnlock());
             QVERIFY2(m_display->answerPrompt(kPassword),
