@@ -17,7 +17,10 @@ TextEdit {
     // heading, a list item by item) and its badges, each a button Tab
     // reaches. Read again whenever the words change (the length follows
     // them; the text of rich text would be written out as HTML to compare).
-    readonly property var reading: root.viewState && root.length > 0 ? root.viewState.readingOf(root.textDocument) : []
+    // A list's items are read one by one; another block's words come as
+    // its name.
+    readonly property var reading: root.kind === "list" && root.viewState && root.length > 0
+                                   ? root.viewState.readingOf(root.textDocument) : []
     readonly property var badges: root.viewState && root.length > 0 ? root.viewState.badgesOf(root.textDocument) : []
 
     // Made while the block is: the text is laid out once, at its width.
@@ -29,7 +32,8 @@ TextEdit {
 
     objectName: "answerText"
     Accessible.role: root.kind === "heading" ? Accessible.Heading : (root.kind === "list" ? Accessible.List : Accessible.StaticText)
-    Accessible.name: root.kind === "list" ? "" : root.reading.map(paragraph => paragraph.text).join("\n")
+    Accessible.name: root.kind === "list" || !root.viewState || root.length === 0 ? ""
+                     : root.viewState.readingNameOf(root.textDocument)
     readOnly: true
     // As on a phone, a drag scrolls what holds the text and a long press
     // selects (below).
