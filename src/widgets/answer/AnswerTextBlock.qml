@@ -45,7 +45,21 @@ TextEdit {
     color: root.textStyle.color
     selectionColor: Theme.colors.coolBlue200
     selectedTextColor: root.textStyle.color
-    text: AnswerLooks.styledHtml(root.html, root.kind, root.level, root.viewState.sheet, root.viewState.userMessage)
+    // The text is the html styled for the block's kind and level and the
+    // view's sheet, put in from C++ once the block is made and again as any
+    // of them changes: a binding would take the words through the script
+    // engine twice more each time they change.
+    property bool styled: false
+    onHtmlChanged: if (root.styled) AnswerLooks.restyle(root)
+    onKindChanged: if (root.styled) AnswerLooks.restyle(root)
+    onLevelChanged: if (root.styled) AnswerLooks.restyle(root)
+    onViewStateChanged: if (root.styled) AnswerLooks.restyle(root)
+    Connections {
+        target: root.viewState
+        enabled: root.styled
+        function onSheetChanged() { AnswerLooks.restyle(root); }
+        function onUserMessageChanged() { AnswerLooks.restyle(root); }
+    }
 
     onLinkHovered: link => root.viewState.hoverLink(link, root.mapToItem(null, hover.point.position))
     onLinkActivated: link => {
@@ -58,7 +72,11 @@ TextEdit {
             event.accepted = true;
         }
     }
-    Component.onCompleted: root.viewState.attachDocument(root.textDocument)
+    Component.onCompleted: {
+        root.styled = true;
+        AnswerLooks.restyle(root);
+        root.viewState.attachDocument(root.textDocument);
+    }
 
     // Where the character at `position` stands; the height and width only
     // make the places follow a new layout.
