@@ -17,7 +17,10 @@ TextEdit {
     // heading, a list item by item) and its badges, each a button Tab
     // reaches. Read again whenever the words change (the length follows
     // them; the text of rich text would be written out as HTML to compare).
-    readonly property var reading: root.viewState && root.length > 0 ? root.viewState.readingOf(root.textDocument) : []
+    // A list's items are read one by one; another block's words come as
+    // its name.
+    readonly property var reading: root.kind === "list" && root.viewState && root.length > 0
+                                   ? root.viewState.readingOf(root.textDocument) : []
     readonly property var badges: root.viewState && root.length > 0 ? root.viewState.badgesOf(root.textDocument) : []
 
     // Made while the block is: the text is laid out once, at its width.
@@ -29,7 +32,8 @@ TextEdit {
 
     objectName: "answerText"
     Accessible.role: root.kind === "heading" ? Accessible.Heading : (root.kind === "list" ? Accessible.List : Accessible.StaticText)
-    Accessible.name: root.kind === "list" ? "" : root.reading.map(paragraph => paragraph.text).join("\n")
+    Accessible.name: root.kind === "list" || !root.viewState || root.length === 0 ? ""
+                     : root.viewState.readingNameOf(root.textDocument)
     readOnly: true
     // As on a phone, a drag scrolls what holds the text and a long press
     // selects (below).
@@ -41,7 +45,21 @@ TextEdit {
     color: root.textStyle.color
     selectionColor: Theme.colors.coolBlue200
     selectedTextColor: root.textStyle.color
-    text: AnswerLooks.styledHtml(root.html, root.kind, root.level, root.viewState.sheet, root.viewState.userMessage)
+    // The text is the html styled for the block's kind and level and the
+    // view's sheet, put in from C++ once the block is made and again as any
+    // of them changes: a binding would take the words through the script
+    // engine twice more each time they change.
+    property bool styled: false
+    onHtmlChanged: if (root.styled) AnswerLooks.restyle(root)
+    onKindChanged: if (root.styled) AnswerLooks.restyle(root)
+    onLevelChanged: if (root.styled) AnswerLooks.restyle(root)
+    onViewStateChanged: if (root.styled) AnswerLooks.restyle(root)
+    Connections {
+        target: root.viewState
+        enabled: root.styled
+        function onSheetChanged() { AnswerLooks.restyle(root); }
+        function onUserMessageChanged() { AnswerLooks.restyle(root); }
+    }
 
     onLinkHovered: link => root.viewState.hoverLink(link, root.mapToItem(null, hover.point.position))
     onLinkActivated: link => {
@@ -54,7 +72,11 @@ TextEdit {
             event.accepted = true;
         }
     }
-    Component.onCompleted: root.viewState.attachDocument(root.textDocument)
+    Component.onCompleted: {
+        root.styled = true;
+        AnswerLooks.restyle(root);
+        root.viewState.attachDocument(root.textDocument);
+    }
 
     // Where the character at `position` stands; the height and width only
     // make the places follow a new layout.

@@ -2,8 +2,10 @@
 
 #include "app/theme/responsive_utils.h"
 #include "widgets/answer/answer_text_metrics.h"
+#include "widgets/answer/answer_view_state.h"
 
 #include <QFontMetricsF>
+#include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -59,6 +61,17 @@ AppTextStyle AnswerLooks::textStyle(const QString &kind, int level, int sheet, b
     out.lineHeight = base.lineHeight;
     out.color = base.color;
     return out;
+}
+
+void AnswerLooks::restyle(QQuickItem *block)
+{
+    if (!block)
+        return;
+    const auto *view = qobject_cast<const AnswerViewState *>(block->property("viewState").value<QObject *>());
+    if (!view)
+        return;
+    block->setProperty("text", styledHtml(block->property("html").toString(), block->property("kind").toString(),
+                                          block->property("level").toInt(), view->sheet(), view->userMessage()));
 }
 
 bool AnswerLooks::prepareDocument(QQuickTextDocument *document, qreal width)

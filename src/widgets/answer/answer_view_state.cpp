@@ -236,6 +236,21 @@ QVariantList AnswerViewState::readingOf(QQuickTextDocument *document) const
     return out;
 }
 
+QString AnswerViewState::readingNameOf(QQuickTextDocument *document) const
+{
+    QStringList lines;
+    if (!document || !document->textDocument())
+        return {};
+    const QTextDocument &text = *document->textDocument();
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        const QString words
+            = rendering::selectionText(text, block.position(), block.position() + block.length() - 1).trimmed();
+        if (!words.isEmpty())
+            lines.append(words);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 QVariantList AnswerViewState::badgesOf(QQuickTextDocument *document) const
 {
     QVariantList out;

@@ -102,6 +102,10 @@ public:
     // document (a list's items, one by one) as {text, start}, the badges
     // in it as "[N]".
     Q_INVOKABLE QVariantList readingOf(QQuickTextDocument *document) const;
+    // The same paragraphs as one name, a line each: what a screen reader
+    // reads of a paragraph or heading block, made here so that the block's
+    // words go to the engine once.
+    Q_INVOKABLE QString readingNameOf(QQuickTextDocument *document) const;
     // The badges of a text block as {link, name, start}: the link a press
     // activates and the name a screen reader says (the chip's label, else
     // the citation's number).

@@ -13,6 +13,7 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "pages/agent_answer/agent_bubble_state.h"
 #include "pages/home/home_content/home_content_state.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
 #include "pages/tutorial/tutorial_notifier.h"
@@ -216,6 +217,51 @@ private Q_SLOTS:
         // The chat tab leaves the home content for the new conversation.
         QTRY_VERIFY(!f.content()->isVisible());
         QTRY_VERIFY(f.app().find(QStringLiteral("chatConversation")));
+    }
+
+    // Recommendations that come while a conversation started from the page
+    // is over it are there, card by card, once the person closes the
+    // conversation after its answer; under the conversation no card is made.
+    void recommendationsThatCameUnderAConversationShowOnReturn()
+    {
+        ContentFixture f;
+        QVERIFY(f.content());
+        QTRY_VERIFY(f.recommendations() && f.loads() > 0);
+        QVERIFY(f.recommendations()->state().isLoading);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *prompt = f.find(QStringLiteral("homeContentPrompt"));
+        QVERIFY(prompt);
+        testing::tapByTouch(f.window(), testing::centreOf(prompt));
+        QTRY_VERIFY(prompt->hasActiveFocus());
+        testing::typeText(f.window(), QStringLiteral("Summarise the launch plan"));
+        QTRY_VERIFY(f.find(QStringLiteral("homeContentSend")) && f.find(QStringLiteral("homeContentSend"))->isEnabled());
+        QVERIFY(f.tap(f.find(QStringLiteral("homeContentSend"))));
+        QTRY_VERIFY(!f.content()->isVisible());
+
+        const auto answered = [&] {
+            for (QQuickItem *bubble : testing::itemsNamed(f.window().contentItem(), QStringLiteral("agentChatBubble"))) {
+                auto *state = bubble->property("bubble").value<agentview::AgentBubbleState *>();
+                if (state && !state->isUser() && state->hasDisplayText() && !state->answerStreaming())
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(f.app().clock().advanceUntil([&] { return answered() && !f.recommendations()->state().isLoading; }, 32,
+                                             15000));
+        const QVariantList sections = f.recommendations()->tabSections();
+        QCOMPARE(sections.size(), 4);
+        QVERIFY(testing::itemsNamed(f.content(), QStringLiteral("homeRecommendationCard")).isEmpty());
+
+        QVERIFY(f.app().click(QStringLiteral("chatCloseButton")));
+        QTRY_VERIFY(f.content()->isVisible());
+        QTRY_COMPARE(testing::itemsNamed(f.content(), QStringLiteral("homeContentSection")).size(), sections.size());
+        int cards = 0;
+        for (const QVariant &section : sections)
+            cards += section.toMap().value(QStringLiteral("count")).toInt();
+        QCOMPARE(testing::itemsNamed(f.content(), QStringLiteral("homeRecommendationCard")).size(), cards);
+        QVERIFY(f.card(QStringLiteral("Quarterly plan review")));
+        QVERIFY(f.tap(f.card(QStringLiteral("Quarterly plan review"))));
+        QTRY_COMPARE(f.app().textOf(QStringLiteral("chatConversationTitle")), QStringLiteral("Quarterly plan review"));
     }
 
     // A chat card opens its conversation on the chat tab.

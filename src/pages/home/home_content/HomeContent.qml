@@ -15,6 +15,24 @@ Item {
     readonly property RecommendationsNotifier recommendations: homeRecommendations
     readonly property bool hasItems: homeRecommendations.sections.length > 0
     readonly property bool firstLoad: homeRecommendations.state.isLoading && homeRecommendations.state.isInitialLoad
+    // The sections the page shows as cards. Sections that come while the
+    // page is not on screen (a conversation over it, another tab) wait and
+    // are made into cards once it shows again, not under what is shown.
+    readonly property var sectionsToShow: root.firstLoad ? [] : homeRecommendations.tabSections
+    property var shownSections: []
+    property bool sectionsWaiting: false
+    onSectionsToShowChanged: {
+        if (root.visible)
+            root.shownSections = root.sectionsToShow;
+        else
+            root.sectionsWaiting = true;
+    }
+    onVisibleChanged: {
+        if (root.visible && root.sectionsWaiting) {
+            root.sectionsWaiting = false;
+            root.shownSections = root.sectionsToShow;
+        }
+    }
 
     signal conversationRequested(string conversationId, string title)
     signal chatStarted()
@@ -74,6 +92,7 @@ Item {
         onPromptFocusRequested: root.focusPrompt()
     }
     Component.onCompleted: {
+        root.shownSections = root.sectionsToShow;
         homeContentState.loadAfterFirstFrame();
         homeContentState.takeSharedContent();
     }
@@ -193,7 +212,7 @@ Item {
                 }
 
                 Repeater {
-                    model: root.firstLoad ? [] : homeRecommendations.tabSections
+                    model: root.shownSections
                     delegate: Column {
                         id: section
                         required property var modelData
