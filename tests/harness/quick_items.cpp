@@ -1,5 +1,6 @@
 #include "quick_items.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -239,6 +240,34 @@ std::optional<QPoint> aimAt(QQuickWindow &window, QQuickItem *item, int timeoutM
     return centre().toPoint();
 }
 
+// Moves the pointer onto `item`, aimed at as aimAt does, and gives the
+// point to press at once the item is still under the pointer. The move
+// lets the app run: an answer that lands meanwhile can move the item (a
+// title that arrives widens what stands before it in a row), and a press
+// at the old place reaches whatever came there instead. An item that moved
+// away is aimed at anew, as a person follows a button that jumped before
+// pressing it; none when it never held still under the pointer in time.
+std::optional<QPoint> pointAt(QQuickWindow &window, QQuickItem *item, int timeoutMs)
+{
+    QPointer<QQuickItem> target(item);
+    const QDeadlineTimer deadline(timeoutMs);
+    const auto movedAway = [&target](QPoint at) {
+        if (!target)
+            return false;
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        return centre.toPoint() != at && !target->contains(target->mapFromScene(QPointF(at)));
+    };
+    do {
+        const std::optional<QPoint> at = aimAt(window, target, int(std::max<qint64>(deadline.remainingTime(), 1)));
+        if (!at)
+            return std::nullopt;
+        QTest::mouseMove(&window, *at);
+        if (!movedAway(*at))
+            return at;
+    } while (!deadline.hasExpired());
+    return std::nullopt;
+}
+
 } // namespace
 
 bool waitGrownIn(QQuickItem *item, int timeoutMs)
@@ -255,10 +284,9 @@ bool waitGrownIn(QQuickItem *item, int timeoutMs)
 bool clickItem(QQuickWindow &window, QQuickItem *item, Qt::KeyboardModifiers modifiers, Qt::MouseButton button,
                int timeoutMs)
 {
-    const std::optional<QPoint> at = aimAt(window, item, timeoutMs);
+    const std::optional<QPoint> at = pointAt(window, item, timeoutMs);
     if (!at)
         return false;
-    QTest::mouseMove(&window, *at);
     QTest::mouseClick(&window, button, modifiers, *at);
     return true;
 }
@@ -275,10 +303,9 @@ bool clickNamed(QQuickWindow &window, QQuickItem *root, const QString &objectNam
 
 bool doubleClickItem(QQuickWindow &window, QQuickItem *item, int timeoutMs)
 {
-    const std::optional<QPoint> at = aimAt(window, item, timeoutMs);
+    const std::optional<QPoint> at = pointAt(window, item, timeoutMs);
     if (!at)
         return false;
-    QTest::mouseMove(&window, *at);
     QTest::mouseDClick(&window, Qt::LeftButton, {}, *at);
     return true;
 }

@@ -33,8 +33,10 @@ bool waitGrownIn(QQuickItem *item, int timeoutMs = 10000);
 // A click as a person makes it: waits (up to `timeoutMs`) until `item` is
 // visible and enabled, scrolls it into view when a flickable around it shows
 // it only in part, lets the window lay out and draw, moves the pointer onto
-// its centre and clicks there. False, and nothing sent, when the item is
-// missing or never became visible and enabled.
+// its centre and clicks there once the item is still under the pointer (an
+// item that moved while the pointer came is aimed at again). False, and
+// nothing sent, when the item is missing, never became visible and
+// enabled, or never held still under the pointer.
 bool clickItem(QQuickWindow &window, QQuickItem *item, Qt::KeyboardModifiers modifiers = {},
                Qt::MouseButton button = Qt::LeftButton, int timeoutMs = 5000);
 // The same for the first visible and enabled item below `root` called

@@ -22,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 using namespace kestrum;
 using namespace kestrum::composer;
 
@@ -107,6 +109,36 @@ public:
     testing::Scene scene{env, {.deviceType = std::nullopt}};
     QQuickWindow &window = scene.window();
     QQuickItem *root = nullptr;
+};
+
+// Runs `arrive` as an answer would land while the pointer moves: queued
+// at the window's first pointer move, so that the move's own event
+// processing runs it.
+class TitleOnFirstMove : public QObject {
+public:
+    TitleOnFirstMove(QQuickWindow &window, std::function<void()> arrive) : m_window(window), m_arrive(std::move(arrive))
+    {
+        m_window.installEventFilter(this);
+    }
+    ~TitleOnFirstMove() override { m_window.removeEventFilter(this); }
+    bool came = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove && m_arrive) {
+            QMetaObject::invokeMethod(this, [this, arrive = std::move(m_arrive)] {
+                arrive();
+                came = true;
+            }, Qt::QueuedConnection);
+            m_arrive = nullptr;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QQuickWindow &m_window;
+    std::function<void()> m_arrive;
 };
 
 } // namespace
@@ -338,6 +370,30 @@ private Q_SLOTS:
         QCOMPARE(flow->findChild<QObject *>(QStringLiteral("connectorFlowState"))->property("connectorType").toString(), source);
         const DesktopNavigationState &navigation = scene.env.container().get<DesktopNavigationProvider>().state();
         QVERIFY(navigation.currentDestination != DesktopNavigationDestinations::Settings);
+    }
+
+    // The chosen model's title comes while the pointer moves onto the plus
+    // button (the chat settings answer as the home shows): the pill before
+    // the button widens and the button moves along. The click follows it
+    // and opens the plus menu, not the model menu that came under the
+    // pointer's first place.
+    void plusPressedWhereItMovedTo()
+    {
+        ComposerScene scene;
+        QVERIFY(scene.load());
+        scene.layOut();
+        QQuickItem *plus = scene.item(QStringLiteral("plusButton"));
+        QVERIFY(plus);
+        const qreal first = plus->mapToScene(QPointF(0, 0)).x();
+        TitleOnFirstMove arrival(scene.window, [&scene] {
+            scene.state()->selectModel(QStringLiteral("claude"), QStringLiteral("Claude Sonnet 4"));
+            (void)scene.window.grabWindow();
+        });
+        QVERIFY(scene.click(plus));
+        QVERIFY(arrival.came);
+        QVERIFY(plus->mapToScene(QPointF(0, 0)).x() > first + plus->width());
+        QTRY_VERIFY(scene.shows(QStringLiteral("plusConnector_gmail")));
+        QVERIFY(!scene.shows(QStringLiteral("modelMenuCaption")));
     }
 
     // The model menu opens on providers alone; the provider under the
