@@ -76,48 +76,16 @@ TextEdit {
         root.styled = true;
         AnswerLooks.restyle(root);
         root.viewState.attachDocument(root.textDocument);
+        marks.setSource("AnswerTextMarks.qml", { block: root });
     }
 
-    // Where the character at `position` stands; the height and width only
-    // make the places follow a new layout.
-    function placeOf(position: int, height: real, width: real): rect {
-        return root.positionToRectangle(position);
-    }
-
-    Repeater {
-        model: root.kind === "list" ? root.reading : []
-        delegate: Item {
-            id: listItem
-            required property var modelData
-            readonly property rect place: root.placeOf(listItem.modelData.start, root.contentHeight, root.width)
-            objectName: "answerListItem"
-            y: listItem.place.y
-            width: root.width
-            height: listItem.place.height
-            Accessible.role: Accessible.ListItem
-            Accessible.name: listItem.modelData.text
-        }
-    }
-
-    // The badges for the keyboard: over each one a button that Tab reaches
-    // and Return presses; the pointer goes through to the text's link.
-    Repeater {
-        model: root.badges
-        delegate: Clickable {
-            id: badge
-            required property var modelData
-            readonly property rect place: root.placeOf(badge.modelData.start, root.contentHeight, root.width)
-            readonly property rect end: root.placeOf(badge.modelData.start + 1, root.contentHeight, root.width)
-            objectName: "answerBadge"
-            x: badge.place.x
-            y: badge.place.y
-            width: badge.end.y === badge.place.y ? Math.max(8, badge.end.x - badge.place.x) : 16
-            height: badge.place.height
-            handlesPointer: false
-            text: badge.modelData.name
-            focusRingRadius: 4
-            onClicked: root.viewState.activateLink(badge.modelData.link)
-        }
+    // The list's items and the badges, made only for a block that has any:
+    // most blocks have neither, and a row that streams in is made without.
+    // (From its file: Qt 6.4's Loader refuses the bound components of this
+    // one.)
+    Loader {
+        id: marks
+        active: root.kind === "list" || root.badges.length > 0
     }
 
     // The paragraph of the badge under the pointer is tinted.
