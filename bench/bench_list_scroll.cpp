@@ -26,7 +26,19 @@
 //
 // Beside the frame times, ui_over_8ms counts the frames whose own work (the
 // interface thread's CPU time) is over 8 ms: the rest of over_8ms is other
-// threads taking the core within a frame.
+// threads taking the core within a frame. `arrived` counts the pictures
+// that came in the pass where a placeholder showed (counted between
+// frames), and `waiting` the placeholders still showing at the pass's end;
+// the rest of the placeholders scrolled away before their picture came.
+//
+// The passes above draw frames back to back: the interface thread never
+// leaves the core, and the loader's threads have it only as the scheduler
+// shares it out. The paced first passes (BM_PacedFirstPass,
+// BM_PhonePacedFirstPass) draw a frame every 16.7 ms of wall time as a
+// display drives them, the core idle between frames (the events that come
+// meanwhile handled as they come), each in a layout and cache of its own
+// with pictures of its own. Before each, the work left from the passes
+// before it is let finish.
 
 #include "frame_times.h"
 #include "offscreen_app.h"
@@ -40,6 +52,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -51,8 +64,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -209,7 +224,8 @@ struct ServicePictures {
             return;
         QNetworkAccessManager manager;
         int waiting = 0;
-        for (const QString &face : {QString(), QStringLiteral("phone-")}) {
+        for (const QString &face :
+             {QString(), QStringLiteral("phone-"), QStringLiteral("paced-"), QStringLiteral("phone-paced-")}) {
             const std::pair<const char *, int> kinds[] = {{"member-", 60}, {"logo-", 25}, {"photo-", 100}};
             for (const auto &[kind, count] : kinds) {
                 for (int i = 0; i < count; ++i) {
@@ -238,6 +254,8 @@ struct Scene {
     kestrum::platform::PlatformServices platform;
     Face desktop{*standin, platform, kestrum::DeviceType::Desktop, QSize(1366, 768), QString()};
     Face phone{*standin, platform, kestrum::DeviceType::Mobile, QSize(390, 844), QStringLiteral("phone-")};
+    Face pacedDesktop{*standin, platform, kestrum::DeviceType::Desktop, QSize(1366, 768), QStringLiteral("paced-")};
+    Face pacedPhone{*standin, platform, kestrum::DeviceType::Mobile, QSize(390, 844), QStringLiteral("phone-paced-")};
 };
 
 Scene *scene = nullptr;
@@ -250,12 +268,43 @@ int countNewPlaceholders(QQuickItem *item)
         QObject *placeholder = item->property("item").value<QObject *>();
         if (placeholder && !placeholder->property("benchCounted").isValid()) {
             placeholder->setProperty("benchCounted", true);
+            if (item->parentItem())
+                item->parentItem()->setProperty("benchWaited", true);
             ++count;
         }
     }
     const QList<QQuickItem *> children = item->childItems();
     for (QQuickItem *child : children)
         count += countNewPlaceholders(child);
+    return count;
+}
+
+// The pictures under `item` arrived (ready where a placeholder showed) and
+// not counted before, each now marked counted.
+int countNewPictures(QQuickItem *item)
+{
+    int count = 0;
+    if (item->objectName() == QLatin1String("networkPicture") && !item->property("benchCounted").isValid()
+        && item->parentItem() && item->parentItem()->property("benchWaited").isValid()
+        && item->property("status").toInt() == 1 /* Image.Ready */) {
+        item->setProperty("benchCounted", true);
+        ++count;
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        count += countNewPictures(child);
+    return count;
+}
+
+// The placeholders showing under `item`.
+int countShownPlaceholders(QQuickItem *item)
+{
+    int count = 0;
+    if (item->objectName() == QLatin1String("networkPlaceholder") && item->property("active").toBool())
+        ++count;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        count += countShownPlaceholders(child);
     return count;
 }
 
@@ -268,14 +317,32 @@ double threadCpuMs()
 }
 
 // As kestrum::bench::scrollFrames, with the placeholders made for pictures
-// in the pass (counted between frames, out of their times) and the frames
-// whose own work is over 8 ms.
-void scrollPictureFrames(benchmark::State &state, Face &face)
+// in the pass and the pictures arrived for them (counted between frames, out of their
+// times), and the frames whose own work is over 8 ms. When `paced`, a
+// frame starts every 16.7 ms of wall time and the interface thread waits
+// for events in between.
+void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false)
 {
+    constexpr qint64 kFrameNs = 16'666'667;
     std::vector<double> frames;
     int placeholders = 0;
+    int arrived = 0;
     int ownOver = 0;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 next = 0;
     for (auto _ : state) {
+        if (paced) {
+            next += kFrameNs;
+            const qint64 left = next - clock.nsecsElapsed();
+            if (left > 0) {
+                QEventLoop idle;
+                QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(std::chrono::nanoseconds(left)), Qt::PreciseTimer, &idle, &QEventLoop::quit);
+                idle.exec();
+            } else {
+                next = clock.nsecsElapsed(); // a missed frame: the next one a period on
+            }
+        }
         const double cpu = threadCpuMs();
         const double ms = kestrum::bench::scrollAndRender(face.window, *face.list, 48);
         if (threadCpuMs() - cpu > 8)
@@ -283,9 +350,12 @@ void scrollPictureFrames(benchmark::State &state, Face &face)
         frames.push_back(ms);
         state.SetIterationTime(ms / 1000);
         placeholders += countNewPlaceholders(face.list);
+        arrived += countNewPictures(face.list);
     }
     kestrum::bench::reportFrameTimes(state, frames);
     state.counters["placeholders"] = placeholders;
+    state.counters["arrived"] = arrived;
+    state.counters["waiting"] = countShownPlaceholders(face.list);
     state.counters["ui_over_8ms"] = ownOver;
 }
 
@@ -303,6 +373,13 @@ void warmPass(benchmark::State &state, Face &face)
     scrollPictureFrames(state, face);
 }
 
+// The first pass at a display's pace, once the passes before it are done.
+void pacedFirstPass(benchmark::State &state, Face &face)
+{
+    QTest::qWait(3000);
+    scrollPictureFrames(state, face, true);
+}
+
 void plainPass(benchmark::State &state, Face &face)
 {
     kestrum::bench::scrollFrames(state, face.plainWindow, *face.plainList, 48);
@@ -316,6 +393,8 @@ void BM_PhoneScrollFirstPass(benchmark::State &state) { firstPass(state, scene->
 void BM_PhonePlainScrollFirstPass(benchmark::State &state) { plainPass(state, scene->phone); }
 void BM_PhoneScrollWarm(benchmark::State &state) { warmPass(state, scene->phone); }
 void BM_PhonePlainScrollWarm(benchmark::State &state) { plainPass(state, scene->phone); }
+void BM_PacedFirstPass(benchmark::State &state) { pacedFirstPass(state, scene->pacedDesktop); }
+void BM_PhonePacedFirstPass(benchmark::State &state) { pacedFirstPass(state, scene->pacedPhone); }
 
 BENCHMARK(BM_ScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(BM_PlainScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
@@ -325,6 +404,8 @@ BENCHMARK(BM_PhoneScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecon
 BENCHMARK(BM_PhonePlainScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 BENCHMARK(BM_PhoneScrollWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
 BENCHMARK(BM_PhonePlainScrollWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
+BENCHMARK(BM_PacedFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_PhonePacedFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
 } // namespace
 
@@ -332,7 +413,7 @@ int main(int argc, char **argv)
 {
     kestrum::bench::OffscreenApp app(argc, argv);
     Scene built;
-    if (!built.desktop.ready() || !built.phone.ready())
+    if (!built.desktop.ready() || !built.phone.ready() || !built.pacedDesktop.ready() || !built.pacedPhone.ready())
         return 1;
     scene = &built;
     const int result = app.runBenchmarks();
