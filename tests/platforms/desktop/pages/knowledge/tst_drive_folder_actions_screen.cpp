@@ -627,6 +627,10 @@ private Q_SLOTS:
         QVERIFY(location);
         QVERIFY(f.click(location));
         QTRY_COMPARE(f.textOf(QStringLiteral("desktopBreadcrumbCurrent")), folderName);
+        // The folder opens under its own name; its place in the drive (it is
+        // inside another) comes after, and the crumbs before it move its menu
+        // button along.
+        QTRY_VERIFY(f.screen()->breadcrumbNames().size() >= 2);
         QTRY_VERIFY(!f.screen()->isLoading());
         QVERIFY(!f.screen()->getCurrentFolderFile());
         const QString folderId = f.screen()->currentFolderIdText();
