@@ -141,7 +141,15 @@ private Q_SLOTS:
         Screen switched(layout, from);
         QVERIFY(switched.open(screen, then));
         switched.setLocale(to);
-        const QStringList shown = switched.texts();
+        // A page may load its contents again in the new language, showing
+        // none of them meanwhile (the audit log's overview does): its texts
+        // are read once everything the fresh page shows is back, or at the
+        // wait's end.
+        QStringList shown;
+        QTest::qWaitFor([&] {
+            shown = switched.texts();
+            return missing(expected, shown).isEmpty();
+        }, 15000);
         const QString left = missing(shown, expected);
         const QString lost = missing(expected, shown);
         if (!left.isEmpty() || !lost.isEmpty())
