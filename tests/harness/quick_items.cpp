@@ -90,6 +90,21 @@ QStringList shownTexts(QQuickWindow &window)
     return texts;
 }
 
+QStringList shownSkeletons(QQuickWindow &window)
+{
+    QStringList names;
+    walk(window.contentItem(), [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() <= 0)
+            return Step::Over;
+        if (item->objectName().endsWith(QLatin1String("Skeleton"))) {
+            names << item->objectName();
+            return Step::Over;
+        }
+        return Step::Into;
+    });
+    return names;
+}
+
 QStringList clippedTexts(QQuickWindow &window)
 {
     const QRectF frame(0, 0, window.width(), window.height());

@@ -76,6 +76,10 @@ bool timersIdle(const QObject *root);
 // included, sorted.
 QStringList shownTexts(QQuickWindow &window);
 
+// The loading skeletons on show (items named "…Skeleton"): a page that
+// shows one has not all its contents yet, though nothing on it moves.
+QStringList shownSkeletons(QQuickWindow &window);
+
 // The texts on show that a person cannot read whole: cut with an ellipsis
 // or at a line limit, or running past the window or past an item that
 // clips its children (the reason follows each text). A text scrolled out

@@ -37,8 +37,13 @@ public:
             return false;
         return then.isEmpty() || (waitFor(then) && testing::tapItem(window(), find(then)) && testing::waitUntilStill(window(), kMoving));
     }
+    // Read once the page has its contents: a loading skeleton stands still,
+    // so a still window alone does not say it (the audit log's overview
+    // shows one until its answer comes; the home's stays its least loading
+    // time, on the test's clock).
     QStringList texts()
     {
+        clock().advanceUntil([this] { return testing::shownSkeletons(window()).isEmpty(); }, 32, 15000);
         testing::waitUntilStill(window(), kMoving);
         return testing::shownTexts(window());
     }
