@@ -459,10 +459,15 @@ void StatsUsageCardsState::buildAllocation()
         const StatsUsageProvider::Subscription *subscription = provider().subscription();
         m_allocationStatus = statusOf(subscription);
         m_allocation.clear();
+        // The storage taken comes with the workspace's detail: until its
+        // first answer the card loads, rather than read nothing as 0 B.
+        const ProfileUIModel &profile = container()->get<ProfileProvider>().state();
+        if (m_allocationStatus == kReady && !profile.organizationDetail && profile.isLoadingOrganization)
+            m_allocationStatus = kLoading;
         if (m_allocationStatus != kReady)
             return;
         const std::optional<models::SubscriptionData> &data = subscription->data;
-        const auto &detail = container()->get<ProfileProvider>().state().organizationDetail;
+        const auto &detail = profile.organizationDetail;
         const double cloud = data ? data->cloudStorage() : 0.0;
         const Allocation figures = computeAllocation(data ? data->creditsAllocation : std::nullopt,
                                                      data ? data->creditsUsed : std::nullopt, cloud,

@@ -42,6 +42,16 @@ QString topUserName(const std::optional<QString> &userName, const QString &userI
 
 } // namespace stats_usage
 
+namespace {
+
+std::pair<bool, qint64> storageShown(const ProfileUIModel &profile)
+{
+    const auto &detail = profile.organizationDetail;
+    return {profile.isLoadingOrganization, detail ? detail->storageUsed.value_or(0) : -1};
+}
+
+} // namespace
+
 StatsUsageCardsState::StatsUsageCardsState(Look look, QObject *parent)
     : core::Notifier<StatsUsageCardsModel>(core::Scope::Workspace, StatsUsageCardsModel::getDefault(), parent)
     , m_look(look)
@@ -87,6 +97,16 @@ void StatsUsageCardsState::started()
             refresh();
         });
         m_lastLogKey = logKey().key();
+        // The storage taken comes with the workspace's detail, which the
+        // profile holds: the allocation follows it when it comes.
+        m_lastStorage = storageShown(profile.state());
+        connect(&profile, &NotifierBase::stateChanged, this, [this, &profile] {
+            const auto storage = storageShown(profile.state());
+            if (storage == m_lastStorage)
+                return;
+            m_lastStorage = storage;
+            refresh();
+        });
         profile.startFetchOrganizationDetail();
         requestAll();
         refresh();

@@ -250,6 +250,9 @@ private:
     StatsUsageProvider *m_provider = nullptr;
     QString m_lastFiltersKey;
     QString m_lastLogKey;
+    // The workspace's detail as the allocation last read it: whether it
+    // was loading, and the storage it takes (-1 for none yet).
+    std::pair<bool, qint64> m_lastStorage{false, -1};
     int m_optionsRun = 0;
     int m_figuresRun = 0;
     int m_recordsRun = 0;

@@ -58,6 +58,7 @@ UsageCard {
         }
     }
     Rectangle {
+        objectName: "usageAllocationSkeleton"
         visible: root.dashboard.allocationStatus === "loading"
         width: parent.width
         height: 110 * Theme.hUnit

@@ -58,6 +58,7 @@ Rectangle {
             onRetry: root.pageState.retry()
         }
         Column {
+            objectName: "statsAllocationSkeleton"
             visible: root.pageState.allocationStatus === "loading"
             width: parent.width
             spacing: 12

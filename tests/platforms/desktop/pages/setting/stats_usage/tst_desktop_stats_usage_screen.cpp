@@ -9,6 +9,7 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "pages/profile/providers/profile_provider.h"
 #include "platforms/desktop/pages/setting/desktop_setting_screen_state.h"
 #include "platforms/desktop/pages/setting/stats_usage/desktop_stats_usage_state.h"
 #include "pages/stats_usage/usage_chart_item.h"
@@ -168,6 +169,26 @@ private Q_SLOTS:
         QVERIFY(f.settled());
         QVERIFY(f.find(QStringLiteral("statsUsageChart")));
         QVERIFY(f.find(QStringLiteral("statsKpi_credits")));
+    }
+    // The storage taken comes with the workspace's detail, apart from the
+    // usage's own answers: until it comes the allocation loads (it never
+    // reads "0 B"), and when it comes after them the card shows it.
+    void theStorageFollowsTheWorkspaceDetail()
+    {
+        UsageFixture f(QStringLiteral("en_US"));
+        f.standin().faults().delay("GET", QStringLiteral("/v1/organization"), 1500, 4);
+        f.openUsage();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(f.settled());
+        if (f.container().get<ProfileProvider>().state().isLoadingOrganization
+            && !f.container().get<ProfileProvider>().state().organizationDetail) {
+            QCOMPARE(f.page()->allocationStatus(), QStringLiteral("loading"));
+            QVERIFY(f.find(QStringLiteral("statsAllocationSkeleton")));
+            QVERIFY(!f.find(QStringLiteral("statsStorageUsed")));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(f.textOf(QStringLiteral("statsStorageUsed")), QStringLiteral("700.0 MB"), 15000);
+        QVERIFY(!f.find(QStringLiteral("statsAllocationSkeleton")));
     }
 };
 
