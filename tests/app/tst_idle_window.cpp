@@ -9,6 +9,7 @@
 #include "harness/idle_window.h"
 #include "harness/quick_items.h"
 #include "harness/signed_in_app.h"
+#include "harness/stepped_animations.h"
 #include "harness/test_registry.h"
 #include "routes/demo_files.h"
 
@@ -58,16 +59,6 @@ QQuickItem *tabAt(testing::SignedInApp &app, int index)
 //   gone <name>              until no <name> shows
 //   key <Escape|Return|...>  a key
 //   type <text>              keys for each character
-// Whether a page of a stack in `window` is still coming in or going: a
-// stack takes no press until its pages stand still.
-bool stacksBusy(QQuickWindow &window)
-{
-    const QList<QQuickItem *> items = window.contentItem()->findChildren<QQuickItem *>();
-    return std::any_of(items.cbegin(), items.cend(), [](const QQuickItem *item) {
-        return item->inherits("QQuickStackView") && item->isVisible() && item->property("busy").toBool();
-    });
-}
-
 // False, with the step named, when it could not be done.
 bool runStep(testing::SignedInApp &app, const QString &step)
 {
@@ -76,9 +67,10 @@ bool runStep(testing::SignedInApp &app, const QString &step)
     const QString what = step.section(QLatin1Char(' '), 1);
     if (verb != QLatin1String("gone") && verb != QLatin1String("key") && verb != QLatin1String("type"))
         testing::waitUntilStill(window, kLooping);
+    // A stack takes no press while a page of it comes in or goes.
     if ((verb == QLatin1String("click") || verb == QLatin1String("press") || verb == QLatin1String("twice")
          || verb == QLatin1String("tab"))
-        && !QTest::qWaitFor([&] { return !stacksBusy(window); }, 10000))
+        && !QTest::qWaitFor([&] { return !testing::pageStacksBusy(window); }, 10000))
         return false;
     if (verb == QLatin1String("open"))
         return app.openDestination(what, QString());
@@ -352,6 +344,28 @@ private Q_SLOTS:
         QTest::newRow("chat") << steps({"tab 0", "wait chatPage"});
     }
     KESTRUM_IDLE_ROWS(settingsAndAgents)
+
+    // A press a step makes waits until the stack of a tab has brought its
+    // page in: pressed during the entrance, the back button never hears it.
+    void aStepPressesOnceTheTabsPageHasComeIn()
+    {
+        QVERIFY(runStep(*m_app, QStringLiteral("tab 3")));
+        QVERIFY(runStep(*m_app, QStringLiteral("wait agentListPage")));
+        {
+            testing::SteppedAnimations held;
+            QVERIFY(runStep(*m_app, QStringLiteral("click agentCardName")));
+            QVERIFY(runStep(*m_app, QStringLiteral("wait agentDetailBack")));
+            held.step(0);
+            QVERIFY(testing::pageStacksBusy(m_app->window()));
+            QVERIFY(QTest::qWaitFor([&] {
+                held.step(50);
+                return !testing::pageStacksBusy(m_app->window());
+            }));
+        }
+        QVERIFY(runStep(*m_app, QStringLiteral("click agentDetailBack")));
+        QVERIFY(runStep(*m_app, QStringLiteral("wait agentListPage")));
+        QTRY_VERIFY(!m_app->find(QStringLiteral("agentDetailBack")));
+    }
 
 private:
     std::unique_ptr<testing::SignedInApp> m_app;

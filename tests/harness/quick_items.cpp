@@ -413,6 +413,17 @@ bool waitUntilStill(QQuickWindow &window, const QStringList &ignoring, int timeo
         timeoutMs);
 }
 
+bool pageStacksBusy(QQuickWindow &window)
+{
+    // A hidden item hides the stacks under it, which take no press either.
+    return walk(window.contentItem(), [](QQuickItem *item) {
+               if (!item->isVisible())
+                   return Step::Over;
+               return item->inherits("QQuickStackView") && item->property("busy").toBool() ? Step::Stop : Step::Into;
+           })
+        != nullptr;
+}
+
 bool timersIdle(const QObject *root)
 {
     const QList<QObject *> all = root ? root->findChildren<QObject *>() : QList<QObject *>();

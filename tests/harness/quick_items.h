@@ -67,6 +67,13 @@ bool hasDrawn(QQuickItem *item);
 // animation that loops for ever).
 bool waitUntilStill(QQuickWindow &window, const QStringList &ignoring = {}, int timeoutMs = 5000);
 
+// Whether a page stack (a StackView) that shows in `window` is still
+// bringing a page in or taking one away: until its pages stand still it
+// takes no press. The stacks are found in the window's visual tree: the
+// handheld tabs' stacks (made by a Repeater's loaders) are not QObject
+// children of the window's content.
+bool pageStacksBusy(QQuickWindow &window);
+
 // Whether every QML Timer below `root` has run out (a view's delays: a
 // hover grace, a close delay), so a test waits for the delay itself.
 bool timersIdle(const QObject *root);
