@@ -30,6 +30,11 @@
 // that came in the pass where a placeholder showed (counted between
 // frames), and `waiting` the placeholders still showing at the pass's end;
 // the rest of the placeholders scrolled away before their picture came.
+// In the paced passes, due_over_8ms counts the frames swapped over 8 ms
+// after they were due: a frame's own time and its wait for the interface
+// thread to come back from other work (its timer fires late). rows_made
+// is how many rows the list holds at the pass's end, the ones in view and
+// the ones it keeps made around them.
 //
 // The passes above draw frames back to back: the interface thread never
 // leaves the core, and the loader's threads have it only as the scheduler
@@ -328,10 +333,12 @@ void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false
     int placeholders = 0;
     int arrived = 0;
     int ownOver = 0;
+    int dueOver = 0;
     QElapsedTimer clock;
     clock.start();
     qint64 next = 0;
     for (auto _ : state) {
+        double lateMs = 0;
         if (paced) {
             next += kFrameNs;
             const qint64 left = next - clock.nsecsElapsed();
@@ -339,14 +346,17 @@ void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false
                 QEventLoop idle;
                 QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(std::chrono::nanoseconds(left)), Qt::PreciseTimer, &idle, &QEventLoop::quit);
                 idle.exec();
-            } else {
-                next = clock.nsecsElapsed(); // a missed frame: the next one a period on
             }
+            lateMs = double(clock.nsecsElapsed() - next) / 1e6;
+            if (left <= 0)
+                next = clock.nsecsElapsed(); // a missed frame: the next one a period on
         }
         const double cpu = threadCpuMs();
         const double ms = kestrum::bench::scrollAndRender(face.window, *face.list, 48);
         if (threadCpuMs() - cpu > 8)
             ++ownOver;
+        if (lateMs + ms > 8)
+            ++dueOver;
         frames.push_back(ms);
         state.SetIterationTime(ms / 1000);
         placeholders += countNewPlaceholders(face.list);
@@ -357,6 +367,10 @@ void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false
     state.counters["arrived"] = arrived;
     state.counters["waiting"] = countShownPlaceholders(face.list);
     state.counters["ui_over_8ms"] = ownOver;
+    if (paced)
+        state.counters["due_over_8ms"] = dueOver;
+    if (auto *content = face.list->property("contentItem").value<QQuickItem *>())
+        state.counters["rows_made"] = double(content->childItems().size());
 }
 
 // The first pass: rows are made and their pictures requested while scrolling.
