@@ -34,7 +34,9 @@
 // after they were due: a frame's own time and its wait for the interface
 // thread to come back from other work (its timer fires late). rows_made
 // is how many rows the list holds at the pass's end, the ones in view and
-// the ones it keeps made around them.
+// the ones it keeps made around them; of the rows made in the pass,
+// rows_in_frames were made within a frame's work and rows_ahead between
+// frames (counted between frames).
 //
 // The passes above draw frames back to back: the interface thread never
 // leaves the core, and the loader's threads have it only as the scheduler
@@ -313,6 +315,23 @@ int countShownPlaceholders(QQuickItem *item)
     return count;
 }
 
+// The rows of `list` not counted before, each now marked counted.
+int countNewRows(QQuickItem *list)
+{
+    auto *content = list->property("contentItem").value<QQuickItem *>();
+    if (!content)
+        return 0;
+    int count = 0;
+    const QList<QQuickItem *> rows = content->childItems();
+    for (QQuickItem *row : rows) {
+        if (!row->property("benchRow").isValid()) {
+            row->setProperty("benchRow", true);
+            ++count;
+        }
+    }
+    return count;
+}
+
 // The CPU time of the calling thread so far, in milliseconds.
 double threadCpuMs()
 {
@@ -334,6 +353,9 @@ void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false
     int arrived = 0;
     int ownOver = 0;
     int dueOver = 0;
+    int rowsInFrames = 0;
+    int rowsAhead = 0;
+    countNewRows(face.list);
     QElapsedTimer clock;
     clock.start();
     qint64 next = 0;
@@ -351,8 +373,10 @@ void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false
             if (left <= 0)
                 next = clock.nsecsElapsed(); // a missed frame: the next one a period on
         }
+        rowsAhead += countNewRows(face.list);
         const double cpu = threadCpuMs();
         const double ms = kestrum::bench::scrollAndRender(face.window, *face.list, 48);
+        rowsInFrames += countNewRows(face.list);
         if (threadCpuMs() - cpu > 8)
             ++ownOver;
         if (lateMs + ms > 8)
@@ -369,6 +393,8 @@ void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false
     state.counters["ui_over_8ms"] = ownOver;
     if (paced)
         state.counters["due_over_8ms"] = dueOver;
+    state.counters["rows_in_frames"] = rowsInFrames;
+    state.counters["rows_ahead"] = rowsAhead;
     if (auto *content = face.list->property("contentItem").value<QQuickItem *>())
         state.counters["rows_made"] = double(content->childItems().size());
 }
