@@ -50,6 +50,7 @@
 #include "frame_times.h"
 #include "offscreen_app.h"
 #include "app/app_entry.h"
+#include "app/idle_incubation.h"
 #include "app/theme/app_fonts.h"
 #include "core/container.h"
 #include "harness/standin_fixture.h"
@@ -143,6 +144,9 @@ struct Face {
     QTemporaryDir dir;
     kestrum::core::Container container;
     QQmlEngine engine;
+    // As the application's engine: the rows the list makes ahead of its
+    // view are made between frames.
+    kestrum::IdleIncubation incubation;
     QQuickWindow window;
     QQuickWindow plainWindow;
     QQuickItem *list = nullptr;
@@ -158,6 +162,12 @@ struct Face {
         container.setEnv(standin.env(container.env()));
         container.get<kestrum::NetworkImageLoader>().setCacheFolder(dir.filePath(QStringLiteral("images")));
         engine.addImportPath(QStringLiteral("qrc:/"));
+        incubation.attach(engine, window);
+        // KESTRUM_BENCH_WINDOW_INCUBATION=1: Qt's own controller of the
+        // window instead, to compare (with the software renderer's loop it
+        // makes rows in turns of 10 ms, 5 ms apart, on a timer).
+        if (qEnvironmentVariableIntValue("KESTRUM_BENCH_WINDOW_INCUBATION"))
+            engine.setIncubationController(window.incubationController());
         container.attach(&engine);
         const QVariantMap sized{{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}};
         QVariantMap properties = sized;
