@@ -30,6 +30,13 @@
 // that came in the pass where a placeholder showed (counted between
 // frames), and `waiting` the placeholders still showing at the pass's end;
 // the rest of the placeholders scrolled away before their picture came.
+// In the paced passes, due_over_8ms counts the frames swapped over 8 ms
+// after they were due: a frame's own time and its wait for the interface
+// thread to come back from other work (its timer fires late). rows_made
+// is how many rows the list holds at the pass's end, the ones in view and
+// the ones it keeps made around them; of the rows made in the pass,
+// rows_in_frames were made within a frame's work and rows_ahead between
+// frames (counted between frames).
 //
 // The passes above draw frames back to back: the interface thread never
 // leaves the core, and the loader's threads have it only as the scheduler
@@ -43,6 +50,7 @@
 #include "frame_times.h"
 #include "offscreen_app.h"
 #include "app/app_entry.h"
+#include "app/idle_incubation.h"
 #include "app/theme/app_fonts.h"
 #include "core/container.h"
 #include "harness/standin_fixture.h"
@@ -136,6 +144,9 @@ struct Face {
     QTemporaryDir dir;
     kestrum::core::Container container;
     QQmlEngine engine;
+    // As the application's engine: the rows the list makes ahead of its
+    // view are made between frames.
+    kestrum::IdleIncubation incubation;
     QQuickWindow window;
     QQuickWindow plainWindow;
     QQuickItem *list = nullptr;
@@ -151,6 +162,12 @@ struct Face {
         container.setEnv(standin.env(container.env()));
         container.get<kestrum::NetworkImageLoader>().setCacheFolder(dir.filePath(QStringLiteral("images")));
         engine.addImportPath(QStringLiteral("qrc:/"));
+        incubation.attach(engine, window);
+        // KESTRUM_BENCH_WINDOW_INCUBATION=1: Qt's own controller of the
+        // window instead, to compare (with the software renderer's loop it
+        // makes rows in turns of 10 ms, 5 ms apart, on a timer).
+        if (qEnvironmentVariableIntValue("KESTRUM_BENCH_WINDOW_INCUBATION"))
+            engine.setIncubationController(window.incubationController());
         container.attach(&engine);
         const QVariantMap sized{{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}};
         QVariantMap properties = sized;
@@ -308,6 +325,23 @@ int countShownPlaceholders(QQuickItem *item)
     return count;
 }
 
+// The rows of `list` not counted before, each now marked counted.
+int countNewRows(QQuickItem *list)
+{
+    auto *content = list->property("contentItem").value<QQuickItem *>();
+    if (!content)
+        return 0;
+    int count = 0;
+    const QList<QQuickItem *> rows = content->childItems();
+    for (QQuickItem *row : rows) {
+        if (!row->property("benchRow").isValid()) {
+            row->setProperty("benchRow", true);
+            ++count;
+        }
+    }
+    return count;
+}
+
 // The CPU time of the calling thread so far, in milliseconds.
 double threadCpuMs()
 {
@@ -328,10 +362,15 @@ void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false
     int placeholders = 0;
     int arrived = 0;
     int ownOver = 0;
+    int dueOver = 0;
+    int rowsInFrames = 0;
+    int rowsAhead = 0;
+    countNewRows(face.list);
     QElapsedTimer clock;
     clock.start();
     qint64 next = 0;
     for (auto _ : state) {
+        double lateMs = 0;
         if (paced) {
             next += kFrameNs;
             const qint64 left = next - clock.nsecsElapsed();
@@ -339,14 +378,19 @@ void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false
                 QEventLoop idle;
                 QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(std::chrono::nanoseconds(left)), Qt::PreciseTimer, &idle, &QEventLoop::quit);
                 idle.exec();
-            } else {
-                next = clock.nsecsElapsed(); // a missed frame: the next one a period on
             }
+            lateMs = double(clock.nsecsElapsed() - next) / 1e6;
+            if (left <= 0)
+                next = clock.nsecsElapsed(); // a missed frame: the next one a period on
         }
+        rowsAhead += countNewRows(face.list);
         const double cpu = threadCpuMs();
         const double ms = kestrum::bench::scrollAndRender(face.window, *face.list, 48);
+        rowsInFrames += countNewRows(face.list);
         if (threadCpuMs() - cpu > 8)
             ++ownOver;
+        if (lateMs + ms > 8)
+            ++dueOver;
         frames.push_back(ms);
         state.SetIterationTime(ms / 1000);
         placeholders += countNewPlaceholders(face.list);
@@ -357,6 +401,12 @@ void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false
     state.counters["arrived"] = arrived;
     state.counters["waiting"] = countShownPlaceholders(face.list);
     state.counters["ui_over_8ms"] = ownOver;
+    if (paced)
+        state.counters["due_over_8ms"] = dueOver;
+    state.counters["rows_in_frames"] = rowsInFrames;
+    state.counters["rows_ahead"] = rowsAhead;
+    if (auto *content = face.list->property("contentItem").value<QQuickItem *>())
+        state.counters["rows_made"] = double(content->childItems().size());
 }
 
 // The first pass: rows are made and their pictures requested while scrolling.

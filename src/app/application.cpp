@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/app_config.h"
+#include "app/idle_incubation.h"
 #include "app/routes/app_route.h"
 #include "app/routes/screen_view_observer.h"
 #include "app/startup_step.h"
@@ -187,6 +188,9 @@ void Application::runRootView()
     AppConfig::I().theme().install(m_window);
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
+    // The rows lists make ahead of their view are made between frames. The
+    // engine goes first (the destructor's), and lets go of its controller.
+    (new IdleIncubation(this))->attach(*m_engine, m_window);
     m_container->attach(m_engine.get());
     // Texts follow the interface language (the stored one) from the first
     // frame on.

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegion>
@@ -25,10 +27,18 @@ enum class Step {
     Stop, // the item is the one sought
 };
 
+// Whether an item is made whole: Qt tells it to the item's own type only
+// (a protected member, read here through a pointer named from a subtype).
+struct Completion : QQuickItem {
+    static constexpr auto complete = &Completion::isComponentComplete;
+};
+
 // Visits the items under `root` in the order they are drawn in (each item
 // before its children, children in their order) until `visit` says Stop;
 // the item it stopped at, or null. One walk, no list per level: the screen
 // tests look items up thousands of times in trees of thousands of items.
+// An item still being made (a row a list makes ahead of its view, between
+// frames) is not there yet, nor is anything under it.
 template <typename Visit>
 QQuickItem *walk(QQuickItem *root, Visit &&visit)
 {
@@ -47,6 +57,8 @@ QQuickItem *walk(QQuickItem *root, Visit &&visit)
             continue;
         }
         QQuickItem *item = level.items.at(level.next++);
+        if (!(item->*Completion::complete)())
+            continue;
         const Step step = visit(item);
         if (step == Step::Stop)
             return item;
@@ -284,6 +296,13 @@ std::optional<QPoint> pointAt(QQuickWindow &window, QQuickItem *item, int timeou
 }
 
 } // namespace
+
+bool allMade(const QQuickItem *item)
+{
+    const QQmlEngine *engine = item ? qmlEngine(item) : nullptr;
+    const QQmlIncubationController *controller = engine ? engine->incubationController() : nullptr;
+    return !controller || controller->incubatingObjectCount() == 0;
+}
 
 bool waitGrownIn(QQuickItem *item, int timeoutMs)
 {

@@ -29,6 +29,10 @@ void scrollIntoView(QQuickItem *page, QQuickItem *item);
 // workspace rows have) has grown: until then a press lands where the item
 // is not yet. True at once when nothing around `item` grows in.
 bool waitGrownIn(QQuickItem *item, int timeoutMs = 10000);
+// Whether the engine of `item` has nothing left to make between frames (the
+// rows its lists make ahead of their views): until then a row found may be
+// one still being made, not yet in its place.
+bool allMade(const QQuickItem *item);
 
 // A click as a person makes it: waits (up to `timeoutMs`) until `item` is
 // visible and enabled, scrolls it into view when a flickable around it shows

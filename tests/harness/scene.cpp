@@ -1,6 +1,7 @@
 #include "harness/scene.h"
 
 #include "app/device_type_detector.h"
+#include "app/idle_incubation.h"
 #include "app/window_frame.h"
 #include "app/theme/app_fonts.h"
 #include "core/container.h"
@@ -77,6 +78,10 @@ void Scene::prepare(const Options &options)
     m_container->get<NetworkImageLoader>().setCacheFolder(cacheFolder());
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
+    // As the application's engine: what QML makes asynchronously (the rows
+    // lists make ahead of their view) is made between frames. The engine
+    // goes first, and lets go of its controller.
+    (new IdleIncubation(&m_window))->attach(*m_engine, m_window);
     m_container->attach(m_engine.get());
     m_container->get<LocaleController>().attachEngine(m_engine.get());
     const DeviceType type = options.deviceType.value_or(DeviceType::Desktop);

@@ -142,7 +142,7 @@ public:
             QWheelEvent wheel(at, window().mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                               Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(&window(), &wheel);
-            (void)QTest::qWaitFor([list] { return !list->property("moving").toBool(); }, 2000);
+            (void)QTest::qWaitFor([list] { return !list->property("moving").toBool() && allMade(list); }, 2000);
         }
         return found();
     }
@@ -161,7 +161,10 @@ public:
         if (!item)
             return false;
         scrollIntoView(find(QStringLiteral("knowledgeList")), item);
-        (void)QTest::qWaitFor([this] { return !find(QStringLiteral("knowledgeList"))->property("moving").toBool(); }, 2000);
+        (void)QTest::qWaitFor([this] {
+            QQuickItem *list = find(QStringLiteral("knowledgeList"));
+            return !list->property("moving").toBool() && allMade(list);
+        }, 2000);
         (void)window().grabWindow();
         const QPoint at = item->mapToScene(QPointF(item->width() / 3, item->height() / 2)).toPoint();
         QTest::mouseMove(&window(), at);
