@@ -55,6 +55,9 @@ public:
     ApiTestEnv &operator=(const ApiTestEnv &) = delete;
 
     core::Container &container() { return *m_container; }
+    // Destroys the container while the stand-in goes on (the application
+    // going before the service answers); container() is unusable then.
+    void endContainer() { m_container.reset(); }
     // Register doubles of platform services here.
     platform::PlatformServices &platform() { return m_platform; }
     standin::Server &standin() { return m_standin.server(); }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace kestrum::preview {
 
@@ -151,10 +152,23 @@ QCoro::Task<void> FilePreviewState::load()
     // ever go to the storage host.
     const bool signsAgain = (!askedForDocument && !m_request.documentId.isEmpty()) || !m_request.storagePath.isEmpty();
     if (fetched->refused() && signsAgain) {
-        fetched = co_await guarded(m_loadLane, fetchSignedAgain(*container(), cache, std::move(*fetched), key, m_request.fileName,
-                                                                m_request.documentId, m_request.storagePath, progress, maxBytes));
-        if (!fetched)
+        // Each step awaited on its own, so that a preview closed while its
+        // address is signed again downloads nothing more. One await per
+        // statement: a conditional expression with an await in each branch
+        // crashed.
+        std::optional<QString> renewed;
+        if (!m_request.documentId.isEmpty())
+            renewed = co_await guarded(m_loadLane, documentAddress(*container(), m_request.documentId));
+        else
+            renewed = co_await guarded(m_loadLane, signedStorageAddress(*container(), m_request.storagePath));
+        if (!renewed)
             co_return;
+        if (!renewed->isEmpty()) {
+            fetched = co_await guarded(m_loadLane, fetchPreviewFile(cache, key, m_request.fileName,
+                                                                    downloadAddress(*container(), *renewed), progress, maxBytes));
+            if (!fetched)
+                co_return;
+        }
     }
     if (fetched->tooLarge) {
         m_tooLargeAddress = address;

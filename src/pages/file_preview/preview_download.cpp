@@ -69,23 +69,6 @@ QCoro::Task<QString> signedStorageAddress(core::Container &container, QString pa
     co_return QString();
 }
 
-QCoro::Task<Fetched> fetchSignedAgain(core::Container &container, FilePreviewCache &cache, Fetched refused, QString key,
-                                      QString fileName, QString documentId, QString storagePath,
-                                      FilePreviewCache::Progress progress, qint64 maxBytes)
-{
-    // Each await a statement of its own: written as one conditional
-    // expression with an await in each branch, this crashed.
-    QString renewed;
-    if (!documentId.isEmpty())
-        renewed = co_await documentAddress(container, documentId);
-    else
-        renewed = co_await signedStorageAddress(container, storagePath);
-    if (renewed.isEmpty())
-        co_return refused;
-    Fetched again = co_await fetchPreviewFile(cache, key, fileName, downloadAddress(container, renewed), progress, maxBytes);
-    co_return again;
-}
-
 QUrl downloadAddress(const core::Container &container, const QString &fileUrl)
 {
     if (fileUrl.startsWith(u"http"))

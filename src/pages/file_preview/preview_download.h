@@ -53,14 +53,6 @@ QCoro::Task<QString> documentAddress(core::Container &container, QString documen
 // Never throws.
 QCoro::Task<QString> signedStorageAddress(core::Container &container, QString path);
 
-// After the storage refused an address (`refused`): the file once more from
-// a freshly signed address, the document's when `documentId` is given, else
-// that of the file stored at `storagePath`. `refused` itself when neither
-// gives a new address. Never throws.
-QCoro::Task<Fetched> fetchSignedAgain(core::Container &container, FilePreviewCache &cache, Fetched refused, QString key,
-                                      QString fileName, QString documentId, QString storagePath,
-                                      FilePreviewCache::Progress progress, qint64 maxBytes);
-
 // `fileUrl` as a download address: a web address as it is, a storage path
 // under the storage base address.
 QUrl downloadAddress(const core::Container &container, const QString &fileUrl);

@@ -19,6 +19,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrum::api {
 
@@ -88,6 +89,18 @@ QByteArray headerValue(QByteArray value)
 }
 
 
+// Ends every running request as RequestCancelled. The coroutines of running
+// requests belong to callers that may be going away too: they are resumed
+// later and touch nothing of the object or its container.
+template <class Running>
+void abandon(Running &pending)
+{
+    for (const auto &request : std::exchange(pending, {})) {
+        request->ownerGone = true;
+        request->canceller.cancel();
+    }
+}
+
 } // namespace
 
 // One running request, as the object sees it: cancelAll() and the
@@ -104,18 +117,15 @@ Api::Api(core::Container &container)
     // No cache, no cookies kept between calls (each request turns cookies
     // off below); every redirect is looked at (startRequest).
     m_client->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
+    // An object held by a coroutine (a local of its frame) may outlive the
+    // container: its running requests end with it, not at their answers,
+    // which would resume their callers into the state and services gone.
+    QObject::connect(&container, &QObject::destroyed, m_client.get(), [this] { abandon(m_pending); });
 }
 
 Api::~Api()
 {
-    // The coroutines of running requests belong to callers that may be going
-    // away too: they are resumed later with RequestCancelled and touch
-    // nothing of this object.
-    for (const std::shared_ptr<Pending> &pending : m_pending) {
-        pending->ownerGone = true;
-        pending->canceller.cancel();
-    }
-    m_pending.clear();
+    abandon(m_pending);
 }
 
 QString Api::orgId() const

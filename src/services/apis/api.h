@@ -40,7 +40,7 @@ namespace kestrum::api {
 //     nor the workspace nor a body goes anywhere but to the request's own
 //     origin);
 //   - RequestCancelled: cancelled through its token, by cancelAll(), or
-//     because the API object was destroyed while it ran.
+//     because the API object or its container went while it ran.
 // On top of wrapE the ordinary method (call, callWithoutResult) throws
 // CommonErrorResponse for a status above 299 and ResponseFormatError for a
 // success answer it cannot read.

@@ -1,3 +1,4 @@
+#include "core/coro.h"
 #include "harness/api_test_env.h"
 #include "harness/metatypes.h"
 #include "harness/test_registry.h"
@@ -426,6 +427,33 @@ private slots:
         QTRY_COMPARE(api->runningRequests(), 1);
         api.reset();
         QVERIFY(failureOf<RequestCancelled>(std::move(third)));
+    }
+
+    // An object held by a coroutine outlives its container: the request it
+    // runs ends as cancelled when the container goes, not at the answer
+    // (which would resume its caller into the services gone).
+    void containerEndCancels()
+    {
+        ApiTestEnv env;
+        env.standin().faults().delay("GET", QStringLiteral("/v1/home/tutorial"), 60000);
+        HomeApi api(env.container());
+        std::exception_ptr error;
+        bool ended = false;
+        const auto awaitAnswer = [](HomeApi &api, std::exception_ptr &error, bool &ended) -> QCoro::Task<void> {
+            try {
+                co_await api.getTutorialProgress();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            ended = true;
+        };
+        core::spawn(awaitAnswer(api, error, ended), "tutorial request");
+        QTRY_COMPARE(api.runningRequests(), 1);
+        env.endContainer();
+        QTRY_VERIFY(ended);
+        QVERIFY(error);
+        QVERIFY_THROWS_EXCEPTION(RequestCancelled, std::rethrow_exception(error));
+        QCOMPARE(api.runningRequests(), 0);
     }
 };
 
