@@ -277,52 +277,54 @@ struct Scene {
 
 Scene *scene = nullptr;
 
+// How many items under `item`, itself included, `counts` says yes to (it
+// may mark what it counts).
+template <typename Counts>
+int countUnder(QQuickItem *item, const Counts &counts)
+{
+    int count = counts(item) ? 1 : 0;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        count += countUnder(child, counts);
+    return count;
+}
+
 // The placeholders under `item` not counted before, each now marked counted.
 int countNewPlaceholders(QQuickItem *item)
 {
-    int count = 0;
-    if (item->objectName() == QLatin1String("networkPlaceholder")) {
-        QObject *placeholder = item->property("item").value<QObject *>();
-        if (placeholder && !placeholder->property("benchCounted").isValid()) {
-            placeholder->setProperty("benchCounted", true);
-            if (item->parentItem())
-                item->parentItem()->setProperty("benchWaited", true);
-            ++count;
-        }
-    }
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children)
-        count += countNewPlaceholders(child);
-    return count;
+    return countUnder(item, [](QQuickItem *at) {
+        if (at->objectName() != QLatin1String("networkPlaceholder"))
+            return false;
+        QObject *placeholder = at->property("item").value<QObject *>();
+        if (!placeholder || placeholder->property("benchCounted").isValid())
+            return false;
+        placeholder->setProperty("benchCounted", true);
+        if (at->parentItem())
+            at->parentItem()->setProperty("benchWaited", true);
+        return true;
+    });
 }
 
 // The pictures under `item` arrived (ready where a placeholder showed) and
 // not counted before, each now marked counted.
 int countNewPictures(QQuickItem *item)
 {
-    int count = 0;
-    if (item->objectName() == QLatin1String("networkPicture") && !item->property("benchCounted").isValid()
-        && item->parentItem() && item->parentItem()->property("benchWaited").isValid()
-        && item->property("status").toInt() == 1 /* Image.Ready */) {
-        item->setProperty("benchCounted", true);
-        ++count;
-    }
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children)
-        count += countNewPictures(child);
-    return count;
+    return countUnder(item, [](QQuickItem *at) {
+        if (at->objectName() != QLatin1String("networkPicture") || at->property("benchCounted").isValid()
+            || !at->parentItem() || !at->parentItem()->property("benchWaited").isValid()
+            || at->property("status").toInt() != 1 /* Image.Ready */)
+            return false;
+        at->setProperty("benchCounted", true);
+        return true;
+    });
 }
 
 // The placeholders showing under `item`.
 int countShownPlaceholders(QQuickItem *item)
 {
-    int count = 0;
-    if (item->objectName() == QLatin1String("networkPlaceholder") && item->property("active").toBool())
-        ++count;
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children)
-        count += countShownPlaceholders(child);
-    return count;
+    return countUnder(item, [](QQuickItem *at) {
+        return at->objectName() == QLatin1String("networkPlaceholder") && at->property("active").toBool();
+    });
 }
 
 // The rows of `list` not counted before, each now marked counted.
