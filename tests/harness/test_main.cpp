@@ -8,6 +8,7 @@
 
 #include "app/app_entry.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QStyleHints>
@@ -53,6 +54,11 @@ int main(int argc, char **argv)
     QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    // The same for the cache: the app clears its folders there (the picked
+    // images' at every start, the previews' at a sign-out), and tests running
+    // beside one another would clear the files each other is using.
+    QTemporaryDir cacheDir;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheDir.path()));
     kestrum::testing::failOnQmlWarnings();
     // A blinking caret never lets a screen look still: on a slow machine the
     // grabs that wait for stillness can land on every other blink.
