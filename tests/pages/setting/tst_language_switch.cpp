@@ -149,9 +149,9 @@ private Q_SLOTS:
         // A page may load its contents again in the new language, showing
         // none of them meanwhile (the audit log's overview does): its texts
         // are read once everything the fresh page shows is back, or at the
-        // wait's end.
+        // wait's end (what is missing then is reported below).
         QStringList shown;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             shown = switched.texts();
             return missing(expected, shown).isEmpty();
         }, 15000);
