@@ -353,6 +353,42 @@ private Q_SLOTS:
         QCOMPARE(testing::accessibleNameOf(copy), u"Copied"_qs);
     }
 
+    // A block whose words grow in place while the answer streams (the last
+    // paragraph, a quote) shows the new words and is read by them; the
+    // block is the one it was.
+    void wordsChangedInPlaceAreShownAndRead_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("paragraph") << u"Intro.\n\nRevenue grew"_qs << u"Intro.\n\nRevenue grew **12%** in May"_qs
+                                   << u"Revenue grew 12% in May"_qs;
+        QTest::newRow("quote") << u"Intro.\n\n> Growth is"_qs << u"Intro.\n\n> Growth is *expected* to go on"_qs
+                               << u"Growth is expected to go on"_qs;
+    }
+    void wordsChangedInPlaceAreShownAndRead()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, read);
+        ScreenReaderOn reader;
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
+        state->setStreaming(true);
+        state->setText(before);
+        QTRY_COMPARE(state->layout()->liveItems().size(), 2);
+        QQuickItem *row = state->layout()->itemAt(1);
+        state->setText(after);
+        QCOMPARE(state->layout()->itemAt(1), row);
+        QQuickItem *block = row->objectName() == u"answerText" ? row : named(row, u"answerText"_qs);
+        QVERIFY(block);
+        auto *document = block->property("textDocument").value<QQuickTextDocument *>();
+        QCOMPARE(document->textDocument()->toPlainText(), read);
+        QCOMPARE(testing::accessibleNameOf(block), read);
+        state->setStreaming(false);
+    }
+
     void badgesSelectAndCopyAsNumbers()
     {
         AnswerScene scene;

@@ -8,7 +8,7 @@ Rectangle {
 
     required property string kind
     required property int level
-    required property string html
+    required property int row
     property AnswerViewState viewState
 
     implicitHeight: quoted.implicitHeight + 16
@@ -27,7 +27,7 @@ Rectangle {
         width: root.width - 24
         kind: root.kind
         level: root.level
-        html: root.html
+        row: root.row
         viewState: root.viewState
     }
 }

@@ -10,15 +10,16 @@ TextEdit {
 
     required property string kind
     required property int level
-    required property string html
+    // The answer's row the block draws: its words come from there.
+    required property int row
     property AnswerViewState viewState
 
     // What a screen reader reads: the block's words (a heading as a
     // heading, a list item by item) and its badges, each a button Tab
     // reaches. Read again whenever the words change (the length follows
     // them; the text of rich text would be written out as HTML to compare).
-    // A list's items are read one by one; another block's words come as
-    // its name.
+    // A list's items are read one by one; another block's words are its
+    // name, put in with its words (AnswerLooks.restyle).
     readonly property var reading: root.kind === "list" && root.viewState && root.length > 0
                                    ? root.viewState.readingOf(root.textDocument) : []
     readonly property var badges: root.viewState && root.length > 0 ? root.viewState.badgesOf(root.textDocument) : []
@@ -32,8 +33,6 @@ TextEdit {
 
     objectName: "answerText"
     Accessible.role: root.kind === "heading" ? Accessible.Heading : (root.kind === "list" ? Accessible.List : Accessible.StaticText)
-    Accessible.name: root.kind === "list" || !root.viewState || root.length === 0 ? ""
-                     : root.viewState.readingNameOf(root.textDocument)
     readOnly: true
     // As on a phone, a drag scrolls what holds the text and a long press
     // selects (below).
@@ -45,12 +44,13 @@ TextEdit {
     color: root.textStyle.color
     selectionColor: Theme.colors.coolBlue200
     selectedTextColor: root.textStyle.color
-    // The text is the html styled for the block's kind and level and the
-    // view's sheet, put in from C++ once the block is made and again as any
-    // of them changes: a binding would take the words through the script
-    // engine twice more each time they change.
+    // The text is the row's html styled for the block's kind and level and
+    // the view's sheet, put in from C++ once the block is made and again as
+    // any of them changes (the words by the answer's layout): a binding, or
+    // the html as a property of this block, would take the words through
+    // the script engine each time they change.
     property bool styled: false
-    onHtmlChanged: if (root.styled) AnswerLooks.restyle(root)
+    onRowChanged: if (root.styled) AnswerLooks.restyle(root)
     onKindChanged: if (root.styled) AnswerLooks.restyle(root)
     onLevelChanged: if (root.styled) AnswerLooks.restyle(root)
     onViewStateChanged: if (root.styled) AnswerLooks.restyle(root)

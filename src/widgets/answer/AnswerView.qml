@@ -105,7 +105,6 @@ Item {
                 roleValue: "paragraph"
                 AnswerTextBlock {
                     id: paragraphBlock
-                    required property int row
                     width: root.width
                     viewState: root.viewState
                     Component.onCompleted: root.layout.track(paragraphBlock, paragraphBlock.row)
@@ -115,7 +114,6 @@ Item {
                 roleValue: "heading"
                 AnswerTextBlock {
                     id: headingBlock
-                    required property int row
                     width: root.width
                     viewState: root.viewState
                     Component.onCompleted: root.layout.track(headingBlock, headingBlock.row)
@@ -125,7 +123,6 @@ Item {
                 roleValue: "list"
                 AnswerTextBlock {
                     id: listBlock
-                    required property int row
                     width: root.width
                     viewState: root.viewState
                     Component.onCompleted: root.layout.track(listBlock, listBlock.row)
@@ -135,7 +132,6 @@ Item {
                 roleValue: "quote"
                 AnswerQuoteBlock {
                     id: quoteBlock
-                    required property int row
                     width: root.width
                     viewState: root.viewState
                     Component.onCompleted: root.layout.track(quoteBlock, quoteBlock.row)

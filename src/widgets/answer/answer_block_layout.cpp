@@ -1,6 +1,7 @@
 #include "widgets/answer/answer_block_layout.h"
 
 #include "services/rendering/answer_block_model.h"
+#include "widgets/answer/answer_looks.h"
 #include "widgets/answer/answer_text_metrics.h"
 
 #include <QQuickItem>
@@ -85,6 +86,9 @@ AnswerBlockLayout::AnswerBlockLayout(rendering::AnswerBlockModel *blocks, QObjec
     connect(blocks, &QAbstractItemModel::rowsInserted, this, &AnswerBlockLayout::blocksChanged);
     connect(blocks, &QAbstractItemModel::rowsRemoved, this, &AnswerBlockLayout::blocksChanged);
     connect(blocks, &QAbstractItemModel::dataChanged, this, &AnswerBlockLayout::blocksChanged);
+    // A text block's words go to it from here, not through a role.
+    connect(blocks, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &from, const QModelIndex &to) { restyleRows(from.row(), to.row()); });
     connect(blocks, &QAbstractItemModel::modelReset, this, &AnswerBlockLayout::blocksChanged);
     setSourceModel(blocks);
 }
@@ -197,6 +201,28 @@ void AnswerBlockLayout::track(QQuickItem *item, int row)
     connect(item, &QQuickItem::heightChanged, this, &AnswerBlockLayout::scheduleSettle, Qt::UniqueConnection);
     measure(row);
     scheduleSettle();
+}
+
+QString AnswerBlockLayout::htmlOf(int row) const
+{
+    const auto &blocks = m_blocks->blocks();
+    return row >= 0 && row < blocks.size() ? blocks.at(row).html : QString();
+}
+
+void AnswerBlockLayout::restyleRows(int first, int last)
+{
+    for (int row = std::max(first, 0); row <= last && row < m_items.size(); ++row) {
+        QQuickItem *item = m_items.at(row);
+        if (!item)
+            continue;
+        // A text block, or one held by the row's item (a quote's).
+        QList<QQuickItem *> blocks = item->findChildren<QQuickItem *>(QStringLiteral("answerText"));
+        blocks.prepend(item);
+        for (QQuickItem *block : std::as_const(blocks)) {
+            if (block->property("styled").toBool())
+                AnswerLooks::restyle(block);
+        }
+    }
 }
 
 QQuickItem *AnswerBlockLayout::itemAt(int row) const

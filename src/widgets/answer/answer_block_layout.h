@@ -51,6 +51,8 @@ public:
     // The item drawing source row `row`: placed at the row's top, its height
     // measured from now on.
     Q_INVOKABLE void track(QQuickItem *item, int row);
+    // The html of source row `row` (empty for none).
+    QString htmlOf(int row) const;
     // The item drawing source row `row`, when it is made.
     Q_INVOKABLE QQuickItem *itemAt(int row) const;
     // The made items in the order of their rows.
@@ -110,6 +112,8 @@ private:
     void markPassed(qreal from, qreal to);
     void place();
     void notifyHeight();
+    // Puts the changed words into the text blocks of the rows' items.
+    void restyleRows(int first, int last);
     void attachViewport();
 
     rendering::AnswerBlockModel *m_blocks = nullptr;

@@ -1,6 +1,7 @@
 #include "widgets/answer/answer_looks.h"
 
 #include "app/theme/responsive_utils.h"
+#include "widgets/answer/answer_block_layout.h"
 #include "widgets/answer/answer_text_metrics.h"
 #include "widgets/answer/answer_view_state.h"
 
@@ -70,8 +71,20 @@ void AnswerLooks::restyle(QQuickItem *block)
     const auto *view = qobject_cast<const AnswerViewState *>(block->property("viewState").value<QObject *>());
     if (!view)
         return;
-    block->setProperty("text", styledHtml(block->property("html").toString(), block->property("kind").toString(),
-                                          block->property("level").toInt(), view->sheet(), view->userMessage()));
+    const QString kind = block->property("kind").toString();
+    const QString html = view->layout() ? view->layout()->htmlOf(block->property("row").toInt()) : QString();
+    block->setProperty("text", styledHtml(html, kind, block->property("level").toInt(), view->sheet(), view->userMessage()));
+    // A list's items are read one by one, so the list itself has no name.
+    auto *document = block->property("textDocument").value<QQuickTextDocument *>();
+    const bool named = kind != u"list" && document && document->textDocument() && !document->textDocument()->isEmpty();
+    // The block's Accessible attached object (its role is set in QML, so it
+    // is there), a child of the block.
+    for (QObject *child : block->children()) {
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0) {
+            child->setProperty("name", named ? view->readingNameOf(document) : QString());
+            break;
+        }
+    }
 }
 
 bool AnswerLooks::prepareDocument(QQuickTextDocument *document, qreal width)

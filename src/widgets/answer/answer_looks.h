@@ -37,10 +37,11 @@ public:
     // classic sheet's span styles).
     Q_INVOKABLE static QString styledHtml(const QString &html, const QString &kind, int level, int sheet = Agent,
                                           bool userMessage = false);
-    // Puts a text block's html, styled as styledHtml does for the block's
-    // kind and level and its view's sheet, into the block's text: read and
-    // written here, so the words reach the script engine only as the html
-    // the block is given.
+    // Puts the html of a text block's row, styled as styledHtml does for the
+    // block's kind and level and its view's sheet, into the block's text, and
+    // names the block for screen readers by its words: read and written
+    // here, so that the words of a streaming answer never pass through the
+    // script engine (each pass left a copy of them for its collector).
     Q_INVOKABLE static void restyle(QQuickItem *block);
     // Readies the document of a text block before its words come: an empty
     // document takes the width the block lays its text out at (so a new
