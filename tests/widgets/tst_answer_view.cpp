@@ -416,6 +416,37 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), u"Sales rose [1]. Costs fell [2] again [1]."_qs);
     }
 
+    // The pointer resting on a badge tints that badge's paragraph, under its
+    // words; off the badge, or onto another paragraph's, the tint goes or
+    // moves with it.
+    void aHoveredBadgeTintsItsParagraph()
+    {
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
+        state->setText(u"Sales rose [1] in May.\n\nCosts fell [2] again."_qs);
+        QTRY_COMPARE(testing::itemsNamed(answer, u"answerBadge"_qs).size(), 2);
+        const QList<QQuickItem *> badges = testing::itemsNamed(answer, u"answerBadge"_qs);
+        QQuickItem *tint = named(answer, u"citedParagraphTint"_qs);
+        QVERIFY(tint);
+        const auto centre = [](QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+        const auto blockOf = [](QQuickItem *badge) {
+            QQuickItem *item = badge;
+            while (item && item->objectName() != u"answerText")
+                item = item->parentItem();
+            return item;
+        };
+        QVERIFY(!tint->isVisible());
+        for (QQuickItem *badge : badges) {
+            QTest::mouseMove(&window.window(), centre(badge));
+            QTRY_VERIFY(tint->isVisible());
+            QCOMPARE(tint->parentItem(), blockOf(badge));
+            QCOMPARE(tint->size(), blockOf(badge)->size());
+        }
+        QTest::mouseMove(&window.window(), centre(badges.last()) + QPoint(300, 0));
+        QTRY_VERIFY(!tint->isVisible());
+    }
+
     void linksOpenOnlyOnTheWebOrMail_data()
     {
         QTest::addColumn<QString>("link");

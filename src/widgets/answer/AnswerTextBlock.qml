@@ -21,15 +21,8 @@ TextEdit {
     // A list's items are read one by one; another block's words are its
     // name, put in with its words (AnswerLooks.restyle).
     readonly property var reading: root.kind === "list" && root.viewState && root.length > 0
-                                   ? root.viewState.readingOf(root.textDocument) : []
-    readonly property var badges: root.viewState && root.length > 0 ? root.viewState.badgesOf(root.textDocument) : []
-
-    // Made while the block is: the text is laid out once, at its width.
-    readonly property bool prepared: AnswerLooks.prepareDocument(root.textDocument,
-                                                                 root.width - root.leftPadding - root.rightPadding)
-
-    readonly property appTextStyle textStyle: AnswerLooks.textStyle(root.kind, root.level, root.viewState.sheet,
-                                                                    root.viewState.userMessage)
+                                   ? root.viewState.readingOf(root.textDocument) : null
+    readonly property var badges: root.viewState && root.length > 0 ? root.viewState.badgesOf(root.textDocument) : null
 
     objectName: "answerText"
     Accessible.role: root.kind === "heading" ? Accessible.Heading : (root.kind === "list" ? Accessible.List : Accessible.StaticText)
@@ -40,28 +33,21 @@ TextEdit {
     persistentSelection: false
     wrapMode: TextEdit.Wrap
     textFormat: TextEdit.RichText
-    font: root.textStyle.font
-    color: root.textStyle.color
     selectionColor: Theme.colors.coolBlue200
-    selectedTextColor: root.textStyle.color
     // The text is the row's html styled for the block's kind and level and
-    // the view's sheet, put in from C++ once the block is made and again as
-    // any of them changes (the words by the answer's layout): a binding, or
+    // the view's sheet, and the font and colour of that style, put in from
+    // C++ once the block is made and again as any of them changes (the
+    // words by the answer's layout, the sheet by the view): bindings, or
     // the html as a property of this block, would take the words through
-    // the script engine each time they change.
+    // the script engine each time they change, and a row of a streaming
+    // answer is made every few ticks.
     property bool styled: false
     onRowChanged: if (root.styled) AnswerLooks.restyle(root)
     onKindChanged: if (root.styled) AnswerLooks.restyle(root)
     onLevelChanged: if (root.styled) AnswerLooks.restyle(root)
     onViewStateChanged: if (root.styled) AnswerLooks.restyle(root)
-    Connections {
-        target: root.viewState
-        enabled: root.styled
-        function onSheetChanged() { AnswerLooks.restyle(root); }
-        function onUserMessageChanged() { AnswerLooks.restyle(root); }
-    }
 
-    onLinkHovered: link => root.viewState.hoverLink(link, root.mapToItem(null, hover.point.position))
+    onLinkHovered: link => root.viewState.hoverLink(link, root.mapToItem(null, hover.point.position), root)
     onLinkActivated: link => {
         root.viewState.activateLink(link);
         root.deselect();
@@ -73,9 +59,7 @@ TextEdit {
         }
     }
     Component.onCompleted: {
-        root.styled = true;
-        AnswerLooks.restyle(root);
-        root.viewState.attachDocument(root.textDocument);
+        AnswerLooks.begin(root);
         marks.setSource("AnswerTextMarks.qml", { block: root });
     }
 
@@ -85,16 +69,7 @@ TextEdit {
     // one.)
     Loader {
         id: marks
-        active: root.kind === "list" || root.badges.length > 0
-    }
-
-    // The paragraph of the badge under the pointer is tinted.
-    Rectangle {
-        objectName: "citedParagraphTint"
-        anchors.fill: parent
-        z: -1
-        color: Theme.colors.blue500Alpha10
-        visible: root.viewState.isCitationLink(root.hoveredLink)
+        active: root.kind === "list" || (root.badges !== null && root.badges.length > 0)
     }
 
     // A press held still selects the word under it.

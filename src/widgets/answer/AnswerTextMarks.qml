@@ -34,7 +34,7 @@ Item {
     }
 
     Repeater {
-        model: root.block.badges
+        model: root.block.badges ?? []
         delegate: Clickable {
             id: badge
             required property var modelData

@@ -96,6 +96,17 @@ Item {
         }
     }
 
+    // The paragraph of the badge under the pointer is tinted: one tint for
+    // the view, put under the words of that block.
+    Rectangle {
+        objectName: "citedParagraphTint"
+        parent: root.viewState.tintedBlock ?? root
+        visible: root.viewState.tintedBlock !== null
+        anchors.fill: parent
+        z: -1
+        color: Theme.colors.blue500Alpha10
+    }
+
     Repeater {
         objectName: "answerBlocks"
         model: root.layout

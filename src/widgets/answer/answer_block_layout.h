@@ -53,6 +53,9 @@ public:
     Q_INVOKABLE void track(QQuickItem *item, int row);
     // The html of source row `row` (empty for none).
     QString htmlOf(int row) const;
+    // Puts the words and style into the text blocks of every made row again
+    // (the view's sheet changed).
+    void restyleAll() { restyleRows(0, int(m_items.size()) - 1); }
     // The item drawing source row `row`, when it is made.
     Q_INVOKABLE QQuickItem *itemAt(int row) const;
     // The made items in the order of their rows.

@@ -72,8 +72,13 @@ void AnswerLooks::restyle(QQuickItem *block)
     if (!view)
         return;
     const QString kind = block->property("kind").toString();
+    const int level = block->property("level").toInt();
+    const AppTextStyle style = textStyle(kind, level, view->sheet(), view->userMessage());
+    block->setProperty("font", style.font());
+    block->setProperty("color", style.color);
+    block->setProperty("selectedTextColor", style.color);
     const QString html = view->layout() ? view->layout()->htmlOf(block->property("row").toInt()) : QString();
-    block->setProperty("text", styledHtml(html, kind, block->property("level").toInt(), view->sheet(), view->userMessage()));
+    block->setProperty("text", styledHtml(html, kind, level, view->sheet(), view->userMessage()));
     // A list's items are read one by one, so the list itself has no name.
     auto *document = block->property("textDocument").value<QQuickTextDocument *>();
     const bool named = kind != u"list" && document && document->textDocument() && !document->textDocument()->isEmpty();
@@ -85,6 +90,19 @@ void AnswerLooks::restyle(QQuickItem *block)
             break;
         }
     }
+}
+
+void AnswerLooks::begin(QQuickItem *block)
+{
+    if (!block)
+        return;
+    auto *document = block->property("textDocument").value<QQuickTextDocument *>();
+    prepareDocument(document, block->width() - block->property("leftPadding").toReal()
+                                  - block->property("rightPadding").toReal());
+    block->setProperty("styled", true);
+    restyle(block);
+    if (auto *view = qobject_cast<AnswerViewState *>(block->property("viewState").value<QObject *>()))
+        view->attachDocument(document);
 }
 
 bool AnswerLooks::prepareDocument(QQuickTextDocument *document, qreal width)

@@ -43,14 +43,17 @@ public:
     // here, so that the words of a streaming answer never pass through the
     // script engine (each pass left a copy of them for its collector).
     Q_INVOKABLE static void restyle(QQuickItem *block);
+    // A text block made: its document readied (prepareDocument) at the
+    // block's width, its words and style put in (restyle), and the document
+    // given to its view.
+    Q_INVOKABLE static void begin(QQuickItem *block);
     // Readies the document of a text block before its words come: an empty
     // document takes the width the block lays its text out at (so a new
     // block's text is laid out once, at its width, not first on one line),
     // and every block of text put in the document keeps the glyphs its
     // layout shaped (drawing it and finding what lies under the pointer
-    // shape it no more). Bound from the block itself, so it runs while the
-    // block is made; `width` is the width of its text. Returns true.
-    Q_INVOKABLE static bool prepareDocument(QQuickTextDocument *document, qreal width);
+    // shape it no more). `width` is the width of its text. Returns true.
+    static bool prepareDocument(QQuickTextDocument *document, qreal width);
     // A block quote's background and the bar on its left.
     Q_INVOKABLE static QColor quoteBackground(int sheet);
     Q_INVOKABLE static QColor quoteBar(int sheet);

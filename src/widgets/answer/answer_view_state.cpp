@@ -74,6 +74,8 @@ void AnswerViewState::setUserMessage(bool userMessage)
     m_userMessage = userMessage;
     render();
     Q_EMIT userMessageChanged();
+    if (m_layout)
+        m_layout->restyleAll();
 }
 
 void AnswerViewState::setSheet(int sheet)
@@ -82,6 +84,8 @@ void AnswerViewState::setSheet(int sheet)
         return;
     m_sheet = sheet;
     Q_EMIT sheetChanged();
+    if (m_layout)
+        m_layout->restyleAll();
 }
 
 void AnswerViewState::setLabelledCitations(bool labelled)
@@ -169,8 +173,21 @@ bool AnswerViewState::openExternal(const QUrl &url)
     return opener && opener->openExternalLink(url);
 }
 
-void AnswerViewState::hoverLink(const QString &link, const QPointF &point)
+void AnswerViewState::hoverLink(const QString &link, const QPointF &point, QQuickItem *block)
 {
+    // Off a badge of another block leaves that one's tint; going moves it.
+    QQuickItem *tinted = isCitationLink(link) ? block : (block == m_tintedBlock ? nullptr : m_tintedBlock.data());
+    if (tinted != m_tintedBlock) {
+        disconnect(m_tintedBlockGone);
+        m_tintedBlock = tinted;
+        if (tinted) {
+            m_tintedBlockGone = connect(tinted, &QObject::destroyed, this, [this] {
+                m_tintedBlock = nullptr;
+                Q_EMIT tintedBlockChanged();
+            });
+        }
+        Q_EMIT tintedBlockChanged();
+    }
     const QString key = isCitationLink(link) ? link.mid(9) : QString();
     if (key == m_hoveredKey)
         return;

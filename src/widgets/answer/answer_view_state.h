@@ -15,6 +15,7 @@
 #include <QString>
 #include <qqmlintegration.h>
 
+#include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QTextDocument>
 
@@ -54,6 +55,9 @@ class AnswerViewState : public QObject {
     Q_PROPERTY(QString selectedCitationKey READ selectedCitationKey NOTIFY selectedCitationChanged)
     // The copy action under a finished assistant answer.
     Q_PROPERTY(bool showsActions READ showsActions NOTIFY actionsChanged)
+    // The text block with a badge under the pointer (its paragraph is
+    // tinted), or null.
+    Q_PROPERTY(QQuickItem *tintedBlock READ tintedBlock NOTIFY tintedBlockChanged)
 
 public:
     explicit AnswerViewState(QObject *parent = nullptr);
@@ -86,9 +90,10 @@ public:
     Q_INVOKABLE bool activateLink(const QString &link);
     Q_INVOKABLE void clearCitation();
     // The pointer moved onto `link` (empty: off every link) at `point`, in
-    // the coordinates of the view that reports it: a badge reports its
-    // citation, leaving it reports that too.
-    Q_INVOKABLE void hoverLink(const QString &link, const QPointF &point);
+    // the coordinates of the view that reports it, over text block `block`:
+    // a badge reports its citation, leaving it reports that too.
+    Q_INVOKABLE void hoverLink(const QString &link, const QPointF &point, QQuickItem *block = nullptr);
+    QQuickItem *tintedBlock() const { return m_tintedBlock; }
     Q_INVOKABLE bool isCitationLink(const QString &link) const { return link.startsWith(u"citation:"); }
 
     // The selected part of a text block with its badges as "[N]"; when a
@@ -134,6 +139,7 @@ Q_SIGNALS:
     // The pointer rests on a badge, or left it.
     void citationHovered(const QString &number, const QString &docId, const QString &title, const QPointF &point);
     void citationUnhovered();
+    void tintedBlockChanged();
     // Something was put on the clipboard.
     void copied();
 
@@ -150,6 +156,8 @@ private:
     QVariantMap m_citationLabels;
     QString m_selectedKey;
     QString m_hoveredKey;
+    QPointer<QQuickItem> m_tintedBlock;
+    QMetaObject::Connection m_tintedBlockGone;
     rendering::AnswerBlockModel m_blocks;
     // The pieces of the last rendering: a growing answer re-parses its end.
     rendering::RenderCache m_cache;
