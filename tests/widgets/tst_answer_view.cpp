@@ -404,6 +404,10 @@ private Q_SLOTS:
         const QString html = state->blocks()->index(0).data(rendering::AnswerBlockModel::HtmlRole).toString();
         QVERIFY(html.contains(u"image://badge/2/selected"));
         QVERIFY(!html.contains(u"image://badge/1/selected"));
+        // The paragraph shows it so.
+        auto *shown = named(answer, u"answerText"_qs);
+        QVERIFY(shown);
+        QVERIFY(shown->property("text").toString().contains(u"image://badge/2/selected"));
         // The same badge again deselects.
         QVERIFY(state->activateLink(u"citation:2_1"_qs));
         QCOMPARE(state->selectedCitationKey(), QString());

@@ -205,8 +205,10 @@ void AnswerBlockLayout::track(QQuickItem *item, int row)
 
 QString AnswerBlockLayout::htmlOf(int row) const
 {
-    const auto &blocks = m_blocks->blocks();
-    return row >= 0 && row < blocks.size() ? blocks.at(row).html : QString();
+    // As the model shows it: with the selected citation's badge.
+    return row >= 0 && row < m_blocks->rowCount()
+        ? m_blocks->data(m_blocks->index(row), rendering::AnswerBlockModel::HtmlRole).toString()
+        : QString();
 }
 
 void AnswerBlockLayout::restyleRows(int first, int last)

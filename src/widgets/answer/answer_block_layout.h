@@ -51,7 +51,7 @@ public:
     // The item drawing source row `row`: placed at the row's top, its height
     // measured from now on.
     Q_INVOKABLE void track(QQuickItem *item, int row);
-    // The html of source row `row` (empty for none).
+    // The html of source row `row` as the model shows it (empty for none).
     QString htmlOf(int row) const;
     // Puts the words and style into the text blocks of every made row again
     // (the view's sheet changed).
