@@ -217,8 +217,9 @@ void AnswerBlockLayout::restyleRows(int first, int last)
         QQuickItem *item = m_items.at(row);
         if (!item)
             continue;
-        // A text block, or one held by the row's item (a quote's).
-        QList<QQuickItem *> blocks = item->findChildren<QQuickItem *>(QStringLiteral("answerText"));
+        // A text block, or the one the row's item holds (a quote's).
+        QList<QQuickItem *> blocks
+            = item->findChildren<QQuickItem *>(QStringLiteral("answerText"), Qt::FindDirectChildrenOnly);
         blocks.prepend(item);
         for (QQuickItem *block : std::as_const(blocks)) {
             if (block->property("styled").toBool())
