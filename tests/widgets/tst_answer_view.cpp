@@ -25,7 +25,9 @@
 #include <QQuickTextDocument>
 #include <QSignalSpy>
 #include <QTest>
+#include <QSet>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -596,6 +598,58 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QTRY_VERIFY(layout->itemAt(399) != nullptr);
         QTRY_COMPARE(flick->property("contentHeight").toReal(), answer->height() + 48);
+    }
+
+    // A text block whose row leaves the screen is kept and put to a row that
+    // comes on: scrolled through a long answer, each block shows its row's
+    // words and is read by them, the blocks are in the order of their rows
+    // among the answer's items, and a screenful of them is made, not one
+    // per row.
+    void aBlockOffScreenGoesToARowComingOn()
+    {
+        ScreenReaderOn reader;
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
+        AnswerBlockLayout *layout = state->layout();
+        state->setText(manyBlocks(400));
+        QCoreApplication::processEvents();
+        const auto textBlocks = [&](const QList<QQuickItem *> &items) {
+            QList<QQuickItem *> blocks;
+            for (QQuickItem *item : items) {
+                if (item->objectName() == u"answerText")
+                    blocks << item;
+            }
+            return blocks;
+        };
+        const QList<QQuickItem *> atTop = textBlocks(layout->liveItems());
+        QVERIFY(!atTop.isEmpty());
+        QSet<QQuickItem *> made;
+        int checked = 0;
+        for (qreal y = 0; y < answer->height(); y += 700) {
+            flick->setProperty("contentY", y);
+            QCoreApplication::processEvents();
+            const QList<QQuickItem *> blocks = textBlocks(layout->liveItems());
+            QCOMPARE(testing::itemsNamed(answer, u"answerText"_qs), blocks);
+            for (QQuickItem *block : blocks) {
+                made.insert(block);
+                const int row = block->property("row").toInt();
+                QCOMPARE(layout->itemAt(row), block);
+                QTextDocument words;
+                words.setHtml(layout->htmlOf(row));
+                const auto *document = block->property("textDocument").value<QQuickTextDocument *>();
+                QCOMPARE(document->textDocument()->toPlainText(), words.toPlainText());
+                if (block->property("kind").toString() == u"paragraph") {
+                    const QString name = testing::accessibleNameOf(block);
+                    QVERIFY2(name.startsWith(words.toPlainText().left(12)), qPrintable(name));
+                    ++checked;
+                }
+            }
+        }
+        QVERIFY(checked > 100);
+        QVERIFY2(made.size() < 80, qPrintable(QString::number(made.size())));
+        QVERIFY(std::any_of(atTop.cbegin(), atTop.cend(),
+                            [](QQuickItem *block) { return block->property("row").toInt() > 100; }));
     }
 
     // A growing answer that its list follows to the end makes the rows it

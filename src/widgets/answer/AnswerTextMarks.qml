@@ -12,9 +12,11 @@ Item {
     required property AnswerTextBlock block
 
     // Where the character at `position` stands; the height and width only
-    // make the places follow a new layout.
+    // make the places follow a new layout. Nowhere for a position past the
+    // words: a block given another row's words lays them out before its
+    // marks follow them.
     function placeOf(position: int, height: real, width: real): rect {
-        return root.block.positionToRectangle(position);
+        return position <= root.block.length ? root.block.positionToRectangle(position) : Qt.rect(0, 0, 0, 0);
     }
 
     Repeater {

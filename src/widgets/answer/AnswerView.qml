@@ -41,7 +41,10 @@ Item {
     readonly property AnswerBlockLayout layout: viewState.layout
 
     implicitHeight: root.layout.contentHeight + (copyButton.visible ? AnswerLooks.blockSpacing() + copyButton.height : 0)
-    Component.onCompleted: root.layout.follow(root)
+    Component.onCompleted: {
+        root.layout.follow(root);
+        root.layout.lendTextBlocks(blocks, textBlock);
+    }
 
     AnswerViewState {
         id: viewState
@@ -107,37 +110,39 @@ Item {
         color: Theme.colors.blue500Alpha10
     }
 
+    // A paragraph, heading or list row is a slot the layout puts a text
+    // block into, one it made or one a row off screen gave back
+    // (AnswerBlockLayout.lendTextBlocks).
+    component TextSlot: Item {
+        objectName: "answerTextSlot"
+        required property int row
+    }
+
+    Component {
+        id: textBlock
+        AnswerTextBlock {
+            width: root.width
+            viewState: root.viewState
+        }
+    }
+
     Repeater {
+        id: blocks
         objectName: "answerBlocks"
         model: root.layout
         delegate: DelegateChooser {
             role: "kind"
             DelegateChoice {
                 roleValue: "paragraph"
-                AnswerTextBlock {
-                    id: paragraphBlock
-                    width: root.width
-                    viewState: root.viewState
-                    Component.onCompleted: root.layout.track(paragraphBlock, paragraphBlock.row)
-                }
+                TextSlot {}
             }
             DelegateChoice {
                 roleValue: "heading"
-                AnswerTextBlock {
-                    id: headingBlock
-                    width: root.width
-                    viewState: root.viewState
-                    Component.onCompleted: root.layout.track(headingBlock, headingBlock.row)
-                }
+                TextSlot {}
             }
             DelegateChoice {
                 roleValue: "list"
-                AnswerTextBlock {
-                    id: listBlock
-                    width: root.width
-                    viewState: root.viewState
-                    Component.onCompleted: root.layout.track(listBlock, listBlock.row)
-                }
+                TextSlot {}
             }
             DelegateChoice {
                 roleValue: "quote"

@@ -4,6 +4,8 @@
 #include "widgets/answer/answer_looks.h"
 #include "widgets/answer/answer_text_metrics.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -201,6 +203,96 @@ void AnswerBlockLayout::track(QQuickItem *item, int row)
     connect(item, &QQuickItem::heightChanged, this, &AnswerBlockLayout::scheduleSettle, Qt::UniqueConnection);
     measure(row);
     scheduleSettle();
+}
+
+void AnswerBlockLayout::lendTextBlocks(QQuickItem *repeater, QQmlComponent *component)
+{
+    if (m_repeater)
+        disconnect(m_repeater, nullptr, this, nullptr);
+    m_repeater = repeater;
+    m_textBlock = component;
+    if (!repeater || !component)
+        return;
+    connect(repeater, SIGNAL(itemAdded(int, QQuickItem *)), this, SLOT(slotAdded(int, QQuickItem *)));
+    connect(repeater, SIGNAL(itemRemoved(int, QQuickItem *)), this, SLOT(slotRemoved(int, QQuickItem *)));
+    // The slots it made before it was given here.
+    const int count = repeater->property("count").toInt();
+    for (int index = 0; index < count; ++index) {
+        QQuickItem *slot = nullptr;
+        QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, slot), Q_ARG(int, index));
+        if (slot && !m_lent.contains(slot))
+            slotAdded(index, slot);
+    }
+}
+
+void AnswerBlockLayout::slotAdded(int, QQuickItem *slot)
+{
+    if (!slot || !m_textBlock || slot->objectName() != u"answerTextSlot")
+        return;
+    // In its slot, which stands at the answer's origin: the blocks are in
+    // the order of their rows among the answer's items, so focus and
+    // screen readers go through them in order.
+    QQuickItem *parent = slot;
+    const int row = slot->property("row").toInt();
+    if (!parent || row < 0 || row >= m_blocks->rowCount())
+        return;
+    const QModelIndex at = m_blocks->index(row);
+    const QString kind = at.data(rendering::AnswerBlockModel::KindRole).toString();
+    const int level = at.data(rendering::AnswerBlockModel::LevelRole).toInt();
+    QQuickItem *block = nullptr;
+    while (!block && !m_spareBlocks.isEmpty())
+        block = m_spareBlocks.takeLast();
+    if (block) {
+        // Its words and style once, for the new row, not at each property.
+        block->setProperty("styled", false);
+        block->setProperty("kind", kind);
+        block->setProperty("level", level);
+        block->setProperty("row", row);
+        block->setProperty("styled", true);
+        block->setParentItem(parent);
+        AnswerLooks::restyle(block);
+    } else {
+        QObject *made = m_textBlock->createWithInitialProperties(
+            {{QStringLiteral("kind"), kind}, {QStringLiteral("level"), level}, {QStringLiteral("row"), row}},
+            m_textBlock->creationContext());
+        block = qobject_cast<QQuickItem *>(made);
+        if (!block) {
+            delete made;
+            return;
+        }
+        QQmlEngine::setObjectOwnership(block, QQmlEngine::CppOwnership);
+        // Kept by the answer (the slot goes when its row leaves the screen).
+        block->setParent(m_repeater ? m_repeater->parentItem() : nullptr);
+        block->setParentItem(parent);
+    }
+    m_lent.insert(slot, block);
+    connect(slot, &QObject::destroyed, this, [this, slot] { returnTextBlock(m_lent.take(slot)); });
+    track(block, row);
+}
+
+void AnswerBlockLayout::slotRemoved(int, QQuickItem *slot)
+{
+    if (!slot || !m_lent.contains(slot))
+        return;
+    disconnect(slot, &QObject::destroyed, this, nullptr);
+    returnTextBlock(m_lent.take(slot));
+}
+
+void AnswerBlockLayout::returnTextBlock(QQuickItem *block)
+{
+    if (!block)
+        return;
+    const int row = block->property("row").toInt();
+    if (row >= 0 && row < m_items.size() && m_items.at(row) == block)
+        m_items[row].clear();
+    Q_EMIT textBlockReturned(block);
+    QMetaObject::invokeMethod(block, "deselect");
+    block->setFocus(false);
+    block->setParentItem(nullptr);
+    if (m_spareBlocks.size() < kSpareBlocks)
+        m_spareBlocks.append(block);
+    else
+        block->deleteLater();
 }
 
 QString AnswerBlockLayout::htmlOf(int row) const

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <qqmlintegration.h>
 
+class QQmlComponent;
 class QQuickItem;
 
 namespace kestrum::rendering {
@@ -64,6 +66,16 @@ public:
     // a long paragraph after its first).
     bool continuesRow(const QQuickItem *item) const;
 
+    // The text blocks (paragraphs, headings and lists) of the rows the
+    // repeater makes an "answerTextSlot" for: each made from `component`,
+    // put into the slot and tracked as its row's item; once its row leaves
+    // the screen it is kept, outside the window, for a row that comes on
+    // screen next. A long answer streaming
+    // in, or scrolled through, moves a screenful of rows on at a time, and
+    // making and deleting a text block costs more than putting new words
+    // into one.
+    Q_INVOKABLE void lendTextBlocks(QQuickItem *repeater, QQmlComponent *component);
+
     // Keeps the rows first..last as items whatever is on screen (a
     // selection being made across them); -1, -1 keeps none.
     void keepRows(int first, int last);
@@ -88,12 +100,16 @@ public:
 
 Q_SIGNALS:
     void contentHeightChanged();
+    // A text block left the screen, to be lent to another row.
+    void textBlockReturned(QQuickItem *block);
 
 private Q_SLOTS:
     void updateVisibleRange();
     void blocksChanged();
     void followWidth();
     void attachViewportLater();
+    void slotAdded(int index, QQuickItem *slot);
+    void slotRemoved(int index, QQuickItem *slot);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -118,6 +134,7 @@ private:
     // Puts the changed words into the text blocks of the rows' items.
     void restyleRows(int first, int last);
     void attachViewport();
+    void returnTextBlock(QQuickItem *block);
 
     rendering::AnswerBlockModel *m_blocks = nullptr;
     mutable QList<Row> m_rows;
@@ -138,6 +155,12 @@ private:
     qreal m_lastHeight = -1;
     qreal m_pendingShift = 0;
     bool m_settleQueued = false;
+    QPointer<QQmlComponent> m_textBlock;
+    QPointer<QQuickItem> m_repeater;
+    QHash<QQuickItem *, QPointer<QQuickItem>> m_lent; // slot -> its text block
+    QList<QPointer<QQuickItem>> m_spareBlocks;
+    // Enough for the rows a screen of short paragraphs has.
+    static constexpr int kSpareBlocks = 32;
 
     QPointer<QQuickItem> m_answer;
     QPointer<QQuickItem> m_viewport;

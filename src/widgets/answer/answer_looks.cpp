@@ -78,9 +78,15 @@ void AnswerLooks::restyle(QQuickItem *block)
     block->setProperty("color", style.color);
     block->setProperty("selectedTextColor", style.color);
     const QString html = view->layout() ? view->layout()->htmlOf(block->property("row").toInt()) : QString();
-    block->setProperty("text", styledHtml(html, kind, level, view->sheet(), view->userMessage()));
-    // A list's items are read one by one, so the list itself has no name.
+    const QString styled = styledHtml(html, kind, level, view->sheet(), view->userMessage());
     auto *document = block->property("textDocument").value<QQuickTextDocument *>();
+    // Into the document itself: the block's text setter would first write
+    // out the whole document as html, to compare it with the new words.
+    if (QTextDocument *text = document ? document->textDocument() : nullptr)
+        text->setHtml(styled);
+    else
+        block->setProperty("text", styled);
+    // A list's items are read one by one, so the list itself has no name.
     const bool named = kind != u"list" && document && document->textDocument() && !document->textDocument()->isEmpty();
     // The block's Accessible attached object (its role is set in QML, so it
     // is there), a child of the block.

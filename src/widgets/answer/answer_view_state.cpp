@@ -31,6 +31,14 @@ AnswerViewState::AnswerViewState(QObject *parent)
 {
     // An untitled source's label is in the interface language.
     core::followLanguage(this, [this] { render(); });
+    // A text block lent to another row no longer has the hovered badge.
+    connect(m_layout, &AnswerBlockLayout::textBlockReturned, this, [this](QQuickItem *block) {
+        if (!block || block != m_tintedBlock)
+            return;
+        disconnect(m_tintedBlockGone);
+        m_tintedBlock = nullptr;
+        Q_EMIT tintedBlockChanged();
+    });
 }
 
 AnswerViewState::~AnswerViewState()
