@@ -479,6 +479,43 @@ private Q_SLOTS:
         QCOMPARE(asked.size(), opened ? 1 : 0);
     }
 
+    // The tops of the rows follow any change of the words as a fresh layout
+    // of the same words has them: the rows above a change keep theirs, the
+    // ones from it on move.
+    void topsFollowAChangeAnywhere_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        const QString text = manyBlocks(60);
+        const QString paragraph = u"Paragraph 20: revenue grew"_qs;
+        QTest::newRow("the end grows") << text << text + u"More words at the end of the answer. "_qs.repeated(40);
+        QTest::newRow("a row in the middle grows")
+            << text << QString(text).replace(paragraph, u"Paragraph 20: "_qs + u"revenue grew much more "_qs.repeated(30));
+        QTest::newRow("the last rows go") << text << text.left(text.size() / 2);
+        QTest::newRow("a row in the middle becomes a list")
+            << text << QString(text).replace(paragraph, u"- Paragraph 20\n- revenue grew"_qs);
+        QTest::newRow("streamed in, then finished") << text.left(text.size() / 3) << text;
+    }
+    void topsFollowAChangeAnywhere()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        AnswerViewState state;
+        state.layout()->setWidth(700);
+        state.setStreaming(true);
+        state.setText(before);
+        QVERIFY(state.layout()->contentHeight() > 0);
+        state.setText(after);
+        state.setStreaming(false);
+        AnswerViewState fresh;
+        fresh.layout()->setWidth(700);
+        fresh.setText(after);
+        QCOMPARE(state.blocks()->count(), fresh.blocks()->count());
+        for (int row = 0; row <= state.blocks()->count(); ++row)
+            QCOMPARE(state.layout()->top(row), fresh.layout()->top(row));
+        QCOMPARE(state.layout()->contentHeight(), fresh.layout()->contentHeight());
+    }
+
     void copyTextDropsCanvasesAndTags()
     {
         AnswerViewState state;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kestrum {
 
@@ -85,18 +86,22 @@ AnswerBlockLayout::AnswerBlockLayout(rendering::AnswerBlockModel *blocks, QObjec
 {
     // Connected before the proxy's own handlers run, so the geometry knows
     // of a change before the filter is asked about the changed rows.
-    connect(blocks, &QAbstractItemModel::rowsInserted, this, &AnswerBlockLayout::blocksChanged);
-    connect(blocks, &QAbstractItemModel::rowsRemoved, this, &AnswerBlockLayout::blocksChanged);
-    connect(blocks, &QAbstractItemModel::dataChanged, this, &AnswerBlockLayout::blocksChanged);
+    connect(blocks, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first) { blocksChanged(first); });
+    connect(blocks, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int first) { blocksChanged(first); });
+    connect(blocks, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &from) { blocksChanged(from.row()); });
     // A text block's words go to it from here, not through a role.
     connect(blocks, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &from, const QModelIndex &to) { restyleRows(from.row(), to.row()); });
-    connect(blocks, &QAbstractItemModel::modelReset, this, &AnswerBlockLayout::blocksChanged);
+    connect(blocks, &QAbstractItemModel::modelReset, this, [this] { blocksChanged(0); });
     setSourceModel(blocks);
 }
 
-void AnswerBlockLayout::blocksChanged()
+void AnswerBlockLayout::blocksChanged(qsizetype row)
 {
+    m_dirtyFrom = std::min(m_dirtyFrom, std::max<qsizetype>(row, 0));
     m_dirty = true;
     notifyHeight();
     scheduleSettle();
@@ -125,14 +130,19 @@ void AnswerBlockLayout::refreshGeometry() const
         return;
     m_dirty = false;
     const QList<AnswerBlock> &blocks = m_blocks->blocks();
+    // The rows above the first changed one keep their tops.
+    const qsizetype from = std::min({m_dirtyFrom, m_rows.size(), blocks.size(), m_tops.size() - 1});
+    m_dirtyFrom = std::numeric_limits<qsizetype>::max();
     if (m_rows.size() > blocks.size())
         m_rows.resize(blocks.size());
     m_items.resize(blocks.size());
     while (m_rows.size() < blocks.size())
         m_rows.append(Row());
+    qreal y = from > 0 ? m_tops.at(from - 1) + (m_rows.at(from - 1).measured >= 0 ? m_rows.at(from - 1).measured
+                                                                                   : m_rows.at(from - 1).estimate)
+                       : 0;
     m_tops.resize(blocks.size() + 1);
-    qreal y = 0;
-    for (qsizetype i = 0; i < blocks.size(); ++i) {
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < blocks.size(); ++i) {
         Row &row = m_rows[i];
         const AnswerBlock &block = blocks.at(i);
         if (row.hash != block.hash || row.estimate < 0) {
@@ -360,6 +370,7 @@ bool AnswerBlockLayout::measure(int row)
     if (m_tops.size() > row + 1 && m_tops.at(row) + before <= m_visibleTop && m_visibleBottom < 1e11)
         m_pendingShift += now - before;
     r.measured = now;
+    m_dirtyFrom = std::min<qsizetype>(m_dirtyFrom, row);
     m_dirty = true;
     return true;
 }
@@ -451,6 +462,7 @@ void AnswerBlockLayout::setWidth(qreal width)
         if (!itemAt(row))
             m_rows[row].measured = -1;
     }
+    m_dirtyFrom = 0;
     m_dirty = true;
     scheduleSettle();
 }

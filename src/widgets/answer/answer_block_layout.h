@@ -105,7 +105,6 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void updateVisibleRange();
-    void blocksChanged();
     void followWidth();
     void attachViewportLater();
     void slotAdded(int index, QQuickItem *slot);
@@ -123,6 +122,8 @@ private:
         bool passed = false;
     };
 
+    // The rows from `row` on changed: their tops are worked out again.
+    void blocksChanged(qsizetype row);
     bool measure(int row);
     void scheduleSettle();
     void refreshGeometry() const;
@@ -140,6 +141,10 @@ private:
     mutable QList<Row> m_rows;
     mutable QList<qreal> m_tops; // one more than rows: the last is the end
     mutable bool m_dirty = true;
+    // The first row whose top or height may have changed since the tops
+    // were last worked out: a tick of a streaming answer changes its last
+    // rows, and the rows above them keep their tops.
+    mutable qsizetype m_dirtyFrom = 0;
     qreal m_width = 800;
     qreal m_visibleTop = 0;
     qreal m_visibleBottom = 1e12;
