@@ -31,6 +31,9 @@
 #include <QTextDocument>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <functional>
+
 using namespace kestrum;
 
 namespace {
@@ -191,7 +194,7 @@ public:
             if (mobile() || step == 0) {
                 scrollUp();
             } else {
-                if (step == 1 && !app().click(list()))
+                if (step == 1 && !clickAmongMessages())
                     return {};
                 QTest::keyClick(&window(), Qt::Key_PageUp);
             }
@@ -309,6 +312,45 @@ public:
         QTest::lastMouseTimestamp += 400;
         event.setTimestamp(ulong(QTest::lastMouseTimestamp));
         QGuiApplication::sendEvent(&window(), &event);
+    }
+    // A click among the messages where no control is, to give them the
+    // keys as a person does: the list's middle can hold a control that
+    // takes the click for itself (a reasoning header folds its steps), and
+    // where the messages come to rest after a wheel notch is for the
+    // machine's pace to say.
+    bool clickAmongMessages()
+    {
+        QQuickItem *view = list();
+        (void)window().grabWindow();
+        const auto takesPresses = [view](QQuickItem *item) {
+            if (item == view || item == view->property("contentItem").value<QQuickItem *>())
+                return false;
+            if (item->acceptedMouseButtons() != Qt::NoButton)
+                return true;
+            const QObjectList children = item->children();
+            return std::any_of(children.cbegin(), children.cend(), [](const QObject *child) {
+                return child->inherits("QQuickPointerHandler") && !child->inherits("QQuickHoverHandler")
+                    && child->property("enabled").toBool();
+            });
+        };
+        const std::function<bool(QQuickItem *, QPointF)> controlAt = [&](QQuickItem *item, QPointF at) {
+            if (!item->isVisible() || !item->isEnabled())
+                return false;
+            if (item->contains(item->mapFromScene(at)) && takesPresses(item))
+                return true;
+            const QList<QQuickItem *> children = item->childItems();
+            return std::any_of(children.cbegin(), children.cend(), [&](QQuickItem *child) { return controlAt(child, at); });
+        };
+        const QRectF area = view->mapRectToScene(QRectF(0, 0, view->width(), view->height()));
+        for (qreal y = area.top() + 8; y < area.bottom() - 8; y += 8) {
+            for (const qreal x : {area.center().x(), area.left() + 4, area.right() - 4}) {
+                if (!controlAt(view, QPointF(x, y))) {
+                    QTest::mouseClick(&window(), Qt::LeftButton, {}, QPointF(x, y).toPoint());
+                    return true;
+                }
+            }
+        }
+        return false;
     }
     bool atTop()
     {

@@ -416,9 +416,9 @@ private Q_SLOTS:
         QTest::mouseDClick(&f.window(), Qt::LeftButton, {}, f.centre(row));
         QTRY_VERIFY(f.find(QStringLiteral("filePreviewTitle")));
         QCOMPARE(f.find(QStringLiteral("filePreviewTitle"))->property("text").toString(), file.originalFilename);
-        // The dialog has come in (it grows into place) before its close
-        // button is pressed, as a person sees it.
-        QVERIFY(testing::waitUntilStill(f.window(), {QStringLiteral("filePreviewLoading")}));
+        // The close button is pressed once the dialog has grown into place:
+        // a click in a popup waits for it to have opened, and for its
+        // target to stand still, as a person sees it.
         QVERIFY(f.click(f.find(QStringLiteral("filePreviewClose"))));
         QTRY_VERIFY(!f.find(QStringLiteral("filePreviewTitle")));
 
