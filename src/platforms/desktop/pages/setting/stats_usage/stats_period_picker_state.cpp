@@ -1,8 +1,12 @@
 #include "platforms/desktop/pages/setting/stats_usage/stats_period_picker_state.h"
 
+#include "core/clock.h"
+#include "core/container.h"
 #include "core/language.h"
 #include "generated/l10n.h"
 #include "pages/stats_usage/stats_usage_period.h"
+
+#include <QQmlEngine>
 
 namespace kestrum {
 
@@ -41,6 +45,16 @@ void StatsPeriodPickerState::setStartDate(const QString &startDate)
         return;
     m_startDate = startDate;
     Q_EMIT changed();
+}
+
+QDate StatsPeriodPickerState::today() const
+{
+    if (m_today.isValid())
+        return m_today;
+    // The clock of the app this picker shows in, which the page's periods
+    // count from too; the machine's when it stands alone.
+    core::Container *container = core::Container::of(qmlEngine(this));
+    return container ? container->clock().now().toLocalTime().date() : QDate::currentDate();
 }
 
 void StatsPeriodPickerState::setToday(QDate today)

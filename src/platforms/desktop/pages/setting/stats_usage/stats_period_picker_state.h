@@ -20,7 +20,7 @@ class StatsPeriodPickerState : public QObject {
     // The applied period.
     Q_PROPERTY(QString timeRange READ timeRange WRITE setTimeRange NOTIFY changed)
     Q_PROPERTY(QString startDate READ startDate WRITE setStartDate NOTIFY changed)
-    // The day the popover counts from; today unless set.
+    // The day the popover counts from; the app clock's today unless set.
     Q_PROPERTY(QDate today READ today WRITE setToday NOTIFY changed)
     Q_PROPERTY(QString buttonText READ buttonText NOTIFY changed)
     // The popover's draft.
@@ -36,7 +36,7 @@ public:
     void setTimeRange(const QString &timeRange);
     QString startDate() const { return m_startDate; }
     void setStartDate(const QString &startDate);
-    QDate today() const { return m_today.isValid() ? m_today : QDate::currentDate(); }
+    QDate today() const;
     void setToday(QDate today);
 
     QString buttonText() const;

@@ -50,7 +50,12 @@ class TestStatsUsageState : public QObject {
 private Q_SLOTS:
     void theFirstVisitLoadsEverySection()
     {
-        testing::ApiTestEnv env;
+        // On the fake clock's mid-month morning, as the stand-in's usage:
+        // this month then holds more than a page of the log, which it does
+        // not on the machine's first of a month.
+        testing::ApiTestEnv env({.fakeClock = true});
+        env.standin().data()[QStringLiteral("billing")]["today"] =
+            env.clock().now().date().toString(Qt::ISODate).toStdString();
         DesktopStatsUsageState page(env.container());
         QTRY_VERIFY(settled(page));
         QCOMPARE(page.chartStatus(), QStringLiteral("chart"));
