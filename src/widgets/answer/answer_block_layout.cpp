@@ -242,9 +242,8 @@ void AnswerBlockLayout::slotAdded(int, QQuickItem *slot)
     // In its slot, which stands at the answer's origin: the blocks are in
     // the order of their rows among the answer's items, so focus and
     // screen readers go through them in order.
-    QQuickItem *parent = slot;
     const int row = slot->property("row").toInt();
-    if (!parent || row < 0 || row >= m_blocks->rowCount())
+    if (row < 0 || row >= m_blocks->rowCount())
         return;
     const QModelIndex at = m_blocks->index(row);
     const QString kind = at.data(rendering::AnswerBlockModel::KindRole).toString();
@@ -259,7 +258,7 @@ void AnswerBlockLayout::slotAdded(int, QQuickItem *slot)
         block->setProperty("level", level);
         block->setProperty("row", row);
         block->setProperty("styled", true);
-        block->setParentItem(parent);
+        block->setParentItem(slot);
         AnswerLooks::restyle(block);
     } else {
         QObject *made = m_textBlock->createWithInitialProperties(
@@ -273,7 +272,7 @@ void AnswerBlockLayout::slotAdded(int, QQuickItem *slot)
         QQmlEngine::setObjectOwnership(block, QQmlEngine::CppOwnership);
         // Kept by the answer (the slot goes when its row leaves the screen).
         block->setParent(m_repeater ? m_repeater->parentItem() : nullptr);
-        block->setParentItem(parent);
+        block->setParentItem(slot);
     }
     m_lent.insert(slot, block);
     connect(slot, &QObject::destroyed, this, [this, slot] { returnTextBlock(m_lent.take(slot)); });
