@@ -29,6 +29,7 @@ public:
     UsagePage(DeviceType device, const QString &locale)
         : SignedInApp({.deviceType = device, .locale = locale})
         , m_device(device)
+        , m_language(locale.left(2))
     {
         // The stand-in's usage ends on the fake clock's day.
         standin().data()[QStringLiteral("billing")]["today"] = clock().now().date().toString(Qt::ISODate).toStdString();
@@ -54,9 +55,12 @@ public:
     bool pickDecember()
     {
         if (m_device == DeviceType::Desktop) {
-            return click(QStringLiteral("statsPeriodPicker")) && waitFor(QStringLiteral("statsPeriodPrevYear"))
-                && click(QStringLiteral("statsPeriodPrevYear")) && click(QStringLiteral("statsPeriodMonth_12"))
-                && click(QStringLiteral("statsPeriodApply"));
+            if (!click(QStringLiteral("statsPeriodPicker")) || !waitFor(QStringLiteral("statsPeriodPrevYear"))
+                || !click(QStringLiteral("statsPeriodPrevYear")) || !click(QStringLiteral("statsPeriodMonth_12")))
+                return false;
+            (void)testing::waitUntilStill(window());
+            (void)testing::grabScreenshot(window(), QStringLiteral("stats-usage-period-picker-desktop-") + m_language);
+            return click(QStringLiteral("statsPeriodApply"));
         }
         return clickShown(QStringLiteral("statsUsagePeriodChip")) && waitFor(QStringLiteral("periodSheet"))
             && clickShown(QStringLiteral("periodYearPrevious")) && clickShown(QStringLiteral("periodMonth_11"))
@@ -92,6 +96,7 @@ public:
     }
 
 private:
+    QString m_language;
     DeviceType m_device;
 };
 
