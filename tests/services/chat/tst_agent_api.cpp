@@ -227,6 +227,33 @@ private Q_SLOTS:
             QVERIFY(read.chunks > 1); // handed over as it arrives, not gathered
     }
 
+    void aBurstComesAPieceATurn()
+    {
+        // Half a megabyte written at once: the client holds several pieces
+        // before its reader asks. What was posted while one piece was read
+        // (as a frame's update is) runs before the next piece comes.
+        Json answer = Json::array();
+        for (int i = 0; i < 1000; ++i)
+            answer.push_back({{"type", "text"}, {"content", std::string(500, char('a' + i % 26))}});
+        agentData()["answer"] = answer;
+        api::AgentChatStreamResult result = chat();
+        QTRY_COMPARE(m_server->streams().last().state, standin::StreamRecord::State::Completed);
+        QObject context;
+        int posted = 0;
+        int ran = 0;
+        int overtaken = 0;
+        const Read read = run(readAll(std::move(result.answerBytes), [&](api::ByteChunkStream &, int) {
+            if (ran < posted)
+                ++overtaken;
+            ++posted;
+            QMetaObject::invokeMethod(&context, [&ran] { ++ran; }, Qt::QueuedConnection);
+        }));
+        QCOMPARE(read.failure, QString());
+        QVERIFY(read.chunks > 4);
+        QCOMPARE(overtaken, 0);
+        QCOMPARE(payloads(read.bytes).size(), 1001);
+    }
+
     void conversationIdIsKept()
     {
         AgentChatRequest request;

@@ -22,6 +22,9 @@ struct ByteChunkStream::State {
     CancelToken::Subscription cancelSubscription;
     bool cancelled = false; // through cancel() or the request's token
     bool bodyEnded = false;
+    // Whether a piece was handed over: the next one that is already there
+    // waits for a turn of the event loop.
+    bool handedAPiece = false;
 
     // Aborts the request quietly; a waiting reader resumes.
     void cancel()
@@ -107,12 +110,20 @@ ByteChunkStream::NextChunk::~NextChunk() = default;
 
 bool ByteChunkStream::NextChunk::await_ready() const
 {
-    return !m_state || m_state->bodyEnded || m_state->cancelled || m_wait->await_ready();
+    return !m_state || m_state->bodyEnded || m_state->cancelled
+        || (m_wait->await_ready() && !m_state->handedAPiece);
 }
 
 void ByteChunkStream::NextChunk::await_suspend(std::coroutine_handle<> waiter)
 {
-    m_wait->await_suspend(waiter);
+    if (!m_wait->await_ready()) {
+        m_wait->await_suspend(waiter);
+        return;
+    }
+    // Posted now, it is delivered in the event loop's next pass, after
+    // what came meanwhile (a frame's update among it).
+    m_turn = std::make_unique<QObject>();
+    QMetaObject::invokeMethod(m_turn.get(), [waiter] { waiter.resume(); }, Qt::QueuedConnection);
 }
 
 std::optional<QByteArray> ByteChunkStream::NextChunk::await_resume()
@@ -123,8 +134,10 @@ std::optional<QByteArray> ByteChunkStream::NextChunk::await_resume()
         return std::nullopt;
     State &state = *m_state;
     QNetworkReply *reply = state.watched.reply();
-    if (reply && reply->bytesAvailable() > 0 && !state.cancelled)
+    if (reply && reply->bytesAvailable() > 0 && !state.cancelled) {
+        state.handedAPiece = true;
         return reply->read(kPieceBytes);
+    }
     state.throwIfStopped();
     // Finished, every byte taken.
     state.bodyEnded = true;

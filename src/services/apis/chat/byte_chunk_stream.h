@@ -8,7 +8,10 @@
 //
 // next() gives none once the body is complete, and never more than
 // kPieceBytes at once; the network reads no further ahead of the reader
-// than a few pieces. It throws RequestCancelled when the stream was
+// than a few pieces. A piece that was already there when the reader asked
+// for it comes after a turn of the event loop: a burst of buffered bytes
+// is handed over a piece a turn, with frames and input between, not all
+// in one go. It throws RequestCancelled when the stream was
 // cancelled (through cancel(), the request's cancel token, or because the
 // API object that started it went away), and NetworkFailure when the
 // connection fails before the body is complete, or stays silent for
@@ -27,6 +30,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QNetworkReply>
+#include <QObject>
 #include <QPair>
 
 #include <coroutine>
@@ -57,6 +61,9 @@ public:
     private:
         std::shared_ptr<State> m_state;
         std::optional<core::WatchedReply::Wait> m_wait;
+        // While a turn of the event loop passes; destroying it drops the
+        // resumption queued on it.
+        std::unique_ptr<QObject> m_turn;
     };
 
     // A stream that has already ended, without bytes.
