@@ -38,6 +38,14 @@
 // rows_in_frames were made within a frame's work and rows_ahead between
 // frames (counted between frames).
 //
+// Each layout's list opens as its first pass starts (as a person opens the
+// page and scrolls): the pass's first frames share the core with its first
+// screen's pictures loading, and with no other list's.
+//
+// With KESTRUM_BENCH_LOG_SLOW=1 each frame over 8 ms is logged with the
+// time each thread ran in it (and waited for the core), and each pass with
+// its threads' time over the pass.
+//
 // The passes above draw frames back to back: the interface thread never
 // leaves the core, and the loader's threads have it only as the scheduler
 // shares it out. The paced first passes (BM_PacedFirstPass,
@@ -59,8 +67,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -77,6 +87,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -149,6 +160,7 @@ struct Face {
     kestrum::IdleIncubation incubation;
     QQuickWindow window;
     QQuickWindow plainWindow;
+    QVariantMap listProperties;
     QQuickItem *list = nullptr;
     QQuickItem *plainList = nullptr;
 
@@ -160,7 +172,11 @@ struct Face {
         // The stand-in is the service: its pictures are the service's own,
         // which load at once (another host's would wait to be asked for).
         container.setEnv(standin.env(container.env()));
-        container.get<kestrum::NetworkImageLoader>().setCacheFolder(dir.filePath(QStringLiteral("images")));
+        auto &loader = container.get<kestrum::NetworkImageLoader>();
+        loader.setCacheFolder(dir.filePath(QStringLiteral("images")));
+        // Open, as in the running app, where the shell's own pictures (the
+        // person's avatar, the workspace's logo) opened it before any list.
+        loader.withCache([](kestrum::NetworkImageDiskCache &) {});
         engine.addImportPath(QStringLiteral("qrc:/"));
         incubation.attach(engine, window);
         // KESTRUM_BENCH_WINDOW_INCUBATION=1: Qt's own controller of the
@@ -170,16 +186,29 @@ struct Face {
             engine.setIncubationController(window.incubationController());
         container.attach(&engine);
         const QVariantMap sized{{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}};
-        QVariantMap properties = sized;
-        properties.insert(QStringLiteral("imageBase"), standin.url(QStringLiteral("/images/") + pictures).toString());
-        list = kestrum::bench::makeView(engine, kList, QStringLiteral("qrc:/bench/List.qml"), properties);
-        if (!list)
-            return;
-        show(*list, window, size);
+        listProperties = sized;
+        listProperties.insert(QStringLiteral("imageBase"),
+                              standin.url(QStringLiteral("/images/") + pictures).toString());
         plainList = kestrum::bench::makeView(engine, kPlainList, QStringLiteral("qrc:/bench/PlainList.qml"), sized);
         if (!plainList)
             return;
         show(*plainList, plainWindow, size);
+    }
+
+    // Opens the list with pictures, as a person opens the page: its first
+    // screen of pictures starts loading now. Each layout's list opens at
+    // its first pass, so no pass shares the core with another list's
+    // opening loads.
+    bool open()
+    {
+        if (list)
+            return true;
+        list = kestrum::bench::makeView(engine, kList, QStringLiteral("qrc:/bench/List.qml"), listProperties);
+        if (!list)
+            return false;
+        show(*list, window, QSize(listProperties.value(QStringLiteral("width")).toInt(),
+                                  listProperties.value(QStringLiteral("height")).toInt()));
+        return true;
     }
 
     // The views go before the engine that made them.
@@ -189,7 +218,7 @@ struct Face {
         delete plainList;
     }
 
-    bool ready() const { return list && plainList; }
+    bool ready() const { return plainList; }
 
     static void show(QQuickItem &view, QQuickWindow &into, QSize size)
     {
@@ -344,6 +373,47 @@ int countNewRows(QQuickItem *list)
     return count;
 }
 
+// A thread's time on a core and its time waiting for one, so far (ns).
+struct ThreadTime {
+    qint64 ran = 0;
+    qint64 waited = 0;
+};
+
+// Each thread of this process by its name and id, from /proc.
+std::map<QString, ThreadTime> threadTimes()
+{
+    std::map<QString, ThreadTime> times;
+    const QStringList tids = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &tid : tids) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
+        QFile sched(QStringLiteral("/proc/self/task/%1/schedstat").arg(tid));
+        if (!comm.open(QIODevice::ReadOnly) || !sched.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> fields = sched.readAll().split(' ');
+        times[QString::fromUtf8(comm.readAll().trimmed()) + QLatin1Char('/') + tid]
+            = ThreadTime{fields.value(0).toLongLong(), fields.value(1).toLongLong()};
+    }
+    return times;
+}
+
+// The threads that ran over `minMs` since `before`, as " name/id=ms", with
+// the time each waited for the core when `waits`.
+QString threadShares(const std::map<QString, ThreadTime> &before, double minMs, bool waits)
+{
+    QString shares;
+    for (const auto &[name, now] : threadTimes()) {
+        const auto was = before.find(name);
+        const ThreadTime from = was == before.end() ? ThreadTime{} : was->second;
+        const double ran = double(now.ran - from.ran) / 1e6;
+        if (ran < minMs)
+            continue;
+        shares += QStringLiteral(" %1=%2").arg(name).arg(ran, 0, 'f', 1);
+        if (waits)
+            shares += QStringLiteral(" (waited %1)").arg(double(now.waited - from.waited) / 1e6, 0, 'f', 1);
+    }
+    return shares;
+}
+
 // The CPU time of the calling thread so far, in milliseconds.
 double threadCpuMs()
 {
@@ -368,6 +438,8 @@ void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false
     int rowsInFrames = 0;
     int rowsAhead = 0;
     countNewRows(face.list);
+    static const bool logSlow = qEnvironmentVariableIntValue("KESTRUM_BENCH_LOG_SLOW");
+    const std::map<QString, ThreadTime> atStart = logSlow ? threadTimes() : std::map<QString, ThreadTime>();
     QElapsedTimer clock;
     clock.start();
     qint64 next = 0;
@@ -386,11 +458,17 @@ void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false
                 next = clock.nsecsElapsed(); // a missed frame: the next one a period on
         }
         rowsAhead += countNewRows(face.list);
+        const std::map<QString, ThreadTime> before = logSlow ? threadTimes() : std::map<QString, ThreadTime>();
         const double cpu = threadCpuMs();
         const double ms = kestrum::bench::scrollAndRender(face.window, *face.list, 48);
-        rowsInFrames += countNewRows(face.list);
-        if (threadCpuMs() - cpu > 8)
+        const double own = threadCpuMs() - cpu;
+        const int made = countNewRows(face.list);
+        rowsInFrames += made;
+        if (own > 8)
             ++ownOver;
+        if (logSlow && ms > 8)
+            qWarning("frame %d: %.1f ms, own %.1f ms, %d rows made; threads:%s", int(frames.size()), ms, own, made,
+                     qPrintable(threadShares(before, 0.2, true)));
         if (lateMs + ms > 8)
             ++dueOver;
         frames.push_back(ms);
@@ -398,6 +476,8 @@ void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false
         placeholders += countNewPlaceholders(face.list);
         arrived += countNewPictures(face.list);
     }
+    if (logSlow)
+        qWarning("the pass's threads:%s", qPrintable(threadShares(atStart, 1, false)));
     kestrum::bench::reportFrameTimes(state, frames);
     state.counters["placeholders"] = placeholders;
     state.counters["arrived"] = arrived;
@@ -411,25 +491,40 @@ void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false
         state.counters["rows_made"] = double(content->childItems().size());
 }
 
-// The first pass: rows are made and their pictures requested while scrolling.
+// Opens `face`'s list; a list that cannot be made ends the pass.
+bool opened(benchmark::State &state, Face &face)
+{
+    if (face.open())
+        return true;
+    state.SkipWithError("the list could not be made");
+    return false;
+}
+
+// The first pass: the list opens, and rows are made and their pictures
+// requested while scrolling from the first frame on.
 void firstPass(benchmark::State &state, Face &face)
 {
-    scrollPictureFrames(state, face);
+    if (opened(state, face))
+        scrollPictureFrames(state, face);
 }
 
 // Later passes: the pictures come from the caches.
 void warmPass(benchmark::State &state, Face &face)
 {
+    if (!opened(state, face))
+        return;
     // Let the pictures of the first pass arrive.
     QTest::qWait(3000);
     scrollPictureFrames(state, face);
 }
 
-// The first pass at a display's pace, once the passes before it are done.
+// The first pass at a display's pace, once the passes before it are done:
+// the list opens as the pass starts.
 void pacedFirstPass(benchmark::State &state, Face &face)
 {
     QTest::qWait(3000);
-    scrollPictureFrames(state, face, true);
+    if (opened(state, face))
+        scrollPictureFrames(state, face, true);
 }
 
 void plainPass(benchmark::State &state, Face &face)
