@@ -16,7 +16,9 @@
 //
 // The answer is one paragraph of 64-character words without a line break
 // (what costs a view the most); "lines" sends a line break after each event,
-// so the answer is 4,000 short paragraphs instead.
+// so the answer is 4,000 short paragraphs instead. With
+// KESTRUM_BENCH_LOG_SLOW=1, each tick over 10 ms is logged as it comes, its
+// clock's step, events and frame apart.
 
 #include "resident_memory.h"
 
@@ -143,13 +145,22 @@ int main(int argc, char **argv)
         agentview::AgentBubbleState *answer = answerOf(app);
         return answer && !answer->answerStreaming() && answer->statusWord() == QLatin1String("incomplete");
     };
+    const bool logSlow = qEnvironmentVariableIntValue("KESTRUM_BENCH_LOG_SLOW");
     while (!ended() && clock.elapsed() < 600000) {
         QElapsedTimer tick;
         tick.start();
         app.clock().advance(tickMs);
+        const double steppedMs = double(tick.nsecsElapsed()) / 1e6;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double eventsMs = double(tick.nsecsElapsed()) / 1e6;
         (void)app.window().grabWindow(); // a frame, as the screen would show it
         ticksMs.push_back(double(tick.nsecsElapsed()) / 1e6);
+        if (logSlow && ticksMs.back() > 10) {
+            agentview::AgentBubbleState *answer = answerOf(app);
+            std::fprintf(stderr, "tick %zu: %.1f ms (the clock's step %.1f, events %.1f, the frame %.1f)%s, %lld characters shown\n",
+                         ticksMs.size() - 1, ticksMs.back(), steppedMs, eventsMs - steppedMs, ticksMs.back() - eventsMs,
+                         stoppedMs < 0 ? " (reading)" : "", answer ? qint64(answer->displayText().size()) : 0);
+        }
         if (stoppedMs < 0 && !reading())
             stoppedMs = clock.elapsed();
     }
