@@ -99,7 +99,14 @@ QCoro::Task<bool> AuditLogProvider::loadMoreAuditLogs(AuditLogQuery query)
     if (state().isLoadingMore || firstPageLoading || !hasMoreData())
         co_return false;
     const int page = state().currentPage + 1;
-    update([](AuditLogUIModel &model) { model.isLoadingMore = true; });
+    // A Retry's failure below the rows gives way to the spinner in one
+    // change. In two, the list's end stood empty between them, and the
+    // list, scrolled by that, asked for the page inside the first change
+    // (a binding loop on the end's height).
+    update([](AuditLogUIModel &model) {
+        model.isLoadingMore = true;
+        model.moreFailed = false;
+    });
     bool failed = false;
     const bool loaded = co_await fetchPage(m_more, std::move(query), page, kPageSize, true, &failed);
     if (!loaded) {
@@ -247,7 +254,6 @@ void AuditLogProvider::loadMore()
 
 void AuditLogProvider::retryMore()
 {
-    update([](AuditLogUIModel &model) { model.moreFailed = false; });
     fetchMore();
 }
 

@@ -285,6 +285,9 @@ private Q_SLOTS:
         f.swipeUp(list);
         testing::drainEvents();
         QCOMPARE(f.logRequests().size(), 2);
+        // A touch on a list still moving from the swipe stops it and
+        // presses nothing.
+        QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(f.tapNamed(QStringLiteral("auditLogMoreRetry")));
         QTRY_COMPARE(f.logRequests().size(), 3);
         QCOMPARE(f.logRequests().last().queryValue(QStringLiteral("page")), QStringLiteral("2"));
