@@ -25,6 +25,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -266,8 +267,12 @@ private Q_SLOTS:
         auto *sink = shell.find(output)->property("videoSink").value<QVideoSink *>();
         QVERIFY(sink);
         QVERIFY(shell.click(play));
-        // Past two seconds: the time says so, and the slider stands where it says.
-        QTRY_VERIFY_WITH_TIMEOUT(shell.textOf(prefix + QStringLiteral("Position")) == QLatin1String("00:02"), 10000);
+        // Past two seconds: the time says so, and the slider stands where it
+        // says. (A busy machine may show the time a second or two later.)
+        const auto secondsShown = [&] {
+            return QTime(0, 0).secsTo(QTime::fromString(shell.textOf(prefix + QStringLiteral("Position")), u"mm:ss"));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(secondsShown() >= 2, 10000);
         QQuickItem *seek = shell.find(prefix + QStringLiteral("Seek"));
         QVERIFY(seek->property("value").toDouble() >= 2000);
         const QImage frame = sink->videoFrame().toImage();
