@@ -138,9 +138,7 @@ void AnswerBlockLayout::refreshGeometry() const
     m_items.resize(blocks.size());
     while (m_rows.size() < blocks.size())
         m_rows.append(Row());
-    qreal y = from > 0 ? m_tops.at(from - 1) + (m_rows.at(from - 1).measured >= 0 ? m_rows.at(from - 1).measured
-                                                                                   : m_rows.at(from - 1).estimate)
-                       : 0;
+    qreal y = from > 0 ? m_tops.at(from - 1) + m_rows.at(from - 1).height() : 0;
     m_tops.resize(blocks.size() + 1);
     for (qsizetype i = std::max<qsizetype>(from, 0); i < blocks.size(); ++i) {
         Row &row = m_rows[i];
@@ -153,7 +151,7 @@ void AnswerBlockLayout::refreshGeometry() const
         if (i > 0 && !block.continued)
             y += kSpacing;
         m_tops[i] = y;
-        y += row.measured >= 0 ? row.measured : row.estimate;
+        y += row.height();
     }
     m_tops[blocks.size()] = y;
 }
@@ -175,7 +173,7 @@ qreal AnswerBlockLayout::height(int row) const
     refreshGeometry();
     if (row < 0 || row >= m_rows.size())
         return 0;
-    return m_rows.at(row).measured >= 0 ? m_rows.at(row).measured : m_rows.at(row).estimate;
+    return m_rows.at(row).height();
 }
 
 bool AnswerBlockLayout::filterAcceptsRow(int sourceRow, const QModelIndex &) const
@@ -361,7 +359,7 @@ bool AnswerBlockLayout::measure(int row)
         return false;
     const qreal now = item->height();
     Row &r = m_rows[row];
-    const qreal before = r.measured >= 0 ? r.measured : r.estimate;
+    const qreal before = r.height();
     if (r.measured == now)
         return false;
     // A block wholly above what is shown moves what is shown: the viewport

@@ -120,6 +120,8 @@ private:
         qreal measured = -1; // for `hash`
         // Moved past unseen while the answer grew: made only on screen.
         bool passed = false;
+        // Its height as the layout counts it: measured once it is.
+        qreal height() const { return measured >= 0 ? measured : estimate; }
     };
 
     // The rows from `row` on changed: their tops are worked out again.
