@@ -266,9 +266,14 @@ private Q_SLOTS:
 
     // A next page that fails keeps the rows with the error and its Retry
     // under them; the Retry asks for that same page again.
+    void failedNextPageIsRetried_data()
+    {
+        kestrum::testing::addLocaleRows();
+    }
     void failedNextPageIsRetried()
     {
-        audit_screens::PhoneAudit f(QStringLiteral("en_US"));
+        QFETCH(QString, locale);
+        audit_screens::PhoneAudit f(locale);
         QVERIFY(f.openAuditLog());
         QVERIFY(f.tapNamed(QStringLiteral("auditLogMenuItem_activityLogs")));
         QTRY_COMPARE(f.logRequests().size(), 1);
@@ -288,11 +293,13 @@ private Q_SLOTS:
         // A touch on a list still moving from the swipe stops it and
         // presses nothing.
         QVERIFY(testing::waitUntilStill(f.window()));
+        f.look(QStringLiteral("next-page-failed"));
         QVERIFY(f.tapNamed(QStringLiteral("auditLogMoreRetry")));
         QTRY_COMPARE(f.logRequests().size(), 3);
         QCOMPARE(f.logRequests().last().queryValue(QStringLiteral("page")), QStringLiteral("2"));
         QTRY_COMPARE(list->property("count").toInt(), 40);
         QVERIFY(!f.find(QStringLiteral("auditLogMoreRetry")));
+        f.look(QStringLiteral("next-page-retried"));
     }
 };
 
