@@ -191,10 +191,11 @@ private Q_SLOTS:
         QTRY_COMPARE(screen->selectedIds(), QStringList{folder->id});
         QTRY_VERIFY(f.find(QStringLiteral("desktopSelectionAnalyzeFolder")));
         QVERIFY(f.barButton(QStringLiteral("createSubfolder"))->property("allowed").toBool());
-        QVERIFY(f.find(QStringLiteral("desktopSelectionAnalyzeFolder"))->mapToScene(QPointF()).x()
-                > f.barButton(QStringLiteral("share"))->mapToScene(QPointF()).x());
-        QVERIFY(f.find(QStringLiteral("desktopSelectionAnalyzeFolder"))->mapToScene(QPointF()).x()
-                < f.barButton(QStringLiteral("tag"))->mapToScene(QPointF()).x());
+        // The bar's row places the new button at its next polish, after the button is made.
+        QTRY_VERIFY(f.find(QStringLiteral("desktopSelectionAnalyzeFolder"))->mapToScene(QPointF()).x()
+                    > f.barButton(QStringLiteral("share"))->mapToScene(QPointF()).x());
+        QTRY_VERIFY(f.find(QStringLiteral("desktopSelectionAnalyzeFolder"))->mapToScene(QPointF()).x()
+                    < f.barButton(QStringLiteral("tag"))->mapToScene(QPointF()).x());
         QVERIFY(f.click(f.barButton(QStringLiteral("createSubfolder"))));
         QTRY_VERIFY(f.actions()->nameDialog()->nameDialogOpen());
         QCOMPARE(f.actions()->nameDialog()->locationText(), folder->originalFilename);
