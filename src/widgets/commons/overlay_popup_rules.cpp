@@ -50,8 +50,10 @@ void OverlayPopupRules::keepInside()
         // 0 holds it inside.
         if (popup && !popup->inherits("QQuickToolTip") && popup->property("margins").toReal() < 0)
             popup->setProperty("margins", 0);
-        if (popup)
+        if (popup) {
             holdTopEdge(popup, child);
+            takeKeyboard(popup);
+        }
     }
 }
 
@@ -59,6 +61,17 @@ void OverlayPopupRules::holdTopEdge(QObject *popup, QQuickItem *item)
 {
     if (popup->property("modal").toBool() && !popup->findChild<DialogTopEdge *>(QString(), Qt::FindDirectChildrenOnly))
         DialogTopEdge::hold(popup, item);
+}
+
+void OverlayPopupRules::takeKeyboard(QObject *popup)
+{
+    // A dialog: modal and dimming what lies behind. A modal dropdown that
+    // leaves the rest undimmed (a field's list of choices) keeps the keys
+    // in its field. The popup's item is put into the overlay before the
+    // popup looks at whether it wants the keyboard, so set here it is
+    // given it as it opens.
+    if (popup->property("modal").toBool() && popup->property("dim").toBool() && !popup->property("focus").toBool())
+        popup->setProperty("focus", true);
 }
 
 void OverlayPopupRules::hideTooltips()

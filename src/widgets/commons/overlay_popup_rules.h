@@ -20,7 +20,10 @@ namespace kestrum {
 // - a modal dialog centred in its parent opens centred and then keeps its
 //   top edge while it is open: content that grows or shrinks (a folder
 //   list shown, a tag menu opened) moves only what lies below it, never
-//   the controls under the pointer.
+//   the controls under the pointer;
+// - a modal dialog (dimming what is behind it) takes the keyboard as it opens, so that Tab walks its
+//   controls and Escape closes it; Qt gives the keyboard back to what held
+//   it when the last popup closes.
 class OverlayPopupRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -44,6 +47,7 @@ protected:
 private:
     void keepInside();
     void holdTopEdge(QObject *popup, QQuickItem *item);
+    void takeKeyboard(QObject *popup);
     void hideTooltips();
 
     QPointer<QQuickItem> m_overlay;

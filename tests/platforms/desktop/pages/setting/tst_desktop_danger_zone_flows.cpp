@@ -17,6 +17,7 @@
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
 #include "pages/setting/providers/general_setting_provider.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QImage>
 #include <QQuickItem>
@@ -65,6 +66,26 @@ private:
 void addLocales()
 {
     kestrum::testing::addLocaleRows();
+}
+
+// The popup item that shows `item`: its ancestor lying in the overlay.
+QQuickItem *popupItemOf(QQuickItem *item)
+{
+    while (item && item->parentItem() && !item->parentItem()->inherits("QQuickOverlay"))
+        item = item->parentItem();
+    return item;
+}
+
+bool holdsKeyboard(QQuickWindow &window, const QQuickItem *popup)
+{
+    const QQuickItem *focused = window.activeFocusItem();
+    return focused && popup && (focused == popup || popup->isAncestorOf(focused));
+}
+
+QString nameOf(QQuickItem *item)
+{
+    QAccessibleInterface *node = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return node ? node->text(QAccessible::Name) : QString();
 }
 
 } // namespace
@@ -208,6 +229,51 @@ private Q_SLOTS:
         QCOMPARE(f.standin().requests("DELETE", QStringLiteral("/v1/organization")).size(), 1);
         QVERIFY(f.click(QStringLiteral("workspaceDialogPrimary")));
         QVERIFY(f.landedOnWorkspaceChoice());
+    }
+    // Without a mouse: the dialog takes the keyboard as it opens, Tab walks
+    // its named controls, the action chooser is a menu of the arrows and
+    // Return, and Escape closes the menu, then the dialog.
+    void deleteOrLeaveByKeyboard_data() { addLocales(); }
+    void deleteOrLeaveByKeyboard()
+    {
+        QFETCH(QString, locale);
+        ShellFixture f(locale);
+        QVERIFY(f.openGeneralPage());
+        QVERIFY(f.click(QStringLiteral("dangerZoneButton")));
+        QVERIFY(f.waitFor(QStringLiteral("deleteOrLeaveNext")));
+        QQuickItem *dialog = popupItemOf(f.find(QStringLiteral("deleteOrLeaveNext")));
+        QTRY_VERIFY(holdsKeyboard(f.window(), dialog));
+
+        QStringList reached;
+        for (int step = 0; step < 8 && !reached.contains(QStringLiteral("deleteOrLeaveCancel")); ++step) {
+            QTest::keyClick(&f.window(), Qt::Key_Tab);
+            QQuickItem *focused = f.window().activeFocusItem();
+            QVERIFY(holdsKeyboard(f.window(), dialog));
+            QVERIFY2(!nameOf(focused).isEmpty(), qPrintable(focused->objectName()));
+            reached << focused->objectName();
+        }
+        for (const char *control : {"dangerActionMenu", "deleteOrLeaveNext", "deleteOrLeaveCancel"})
+            QVERIFY2(reached.contains(QLatin1String(control)), qPrintable(reached.join(u',')));
+
+        while (f.window().activeFocusItem()->objectName() != QLatin1String("dangerActionMenu"))
+            QTest::keyClick(&f.window(), Qt::Key_Tab);
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_COMPARE(f.window().activeFocusItem()->objectName(), QStringLiteral("dangerActionMenu_delete"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.window().activeFocusItem())->role(), QAccessible::MenuItem);
+        QTest::keyClick(&f.window(), Qt::Key_Down);
+        QTRY_COMPARE(f.window().activeFocusItem()->objectName(), QStringLiteral("dangerActionMenu_leave"));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_COMPARE(f.textOf(QStringLiteral("dangerActionMenuLabel")), QStringLiteral("Leave"));
+        QTRY_COMPARE(f.window().activeFocusItem()->objectName(), QStringLiteral("dangerActionMenu"));
+        // Escape closes the menu alone, then the dialog.
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(f.find(QStringLiteral("dangerActionMenu_delete")));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_COMPARE(f.window().activeFocusItem()->objectName(), QStringLiteral("dangerActionMenu"));
+        QVERIFY(f.find(QStringLiteral("deleteOrLeaveNext")));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.find(QStringLiteral("deleteOrLeaveNext")));
+        QVERIFY(f.standin().requests("DELETE", QStringLiteral("/v1/organization/leave")).isEmpty());
     }
 };
 

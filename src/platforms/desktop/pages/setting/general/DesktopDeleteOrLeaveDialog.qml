@@ -125,16 +125,23 @@ Popup {
                             color: Theme.colors.gray700
                         }
                     }
-                    Rectangle {
+                    Clickable {
                         id: actionMenuButton
                         objectName: "dangerActionMenu"
                         anchors.verticalCenter: parent.verticalCenter
                         width: menuLabel.implicitWidth + 40
                         height: 32
-                        radius: 8
-                        border.width: 1
-                        border.color: Theme.colors.gray300
-                        color: menuHover.hovered ? Theme.colors.gray50 : Theme.colors.white
+                        text: root.zone.menuLabel
+                        accessibleRole: Accessible.ComboBox
+                        focusRingRadius: 8
+                        onClicked: actionMenu.open()
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 8
+                            border.width: 1
+                            border.color: Theme.colors.gray300
+                            color: actionMenuButton.hovered ? Theme.colors.gray50 : Theme.colors.white
+                        }
                         Row {
                             anchors.centerIn: parent
                             spacing: 4
@@ -154,14 +161,9 @@ Popup {
                                 color: Theme.colors.gray500
                             }
                         }
-                        HoverHandler {
-                            id: menuHover
-                            cursorShape: Qt.PointingHandCursor
-                        }
-                        TapHandler {
-                            gesturePolicy: TapHandler.ReleaseWithinBounds
-                            onTapped: actionMenu.open()
-                        }
+                        // The choices as a menu: the keyboard goes to the
+                        // first, the arrows move between them, Return
+                        // chooses and Escape goes back to the button.
                         Popup {
                             id: actionMenu
                             objectName: "dangerActionMenuPopup"
@@ -169,28 +171,55 @@ Popup {
                             x: actionMenuButton.width - width
                             width: 160
                             padding: 4
+                            focus: true
                             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+                            onOpened: entries.children[0].forceActiveFocus(Qt.TabFocusReason)
+                            onClosed: actionMenuButton.forceActiveFocus(Qt.PopupFocusReason)
                             background: Rectangle {
                                 radius: 8
                                 color: Theme.colors.white
                                 border.color: Theme.colors.gray200
                             }
                             Column {
+                                id: entries
+                                Accessible.role: Accessible.PopupMenu
+                                Keys.onDownPressed: event => {
+                                    const next = actionMenu.contentItem.Window.activeFocusItem.nextItemInFocusChain(true);
+                                    if (next)
+                                        next.forceActiveFocus(Qt.TabFocusReason);
+                                }
+                                Keys.onUpPressed: event => {
+                                    const previous = actionMenu.contentItem.Window.activeFocusItem.nextItemInFocusChain(false);
+                                    if (previous)
+                                        previous.forceActiveFocus(Qt.BacktabFocusReason);
+                                }
                                 Repeater {
                                     model: [
                                         { value: "delete", label: "Delete", shown: true },
                                         { value: "leave", label: "Leave", shown: root.zone.canLeave },
                                         { value: "changeOwner", label: "Change Owner", shown: root.zone.canChangeOwner }
                                     ]
-                                    delegate: Rectangle {
+                                    delegate: Clickable {
                                         id: entry
                                         required property var modelData
                                         objectName: "dangerActionMenu_" + entry.modelData.value
                                         visible: entry.modelData.shown
                                         width: 152
                                         height: 32
-                                        radius: 6
-                                        color: entryHover.hovered ? Theme.colors.gray50 : Theme.colors.white
+                                        text: entry.modelData.label
+                                        accessibleRole: Accessible.MenuItem
+                                        checkable: true
+                                        checked: root.zone.action === entry.modelData.value
+                                        focusRingRadius: 6
+                                        onClicked: {
+                                            actionMenu.close();
+                                            root.zone.chooseAction(entry.modelData.value);
+                                        }
+                                        Rectangle {
+                                            anchors.fill: parent
+                                            radius: 6
+                                            color: entry.hovered || entry.activeFocus ? Theme.colors.gray50 : Theme.colors.white
+                                        }
                                         AppText {
                                             x: 10
                                             anchors.verticalCenter: parent.verticalCenter
@@ -204,20 +233,9 @@ Popup {
                                             anchors.verticalCenter: parent.verticalCenter
                                             width: 16
                                             height: 16
-                                            visible: root.zone.action === entry.modelData.value
+                                            visible: entry.checked
                                             path: AppAssets.checkIcon.path
                                             color: Theme.colors.gray800
-                                        }
-                                        HoverHandler {
-                                            id: entryHover
-                                            cursorShape: Qt.PointingHandCursor
-                                        }
-                                        TapHandler {
-                                            gesturePolicy: TapHandler.ReleaseWithinBounds
-                                            onTapped: {
-                                                actionMenu.close();
-                                                root.zone.chooseAction(entry.modelData.value);
-                                            }
                                         }
                                     }
                                 }
@@ -255,26 +273,25 @@ Popup {
             Item {
                 width: parent.width
                 height: 32
-                Rectangle {
+                Clickable {
+                    id: backButton
                     objectName: "changeOwnerBack"
                     width: 32
                     height: 32
-                    radius: 8
-                    color: backHover.hovered ? Theme.colors.gray100 : Theme.colors.white
+                    accessibleName: qsTrId("label_back")
+                    focusRingRadius: 8
+                    onClicked: root.zone.backToMain()
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 8
+                        color: backButton.hovered ? Theme.colors.gray100 : Theme.colors.white
+                    }
                     AssetBuilder {
                         anchors.centerIn: parent
                         width: 20
                         height: 20
                         path: AppAssets.chevronLeftIcon.path
                         color: Theme.colors.gray700
-                    }
-                    HoverHandler {
-                        id: backHover
-                        cursorShape: Qt.PointingHandCursor
-                    }
-                    TapHandler {
-                        gesturePolicy: TapHandler.ReleaseWithinBounds
-                        onTapped: root.zone.backToMain()
                     }
                 }
                 AppText {

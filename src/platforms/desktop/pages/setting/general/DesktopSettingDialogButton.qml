@@ -2,8 +2,9 @@ import QtQuick
 import Kestrum
 
 // A full-width button of the workspace dialogs: a fill, an optional border
-// and a label; dimmed and deaf while not enabled.
-Rectangle {
+// and a label; dimmed and deaf while not enabled. Tab reaches it and Space
+// or Return presses it, as every pressable of the app.
+Clickable {
     id: root
 
     required property string label
@@ -13,15 +14,19 @@ Rectangle {
     property bool active: true
     property real dimmedOpacity: 0.3
 
-    signal clicked
-
     implicitHeight: 36
-    radius: 8
-    color: root.fillColor
-    border.width: 1
-    border.color: root.lineColor
-    opacity: root.active ? (hover.hovered ? 0.9 : 1) : root.dimmedOpacity
+    text: root.label
+    enabled: root.active
+    focusRingRadius: 8
+    opacity: root.active ? (root.hovered ? 0.9 : 1) : root.dimmedOpacity
 
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: root.fillColor
+        border.width: 1
+        border.color: root.lineColor
+    }
     AppText {
         anchors.centerIn: parent
         width: parent.width - 16
@@ -30,14 +35,5 @@ Rectangle {
         text: root.label
         textStyle: Theme.text14SemiBold
         color: root.textColor
-    }
-    HoverHandler {
-        id: hover
-        cursorShape: root.active ? Qt.PointingHandCursor : Qt.ArrowCursor
-    }
-    TapHandler {
-        enabled: root.active
-        gesturePolicy: TapHandler.ReleaseWithinBounds
-        onTapped: root.clicked()
     }
 }

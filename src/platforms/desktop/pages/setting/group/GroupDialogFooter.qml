@@ -18,12 +18,18 @@ Column {
 
     spacing: 12
 
-    Rectangle {
+    Clickable {
         objectName: root.buttonName
         width: parent.width
         height: 36
-        radius: 8
-        color: root.enabled ? Theme.colors.gray900 : Theme.colors.gray100
+        text: root.label
+        enabled: root.enabled && !root.busy
+        focusRingRadius: 8
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: root.enabled ? Theme.colors.gray900 : Theme.colors.gray100
+        }
         AppText {
             anchors.centerIn: parent
             visible: !root.busy
@@ -38,26 +44,22 @@ Column {
             strokeWidth: 2
             color: Theme.colors.white
         }
-        HoverHandler {
-            cursorShape: root.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
-        }
-        TapHandler {
-            enabled: root.enabled && !root.busy
-            onTapped: root.pressed()
-        }
+        onClicked: root.pressed()
     }
-    AppText {
+    Clickable {
         objectName: root.linkName
         anchors.horizontalCenter: parent.horizontalCenter
+        implicitWidth: linkText.implicitWidth
+        implicitHeight: linkText.implicitHeight
         text: root.linkLabel
-        textStyle: Theme.text14Medium
-        color: Theme.colors.gray600
-        HoverHandler {
-            cursorShape: Qt.PointingHandCursor
+        enabled: !root.busy
+        focusRingRadius: 4
+        AppText {
+            id: linkText
+            text: root.linkLabel
+            textStyle: Theme.text14Medium
+            color: Theme.colors.gray600
         }
-        TapHandler {
-            enabled: !root.busy
-            onTapped: root.linkPressed()
-        }
+        onClicked: root.linkPressed()
     }
 }
