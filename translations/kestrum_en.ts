@@ -31,6 +31,10 @@
         <translation>Source %1</translation>
         <extra-kestrum-args>text</extra-kestrum-args>
     </message>
+    <message id="a11y_clear_text">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
     <message id="a11y_code_digit">
         <source>Digit %1 of %2</source>
         <extracomment>%1: the box&apos;s place, from 1; %2: how many digits the code has</extracomment>

@@ -12,6 +12,7 @@ enum Index : int {
     k_a11y_canvas_text,
     k_a11y_chat_mode,
     k_a11y_citation,
+    k_a11y_clear_text,
     k_a11y_code_digit,
     k_a11y_collapse_folder,
     k_a11y_copy_agent,
@@ -2379,6 +2380,7 @@ constexpr S::Message kMessages[] = {
     {"a11y_canvas_text", u"Canvas text", ""},
     {"a11y_chat_mode", u"Chat", ""},
     {"a11y_citation", u"Source %1", "text"},
+    {"a11y_clear_text", u"Clear", ""},
     {"a11y_code_digit", u"Digit %1 of %2", "int int"},
     {"a11y_collapse_folder", u"Collapse %1", "text"},
     {"a11y_copy_agent", u"Copy agent", ""},
@@ -4757,6 +4759,8 @@ QString S::a11y_chat_mode() const
 { return lookup(k_a11y_chat_mode); }
 QString S::a11y_citation(const QString &arg1) const
 { return lookup(k_a11y_citation, arg1); }
+QString S::a11y_clear_text() const
+{ return lookup(k_a11y_clear_text); }
 QString S::a11y_code_digit(qint64 arg1, qint64 arg2) const
 { return lookup(k_a11y_code_digit, QString::number(arg1), QString::number(arg2)); }
 QString S::a11y_collapse_folder(const QString &arg1) const

@@ -50,6 +50,7 @@ public:
     QString a11y_canvas_text() const;
     QString a11y_chat_mode() const;
     QString a11y_citation(const QString &arg1) const;
+    QString a11y_clear_text() const;
     QString a11y_code_digit(qint64 arg1, qint64 arg2) const;
     QString a11y_collapse_folder(const QString &arg1) const;
     QString a11y_copy_agent() const;

@@ -64,6 +64,8 @@ Popup {
         }
 
         Flickable {
+            // Under the confirmation, out of the keyboard's way.
+            enabled: !dialogState.confirming
             anchors.fill: parent
             anchors.leftMargin: 24
             anchors.rightMargin: 24
@@ -123,7 +125,7 @@ Popup {
                                 onTextEdited: dialogState.setText(text)
                                 onAccepted: dialogState.add()
                             }
-                            AssetBuilder {
+                            Clickable {
                                 id: clearIcon
                                 objectName: "addMembersClear"
                                 anchors.right: parent.right
@@ -132,13 +134,16 @@ Popup {
                                 width: 18
                                 height: 18
                                 visible: dialogState.text !== ""
-                                path: AppAssets.closeIcon.path
-                                color: Theme.colors.gray500
-                                TapHandler {
-                                    onTapped: {
-                                        dialogState.clearText();
-                                        field.forceActiveFocus();
-                                    }
+                                accessibleName: qsTrId("a11y_clear_text")
+                                focusRingRadius: 9
+                                onClicked: {
+                                    dialogState.clearText();
+                                    field.forceActiveFocus();
+                                }
+                                AssetBuilder {
+                                    anchors.fill: parent
+                                    path: AppAssets.closeIcon.path
+                                    color: Theme.colors.gray500
                                 }
                             }
                         }
@@ -159,14 +164,21 @@ Popup {
                             }
                         }
                     }
-                    Rectangle {
+                    Clickable {
                         id: addButton
                         objectName: "addMembersAdd"
                         width: addRow.implicitWidth + 24
                         height: 36
-                        radius: 8
-                        color: Theme.colors.gray900
+                        text: qsTrId("btnAdd")
+                        enabled: dialogState.canAdd
+                        focusRingRadius: 8
                         opacity: dialogState.canAdd ? 1 : 0.4
+                        onClicked: dialogState.add()
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 8
+                            color: Theme.colors.gray900
+                        }
                         Row {
                             id: addRow
                             anchors.centerIn: parent
@@ -184,13 +196,6 @@ Popup {
                                 textStyle: Theme.text14Medium
                                 color: Theme.colors.white
                             }
-                        }
-                        HoverHandler {
-                            cursorShape: dialogState.canAdd ? Qt.PointingHandCursor : Qt.ArrowCursor
-                        }
-                        TapHandler {
-                            enabled: dialogState.canAdd
-                            onTapped: dialogState.add()
                         }
                     }
                 }
@@ -219,38 +224,39 @@ Popup {
                 Row {
                     width: parent.width
                     spacing: 16
-                    Rectangle {
+                    Clickable {
                         objectName: "addMembersCancel"
                         width: (parent.width - 16) / 2
                         height: 36
-                        radius: 8
-                        color: Theme.colors.transparent
+                        text: qsTrId("btn_cancel")
+                        focusRingRadius: 8
+                        onClicked: dialogState.cancel()
                         AppText {
                             anchors.centerIn: parent
                             text: qsTrId("btn_cancel")
                             textStyle: Theme.text14Medium
                             color: Theme.colors.gray700
                         }
-                        TapHandler {
-                            onTapped: dialogState.cancel()
-                        }
                     }
-                    Rectangle {
+                    Clickable {
                         objectName: "addMembersSend"
                         width: (parent.width - 16) / 2
                         height: 36
-                        radius: 8
-                        color: Theme.colors.gray900
+                        text: dialogState.sendLabel
+                        enabled: dialogState.canSend
+                        focusRingRadius: 8
                         opacity: dialogState.hasEntries ? 1 : 0.4
+                        onClicked: dialogState.send()
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 8
+                            color: Theme.colors.gray900
+                        }
                         AppText {
                             anchors.centerIn: parent
                             text: dialogState.sendLabel
                             textStyle: Theme.text14Medium
                             color: Theme.colors.white
-                        }
-                        TapHandler {
-                            enabled: dialogState.canSend
-                            onTapped: dialogState.send()
                         }
                     }
                 }
@@ -262,6 +268,7 @@ Popup {
             objectName: "sendInvitationsDialog"
             anchors.fill: parent
             visible: dialogState.confirming
+            onVisibleChanged: if (visible) confirmButton.forceActiveFocus(Qt.PopupFocusReason)
             radius: 12
             color: Theme.colors.barrierDark
             MouseArea {
@@ -288,37 +295,44 @@ Popup {
                         color: Theme.colors.gray900
                         bottomPadding: 8
                     }
-                    Rectangle {
+                    Clickable {
+                        id: confirmButton
                         objectName: "sendInvitationsConfirm"
                         width: parent.width
                         height: 36
-                        radius: 8
-                        color: Theme.colors.gray900
+                        text: "Send invitations"
+                        focusRingRadius: 8
+                        onClicked: dialogState.confirmSend(true)
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 8
+                            color: Theme.colors.gray900
+                        }
                         AppText {
                             anchors.centerIn: parent
                             text: "Send invitations"
                             textStyle: Theme.text14Medium
                             color: Theme.colors.white
                         }
-                        TapHandler {
-                            onTapped: dialogState.confirmSend(true)
-                        }
                     }
-                    Rectangle {
+                    Clickable {
                         objectName: "sendInvitationsCancel"
                         width: parent.width
                         height: 36
-                        radius: 8
-                        color: Theme.colors.white
-                        border.color: Theme.colors.gray300
+                        text: "Cancel"
+                        focusRingRadius: 8
+                        onClicked: dialogState.confirmSend(false)
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 8
+                            color: Theme.colors.white
+                            border.color: Theme.colors.gray300
+                        }
                         AppText {
                             anchors.centerIn: parent
                             text: "Cancel"
                             textStyle: Theme.text14Medium
                             color: Theme.colors.gray900
-                        }
-                        TapHandler {
-                            onTapped: dialogState.confirmSend(false)
                         }
                     }
                 }

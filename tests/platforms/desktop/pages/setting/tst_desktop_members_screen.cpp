@@ -16,6 +16,7 @@
 #include "platforms/desktop/pages/setting/desktop_setting_screen_state.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -135,6 +136,48 @@ private Q_SLOTS:
     }
 
     // A failed role change shows the row as it was, with no toast.
+    // The whole invitation without a mouse: Tab leaves the field for the
+    // dialog's named buttons, Return presses them, and the confirmation
+    // takes the keyboard while it stands over the dialog.
+    void inviteByKeyboard()
+    {
+        MembersFixture f;
+        QVERIFY(f.openMembers());
+        QVERIFY(f.click(QStringLiteral("membersInviteButton")));
+        QTRY_VERIFY(f.find(QStringLiteral("addMembersEmailField")));
+        QTRY_VERIFY(f.find(QStringLiteral("addMembersEmailField"))->hasActiveFocus());
+        testing::typeText(f.window(), QStringLiteral("jun@example.com"));
+        // Add waits for the address's check, once typing has paused.
+        f.clock().advance(1000);
+        QTRY_VERIFY(f.find(QStringLiteral("addMembersAdd"))->isEnabled());
+        const auto focusedName = [&] { return f.window().activeFocusItem()->objectName(); };
+        const auto tabTo = [&](const QString &name) {
+            for (int step = 0; step < 12 && focusedName() != name; ++step) {
+                QTest::keyClick(&f.window(), Qt::Key_Tab);
+                QAccessibleInterface *node = QAccessible::queryAccessibleInterface(f.window().activeFocusItem());
+                if (!node || node->text(QAccessible::Name).isEmpty())
+                    return false;
+            }
+            return focusedName() == name;
+        };
+        // The field's clear and Add come next to the field.
+        QVERIFY(tabTo(QStringLiteral("addMembersClear")));
+        QVERIFY(tabTo(QStringLiteral("addMembersAdd")));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(f.find(QStringLiteral("memberRow_jun@example.com")));
+        QVERIFY(tabTo(QStringLiteral("addMembersSend")));
+        QTest::keyClick(&f.window(), Qt::Key_Space);
+        QTRY_VERIFY(f.find(QStringLiteral("sendInvitationsDialog")) && f.find(QStringLiteral("sendInvitationsDialog"))->isVisible());
+        QTRY_COMPARE(focusedName(), QStringLiteral("sendInvitationsConfirm"));
+        QVERIFY(tabTo(QStringLiteral("sendInvitationsCancel")));
+        QTest::keyClick(&f.window(), Qt::Key_Tab);
+        QVERIFY(focusedName() == QLatin1String("sendInvitationsConfirm") || focusedName() == QLatin1String("sendInvitationsCancel"));
+        QVERIFY(tabTo(QStringLiteral("sendInvitationsConfirm")));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_COMPARE(f.standin().requests("POST", QStringLiteral("/v1/otp/send-invite")).size(), 1);
+        QTRY_VERIFY(!f.find(QStringLiteral("addMembersEmailField")));
+    }
+
     void aFailedRoleChangeRestoresTheRow()
     {
         MembersFixture f;
