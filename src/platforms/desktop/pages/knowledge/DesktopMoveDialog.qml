@@ -61,18 +61,21 @@ Popup {
             Row {
                 id: crumbRow
                 spacing: 6
-                AppText {
+                Clickable {
+                    id: rootCrumb
                     objectName: "desktopMoveCrumbRoot"
+                    implicitWidth: rootCrumbText.implicitWidth
+                    implicitHeight: rootCrumbText.implicitHeight
                     text: "Knowledge"
-                    textStyle: Theme.text14Medium
-                    color: root.dialog.moveAtRoot ? Theme.colors.gray900 : Theme.colors.gray500
-                    font.underline: rootHover.hovered && !root.dialog.moveAtRoot
-                    HoverHandler {
-                        id: rootHover
-                        cursorShape: root.dialog.moveAtRoot ? Qt.ArrowCursor : Qt.PointingHandCursor
-                    }
-                    TapHandler {
-                        onTapped: root.dialog.moveToCrumb(-1)
+                    accessibleRole: Accessible.Link
+                    enabled: !root.dialog.moveAtRoot
+                    onClicked: root.dialog.moveToCrumb(-1)
+                    AppText {
+                        id: rootCrumbText
+                        text: "Knowledge"
+                        textStyle: Theme.text14Medium
+                        color: root.dialog.moveAtRoot ? Theme.colors.gray900 : Theme.colors.gray500
+                        font.underline: rootCrumb.hovered && !root.dialog.moveAtRoot
                     }
                 }
                 Repeater {
@@ -88,18 +91,21 @@ Popup {
                             textStyle: Theme.text14Regular
                             color: Theme.colors.gray400
                         }
-                        AppText {
+                        Clickable {
+                            id: crumbButton
                             objectName: "desktopMoveCrumb"
+                            implicitWidth: crumbText.implicitWidth
+                            implicitHeight: crumbText.implicitHeight
                             text: crumb.modelData
-                            textStyle: Theme.text14Medium
-                            color: crumb.last ? Theme.colors.gray900 : Theme.colors.gray500
-                            font.underline: crumbHover.hovered && !crumb.last
-                            HoverHandler {
-                                id: crumbHover
-                                cursorShape: crumb.last ? Qt.ArrowCursor : Qt.PointingHandCursor
-                            }
-                            TapHandler {
-                                onTapped: root.dialog.moveToCrumb(crumb.index)
+                            accessibleRole: Accessible.Link
+                            enabled: !crumb.last
+                            onClicked: root.dialog.moveToCrumb(crumb.index)
+                            AppText {
+                                id: crumbText
+                                text: crumb.modelData
+                                textStyle: Theme.text14Medium
+                                color: crumb.last ? Theme.colors.gray900 : Theme.colors.gray500
+                                font.underline: crumbButton.hovered && !crumb.last
                             }
                         }
                     }
@@ -174,18 +180,25 @@ Popup {
                 visible: !root.dialog.moveShowsEmpty
                 clip: true
                 model: root.dialog.moveRows
-                delegate: Rectangle {
+                delegate: Clickable {
                     id: folder
                     objectName: "desktopMoveFolderRow"
                     required property var modelData
                     property string name: folder.modelData.name
                     width: folders.width
                     height: 40
-                    radius: 6
+                    text: folder.modelData.name
+                    enabled: !folder.modelData.isDisabled
+                    focusRingRadius: 6
                     opacity: folder.modelData.isDisabled ? 0.5 : 1
-                    color: folderHover.hovered && !folder.modelData.isDisabled ? Theme.colors.gray50 : Theme.colors.transparent
-                    Behavior on color {
-                        ColorAnimation { duration: 120 }
+                    onClicked: root.dialog.moveOpenFolder(folder.modelData.folderId)
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 6
+                        color: folder.hovered && !folder.modelData.isDisabled ? Theme.colors.gray50 : Theme.colors.transparent
+                        Behavior on color {
+                            ColorAnimation { duration: 120 }
+                        }
                     }
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
@@ -228,13 +241,6 @@ Popup {
                             }
                         }
                     }
-                    HoverHandler {
-                        id: folderHover
-                        cursorShape: folder.modelData.isDisabled ? Qt.ArrowCursor : Qt.PointingHandCursor
-                    }
-                    TapHandler {
-                        onTapped: root.dialog.moveOpenFolder(folder.modelData.folderId)
-                    }
                 }
             }
 
@@ -257,18 +263,20 @@ Popup {
             width: parent.width
             height: 40
 
-            AppText {
+            Clickable {
                 objectName: "desktopMoveAddFolder"
                 anchors.verticalCenter: parent.verticalCenter
+                implicitWidth: addFolderText.implicitWidth
+                implicitHeight: addFolderText.implicitHeight
                 text: qsTrId("btn_add_new_folder")
-                textStyle: Theme.text14Regular
-                color: Theme.colors.gray500
-                font.underline: true
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
-                }
-                TapHandler {
-                    onTapped: root.dialog.moveAddFolder()
+                focusRingRadius: 4
+                onClicked: root.dialog.moveAddFolder()
+                AppText {
+                    id: addFolderText
+                    text: qsTrId("btn_add_new_folder")
+                    textStyle: Theme.text14Regular
+                    color: Theme.colors.gray500
+                    font.underline: true
                 }
             }
             Row {

@@ -27,6 +27,7 @@
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -229,6 +230,50 @@ private Q_SLOTS:
 
     // In Kestrum Labs, whose drive answers carry no permission entries, a
     // file of Minji's own goes to the trash from its row's menu.
+    // A file moved without a mouse once its menu opened the dialog: Tab
+    // reaches the folders, "Add new folder" and Move, each named; Return
+    // opens a folder and presses Move.
+    void moveByKeyboard()
+    {
+        ActionsFixture f;
+        QVERIFY(f.openDrive());
+        const auto files = f.ownFiles(1);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(f.click(testing::itemsNamed(f.shownRow(files.at(0).id), QStringLiteral("desktopKnowledgeFileRowMenuButton")).value(0)));
+        QVERIFY(f.chooseInMenu(QStringLiteral("move")));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopMoveFolderRow")) && !f.actions()->moveDialog()->moveLoading());
+        // The dialog's item: the one in the window's overlay that holds its buttons.
+        QQuickItem *dialog = f.find(QStringLiteral("desktopMoveConfirm"));
+        while (dialog->parentItem() && !dialog->parentItem()->inherits("QQuickOverlay"))
+            dialog = dialog->parentItem();
+        QTRY_VERIFY(dialog->isAncestorOf(f.window().activeFocusItem()));
+        QStringList reached;
+        QString entered;
+        for (int step = 0; step < 30 && entered.isEmpty(); ++step) {
+            QTest::keyClick(&f.window(), Qt::Key_Tab);
+            QQuickItem *focused = f.window().activeFocusItem();
+            QVERIFY(dialog->isAncestorOf(focused));
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(focused);
+            QVERIFY2(node && !node->text(QAccessible::Name).isEmpty(), qPrintable(focused->objectName()));
+            reached << focused->objectName();
+            if (focused->objectName() == QLatin1String("desktopMoveFolderRow")) {
+                entered = focused->property("name").toString();
+                QTest::keyClick(&f.window(), Qt::Key_Return);
+            }
+        }
+        QVERIFY2(!entered.isEmpty(), qPrintable(reached.join(u',')));
+        QTRY_VERIFY(f.actions()->moveDialog()->moveCanMove() && !f.actions()->moveDialog()->moveLoading());
+        reached.clear();
+        for (int step = 0; step < 30 && f.window().activeFocusItem()->objectName() != QLatin1String("desktopMoveConfirm"); ++step) {
+            QTest::keyClick(&f.window(), Qt::Key_Tab);
+            reached << f.window().activeFocusItem()->objectName();
+        }
+        QVERIFY2(reached.contains(QStringLiteral("desktopMoveAddFolder")), qPrintable(reached.join(u',')));
+        QCOMPARE(f.window().activeFocusItem()->objectName(), QStringLiteral("desktopMoveConfirm"));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_COMPARE(f.lastToast(), QStringLiteral("Move completed"));
+    }
+
     void editTagsKeepsItsTopEdge_data() { kestrum::testing::addLocaleRows(); }
     // The tags dialog keeps its top edge while its menu opens and chips
     // come: the field stays under the pointer, and a tag is picked where
