@@ -216,7 +216,10 @@ private:
     }
 
     QAccessibleActionInterface *actions() const { return m_inner->actionInterface(); }
-    bool usable() const { return m_item && m_item->isEnabled(); }
+    // An item that stays enabled to keep its tooltip or its place in a
+    // menu's keyboard walk, while what it offers cannot be done, says so by
+    // `readsDisabled`.
+    bool usable() const { return m_item && m_item->isEnabled() && !m_item->property("readsDisabled").toBool(); }
 
     QPointer<QQuickItem> m_item;
     QAccessibleInterface *m_inner;

@@ -6,7 +6,8 @@ namespace kestrum {
 // disabled: a greyed button whose `enabled` is false still reads as usable.
 // Once installed (any number of calls, the first one counts), every item's
 // node says `disabled` while the item, or an item it lies in, is not
-// enabled; all else the node says is Qt Quick's own.
+// enabled, or while the item's own `readsDisabled` property is true (an item
+// kept enabled for its tooltip); all else the node says is Qt Quick's own.
 void installAccessibleEnabledState();
 
 } // namespace kestrum

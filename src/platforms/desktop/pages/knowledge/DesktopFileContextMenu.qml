@@ -79,6 +79,8 @@ Popup {
                 required property int index
                 readonly property bool current: entry.index === root.actions.menuFocused
                 readonly property bool highlighted: entry.modelData.enabled && (hover.hovered || entry.current)
+                // Kept enabled for its tooltip's reason; read as disabled.
+                readonly property bool readsDisabled: !entry.modelData.enabled
                 onCurrentChanged: {
                     if (entry.current)
                         entry.forceActiveFocus(Qt.TabFocusReason);
@@ -121,6 +123,16 @@ Popup {
                         color: !entry.modelData.enabled ? Theme.colors.gray400
                                                          : (entry.modelData.danger ? Theme.colors.red600 : Theme.colors.gray800)
                     }
+                }
+                // The keyboard's place in the menu, as every focus ring of the app.
+                Rectangle {
+                    objectName: "desktopFileContextMenuFocusRing"
+                    anchors.fill: parent
+                    visible: entry.activeFocus && FocusTools.keyboardInUse
+                    radius: entry.radius
+                    color: Theme.colors.transparent
+                    border.width: 2
+                    border.color: Theme.colors.focusRing
                 }
                 HoverHandler {
                     id: hover

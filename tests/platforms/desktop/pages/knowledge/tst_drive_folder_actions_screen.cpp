@@ -6,6 +6,7 @@
 // the folder, its download starts; and the failures read as they should.
 
 #include "harness/api_test_env.h"
+#include "harness/contrast.h"
 #include "harness/locale_scope.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
@@ -22,6 +23,7 @@
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QSet>
 #include <QSignalSpy>
@@ -501,6 +503,25 @@ private Q_SLOTS:
         QTRY_VERIFY(f.actions()->menuOpen());
         QVERIFY(!f.entryEnabled(QStringLiteral("buildKnowledge")));
         QVERIFY(f.entryEnabled(QStringLiteral("createSubfolder")));
+        // A screen reader hears the greyed entry as disabled, the others not;
+        // the keyboard's place shows with a ring that stands out from white.
+        {
+            QTRY_VERIFY(f.find(QStringLiteral("desktopFileContextMenuEntry_buildKnowledge")));
+            const auto nodeOf = [&](const QString &action) {
+                return QAccessible::queryAccessibleInterface(f.find(QStringLiteral("desktopFileContextMenuEntry_") + action));
+            };
+            QVERIFY(nodeOf(QStringLiteral("buildKnowledge"))->state().disabled);
+            QVERIFY(!nodeOf(QStringLiteral("createSubfolder"))->state().disabled);
+            QTest::keyClick(&f.window(), Qt::Key_Down);
+            QTRY_VERIFY(f.find(QStringLiteral("desktopFileContextMenuEntry_") + QStringLiteral("createSubfolder")));
+            QQuickItem *focused = f.window().activeFocusItem();
+            QVERIFY(focused && focused->objectName().startsWith(QLatin1String("desktopFileContextMenuEntry_")));
+            const auto rings = testing::itemsNamed(focused, QStringLiteral("desktopFileContextMenuFocusRing"));
+            QVERIFY(rings.size() == 1);
+            QTRY_VERIFY(rings.first()->isVisible());
+            QVERIFY(testing::contrast(rings.first()->property("border").value<QObject *>()->property("color").value<QColor>(),
+                                      Qt::white) >= 3.0);
+        }
         QVERIFY(f.chooseInMenu(QStringLiteral("createSubfolder")));
         QTRY_COMPARE(f.lastToast(), QStringLiteral("You do not have permission to create subfolder"));
         QVERIFY(!f.actions()->nameDialog()->nameDialogOpen());
