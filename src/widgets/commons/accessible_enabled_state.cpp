@@ -61,7 +61,13 @@ public:
     {
         return m_inner->relations(match);
     }
-    QString text(QAccessible::Text t) const override { return m_inner->text(t); }
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = m_inner->text(t);
+        if (t == QAccessible::Name && own.isEmpty() && m_item && m_item->inherits("QQuickPopupItem"))
+            return popupName();
+        return own;
+    }
     void setText(QAccessible::Text t, const QString &text) override { m_inner->setText(t, text); }
     QRect rect() const override { return m_inner->rect(); }
     QAccessible::Role role() const override { return m_inner->role(); }
@@ -216,6 +222,26 @@ private:
     }
 
     QAccessibleActionInterface *actions() const { return m_inner->actionInterface(); }
+    // A popup's own node (the one that holds the keyboard while it is
+    // open) is named by what the dialog names itself: its views name the
+    // panel they draw (the popup's background or a frame inside its
+    // content), a node without children of its own.
+    QString popupName() const
+    {
+        QList<QQuickItem *> parts = m_item->childItems();
+        for (int depth = 0; depth < 2 && !parts.isEmpty(); ++depth) {
+            QList<QQuickItem *> below;
+            for (QQuickItem *part : parts) {
+                QAccessibleInterface *node = QAccessible::queryAccessibleInterface(part);
+                if (node && node->role() == QAccessible::Dialog && !node->text(QAccessible::Name).isEmpty())
+                    return node->text(QAccessible::Name);
+                below += part->childItems();
+            }
+            parts = below;
+        }
+        return QString();
+    }
+
     // An item that stays enabled to keep its tooltip or its place in a
     // menu's keyboard walk, while what it offers cannot be done, says so by
     // `readsDisabled`.

@@ -44,6 +44,8 @@ Popup {
     background: Rectangle {
         radius: 12
         color: Theme.colors.white
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTrId("addMembersTitle")
     }
 
     onAboutToShow: dialogState.open()

@@ -243,6 +243,8 @@ private Q_SLOTS:
         QVERIFY(f.waitFor(QStringLiteral("deleteOrLeaveNext")));
         QQuickItem *dialog = popupItemOf(f.find(QStringLiteral("deleteOrLeaveNext")));
         QTRY_VERIFY(holdsKeyboard(f.window(), dialog));
+        // The dialog's own node, the one that holds the keyboard, is named.
+        QVERIFY(nameOf(dialog).startsWith(QLatin1String("Permanently delete your entire workspace?")));
 
         QStringList reached;
         for (int step = 0; step < 8 && !reached.contains(QStringLiteral("deleteOrLeaveCancel")); ++step) {

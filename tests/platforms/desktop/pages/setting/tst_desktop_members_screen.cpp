@@ -150,6 +150,11 @@ private Q_SLOTS:
         // Add waits for the address's check, once typing has paused.
         f.clock().advance(1000);
         QTRY_VERIFY(f.find(QStringLiteral("addMembersAdd"))->isEnabled());
+        // The dialog's own node, which holds the keyboard, is named by its title.
+        QQuickItem *dialog = f.window().activeFocusItem();
+        while (dialog->parentItem() && !dialog->parentItem()->inherits("QQuickOverlay"))
+            dialog = dialog->parentItem();
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name), S::current().addMembersTitle());
         const auto focusedName = [&] { return f.window().activeFocusItem()->objectName(); };
         const auto tabTo = [&](const QString &name) {
             for (int step = 0; step < 12 && focusedName() != name; ++step) {

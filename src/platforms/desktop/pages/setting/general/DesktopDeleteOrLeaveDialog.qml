@@ -28,6 +28,8 @@ Popup {
     background: Rectangle {
         radius: 16
         color: Theme.colors.white
+        Accessible.role: Accessible.Dialog
+        Accessible.name: title.text
     }
 
     Item {
@@ -58,6 +60,7 @@ Popup {
                 }
             }
             AppText {
+                id: title
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
