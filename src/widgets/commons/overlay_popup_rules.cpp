@@ -1,6 +1,11 @@
 #include "widgets/commons/overlay_popup_rules.h"
 
+#include "widgets/commons/clickable_item.h"
 #include "widgets/commons/dialog_top_edge.h"
+#include "widgets/commons/focus_tools.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
 
 #include <QEvent>
 #include <QQuickItem>
@@ -87,9 +92,52 @@ void OverlayPopupRules::hideTooltips()
     }
 }
 
+namespace {
+
+bool isMenuEntry(QQuickItem *item)
+{
+    if (!qobject_cast<ClickableItem *>(item) || !item->isVisible() || !item->isEnabled())
+        return false;
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+    return node && node->role() == QAccessible::MenuItem;
+}
+
+} // namespace
+
+bool OverlayPopupRules::stepInMenu(bool forward)
+{
+    QQuickItem *focused = m_window ? m_window->activeFocusItem() : nullptr;
+    if (!focused || !FocusTools::inPopup(focused) || !isMenuEntry(focused))
+        return false;
+    // The popup's own item: the one the overlay holds.
+    QQuickItem *popup = focused;
+    while (popup->parentItem() && popup->parentItem() != m_overlay)
+        popup = popup->parentItem();
+    // Tab's order inside a popup goes round it; the next entry of the
+    // menu along it, past its other stops (a switch, a field).
+    QQuickItem *next = focused;
+    for (int step = 0; step < 500; ++step) {
+        next = next->nextItemInFocusChain(forward);
+        if (!next || next == focused)
+            return true;
+        if (popup->isAncestorOf(next) && isMenuEntry(next)) {
+            next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
 bool OverlayPopupRules::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && key->modifiers() == Qt::NoModifier
+            && stepInMenu(key->key() == Qt::Key_Down))
+            return true;
+        break;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::TouchBegin:

@@ -23,7 +23,9 @@ namespace kestrum {
 //   the controls under the pointer;
 // - a modal dialog (dimming what is behind it) takes the keyboard as it opens, so that Tab walks its
 //   controls and Escape closes it; Qt gives the keyboard back to what held
-//   it when the last popup closes.
+//   it when the last popup closes;
+// - in a menu whose entries are pressables read as menu items, Down and Up
+//   move the keyboard to the next and the previous entry, round the menu.
 class OverlayPopupRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -48,6 +50,9 @@ private:
     void keepInside();
     void holdTopEdge(QObject *popup, QQuickItem *item);
     void takeKeyboard(QObject *popup);
+    // Moves the keyboard along the menu that holds it; false where it is
+    // in no such menu.
+    bool stepInMenu(bool forward);
     void hideTooltips();
 
     QPointer<QQuickItem> m_overlay;

@@ -1,6 +1,7 @@
 #include "app/routes/app_route.h"
 #include "app/state/shared_files_notifier.h"
 #include "generated/locale_controller.h"
+#include "widgets/commons/focus_tools.h"
 #include "harness/event_loop.h"
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QQuickItem>
+#include <QAccessible>
 #include <QTest>
 
 using namespace kestrum;
@@ -308,6 +310,65 @@ private Q_SLOTS:
         testing::grabScreenshot(f.window(), QStringLiteral("home-composer-agents-%1").arg(locale.left(2)));
         clickOn(anywhere(QStringLiteral("agentRow_agent-sales")));
         QTRY_COMPARE(composer->agentName(), QStringLiteral("Sales Co-Pilot"));
+    }
+    // The composer's menus without a mouse: Return on a pill opens its menu
+    // with the keyboard on the first entry, the arrows move, Return chooses
+    // and Escape closes, the keyboard back on the pill each time; opening
+    // one menu closes another.
+    void composerMenusByKeyboard()
+    {
+        HomeFixture f;
+        QTRY_VERIFY(f.screen());
+        QVERIFY(f.settle());
+        QTRY_VERIFY(!f.container().get<ChatProvider>().state().availableModels.isEmpty());
+        const auto anywhere = [&f](const QString &name) {
+            return testing::itemsNamed(f.window().contentItem(), name).value(0);
+        };
+        const auto focused = [&f] { return f.window().activeFocusItem(); };
+        const auto onPill = [&](const QString &pill) {
+            return focused() && focused()->parentItem() && focused()->parentItem()->objectName() == pill;
+        };
+        auto *composer = f.find(QStringLiteral("homePrompt"))->property("composer").value<composer::ComposerState *>();
+        QVERIFY(composer);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        // Tab from the prompt's field to the model's pill.
+        f.click(f.find(QStringLiteral("composerField")));
+        QTRY_VERIFY(f.find(QStringLiteral("composerField"))->hasActiveFocus());
+        for (int step = 0; step < 12 && !onPill(QStringLiteral("modelSelector")); ++step)
+            QTest::keyClick(&f.window(), Qt::Key_Tab);
+        QVERIFY(onPill(QStringLiteral("modelSelector")));
+
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(focused()->objectName().startsWith(QLatin1String("modelProvider_")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(focused())->role(), QAccessible::MenuItem);
+        const QString firstProvider = focused()->objectName();
+        QTest::keyClick(&f.window(), Qt::Key_Down);
+        QTRY_VERIFY(focused()->objectName().startsWith(QLatin1String("modelProvider_")) && focused()->objectName() != firstProvider);
+        QTest::keyClick(&f.window(), Qt::Key_Up);
+        QTRY_COMPARE(focused()->objectName(), firstProvider);
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(focused()->objectName().startsWith(QLatin1String("modelRow_")));
+        const QString chosen = focused()->objectName().mid(int(qstrlen("modelRow_")));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_COMPARE(composer->modelName(), chosen);
+        QTRY_VERIFY(onPill(QStringLiteral("modelSelector")));
+        QTRY_VERIFY(!anywhere(QStringLiteral("modelProviderPanel")));
+
+        // Escape closes the menu alone.
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(anywhere(QStringLiteral("modelProviderPanel")));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!anywhere(QStringLiteral("modelProviderPanel")));
+        QTRY_VERIFY(onPill(QStringLiteral("modelSelector")));
+        QCOMPARE(composer->modelName(), chosen);
+
+        // One menu at a time: the plus menu, opened by key over the models, replaces them.
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(anywhere(QStringLiteral("modelProviderPanel")));
+        f.click(f.find(QStringLiteral("plusButton")));
+        QTRY_VERIFY(anywhere(QStringLiteral("plusUploadFiles")) && anywhere(QStringLiteral("plusUploadFiles"))->isVisible());
+        QTRY_VERIFY(!anywhere(QStringLiteral("modelProviderPanel")));
+        QTRY_VERIFY(FocusTools::inPopup(focused()));
     }
 };
 

@@ -3,8 +3,10 @@ import Kestrum
 
 // One row of the composer's menus: an icon (or an agent's picture), a
 // title (and subtitle), and whatever trailing control is put in
-// `trailing`. Light grey under the pointer; `selected` rows grey.
-Rectangle {
+// `trailing`. Light grey under the pointer or the keyboard; `selected`
+// rows grey. A menu item to a screen reader; Tab and the arrows reach it,
+// Space and Return press it.
+Clickable {
     id: root
 
     // The icon's asset path, drawn `iconSize` square (in `iconColor` when
@@ -19,23 +21,27 @@ Rectangle {
     property string agentAvatarKind: "none"
     property string title
     property string subtitle
-    property bool selected: false
     property bool tappable: true
     property int verticalInset: 12
     default property alias trailing: trailingRow.data
-
-    readonly property alias hovered: hover.hovered
 
     signal tapped()
 
     implicitWidth: 250
     implicitHeight: Math.max(column.implicitHeight, 22, lead.height) + 2 * root.verticalInset
-    color: root.selected ? Theme.colors.gray100 : (hover.hovered ? Theme.colors.gray50 : Theme.colors.transparent)
     opacity: root.enabled ? 1 : 0.4
+    text: root.title
+    accessibleRole: Accessible.MenuItem
+    cursorShape: root.tappable ? Qt.PointingHandCursor : Qt.ArrowCursor
+    onClicked: {
+        if (root.tappable)
+            root.tapped();
+    }
 
-    HoverHandler {
-        id: hover
-        enabled: root.enabled
+    Rectangle {
+        anchors.fill: parent
+        color: root.selected ? Theme.colors.gray100
+            : (root.hovered || (root.activeFocus && FocusTools.keyboardInUse) ? Theme.colors.gray50 : Theme.colors.transparent)
     }
 
     Item {
@@ -97,12 +103,5 @@ Rectangle {
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-    }
-    MouseArea {
-        anchors.fill: parent
-        z: -1
-        enabled: root.tappable && root.enabled
-        cursorShape: root.tappable ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: root.tapped()
     }
 }

@@ -72,6 +72,11 @@ Popup {
                                 if (providerRow.hovered)
                                     root.hoveredGroup = providerRow.index
                             }
+                            // By key, the provider's models show and take the keyboard.
+                            onClicked: {
+                                root.hoveredGroup = providerRow.index
+                                FocusTools.focusInto(modelColumn)
+                            }
                             AssetBuilder {
                                 width: 16
                                 height: 16

@@ -42,11 +42,32 @@ Item {
             "template": [templateButton, 320]
         }
         const entry = menus[name]
+        // One menu at a time.
+        for (const other in menus) {
+            if (other !== name && root.popups[other])
+                root.popups[other].close()
+        }
         const menu = root.popup(name)
         root.placeBelowOrAbove(menu, entry[0], entry[1])
+        // The keyboard goes into the menu and comes back to its button.
+        menu.focus = true
+        root.menuOpener = entry[0]
         // A hidden panel has not laid out its rows yet: it is placed again
         // when its height arrives.
         menu.open()
+        FocusTools.focusInto(menu.contentItem)
+    }
+    // The button whose menu shows, which the keyboard goes back to.
+    property Item menuOpener: null
+    function menuClosed() {
+        // A menu closed as another opens leaves the keyboard in the other.
+        for (const name of ["plus", "agent", "model", "template"]) {
+            if (root.popups[name] && root.popups[name].visible)
+                return
+        }
+        if (root.menuOpener)
+            FocusTools.focusInto(root.menuOpener, Qt.PopupFocusReason)
+        root.menuOpener = null
     }
     // Puts the keyboard focus in the prompt field.
     function focusPrompt() {
@@ -505,6 +526,7 @@ Item {
             objectName: "plusMenu"
             parent: Overlay.overlay
             onHeightChanged: root.placeBelowOrAbove(plusMenu, plusButton, 460)
+            onClosed: root.menuClosed()
             onOpened: root.placeBelowOrAbove(plusMenu, plusButton, 460)
             composer: root.composer
             usableConnectors: root.usableConnectors
@@ -531,6 +553,7 @@ Item {
             id: agentMenu
             parent: Overlay.overlay
             onHeightChanged: root.placeBelowOrAbove(agentMenu, agentButton, 368)
+            onClosed: root.menuClosed()
             onOpened: root.placeBelowOrAbove(agentMenu, agentButton, 368)
             composer: root.composer
             agents: root.agents
@@ -546,6 +569,7 @@ Item {
             id: modelMenu
             parent: Overlay.overlay
             onHeightChanged: root.placeBelowOrAbove(modelMenu, modelButton, 308)
+            onClosed: root.menuClosed()
             onOpened: root.placeBelowOrAbove(modelMenu, modelButton, 308)
             composer: root.composer
             models: root.models
@@ -557,6 +581,7 @@ Item {
             id: templateMenu
             parent: Overlay.overlay
             onHeightChanged: root.placeBelowOrAbove(templateMenu, templateButton, 320)
+            onClosed: root.menuClosed()
             onOpened: root.placeBelowOrAbove(templateMenu, templateButton, 320)
             composer: root.composer
             onFromDrive: root.openKnowledgePicker("Select a template from Knowledge", false, false)

@@ -186,16 +186,6 @@ Popup {
                             Column {
                                 id: entries
                                 Accessible.role: Accessible.PopupMenu
-                                Keys.onDownPressed: event => {
-                                    const next = actionMenu.contentItem.Window.activeFocusItem.nextItemInFocusChain(true);
-                                    if (next)
-                                        next.forceActiveFocus(Qt.TabFocusReason);
-                                }
-                                Keys.onUpPressed: event => {
-                                    const previous = actionMenu.contentItem.Window.activeFocusItem.nextItemInFocusChain(false);
-                                    if (previous)
-                                        previous.forceActiveFocus(Qt.BacktabFocusReason);
-                                }
                                 Repeater {
                                     model: [
                                         { value: "delete", label: "Delete", shown: true },
