@@ -750,11 +750,14 @@ QList<AnswerBlock> renderAnswerEnd(const QString &text, const RenderOptions &opt
     for (const RenderCache::Piece &piece : std::as_const(cache.pieces))
         before += piece.blocks.size();
     QList<AnswerBlock> blocks = render(text, options, &cache, &kept);
-    if (kept == 0 || kept < before)
+    // The last kept block is given again, as what it is now, when it was
+    // shown as the streaming one (every block of the last rendering was
+    // kept) or is to be shown so (a streaming end that renders to no block,
+    // a fence just opened): the streaming one when nothing follows it; the
+    // kept blocks are not.
+    const bool endIsEmpty = options.streaming && blocks.isEmpty();
+    if (kept == 0 || (kept < before && !endIsEmpty))
         return blocks;
-    // Every block of the last rendering was kept, the last of them shown as
-    // the streaming one: it is given again, as what it is now (the
-    // streaming one still when nothing follows it; the kept blocks are not).
     qsizetype at = 0;
     for (const RenderCache::Piece &piece : std::as_const(cache.pieces)) {
         if (at + piece.blocks.size() < kept) {
@@ -762,7 +765,7 @@ QList<AnswerBlock> renderAnswerEnd(const QString &text, const RenderOptions &opt
             continue;
         }
         AnswerBlock last = piece.blocks.at(kept - 1 - at);
-        if (options.streaming && blocks.isEmpty()) {
+        if (endIsEmpty) {
             last.streaming = true;
             seal(last);
         }
