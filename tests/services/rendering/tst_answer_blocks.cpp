@@ -640,6 +640,8 @@ private Q_SLOTS:
             << words + u"\n\n# Heading\n\n- item [1](citation://d?title=T)\n\n"_qs + words << 0;
         QTest::newRow("citation at the end") << words + u"\n\nLast [2](citation://d?title=T)"_qs << 0;
         QTest::newRow("fence left open") << words + u"\n\n```\ncode\n\nmore code"_qs << 0;
+        // Dropped from the finished answer, the fence lets its code join the list item.
+        QTest::newRow("fence left open after a list item") << words + u"\n\n- item\n\n```\n  code"_qs << 0;
     }
     void finishedAnswerKeepsTheStreamedRows()
     {
