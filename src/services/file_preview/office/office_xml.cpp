@@ -33,11 +33,11 @@ bool holdsNul(QByteArrayView bytes)
 
 // The next token of a part handed to `reader` in pieces: a reader given one
 // large part copies what is left over and over, and holds the whole of it
-// again, decoded.
-// The reader takes the end of what it holds, once the root has closed, for
-// the end of the part: the rest of the part is handed over all the same, and
-// must hold nothing but what may follow the root. Given more after the end,
-// the reader first answers a premature end once, then reads on.
+// again, decoded. The reader takes the end of what it holds, once the root
+// has closed, for the end of the part: the rest of the part is handed over
+// all the same, and must hold nothing but what may follow the root. Given
+// more after that end, the reader first answers a premature end once, then
+// reads on.
 QXmlStreamReader::TokenType readPiecewise(QXmlStreamReader &reader, detail::PartFeeder &feeder)
 {
     bool resumed = false;

@@ -136,9 +136,10 @@ private:
 
 // A part parsed into a tree. The bytes must be well-formed UTF-8 (checked
 // first, never replaced) and well-formed XML without a document type
-// declaration or a NUL character; nesting and node count are capped. Errors are OfficeError:
-// Encoding, Xml, or Limit. The part is read in pieces, never decoded whole:
-// besides the bytes, the tree holds its texts once (two bytes a character)
+// declaration or a NUL character; nesting and node count are capped. Errors
+// are OfficeError: Encoding, Xml, or Limit. The part is read in pieces
+// (wherever they end, it reads the same), never decoded whole: besides the
+// bytes, the tree holds its texts once (two bytes a character)
 // and 20 bytes a node and an attribute, in tables made at the size the
 // part's markup gives up to a cap (a part past it grows them as it goes).
 class XmlDocument {
