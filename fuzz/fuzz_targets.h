@@ -84,7 +84,9 @@ void imageCache(QByteArrayView input);
 void driveAnswers(QByteArrayView input);
 
 // Office packages through the archive and XML layers under small caps:
-// entries read whole, bounded or fail with an office error, never past a cap.
+// entries read whole, bounded or fail with an office error, never past a cap;
+// a part is read or refused as QXmlStreamReader does it given whole,
+// wherever its pieces end.
 void officeArchive(QByteArrayView input);
 // Word documents to HTML: only the converter's own tags, links only to web
 // and mail addresses, the same page every time.

@@ -98,8 +98,13 @@ void answerBlocks(QByteArrayView input)
     streaming.streaming = true;
     rendering::AnswerBlockModel model;
     rendering::RenderCache cache;
+    // The view's way: each tick hands over only the end after the rows it
+    // keeps, the whole text the last tick before the answer finishes.
+    rendering::AnswerBlockModel endModel;
+    rendering::RenderCache endCache;
+    qsizetype kept = 0;
     const qsizetype step = qMax<qsizetype>(1, text.size() / 7);
-    for (qsizetype n = 0; n < text.size(); n += step) {
+    for (qsizetype n = 0; n <= text.size(); n = n < text.size() ? qMin(n + step, text.size()) : n + 1) {
         const auto blocks = rendering::renderAnswer(text.left(n), streaming);
         checkBlocks(blocks);
         check(rendering::renderAnswer(text.left(n), streaming, &cache) == blocks,
@@ -107,10 +112,19 @@ void answerBlocks(QByteArrayView input)
         model.setBlocks(blocks);
         check(model.blocks() == blocks, "the model differs from the tick's blocks");
         checkTableRows(model);
+        auto end = rendering::renderAnswerEnd(text.left(n), streaming, endCache, kept);
+        check(kept <= endModel.rowCount(), "a tick kept more rows than there are");
+        endModel.setBlocksFrom(kept, std::move(end));
+        check(endModel.blocks() == blocks, "the rows of a tick rendered from its end differ from the tick's blocks");
     }
     model.setBlocks(finished);
     check(model.blocks() == finished, "the model differs from the finished answer");
     checkTableRows(model);
+    auto end = rendering::renderAnswerEnd(text, {}, endCache, kept);
+    check(kept <= endModel.rowCount(), "the end kept more rows than there are");
+    endModel.setBlocksFrom(kept, std::move(end));
+    check(endModel.blocks() == finished, "the rows rendered from the end differ from the finished answer");
+    checkTableRows(endModel);
 
     checkClipboardHtml(rendering::markdownToHtml(text));
 

@@ -17,7 +17,8 @@ namespace {
 
 // What the cache must hold: the entries of an LRU cache with a cap on the sum
 // of their sizes. `damaged` entries lost or changed their file behind the
-// cache's back: they still count until a read finds them out.
+// cache's back: they still count until a read finds them out, or, for a lost
+// file, until the cache opens or a write takes the total past the cap.
 struct Model {
     struct Entry {
         QByteArray bytes;
@@ -49,23 +50,27 @@ struct Model {
         if (bytes.size() > cap)
             return false;
         entries.insert(url, Entry{bytes, ++clock});
-        evict();
+        if (total() > cap)
+            evict();
         return true;
     }
-    // The pass of a stored write and of an opening: from the least recently
-    // used on, an entry goes while the total is over the cap, and so does one
-    // whose file is gone (it no longer tells when it was stored).
+    // The pass of an opening and of a write past the cap: an entry whose
+    // file is gone goes first, wherever it stands (it no longer tells when
+    // it was stored, and takes no room from the pictures still there); then,
+    // from the least recently used on, entries go while the total is over
+    // the cap.
     void evict()
     {
+        for (auto it = entries.begin(); it != entries.end();)
+            it = it->hasFile ? std::next(it) : entries.erase(it);
         QStringList order = entries.keys();
         std::sort(order.begin(), order.end(),
                   [this](const QString &a, const QString &b) { return entries[a].use < entries[b].use; });
         qint64 sum = total();
         for (const QString &url : order) {
-            const Entry &entry = entries[url];
-            if (sum <= cap && entry.hasFile)
-                continue;
-            sum -= entry.bytes.size();
+            if (sum <= cap)
+                break;
+            sum -= entries[url].bytes.size();
             entries.remove(url);
         }
     }

@@ -4,11 +4,43 @@
 #include "services/file_preview/office/office_error.h"
 #include "services/file_preview/office/office_xml.h"
 
+#include <QXmlStreamReader>
+
+#include <optional>
+
 namespace kestrum::fuzz {
+
+namespace {
+
+// The tree's verdict on a part against QXmlStreamReader's on the part given
+// whole, as the tree's reader is set up: where the pieces the tree hands it
+// end changes nothing. What the tree reads is read whole; what is read
+// whole the tree reads too, but for its caps, a document type declaration
+// and a NUL character, which it refuses.
+void checkReadAsWhole(const QByteArray &bytes, std::optional<office::OfficeError::Kind> refused)
+{
+    if (refused == office::OfficeError::Kind::Encoding || refused == office::OfficeError::Kind::Limit)
+        return;
+    QXmlStreamReader reader;
+    reader.setNamespaceProcessing(true);
+    reader.setEntityExpansionLimit(1024);
+    reader.addData(QString());
+    reader.addData(bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes);
+    bool declaration = false;
+    while (!reader.atEnd())
+        declaration = reader.readNext() == QXmlStreamReader::DTD || declaration;
+    if (!refused)
+        check(!reader.hasError(), "a part refused read whole was read in pieces");
+    else if (!reader.hasError() && !declaration && !bytes.contains('\0'))
+        check(false, "a part read whole was refused in pieces");
+}
+
+} // namespace
 
 // The input as a ZIP package under small caps: every entry reads whole or
 // fails with an office error, never past its caps, and a bounded read agrees
-// with the whole one; each entry also goes through the XML layer.
+// with the whole one; each entry also goes through the XML layer, which reads
+// or refuses it as QXmlStreamReader does the part given whole.
 void officeArchive(QByteArrayView input)
 {
     office::ArchiveLimits limits;
@@ -39,12 +71,15 @@ void officeArchive(QByteArrayView input)
             }
             office::XmlLimits xmlLimits;
             xmlLimits.maxNodes = 20000;
+            std::optional<office::OfficeError::Kind> refused;
             try {
                 const office::XmlDocument doc = office::XmlDocument::parse(*bytes, xmlLimits);
                 check(!doc.root().isNull(), "a parsed part has no root");
                 doc.root().text();
-            } catch (const office::OfficeError &) {
+            } catch (const office::OfficeError &error) {
+                refused = error.kind();
             }
+            checkReadAsWhole(*bytes, refused);
         }
     } catch (const office::OfficeError &) {
     }

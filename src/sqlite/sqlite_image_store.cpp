@@ -266,39 +266,57 @@ void SqliteImageStore::evictToFit()
 {
     qint64 total = totalBytes();
     using FileClock = std::filesystem::file_time_type::clock;
+    const std::filesystem::file_time_type oldestKept
+        = FileClock::now() - std::chrono::days(NetworkImageDiskCache::kMaxAgeDays);
     // Nothing to drop while the total fits and no entry has grown too old
     // since the last look at their times: a write then asks no file's.
-    if (total <= m_maxBytes && m_oldestStored
-        && *m_oldestStored >= FileClock::now() - std::chrono::days(NetworkImageDiskCache::kMaxAgeDays))
+    if (total <= m_maxBytes && m_oldestStored && *m_oldestStored >= oldestKept)
         return;
     // An entry file keeps the time it was stored. The times are compared on
     // the file system's own clock: a look asks for every entry's, and a
     // file's time as a QDateTime is a conversion to local time each, the
     // time zone looked up anew, on the thread that decodes nothing but
     // shares the core with the interface while a list of pictures fills.
-    // A file that is gone answers no time and goes.
-    const std::filesystem::file_time_type oldestKept
-        = FileClock::now() - std::chrono::days(NetworkImageDiskCache::kMaxAgeDays);
+    // A file that is gone answers no time. It goes first, wherever it stands
+    // in the order of use, and so does one stored too long ago: neither
+    // takes room from the pictures still kept. Then the least recently used
+    // go while the total is over the cap.
     const QDir folder(m_folder);
     QSqlQuery oldest(m_db);
     if (!oldest.exec(QStringLiteral("SELECT key, file, bytes FROM entries ORDER BY last_used ASC")))
         return;
+    struct Stored {
+        QString key;
+        QString file;
+        qint64 bytes = 0;
+        std::filesystem::file_time_type time;
+    };
+    QList<Stored> kept;
     QStringList keys;
-    std::optional<std::filesystem::file_time_type> oldestStored;
     while (oldest.next()) {
-        const QString file = folder.filePath(oldest.value(1).toString());
+        Stored entry{oldest.value(0).toString(), folder.filePath(oldest.value(1).toString()),
+                     oldest.value(2).toLongLong(), {}};
         std::error_code error;
-        const std::filesystem::file_time_type stored
-            = std::filesystem::last_write_time(QFileInfo(file).filesystemFilePath(), error);
-        if (total <= m_maxBytes && !error && stored >= oldestKept) {
-            oldestStored = oldestStored ? std::min(*oldestStored, stored) : stored;
+        entry.time = std::filesystem::last_write_time(QFileInfo(entry.file).filesystemFilePath(), error);
+        if (!error && entry.time >= oldestKept) {
+            kept.append(std::move(entry));
             continue;
         }
-        keys << oldest.value(0).toString();
-        QFile::remove(file);
-        total -= oldest.value(2).toLongLong();
+        keys << entry.key;
+        QFile::remove(entry.file);
+        total -= entry.bytes;
     }
     oldest.finish();
+    std::optional<std::filesystem::file_time_type> oldestStored;
+    for (const Stored &entry : std::as_const(kept)) {
+        if (total <= m_maxBytes) {
+            oldestStored = oldestStored ? std::min(*oldestStored, entry.time) : entry.time;
+            continue;
+        }
+        keys << entry.key;
+        QFile::remove(entry.file);
+        total -= entry.bytes;
+    }
     m_oldestStored = oldestStored;
     if (keys.isEmpty())
         return;

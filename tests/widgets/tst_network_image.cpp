@@ -96,6 +96,47 @@ private Q_SLOTS:
         QCOMPARE(QDir(dir.path()).entryList({u"*.img"_qs}, QDir::Files).size(), 3);
     }
 
+    // A picture whose file went missing, or was stored too long ago, takes
+    // no room from the others: a write past the cap drops it first, however
+    // recently it was used, and no picture still kept goes in its place.
+    void diskCacheDropsLostPicturesBeforeKeptOnes_data()
+    {
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("file gone") << true;
+        QTest::newRow("stored too long ago") << false;
+    }
+    void diskCacheDropsLostPicturesBeforeKeptOnes()
+    {
+        QFETCH(bool, lost);
+        QTemporaryDir dir;
+        NetworkImageDiskCache cache(dir.path(), 300);
+        QVERIFY(cache.write(u"https://a/1"_qs, QByteArray(100, 'a')));
+        QVERIFY(cache.write(u"https://a/2"_qs, QByteArray(100, 'b')));
+        const QStringList before = QDir(dir.path()).entryList({u"*.img"_qs}, QDir::Files);
+        QVERIFY(cache.write(u"https://a/3"_qs, QByteArray(100, 'c')));
+        QStringList third = QDir(dir.path()).entryList({u"*.img"_qs}, QDir::Files);
+        for (const QString &name : before)
+            third.removeAll(name);
+        QCOMPARE(third.size(), 1);
+        QFile file(QDir(dir.path()).filePath(third.first()));
+        if (lost) {
+            QVERIFY(file.remove());
+        } else {
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-NetworkImageDiskCache::kMaxAgeDays - 1),
+                                     QFileDevice::FileModificationTime));
+            file.close();
+        }
+        QVERIFY(cache.write(u"https://a/4"_qs, QByteArray(100, 'd')));
+        QVERIFY(!cache.contains(u"https://a/3"_qs));
+        QCOMPARE(cache.read(u"https://a/1"_qs), QByteArray(100, 'a'));
+        QCOMPARE(cache.read(u"https://a/2"_qs), QByteArray(100, 'b'));
+        QCOMPARE(cache.read(u"https://a/4"_qs), QByteArray(100, 'd'));
+        QCOMPARE(cache.count(), 3);
+        QCOMPARE(cache.totalBytes(), 300);
+        QCOMPARE(QDir(dir.path()).entryList({u"*.img"_qs}, QDir::Files).size(), 3);
+    }
+
     void diskCacheSurvivesARestartAndRepairsLostFiles()
     {
         QTemporaryDir dir;

@@ -16,11 +16,13 @@ namespace kestrum {
 // entry marks it used; writing one evicts the least recently used entries
 // until the total fits the cap, and opening or writing drops the entries
 // stored more than kMaxAgeDays ago. An entry whose file went missing or bad is
-// a miss and is dropped, never an error. An index that is missing, damaged
-// or of another shape, or that cannot take a write, gives way to a fresh one
-// when the cache opens or when a write finds it out, and a fresh index
-// removes the entry files it does not know. Use one instance
-// from one thread (the SQLite connection belongs to it).
+// a miss and is dropped, never an error; one whose file went missing takes no
+// room from the others: opening drops it, and so does a write that takes the
+// total past the cap, before any entry whose file is there. An index that is
+// missing, damaged or of another shape, or that cannot take a write, gives
+// way to a fresh one when the cache opens or when a write finds it out, and a
+// fresh index removes the entry files it does not know. Use one instance from
+// one thread (the SQLite connection belongs to it).
 //
 // The index and the files are kept by the SQLite module (src/sqlite/),
 // loaded with the first cache: Qt's SQL module is not mapped before the

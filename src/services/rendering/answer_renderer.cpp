@@ -559,14 +559,37 @@ void addRest(QStringView source, qsizetype from, AnswerBlockBuilder &builder, QL
     addPiece(std::move(rest), builder, pieces, out);
 }
 
+// Where the fence line starts that the mark-up conversion drops from a
+// finished text (the last of its lines that start with "```", when they are
+// odd); -1 when it drops none.
+qsizetype droppedFenceLine(QStringView text)
+{
+    if (!text.contains(u"```"))
+        return -1;
+    int fences = 0;
+    qsizetype last = -1;
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        if (text.sliced(start, end - start).trimmed().startsWith(u"```")) {
+            ++fences;
+            last = start;
+        }
+        start = end + 1;
+    }
+    return fences % 2 == 1 ? last : -1;
+}
+
 // The answer's text (before the mark-up conversion) in pieces, each converted
 // and parsed alone. The pieces of the last rendering that the text still
-// begins with are taken as they were; only the rest is converted, cut and
-// parsed again, so a tick of a growing answer costs what its end costs.
-// With `kept`, the blocks of the pieces taken as they were are not put in
-// `out` but counted there.
+// begins with are taken as they were, those ending before `takeBefore` only
+// (when it is not -1); only the rest is converted, cut and parsed again, so
+// a tick of a growing answer costs what its end costs. With `kept`, the
+// blocks of the pieces taken as they were are not put in `out` but counted
+// there.
 void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache &cache, QList<AnswerBlock> &out,
-                 const Convert &convert, qsizetype *kept = nullptr)
+                 const Convert &convert, qsizetype *kept = nullptr, qsizetype takeBefore = -1)
 {
     QList<RenderCache::Piece> pieces;
     qsizetype at = 0;
@@ -594,6 +617,8 @@ void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache
             continues = piece.continuesParagraph;
             const qsizetype end = at + piece.source.size();
             if (end > same && QStringView(source).mid(at, piece.source.size()) != piece.source)
+                break;
+            if (takeBefore >= 0 && end >= takeBefore)
                 break;
             // The last piece of the last rendering ended with the text then:
             // it is taken only when the text still ends there.
@@ -705,8 +730,11 @@ QList<AnswerBlock> render(const QString &text, const RenderOptions &options, Ren
     if (cache && !options.streaming && cache->pieces.isEmpty())
         cache = nullptr;
     if (!hasCanvas(shown, cache)) {
+        // A stream's fence left open is dropped from the finished text, and
+        // what followed it may join the block before it: the pieces of the
+        // stream are taken up to that fence.
         if (cache)
-            buildPieces(shown, builder, *cache, blocks, convert, kept);
+            buildPieces(shown, builder, *cache, blocks, convert, kept, options.streaming ? -1 : droppedFenceLine(shown));
         else
             addText(shown);
     } else {
@@ -750,11 +778,14 @@ QList<AnswerBlock> renderAnswerEnd(const QString &text, const RenderOptions &opt
     for (const RenderCache::Piece &piece : std::as_const(cache.pieces))
         before += piece.blocks.size();
     QList<AnswerBlock> blocks = render(text, options, &cache, &kept);
-    if (kept == 0 || kept < before)
+    // The last kept block is given again, as what it is now, when it was
+    // shown as the streaming one (every block of the last rendering was
+    // kept) or is to be shown so (a streaming end that renders to no block,
+    // a fence just opened): the streaming one when nothing follows it; the
+    // kept blocks are not.
+    const bool endIsEmpty = options.streaming && blocks.isEmpty();
+    if (kept == 0 || (kept < before && !endIsEmpty))
         return blocks;
-    // Every block of the last rendering was kept, the last of them shown as
-    // the streaming one: it is given again, as what it is now (the
-    // streaming one still when nothing follows it; the kept blocks are not).
     qsizetype at = 0;
     for (const RenderCache::Piece &piece : std::as_const(cache.pieces)) {
         if (at + piece.blocks.size() < kept) {
@@ -762,7 +793,7 @@ QList<AnswerBlock> renderAnswerEnd(const QString &text, const RenderOptions &opt
             continue;
         }
         AnswerBlock last = piece.blocks.at(kept - 1 - at);
-        if (options.streaming && blocks.isEmpty()) {
+        if (endIsEmpty) {
             last.streaming = true;
             seal(last);
         }

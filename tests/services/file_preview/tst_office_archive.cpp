@@ -334,7 +334,7 @@ private Q_SLOTS:
     // Cut into pieces of every small size, where a cut falls everywhere, a
     // part reads as it reads whole, or is refused as it is: a "]]>" in a
     // text too, which QXmlStreamReader misses when it comes split between
-    // two pieces (and in pieces of one or two bytes, however they fall).
+    // two pieces (a piece of one or two bytes takes it whole).
     void xmlReadsTheSameInPiecesOfAnySize_data()
     {
         QTest::addColumn<QByteArray>("xml");
@@ -353,12 +353,56 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, xml);
         const QString whole = textReadWhole(xml).value_or(QStringLiteral("(refused)"));
-        for (qsizetype size = 3; size <= 24; ++size) {
+        for (qsizetype size = 1; size <= 24; ++size) {
             const QString read = readInPieces(xml, size).text.value_or(QStringLiteral("(refused)"));
             if (read != whole)
                 qWarning("pieces of %lld bytes", qlonglong(size));
             QCOMPARE(read, whole);
         }
+    }
+
+    // Where the 64 KiB pieces of a part end changes nothing: what follows
+    // the root is read when the root ends a piece, and a "]]>" with a NUL
+    // between its brackets is refused whichever piece holds which part of
+    // it (XML has no NUL: a part holding one is refused). Both the tree and
+    // the stream.
+    void xmlPieceEndsChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("read");
+        constexpr qsizetype kPiece = 64 * 1024;
+        // `<a>`, `<b/>` elements and spaces up to `end`, which ends the first
+        // piece `shift` bytes early, then `rest`.
+        const auto part = [](const QByteArray &end, qsizetype shift, const QByteArray &rest) {
+            QByteArray xml = "<a>";
+            const qsizetype fill = kPiece - shift - xml.size() - end.size();
+            xml += QByteArray("<b/> ").repeated(fill / 5) + QByteArray(fill % 5, ' ') + end;
+            Q_ASSERT(xml.size() == kPiece - shift);
+            return xml + rest;
+        };
+        auto row = [](const char *name, const QByteArray &xml, bool read) { QTest::newRow(name) << xml << read; };
+        row("junk after a root ending a piece", part("</a>", 0, "&junk;<<"), false);
+        row("junk after a root ending a byte before a piece", part("</a>", 1, "&junk;<<"), false);
+        row("a second root after a root ending a piece", part("</a>", 0, "<c/>"), false);
+        row("text after a root and spaces ending a piece", part("</a>  ", 0, "x"), false);
+        row("spaces and a comment after a root ending a piece", part("</a>", 0, " <!-- c --> <?p?>\n"), true);
+        row("a ']]>' with a NUL, the piece ending after the NUL", part(QByteArray("c]]\0", 4), 0, "]></a>"), false);
+        row("a ']]>' with a NUL, the piece ending before it", part("c]", 0, QByteArray("]\0]></a>", 8)), false);
+        row("a NUL after brackets before a tag", part(QByteArray("c]]\0", 4), 0, "<d/></a>"), false);
+        row("a ']]>', the piece ending after its brackets", part("c]]", 0, "></a>"), false);
+    }
+    void xmlPieceEndsChangeNothing()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, read);
+        const std::optional<OfficeError::Kind> refused = read ? std::nullopt : std::optional(OfficeError::Kind::Xml);
+        QCOMPARE(errorOf([&] { XmlDocument::parse(xml); }), refused);
+        QCOMPARE(errorOf([&] {
+                     XmlStream stream(xml);
+                     while (stream.next()) {
+                     }
+                 }),
+                 refused);
     }
 
     void billionLaughsIsRefused()

@@ -587,6 +587,40 @@ private Q_SLOTS:
         QVERIFY2(kept >= model.rowCount() / 2, qPrintable(QString::number(kept)));
     }
 
+    // Ticks that end where the end renders to no block (a fence just opened
+    // with its language): the rows are still what the same text renders
+    // at once, the block before the end marked as the one still growing.
+    void endWithoutABlockKeepsTheRowBeforeStreaming_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("ticks");
+        QTest::newRow("a fence opened after a paragraph") << u"a\n\n```html\n"_qs << QList<int>{3, 4, 6, 11};
+        QTest::newRow("a fence opened in one tick") << u"a\n\n```html\n"_qs << QList<int>{4, 11};
+        QTest::newRow("a fence opened after a heading") << u"# Title\n\n```html\n"_qs << QList<int>{9, 10, 12, 17};
+        QTest::newRow("a fence opened after two paragraphs")
+            << u"one\n\ntwo\n\n```html\n"_qs << QList<int>{5, 10, 11, 13, 18};
+    }
+    void endWithoutABlockKeepsTheRowBeforeStreaming()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<int>, ticks);
+        RenderOptions streaming;
+        streaming.streaming = true;
+        AnswerBlockModel model;
+        RenderCache cache;
+        qsizetype kept = 0;
+        for (const int n : ticks) {
+            const QString shown = text.left(n);
+            QList<AnswerBlock> end = renderAnswerEnd(shown, streaming, cache, kept);
+            QVERIFY(kept <= model.rowCount());
+            model.setBlocksFrom(kept, std::move(end));
+            const QList<AnswerBlock> atOnce = renderAnswer(shown, streaming);
+            QCOMPARE(model.blocks(), atOnce);
+            QVERIFY(!atOnce.isEmpty());
+            QCOMPARE(model.index(model.rowCount() - 1).data(AnswerBlockModel::StreamingRole).toBool(), true);
+        }
+    }
+
     // The end of a stream renders only what follows the rows it keeps,
     // and shows what the whole finished text renders: a citation held back
     // while it was written, a fence the stream closed and the conversion
@@ -606,6 +640,8 @@ private Q_SLOTS:
             << words + u"\n\n# Heading\n\n- item [1](citation://d?title=T)\n\n"_qs + words << 0;
         QTest::newRow("citation at the end") << words + u"\n\nLast [2](citation://d?title=T)"_qs << 0;
         QTest::newRow("fence left open") << words + u"\n\n```\ncode\n\nmore code"_qs << 0;
+        // Dropped from the finished answer, the fence lets its code join the list item.
+        QTest::newRow("fence left open after a list item") << words + u"\n\n- item\n\n```\n  code"_qs << 0;
     }
     void finishedAnswerKeepsTheStreamedRows()
     {

@@ -20,15 +20,41 @@ namespace {
 
 constexpr qsizetype kPiece = 64 * 1024;
 
+// XML has no NUL character. QXmlStreamReader takes one for the end of what
+// it was given: after brackets it may read past it, or drop it where a piece
+// ends, so that one part would be refused or read by where its pieces end.
+// A part that holds one is refused before it is read.
+const QString kNulMessage = QStringLiteral("the part holds a NUL character");
+
+bool holdsNul(QByteArrayView bytes)
+{
+    return bytes.indexOf('\0') >= 0;
+}
+
 // The next token of a part handed to `reader` in pieces: a reader given one
 // large part copies what is left over and over, and holds the whole of it
-// again, decoded.
+// again, decoded. The reader takes the end of what it holds, once the root
+// has closed, for the end of the part: the rest of the part is handed over
+// all the same, and must hold nothing but what may follow the root. Given
+// more after that end, the reader first answers a premature end once, then
+// reads on.
 QXmlStreamReader::TokenType readPiecewise(QXmlStreamReader &reader, detail::PartFeeder &feeder)
 {
+    bool resumed = false;
     for (;;) {
         const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token != QXmlStreamReader::Invalid || reader.error() != QXmlStreamReader::PrematureEndOfDocumentError
-            || feeder.done())
+        if (token == QXmlStreamReader::EndDocument && !feeder.done()) {
+            reader.addData(feeder.next(kPiece));
+            resumed = true;
+            continue;
+        }
+        if (token != QXmlStreamReader::Invalid || reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
+            return token;
+        if (resumed) {
+            resumed = false;
+            continue;
+        }
+        if (feeder.done())
             return token;
         reader.addData(feeder.next(kPiece));
     }
@@ -293,10 +319,17 @@ QByteArray PartFeeder::next(qsizetype size)
             qsizetype before = end;
             for (int i = 0; i < 2 && before > at && bytes[before - 1] == ']'; ++i)
                 --before;
-            if (before > at)
+            if (before > at) {
                 end = before;
-            else if (before < end && !piece.isEmpty())
+            } else if (before < end && !piece.isEmpty()) {
                 return piece; // the next piece begins with the brackets
+            } else if (before < end) {
+                // A piece too small for more than brackets: it takes them
+                // all and what follows them.
+                while (end < markup && bytes[end] == ']')
+                    ++end;
+                end = qMin(markup, end + 1);
+            }
         }
         const QByteArrayView plain = bytes.sliced(at, end - at);
         const qsizetype lt = plain.lastIndexOf('<');
@@ -332,6 +365,8 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
         bytes = bytes.sliced(3);
     if (!bytes.isValidUtf8())
         fail(OfficeError::Kind::Encoding, QStringLiteral("the part is not valid UTF-8"));
+    if (holdsNul(bytes))
+        fail(OfficeError::Kind::Xml, kNulMessage);
 
     XmlDocument doc;
     // Made once the root has begun (a part refused before it reserves
@@ -642,6 +677,7 @@ XmlStream::XmlStream(const QByteArray &utf8, XmlLimits limits)
     , m_bytes(utf8)
     , m_feeder{m_bytes}
     , m_limits(limits)
+    , m_holdsNul(holdsNul(m_bytes))
 {
     m_reader->setNamespaceProcessing(true);
     m_reader->setEntityExpansionLimit(1024);
@@ -651,6 +687,8 @@ XmlStream::XmlStream(const QByteArray &utf8, XmlLimits limits)
 
 int XmlStream::readNext()
 {
+    if (m_holdsNul)
+        fail(OfficeError::Kind::Xml, kNulMessage);
     return readPiecewise(*m_reader, m_feeder);
 }
 

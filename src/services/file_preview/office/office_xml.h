@@ -44,7 +44,7 @@ struct PartFeeder {
 
     bool done() const { return at >= bytes.size(); }
     // The next piece: at most `size` bytes (a few more where it cuts), or
-    // more to end an instruction; at least one.
+    // more to end an instruction or to hold a "]]>" whole; at least one.
     QByteArray next(qsizetype size);
 
 private:
@@ -136,9 +136,10 @@ private:
 
 // A part parsed into a tree. The bytes must be well-formed UTF-8 (checked
 // first, never replaced) and well-formed XML without a document type
-// declaration; nesting and node count are capped. Errors are OfficeError:
-// Encoding, Xml, or Limit. The part is read in pieces, never decoded whole:
-// besides the bytes, the tree holds its texts once (two bytes a character)
+// declaration or a NUL character; nesting and node count are capped. Errors
+// are OfficeError: Encoding, Xml, or Limit. The part is read in pieces
+// (wherever they end, it reads the same), never decoded whole: besides the
+// bytes, the tree holds its texts once (two bytes a character)
 // and 20 bytes a node and an attribute, in tables made at the size the
 // part's markup gives up to a cap (a part past it grows them as it goes).
 class XmlDocument {
@@ -213,8 +214,9 @@ void XmlElement::forEachText(F &&f) const
 QByteArray utf8Part(const QByteArray &bytes, bool lenient);
 
 // A part read element by element, without building a tree, under the rules
-// of XmlDocument::parse: no document type declaration or entity, nesting
-// capped; errors are OfficeError (Xml, Limit). Names are local names.
+// of XmlDocument::parse: no document type declaration, entity or NUL
+// character, nesting capped; errors are OfficeError (Xml, Limit). Names are
+// local names.
 class XmlStream {
 public:
     // `utf8`: well-formed UTF-8 (see utf8Part), whatever the part declares.
@@ -249,6 +251,7 @@ private:
     int m_depth = 0;
     bool m_start = false;
     bool m_sawRoot = false;
+    bool m_holdsNul = false;
 };
 
 } // namespace kestrum::office
