@@ -476,8 +476,11 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
         ? reply->readAll()
         : QByteArray();
     written += rest.size();
-    if (tooLarge || (maxBytes && written > *maxBytes))
+    if (tooLarge || (maxBytes && written > *maxBytes)) {
+        // An earlier download of the file is no longer what the file is.
+        co_await invalidate(fileId);
         throw FilePreviewDownloadError::largerThanAllowed();
+    }
     if (watched.end() == core::WatchedReply::End::TimedOut)
         throw FilePreviewDownloadError(
             QStringLiteral("Download failed: %1").arg(describe(QNetworkReply::TimeoutError)).toStdString(), 0,

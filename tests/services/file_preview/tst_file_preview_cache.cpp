@@ -217,6 +217,26 @@ private Q_SLOTS:
                      kPdfBytes);
     }
 
+    // A file refused as too large takes its earlier download with it: the
+    // entry and the file, gone stale meanwhile, which nothing would look at
+    // again before the sign-out.
+    void tooLargeDropsTheEarlierDownload()
+    {
+        Fixture f;
+        f.download(QStringLiteral("doc1"), QStringLiteral("report.pdf"));
+        f.run->clock->advance(FilePreviewCache::kFreshForMs);
+        bool tooLarge = false;
+        try {
+            f.download(QStringLiteral("doc1"), QStringLiteral("report.pdf"), QStringLiteral("report.pdf"),
+                       kPdfBytes.size() - 1);
+        } catch (const FilePreviewDownloadError &error) {
+            tooLarge = error.tooLarge();
+        }
+        QVERIFY(tooLarge);
+        QVERIFY(!f.index().contains("doc1"));
+        QVERIFY(f.folderEntries().isEmpty());
+    }
+
     // Only fresh files are kept, and of those no more than the cap, the
     // oldest going first with the page written beside it; a sign-out
     // deletes the folder and the index.
