@@ -391,7 +391,7 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
     });
 
     QNetworkAccessManager network;
-    QNetworkRequest request(url);
+    QNetworkRequest request = core::storageRequest(url);
     for (auto it = headers.cbegin(); it != headers.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     // The same time limits as the service's requests; the clock is the
