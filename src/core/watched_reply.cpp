@@ -336,6 +336,17 @@ qint64 downloadLimitFor(qint64 listedBytes)
     return listedBytes + std::max(kLeastMargin, listedBytes / 10);
 }
 
+QNetworkRequest storageRequest(const QUrl &address)
+{
+    QNetworkRequest request(address);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    return request;
+}
+
 QCoro::Task<BodyWritten> writeBodyTo(WatchedReply *watched, QIODevice *out, qint64 maxBytes)
 {
     constexpr qint64 kPieceBytes = 256 * 1024;
@@ -346,9 +357,17 @@ QCoro::Task<BodyWritten> writeBodyTo(WatchedReply *watched, QIODevice *out, qint
     const auto take = [&written, &received, watched, out, maxBytes] {
         QNetworkReply *shown = watched->reply();
         while (shown && !written.tooLarge && !written.writeFailed && shown->bytesAvailable() > 0) {
+            const int status = shown->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (status < 200 || status > 299)
+                written.refused = true;
             const QByteArray bytes = shown->read(kPieceBytes);
             received += bytes.size();
-            if (received > maxBytes) {
+            if (written.refused) {
+                if (received > maxBytes) {
+                    watched->cancel();
+                    return;
+                }
+            } else if (received > maxBytes) {
                 written.tooLarge = true;
                 watched->cancel();
             } else if (out->write(bytes) != bytes.size()) {
@@ -362,6 +381,12 @@ QCoro::Task<BodyWritten> writeBodyTo(WatchedReply *watched, QIODevice *out, qint
     QObject::disconnect(pieces);
     if (watched->reply() && watched->end() == WatchedReply::End::Finished)
         take();
+    // An answer with no body at all is told the same.
+    if (QNetworkReply *ended = watched->reply()) {
+        const int status = ended->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status != 0 && (status < 200 || status > 299))
+            written.refused = true;
+    }
     co_return written;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <QNetworkRequest>
 #include <QtGlobal>
 
 class QIODevice;
@@ -138,18 +139,30 @@ void limitReadAhead(QNetworkReply *reply, qint64 bytes);
 inline constexpr qint64 kUnlistedDownloadBytes = 4LL * 1024 * 1024 * 1024;
 qint64 downloadLimitFor(qint64 listedBytes);
 
+// The request of a download from the storage (a pre-signed address, an
+// export, a file of the drive): a redirect is followed only within the
+// address's own origin, as the service's requests are; one to anywhere else
+// fails the reply (InsecureRedirectError) before anything is asked there.
+// No cookie goes with it or is kept from it, and nothing of it is cached.
+QNetworkRequest storageRequest(const QUrl &address);
+
 // What writing an answer's body into a file came to: more than the limit
 // came, or the file took less than it was given (either cancels the reply
-// there).
+// there); or the answer was no file (a status outside 2xx: a refusal, a
+// redirect not followed), whose body went nowhere.
 struct BodyWritten {
     bool tooLarge = false;
     bool writeFailed = false;
+    bool refused = false;
 };
 
 // Writes `watched`'s body into `out` as it arrives, with the network a
 // piece (256 KiB) ahead at most, so that the memory holds one piece at a
-// time, and stops past `maxBytes`; then awaits the reply's end. The caller
-// keeps both alive and awaits it at once.
+// time, and stops past `maxBytes`; then awaits the reply's end. Only the
+// body of an answer whose status is 2xx is written: any other is read and
+// dropped (the reply is cancelled should it run past `maxBytes`), and the
+// caller still finds its status on the reply. The caller keeps both alive
+// and awaits it at once.
 QCoro::Task<BodyWritten> writeBodyTo(WatchedReply *watched, QIODevice *out, qint64 maxBytes);
 
 } // namespace kestrum::core

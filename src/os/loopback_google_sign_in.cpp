@@ -236,15 +236,41 @@ QCoro::Task<GoogleSignInResult> LoopbackGoogleSignIn::signIn(GoogleSignInSetting
     core::ReplyLimits limits = core::ReplyLimits::all(kExchangeLimit);
     limits.maxBytes = kMaxAnswerBytes;
     core::WatchedReply watched(manager.post(request, form), limits, clock);
-    co_await watched.finished();
+    // The answer is taken as it arrives and the network reads no further
+    // ahead than a piece: a flood waits in the connection, not in the
+    // memory, until the size limit ends it.
+    QByteArray body;
+    bool overLimit = false;
     QNetworkReply *reply = watched.reply();
+    core::limitReadAhead(reply, kReadPieceBytes);
+    const auto takeAnswer = [&body, &overLimit, &watched] {
+        QNetworkReply *taken = watched.reply();
+        if (overLimit || !taken)
+            return;
+        body += taken->read(kMaxAnswerBytes + 1 - body.size());
+        if (body.size() > kMaxAnswerBytes) {
+            overLimit = true;
+            body.clear();
+            watched.cancel();
+        }
+    };
+    const QMetaObject::Connection taking = QObject::connect(reply, &QNetworkReply::readyRead, reply, takeAnswer);
+    co_await watched.finished();
+    QObject::disconnect(taking);
+    reply = watched.reply();
     if (watched.end() == core::WatchedReply::End::TimedOut)
         co_return endedAs(Outcome::TimedOut);
+    if (overLimit) {
+        qCWarning(lcApp) << "Google sign-in: the token answer is larger than" << kMaxAnswerBytes << "bytes";
+        co_return endedAs(Outcome::Failed);
+    }
     if (watched.end() != core::WatchedReply::End::Finished || !reply) {
         co_return endedAs(Outcome::Failed);
     }
+    takeAnswer();
+    if (overLimit)
+        co_return endedAs(Outcome::Failed);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->readAll();
     if (status != 200) {
         qCWarning(lcApp) << "Google sign-in: the token exchange failed with status" << status;
         co_return endedAs(Outcome::Failed);

@@ -28,6 +28,8 @@ public:
     // hold (tokens are a few kilobytes).
     static constexpr std::chrono::seconds kExchangeLimit{30};
     static constexpr qint64 kMaxAnswerBytes = 256 * 1024;
+    // The network reads no further ahead of the token answer's reader.
+    static constexpr qint64 kReadPieceBytes = 64 * 1024;
     // What the listener holds at most, and how long a connection may stay
     // without a whole request.
     static constexpr int kMaxOpenConnections = 16;

@@ -1,6 +1,7 @@
 #include "harness/event_loop.h"
 #include "harness/fake_clock.h"
 #include "harness/fetching_browser.h"
+#include "harness/flood_proxy.h"
 #include "harness/recording_listener.h"
 #include "harness/standin_fixture.h"
 #include "harness/test_registry.h"
@@ -275,6 +276,30 @@ private Q_SLOTS:
         QVERIFY(!(*result)->idToken);
         testing::drainEvents();
         QCOMPARE(elsewhere.connections(), 0);
+    }
+
+    // A token answer without end is read no further ahead than a piece past
+    // the limit: the flood waits in the connection, which is closed once the
+    // limit is passed, and the sign-in fails.
+    void aFloodOfTokenAnswerIsReadOnlyToItsLimit()
+    {
+        testing::StandinFixture standin;
+        testing::FloodProxy token(standin.baseUrl(), {.floodPath = QStringLiteral("/oauth/google/token"),
+                                                      .floodVerb = "POST",
+                                                      .contentType = "application/json",
+                                                      .piece = QByteArray(64 * 1024, ' ')});
+        platform::GoogleSignInSettings settings = settingsFor(standin);
+        settings.tokenUrl = token.url(QStringLiteral("/oauth/google/token"));
+        testing::FakeClock clock;
+        testing::FetchingBrowser browser;
+        platform::LoopbackGoogleSignIn flow;
+        Result result = std::make_shared<std::optional<GoogleSignInResult>>();
+        auto running = signIn(flow, settings, browser, clock, result);
+        QTRY_VERIFY(result->has_value());
+        QCOMPARE(int((*result)->outcome), int(Outcome::Failed));
+        QCOMPARE(token.floods(), 1);
+        QTRY_COMPARE(token.floodsRunning(), 0);
+        QVERIFY2(token.floodedBytes() < 8 * 1024 * 1024, qPrintable(QString::number(token.floodedBytes())));
     }
 
     // A browser the person closed never comes back: after two minutes the

@@ -539,7 +539,9 @@ BaseCachedNetworkImage { width: 64; height: 64 }
         QTest::newRow("loading, no placeholder") << url << int(Loading) << false << true << int(NetworkImages::Nothing);
         QTest::newRow("ready") << url << int(Ready) << true << true << int(NetworkImages::Picture);
         QTest::newRow("failed") << url << int(Error) << true << true << int(NetworkImages::Failure);
-        QTest::newRow("failed, no error view") << url << int(Error) << true << false << int(NetworkImages::Nothing);
+        // A failure all the same: what stands in for the picture is then
+        // its user's (an avatar's initial).
+        QTest::newRow("failed, no error view") << url << int(Error) << true << false << int(NetworkImages::Failure);
     }
     void viewChoice()
     {

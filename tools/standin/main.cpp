@@ -9,10 +9,15 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QLoggingCategory>
+#include <QSaveFile>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -33,6 +38,26 @@ void addDemoInvitations(kestrum::standin::Server &server)
                                                                       {"verifiedAt", nullptr}});
         }
     }
+}
+
+// The port kept in `path`, when it names one a person's program may listen on.
+std::optional<quint16> keptPort(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    bool ok = false;
+    const uint port = file.read(16).trimmed().toUInt(&ok);
+    if (!ok || port < 1024 || port > 65535)
+        return std::nullopt;
+    return quint16(port);
+}
+
+bool keepPort(const QString &path, quint16 port)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(port) + '\n') > 0 && file.commit();
 }
 
 } // namespace
@@ -61,7 +86,15 @@ int main(int argc, char **argv)
     QCommandLineOption paceOption(QStringLiteral("pace"),
                                   QStringLiteral("Characters a second of streamed answers (0: all at once)."),
                                   QStringLiteral("N"), defaultPace);
-    parser.addOptions({portOption, hostOption, fixturesOption, paceOption});
+    // The demo's port: the same across its starts while nothing else holds
+    // it (the stored sign-in belongs to the service's address). The port is
+    // the stand-in's own once it listens there, so it is written only then;
+    // whoever starts the demo takes the port from the "listening on" line.
+    QCommandLineOption portFileOption(QStringLiteral("port-file"),
+                                      QStringLiteral("Listen on the port kept in FILE when that can be done, else on "
+                                                     "any free port, and keep that one there once listening."),
+                                      QStringLiteral("FILE"));
+    parser.addOptions({portOption, hostOption, fixturesOption, paceOption, portFileOption});
     parser.process(application);
 
     bool portOk = false;
@@ -93,11 +126,25 @@ int main(int argc, char **argv)
     }
     addDemoInvitations(server);
     kestrum::standin::demo_files::addDemoFiles(server);
-    if (!server.listen(address, quint16(port))) {
-        std::fprintf(stderr, "kestrum-standin: cannot listen on %s:%u: %s\n", qPrintable(address.toString()), port,
-                     qPrintable(server.errorString()));
+    const QString portFile = parser.value(portFileOption);
+    bool listening = false;
+    if (portFile.isEmpty()) {
+        listening = server.listen(address, quint16(port));
+    } else {
+        const std::optional<quint16> kept = keptPort(portFile);
+        listening = (kept && server.listen(address, *kept)) || server.listen(address, 0);
+    }
+    if (!listening) {
+        if (portFile.isEmpty())
+            std::fprintf(stderr, "kestrum-standin: cannot listen on %s:%u: %s\n", qPrintable(address.toString()), port,
+                         qPrintable(server.errorString()));
+        else
+            std::fprintf(stderr, "kestrum-standin: cannot listen on %s: %s\n", qPrintable(address.toString()),
+                         qPrintable(server.errorString()));
         return 1;
     }
+    if (!portFile.isEmpty() && keptPort(portFile) != server.port() && !keepPort(portFile, server.port()))
+        std::fprintf(stderr, "kestrum-standin: the port could not be kept in %s\n", qPrintable(portFile));
     std::printf("kestrum-standin listening on %s\n", qPrintable(server.baseUrl().toString()));
     // What a newcomer needs to sign in by hand: the code the stand-in "mails".
     const auto &signIn = server.data()[QStringLiteral("sign_in")];

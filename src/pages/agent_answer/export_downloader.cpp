@@ -81,7 +81,7 @@ QCoro::Task<ExportDownloader::Fetched> ExportDownloader::fetchInto(QString addre
     if (!out.open(QIODevice::WriteOnly))
         throw ExportDownloadError("The file could not be saved in the chosen folder.");
     QNetworkAccessManager manager;
-    QNetworkRequest request{QUrl(address)};
+    const QNetworkRequest request = core::storageRequest(QUrl(address));
     core::WatchedReply watched(manager.get(request), api::ApiTimeouts().replyLimits(), m_container.clock());
     QNetworkReply *reply = watched.reply();
     // A file larger than allowed stops with little more off the connection

@@ -173,7 +173,7 @@ QCoro::Task<FileSaveResult> downloadAndSave(core::Container &container, QString 
     bool writeFailed = false;
     {
         QNetworkAccessManager network;
-        QNetworkRequest request(address);
+        const QNetworkRequest request = core::storageRequest(address);
         core::ReplyLimits limits;
         limits.firstByte = std::chrono::seconds(120);
         limits.betweenPieces = std::chrono::seconds(120);

@@ -345,7 +345,7 @@ QCoro::Task<bool> DownloadNotifier::transfer(int id, QString url, QString path, 
         qCWarning(lcState) << "DownloadNotifier - the chosen file cannot be written";
         co_return false;
     }
-    QNetworkRequest request(address);
+    const QNetworkRequest request = core::storageRequest(address);
     core::WatchedReply watched(m_network.get(request), api::ApiTimeouts().replyLimits(), m_container.clock());
     QNetworkReply *reply = watched.reply();
     m_running.insert(id, watched.canceller());

@@ -391,7 +391,7 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
     });
 
     QNetworkAccessManager network;
-    QNetworkRequest request(url);
+    QNetworkRequest request = core::storageRequest(url);
     for (auto it = headers.cbegin(); it != headers.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     // The same time limits as the service's requests; the clock is the
@@ -476,8 +476,11 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
         ? reply->readAll()
         : QByteArray();
     written += rest.size();
-    if (tooLarge || (maxBytes && written > *maxBytes))
+    if (tooLarge || (maxBytes && written > *maxBytes)) {
+        // An earlier download of the file is no longer what the file is.
+        co_await invalidate(fileId);
         throw FilePreviewDownloadError::largerThanAllowed();
+    }
     if (watched.end() == core::WatchedReply::End::TimedOut)
         throw FilePreviewDownloadError(
             QStringLiteral("Download failed: %1").arg(describe(QNetworkReply::TimeoutError)).toStdString(), 0,

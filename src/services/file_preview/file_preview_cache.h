@@ -103,7 +103,8 @@ public:
     // TimeoutError.
     // With `maxBytes`, a file that is (or says it is) larger fails with a
     // FilePreviewDownloadError whose tooLarge() is set, as soon as it is
-    // known: nothing more of it is downloaded. A refusal (a status of 400
+    // known: nothing more of it is downloaded, and an earlier download
+    // of `fileId` goes (its entry and its file). A refusal (a status of 400
     // or more) fails with its status whatever its body's length: that body
     // is not the file.
     QCoro::Task<QFileInfo> downloadAndCacheFile(QString fileId, QString fileName, QUrl url,

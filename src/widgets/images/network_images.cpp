@@ -207,7 +207,9 @@ int NetworkImages::view(const QString &url, int imageStatus, bool hasPlaceholder
     case Ready:
         return Picture;
     case Error:
-        return hasErrorView ? Failure : Nothing;
+        // A failure whatever shows it: an avatar without an error view
+        // shows its initial in its place.
+        return Failure;
     default:
         return hasPlaceholder ? Placeholder : Nothing;
     }

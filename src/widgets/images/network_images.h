@@ -129,10 +129,12 @@ public:
     // The Image source of a BlurHash placeholder; empty without a hash.
     Q_INVOKABLE static QString blurHashSource(const QString &hash);
     // The view for an address, the Image's status and the builders given:
-    // the picture once ready; the placeholder while it loads; the error view
-    // when it failed, or at once for an empty address (then the placeholder
-    // when there is no error view); otherwise nothing (nor before the
-    // picture is asked for: one in memory is ready as soon as it is).
+    // the picture once ready; the placeholder while it loads; the failure
+    // when it failed, with an error view or without one (what stands in
+    // for the picture then is its user's, an avatar's initial), or at once
+    // for an empty address (then the placeholder when there is no error
+    // view); otherwise nothing (nor before the picture is asked for: one in
+    // memory is ready as soon as it is).
     Q_INVOKABLE static int view(const QString &url, int imageStatus, bool hasPlaceholder, bool hasErrorView);
     // The BlurHash placeholder stands in while loading when no placeholder
     // view is given.

@@ -7,6 +7,7 @@
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/flood_proxy.h"
+#include "harness/recording_listener.h"
 #include "harness/test_registry.h"
 #include "os/fake_file_picker.h"
 #include "pages/agent_answer/candidate_details_store.h"
@@ -190,6 +191,28 @@ private Q_SLOTS:
         QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
         QTRY_COMPARE(storage.floodsRunning(), 0);
         QVERIFY2(storage.floodedBytes() < kLimit + 8 * 1024 * 1024, qPrintable(QString::number(storage.floodedBytes())));
+    }
+
+    // An export whose storage address moved to another host fails without
+    // asking there, and nothing stands in the folder for the file.
+    void movedElsewhereIsNotFollowed()
+    {
+        testing::RecordingListener elsewhere;
+        const QByteArray moved = elsewhere.address(u"http"_qs, u"/deck.pdf"_qs).toUtf8();
+        m_env->standin().route("GET", u"/exports/deck.pdf"_qs, [moved](const standin::Request &) {
+            return standin::Response::raw("moved", "text/plain", 302).withHeader("Location", moved);
+        });
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        m_picker->pickedFolder = QUrl::fromLocalFile(folder.path());
+        ExportDownloader downloader(m_env->container());
+        const auto failure = failureOf<ExportDownloadError>(
+            downloader.download(exported(u"deck.pdf"_qs, m_env->standin().url(u"/exports/deck.pdf"_qs).toString())));
+        QVERIFY(failure);
+        QCOMPARE(QString::fromUtf8(failure->what()), u"The file could not be downloaded."_qs);
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        testing::drainEvents();
+        QCOMPARE(elsewhere.connections(), 0);
     }
 
     // Owners and folder paths are learned once; a candidate's own path needs

@@ -6,6 +6,8 @@
 #include "harness/api_test_env.h"
 #include "harness/handheld_settings.h"
 #include "harness/quick_items.h"
+#include "harness/recording_listener.h"
+#include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "pages/setting/members/members_provider.h"
@@ -138,6 +140,70 @@ private Q_SLOTS:
         QTRY_COMPARE(f.container().get<CacheAuth>().originalWorkspace().userRole, QStringLiteral("member"));
         QTRY_VERIFY(!f.find(QStringLiteral("membersInviteButton")));
         QTRY_COMPARE(f.container().get<MembersProvider>().state().adminCount, 1);
+    }
+
+    // A record picture the picture rule refuses (another host, by http or
+    // by https) is never asked for and leaves the initial in its place: on
+    // the members rows of both layouts, and on the desktop settings' own
+    // avatar.
+    void refusedPicturesShowTheInitial_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("scheme");
+        for (const char *face : {"phone member row", "desktop member row", "settings avatar"}) {
+            for (const char *scheme : {"http", "https"})
+                QTest::addRow("%s, %s on another host", face, scheme) << QString::fromLatin1(face) << QString::fromLatin1(scheme);
+        }
+    }
+    void refusedPicturesShowTheInitial()
+    {
+        QFETCH(QString, face);
+        QFETCH(QString, scheme);
+        testing::RecordingListener elsewhere;
+        const QString picture = elsewhere.address(scheme, QStringLiteral("/face.png"));
+        members_page::MembersOnEither f(face == u"phone member row" ? DeviceType::Mobile : DeviceType::Desktop);
+        for (standin::Json &user : f.standin().data()[QStringLiteral("sign_in")]["users"])
+            user["avatar"] = picture.toStdString();
+
+        QQuickItem *initial = nullptr;
+        if (face == u"settings avatar") {
+            // The stored sign-in's person gets the picture the service now
+            // gives them.
+            QVERIFY(f.openDestination(QStringLiteral("settings"), QStringLiteral("desktopSettingsContent")));
+            CacheAuth &auth = f.container().get<CacheAuth>();
+            models::UserResponse self = auth.userOrDefault();
+            self.avatar = picture;
+            auth.saveAuthWithNewUserResponse(self);
+            const QObject *screen = f.find(QStringLiteral("desktopSettingsContent"))
+                                        ->findChild<QObject *>(QStringLiteral("desktopSettingScreenState"));
+            QVERIFY(screen);
+            QTRY_COMPARE(screen->property("userAvatar").toString(), picture);
+            QTRY_VERIFY(f.find(QStringLiteral("settingUserInitial")));
+            initial = f.find(QStringLiteral("settingUserInitial"));
+        } else {
+            QVERIFY(f.openMembers());
+            const models::MembersResponse *sora = nullptr;
+            for (const models::MembersResponse &row : f.container().get<MembersProvider>().state().members) {
+                if (row.id == testing::kSoraId)
+                    sora = &row;
+            }
+            QVERIFY(sora);
+            QCOMPARE(sora->avatarText(), picture);
+            QQuickItem *row = f.find(QStringLiteral("memberRow_") + testing::kSoraId);
+            QVERIFY(row);
+            QTRY_VERIFY((initial = testing::firstVisible(row, QStringLiteral("memberRowInitial"))));
+        }
+        QVERIFY(!initial->property("text").toString().isEmpty());
+        // Grabbed in English (https) and in Korean (http).
+        const bool korean = scheme == u"http";
+        if (korean)
+            f.setLocale(QStringLiteral("ko_KR"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(initial->isVisible());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("refused-picture-") + face.replace(u' ', u'-')
+                                                         + (korean ? QStringLiteral("-ko") : QStringLiteral("-en")))
+                     .isEmpty());
+        QCOMPARE(elsewhere.connections(), 0);
     }
 };
 

@@ -213,6 +213,27 @@ private slots:
         QCOMPARE(env.standin().requests().size(), before);
     }
 
+    // A text whose address moved to another host is not read there: the
+    // other host's body never becomes the canvas's text.
+    void textMovedElsewhereIsNotRead()
+    {
+        ApiTestEnv env;
+        testing::StandinFixture other;
+        other->route("GET", QStringLiteral("/text.md"), [](const standin::Request &) {
+            return standin::Response::raw("# not the canvas", "text/markdown");
+        });
+        const QByteArray to = other.url(QStringLiteral("/text.md")).toEncoded();
+        env.standin().route("GET", QStringLiteral("/texts/moved.md"), [to](const standin::Request &) {
+            return standin::Response::raw("moved", "text/plain", 302).withHeader("Location", to);
+        });
+        CanvasTextDownload download(env.container().clock());
+        const CanvasTextDownload::Fetched fetched =
+            run(download.fetch(env.standin().url(QStringLiteral("/texts/moved.md")).toString(), kTextLimit));
+        QCOMPARE(fetched.text, std::optional<QString>());
+        QVERIFY(!fetched.tooLarge);
+        QCOMPARE(other->requests("GET", QStringLiteral("/text.md")).size(), 0);
+    }
+
     // A text larger than the limit is refused, whether its length says so or
     // its bytes run past the limit; the network reads little more than the
     // limit off the connection. At the limit it is read.

@@ -217,6 +217,26 @@ private Q_SLOTS:
                      kPdfBytes);
     }
 
+    // A file refused as too large takes its earlier download with it: the
+    // entry and the file, gone stale meanwhile, which nothing would look at
+    // again before the sign-out.
+    void tooLargeDropsTheEarlierDownload()
+    {
+        Fixture f;
+        f.download(QStringLiteral("doc1"), QStringLiteral("report.pdf"));
+        f.run->clock->advance(FilePreviewCache::kFreshForMs);
+        bool tooLarge = false;
+        try {
+            f.download(QStringLiteral("doc1"), QStringLiteral("report.pdf"), QStringLiteral("report.pdf"),
+                       kPdfBytes.size() - 1);
+        } catch (const FilePreviewDownloadError &error) {
+            tooLarge = error.tooLarge();
+        }
+        QVERIFY(tooLarge);
+        QVERIFY(!f.index().contains("doc1"));
+        QVERIFY(f.folderEntries().isEmpty());
+    }
+
     // Only fresh files are kept, and of those no more than the cap, the
     // oldest going first with the page written beside it; a sign-out
     // deletes the folder and the index.
@@ -426,6 +446,45 @@ private Q_SLOTS:
             QCOMPARE(error.statusCode(), 404);
         }
         QVERIFY(f.folderEntries().isEmpty());
+    }
+
+    // The storage's redirect is followed within its own origin only: one
+    // to another host fails the download before anything is asked there, so
+    // that host's body never becomes the preview's file.
+    void redirectsStayWithinTheStorage_data()
+    {
+        QTest::addColumn<bool>("elsewhere");
+        QTest::newRow("302 to another host") << true;
+        QTest::newRow("302 within the storage") << false;
+    }
+    void redirectsStayWithinTheStorage()
+    {
+        QFETCH(bool, elsewhere);
+        Fixture f;
+        testing::StandinFixture other;
+        other->route("GET", QStringLiteral("/picture.png"), [](const standin::Request &) {
+            return standin::Response::raw("\x89PNG not the notes", "image/png");
+        });
+        const QByteArray to = elsewhere ? other.url(QStringLiteral("/picture.png")).toEncoded()
+                                        : f.url(QStringLiteral("report.pdf")).toEncoded();
+        f.standin->route("GET", QStringLiteral("/preview/moved.md"), [to](const standin::Request &) {
+            return standin::Response::raw("moved", "text/plain", 302).withHeader("Location", to);
+        });
+        if (!elsewhere) {
+            QCOMPARE(contentOf(f.download(QStringLiteral("doc6"), QStringLiteral("notes.md"), QStringLiteral("moved.md"))
+                                   .filePath()),
+                     kPdfBytes);
+            return;
+        }
+        try {
+            f.download(QStringLiteral("doc6"), QStringLiteral("notes.md"), QStringLiteral("moved.md"));
+            QFAIL("a redirect to another host was followed");
+        } catch (const FilePreviewDownloadError &error) {
+            QCOMPARE(error.statusCode(), 302);
+        }
+        QVERIFY(f.folderEntries().isEmpty());
+        QVERIFY(!f.index().contains("doc6"));
+        QCOMPARE(other->requests("GET", QStringLiteral("/picture.png")).size(), 0);
     }
 
     void refusedDownloadGivesItsStatusAndRetryWithHeaders()

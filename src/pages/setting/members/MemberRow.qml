@@ -68,6 +68,7 @@ Item {
                     color: Theme.colors.gray100
                     clip: true
                     AppText {
+                        objectName: "memberRowInitial"
                         anchors.centerIn: parent
                         visible: root.row.showsInitial || (root.row.showsPicture && picture.failed)
                         text: root.row.initial

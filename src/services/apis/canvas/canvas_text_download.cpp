@@ -29,10 +29,7 @@ QCoro::Task<CanvasTextDownload::Fetched> CanvasTextDownload::fetch(QString preSi
     const QUrl address(preSignedUrl);
     if (address.scheme() != u"http" && address.scheme() != u"https")
         co_return Fetched{};
-    QNetworkRequest request{address};
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    const QNetworkRequest request = core::storageRequest(address);
     core::WatchedReply watched(m_client->get(request), core::ReplyLimits::all(kLimit), m_clock);
     QNetworkReply *reply = watched.reply();
     core::limitReadAhead(reply, kPieceBytes);

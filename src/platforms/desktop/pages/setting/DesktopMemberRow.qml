@@ -77,6 +77,7 @@ Item {
                     radius: 15
                     color: Theme.colors.gray100
                     AppText {
+                        objectName: "memberRowInitial"
                         anchors.centerIn: parent
                         visible: root.row.showsInitial || (root.row.showsPicture && picture.failed)
                         text: root.row.initial

@@ -309,7 +309,7 @@ QCoro::Task<FilePreviewDialogState::Fetched> FilePreviewDialogState::downloadTo(
     if (!out.open(QIODevice::WriteOnly))
         co_return Fetched::Failed;
     QNetworkAccessManager network;
-    core::WatchedReply watched(network.get(QNetworkRequest(address)), api::ApiTimeouts().replyLimits(),
+    core::WatchedReply watched(network.get(core::storageRequest(address)), api::ApiTimeouts().replyLimits(),
                                container()->clock());
     QNetworkReply *reply = watched.reply();
     // Written as it arrives: the memory holds one piece at a time, and a

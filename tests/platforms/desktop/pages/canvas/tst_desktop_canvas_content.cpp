@@ -10,6 +10,7 @@
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/flood_proxy.h"
+#include "harness/recording_listener.h"
 #include "harness/test_registry.h"
 #include "os/fake_file_picker.h"
 #include "pages/canvas/canvas_download.h"
@@ -335,6 +336,8 @@ private Q_SLOTS:
         QTest::newRow("saved") << "file" << "";
         QTest::newRow("larger than allowed") << "flood" << S::current().error_download_too_large();
         QTest::newRow("refused") << "404" << S::current().error_download_file_failed();
+        // The storage's address moved to another host: nothing is asked there.
+        QTest::newRow("moved to another host") << "302" << S::current().error_download_file_failed();
     }
     void exportGoesIntoTheChosenFile()
     {
@@ -352,9 +355,13 @@ private Q_SLOTS:
         }
         picker.savePaths << QUrl::fromLocalFile(path);
         const QByteArray pdf = "%PDF-1.4\n" + QByteArray(300 * 1024, 'p');
-        env.standin().route("GET", QStringLiteral("/exports/plan.pdf"), [answer, pdf](const standin::Request &) {
+        testing::RecordingListener elsewhere;
+        const QByteArray moved = elsewhere.address(QStringLiteral("http"), QStringLiteral("/plan.pdf")).toUtf8();
+        env.standin().route("GET", QStringLiteral("/exports/plan.pdf"), [answer, pdf, moved](const standin::Request &) {
             if (answer == u"404")
                 return standin::Response::raw("<Error><Code>NoSuchKey</Code></Error>", "application/xml", 404);
+            if (answer == u"302")
+                return standin::Response::raw("moved", "text/plain", 302).withHeader("Location", moved);
             return standin::Response::raw(pdf, "application/pdf");
         });
         FloodProxy storage(env.standin().baseUrl(), {.floodPath = QStringLiteral("/flood/"),
@@ -378,6 +385,8 @@ private Q_SLOTS:
             QCOMPARE(file.readAll(), QByteArray("what was there"));
         }
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("plan.pdf")});
+        testing::drainEvents();
+        QCOMPARE(elsewhere.connections(), 0);
         if (answer == u"flood") {
             QTRY_COMPARE(storage.floodsRunning(), 0);
             QVERIFY2(storage.floodedBytes() < 8 * 1024 * 1024, qPrintable(QString::number(storage.floodedBytes())));

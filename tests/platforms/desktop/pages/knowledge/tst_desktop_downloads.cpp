@@ -10,6 +10,7 @@
 #include "harness/locale_scope.h"
 #include "harness/api_test_env.h"
 #include "harness/quick_items.h"
+#include "harness/recording_listener.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
@@ -195,6 +196,32 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find(QStringLiteral("downloadProgressOverlay")));
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("downloads-too-large-") + locale.left(2)).isEmpty());
+    }
+
+    // A storage address that moved to another host fails the transfer
+    // without asking there: nothing is saved, and no other host's body
+    // stands in for the file.
+    void movedElsewhereFails()
+    {
+        DownloadFixture f(QStringLiteral("en_US"));
+        QVERIFY(f.openDrive());
+        const auto files = f.ownFiles(1);
+        QCOMPARE(files.size(), 1);
+        QTemporaryDir target;
+        QVERIFY(target.isValid());
+        f.picker->savePaths << QUrl::fromLocalFile(target.filePath(files[0].second));
+        testing::RecordingListener elsewhere;
+        const QByteArray moved = elsewhere.address(QStringLiteral("http"), QStringLiteral("/file")).toUtf8();
+        f.standin().route("GET", QStringLiteral("/storage/*key"), [moved](const standin::Request &) {
+            return standin::Response::raw("moved", "text/plain", 302).withHeader("Location", moved);
+        });
+        f.downloads().download({files[0].first}, {});
+        QTRY_COMPARE(f.downloads().state().failedCount, 1);
+        QCOMPARE(f.downloads().state().completedCount, 0);
+        QVERIFY(QDir(target.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(f.reveal->shown.isEmpty());
+        testing::drainEvents();
+        QCOMPARE(elsewhere.connections(), 0);
     }
 
     // Signing out stops a running transfer: nothing is saved and the panel

@@ -10,6 +10,7 @@
 #include "harness/event_loop.h"
 #include "harness/flood_proxy.h"
 #include "harness/office_package.h"
+#include "harness/recording_listener.h"
 #include "harness/recording_url_opener.h"
 #include "harness/test_registry.h"
 #include "os/fake_standard_dirs.h"
@@ -398,6 +399,39 @@ private Q_SLOTS:
         const qint64 saved = storage.floodedBytes() - previewed;
         QVERIFY2(saved < core::downloadLimitFor(kListed) + 8 * 1024 * 1024, qPrintable(QString::number(saved)));
         QVERIFY(QDir(env.downloads()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // "Download" of a file too large to preview whose storage address has
+    // since moved to another host fails without asking there: nothing of
+    // that host lands in the Downloads folder.
+    void saveOfAMovedFileFails()
+    {
+        PreviewEnv env;
+        testing::RecordingListener elsewhere;
+        const QByteArray moved = elsewhere.address(QStringLiteral("http"), QStringLiteral("/notes.md")).toUtf8();
+        auto asked = std::make_shared<int>(0);
+        env.api.standin().route("GET", QStringLiteral("/files/notes.md"), [asked, moved](const standin::Request &) {
+            if ((*asked)++ == 0)
+                return standin::Response::raw(QByteArray(4096, '#'), "text/markdown");
+            return standin::Response::raw("moved", "text/plain", 302).withHeader("Location", moved);
+        });
+        FilePreviewDialogState state(env.api.container());
+        FilePreviewDialogState::Request request;
+        request.fileName = QStringLiteral("notes.md");
+        request.fileUrl = env.api.standin().url(QStringLiteral("/files/notes.md")).toString();
+        request.fileSize = 1000;
+        state.open(request);
+        QTRY_VERIFY(settled(state));
+        QCOMPARE(state.unsupportedTitle(), QStringLiteral("File Too Large to Preview"));
+
+        const ToastHelper &toasts = env.api.container().get<ToastHelper>();
+        state.saveToDownloads();
+        QTRY_COMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.messageAt(0), QStringLiteral("Download failed"));
+        QCOMPARE(*asked, 2);
+        QVERIFY(QDir(env.downloads()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        testing::drainEvents();
+        QCOMPARE(elsewhere.connections(), 0);
     }
 
     void saveNeverReplacesAFile()
