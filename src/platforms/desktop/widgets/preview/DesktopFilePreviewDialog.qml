@@ -33,7 +33,12 @@ Popup {
     }
 
     parent: Overlay.overlay
-    anchors.centerIn: parent
+    // Centred on whole pixels: a page of the web view drawn by OpenGL is a
+    // texture of whole pixels, which a half-pixel offset resamples, doubling
+    // some rows and dropping others (the bottoms of g and y, the tops of T).
+    // A popup's own centring does not round as an item's does.
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
     width: parent ? Math.round(parent.width * 0.7) : 0
     height: parent ? Math.round(parent.height * 0.85) : 0
     modal: true

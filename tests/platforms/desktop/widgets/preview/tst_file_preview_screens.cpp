@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QQuickItem>
+#include <QSGRendererInterface>
 #include <QQuickTextDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -388,6 +389,58 @@ private Q_SLOTS:
         }
 
         app.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
+    }
+
+    // A Word page lies on whole pixels of the window in windows whose free
+    // space around the dialog is odd: drawn by OpenGL, the web view's page is
+    // a texture of whole pixels, which a half-pixel offset resamples, so that
+    // some rows of its letters doubled and others went (the bottoms of g and
+    // y, the tops of T). The tests also run this on OpenGL (the .opengl
+    // entry), as a person's machine draws it, where the grabs show the page.
+    void aWordPageLiesOnWholePixels_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("1366x768 en") << QSize(1366, 768) << "en_US";
+        QTest::newRow("1365x769 ko") << QSize(1365, 769) << "ko_KR";
+    }
+    void aWordPageLiesOnWholePixels()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, locale);
+        QTemporaryDir root;
+        SignedInApp app({.size = size, .locale = locale});
+        app.app().platform().add(std::make_unique<platform::FakeStandardDirs>(root.path()));
+        standin::demo_files::addDemoFiles(app.standin());
+        QVERIFY(QTest::qWaitFor([&] { return shown(app.window(), QStringLiteral("sidebarItem_drive")) && app.app().navigatorSettled(); }, 10000));
+        click(app.window(), shown(app.window(), QStringLiteral("sidebarItem_drive")));
+        const QString folder = QStringLiteral("Team library");
+        QTRY_VERIFY_WITH_TIMEOUT(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", folder)
+                                     && shown(app.window(), QStringLiteral("desktopShellContent"))
+                                     && !shown(app.window(), QStringLiteral("desktopShellContent"))->property("busy").toBool(),
+                                 10000);
+        (void)app.window().grabWindow();
+        QTest::mouseDClick(&app.window(), Qt::LeftButton, {},
+                           centreOf(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", folder)));
+        const QString name = QStringLiteral("Leave policy 2026.docx");
+        QTRY_VERIFY_WITH_TIMEOUT(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", name), 10000);
+        (void)app.window().grabWindow();
+        QTest::mouseDClick(&app.window(), Qt::LeftButton, {},
+                           centreOf(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", name)));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(app.window(), QStringLiteral("filePreviewPageBrowser")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(app.window(), QStringLiteral("filePreviewPageCover")), 20000);
+        QVERIFY(waitUntilStill(app.window(), kLooping, 10000));
+
+        QQuickItem *page = shown(app.window(), QStringLiteral("filePreviewPageBrowser"));
+        const QRectF drawn = page->mapRectToScene(QRectF(QPointF(0, 0), page->size()));
+        QVERIFY2(drawn.toRect() == drawn && !drawn.isEmpty(),
+                 qPrintable(QStringLiteral("the page lies at %1, %2 (%3 x %4)")
+                                .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
+        const bool openGL = app.window().rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
+        QVERIFY(!grabScreenshot(app.window(), QStringLiteral("file-preview-word-%1-%2%3")
+                                                  .arg(QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0),
+                                                       locale.left(2), openGL ? QStringLiteral("-opengl") : QString()))
+                     .isEmpty());
     }
 
     // A cited source in the drawer opens the same dialog, which can add it
