@@ -431,16 +431,23 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!shown(app.window(), QStringLiteral("filePreviewPageCover")), 20000);
         QVERIFY(waitUntilStill(app.window(), kLooping, 10000));
 
+        // In the window's own pixels (a denser screen's too, QT_SCALE_FACTOR).
         QQuickItem *page = shown(app.window(), QStringLiteral("filePreviewPageBrowser"));
+        const qreal ratio = app.window().effectiveDevicePixelRatio();
         const QRectF drawn = page->mapRectToScene(QRectF(QPointF(0, 0), page->size()));
-        QVERIFY2(drawn.toRect() == drawn && !drawn.isEmpty(),
-                 qPrintable(QStringLiteral("the page lies at %1, %2 (%3 x %4)")
-                                .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
-        const bool openGL = app.window().rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
-        QVERIFY(!grabScreenshot(app.window(), QStringLiteral("file-preview-word-%1-%2%3")
-                                                  .arg(QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0),
-                                                       locale.left(2), openGL ? QStringLiteral("-opengl") : QString()))
-                     .isEmpty());
+        const QRectF pixels(drawn.topLeft() * ratio, drawn.size() * ratio);
+        const auto whole = [](qreal v) { return qAbs(v - qRound(v)) < 0.01; };
+        QVERIFY2(whole(pixels.x()) && whole(pixels.y()) && whole(pixels.width()) && whole(pixels.height())
+                     && !pixels.isEmpty(),
+                 qPrintable(QStringLiteral("the page lies at %1, %2 (%3 x %4) in pixels")
+                                .arg(pixels.x()).arg(pixels.y()).arg(pixels.width()).arg(pixels.height())));
+        QString shot = QStringLiteral("file-preview-word-%1-%2")
+                           .arg(QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0), locale.left(2));
+        if (app.window().rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL)
+            shot += QStringLiteral("-opengl");
+        if (ratio != 1)
+            shot += QStringLiteral("-x") + QString::number(ratio);
+        QVERIFY(!grabScreenshot(app.window(), shot).isEmpty());
     }
 
     // A cited source in the drawer opens the same dialog, which can add it
