@@ -25,8 +25,40 @@ include(GNUInstallDirs)
 set(KESTRUM_APP_ID "example.kestrum.Kestrum")
 set(KESTRUM_RELEASE_DATE "2026-12-27")
 set(KESTRUM_RELEASE_DATE_RFC2822 "Sun, 27 Dec 2026 12:00:00 +0000")
-set(KESTRUM_SCREENSHOT_BASE "${KESTRUM_PROD_WEB_BASE}/screenshots" CACHE STRING
-    "Where the metainfo's screenshots are published (the 1366 x 768 grabs of the screen tests, build/<preset>/screenshots)")
+# A software centre fetches the homepage and the screenshots from these
+# addresses (and `appstreamcli validate` checks that they answer), so they
+# stay out of the metainfo and the package until a packager names addresses
+# that exist: a broken picture or link is worse than none.
+# (A build folder configured before keeps the placeholder the screenshots'
+# address once defaulted to: it goes as well.)
+if(KESTRUM_SCREENSHOT_BASE STREQUAL "${KESTRUM_PROD_WEB_BASE}/screenshots")
+    unset(KESTRUM_SCREENSHOT_BASE CACHE)
+endif()
+set(KESTRUM_HOMEPAGE "" CACHE STRING "The product's homepage, for the metainfo and the package (none when empty)")
+set(KESTRUM_SCREENSHOT_BASE "" CACHE STRING
+    "Where the metainfo's screenshots are published (the 1366 x 768 grabs of the screen tests, build/<preset>/screenshots; none when empty)")
+set(KESTRUM_METAINFO_URL "")
+if(KESTRUM_HOMEPAGE)
+    set(KESTRUM_METAINFO_URL "\n  <url type=\"homepage\">${KESTRUM_HOMEPAGE}</url>")
+endif()
+set(KESTRUM_METAINFO_SCREENSHOTS "")
+if(KESTRUM_SCREENSHOT_BASE)
+    set(KESTRUM_METAINFO_SCREENSHOTS "
+  <screenshots>
+    <screenshot type=\"default\">
+      <caption>The home screen</caption>
+      <image type=\"source\" width=\"1366\" height=\"768\">${KESTRUM_SCREENSHOT_BASE}/desktop-home-en-1366.png</image>
+    </screenshot>
+    <screenshot>
+      <caption>An answer with its sources</caption>
+      <image type=\"source\" width=\"1366\" height=\"768\">${KESTRUM_SCREENSHOT_BASE}/desktop-chat-complete-en.png</image>
+    </screenshot>
+    <screenshot>
+      <caption>The sources of a chat</caption>
+      <image type=\"source\" width=\"1366\" height=\"768\">${KESTRUM_SCREENSHOT_BASE}/desktop-chat-sources-en.png</image>
+    </screenshot>
+  </screenshots>")
+endif()
 set(KESTRUM_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 set(KESTRUM_ICON_SVG "${CMAKE_SOURCE_DIR}/assets/own/marks/kestrum_mark.svg")
 
@@ -125,7 +157,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_SECTION "net")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KESTRUM_PROD_WEB_BASE}")
+if(KESTRUM_HOMEPAGE)
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KESTRUM_HOMEPAGE}")
+endif()
 # The package's long description (CPack puts the summary above it).
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Kestrum signs in to a hosted AI workspace and chats with its AI agents,
 which answer from the workspace's knowledge base with citations, reasoning

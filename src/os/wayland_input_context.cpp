@@ -173,17 +173,41 @@ bool waylandTextInputNeedsSeat(const QStringList &globals)
     return textInput && !globals.contains(QLatin1String("wl_seat"));
 }
 
+namespace {
+
+// The names that give Qt's Wayland input context: none, or its own.
+bool selectsWaylandInput(const QByteArray &requested)
+{
+    return requested.isEmpty() || requested == "wayland";
+}
+
+} // namespace
+
+QByteArray waylandInputModule(const QByteArray &requested, const QStringList &globals)
+{
+    if (selectsWaylandInput(requested) && waylandTextInputNeedsSeat(globals))
+        return QByteArrayLiteral("compose");
+    return requested;
+}
+
 void chooseWaylandInputContext()
 {
-    if (!qEnvironmentVariableIsEmpty("QT_IM_MODULE"))
+    const QByteArray requested = qgetenv("QT_IM_MODULE");
+    if (!selectsWaylandInput(requested))
         return;
     const QString socket = waylandSocketPath();
     if (socket.isEmpty())
         return;
-    if (!waylandTextInputNeedsSeat(waylandGlobals(socket)))
+    const QByteArray module = waylandInputModule(requested, waylandGlobals(socket));
+    if (module == requested)
         return;
-    qCInfo(lcStartup) << "the Wayland compositor offers text input without a seat: text fields use Qt's own input";
-    qputenv("QT_IM_MODULE", "compose");
+    if (requested.isEmpty())
+        qCInfo(lcStartup) << "the Wayland compositor offers text input without a seat: text fields use Qt's own input";
+    else
+        qCWarning(lcStartup).noquote() << "QT_IM_MODULE=" + QString::fromLatin1(requested)
+                                              + " would end the program here: the Wayland compositor offers text"
+                                                " input without a seat; text fields use Qt's own input";
+    qputenv("QT_IM_MODULE", module);
 }
 
 } // namespace kestrum::platform

@@ -40,9 +40,16 @@ QString waylandSocketPath();
 // backend, a phone's shell before its input devices come up).
 bool waylandTextInputNeedsSeat(const QStringList &globals);
 
+// The QT_IM_MODULE to run with when the person's is `requested` ("" for
+// none) and the compositor offers `globals`. None and "wayland" select Qt's
+// Wayland input context: with a compositor it would end the program on, Qt's
+// plain one ("compose"); any other choice, and these where they work, are
+// kept.
+QByteArray waylandInputModule(const QByteArray &requested, const QStringList &globals);
+
 // Before the application object exists: on such a compositor, text fields
 // use Qt's plain input context (keys arrive through the seat once there is
-// one; no input method). A QT_IM_MODULE the user set is kept.
+// one; no input method), and the log says so.
 void chooseWaylandInputContext();
 
 } // namespace kestrum::platform

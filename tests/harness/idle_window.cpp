@@ -146,8 +146,8 @@ QStringList loadingIn(QQuickWindow &window)
 QStringList waitUntilLoaded(QQuickWindow &window, int timeoutMs)
 {
     QStringList loading;
-    QTest::qWaitFor([&] { return (loading = loadingIn(window)).isEmpty(); }, timeoutMs);
-    return loading;
+    const bool loaded = QTest::qWaitFor([&] { return (loading = loadingIn(window)).isEmpty(); }, timeoutMs);
+    return loaded ? QStringList() : loading;
 }
 
 Idleness watchIdle(QQuickWindow &window, FakeClock &clock, int ms)

@@ -83,6 +83,18 @@ def expected_files(app_id):
     return files
 
 
+def cache_values(build, *names):
+    """The values of CMake cache variables of the build folder ('' when unset)."""
+    values = dict.fromkeys(names, "")
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as f:
+        for line in f:
+            name, _, value = line.rstrip("\n").partition("=")
+            name = name.split(":")[0]
+            if name in values:
+                values[name] = value
+    return values
+
+
 def png_size(path):
     with open(path, "rb") as f:
         head = f.read(24)
@@ -110,12 +122,26 @@ def check_files(build, app_id):
         check(entry.get("Categories"), "the entry has categories")
 
         metainfo = os.path.join(prefix, "share/metainfo/%s.metainfo.xml" % app_id)
-        run([tool("appstreamcli"), "validate", "--no-net", metainfo])
+        run([tool("appstreamcli"), "validate", "--pedantic", "--no-net", metainfo])
         with open(metainfo, encoding="utf-8") as f:
             text = f.read()
         for needed in ("<id>%s</id>" % app_id, '<launchable type="desktop-id">%s.desktop</launchable>' % app_id,
-                       "<screenshot", "<release ", "<content_rating"):
+                       "<release ", "<content_rating"):
             check(needed in text, "the metainfo lacks %s" % needed)
+        # A software centre fetches every address the metainfo names: only
+        # those a packager configured are there (the homepage, the
+        # screenshots), never one at a placeholder host, which answers
+        # nothing and shows as a broken picture.
+        configured = cache_values(build, "KESTRUM_HOMEPAGE", "KESTRUM_SCREENSHOT_BASE")
+        for address in re.findall(r"https?://[^<\s\"]+", text):
+            check(any(base and address.startswith(base) for base in configured.values()),
+                  "the metainfo names %s, which no configured address holds" % address)
+        screenshots = configured.get("KESTRUM_SCREENSHOT_BASE")
+        check(("<screenshot" in text) == bool(screenshots),
+              "the metainfo's screenshots do not follow KESTRUM_SCREENSHOT_BASE (%r)" % screenshots)
+        if screenshots:
+            for name in ("desktop-home-en-1366.png", "desktop-chat-complete-en.png", "desktop-chat-sources-en.png"):
+                check("%s/%s</image>" % (screenshots, name) in text, "the metainfo lacks the screenshot %s" % name)
 
         # The program looks for the entry by the same id (kApplicationId,
         # kept as UTF-16 in the os layer).
@@ -354,6 +380,10 @@ def check_package(build, app_id):
         # Every shared library the program and its libraries link is the
         # package's own or comes with one it depends on.
         depends = depended_packages(deb_fields(deb, "Depends"))
+        # The package's homepage is the configured one, or none.
+        homepage = cache_values(build, "KESTRUM_HOMEPAGE")["KESTRUM_HOMEPAGE"]
+        check(deb_fields(deb, "Homepage").strip() == homepage,
+              "the package's homepage is %r, not %r" % (deb_fields(deb, "Homepage").strip(), homepage))
         own = set(LIBRARIES)
         linked = {}
         for elf in ["usr/bin/kestrum"] + ["usr/%s/%s" % (LIBDIR, lib) for lib in LIBRARIES]:

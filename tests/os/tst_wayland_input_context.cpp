@@ -103,6 +103,34 @@ private Q_SLOTS:
         QCOMPARE(pieces.status(), status);
         QCOMPARE(pieces.globals(), globals);
     }
+
+    // The person's QT_IM_MODULE stays wherever it works; where Qt's Wayland
+    // input context would end the program, Qt's plain one takes its place.
+    void choosesTheInputModule_data()
+    {
+        QTest::addColumn<QByteArray>("requested");
+        QTest::addColumn<QStringList>("globals");
+        QTest::addColumn<QByteArray>("module");
+        const QStringList seatless{"wl_compositor", "zwp_text_input_manager_v1"};
+        const QStringList seated{"wl_compositor", "wl_seat", "zwp_text_input_manager_v1"};
+        QTest::newRow("none, no seat") << QByteArray() << seatless << QByteArray("compose");
+        QTest::newRow("wayland, no seat") << QByteArray("wayland") << seatless << QByteArray("compose");
+        QTest::newRow("wayland, the input method's protocol and no seat")
+            << QByteArray("wayland") << QStringList{"wl_compositor", "qt_text_input_method_manager_v1"}
+            << QByteArray("compose");
+        QTest::newRow("wayland, a seat") << QByteArray("wayland") << seated << QByteArray("wayland");
+        QTest::newRow("wayland, no text input") << QByteArray("wayland") << QStringList{"wl_compositor"}
+                                                << QByteArray("wayland");
+        QTest::newRow("none, a seat") << QByteArray() << seated << QByteArray();
+        QTest::newRow("another input method, no seat") << QByteArray("ibus") << seatless << QByteArray("ibus");
+    }
+    void choosesTheInputModule()
+    {
+        QFETCH(QByteArray, requested);
+        QFETCH(QStringList, globals);
+        QFETCH(QByteArray, module);
+        QCOMPARE(platform::waylandInputModule(requested, globals), module);
+    }
 };
 
 KESTRUM_REGISTER_TEST(TestWaylandInputContext)

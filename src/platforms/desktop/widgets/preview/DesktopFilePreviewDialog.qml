@@ -33,9 +33,16 @@ Popup {
     }
 
     parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: parent ? Math.round(parent.width * 0.7) : 0
-    height: parent ? Math.round(parent.height * 0.85) : 0
+    // Centred on whole pixels of the screen, and whole pixels in size: a page
+    // of the web view drawn by OpenGL is a texture of whole pixels, which a
+    // part-pixel offset or size resamples, doubling some rows and dropping
+    // others (the bottoms of g and y, the tops of T). A popup's own centring
+    // does not round as an item's does.
+    readonly property real pixelRatio: Screen.devicePixelRatio
+    x: parent ? Math.round((parent.width - width) / 2 * pixelRatio) / pixelRatio : 0
+    y: parent ? Math.round((parent.height - height) / 2 * pixelRatio) / pixelRatio : 0
+    width: parent ? Math.round(parent.width * 0.7 * pixelRatio) / pixelRatio : 0
+    height: parent ? Math.round(parent.height * 0.85 * pixelRatio) / pixelRatio : 0
     modal: true
     // The keyboard comes to the open preview: Escape closes it, and no key
     // reaches the list behind it (Delete there would ask to trash its

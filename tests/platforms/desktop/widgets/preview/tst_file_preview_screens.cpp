@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QQuickItem>
+#include <QSGRendererInterface>
 #include <QQuickTextDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -388,6 +389,65 @@ private Q_SLOTS:
         }
 
         app.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
+    }
+
+    // A Word page lies on whole pixels of the window in windows whose free
+    // space around the dialog is odd: drawn by OpenGL, the web view's page is
+    // a texture of whole pixels, which a half-pixel offset resamples, so that
+    // some rows of its letters doubled and others went (the bottoms of g and
+    // y, the tops of T). The tests also run this on OpenGL (the .opengl
+    // entry), as a person's machine draws it, where the grabs show the page.
+    void aWordPageLiesOnWholePixels_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("1366x768 en") << QSize(1366, 768) << "en_US";
+        QTest::newRow("1365x769 ko") << QSize(1365, 769) << "ko_KR";
+    }
+    void aWordPageLiesOnWholePixels()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, locale);
+        QTemporaryDir root;
+        SignedInApp app({.size = size, .locale = locale});
+        app.app().platform().add(std::make_unique<platform::FakeStandardDirs>(root.path()));
+        standin::demo_files::addDemoFiles(app.standin());
+        QVERIFY(QTest::qWaitFor([&] { return shown(app.window(), QStringLiteral("sidebarItem_drive")) && app.app().navigatorSettled(); }, 10000));
+        click(app.window(), shown(app.window(), QStringLiteral("sidebarItem_drive")));
+        const QString folder = QStringLiteral("Team library");
+        QTRY_VERIFY_WITH_TIMEOUT(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", folder)
+                                     && shown(app.window(), QStringLiteral("desktopShellContent"))
+                                     && !shown(app.window(), QStringLiteral("desktopShellContent"))->property("busy").toBool(),
+                                 10000);
+        (void)app.window().grabWindow();
+        QTest::mouseDClick(&app.window(), Qt::LeftButton, {},
+                           centreOf(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", folder)));
+        const QString name = QStringLiteral("Leave policy 2026.docx");
+        QTRY_VERIFY_WITH_TIMEOUT(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", name), 10000);
+        (void)app.window().grabWindow();
+        QTest::mouseDClick(&app.window(), Qt::LeftButton, {},
+                           centreOf(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", name)));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(app.window(), QStringLiteral("filePreviewPageBrowser")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(app.window(), QStringLiteral("filePreviewPageCover")), 20000);
+        QVERIFY(waitUntilStill(app.window(), kLooping, 10000));
+
+        // In the window's own pixels (a denser screen's too, QT_SCALE_FACTOR).
+        QQuickItem *page = shown(app.window(), QStringLiteral("filePreviewPageBrowser"));
+        const qreal ratio = app.window().effectiveDevicePixelRatio();
+        const QRectF drawn = page->mapRectToScene(QRectF(QPointF(0, 0), page->size()));
+        const QRectF pixels(drawn.topLeft() * ratio, drawn.size() * ratio);
+        const auto whole = [](qreal v) { return qAbs(v - qRound(v)) < 0.01; };
+        QVERIFY2(whole(pixels.x()) && whole(pixels.y()) && whole(pixels.width()) && whole(pixels.height())
+                     && !pixels.isEmpty(),
+                 qPrintable(QStringLiteral("the page lies at %1, %2 (%3 x %4) in pixels")
+                                .arg(pixels.x()).arg(pixels.y()).arg(pixels.width()).arg(pixels.height())));
+        QString shot = QStringLiteral("file-preview-word-%1-%2")
+                           .arg(QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0), locale.left(2));
+        if (app.window().rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL)
+            shot += QStringLiteral("-opengl");
+        if (ratio != 1)
+            shot += QStringLiteral("-x") + QString::number(ratio);
+        QVERIFY(!grabScreenshot(app.window(), shot).isEmpty());
     }
 
     // A cited source in the drawer opens the same dialog, which can add it
