@@ -6446,6 +6446,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>No more tags available</source>
         <translation>No more tags available</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device is available</source>
+        <translation>No sound device is available</translation>
+    </message>
     <message id="no_suggestions_yet">
         <source>No suggestions yet</source>
         <translation>No suggestions yet</translation>

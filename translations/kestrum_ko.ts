@@ -6434,6 +6434,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>No more tags available</source>
         <translation>더 이상 사용할 수 있는 태그가 없습니다</translation>
     </message>
+    <message id="no_sound_device">
+        <source>No sound device is available</source>
+        <translation>사용할 수 있는 사운드 장치가 없습니다</translation>
+    </message>
     <message id="no_suggestions_yet">
         <source>No suggestions yet</source>
         <translation>아직 추천 항목이 없습니다</translation>

@@ -1541,6 +1541,7 @@ enum Index : int {
     k_nav_home,
     k_nav_knowledge,
     k_no_more_tags_available,
+    k_no_sound_device,
     k_no_suggestions_yet,
     k_no_tags_assigned,
     k_no_tags_available,
@@ -3909,6 +3910,7 @@ constexpr S::Message kMessages[] = {
     {"nav_home", u"Home", ""},
     {"nav_knowledge", u"Knowledge", ""},
     {"no_more_tags_available", u"No more tags available", ""},
+    {"no_sound_device", u"No sound device is available", ""},
     {"no_suggestions_yet", u"No suggestions yet", ""},
     {"no_tags_assigned", u"No tags assigned yet", ""},
     {"no_tags_available", u"No tags available", ""},
@@ -7817,6 +7819,8 @@ QString S::nav_knowledge() const
 { return lookup(k_nav_knowledge); }
 QString S::no_more_tags_available() const
 { return lookup(k_no_more_tags_available); }
+QString S::no_sound_device() const
+{ return lookup(k_no_sound_device); }
 QString S::no_suggestions_yet() const
 { return lookup(k_no_suggestions_yet); }
 QString S::no_tags_assigned() const

@@ -1579,6 +1579,7 @@ public:
     QString nav_home() const;
     QString nav_knowledge() const;
     QString no_more_tags_available() const;
+    QString no_sound_device() const;
     QString no_suggestions_yet() const;
     QString no_tags_assigned() const;
     QString no_tags_available() const;

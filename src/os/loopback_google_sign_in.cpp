@@ -232,10 +232,9 @@ QCoro::Task<GoogleSignInResult> LoopbackGoogleSignIn::signIn(GoogleSignInSetting
     // The code and the proof key go to the token address only: a redirect
     // is an answer like any other, never followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QNetworkAccessManager manager;
     core::ReplyLimits limits = core::ReplyLimits::all(kExchangeLimit);
     limits.maxBytes = kMaxAnswerBytes;
-    core::WatchedReply watched(manager.post(request, form), limits, clock);
+    core::WatchedReply watched(m_network.post(request, form), limits, clock);
     // The answer is taken as it arrives and the network reads no further
     // ahead than a piece: a flood waits in the connection, not in the
     // memory, until the size limit ends it.

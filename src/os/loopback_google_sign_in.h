@@ -2,6 +2,8 @@
 
 #include "os/google_sign_in.h"
 
+#include <QNetworkAccessManager>
+
 #include <chrono>
 
 namespace kestrum::platform {
@@ -41,6 +43,10 @@ public:
 
     QCoro::Task<GoogleSignInResult> signIn(GoogleSignInSettings settings, UrlOpener &browser,
                                            core::Clock &clock) override;
+
+private:
+    // The token exchange's, for the sign-in's life.
+    QNetworkAccessManager m_network;
 };
 
 } // namespace kestrum::platform

@@ -39,6 +39,7 @@
 #include "core/notifier.h"
 #include "generated/locale_controller.h"
 #include "models/domain/app_asset_builder.h"
+#include "os/sound_output.h"
 #include "generated/text_formatter.h"
 #include "services/analytics/analytics_service.h"
 #include "services/rendering/answer_block_model.h"
@@ -87,6 +88,13 @@ struct AnswerBlockModelForeign {
     Q_GADGET
     QML_FOREIGN(kestrum::rendering::AnswerBlockModel)
     QML_ANONYMOUS
+};
+
+// A media player's sound output, there while the machine has a sound device.
+struct SoundOutputForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrum::platform::SoundOutput)
+    QML_NAMED_ELEMENT(SoundOutput)
 };
 
 namespace SpeechStatusForeign {

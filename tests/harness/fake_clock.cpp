@@ -77,6 +77,20 @@ bool FakeClock::advanceUntil(const std::function<bool()> &done, int stepMs, int 
         timeoutMs);
 }
 
+bool FakeClock::advanceUntilMoved(const std::function<bool()> &done, int stepMs, qint64 clockMs, int hangMs)
+{
+    const qint64 until = m_elapsedMs + clockMs;
+    return QTest::qWaitFor(
+               [&] {
+                   if (done() || m_elapsedMs >= until)
+                       return true;
+                   advance(stepMs);
+                   return false;
+               },
+               hangMs)
+        && done();
+}
+
 int FakeClock::activeTimers() const
 {
     return int(std::count_if(m_timers.begin(), m_timers.end(),

@@ -34,6 +34,11 @@ public:
     // runs, until `done` holds or `timeoutMs` of real time pass: answers
     // arrive, and the debounces, reveal ticks and delays they start fall due.
     bool advanceUntil(const std::function<bool()> &done, int stepMs = 32, int timeoutMs = 8000);
+    // The same, until `done` holds or this clock has moved by `clockMs`:
+    // what runs on this clock (a long answer's reveal takes a hundred looks
+    // and more) gets as far however long each look takes on a busy machine.
+    // `hangMs` of real time end a wait that would never end.
+    bool advanceUntilMoved(const std::function<bool()> &done, int stepMs, qint64 clockMs, int hangMs = 120000);
 
 private:
     friend class FakeClockTimer;

@@ -80,9 +80,8 @@ QCoro::Task<ExportDownloader::Fetched> ExportDownloader::fetchInto(QString addre
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         throw ExportDownloadError("The file could not be saved in the chosen folder.");
-    QNetworkAccessManager manager;
     const QNetworkRequest request = core::storageRequest(QUrl(address));
-    core::WatchedReply watched(manager.get(request), api::ApiTimeouts().replyLimits(), m_container.clock());
+    core::WatchedReply watched(m_network.get(request), api::ApiTimeouts().replyLimits(), m_container.clock());
     QNetworkReply *reply = watched.reply();
     // A file larger than allowed stops with little more off the connection
     // than the limit.

@@ -13,6 +13,7 @@
 
 #include <QCoroTask>
 #include <QDir>
+#include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -72,6 +73,9 @@ private:
 
     core::Container &m_container;
     qint64 m_maxBytes = kMaxBytes;
+    // Every download's, for the downloader's life (the address is the
+    // storage's own and needs no service headers).
+    QNetworkAccessManager m_network;
 };
 
 } // namespace kestrum::agentview

@@ -1,6 +1,7 @@
 #include "pages/canvas/canvas_download.h"
 
 #include "core/logging.h"
+#include "core/shared_network.h"
 #include "core/watched_reply.h"
 #include "generated/l10n.h"
 #include "os/file_picker.h"
@@ -172,12 +173,11 @@ QCoro::Task<FileSaveResult> downloadAndSave(core::Container &container, QString 
     bool tooLarge = false;
     bool writeFailed = false;
     {
-        QNetworkAccessManager network;
         const QNetworkRequest request = core::storageRequest(address);
         core::ReplyLimits limits;
         limits.firstByte = std::chrono::seconds(120);
         limits.betweenPieces = std::chrono::seconds(120);
-        core::WatchedReply watched(network.get(request), limits, container.clock());
+        core::WatchedReply watched(container.get<core::SharedNetwork>().get(request), limits, container.clock());
         QNetworkReply *reply = watched.reply();
         const core::BodyWritten written = co_await core::writeBodyTo(&watched, &out, maxBytes);
         tooLarge = written.tooLarge;

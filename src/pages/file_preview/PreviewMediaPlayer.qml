@@ -10,7 +10,8 @@ import Kestrum
 // by itself and never loops; at the end it rewinds and pauses. A source the
 // player cannot open shows its error with "Retry". Made by its address when
 // the sheet shows a clip or a recording: the multimedia module loads with
-// the first one.
+// the first one. On a machine without a sound device a clip plays silent,
+// and a recording says there is none and does not play.
 Item {
     id: root
     objectName: root.isVideo ? "previewVideo" : "previewAudio"
@@ -38,10 +39,14 @@ Item {
         player.source = root.source;
     }
 
+    SoundOutput {
+        id: sound
+    }
+
     MediaPlayer {
         id: player
         source: root.source
-        audioOutput: AudioOutput {}
+        audioOutput: sound.output
         videoOutput: root.isVideo ? video : null
         onErrorOccurred: root.failed = true
         onMediaStatusChanged: {
@@ -140,11 +145,25 @@ Item {
             font.pixelSize: Theme.fontSizes.px18 * Theme.spUnit
             color: Theme.colors.gray900
         }
+        AppText {
+            objectName: "previewNoSound"
+            visible: !sound.available
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTrId("no_sound_device")
+            textStyle: Theme.text14Regular
+            font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+            color: Theme.colors.gray500
+        }
         Clickable {
             objectName: "previewAudioPlay"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 64 * Theme.wUnit
             height: 64 * Theme.wUnit
+            // A recording cannot play without a sound device.
+            enabled: sound.available
+            opacity: sound.available ? 1 : 0.4
             text: root.playing ? "Pause" : "Play"
             focusRingRadius: width / 2
             onClicked: root.toggle()

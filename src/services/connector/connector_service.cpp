@@ -3,12 +3,13 @@
 #include "core/container.h"
 #include "core/json.h"
 #include "core/logging.h"
+#include "core/shared_network.h"
 #include "core/watched_reply.h"
 #include "os/google_sign_in.h"
 #include "os/platform_services.h"
 #include "os/scheme_authorization.h"
-#include "os/standard_dirs.h"
 #include "os/scheme_handler_entry.h"
+#include "os/standard_dirs.h"
 #include "os/url_opener.h"
 #include "services/apis/common_error_response.h"
 #include "services/connector/connector_endpoints.h"
@@ -164,10 +165,9 @@ static QCoro::Task<GoogleAccount> signInToGoogle(core::Container &container, QSt
     request.setRawHeader("Accept", "application/json");
     // The account's token goes to the provider's own origin only.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    QNetworkAccessManager manager;
     core::ReplyLimits limits = core::ReplyLimits::all(kUserInfoLimit);
     limits.maxBytes = kMaxUserInfoBytes;
-    core::WatchedReply watched(manager.get(request), limits, container.clock());
+    core::WatchedReply watched(container.get<core::SharedNetwork>().get(request), limits, container.clock());
     co_await watched.finished();
     QNetworkReply *reply = watched.reply();
     if (watched.end() == core::WatchedReply::End::Finished && reply

@@ -390,7 +390,6 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
             m_activeParts.remove(partPath);
     });
 
-    QNetworkAccessManager network;
     QNetworkRequest request = core::storageRequest(url);
     for (auto it = headers.cbegin(); it != headers.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
@@ -399,7 +398,7 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
     // The size limit is the file's: it is applied here, once the answer's
     // status says that its body is the file.
     const core::ReplyLimits limits = api::ApiTimeouts().replyLimits();
-    core::WatchedReply watched(network.get(request), limits, m_container.clock());
+    core::WatchedReply watched(m_network.get(request), limits, m_container.clock());
     QNetworkReply *reply = watched.reply();
     m_running.insert(reply);
     const auto forgetReply = qScopeGuard([this, alive, reply] {

@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 #include <QFileInfo>
 #include <QMap>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QObject>
 #include <QSet>
@@ -158,6 +159,8 @@ private:
     // without touching it.
     QSet<QNetworkReply *> m_running;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Every download's, for the cache's life: its replies go with it.
+    QNetworkAccessManager m_network;
 };
 
 } // namespace kestrum

@@ -100,10 +100,25 @@ public:
             QGuiApplication::sendEvent(&window(), &event);
         }
     }
-    // Taps a toolbar button, moving the toolbar first when the button lies
-    // past either end of it.
+    // Whether the panel under the toolbar (colours, block types) has come to
+    // its height: it slides open and shut, and the toolbar with it.
+    bool panelSettled()
+    {
+        QQuickItem *area = find(QStringLiteral("canvasPanelArea"));
+        if (!area)
+            return true;
+        QQuickItem *colours = shown(QStringLiteral("colorPicker"));
+        QQuickItem *types = shown(QStringLiteral("blockTypePicker"));
+        const qreal height = colours ? colours->implicitHeight() : types ? types->height() : 0;
+        return qAbs(area->height() - height) < 0.5;
+    }
+    // Taps a toolbar button once the toolbar has come to rest over its
+    // panel (a finger that lands on a button sliding away lifts beside it),
+    // moving the toolbar first when the button lies past either end of it.
     bool tapTool(const QString &name)
     {
+        if (!QTest::qWaitFor([this] { return panelSettled(); }, 10000))
+            return false;
         QQuickItem *button = shown(name);
         QQuickItem *bar = shown(QStringLiteral("mobileCanvasToolbar"));
         if (!button || !bar)

@@ -11,6 +11,7 @@
 
 #include "app/splash/splash_provider.h"
 #include "app/storage/cache_auth.h"
+#include "generated/l10n.h"
 #include "harness/api_test_env.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -38,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTime>
 #include <QWheelEvent>
 
 using namespace kestrum;
@@ -496,6 +498,42 @@ private Q_SLOTS:
                                                         .arg(QString::fromUtf8(c.shot), lang)).isEmpty());
             QVERIFY(phone.closeSheet());
         }
+    }
+
+    void soundAndClipWithoutSoundDevice_data() { addLocales(); }
+
+    // On a machine without a sound device (as this one is) the chime says
+    // so and its play button does nothing, and the clip, which has the
+    // chime as its sound, plays its picture silent: a tap on either play
+    // ends neither the player nor the app.
+    void soundAndClipWithoutSoundDevice()
+    {
+        QFETCH(QString, locale);
+        Phone phone(locale);
+        QVERIFY(phone.openTeamLibrary());
+
+        QVERIFY(phone.tap(u"kn-demo-06"_qs));
+        QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"previewAudioPlay"_qs); }, 30000));
+        QQuickItem *notice = phone.shown(u"previewNoSound"_qs);
+        QVERIFY(notice);
+        QCOMPARE(notice->property("text").toString(), S::current().no_sound_device());
+        QVERIFY(waitUntilStill(phone.window(), kLooping, 10000));
+        QVERIFY(!grabScreenshot(phone.window(), u"file-preview-sheet-audio-no-sound-handheld-%1"_qs.arg(locale.left(2))).isEmpty());
+        QQuickItem *play = phone.shown(u"previewAudioPlay"_qs);
+        QVERIFY(!play->isEnabled());
+        tapByTouch(phone.window(), play->mapToScene(QPointF(play->width() / 2, play->height() / 2)).toPoint());
+        QVERIFY(phone.closeSheet());
+        QVERIFY(!phone.shown(u"previewAudio"_qs));
+
+        QVERIFY(phone.tap(u"kn-demo-07"_qs));
+        QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"previewVideoPlay"_qs); }, 30000));
+        QVERIFY(waitUntilStill(phone.window(), kLooping, 10000));
+        QVERIFY(phone.click(phone.shown(u"previewVideoPlay"_qs)));
+        const auto seconds = [&] {
+            return QTime(0, 0).secsTo(QTime::fromString(phone.shown(u"previewMediaPosition"_qs)->property("text").toString(), u"mm:ss"));
+        };
+        QVERIFY(QTest::qWaitFor([&] { return seconds() >= 2; }, 20000));
+        QVERIFY(phone.closeSheet());
     }
 
     // A workbook shows its first sheet under a tab a sheet; a tap on the

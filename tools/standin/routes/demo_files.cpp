@@ -405,33 +405,50 @@ QByteArray picture(const QString &name)
     return bytes;
 }
 
-QByteArray chime()
+namespace {
+
+constexpr int kChimeRate = 22050;
+
+// The chime's 16-bit mono samples at kChimeRate.
+QByteArray chimeSamples()
 {
-    constexpr int kRate = 22050;
     constexpr std::array kNotes{523.25, 659.25, 783.99};
     constexpr double kNoteSeconds = 0.55;
-    const int perNote = int(kRate * kNoteSeconds);
+    const int perNote = int(kChimeRate * kNoteSeconds);
     QByteArray samples;
     for (int note = 0; note < int(kNotes.size()); ++note) {
         for (int n = 0; n < perNote * (note == 2 ? 2 : 1); ++n) {
-            const double t = double(n) / kRate;
+            const double t = double(n) / kChimeRate;
             const double envelope = std::min(1.0, t * 80) * std::exp(-3.5 * t);
             const double value = envelope * (0.6 * std::sin(2 * M_PI * kNotes[size_t(note)] * t)
                                              + 0.2 * std::sin(4 * M_PI * kNotes[size_t(note)] * t));
             put16(samples, quint16(qint16(std::lround(value * 20000))));
         }
     }
+    return samples;
+}
+
+// The chime's format: PCM, mono, 16 bits at kChimeRate.
+QByteArray chimeFormat()
+{
     QByteArray format;
     put16(format, 1); // PCM
     put16(format, 1); // mono
-    put32(format, kRate);
-    put32(format, kRate * 2);
+    put32(format, kChimeRate);
+    put32(format, kChimeRate * 2);
     put16(format, 2);
     put16(format, 16);
-    return chunk("RIFF", QByteArray("WAVE") + chunk("fmt ", format) + chunk("data", samples));
+    return format;
 }
 
-QByteArray clip()
+} // namespace
+
+QByteArray chime()
+{
+    return chunk("RIFF", QByteArray("WAVE") + chunk("fmt ", chimeFormat()) + chunk("data", chimeSamples()));
+}
+
+QByteArray clip(ClipSound sound)
 {
     // Six seconds at four frames a second: long enough for its time to
     // move. The frames are 32-bit (blue, green, red, then an opaque fourth
@@ -444,6 +461,13 @@ QByteArray clip()
     constexpr int kFrameSize = kWidth * kHeight * 4;
     const std::array<QColor, 6> bands{QColor(0x43, 0x38, 0xCA), QColor(0x63, 0x66, 0xF1), QColor(0x22, 0xC5, 0x5E),
                                       QColor(0xF5, 0x9E, 0x0B), QColor(0xEF, 0x44, 0x44), QColor(0x0E, 0xA5, 0xE9)};
+    // With the chime: its samples from the start, silence after them, a
+    // piece of a quarter of a second beside each frame.
+    const bool withChime = sound == ClipSound::Chime;
+    QByteArray samples = withChime ? chimeSamples() : QByteArray();
+    const int sampleCount = kChimeRate * kFrames / kFps;
+    if (withChime)
+        samples.append(QByteArray(std::max(0, 2 * sampleCount - int(samples.size())), '\0'));
     QByteArray movi("movi");
     QByteArray index;
     for (int frame = 0; frame < kFrames; ++frame) {
@@ -468,6 +492,15 @@ QByteArray clip()
         put32(index, quint32(movi.size()));
         put32(index, kFrameSize);
         movi += chunk("00db", pixels);
+        if (withChime) {
+            const int from = 2 * (kChimeRate * frame / kFps);
+            const int to = 2 * (kChimeRate * (frame + 1) / kFps);
+            index += "01wb";
+            put32(index, 0x10);
+            put32(index, quint32(movi.size()));
+            put32(index, quint32(to - from));
+            movi += chunk("01wb", samples.mid(from, to - from));
+        }
     }
 
     QByteArray main;
@@ -477,7 +510,7 @@ QByteArray clip()
     put32(main, 0x10); // has an index
     put32(main, kFrames);
     put32(main, 0);
-    put32(main, 1);
+    put32(main, withChime ? 2 : 1);
     put32(main, kFrameSize);
     put32(main, kWidth);
     put32(main, kHeight);
@@ -512,7 +545,28 @@ QByteArray clip()
     for (int i = 0; i < 4; ++i)
         put32(bitmap, 0);
 
-    const QByteArray header = list("hdrl", chunk("avih", main) + list("strl", chunk("strh", stream) + chunk("strf", bitmap)));
+    QByteArray streams = list("strl", chunk("strh", stream) + chunk("strf", bitmap));
+    if (withChime) {
+        QByteArray audio("auds");
+        put32(audio, 0); // no handler
+        put32(audio, 0);
+        put16(audio, 0);
+        put16(audio, 0);
+        put32(audio, 0);
+        put32(audio, 2); // a block of one sample
+        put32(audio, kChimeRate * 2);
+        put32(audio, 0);
+        put32(audio, quint32(sampleCount));
+        put32(audio, kChimeRate);
+        put32(audio, 0xFFFFFFFF);
+        put32(audio, 2);
+        for (int i = 0; i < 4; ++i)
+            put16(audio, 0);
+        QByteArray format = chimeFormat();
+        put16(format, 0); // no extra bytes
+        streams += list("strl", chunk("strh", audio) + chunk("strf", format));
+    }
+    const QByteArray header = list("hdrl", chunk("avih", main) + streams);
     return chunk("RIFF", QByteArray("AVI ") + header + chunk("LIST", movi) + chunk("idx1", index));
 }
 
@@ -632,7 +686,7 @@ void addDemoFiles(Server &server)
          canvas_files::pdf(QStringLiteral("Security handbook"), kSecurityHandbook)},
         {"Office floor plan.png", "image/png", picture(QStringLiteral("Office floor plan"))},
         {"Welcome chime.wav", "audio/wav", chime()},
-        {"Launch teaser.avi", "video/x-msvideo", clip()},
+        {"Launch teaser.avi", "video/x-msvideo", clip(ClipSound::Chime)},
         {"budget_check.py", "text/x-python", kBudgetScript},
         {"Onboarding guide.md", "text/markdown", kOnboardingGuide.toUtf8()},
         {"팀 연락처.csv", "text/csv", kContacts},

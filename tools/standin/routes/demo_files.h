@@ -37,8 +37,9 @@ QByteArray picture(const QString &name);
 // A WAV clip (16-bit mono) of a short three-note chime.
 QByteArray chime();
 // An AVI clip of uncompressed frames: six seconds of a bar sweeping over
-// colour bands.
-QByteArray clip();
+// colour bands, silent or with the chime as its sound.
+enum class ClipSound { None, Chime };
+QByteArray clip(ClipSound sound = ClipSound::None);
 
 // A file of the kind the name's extension says, about `title` (PDF, Office
 // files, pictures, sound and video, text, markdown, CSV, code, archives,

@@ -415,7 +415,16 @@ private Q_SLOTS:
         QFETCH(bool, byTouch);
         PhoneChat f(QStringLiteral("en_US"));
         QVERIFY(f.ask(QStringLiteral("every block")));
-        QVERIFY(f.settle([&] { return f.answer(0) && f.answer(0)->statusWord() == QLatin1String("complete"); }));
+        // The whole answer is sent before the app's clock moves on: its time
+        // limits run on that clock, faster than a busy machine sends. Then
+        // the long answer's reveal, on the same clock, runs as far as it
+        // takes, however slow each look is.
+        QVERIFY(QTest::qWaitFor([&] {
+            return !f.standin().streams().isEmpty()
+                && f.standin().streams().last().state == standin::StreamRecord::State::Completed;
+        }, 30000));
+        QVERIFY(f.app().clock().advanceUntilMoved(
+            [&] { return f.answer(0) && f.answer(0)->statusWord() == QLatin1String("complete"); }, 32, 60000));
         QVERIFY(f.settle([&] { return !f.content()->isBusy(); }));
         QQuickItem *list = f.app().find(QStringLiteral("agentMessageList"));
         QVERIFY(list);

@@ -6,7 +6,9 @@ import Kestrum
 
 // Plays the cached copy of a video or an audio file with simple controls:
 // play and pause, a seek bar and the time. Playback never starts by itself
-// and never loops; at the end it rewinds and pauses.
+// and never loops; at the end it rewinds and pauses. On a machine without
+// a sound device a video plays silent, and a recording says there is none
+// and does not play.
 Rectangle {
     id: root
     objectName: root.isVideo ? "filePreviewVideo" : "filePreviewAudio"
@@ -20,10 +22,14 @@ Rectangle {
 
     color: root.isVideo ? Theme.colors.gray900 : Theme.colors.white
 
+    SoundOutput {
+        id: sound
+    }
+
     MediaPlayer {
         id: player
         source: root.source
-        audioOutput: AudioOutput {}
+        audioOutput: sound.output
         videoOutput: root.isVideo ? video : null
         onMediaStatusChanged: {
             if (player.mediaStatus === MediaPlayer.EndOfMedia) {
@@ -68,6 +74,16 @@ Rectangle {
             textStyle: Theme.text18SemiBold
             color: Theme.colors.gray900
         }
+        AppText {
+            objectName: "filePreviewNoSound"
+            visible: !sound.available
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTrId("no_sound_device")
+            textStyle: Theme.text14Regular
+            color: Theme.colors.gray500
+        }
     }
 
     // The player's times are 64-bit integers, which the QML tools of this
@@ -89,6 +105,9 @@ Rectangle {
             width: 44
             height: 44
             radius: 22
+            // A recording cannot play without a sound device.
+            enabled: root.isVideo || sound.available
+            opacity: playButton.enabled ? 1 : 0.4
             color: Theme.colors.gray900
             AssetBuilder {
                 anchors.centerIn: parent

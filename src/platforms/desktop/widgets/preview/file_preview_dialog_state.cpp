@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/logging.h"
+#include "core/shared_network.h"
 #include "core/watched_reply.h"
 #include "generated/l10n.h"
 #include "os/platform_services.h"
@@ -308,9 +309,8 @@ QCoro::Task<FilePreviewDialogState::Fetched> FilePreviewDialogState::downloadTo(
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         co_return Fetched::Failed;
-    QNetworkAccessManager network;
-    core::WatchedReply watched(network.get(core::storageRequest(address)), api::ApiTimeouts().replyLimits(),
-                               container()->clock());
+    core::WatchedReply watched(container()->get<core::SharedNetwork>().get(core::storageRequest(address)),
+                               api::ApiTimeouts().replyLimits(), container()->clock());
     QNetworkReply *reply = watched.reply();
     // Written as it arrives: the memory holds one piece at a time, and a
     // file larger than allowed stops with little more off the connection.

@@ -4,6 +4,7 @@
 // viewers and status views; each looked at in English and Korean.
 
 #include "app/theme/app_colors.h"
+#include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
@@ -37,6 +38,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QTime>
 
 using namespace kestrum;
 using namespace kestrum::testing;
@@ -325,6 +327,7 @@ private Q_SLOTS:
             {"Product launch deck.pptx", "pptxDeckView", "deck"},
             {"Security handbook.pdf", "filePreviewPdf", "pdf"},
             {"Office floor plan.png", "filePreviewImage", "image"},
+            {"Welcome chime.wav", "filePreviewAudio", "audio"},
             {"Launch teaser.avi", "filePreviewVideo", "video"},
             {"budget_check.py", "filePreviewText", "code"},
             {"Onboarding guide.md", "filePreviewMarkdown", "markdown"},
@@ -377,8 +380,30 @@ private Q_SLOTS:
                 QVERIFY(spaced >= 12);
                 QVERIFY(panel);
             }
+            // This machine has no sound device: the chime says so and its
+            // play button does nothing; the clip (the chime is its sound)
+            // plays silent.
+            if (QByteArray(c.shot) == "audio") {
+                QQuickItem *notice = shown(app.window(), QStringLiteral("filePreviewNoSound"));
+                QVERIFY(notice);
+                QCOMPARE(notice->property("text").toString(), S::current().no_sound_device());
+            }
             QVERIFY(waitUntilStill(app.window(), kLooping));
             QVERIFY(!grabScreenshot(app.window(), QStringLiteral("demo-drive-%1-desktop-%2").arg(QString::fromUtf8(c.shot), lang)).isEmpty());
+            if (QByteArray(c.shot) == "audio") {
+                QQuickItem *play = shown(app.window(), QStringLiteral("filePreviewPlay"));
+                QVERIFY(!play->isEnabled());
+                QTest::mouseClick(&app.window(), Qt::LeftButton, {}, centreOf(play));
+                QVERIFY(!shown(app.window(), QStringLiteral("filePreviewAudio"))->property("playing").toBool());
+            }
+            if (QByteArray(c.shot) == "video") {
+                const auto seconds = [&] {
+                    return QTime(0, 0).secsTo(QTime::fromString(
+                        shown(app.window(), QStringLiteral("filePreviewPosition"))->property("text").toString(), u"mm:ss"));
+                };
+                click(app.window(), shown(app.window(), QStringLiteral("filePreviewPlay")));
+                QTRY_VERIFY_WITH_TIMEOUT(seconds() >= 2, 20000);
+            }
             if (QByteArray(c.shot) == "legacy-word") {
                 QVERIFY(!shown(app.window(), QStringLiteral("filePreviewPage")));
                 click(app.window(), shown(app.window(), QStringLiteral("filePreviewDownload")));
