@@ -93,6 +93,7 @@ int main(int argc, char **argv)
     }
     addDemoInvitations(server);
     kestrum::standin::demo_files::addDemoFiles(server);
+    kestrum::standin::demo_files::addDemoSharedItems(server);
     if (!server.listen(address, quint16(port))) {
         std::fprintf(stderr, "kestrum-standin: cannot listen on %s:%u: %s\n", qPrintable(address.toString()), port,
                      qPrintable(server.errorString()));
