@@ -126,6 +126,7 @@ int main(int argc, char **argv)
     }
     addDemoInvitations(server);
     kestrum::standin::demo_files::addDemoFiles(server);
+    kestrum::standin::demo_files::addDemoSharedItems(server);
     const QString portFile = parser.value(portFileOption);
     bool listening = false;
     if (portFile.isEmpty()) {

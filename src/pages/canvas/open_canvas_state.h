@@ -74,7 +74,7 @@ class OpenCanvasState : public core::Notifier<OpenCanvasUIModel> {
     // The formats it downloads in.
     Q_PROPERTY(QAbstractItemModel *downloadOptions READ downloadOptions CONSTANT)
 public:
-    // What the layout's Parts set apart.
+    // Where the desktop and the handheld canvas differ; each layout passes its own.
     struct Rules {
         int saveDelayMs = CanvasAutoSaver::kDesktopDelayMs;
         // A placeholder title ("Untitled", blank) is saved as none, so that

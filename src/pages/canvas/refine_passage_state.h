@@ -56,7 +56,7 @@ class RefinePassageState : public core::Notifier<RefinePassageUIModel> {
     Q_PROPERTY(kestrum::desktop::CanvasEditorController *editor READ editor WRITE setEditor NOTIFY editorChanged)
     Q_PROPERTY(QString canvasId READ canvasId WRITE setCanvasId NOTIFY inputsChanged)
 public:
-    // What the layout's Parts set apart.
+    // Where the desktop and the handheld canvas differ; each layout passes its own.
     struct Rules {
         // The passage goes as canvas mark-up (its colours, tables and
         // structure), else as its plain text.

@@ -8,6 +8,7 @@
 #include "pages/knowledge/knowledge_item_permissions.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/rag_progress_notifier.h"
+#include "pages/knowledge/search_result_provider.h"
 #include "pages/knowledge/selection_mode.h"
 #include "pages/knowledge/tag_list_notifier.h"
 
@@ -169,9 +170,16 @@ QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::moveDropped(Kno
     if (!answer->has_value() || (*answer)->status != true)
         co_return KnowledgeActionOutcome::failure(folders.state().moveFileError.value_or(QString()));
     KnowledgeProvider &knowledge = KnowledgeProvider::fileList(m_container);
+    SearchResultProvider &search = m_container.get<SearchResultProvider>();
+    // Rows dragged out of the search results leave the results too.
+    const bool fromResults = search.state().isSearchResultMode;
     if (drop.everyList) {
         for (const QString &id : std::as_const(drop.itemIds))
             knowledge.removeFileFromAllLists(id);
+        if (fromResults)
+            search.removeFilesFromList(drop.itemIds);
+    } else if (fromResults) {
+        search.removeFilesFromList(drop.itemIds);
     } else {
         knowledge.removeFilesFromList(drop.itemIds, drop.inFolder);
     }

@@ -135,7 +135,8 @@ public:
     QCoro::Task<Outcome> deleteListed(KnowledgeDeletion deletion);
     QCoro::Task<Outcome> share(QString knowledgeId, QString accessLevel, QString permissionType);
     // Moves dropped items; once the service took them, their rows leave the
-    // list, the selection ends and the folder list is read again. A refusal
+    // list (and the search results, while they are shown), the selection
+    // ends and the folder list is read again. A refusal
     // carries the service's reason as `message` (empty when it gave none).
     QCoro::Task<Outcome> moveDropped(KnowledgeDrop drop);
 

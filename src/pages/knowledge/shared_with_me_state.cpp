@@ -4,6 +4,7 @@
 #include "core/container.h"
 #include "core/debouncer.h"
 #include "core/logging.h"
+#include "pages/home/global_loading.h"
 #include "pages/knowledge/date_range_filters.h"
 #include "pages/knowledge/knowledge_filters.h"
 #include "pages/knowledge/knowledge_provider.h"
@@ -260,7 +261,7 @@ void SharedWithMeState::endSelection()
 
 // --- Removal
 
-void SharedWithMeState::remove(const QStringList &ids)
+void SharedWithMeState::remove(const QStringList &ids, bool coversApp)
 {
     if (!m_list || ids.isEmpty())
         return;
@@ -269,32 +270,45 @@ void SharedWithMeState::remove(const QStringList &ids)
         if (!item || !item->canDelete)
             return;
     }
-    confirmRemoval(ids, whileAlive([this, ids] { run(removeItems(ids), [] {}); }));
+    confirmRemoval(ids, whileAlive([this, ids, coversApp] { run(removeItems(ids, coversApp), [] {}); }));
 }
 
-QCoro::Task<void> SharedWithMeState::removeItems(QStringList ids)
+QCoro::Task<void> SharedWithMeState::removeItems(QStringList ids, bool coversApp)
 {
     if (!m_list || !container())
         co_return;
+    // Off again when the removal ends, however it ends.
+    std::optional<GlobalLoading> cover;
+    if (coversApp)
+        cover.emplace(&container()->get<HomeProvider>());
     KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
-    QStringList refusedIds;
-    QStringList refusedNames;
+    struct Removal {
+        QString id;
+        QString name;
+        QCoro::Task<std::optional<models::DeleteFileResponse>> answer;
+    };
+    // Every removal goes out before the first answer is awaited.
+    std::vector<Removal> removals;
     for (const QString &id : ids) {
         const models::ShareWithMeItem *item = itemOf(id);
         if (!item)
             continue;
         const bool folder = item->knowledge.isFolder();
-        const QString name = item->knowledge.originalFilename;
         const QStringList documents = folder ? QStringList() : QStringList{item->knowledge.documentId};
         const QStringList folders =
             folder && item->knowledge.folderId ? QStringList{*item->knowledge.folderId} : QStringList();
-        const auto answer = co_await guarded(knowledge.deleteFileKnowledge(documents, folders));
+        removals.push_back(Removal{id, item->knowledge.originalFilename, knowledge.deleteFileKnowledge(documents, folders)});
+    }
+    QStringList refusedIds;
+    QStringList refusedNames;
+    for (Removal &removal : removals) {
+        const auto answer = co_await guarded(std::move(removal.answer));
         if (!answer)
             co_return;
         if (!*answer || !(*answer)->succeeded()) {
-            qCWarning(lcState).noquote() << "Failed to remove item: " << id;
-            refusedIds.append(id);
-            refusedNames.append(name);
+            qCWarning(lcState).noquote() << "Failed to remove item: " << removal.id;
+            refusedIds.append(removal.id);
+            refusedNames.append(removal.name);
         }
     }
     const auto reloaded = co_await guarded(list().refresh());

@@ -99,11 +99,14 @@ public:
     // as the layout opens one.
     void open(const QString &id);
     // Removes the listed items the person may remove, after the layout's
-    // question; nothing when one of them may not be removed.
-    void remove(const QStringList &ids);
-    // Removes the items (knowledge ids), each by its own request, then reads
-    // the list again: refused rows stay listed and selected.
-    QCoro::Task<void> removeItems(QStringList ids);
+    // question; nothing when one of them may not be removed. `coversApp`:
+    // the app-wide loading cover shows from the answer to the question
+    // until the outcome is told.
+    void remove(const QStringList &ids, bool coversApp = false);
+    // Removes the items (knowledge ids), each by its own request, all sent
+    // together, then reads the list again: refused rows stay listed and
+    // selected.
+    QCoro::Task<void> removeItems(QStringList ids, bool coversApp = false);
 
     // --- What follows a change made to listed items elsewhere
     // A new name, shown in place.

@@ -1,6 +1,7 @@
 #include "widgets/commons/blurred_backdrop.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QQuickItemGrabResult>
 
 #include <algorithm>
@@ -79,6 +80,24 @@ void BlurredBackdrop::setFill(const QColor &fill)
     update();
 }
 
+void BlurredBackdrop::setRadius(qreal radius)
+{
+    if (qFuzzyCompare(1 + radius, 1 + m_radius))
+        return;
+    m_radius = radius;
+    Q_EMIT radiusChanged();
+    update();
+}
+
+void BlurredBackdrop::refresh()
+{
+    if (m_grab) {
+        m_again = true;
+        return;
+    }
+    takePicture();
+}
+
 void BlurredBackdrop::componentComplete()
 {
     QQuickPaintedItem::componentComplete();
@@ -122,6 +141,10 @@ void BlurredBackdrop::pictureTaken()
     update();
     if (!wasReady)
         Q_EMIT readyChanged();
+    if (m_again) {
+        m_again = false;
+        takePicture();
+    }
 }
 
 QImage BlurredBackdrop::gaussianBlur(const QImage &image, qreal sigma)
@@ -171,6 +194,12 @@ void BlurredBackdrop::paint(QPainter *painter)
     if (m_blurred.isNull() || !m_source)
         return;
     const QRectF at = mapRectFromItem(m_source, QRectF(QPointF(0, 0), m_sourceSize));
+    if (m_radius > 0) {
+        QPainterPath shape;
+        shape.addRoundedRect(boundingRect(), m_radius, m_radius);
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setClipPath(shape);
+    }
     if (m_fill.isValid() && m_fill.alpha() > 0)
         painter->fillRect(at, m_fill);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);

@@ -7,7 +7,10 @@
 // background of its own) and under `tint`. A picture is taken at a quarter of its size
 // and blurred there with a quarter of the sigma, which looks the same for
 // a blur this wide and costs a sixteenth. Nothing is drawn until the
-// picture has come, nor without a source.
+// picture has come, nor without a source. With a `radius` it is drawn in
+// the rounded shape of its own box (a circle when the radius is half its
+// side). `refresh` takes the picture again, for a source that moved under
+// it; while one is being taken, the next waits for it.
 
 #include <QColor>
 #include <QImage>
@@ -27,6 +30,7 @@ class BlurredBackdrop : public QQuickPaintedItem {
     Q_PROPERTY(qreal sigma READ sigma WRITE setSigma NOTIFY sigmaChanged)
     Q_PROPERTY(QColor tint READ tint WRITE setTint NOTIFY tintChanged)
     Q_PROPERTY(QColor fill READ fill WRITE setFill NOTIFY fillChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
     // The blurred picture has come and is drawn.
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
 public:
@@ -43,6 +47,9 @@ public:
     void setTint(const QColor &tint);
     QColor fill() const { return m_fill; }
     void setFill(const QColor &fill);
+    qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+    Q_INVOKABLE void refresh();
     bool ready() const { return !m_blurred.isNull(); }
 
     // `image` blurred with a Gaussian of `sigma` pixels in both directions
@@ -56,6 +63,7 @@ Q_SIGNALS:
     void sigmaChanged();
     void tintChanged();
     void fillChanged();
+    void radiusChanged();
     void readyChanged();
 
 protected:
@@ -70,6 +78,9 @@ private:
     qreal m_sigma = 10;
     QColor m_tint;
     QColor m_fill;
+    qreal m_radius = 0;
+    // A picture was asked for while one was being taken.
+    bool m_again = false;
     QSharedPointer<QQuickItemGrabResult> m_grab;
     QImage m_blurred;
     // The source's size, in logical pixels, when its picture was taken.

@@ -482,6 +482,8 @@ private Q_SLOTS:
         QVERIFY(!f.find(QStringLiteral("connectorDisconnectDialog")));
         QVERIFY(f.clickWhenShown(QStringLiteral("connectorMenu_channels")));
         QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_channels")));
+        // The channel list opens from its field.
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowChannelField")));
         QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowChannel_C02PRODUCT")));
         QTRY_COMPARE(f.textOf(QStringLiteral("connectorFlowChannelFieldText")), QStringLiteral("#product"));
         QVERIFY(f.click(QStringLiteral("connectorFlowConfirmChannels")));
@@ -545,6 +547,8 @@ private Q_SLOTS:
         QCOMPARE(launch.claim(), LinuxSharedContentIntake::Role::Forwarded);
         QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_channels")));
         QTRY_COMPARE(f.textOf(QStringLiteral("connectorFlowTeamName")), QStringLiteral("Kestrum Labs"));
+        // The channel list opens from its field.
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowChannelField")));
         QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowChannel_C01GENERAL")));
         QTRY_COMPARE(f.textOf(QStringLiteral("connectorFlowChannelFieldText")), QStringLiteral("#general"));
         // The "/invite" line's Copy confirms with the phone's own words.

@@ -743,4 +743,61 @@ void addDemoFiles(Server &server)
                            "application/vnd.openxmlformats-officedocument.presentationml.presentation");
 }
 
+void addDemoSharedItems(Server &server)
+{
+    constexpr const char *kWorkspace = "org_01HX40A1KL";
+    constexpr const char *kOwner = "usr_01HX3KA7QF";
+    constexpr const char *kReader = "usr_01HX3K9M2A";
+    Json &items = drive::items(server);
+    const std::string stamp = account::nowText();
+    const Json owner = drive::ownerJson(server, kOwner);
+    struct Shared {
+        const char *id;
+        const char *name;
+        const char *mimeType;
+        const char *role; // the reader's
+    };
+    static const QList<Shared> shared{
+        {"kn-shared-01", "Hiring plan 2026.docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document", "editor"},
+        {"kn-shared-02", "Vendor contacts.csv", "text/csv", "editor"},
+        {"kn-shared-03", "Sprint review notes.md", "text/markdown", "editor"},
+        {"kn-shared-04", "Design reviews", "folder", "editor"},
+        {"kn-shared-05", "Board deck Q4.pdf", "application/pdf", "viewer"},
+    };
+    for (const Shared &entry : shared) {
+        const bool folder = std::string(entry.mimeType) == "folder";
+        const std::string id = entry.id;
+        const std::string path = folder ? std::string() : std::string(kWorkspace) + "/knowledge/" + id;
+        Json item{{"id", id},
+                  {"orgId", kWorkspace},
+                  {"folderId", folder ? Json("fd-" + id) : Json()},
+                  {"parentId", nullptr},
+                  {"originalFilename", entry.name},
+                  {"mimeType", entry.mimeType},
+                  {"fileSize", folder ? Json() : Json(qint64(48000))},
+                  {"storagePath", path},
+                  {"status", folder ? "" : "active"},
+                  {"createdAt", stamp},
+                  {"updatedAt", stamp},
+                  {"createdBy", kOwner},
+                  {"ownerId", kOwner},
+                  {"sourceType", folder ? "folder" : "upload"},
+                  {"sourceCreatedAt", stamp},
+                  {"documentId", folder ? std::string() : "doc-" + id},
+                  {"owner", owner},
+                  {"tags", Json::array()},
+                  {"isKnowledgeShared", true},
+                  {"canDelete", true},
+                  {"ragFlag", !folder}};
+        Json &permissions = drive::permissionsOf(item);
+        permissions.push_back(drive::permission(server, "owner", "user", kOwner));
+        permissions.push_back(drive::permission(server, entry.role, "user", kReader));
+        if (!folder) {
+            const QString name = QString::fromUtf8(entry.name);
+            server.storage().store(QString::fromStdString(path), fileFor(name, titleOf(name)), entry.mimeType);
+        }
+        items.push_back(std::move(item));
+    }
+}
+
 } // namespace kestrum::standin::demo_files

@@ -55,5 +55,11 @@ QByteArray fileFor(const QString &fileName, const QString &title);
 // so that each one previews.
 void addDemoFiles(Server &server);
 
+// A few items of another member of the first workspace (Daniel's) shared
+// with its demo person (Minji): three files and a folder she edits, which
+// she may remove from her list, and a file she only views, which she may
+// not. Call it after addDemoFiles, so that the files have contents.
+void addDemoSharedItems(Server &server);
+
 } // namespace demo_files
 } // namespace kestrum::standin

@@ -263,27 +263,72 @@ Rectangle {
                 Accessible.name: text
             }
 
-            // While the conversation loads.
+            // While the conversation loads: placeholder messages, the
+            // prompts' at the right and the answers' at the left, each a
+            // box of three bars of falling length over a short bar.
             Rectangle {
                 objectName: "chatLoadingPlaceholder"
                 anchors.fill: parent
                 visible: contentState.isResolving
                 color: Theme.colors.white
 
-                Column {
+                ListView {
                     x: 16 * Theme.wUnit
                     y: 10 * Theme.hUnit
                     width: parent.width - 32 * Theme.wUnit
+                    height: parent.height - 10 * Theme.hUnit
                     spacing: 16 * Theme.hUnit
-                    Repeater {
-                        model: [0.55, 0.75, 0.45, 0.85, 0.6]
-                        delegate: BaseShimmerLoading {
-                            required property real modelData
-                            required property int index
-                            anchors.right: index % 2 === 0 ? parent.right : undefined
-                            width: Math.max(100 * Theme.wUnit, Math.min(280 * Theme.wUnit, parent.width * modelData))
-                            height: (index % 2 === 0 ? 44 : 72) * Theme.hUnit
-                            radius: 12 * Theme.wUnit
+                    interactive: false
+                    model: [0.55, 0.75, 0.45, 0.85, 0.6]
+                    delegate: Item {
+                        id: placeholderRow
+                        required property real modelData
+                        required property int index
+                        readonly property bool fromPrompt: placeholderRow.index % 2 === 0
+                        objectName: "chatPlaceholderRow"
+                        width: ListView.view.width
+                        height: placeholderColumn.height
+
+                        Column {
+                            id: placeholderColumn
+                            anchors.right: placeholderRow.fromPrompt ? parent.right : undefined
+                            anchors.left: placeholderRow.fromPrompt ? undefined : parent.left
+                            spacing: 6 * Theme.hUnit
+
+                            BaseShimmerLoading {
+                                id: placeholderBox
+                                objectName: "chatPlaceholderBox"
+                                anchors.right: placeholderRow.fromPrompt ? parent.right : undefined
+                                width: Math.max(100 * Theme.wUnit, Math.min(280 * Theme.wUnit, placeholderRow.width * placeholderRow.modelData))
+                                height: placeholderBars.height + 24 * Theme.hUnit
+                                radius: 12 * Theme.wUnit
+
+                                Column {
+                                    id: placeholderBars
+                                    x: 12 * Theme.wUnit
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: parent.width - 24 * Theme.wUnit
+                                    spacing: 8 * Theme.hUnit
+                                    Repeater {
+                                        model: [1, 0.75, 0.45]
+                                        delegate: Rectangle {
+                                            required property real modelData
+                                            objectName: "chatPlaceholderBar"
+                                            width: placeholderBars.width * modelData
+                                            height: 8 * Theme.hUnit
+                                            radius: 4 * Theme.hUnit
+                                            color: Theme.colors.whiteAlpha60
+                                        }
+                                    }
+                                }
+                            }
+                            BaseShimmerLoading {
+                                objectName: "chatPlaceholderUnder"
+                                anchors.right: placeholderRow.fromPrompt ? parent.right : undefined
+                                width: 56 * Theme.wUnit
+                                height: 8 * Theme.hUnit
+                                radius: 4 * Theme.hUnit
+                            }
                         }
                     }
                 }
@@ -308,6 +353,23 @@ Rectangle {
                 Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
                 Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
 
+                // What lies behind the circle, blurred within it: taken as
+                // the button comes and again as the messages move under it.
+                BlurredBackdrop {
+                    id: scrollButtonBlur
+                    objectName: "chatScrollToEndBlur"
+                    anchors.fill: parent
+                    visible: scrollButton.opacity > 0
+                    source: classicList
+                    sigma: 10
+                    radius: width / 2
+                    fill: Theme.colors.white
+                }
+                Connections {
+                    target: classicList
+                    function onContentYChanged() { scrollButtonBlur.refresh(); }
+                    function onContentHeightChanged() { scrollButtonBlur.refresh(); }
+                }
                 Rectangle {
                     anchors.fill: parent
                     radius: width / 2

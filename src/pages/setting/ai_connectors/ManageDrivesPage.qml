@@ -69,7 +69,7 @@ Popup {
             objectName: "confirmManageDrivesDialog"
             title: qsTrId("connector_dialog_manage_drives_confirm_title")
             message: qsTrId("connector_dialog_manage_drives_confirm_message")
-            primaryLabel: qsTrId("setting_popup_confirm_leave_btn")
+            primaryLabel: qsTrId("btn_confirm")
             primaryColor: Theme.colors.gray800
             secondaryLabel: qsTrId("btn_cancel")
         }
@@ -121,11 +121,32 @@ Popup {
             Column {
                 id: rows
                 width: list.width
-                LoadingIndicator {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    visible: drives.isLoading
-                    size: 28 * Theme.wUnit
-                    color: Theme.colors.gray800
+                // While the drives load: five placeholder rows, each the
+                // box's square and the name's bar.
+                Repeater {
+                    model: drives.isLoading ? 5 : 0
+                    delegate: Item {
+                        objectName: "manageDrivesPlaceholder"
+                        width: rows.width
+                        height: 44 * Theme.hUnit
+                        Rectangle {
+                            id: placeholderBox
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 20 * Theme.wUnit
+                            height: 20 * Theme.wUnit
+                            radius: 4 * Theme.wUnit
+                            color: Theme.colors.gray100
+                        }
+                        Rectangle {
+                            anchors.left: placeholderBox.right
+                            anchors.leftMargin: 12 * Theme.wUnit
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            height: 14 * Theme.hUnit
+                            radius: 4 * Theme.wUnit
+                            color: Theme.colors.gray100
+                        }
+                    }
                 }
                 AssetBuilder {
                     objectName: "manageDrivesErrorIcon"
@@ -172,6 +193,7 @@ Popup {
                     delegate: Column {
                         id: section
                         required property var modelData
+                        required property int index
                         width: rows.width
                         topPadding: 10 * Theme.hUnit
                         spacing: 2 * Theme.hUnit
@@ -191,16 +213,26 @@ Popup {
                             font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
                             color: Theme.colors.gray500
                         }
+                        // The divider between the two sections.
                         Item {
+                            visible: section.index === 0
                             width: 1
                             height: 8 * Theme.hUnit
                         }
                         Rectangle {
+                            objectName: "manageDrivesSectionDivider"
+                            visible: section.index === 0
                             width: section.width
                             height: 1
                             color: Theme.colors.gray200
                         }
                     }
+                }
+                // A gap before the drives' rows.
+                Item {
+                    visible: !drives.isLoading && drives.error === "" && drives.drives.length > 0
+                    width: 1
+                    height: 8 * Theme.hUnit
                 }
                 Repeater {
                     model: drives.drives
@@ -245,6 +277,20 @@ Popup {
                             color: root.loggedIn ? Theme.colors.gray900 : Theme.colors.gray400
                         }
                     }
+                }
+                // The list's end, under the rows (or under the sections
+                // when there are none).
+                Item {
+                    visible: !drives.isLoading && drives.error === ""
+                    width: 1
+                    height: 8 * Theme.hUnit
+                }
+                Rectangle {
+                    objectName: "manageDrivesClosingDivider"
+                    visible: !drives.isLoading && drives.error === ""
+                    width: rows.width
+                    height: 1
+                    color: Theme.colors.gray200
                 }
             }
         }

@@ -135,6 +135,11 @@ Popup {
         required property string itemId
         required property string label
         required property bool ticked
+        // What stands between the box and the label: an icon, or a sign
+        // (both empty: nothing, and the label follows the box).
+        property string markIcon
+        property string markText
+        readonly property bool marked: tick.markIcon !== "" || tick.markText !== ""
         width: parent ? parent.width : 0
         height: 44 * Theme.hUnit
         text: tick.label
@@ -158,9 +163,32 @@ Popup {
                 color: Theme.colors.white
             }
         }
-        AppText {
+        Item {
+            id: mark
+            objectName: "tickRowMark"
             anchors.left: box.right
-            anchors.leftMargin: 12 * Theme.wUnit
+            anchors.leftMargin: tick.marked ? 10 * Theme.wUnit : 0
+            anchors.verticalCenter: parent.verticalCenter
+            width: tick.marked ? 14 * Theme.wUnit : 0
+            height: 14 * Theme.wUnit
+            AssetBuilder {
+                objectName: "tickRowMarkIcon"
+                anchors.fill: parent
+                path: tick.markIcon
+                color: Theme.colors.gray500
+            }
+            AppText {
+                objectName: "tickRowMarkText"
+                anchors.centerIn: parent
+                text: tick.markText
+                textStyle: Theme.text14Medium
+                font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                color: Theme.colors.gray500
+            }
+        }
+        AppText {
+            anchors.left: mark.right
+            anchors.leftMargin: tick.marked ? 8 * Theme.wUnit : 12 * Theme.wUnit
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: tick.label
@@ -514,52 +542,155 @@ Popup {
                         title: qsTrId("connector_step_select_channels_step2_title")
                         text: qsTrId("connector_step_select_channels_step2_desc")
                     }
-                    Clickable {
-                        objectName: "connectorFlowRefreshChannels"
+                    // The field that opens and closes the list, and the
+                    // list's refresh.
+                    Row {
                         width: steps.width
-                        height: 36 * Theme.hUnit
-                        text: flowState.channelFieldText
-                        onClicked: flowState.refreshChannels()
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: 6 * Theme.wUnit
-                            color: Theme.colors.white
-                            border.color: Theme.colors.gray300
-                            AppText {
-                                objectName: "connectorFlowChannelFieldText"
-                                x: 10 * Theme.wUnit
-                                width: parent.width - 44 * Theme.wUnit
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: flowState.channelFieldText
-                                textStyle: Theme.text14Regular
-                                font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
-                                color: flowState.showsChannelPlaceholder ? Theme.colors.gray400 : Theme.colors.gray900
-                                elide: Text.ElideRight
+                        spacing: 8 * Theme.wUnit
+                        Clickable {
+                            objectName: "connectorFlowChannelField"
+                            width: parent.width - 36 * Theme.wUnit - parent.spacing
+                            height: 36 * Theme.hUnit
+                            enabled: !flowState.isLoadingChannels
+                            text: flowState.channelFieldText
+                            accessibleRole: Accessible.ComboBox
+                            onClicked: flowState.toggleChannelList()
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 6 * Theme.wUnit
+                                color: Theme.colors.white
+                                border.color: Theme.colors.gray300
+                                AppText {
+                                    objectName: "connectorFlowChannelFieldText"
+                                    x: 10 * Theme.wUnit
+                                    width: parent.width - 40 * Theme.wUnit
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: flowState.channelFieldText
+                                    textStyle: Theme.text14Regular
+                                    font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                                    color: flowState.showsChannelPlaceholder ? Theme.colors.gray400 : Theme.colors.gray900
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
+                                AssetBuilder {
+                                    objectName: "connectorFlowChannelFieldArrow"
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 10 * Theme.wUnit
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 16 * Theme.wUnit
+                                    height: 16 * Theme.wUnit
+                                    rotation: flowState.channelListOpen ? 180 : 0
+                                    path: AppAssets.arrowDownIcon.path
+                                    color: Theme.colors.gray500
+                                }
                             }
-                            AssetBuilder {
-                                anchors.right: parent.right
-                                anchors.rightMargin: 10 * Theme.wUnit
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 16 * Theme.wUnit
-                                height: 16 * Theme.wUnit
-                                path: AppAssets.refreshCwIcon.path
-                                color: Theme.colors.gray600
+                        }
+                        Clickable {
+                            objectName: "connectorFlowRefreshChannels"
+                            width: 36 * Theme.wUnit
+                            height: 36 * Theme.hUnit
+                            enabled: !flowState.isLoadingChannels
+                            text: qsTrId("a11y_refresh")
+                            onClicked: flowState.refreshChannels()
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 6 * Theme.wUnit
+                                color: Theme.colors.white
+                                border.color: Theme.colors.gray300
+                                AssetBuilder {
+                                    anchors.centerIn: parent
+                                    visible: !flowState.isLoadingChannels
+                                    width: 16 * Theme.wUnit
+                                    height: 16 * Theme.wUnit
+                                    path: AppAssets.refreshCwIcon.path
+                                    color: Theme.colors.gray600
+                                }
+                                LoadingIndicator {
+                                    objectName: "connectorFlowChannelsSpinner"
+                                    anchors.centerIn: parent
+                                    visible: flowState.isLoadingChannels
+                                    size: 16 * Theme.wUnit
+                                    strokeWidth: 2 * Theme.wUnit
+                                    color: Theme.colors.gray600
+                                }
                             }
                         }
                     }
-                    Body {
-                        visible: !flowState.isLoadingChannels && flowState.channels.length === 0
-                        text: qsTrId("connector_step_select_channels_no_channels")
-                    }
-                    Repeater {
-                        model: flowState.isLoadingChannels ? [] : flowState.channels
-                        delegate: TickRow {
-                            required property var modelData
-                            objectName: "connectorFlowChannel_" + modelData["id"]
-                            itemId: modelData["id"]
-                            label: "# " + modelData["name"]
-                            ticked: modelData["selected"]
-                            onClicked: flowState.toggleChannel(itemId)
+                    // The list, while the field has it open: placeholder
+                    // rows while it loads, else the channels (or the word
+                    // that there are none), scrolling within its cap.
+                    Rectangle {
+                        objectName: "connectorFlowChannelList"
+                        visible: flowState.channelListOpen
+                        width: steps.width
+                        height: Math.min(channelColumn.implicitHeight + 8 * Theme.hUnit, 220 * Theme.hUnit)
+                        radius: 6 * Theme.wUnit
+                        color: Theme.colors.white
+                        border.color: Theme.colors.gray200
+                        clip: true
+                        Flickable {
+                            objectName: "connectorFlowChannelScroll"
+                            anchors.fill: parent
+                            anchors.margins: 4 * Theme.hUnit
+                            contentHeight: channelColumn.implicitHeight
+                            boundsBehavior: Flickable.StopAtBounds
+                            Column {
+                                id: channelColumn
+                                width: parent.width
+                                Repeater {
+                                    model: flowState.isLoadingChannels ? 5 : 0
+                                    delegate: Item {
+                                        objectName: "connectorFlowChannelPlaceholder"
+                                        width: channelColumn.width
+                                        height: 40 * Theme.hUnit
+                                        Row {
+                                            x: 8 * Theme.wUnit
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            spacing: 10 * Theme.wUnit
+                                            BaseShimmerLoading {
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                width: 20 * Theme.wUnit
+                                                height: 20 * Theme.wUnit
+                                                radius: 4 * Theme.wUnit
+                                            }
+                                            BaseShimmerLoading {
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                width: 14 * Theme.wUnit
+                                                height: 14 * Theme.wUnit
+                                                radius: 3 * Theme.wUnit
+                                            }
+                                            BaseShimmerLoading {
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                width: channelColumn.width - 78 * Theme.wUnit
+                                                height: 12 * Theme.hUnit
+                                                radius: 4 * Theme.wUnit
+                                            }
+                                        }
+                                    }
+                                }
+                                Body {
+                                    objectName: "connectorFlowNoChannels"
+                                    width: channelColumn.width
+                                    padding: 8 * Theme.wUnit
+                                    visible: !flowState.isLoadingChannels && flowState.channels.length === 0
+                                    text: qsTrId("connector_step_select_channels_no_channels")
+                                }
+                                Repeater {
+                                    model: flowState.isLoadingChannels ? [] : flowState.channels
+                                    delegate: TickRow {
+                                        required property var modelData
+                                        objectName: "connectorFlowChannel_" + modelData["id"]
+                                        x: 8 * Theme.wUnit
+                                        width: channelColumn.width - 16 * Theme.wUnit
+                                        itemId: modelData["id"]
+                                        label: modelData["name"]
+                                        ticked: modelData["selected"]
+                                        markIcon: modelData["markIcon"]
+                                        markText: modelData["markText"]
+                                        onClicked: flowState.toggleChannel(itemId)
+                                    }
+                                }
+                            }
                         }
                     }
                     Instruction {

@@ -118,6 +118,9 @@ QVariantList ConnectorFlowState::channels() const
         rows.append(QVariantMap{{QStringLiteral("id"), channel.id},
                                 {QStringLiteral("name"), channel.name},
                                 {QStringLiteral("isPrivate"), channel.isPrivate},
+                                // A padlock before a private channel's name, "#" before another's.
+                                {QStringLiteral("markIcon"), channel.isPrivate ? AppAssets::init().lockIcon().path : QString()},
+                                {QStringLiteral("markText"), channel.isPrivate ? QString() : QStringLiteral("#")},
                                 {QStringLiteral("selected"), state().selectedChannelIds.contains(channel.id)}});
     }
     return rows;

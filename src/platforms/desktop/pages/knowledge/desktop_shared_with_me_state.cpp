@@ -381,7 +381,8 @@ void DesktopSharedWithMeState::removeSelected()
     QStringList ids;
     for (const models::ShareWithMeItem *item : selectedItems())
         ids.append(item->knowledge.id);
-    remove(ids);
+    // The selection's removals run under the app-wide loading cover.
+    remove(ids, true);
 }
 
 void DesktopSharedWithMeState::confirmRemoval(const QStringList &ids, std::function<void()> proceed)

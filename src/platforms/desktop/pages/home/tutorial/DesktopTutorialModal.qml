@@ -128,21 +128,26 @@ Item {
                 clip: true
                 model: modalState.steps
 
-                // The page mostly in view is the page shown, once a swipe or
-                // a page turn has come to rest (not while the list lays
-                // itself out as the slide show opens).
+                // The page mostly in view is the page shown, as soon as it
+                // is, whether a swipe, a page turn or the list's own layout
+                // as the slide show opens moved it there.
                 function reportPage() {
                     if (pager.width > 0)
                         modalState.pageReported(Math.round((pager.contentX - pager.originX) / pager.width));
                 }
-                onMovementEnded: pager.reportPage()
+                onContentXChanged: pager.reportPage()
+                onOriginXChanged: pager.reportPage()
+                onWidthChanged: pager.reportPage()
 
                 delegate: Item {
                     id: page
                     required property var modelData
                     required property int index
                     objectName: "tutorialStep_" + page.index
-                    width: pager.width
+                    // Never below nothing: the card has no size yet as the
+                    // pages are made, and a page of negative width would
+                    // set the next one before the list's start.
+                    width: Math.max(0, pager.width)
                     height: pager.height
 
                     Column {
@@ -213,7 +218,6 @@ Item {
                     property: "contentX"
                     duration: 300
                     easing.type: Easing.OutCubic
-                    onFinished: pager.reportPage()
 
                     function runTo(page: int) {
                         pagerAnimation.stop();

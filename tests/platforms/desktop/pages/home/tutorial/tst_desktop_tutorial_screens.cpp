@@ -191,6 +191,43 @@ private Q_SLOTS:
         QVERIFY(f.find(QStringLiteral("taskViewMore"), f.task(QStringLiteral("use-cases"))));
     }
 
+    // Every slide show opens on its first step: the page in view is step
+    // one's, the pager's page as the dots and the previous button read it
+    // is 0, once the slide show has come to rest.
+    void opensOnTheFirstStep_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("firstTitle");
+        QTest::newRow("chat with AI") << "chat-with-ai" << "Ask AI Anything";
+        QTest::newRow("create canvas") << "create-canvas" << "AI Canvas";
+        QTest::newRow("collaborate with team") << "collaborate-team" << "Multi-Cursor Live Editing";
+        QTest::newRow("upload files") << "upload-files" << "Knowledge Hub";
+        QTest::newRow("add tags") << "add-tags" << "Organize by Projects";
+        QTest::newRow("integrated connection") << "integrated-connection" << "Connect Your Tools";
+    }
+    void opensOnTheFirstStep()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, firstTitle);
+        TutorialScreenFixture f;
+        QVERIFY(f.guideReady(7));
+        QVERIFY(f.clickIn(key, QStringLiteral("taskViewMore")) || f.clickIn(key, QStringLiteral("taskViewAgain")));
+        QTRY_VERIFY(f.modal());
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
+        QQuickItem *pager = f.find(QStringLiteral("tutorialPager"), f.modal());
+        QVERIFY(pager);
+        QString inView;
+        for (QQuickItem *page : testing::itemsNamed(pager, QStringLiteral("tutorialStep_0")) +
+                                    testing::itemsNamed(pager, QStringLiteral("tutorialStep_1")) +
+                                    testing::itemsNamed(pager, QStringLiteral("tutorialStep_2"))) {
+            if (qAbs(page->mapToItem(pager, QPointF(0, 0)).x()) < pager->width() / 2)
+                inView = testing::itemsNamed(page, QStringLiteral("tutorialStepTitle")).value(0)->property("text").toString();
+        }
+        QCOMPARE(inView, firstTitle);
+        QCOMPARE(f.modalPage(), 0);
+        QVERIFY(!f.find(QStringLiteral("tutorialPrevious"), f.modal())->property("enabledButton").toBool());
+    }
+
     // While the progress loads the guide is its skeleton, which exists only
     // then; the rows come back with the answer.
     void skeletonWhileLoading_data()
