@@ -319,6 +319,13 @@ bool ChatContentState::showsAiNotice() const
                                        container()->get<CacheAuth>().xOrgId());
 }
 
+bool ChatContentState::composerMayUseAi() const
+{
+    return container()
+           && welcome_rules::composerMayUseAi(container()->get<ChatProvider>().state().userInfo,
+                                              container()->get<CacheAuth>().xOrgId());
+}
+
 bool ChatContentState::isLoadingOlder() const
 {
     if (!container())
