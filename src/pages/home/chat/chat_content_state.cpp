@@ -303,7 +303,9 @@ bool ChatContentState::showsWelcome() const
 
 bool ChatContentState::showsHeader() const
 {
-    return state().conversationId.has_value() && state().mode != ContentMode::Resolving;
+    // A classic conversation shows it once its messages are there.
+    return state().conversationId.has_value() && state().mode != ContentMode::Resolving
+           && (isAgentMode() || (m_classic && m_classic->rowCount() > 0));
 }
 
 QString ChatContentState::greetingName() const

@@ -105,6 +105,23 @@ private Q_SLOTS:
         }
     }
 
+    // A classic conversation shows its header once its messages are there;
+    // an agent conversation at once.
+    void headerWaitsForClassicMessages()
+    {
+        Content content;
+        content.loadListFirst();
+        content.env.standin().faults().delay("GET", QStringLiteral("/v1/conversation/list-message"), 400);
+        QVERIFY(content.openAndSettle(QStringLiteral("conv-104")));
+        QVERIFY(content.state.isClassic());
+        QCOMPARE(content.state.classicMessages()->rowCount(), 0);
+        QVERIFY(!content.state.showsHeader());
+        QTRY_VERIFY(content.state.classicMessages()->rowCount() > 0);
+        QVERIFY(content.state.showsHeader());
+        QVERIFY(content.openAndSettle(QStringLiteral("aconv-1")));
+        QVERIFY(content.state.showsHeader());
+    }
+
     // The default assistant is recognised by its identifier, without asking
     // for the agent.
     void defaultAssistantConversation()
