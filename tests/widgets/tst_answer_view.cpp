@@ -487,6 +487,8 @@ private Q_SLOTS:
         QTest::mouseMove(&window.window(), centre(badge));
         QTRY_COMPARE(badgeImages(), (QStringList{u"image://badge/1/selected"_qs, u"image://badge/2"_qs}));
         QVERIFY(!text->property("selectedText").toString().isEmpty());
+        QVERIFY(testing::waitUntilStill(window.window()));
+        QVERIFY(!testing::grabScreenshot(window.window(), u"answer_view_badge_pointed"_qs).isEmpty());
         QTest::mouseMove(&window.window(), centre(badge) + QPoint(0, 200));
         QTRY_COMPARE(badgeImages(), (QStringList{u"image://badge/1"_qs, u"image://badge/2"_qs}));
         // A selected badge stays dark once the pointer has left it.

@@ -7,6 +7,7 @@
 #include "app/storage/cache_auth.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
+#include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "models/remote/user_response.h"
@@ -24,6 +25,10 @@ const QString kEnhance = QStringLiteral("/v1/prompt/enhance");
 
 class RightsFixture {
 public:
+    explicit RightsFixture(const QString &locale)
+        : m_app({.size = QSize(1366, 768), .locale = locale})
+    {
+    }
     QQuickWindow &window() { return m_app.window(); }
     standin::Server &standin() { return m_app.standin(); }
     core::Container &container() { return m_app.container(); }
@@ -61,11 +66,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<QString>("rights");
         QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QString>("locale");
         for (const char *prompt : {"homePrompt", "chatPrompt"}) {
-            QTest::addRow("%s, record not loaded", prompt) << prompt << "not loaded" << false;
-            QTest::addRow("%s, no AI role", prompt) << prompt << "no AI role" << false;
-            QTest::addRow("%s, AI not allowed", prompt) << prompt << "not allowed" << false;
-            QTest::addRow("%s, allowed", prompt) << prompt << "allowed" << true;
+            QTest::addRow("%s, record not loaded", prompt) << prompt << "not loaded" << false << "en_US";
+            QTest::addRow("%s, no AI role", prompt) << prompt << "no AI role" << false << "en_US";
+            QTest::addRow("%s, AI not allowed", prompt) << prompt << "not allowed" << false << "en_US";
+            QTest::addRow("%s, AI not allowed, in Korean", prompt) << prompt << "not allowed" << false << "ko_KR";
+            QTest::addRow("%s, allowed", prompt) << prompt << "allowed" << true << "en_US";
         }
     }
     void sendAndEnhanceFollowTheRights()
@@ -73,7 +80,8 @@ private Q_SLOTS:
         QFETCH(QString, prompt);
         QFETCH(QString, rights);
         QFETCH(bool, allowed);
-        RightsFixture f;
+        QFETCH(QString, locale);
+        RightsFixture f(locale);
         if (prompt == u"chatPrompt")
             QVERIFY(f.app().openDestination(QStringLiteral("chat"), QStringLiteral("desktopChatContent")));
         QTRY_VERIFY(f.inPrompt(prompt, QStringLiteral("composerField")));
@@ -125,6 +133,11 @@ private Q_SLOTS:
             QVERIFY(!f.handedOver());
             // The prompt stays, as typed; no key put a line into it.
             QCOMPARE(field->property("text").toString(), QStringLiteral("Plan the offsite"));
+            if (rights == u"not allowed") {
+                QVERIFY(testing::waitUntilStill(f.window()));
+                QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("composer-ai-not-allowed-") + prompt
+                                                                 + u'-' + locale.left(2)).isEmpty());
+            }
             return;
         }
         // The keypad's Enter sends as Return does.

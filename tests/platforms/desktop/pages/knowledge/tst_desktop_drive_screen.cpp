@@ -309,17 +309,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("selected");
         QTest::addColumn<bool>("dragSelected");
         QTest::addColumn<QString>("counter"); // "" for the single chip
-        QTest::newRow("a row outside the selection") << 2 << false << "";
-        QTest::newRow("two") << 2 << true << "2";
-        QTest::newRow("99") << 99 << true << "99";
-        QTest::newRow("100") << 100 << true << "99+";
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("a row outside the selection") << 2 << false << "" << "en_US";
+        QTest::newRow("two") << 2 << true << "2" << "en_US";
+        QTest::newRow("99") << 99 << true << "99" << "en_US";
+        QTest::newRow("100") << 100 << true << "99+" << "en_US";
+        QTest::newRow("100, in Korean") << 100 << true << "99+" << "ko_KR";
     }
     void dragChipCountsTheSelection()
     {
         QFETCH(int, selected);
         QFETCH(bool, dragSelected);
         QFETCH(QString, counter);
-        DriveFixture f;
+        QFETCH(QString, locale);
+        DriveFixture f(locale);
         QVERIFY(f.openDrive());
         DesktopKnowledgeScreenState *screen = f.screen();
         QVERIFY(f.openInTree(QStringLiteral("Bulk import")));
@@ -362,7 +365,8 @@ private Q_SLOTS:
         QQuickItem *badge = shown("desktopKnowledgeDragCounter");
         QCOMPARE(badge ? badge->property("text").toString() : QString(), counter);
         if (!counter.isEmpty())
-            QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-drag-chip-") + counter).isEmpty());
+            QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-drag-chip-") + counter + u'-'
+                                                             + locale.left(2)).isEmpty());
         QTest::mouseRelease(&f.window(), Qt::LeftButton, {}, from + QPoint(48, 32));
         QTRY_VERIFY(!shown("desktopKnowledgeDragCard"));
     }
