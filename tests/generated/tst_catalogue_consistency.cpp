@@ -273,6 +273,53 @@ private Q_SLOTS:
         QCOMPARE(QJsonDocument::fromJson(json.readAll()).object(), texts);
     }
 
+    // A text of the text document that is plainly wrong is amended, in
+    // English as in Korean: the catalogue holds the amended text, and the
+    // document's text is the one recorded.
+    void amendedTextsAreTheCataloguesOwn_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("document");
+        QTest::newRow("Korean") << "ko" << QString::fromUtf8("프로필 이미지를 삭제하시겠습니까?");
+        QTest::newRow("English") << "en" << "Are you sure delete the profile image?";
+    }
+    void amendedTextsAreTheCataloguesOwn()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, document);
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile file(dir.filePath(QStringLiteral("texts.md")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((QStringLiteral("# Texts\n\n| `setting_popup_confirm_delete_logo_title` | \"") + document
+                    + QStringLiteral("\" |\n")).toUtf8());
+        file.close();
+        // The language's amendment of this one text, as recorded.
+        const QString key = QStringLiteral("setting_popup_confirm_delete_logo_title");
+        QFile recorded(repositoryRoot() + QStringLiteral("/tools/i18n/amendments_") + language + QStringLiteral(".json"));
+        const QJsonObject all = recorded.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(recorded.readAll()).object()
+                                                                   : QJsonObject();
+        QJsonObject amendment;
+        if (all.contains(key))
+            amendment.insert(key, all.value(key));
+        QFile amendments(dir.filePath(QStringLiteral("amendments.json")));
+        QVERIFY(amendments.open(QIODevice::WriteOnly));
+        amendments.write(QJsonDocument(amendment).toJson());
+        amendments.close();
+        QProcess importer;
+        importer.setProcessChannelMode(QProcess::MergedChannels);
+        importer.start(python, {repositoryRoot() + QStringLiteral("/tools/i18n/import_texts.py"), file.fileName(),
+                                QStringLiteral("--sections"), QStringLiteral("^Texts"), QStringLiteral("--language"),
+                                language, QStringLiteral("--amendments"), amendments.fileName(),
+                                QStringLiteral("--check")});
+        QVERIFY(importer.waitForFinished(60000));
+        const QByteArray output = importer.readAll();
+        QVERIFY2(importer.exitCode() == 0, output.constData());
+    }
+
     void generatedFilesAreCurrent()
     {
         const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));

@@ -13,6 +13,7 @@
 #include "services/rendering/answer_block_builder.h"
 #include "widgets/answer/answer_block_layout.h"
 #include "widgets/answer/answer_view_state.h"
+#include "widgets/answer/badge_image_provider.h"
 #include "widgets/answer/code_highlighter.h"
 
 #include <QAccessible>
@@ -451,6 +452,51 @@ private Q_SLOTS:
         }
         QTest::mouseMove(&window.window(), centre(badges.last()) + QPoint(300, 0));
         QTRY_VERIFY(!tint->isVisible());
+    }
+
+    // A badge turns dark while the pointer is on it and light grey again
+    // off it; the words keep a selection made before. Idle, it is
+    // 0xFFE9EAEB.
+    void aPointedBadgeTurnsDark()
+    {
+        const QImage idle = BadgeImageProvider::paint(u"1"_qs, false, 45);
+        QCOMPARE(idle.pixel(idle.width() / 2 - 16, idle.height() / 2), qRgb(0xE9, 0xEA, 0xEB));
+
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
+        state->setText(u"Sales rose [1] in May and costs fell [2]."_qs);
+        QTRY_COMPARE(testing::itemsNamed(answer, u"answerBadge"_qs).size(), 2);
+        QQuickItem *badge = testing::itemsNamed(answer, u"answerBadge"_qs).constFirst();
+        auto *text = named(answer, u"answerText"_qs);
+        auto *document = text->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+        // The image names of the paragraph's badges, in order.
+        const auto badgeImages = [document] {
+            QStringList names;
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+                for (auto it = block.begin(); !it.atEnd(); ++it) {
+                    if (it.fragment().charFormat().isImageFormat())
+                        names << it.fragment().charFormat().toImageFormat().name();
+                }
+            }
+            return names;
+        };
+        QCOMPARE(badgeImages(), (QStringList{u"image://badge/1"_qs, u"image://badge/2"_qs}));
+        QMetaObject::invokeMethod(text, "selectAll");
+        const auto centre = [](QQuickItem *item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint(); };
+        QTest::mouseMove(&window.window(), centre(badge));
+        QTRY_COMPARE(badgeImages(), (QStringList{u"image://badge/1/selected"_qs, u"image://badge/2"_qs}));
+        QVERIFY(!text->property("selectedText").toString().isEmpty());
+        QVERIFY(testing::waitUntilStill(window.window()));
+        QVERIFY(!testing::grabScreenshot(window.window(), u"answer_view_badge_pointed"_qs).isEmpty());
+        QTest::mouseMove(&window.window(), centre(badge) + QPoint(0, 200));
+        QTRY_COMPARE(badgeImages(), (QStringList{u"image://badge/1"_qs, u"image://badge/2"_qs}));
+        // A selected badge stays dark once the pointer has left it.
+        QVERIFY(state->activateLink(u"citation:2_1"_qs));
+        QTRY_COMPARE(badgeImages(), (QStringList{u"image://badge/1"_qs, u"image://badge/2/selected"_qs}));
+        QTest::mouseMove(&window.window(), centre(testing::itemsNamed(answer, u"answerBadge"_qs).constLast()));
+        QTest::mouseMove(&window.window(), centre(badge) + QPoint(0, 200));
+        QTRY_COMPARE(badgeImages(), (QStringList{u"image://badge/1"_qs, u"image://badge/2/selected"_qs}));
     }
 
     void linksOpenOnlyOnTheWebOrMail_data()

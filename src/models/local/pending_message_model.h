@@ -37,6 +37,9 @@ struct PendingMessageModel {
     std::optional<ToolSelected> tool;
     // The template the chat screen turns into canvas-template arguments.
     std::optional<QString> templateKey;
+    // The template file as the chat sends it (its storage key, name, MIME
+    // type and source type); empty without a stored template file.
+    QVariantMap templateFile;
     // Continue this conversation instead of starting a new one.
     std::optional<QString> targetConversationId;
     std::optional<QString> targetConversationName;

@@ -6,11 +6,13 @@
 #include "pages/agent/providers/agent_provider.h"
 #include "pages/composer/blurhash_encoder.h"
 #include "pages/home/chat/chat_provider.h"
+#include "pages/home/chat/form_template.h"
 #include "services/apis/chat/chat_api.h"
 #include "services/image/workspace_image_service.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 
 #include <algorithm>
 
@@ -36,6 +38,29 @@ QList<QUrl> urlsOf(const std::optional<QList<QFileInfo>> &picked)
 }
 
 } // namespace
+
+CanvasTemplate canvasTemplateOf(const ComposerUIModel &composer)
+{
+    CanvasTemplate chosen;
+    if (!composer.templateTool)
+        return chosen;
+    if (*composer.templateTool == ToolSelected::formTemplate) {
+        chosen.name = composer.templateValue.isEmpty() ? QStringLiteral("auto") : composer.templateValue;
+        return chosen;
+    }
+    if (composer.templatePath.isEmpty())
+        return chosen;
+    const bool uploaded = *composer.templateTool == ToolSelected::uploadYourOwnTemplate;
+    chosen.name = uploaded ? QStringLiteral("custom_upload") : QStringLiteral("custom_drive");
+    chosen.file = {{QStringLiteral("key"), composer.templatePath}, {QStringLiteral("name"), composer.templateLabel}};
+    if (!composer.templateUrl.isEmpty()) {
+        const QMimeType type = QMimeDatabase().mimeTypeForFile(composer.templateLabel, QMimeDatabase::MatchExtension);
+        chosen.file.insert(QStringLiteral("mime_type"), type.isValid() && !type.isDefault() ? type.name() : QStringLiteral(""));
+    }
+    if (uploaded && composer.templateSourceType == u"canvas")
+        chosen.file.insert(QStringLiteral("source_type"), QStringLiteral("canvas"));
+    return chosen;
+}
 
 ComposerState::ComposerState(QObject *parent)
     : core::Notifier<ComposerUIModel>(core::Scope::Workspace, ComposerUIModel::getDefault(), parent)
@@ -568,9 +593,17 @@ void ComposerState::clearTarget()
 void ComposerState::setTemplate(const QString &label, bool isAuto)
 {
     m_template.take();
+    std::optional<FormTemplate> preset;
+    for (FormTemplate kind : form_template::all()) {
+        if (!isAuto && form_template::title(kind) == label)
+            preset = kind;
+    }
     update([&](ComposerUIModel &m) {
         m.templateLabel = isAuto ? QString() : label;
         m.isAutoTemplate = isAuto;
+        m.templateTool = isAuto || !label.isEmpty() ? std::optional(ToolSelected::formTemplate) : std::nullopt;
+        m.templateValue = preset ? form_template::value(*preset) : QString();
+        m.templateSourceType.clear();
         m.templatePath.clear();
         m.templateUrl.clear();
         m.isTemplateUploading = false;
@@ -581,6 +614,8 @@ void ComposerState::setTemplateFromKnowledge(const QVariantMap &item)
 {
     setTemplate(item.value(QStringLiteral("originalFilename")).toString(), false);
     update([&](ComposerUIModel &m) {
+        m.templateTool = ToolSelected::selectFromKnowledgeTemplate;
+        m.templateValue.clear();
         m.templatePath = item.value(QStringLiteral("storagePath")).toString();
         m.templateUrl = m.templatePath;
     });
@@ -610,7 +645,11 @@ void ComposerState::setTemplateFile(const QUrl &file)
     if (!info.isFile())
         return;
     setTemplate(info.fileName(), false);
-    update([](ComposerUIModel &m) { m.isTemplateUploading = true; });
+    update([](ComposerUIModel &m) {
+        m.templateTool = ToolSelected::uploadYourOwnTemplate;
+        m.templateValue.clear();
+        m.isTemplateUploading = true;
+    });
     uploader();
     std::shared_ptr<AttachmentUploader> keep = m_uploader;
     auto task = [](std::shared_ptr<AttachmentUploader> owner, QString path, QString name) -> QCoro::Task<StoredAttachment> {
@@ -686,9 +725,9 @@ void ComposerState::clearAfterSend()
     update([](ComposerUIModel &m) {
         m.text.clear();
         m.attachments.clear();
-        m.templateLabel.clear();
-        m.isAutoTemplate = false;
     });
+    // The template went with the prompt: the next one asks for none.
+    clearTemplate();
     Q_EMIT attachmentsChanged();
 }
 
@@ -704,6 +743,9 @@ void ComposerState::resetPrompt()
         m.selectedSources.clear();
         m.templateLabel.clear();
         m.isAutoTemplate = false;
+        m.templateTool.reset();
+        m.templateValue.clear();
+        m.templateSourceType.clear();
         m.templatePath.clear();
         m.templateUrl.clear();
         m.isTemplateUploading = false;

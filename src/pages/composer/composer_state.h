@@ -20,6 +20,18 @@ class ChatApi;
 
 namespace kestrum::composer {
 
+// The canvas template a prompt asks the agent for: its name ("auto", a
+// preset's value, "custom_upload" for a file uploaded from disk,
+// "custom_drive" for one picked from knowledge) and, for a file, its
+// description (storage key, name, MIME type looked up from the name when
+// the file has an address, "source_type" for an uploaded canvas). A file
+// not stored yet asks for none.
+struct CanvasTemplate {
+    std::optional<QString> name;
+    QVariantMap file;
+};
+CanvasTemplate canvasTemplateOf(const ComposerUIModel &composer);
+
 // The prompt composer of the desktop layout: the text, the attachments of
 // the next message (local files uploaded at once, files another program
 // handed over uploaded at the send, knowledge and AI-ready references), the

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "models/domain/tool_selected.h"
 #include "pages/composer/composer_attachment.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace kestrum::composer {
 
@@ -34,6 +37,14 @@ struct ComposerUIModel {
     QString targetConversationName;
     QString templateLabel; // preset title or template file name
     bool isAutoTemplate = false;
+    // How the template was chosen: the form template (a preset or the
+    // automatic one), a file uploaded from disk or one picked from
+    // knowledge; none without a template.
+    std::optional<ToolSelected> templateTool;
+    // A preset's value ("report", "article", ...); empty otherwise.
+    QString templateValue;
+    // An uploaded template file's source type ("canvas" for a canvas).
+    QString templateSourceType;
     // The template file (uploaded from disk or picked from knowledge): its
     // stored path and address; empty while it uploads.
     QString templatePath;

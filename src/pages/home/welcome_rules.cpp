@@ -29,4 +29,15 @@ bool mayUseAi(const std::optional<models::UserResponse> &user, const QString &wo
     return allowed;
 }
 
+bool composerMayUseAi(const std::optional<models::UserResponse> &user, const QString &workspaceId)
+{
+    if (!user || !user->aiAllowed.value_or(false))
+        return false;
+    return std::any_of(user->orgs.begin(), user->orgs.end(), [&](const models::UserOrgRoleResponse &org) {
+        return org.id && *org.id == workspaceId
+               && std::any_of(org.userRoles.begin(), org.userRoles.end(),
+                              [](const models::UserRoleData &role) { return role.usingAi.value_or(false); });
+    });
+}
+
 } // namespace kestrum::welcome_rules

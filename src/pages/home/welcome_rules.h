@@ -18,5 +18,9 @@ QString firstNameOf(const std::optional<models::UserResponse> &user);
 // allows it), unless the user's own flag is present and not true. While
 // nobody is known the user may.
 bool mayUseAi(const std::optional<models::UserResponse> &user, const QString &workspaceId);
+// Whether the desktop composers may send and enhance: the user record has
+// loaded, one of the user's roles in the current workspace gives AI, and
+// the user's own flag allows it.
+bool composerMayUseAi(const std::optional<models::UserResponse> &user, const QString &workspaceId);
 
 } // namespace kestrum::welcome_rules

@@ -21,6 +21,7 @@
 #include <QQuickTextDocument>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextFragment>
 
 namespace kestrum {
@@ -200,19 +201,54 @@ void AnswerViewState::hoverLink(const QString &link, const QPointF &point, QQuic
     if (key == m_hoveredKey)
         return;
     if (!m_hoveredKey.isEmpty()) {
+        shadeBadge(m_hoveredBlock, QStringLiteral("citation:") + m_hoveredKey, false);
         m_hoveredKey.clear();
+        m_hoveredBlock = nullptr;
         Q_EMIT citationUnhovered();
     }
     if (key.isEmpty())
         return;
-    for (const auto &block : m_blocks.blocks()) {
-        for (const auto &citation : block.citations) {
+    for (const auto &answerBlock : m_blocks.blocks()) {
+        for (const auto &citation : answerBlock.citations) {
             if (citation.key != key)
                 continue;
             m_hoveredKey = key;
+            m_hoveredBlock = block;
+            shadeBadge(block, link, true);
             Q_EMIT citationHovered(citation.number, citation.docId, citation.title, point);
             return;
         }
+    }
+}
+
+void AnswerViewState::shadeBadge(QQuickItem *block, const QString &link, bool pointed)
+{
+    auto *quick = block ? block->property("textDocument").value<QQuickTextDocument *>() : nullptr;
+    QTextDocument *document = quick ? quick->textDocument() : nullptr;
+    if (!document)
+        return;
+    static const QString kDark = QStringLiteral("/selected");
+    const bool dark = pointed || link.mid(9) == m_selectedKey;
+    QList<std::pair<QTextFragment, QTextImageFormat>> changes;
+    for (QTextBlock paragraph = document->begin(); paragraph.isValid(); paragraph = paragraph.next()) {
+        for (auto it = paragraph.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isImageFormat() || format.anchorHref() != link)
+                continue;
+            QTextImageFormat image = format.toImageFormat();
+            const QString name = image.name();
+            if (name.endsWith(kDark) == dark)
+                continue;
+            image.setName(dark ? name + kDark : name.chopped(kDark.size()));
+            changes.append({fragment, image});
+        }
+    }
+    for (const auto &[fragment, image] : std::as_const(changes)) {
+        QTextCursor cursor(document);
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(image);
     }
 }
 

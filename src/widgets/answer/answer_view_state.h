@@ -146,6 +146,10 @@ Q_SIGNALS:
 private:
     void render();
     bool openExternal(const QUrl &url);
+    // Draws the badge of `link` in `block` dark while the pointer is on it,
+    // else as its selection has it; in place, so the words keep their
+    // selection.
+    void shadeBadge(QQuickItem *block, const QString &link, bool pointed);
 
     QString m_text;
     bool m_streaming = false;
@@ -156,6 +160,8 @@ private:
     QVariantMap m_citationLabels;
     QString m_selectedKey;
     QString m_hoveredKey;
+    // The block of the badge the pointer is on.
+    QPointer<QQuickItem> m_hoveredBlock;
     QPointer<QQuickItem> m_tintedBlock;
     QMetaObject::Connection m_tintedBlockGone;
     rendering::AnswerBlockModel m_blocks;

@@ -25,7 +25,7 @@ QImage BadgeImageProvider::paint(const QString &number, bool selected, int heigh
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRectF box(margin, 0, pill, height);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(selected ? QColor(0x1F, 0x29, 0x37) : QColor(0xE5, 0xE7, 0xEB));
+    painter.setBrush(selected ? QColor(0x1F, 0x29, 0x37) : QColor(0xE9, 0xEA, 0xEB));
     painter.drawRoundedRect(box, height / 2.0, height / 2.0);
     QFont font(QStringLiteral("Pretendard"));
     font.setPixelSize(int(height * 0.68));

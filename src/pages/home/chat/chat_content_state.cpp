@@ -52,6 +52,15 @@ json::Json jsonTextOrNull(const QVariant &value)
     return value.isNull() || !value.isValid() ? json::Json(nullptr) : json::Json(json::toStd(value.toString()));
 }
 
+// A map of texts as the agent chat sends it.
+json::Json jsonOf(const QVariantMap &map)
+{
+    json::Json out = json::Json::object();
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        out[json::toStd(it.key())] = jsonTextOrNull(it.value());
+    return out;
+}
+
 // One composer attachment as the agent chat sends it.
 json::Json attachmentMap(const composer::ComposerAttachment &file)
 {
@@ -294,7 +303,9 @@ bool ChatContentState::showsWelcome() const
 
 bool ChatContentState::showsHeader() const
 {
-    return state().conversationId.has_value() && state().mode != ContentMode::Resolving;
+    // A classic conversation shows it once its messages are there.
+    return state().conversationId.has_value() && state().mode != ContentMode::Resolving
+           && (isAgentMode() || (m_classic && m_classic->rowCount() > 0));
 }
 
 QString ChatContentState::greetingName() const
@@ -308,6 +319,13 @@ bool ChatContentState::showsAiNotice() const
         return false;
     return !welcome_rules::mayUseAi(container()->get<ChatProvider>().state().userInfo,
                                        container()->get<CacheAuth>().xOrgId());
+}
+
+bool ChatContentState::composerMayUseAi() const
+{
+    return container()
+           && welcome_rules::composerMayUseAi(container()->get<ChatProvider>().state().userInfo,
+                                              container()->get<CacheAuth>().xOrgId());
 }
 
 bool ChatContentState::isLoadingOlder() const
@@ -779,6 +797,10 @@ bool ChatContentState::send()
     if (request.message.isEmpty() && request.attachments.isEmpty() && request.documentIds.isEmpty())
         return false;
     request.webSearchEnabled = m_composer->selectedSources().contains(QStringLiteral("web"));
+    const composer::CanvasTemplate canvas = composer::canvasTemplateOf(m_composer->state());
+    request.canvasTemplate = canvas.name;
+    if (!canvas.file.isEmpty())
+        request.canvasTemplateFile = jsonOf(canvas.file);
 
     QString agentId = state().agentId.isEmpty() ? defaultAgentId() : state().agentId;
     QString agentName = state().agentName;
@@ -885,12 +907,8 @@ void ChatContentState::takePendingMessage()
         return;
     api::AgentChatRequest request;
     request.message = pending->message.trimmed();
-    for (const QVariantMap &file : pending->fileAttachments) {
-        json::Json map = json::Json::object();
-        for (auto it = file.cbegin(); it != file.cend(); ++it)
-            map[json::toStd(it.key())] = jsonTextOrNull(it.value());
-        request.attachments.append(std::move(map));
-    }
+    for (const QVariantMap &file : pending->fileAttachments)
+        request.attachments.append(jsonOf(file));
     request.documentIds = pending->documentIds;
     request.webSearchEnabled = pending->selectedSources.contains(models::SourceType::web);
     if (pending->tool == ToolSelected::formTemplate) {
@@ -899,7 +917,11 @@ void ChatContentState::takePendingMessage()
                                         || pending->tool == ToolSelected::selectFromKnowledgeTemplate)) {
         request.canvasTemplate = pending->tool == ToolSelected::uploadYourOwnTemplate ? QStringLiteral("custom_upload")
                                                                                       : QStringLiteral("custom_drive");
-        request.canvasTemplateFile = json::Json{{"key", json::toStd(*pending->templateKey)}};
+        // The file's whole description where the home gave it, as the
+        // chat's own send describes it.
+        request.canvasTemplateFile = pending->templateFile.isEmpty()
+                                         ? json::Json{{"key", json::toStd(*pending->templateKey)}}
+                                         : jsonOf(pending->templateFile);
     }
     const QString agentId = pending->agent ? pending->agent->id : defaultAgentId();
     const QString agentName = pending->agent ? pending->agent->name : kAssistantName;

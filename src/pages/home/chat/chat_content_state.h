@@ -120,6 +120,8 @@ class ChatContentState : public core::Notifier<ChatContentUIModel> {
     // The welcome layout's greeting name and its invitation-only note.
     Q_PROPERTY(QString greetingName READ greetingName NOTIFY stateChanged)
     Q_PROPERTY(bool showsAiNotice READ showsAiNotice NOTIFY stateChanged)
+    // The desktop composer may send and enhance (welcome_rules::composerMayUseAi).
+    Q_PROPERTY(bool composerMayUseAi READ composerMayUseAi NOTIFY stateChanged)
     Q_PROPERTY(bool isLoadingOlder READ isLoadingOlder NOTIFY stateChanged)
     // The history failed to load: the error shows with Retry in place of
     // the messages.
@@ -170,6 +172,7 @@ public:
     QString agentName() const { return state().agentName; }
     QString greetingName() const;
     bool showsAiNotice() const;
+    bool composerMayUseAi() const;
     bool isLoadingOlder() const;
     bool showsHistoryError() const { return !state().historyError.isEmpty(); }
     QString historyError() const { return state().historyError; }

@@ -2,6 +2,7 @@
 
 #include "models/domain/tool_selected.h"
 #include "models/remote/agent_response/agent_response.h"
+#include "pages/composer/composer_state.h"
 #include "pages/home/chat/form_template.h"
 
 namespace kestrum::home_message_rules {
@@ -13,27 +14,25 @@ QVariant textOrNull(const QString &text)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
-// The chosen template as the chat takes it: a preset by its title, the
-// automatic template, or a template file by its name.
+// The chosen template as the chat takes it: the form template with a
+// preset's value (none for the automatic one), or a template file by its
+// storage path with its description.
 void applyTemplate(const composer::ComposerUIModel &composer, PendingMessageModel &message)
 {
-    if (composer.isAutoTemplate) {
-        message.tool = ToolSelected::formTemplate;
+    if (!composer.templateTool)
+        return;
+    message.tool = *composer.templateTool;
+    if (*composer.templateTool == ToolSelected::formTemplate) {
+        message.templateKind = form_template::fromValue(composer.templateValue);
+        if (!composer.templateValue.isEmpty())
+            message.templateKey = composer.templateValue;
         return;
     }
-    if (composer.templateLabel.isEmpty())
+    if (composer.templatePath.isEmpty())
         return;
-    for (FormTemplate kind : form_template::all()) {
-        if (form_template::title(kind) == composer.templateLabel) {
-            message.tool = ToolSelected::formTemplate;
-            message.templateKind = kind;
-            message.templateKey = form_template::value(kind);
-            return;
-        }
-    }
-    message.tool = ToolSelected::selectFromKnowledgeTemplate;
-    message.templateFileKey = composer.templateLabel;
-    message.templateKey = composer.templateLabel;
+    message.templateFileKey = composer.templatePath;
+    message.templateKey = composer.templatePath;
+    message.templateFile = composer::canvasTemplateOf(composer).file;
 }
 
 } // namespace

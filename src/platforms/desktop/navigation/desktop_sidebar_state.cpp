@@ -230,7 +230,8 @@ void DesktopSidebarState::signOut()
 
 void DesktopSidebarState::confirmSignOut()
 {
-    closePopup();
+    // The popup stays under the question: Cancel leaves it open, the sign-out
+    // closes it.
     run(askToSignOut(), [] {});
 }
 
@@ -240,11 +241,15 @@ QCoro::Task<void> DesktopSidebarState::askToSignOut()
         co_return;
     const S &s = S::current();
     DialogHost &dialogs = container()->get<DialogHost>();
+    m_askingToSignOut = true;
     const auto answer = co_await guarded(dialogs.showConfirmation(s.setting_members_popup_logout_title(), QString(),
                                                                   s.setting_members_popup_logout_btn(),
                                                                   s.btn_cancel(),
                                                                   [&dialogs](int id) { dialogs.close(id, true); }));
-    if (answer && answer->toBool())
+    if (!answer)
+        co_return;
+    m_askingToSignOut = false;
+    if (answer->toBool())
         signOut();
 }
 

@@ -83,10 +83,11 @@ public:
     Q_INVOKABLE void headerExited();
     Q_INVOKABLE void setHeaderHovered(bool hovered) { hovered ? headerEntered() : headerExited(); }
     Q_INVOKABLE void headerTapped();
-    // The pointer over the popup: leaving it closes it.
+    // The pointer over the popup: leaving it closes it, but for the
+    // sign-out question coming up over it.
     Q_INVOKABLE void setPopupHovered(bool hovered)
     {
-        if (!hovered)
+        if (!hovered && !m_askingToSignOut)
             closePopup();
     }
     // The window-filling layer was tapped, or the popup asked to close
@@ -104,8 +105,8 @@ public:
     // workspace and everything of the person and the workspace go, then
     // "/sign-in" replaces the shell.
     Q_INVOKABLE void signOut();
-    // "Log out" of the workspace popup: closes the popup, asks the person to
-    // confirm, then signs out. Kept here because the popup is gone by then.
+    // "Log out" of the workspace popup: asks the person to confirm, the popup
+    // open under the question, then signs out (which closes the popup).
     Q_INVOKABLE void confirmSignOut();
 
     int destination() const { return m_destination; }
@@ -116,6 +117,8 @@ Q_SIGNALS:
 
 protected:
     void started() override;
+    // A question cut short by a reset is no longer up.
+    void onReset() override { m_askingToSignOut = false; }
 
 private:
     void setPopupOpen(bool open);
@@ -124,6 +127,8 @@ private:
     // The pointer's arrival on the header opened the popup, and no tap
     // followed yet.
     bool m_openedByEntry = false;
+    // The sign-out question is up.
+    bool m_askingToSignOut = false;
     int m_destination = 0;
     // Whose frame this is: the workspace it was opened for (empty: none yet).
     std::optional<QString> m_frameWorkspace;

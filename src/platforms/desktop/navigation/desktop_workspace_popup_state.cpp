@@ -206,6 +206,14 @@ void DesktopWorkspacePopupState::choose(int row)
     run(chooseWorkspace(row), [] {});
 }
 
+void DesktopWorkspacePopupState::afterFailedJoin()
+{
+    core::Container &c = *container();
+    // Closing may delete this state: nothing of it is touched after.
+    requestClose();
+    c.get<AppRoute>().navigateWithFade(AppRoute::kHome);
+}
+
 void DesktopWorkspacePopupState::createWorkspace()
 {
     if (!canCreateWorkspace()) {

@@ -32,8 +32,9 @@ public:
 // and the flows are the app-wide workspace state (WorkspaceListModel and
 // JoinWorkspaceProvider), fetched again at every opening. A switch, a join
 // or a creation makes the new workspace current and reopens "/home"; a
-// failed join or creation is told (the service's message) and the popup
-// stays open. Made by the popup, which is made anew at every opening.
+// failed join or creation is told (the service's message); after a failed
+// join "/home" reopens on the workspace still current, after a failed
+// creation the popup stays open. Made by the popup, which is made anew at every opening.
 #ifdef Q_MOC_RUN
 class DesktopWorkspacePopupState : public kestrum::core::NotifierBase {
 #else
@@ -106,6 +107,7 @@ protected:
 private:
     void watch();
     void requestClose() override { Q_EMIT closeRequested(); }
+    void afterFailedJoin() override;
 };
 
 } // namespace kestrum

@@ -10,6 +10,8 @@
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/home_provider.h"
 #include "pages/home/chat/chat_content_state.h"
+#include "pages/home/chat/form_template.h"
+#include "pages/home/home_content/home_message_rules.h"
 #include "services/chat_engine/agent_chat_session.h"
 
 #include <QPointer>
@@ -101,6 +103,23 @@ private Q_SLOTS:
             QVERIFY(!content.state.send());
             QCOMPARE(content.env.count("POST", kChatPath), 0);
         }
+    }
+
+    // A classic conversation shows its header once its messages are there;
+    // an agent conversation at once.
+    void headerWaitsForClassicMessages()
+    {
+        Content content;
+        content.loadListFirst();
+        content.env.standin().faults().delay("GET", QStringLiteral("/v1/conversation/list-message"), 400);
+        QVERIFY(content.openAndSettle(QStringLiteral("conv-104")));
+        QVERIFY(content.state.isClassic());
+        QCOMPARE(content.state.classicMessages()->rowCount(), 0);
+        QVERIFY(!content.state.showsHeader());
+        QTRY_VERIFY(content.state.classicMessages()->rowCount() > 0);
+        QVERIFY(content.state.showsHeader());
+        QVERIFY(content.openAndSettle(QStringLiteral("aconv-1")));
+        QVERIFY(content.state.showsHeader());
     }
 
     // The default assistant is recognised by its identifier, without asking
@@ -229,6 +248,97 @@ private Q_SLOTS:
         QCOMPARE(body["files"][0].value("key", ""), std::string("chat/plan.pdf"));
         QCOMPARE(body["document_ids"], standin::Json::array({"doc-12"}));
         QCOMPARE(content.composer.attachmentCount(), 0);
+    }
+
+    // The canvas template chosen in the composer goes with the prompt, sent
+    // in the chat or handed over from the home, and is gone after the send:
+    // a preset by its value, the automatic one as "auto", a stored template
+    // file with its description; a file not stored yet asks for none.
+    void canvasTemplateTravels_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<bool>("handedOver");
+        QTest::addColumn<QString>("name"); // "" for none
+        QTest::addColumn<QString>("file"); // JSON, "" for none
+        const QList<std::tuple<const char *, const char *, const char *>> rows{
+            {"auto", "auto", ""},
+            {"preset", "article", ""},
+            {"uploaded", "custom_upload",
+             R"({"key":"chat/brief.docx","name":"brief.docx","mime_type":"application/vnd.openxmlformats-officedocument.wordprocessingml.document"})"},
+            {"uploaded canvas", "custom_upload",
+             R"({"key":"canvas/notes.md","name":"notes.md","mime_type":"text/markdown","source_type":"canvas"})"},
+            {"uploaded without an address", "custom_upload", R"({"key":"chat/brief.xyz","name":"brief.xyz"})"},
+            {"uploaded, unknown kind", "custom_upload", R"({"key":"chat/brief.xyz","name":"brief.xyz","mime_type":""})"},
+            {"knowledge", "custom_drive",
+             R"({"key":"knowledge/plan.pdf","name":"plan.pdf","mime_type":"application/pdf"})"},
+            {"not stored", "", ""},
+        };
+        for (const auto &[choice, name, file] : rows) {
+            for (const bool handedOver : {false, true}) {
+                QTest::addRow("%s, %s", choice, handedOver ? "handed over" : "sent")
+                    << QString::fromLatin1(choice) << handedOver << QString::fromLatin1(name) << QString::fromLatin1(file);
+            }
+        }
+    }
+    void canvasTemplateTravels()
+    {
+        QFETCH(QString, choice);
+        QFETCH(bool, handedOver);
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        Content content;
+        composer::ComposerState &composer = content.composer;
+        const auto storedFile = [&](const QString &label, const QString &path, const QString &url, const QString &sourceType) {
+            composer.update([&](composer::ComposerUIModel &m) {
+                m.templateLabel = label;
+                m.templateTool = ToolSelected::uploadYourOwnTemplate;
+                m.templatePath = path;
+                m.templateUrl = url;
+                m.templateSourceType = sourceType;
+            });
+        };
+        if (choice == u"auto")
+            composer.setTemplate(QString(), true);
+        else if (choice == u"preset")
+            composer.setTemplate(form_template::title(FormTemplate::article), false);
+        else if (choice == u"uploaded")
+            storedFile("brief.docx", "chat/brief.docx", "https://storage.test/brief.docx", "");
+        else if (choice == u"uploaded canvas")
+            storedFile("notes.md", "canvas/notes.md", "https://storage.test/notes.md", "canvas");
+        else if (choice == u"uploaded without an address")
+            storedFile("brief.xyz", "chat/brief.xyz", "", "");
+        else if (choice == u"uploaded, unknown kind")
+            storedFile("brief.xyz", "chat/brief.xyz", "https://storage.test/brief.xyz", "");
+        else if (choice == u"knowledge")
+            composer.setTemplateFromKnowledge({{QStringLiteral("originalFilename"), QStringLiteral("plan.pdf")},
+                                               {QStringLiteral("storagePath"), QStringLiteral("knowledge/plan.pdf")}});
+        else if (choice == u"not stored")
+            storedFile("brief.docx", "", "", "");
+        composer.setText(kLeavePrompt);
+
+        if (handedOver) {
+            const std::optional<PendingMessageModel> message = home_message_rules::messageOf(composer.state());
+            QVERIFY(message);
+            content.env.container().get<ChatProvider>().setPendingMessageToSend(*message);
+            content.state.takePendingMessage();
+        } else {
+            QVERIFY(content.state.send());
+        }
+        QVERIFY(content.env.settle([&] { return !content.state.isBusy() && content.env.count("POST", kChatPath) == 1; }));
+        const standin::Json body = content.env.standin().requests("POST", kChatPath).constFirst().json();
+        QCOMPARE(QString::fromStdString(body.value("canvas_template", "")), name);
+        QCOMPARE(body.contains("canvas_template_file"), !file.isEmpty());
+        if (!file.isEmpty()) {
+            const standin::Json sent = body["canvas_template_file"];
+            const standin::Json wanted = standin::Json::parse(file.toStdString());
+            QCOMPARE(sent.size(), wanted.size());
+            for (const auto &[key, value] : wanted.items())
+                QVERIFY2(sent.contains(key) && sent[key] == value, sent.dump().c_str());
+        }
+        if (!handedOver) {
+            QVERIFY(!composer.state().templateTool);
+            QVERIFY(composer.templateLabel().isEmpty() && composer.templatePath().isEmpty());
+        }
     }
 
     // A cancel stops the stream: the service sees the connection go, the

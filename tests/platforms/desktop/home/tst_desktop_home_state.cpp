@@ -186,29 +186,41 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("isAuto");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("path");
         QTest::addColumn<int>("tool"); // -1: none
         QTest::addColumn<QString>("key");
-        QTest::newRow("none") << "" << false << -1 << "";
-        QTest::newRow("automatic") << "" << true << int(ToolSelected::formTemplate) << "";
-        QTest::newRow("preset") << form_template::title(FormTemplate::article) << false
+        QTest::newRow("none") << "" << false << "" << "" << -1 << "";
+        QTest::newRow("automatic") << "" << true << "" << "" << int(ToolSelected::formTemplate) << "";
+        QTest::newRow("preset") << form_template::title(FormTemplate::article) << false << "article" << ""
                                 << int(ToolSelected::formTemplate) << "article";
-        QTest::newRow("a file") << "plan-template.docx" << false << int(ToolSelected::selectFromKnowledgeTemplate)
-                                << "plan-template.docx";
+        // A file by its storage path, not by the name it shows.
+        QTest::newRow("a file") << "plan-template.docx" << false << "" << "org/plan-template.docx"
+                                << int(ToolSelected::selectFromKnowledgeTemplate) << "org/plan-template.docx";
+        QTest::newRow("an uploaded file") << "plan-template.docx" << false << "" << "chat/plan-template.docx"
+                                          << int(ToolSelected::uploadYourOwnTemplate) << "chat/plan-template.docx";
     }
 
     void templates()
     {
         QFETCH(QString, label);
         QFETCH(bool, isAuto);
+        QFETCH(QString, value);
+        QFETCH(QString, path);
         QFETCH(int, tool);
         ComposerUIModel composer;
         composer.text = QStringLiteral("Draft it");
         composer.templateLabel = label;
         composer.isAutoTemplate = isAuto;
+        composer.templateValue = value;
+        composer.templatePath = path;
+        if (tool >= 0)
+            composer.templateTool = ToolSelected(tool);
         const auto message = DesktopHomeState::messageOf(composer);
         QVERIFY(message);
         QCOMPARE(message->tool ? int(*message->tool) : -1, tool);
         QTEST(message->templateKey.value_or(QString()), "key");
+        QCOMPARE(message->templateFile.value(QStringLiteral("key")).toString(), path);
     }
 
     // A send empties the prompt but keeps the agent and the sources; the

@@ -567,7 +567,7 @@ private Q_SLOTS:
     }
 
     // Cancelling the confirmation, or closing it by a click outside it,
-    // keeps everything.
+    // keeps everything, the workspace popup open as it was.
     void signOutNeedsAConfirmation_data()
     {
         QTest::addColumn<bool>("outside");
@@ -593,6 +593,8 @@ private Q_SLOTS:
         testing::drainEvents();
         QCOMPARE(f.routes().currentRoute(), AppRoute::kHome);
         QVERIFY(f.container().get<CacheAuth>().isLogged());
+        QQuickItem *logOut = f.inShell(QStringLiteral("popupLogOut"));
+        QVERIFY(logOut && logOut->isVisible());
     }
 };
 

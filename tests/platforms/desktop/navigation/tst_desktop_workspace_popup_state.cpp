@@ -165,8 +165,8 @@ private Q_SLOTS:
     }
 
     // Joining an invitation makes it current and says so; a refused join
-    // is told with the service's reason and leaves everything as it was,
-    // the popup open.
+    // is told with the service's reason and leaves the workspace as it was;
+    // either way the popup closes and "/home" opens anew.
     void joinsAnInvitation_data()
     {
         QTest::addColumn<bool>("refused");
@@ -190,7 +190,7 @@ private Q_SLOTS:
             QCOMPARE(p.c.get<ToastHelper>().kindAt(p.c.get<ToastHelper>().count() - 1), int(ToastHelper::Error));
             QCOMPARE(p.env.auth().xOrgId(), kLabsWorkspace);
             QCOMPARE(p.epoch(), 0);
-            QCOMPARE(p.closed.size(), 0);
+            QCOMPARE(p.closed.size(), 1);
         } else {
             QCOMPARE(p.lastToast(), QStringLiteral("Joined workspace successfully"));
             QCOMPARE(p.env.auth().xOrgId(), kNorthwind);

@@ -28,6 +28,9 @@ protected:
     void setBusy(bool busy);
     // The new workspace is in: the view closes and "/home" opens anew.
     void reopenHome();
+    // A join failed (and was told): the sheet stays as it is; the desktop
+    // popup closes and "/home" opens anew on the workspace still current.
+    virtual void afterFailedJoin() {}
 };
 
 } // namespace kestrum

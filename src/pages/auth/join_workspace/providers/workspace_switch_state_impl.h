@@ -54,8 +54,11 @@ QCoro::Task<void> WorkspaceSwitchState<Model>::chooseWorkspace(int row)
     if (!joined)
         co_return;
     setBusy(false);
-    if (!*joined)
-        co_return; // told through the joining state's failure; the view stays
+    if (!*joined) {
+        // Told through the joining state's failure.
+        afterFailedJoin();
+        co_return;
+    }
     this->container()->template get<ToastHelper>().showSuccess(S::current().toast_join_workspace_success());
     reopenHome();
 }

@@ -483,6 +483,10 @@ Rectangle {
         width: Math.min(768, root.width - root.rightPadding - 48)
         x: (root.width - root.rightPadding - prompt.width) / 2
         y: contentState.showsWelcome ? welcome.y + welcome.height : root.height - prompt.height - 16
-        Component.onCompleted: prompt.composer.canUseAi = true
+        Binding {
+            target: prompt.composer
+            property: "canUseAi"
+            value: contentState.composerMayUseAi
+        }
     }
 }

@@ -145,7 +145,11 @@ Rectangle {
                     id: prompt
                     objectName: "homePrompt"
                     width: parent.width
-                    Component.onCompleted: prompt.composer.canUseAi = true
+                    Binding {
+                        target: prompt.composer
+                        property: "canUseAi"
+                        value: homeState.composerMayUseAi
+                    }
                 }
                 Text {
                     objectName: "aiAccessNotice"

@@ -1,6 +1,8 @@
 #include "platforms/desktop/pages/home/desktop_home_state.h"
 
+#include "app/storage/cache_auth.h"
 #include "core/container.h"
+#include "pages/home/chat/chat_provider.h"
 #include "pages/home/home_content/home_message_rules.h"
 #include "pages/home/welcome_rules.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
@@ -42,6 +44,13 @@ QString DesktopHomeState::firstNameOf(const std::optional<models::UserResponse> 
 bool DesktopHomeState::mayUseAi(const std::optional<models::UserResponse> &user, const QString &workspaceId)
 {
     return welcome_rules::mayUseAi(user, workspaceId);
+}
+
+bool DesktopHomeState::composerMayUseAi() const
+{
+    return container()
+           && welcome_rules::composerMayUseAi(container()->get<ChatProvider>().state().userInfo,
+                                              container()->get<CacheAuth>().xOrgId());
 }
 
 std::optional<PendingMessageModel> DesktopHomeState::messageOf(const composer::ComposerUIModel &composer)

@@ -16,6 +16,8 @@ class DesktopHomeState : public kestrum::HomePageState {
     QML_ELEMENT
     Q_PROPERTY(bool showsAiNotice READ showsAiNotice NOTIFY stateChanged)
     Q_PROPERTY(bool showStickyTabs READ showStickyTabs NOTIFY stateChanged)
+    // The composer may send and enhance (welcome_rules::composerMayUseAi).
+    Q_PROPERTY(bool composerMayUseAi READ composerMayUseAi NOTIFY stateChanged)
 public:
     explicit DesktopHomeState(QObject *parent = nullptr);
     explicit DesktopHomeState(core::Container &container, QObject *parent = nullptr);
@@ -30,6 +32,7 @@ public:
 
     bool showsAiNotice() const { return container() && !aiAllowed(); }
     bool showStickyTabs() const { return m_stickyTabs; }
+    bool composerMayUseAi() const;
 
     // The in-flow tabs' top edge in window coordinates.
     Q_INVOKABLE void tabsMoved(qreal topInWindow);

@@ -7,6 +7,7 @@ Rectangle {
     id: root
 
     property int count: 0
+    readonly property alias text: label.text
 
     visible: root.count > 0
     implicitHeight: 18

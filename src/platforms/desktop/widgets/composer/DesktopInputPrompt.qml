@@ -197,7 +197,8 @@ Item {
                                 event.accepted = true
                                 return
                             }
-                            if (event.key !== Qt.Key_Return)
+                            // The keypad's Enter sends as Return does.
+                            if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
                                 return
                             const composing = field.inputMethodComposing
                             event.accepted = root.composer.handleEnter((event.modifiers & Qt.ShiftModifier) !== 0, composing)

@@ -301,6 +301,76 @@ private Q_SLOTS:
         QVERIFY(!testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopSearchResultRow")));
     }
 
+    // The chip under a dragged row: its name on one card, or, for a row of
+    // a selection of several, the name on two stacked cards and the count
+    // on a counter ("99+" above 99).
+    void dragChipCountsTheSelection_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("dragSelected");
+        QTest::addColumn<QString>("counter"); // "" for the single chip
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("a row outside the selection") << 2 << false << "" << "en_US";
+        QTest::newRow("two") << 2 << true << "2" << "en_US";
+        QTest::newRow("99") << 99 << true << "99" << "en_US";
+        QTest::newRow("100") << 100 << true << "99+" << "en_US";
+        QTest::newRow("100, in Korean") << 100 << true << "99+" << "ko_KR";
+    }
+    void dragChipCountsTheSelection()
+    {
+        QFETCH(int, selected);
+        QFETCH(bool, dragSelected);
+        QFETCH(QString, counter);
+        QFETCH(QString, locale);
+        DriveFixture f(locale);
+        QVERIFY(f.openDrive());
+        DesktopKnowledgeScreenState *screen = f.screen();
+        QVERIFY(f.openInTree(QStringLiteral("Bulk import")));
+        QTRY_VERIFY(!screen->isLoading() && screen->rows()->count() == 50);
+        QQuickItem *list = f.list();
+        if (selected > 50) {
+            (void)f.window().grabWindow();
+            list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+            QTRY_COMPARE(screen->rows()->count(), 100);
+            list->setProperty("contentY", 0);
+        }
+        QTRY_VERIFY(f.row(0) && f.row(1) && f.row(2));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        if (selected == 2) {
+            QVERIFY(f.click(f.row(0)));
+            QVERIFY(f.click(f.row(1), Qt::ShiftModifier));
+        } else {
+            // All of them, less the first for 99.
+            QVERIFY(f.click(f.row(1)));
+            QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
+            QTRY_COMPARE(screen->selectedIds().size(), 100);
+            if (selected == 99)
+                QVERIFY(f.click(f.row(0), Qt::ControlModifier));
+        }
+        QTRY_COMPARE(screen->selectedIds().size(), selected);
+        QQuickItem *dragged = f.row(dragSelected ? 1 : 2);
+        const QString name = dragged->property("name").toString();
+        QVERIFY(!name.isEmpty());
+
+        const QPoint from = f.centre(dragged);
+        QTest::mousePress(&f.window(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 8; ++i)
+            QTest::mouseMove(&f.window(), from + QPoint(6 * i, 4 * i));
+        QTRY_VERIFY(testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopKnowledgeDragCard")));
+        const auto shown = [&f](const char *objectName) {
+            return testing::firstVisible(f.window().contentItem(), QString::fromLatin1(objectName));
+        };
+        QCOMPARE(shown("desktopKnowledgeDragName")->property("text").toString(), name);
+        QCOMPARE(shown("desktopKnowledgeDragGhost") != nullptr, !counter.isEmpty());
+        QQuickItem *badge = shown("desktopKnowledgeDragCounter");
+        QCOMPARE(badge ? badge->property("text").toString() : QString(), counter);
+        if (!counter.isEmpty())
+            QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-drag-chip-") + counter + u'-'
+                                                             + locale.left(2)).isEmpty());
+        QTest::mouseRelease(&f.window(), Qt::LeftButton, {}, from + QPoint(48, 32));
+        QTRY_VERIFY(!shown("desktopKnowledgeDragCard"));
+    }
+
     void pollKeepsTheScrollPosition()
     {
         DriveFixture f;
