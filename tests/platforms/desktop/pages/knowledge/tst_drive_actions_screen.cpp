@@ -262,6 +262,54 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.find(QStringLiteral("desktopEditTagsField")));
     }
 
+    // Escape closes the tags dialog whatever was pressed in it before: a
+    // tag picked from its menu, the menu opened and closed by its field, a
+    // chip taken off. Nothing is saved.
+    void escapeClosesEditTags_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("a tag picked") << QStringLiteral("pick");
+        QTest::newRow("the menu opened and closed") << QStringLiteral("toggle");
+        QTest::newRow("a chip taken off") << QStringLiteral("unpick");
+    }
+    void escapeClosesEditTags()
+    {
+        QFETCH(QString, before);
+        ActionsFixture f;
+        QVERIFY(f.openDrive());
+        const auto files = f.ownFiles(1);
+        QCOMPARE(files.size(), 1);
+        const auto tagsBefore = f.drive().value(files.at(0).id).tags;
+        QVERIFY(f.click(testing::itemsNamed(f.shownRow(files.at(0).id), QStringLiteral("desktopKnowledgeFileRowMenuButton")).value(0)));
+        QVERIFY(f.chooseInMenu(QStringLiteral("tag")));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopEditTagsField")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopEditTagsField"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopEditTagsOption")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        if (before == u"toggle") {
+            // The arrow's end of the field, beside the search input.
+            QQuickItem *field = f.find(QStringLiteral("desktopEditTagsField"));
+            QTest::mouseClick(&f.window(), Qt::LeftButton, {},
+                              field->mapToScene(QPointF(field->width() - 12, field->height() / 2)).toPoint());
+        } else {
+            QQuickItem *option = f.find(QStringLiteral("desktopEditTagsOption"));
+            const QString picked = option->property("name").toString();
+            QVERIFY(f.click(option));
+            QTRY_VERIFY(f.findWith(QStringLiteral("desktopEditTagsChip"), "name", picked));
+            if (before == u"unpick") {
+                QVERIFY(testing::waitUntilStill(f.window()));
+                QVERIFY(f.click(f.find(QStringLiteral("desktopEditTagsChipRemove"))));
+                QTRY_VERIFY(!f.findWith(QStringLiteral("desktopEditTagsChip"), "name", picked));
+            }
+        }
+        QTRY_VERIFY(!f.find(QStringLiteral("desktopEditTagsMenu")) || !f.find(QStringLiteral("desktopEditTagsMenu"))->isVisible());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.find(QStringLiteral("desktopEditTagsField")));
+        QCOMPARE(f.drive().value(files.at(0).id).tags, tagsBefore);
+    }
+
     void ownFileToTrashInLabs_data()
     {
         kestrum::testing::addLocaleRows();
