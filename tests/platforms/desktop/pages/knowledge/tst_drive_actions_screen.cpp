@@ -310,6 +310,35 @@ private Q_SLOTS:
         QCOMPARE(f.drive().value(files.at(0).id).tags, tagsBefore);
     }
 
+    // "Drive" in the side rail, pressed while the drive shows one of its
+    // other sections (the trash, the tags), goes back to all files, whose
+    // list then takes the keys.
+    void driveInTheRailShowsAllFiles_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("trash") << QStringLiteral("desktopSectionTrash") << QStringLiteral("desktopTrashContent");
+        QTest::newRow("tags") << QStringLiteral("desktopSectionTags") << QStringLiteral("desktopTagManagementContent");
+    }
+    void driveInTheRailShowsAllFiles()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, page);
+        ActionsFixture f;
+        QVERIFY(f.openDrive());
+        QVERIFY(f.click(f.find(section)));
+        QTRY_VERIFY(f.find(page));
+        QVERIFY(testing::waitUntilStill(f.window(), {QStringLiteral("trashSpinner"), QStringLiteral("tagSpinner")}));
+        QVERIFY(f.click(QStringLiteral("sidebarItem_drive")));
+        QTRY_VERIFY(!f.find(page));
+        QTRY_VERIFY(f.screen()->showsFileList() && f.screen()->allFilesSelected());
+        QTRY_VERIFY(!f.screen()->isLoading() && f.screen()->rows()->count() > 0);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const int before = f.screen()->focusedIndex();
+        QTest::keyClick(&f.window(), Qt::Key_Down);
+        QTRY_COMPARE(f.screen()->focusedIndex(), before + 1);
+    }
+
     void ownFileToTrashInLabs_data()
     {
         kestrum::testing::addLocaleRows();
