@@ -314,6 +314,36 @@ private Q_SLOTS:
     }
 
     // "New" opens a chat that takes typing at once, in its composer.
+    // The button that jumps to the end shows over a conversation scrolled
+    // up from its end, and not over the empty new conversation that a
+    // press of "New chat" then shows.
+    void noEndButtonOverANewConversation()
+    {
+        ReadingFixture f;
+        f.seedAgentConversation("aconv-long", "Leave policy, in depth", leaveExchanges("long", 3, [](int turn) {
+                                    return longText("Answer " + std::to_string(turn) + ".", 14);
+                                }));
+        QVERIFY(f.enterChat());
+        QVERIFY(f.openConversation(QStringLiteral("aconv-long")));
+        QTRY_VERIFY(f.item(QStringLiteral("agentMessageList")));
+        QQuickItem *list = f.item(QStringLiteral("agentMessageList"));
+        QTRY_COMPARE(list->property("count").toInt(), 6);
+        QTRY_VERIFY(list->property("atYEnd").toBool());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *button = f.item(QStringLiteral("scrollToBottomButton"));
+        QVERIFY(button);
+        QVERIFY(!button->property("shown").toBool());
+        f.wheel(list, 5);
+        QTRY_VERIFY(button->property("shown").toBool());
+        QVERIFY(testing::waitUntilStill(f.window()));
+
+        QVERIFY(f.app().click(QStringLiteral("newConversationButton")));
+        QTRY_VERIFY(f.content()->isNewConversation());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!button->property("shown").toBool());
+        QCOMPARE(button->opacity(), 0.0);
+    }
+
     void newChatTakesTyping_data()
     {
         kestrum::testing::addLocaleRows();
