@@ -5,6 +5,7 @@
 // list, the header at each width and the dialogs, in English and Korean.
 
 #include "generated/locale_controller.h"
+#include "app/theme/app_colors.h"
 #include "harness/api_test_env.h"
 #include "harness/locale_scope.h"
 #include "harness/event_loop.h"
@@ -179,6 +180,25 @@ private:
 class TestDesktopCanvasScreen : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A canvas row's whole title shows in the desktop lists' one tooltip
+    // (the conversations' dark bubble) after the pointer rests on it, and
+    // goes at a click on the row.
+    void rowTooltipGoesAtAClick()
+    {
+        CanvasShell f;
+        QVERIFY(f.openCanvas());
+        QQuickItem *row = f.shown(QStringLiteral("canvasListItem")).at(1);
+        const QString title = row->property("title").toString();
+        QTest::mouseMove(&f.window(), testing::centreOf(row));
+        QTRY_VERIFY_WITH_TIMEOUT(f.find(QStringLiteral("desktopRowTooltipBubble")), 10000);
+        QCOMPARE(f.find(QStringLiteral("desktopRowTooltipText"))->property("text").toString(), title);
+        QCOMPARE(f.find(QStringLiteral("desktopRowTooltipBubble"))->property("color").value<QColor>(), AppColors::gray900());
+        QVERIFY(f.click(row));
+        QTRY_VERIFY(!f.find(QStringLiteral("desktopRowTooltipBubble")));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
+        QVERIFY(!f.find(QStringLiteral("desktopRowTooltipBubble")));
+    }
+
     void createTypeSwitchExportAdd()
     {
         CanvasShell f;

@@ -344,6 +344,27 @@ private Q_SLOTS:
         QCOMPARE(button->opacity(), 0.0);
     }
 
+    // A conversation's whole title shows in a tooltip after the pointer
+    // rests on its row, and goes at a click on the row (it stood over the
+    // row above until the pointer left).
+    void rowTooltipGoesAtAClick()
+    {
+        ReadingFixture f;
+        QVERIFY(f.enterChat());
+        QTRY_VERIFY(f.row(QStringLiteral("conv-101")));
+        QQuickItem *row = f.row(QStringLiteral("conv-101"));
+        const QString title = row->property("title").toString();
+        const auto tip = [&f] { return testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopRowTooltipBubble")); };
+        QTest::mouseMove(&f.window(), testing::centreOf(row));
+        QTRY_VERIFY_WITH_TIMEOUT(tip(), 10000);
+        QCOMPARE(testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopRowTooltipText"))->property("text").toString(), title);
+        QVERIFY(f.app().click(row));
+        QTRY_COMPARE(f.content()->conversationId(), QStringLiteral("conv-101"));
+        QTRY_VERIFY(!tip());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!tip());
+    }
+
     void newChatTakesTyping_data()
     {
         kestrum::testing::addLocaleRows();
