@@ -199,6 +199,40 @@ private Q_SLOTS:
         QVERIFY(!f.find(QStringLiteral("desktopRowTooltipBubble")));
     }
 
+    // A canvas with a table, exported as PDF and as DOCX from its download
+    // menu: the files hold the header and the rows, and no row of dashes
+    // for the line under the header (the editor writes it "|-|-|").
+    void exportedTableHasNoSeparatorRow()
+    {
+        CanvasShell f;
+        for (Json &canvas : f.standin().data()[QStringLiteral("canvas")]["canvases"])
+            canvas["content"] = "Leave days\n\n| Kind | Days |\n|-|-|\n| Annual | 15 |\n| Sick | 10 |\n";
+        QVERIFY(f.openCanvas());
+        QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(0)));
+        QVERIFY(f.showsCanvas());
+        QTRY_VERIFY(f.content()->markdown().contains(QStringLiteral("Annual")));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const QString kind : {QStringLiteral("pdf"), QStringLiteral("docx")}) {
+            const QString path = folder.filePath(QStringLiteral("leave.") + kind);
+            f.picker->savePaths << QUrl::fromLocalFile(path);
+            QVERIFY(testing::waitUntilStill(f.window(), kLoops));
+            QVERIFY(f.click(QStringLiteral("canvasDownloadButtonArea")));
+            QTRY_VERIFY(f.find(QStringLiteral("canvasDownloadOption_") + kind));
+            QVERIFY(f.click(QStringLiteral("canvasDownloadOption_") + kind));
+            QTRY_VERIFY(QFile::exists(path) && QFileInfo(path).size() > 0);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            // A PDF shows text as "(text) Tj"; a DOCX package (stored
+            // entries) as "<w:t ...>text</w:t>".
+            const QByteArray dash = kind == u"pdf" ? QByteArray("(-)") : QByteArray(">-</w:t>");
+            const QByteArray annual = kind == u"pdf" ? QByteArray("(Annual)") : QByteArray(">Annual</w:t>");
+            QVERIFY2(bytes.contains(annual), qPrintable(kind));
+            QVERIFY2(!bytes.contains(dash), qPrintable(kind + QStringLiteral(": a row of dashes")));
+        }
+    }
+
     void createTypeSwitchExportAdd()
     {
         CanvasShell f;
