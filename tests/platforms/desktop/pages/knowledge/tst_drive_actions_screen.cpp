@@ -27,6 +27,7 @@
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
+#include <QDir>
 #include <QFile>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -467,6 +468,51 @@ private Q_SLOTS:
             f.clock().advance(500);
             return f.container().get<UploadPanelNotifier>().isUploadComplete();
         }, 15000));
+        testing::drainEvents();
+    }
+
+    // A file outside the home folder goes up through the application's own
+    // chooser: its folder typed into the address field, the file taken by
+    // a double click, uploaded into the drive.
+    void uploadsAFileFromOutsideTheHome()
+    {
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        QVERIFY(!outside.path().startsWith(QDir::homePath() + u'/'));
+        const QString name = QStringLiteral("Receipt from the stick %1.txt").arg(QCoreApplication::applicationPid());
+        {
+            QFile file(outside.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("a coffee and a cake\n");
+        }
+        DriveWithDrawnDialog drive(QStringLiteral("en_US"));
+        QVERIFY(drive.open());
+        ActionsFixture &f = drive.f;
+        QVERIFY(f.click(f.find(QStringLiteral("desktopNewButton"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopNewUploadFiles")));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopNewUploadFiles"))));
+        QTRY_VERIFY(f.find(QStringLiteral("fileChooserAddress")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *address = f.find(QStringLiteral("fileChooserAddress"));
+        QVERIFY(f.click(address));
+        QTRY_VERIFY(address->hasActiveFocus());
+        QTest::keySequence(&f.window(), QKeySequence::SelectAll);
+        testing::typeText(f.window(), outside.path());
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(f.findWith(QStringLiteral("fileChooserRow"), "name", name));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.doubleClick(f.findWith(QStringLiteral("fileChooserRow"), "name", name)));
+        QTRY_VERIFY(!drive.picker->dialog().currentDialog());
+        QVERIFY(QTest::qWaitFor([&f] {
+            f.clock().advance(500);
+            return f.container().get<UploadPanelNotifier>().isUploadComplete();
+        }, 15000));
+        QTRY_VERIFY([&] {
+            for (const auto &item : f.drive())
+                if (item.originalFilename == name)
+                    return true;
+            return false;
+        }());
         testing::drainEvents();
     }
 
