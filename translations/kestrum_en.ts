@@ -5179,6 +5179,24 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>Failed to upload image. Please try again.</source>
         <translation>Failed to upload image. Please try again.</translation>
     </message>
+    <message id="file_chooser_address_hint">
+        <source>Type a path and press Enter</source>
+        <translation>Type a path and press Enter</translation>
+    </message>
+    <message id="file_chooser_address_missing">
+        <source>There is no folder or file at “%1”.</source>
+        <extracomment>%1: the path typed into the address field</extracomment>
+        <translation>There is no folder or file at “%1”.</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
+    <message id="file_chooser_place_home">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="file_chooser_place_root">
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
     <message id="file_chooser_replace">
         <source>Replace</source>
         <translation>Replace</translation>

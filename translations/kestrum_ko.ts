@@ -5167,6 +5167,24 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>Failed to upload image. Please try again.</source>
         <translation>이미지 업로드에 실패했습니다. 다시 시도해 주세요.</translation>
     </message>
+    <message id="file_chooser_address_hint">
+        <source>Type a path and press Enter</source>
+        <translation>경로를 입력하고 Enter를 누르세요</translation>
+    </message>
+    <message id="file_chooser_address_missing">
+        <source>There is no folder or file at “%1”.</source>
+        <extracomment>%1: the path typed into the address field</extracomment>
+        <translation>“%1”에 폴더나 파일이 없습니다.</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
+    <message id="file_chooser_place_home">
+        <source>Home</source>
+        <translation>홈</translation>
+    </message>
+    <message id="file_chooser_place_root">
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
     <message id="file_chooser_replace">
         <source>Replace</source>
         <translation>바꾸기</translation>

@@ -1238,6 +1238,10 @@ enum Index : int {
     k_error_type_label,
     k_error_upload_failed,
     k_error_upload_image_failed,
+    k_file_chooser_address_hint,
+    k_file_chooser_address_missing,
+    k_file_chooser_place_home,
+    k_file_chooser_place_root,
     k_file_chooser_replace,
     k_file_chooser_replace_question,
     k_file_not_accessible_dialog_subtitle,
@@ -3607,6 +3611,10 @@ constexpr S::Message kMessages[] = {
     {"error_type_label", u"[TaskTriggerError]", ""},
     {"error_upload_failed", u"Upload failed", ""},
     {"error_upload_image_failed", u"Failed to upload image. Please try again.", ""},
+    {"file_chooser_address_hint", u"Type a path and press Enter", ""},
+    {"file_chooser_address_missing", u"There is no folder or file at \u201C%1\u201D.", "text"},
+    {"file_chooser_place_home", u"Home", ""},
+    {"file_chooser_place_root", u"Computer", ""},
     {"file_chooser_replace", u"Replace", ""},
     {"file_chooser_replace_question", u"\u201C%1\u201D already exists. Replace it?", "text"},
     {"file_not_accessible_dialog_subtitle", u"The file is no longer accessible. It may have been deleted or you may not have permission.", ""},
@@ -7213,6 +7221,14 @@ QString S::error_upload_failed() const
 { return lookup(k_error_upload_failed); }
 QString S::error_upload_image_failed() const
 { return lookup(k_error_upload_image_failed); }
+QString S::file_chooser_address_hint() const
+{ return lookup(k_file_chooser_address_hint); }
+QString S::file_chooser_address_missing(const QString &arg1) const
+{ return lookup(k_file_chooser_address_missing, arg1); }
+QString S::file_chooser_place_home() const
+{ return lookup(k_file_chooser_place_home); }
+QString S::file_chooser_place_root() const
+{ return lookup(k_file_chooser_place_root); }
 QString S::file_chooser_replace() const
 { return lookup(k_file_chooser_replace); }
 QString S::file_chooser_replace_question(const QString &arg1) const

@@ -1276,6 +1276,10 @@ public:
     QString error_type_label() const;
     QString error_upload_failed() const;
     QString error_upload_image_failed() const;
+    QString file_chooser_address_hint() const;
+    QString file_chooser_address_missing(const QString &arg1) const;
+    QString file_chooser_place_home() const;
+    QString file_chooser_place_root() const;
     QString file_chooser_replace() const;
     QString file_chooser_replace_question(const QString &arg1) const;
     QString file_not_accessible_dialog_subtitle() const;

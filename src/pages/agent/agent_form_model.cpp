@@ -17,12 +17,6 @@ QString textOrEmpty(const Json &object, std::string_view key)
     return value != nullptr && value->is_string() ? json::toQString(value->get_ref<const std::string &>()) : QString();
 }
 
-bool present(const Json &object, std::string_view key)
-{
-    const Json *value = json::find(object, key);
-    return value != nullptr && !value->is_null();
-}
-
 std::optional<qint64> integerUnder(const Json &object, std::string_view key)
 {
     const Json *value = json::find(object, key);
@@ -88,8 +82,10 @@ AgentFormModel AgentFormModel::fromAgent(const models::AgentDataResponse &agent)
         form.m_hadGuardrail = true;
         form.guardrailsEnabled = read.enabled;
         form.promptInjectionDetection = read.promptInjectionDetection;
-        form.blockedKeywordEnabled = present(stored, "blocked_keywords");
-        form.deniedTopicEnabled = present(stored, "denied_topics");
+        // A list switched off is saved empty: only one that holds something
+        // turns its switch on again (the switch takes no empty list either).
+        form.blockedKeywordEnabled = !read.blockedKeywords.isEmpty();
+        form.deniedTopicEnabled = !read.deniedTopics.isEmpty();
         form.blockedKeywords += read.blockedKeywords;
         form.m_storedMaxInputLength = integerUnder(stored, "max_input_length");
         form.maxInputLength = inputLengthFor(form.m_storedMaxInputLength);

@@ -114,12 +114,15 @@ Popup {
             }
         }
 
+        // The phone shows the folder's path; the desktop an address field
+        // that takes a typed one.
         HandheldText {
             id: path
             objectName: "fileChooserPath"
             y: header.height
             x: 16 * root.wu
             width: parent.width - 32 * root.wu
+            visible: root.handheld
             text: HandheldFileChooser.folderPath
             textStyle: Theme.text12Regular
             font.pixelSize: Theme.text12Regular.font.pixelSize * root.sp
@@ -127,19 +130,119 @@ Popup {
             elide: Text.ElideMiddle
             maximumLineCount: 1
         }
+        Column {
+            id: addressBox
+            y: header.height
+            x: 16
+            width: parent.width - 32
+            spacing: 4
+            visible: !root.handheld
+            height: visible ? implicitHeight : 0
+            TextField {
+                id: address
+                objectName: "fileChooserAddress"
+                width: parent.width
+                height: 36
+                font.pixelSize: Theme.fontSizes.px14
+                placeholderText: qsTrId("file_chooser_address_hint")
+                selectByMouse: true
+                text: HandheldFileChooser.folderPath
+                onAccepted: HandheldFileChooser.goTo(address.text)
+                // A folder opened shows its path again, over what was typed.
+                Connections {
+                    target: HandheldFileChooser
+                    function onFolderChanged() {
+                        address.text = HandheldFileChooser.folderPath;
+                    }
+                }
+            }
+            AppText {
+                objectName: "fileChooserAddressError"
+                width: parent.width
+                visible: text !== ""
+                text: HandheldFileChooser.addressError
+                textStyle: Theme.text12Regular
+                color: Theme.colors.red600
+                wrapMode: Text.Wrap
+            }
+        }
         Rectangle {
             id: rule
-            y: path.y + path.height + 8 * root.hu
+            y: (root.handheld ? path.y + path.height : addressBox.y + addressBox.height) + 8 * root.hu
             width: parent.width
             height: 1
+            color: Theme.colors.gray200
+        }
+
+        // The desktop's places: the home folder, the root, the mounted volumes.
+        ListView {
+            id: places
+            objectName: "fileChooserPlaces"
+            y: rule.y + 1
+            width: root.handheld ? 0 : 168
+            height: footer.y - y
+            visible: !root.handheld
+            clip: true
+            topMargin: 8
+            model: HandheldFileChooser.places
+            delegate: Clickable {
+                id: place
+                required property var modelData
+                required property int index
+                readonly property string name: place.modelData.name
+                readonly property string path: place.modelData.path
+                objectName: "fileChooserPlace"
+                x: 8
+                width: places.width - 16
+                height: 36
+                text: place.name
+                selected: place.modelData.current
+                focusRingRadius: 6
+                onClicked: HandheldFileChooser.openPlace(place.index)
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 6
+                    color: place.modelData.current ? Theme.colors.blue50 : (place.hovered ? Theme.colors.gray50 : Theme.colors.white)
+                }
+                AssetBuilder {
+                    id: placeIcon
+                    x: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 18
+                    height: 18
+                    path: AppAssets.folderIcon.path
+                    color: Theme.colors.blue500
+                }
+                AppText {
+                    objectName: "fileChooserPlaceName"
+                    anchors.left: placeIcon.right
+                    anchors.leftMargin: 8
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: place.name
+                    textStyle: Theme.text14Medium
+                    color: Theme.colors.gray800
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
+        }
+        Rectangle {
+            x: places.width
+            y: rule.y + 1
+            width: 1
+            height: footer.y - y
+            visible: places.visible
             color: Theme.colors.gray200
         }
 
         ListView {
             id: list
             objectName: "fileChooserList"
+            x: places.width + (places.visible ? 1 : 0)
             y: rule.y + 1
-            width: parent.width
+            width: parent.width - x
             height: footer.y - y
             clip: true
             boundsBehavior: Flickable.StopAtBounds

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 namespace kestrum {
 
@@ -83,7 +84,9 @@ QCoro::Task<QList<QUrl>> HandheldFileChooser::choose(const platform::FileDialogR
     const QString folder = start.isLocalFile() && QFileInfo(start.toLocalFile()).isDir()
                                ? QDir::cleanPath(start.toLocalFile())
                                : home;
-    m_root = folder == home || folder.startsWith(home + u'/') ? home : folder;
+    // The phone stays in the home folder; the desktop reaches every folder.
+    m_root = !isHandheld() ? QStringLiteral("/") : folder == home || folder.startsWith(home + u'/') ? home : folder;
+    m_volumes = isHandheld() ? QList<std::pair<QString, QString>>() : volumes();
     enter(folder);
     Q_EMIT fileNameChanged();
     Q_EMIT openChanged();
@@ -172,6 +175,8 @@ void HandheldFileChooser::enter(const QString &folder)
     m_folder = QDir::cleanPath(folder);
     m_replaceAsked = false;
     m_anchor = -1;
+    m_clickedHere = false;
+    setAddressError({});
     QList<FileChooserEntry> entries;
     QDir dir(m_folder);
     const bool foldersOnly = m_request.mode == platform::FileDialogMode::Folder;
@@ -225,6 +230,7 @@ void HandheldFileChooser::clickRow(int index, int modifiers)
 {
     if (!m_open || index < 0 || index >= m_rows.rows().size())
         return;
+    m_clickedHere = true;
     const FileChooserEntry &clicked = m_rows.rows().at(index);
     if (clicked.folder || m_request.mode == platform::FileDialogMode::Folder) {
         openRow(index);
@@ -259,7 +265,9 @@ void HandheldFileChooser::clickRow(int index, int modifiers)
 
 void HandheldFileChooser::activateRow(int index)
 {
-    if (!m_open || index < 0 || index >= m_rows.rows().size())
+    // The second click of a double click whose first one opened this
+    // folder: the row under the pointer came after the press began.
+    if (!m_open || index < 0 || index >= m_rows.rows().size() || !m_clickedHere)
         return;
     const FileChooserEntry entry = m_rows.rows().at(index);
     if (entry.folder || m_request.mode == platform::FileDialogMode::Folder) {
@@ -283,6 +291,107 @@ void HandheldFileChooser::goUp()
 {
     if (m_open && canGoUp())
         enter(QFileInfo(m_folder).absolutePath());
+}
+
+void HandheldFileChooser::goTo(const QString &typed)
+{
+    if (!m_open || isHandheld())
+        return;
+    QString path = typed.trimmed();
+    if (path.isEmpty())
+        return;
+    if (path == u"~" || path.startsWith(QStringLiteral("~/")))
+        path = QDir::homePath() + path.mid(1);
+    path = QDir::cleanPath(QDir(m_folder).absoluteFilePath(path));
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        enter(path);
+        return;
+    }
+    const bool file = info.isFile() && m_request.mode != platform::FileDialogMode::Folder;
+    const bool newName = m_request.mode == platform::FileDialogMode::SaveFile && !info.exists()
+                         && QFileInfo(info.absolutePath()).isDir();
+    if (!file && !newName) {
+        setAddressError(S::current().file_chooser_address_missing(typed.trimmed()));
+        return;
+    }
+    enter(info.absolutePath());
+    if (m_request.mode == platform::FileDialogMode::SaveFile) {
+        setFileName(info.fileName());
+        return;
+    }
+    const QList<FileChooserEntry> &entries = m_rows.rows();
+    for (int i = 0; i < entries.size(); ++i) {
+        if (!entries.at(i).folder && entries.at(i).name == info.fileName()) {
+            clickRow(i, Qt::NoModifier);
+            return;
+        }
+    }
+    // A file the folder does not list (another kind than asked for).
+    setAddressError(S::current().file_chooser_address_missing(typed.trimmed()));
+}
+
+void HandheldFileChooser::setAddressError(const QString &error)
+{
+    if (error == m_addressError)
+        return;
+    m_addressError = error;
+    Q_EMIT addressErrorChanged();
+}
+
+QList<std::pair<QString, QString>> HandheldFileChooser::volumes()
+{
+    // The system's own mounts, which no person opens to find a file.
+    static const QStringList system{QStringLiteral("/boot"), QStringLiteral("/dev"),  QStringLiteral("/efi"),
+                                    QStringLiteral("/etc"),  QStringLiteral("/proc"), QStringLiteral("/run"),
+                                    QStringLiteral("/snap"), QStringLiteral("/sys"),  QStringLiteral("/tmp"),
+                                    QStringLiteral("/usr"),  QStringLiteral("/var")};
+    QList<std::pair<QString, QString>> out;
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        const QString path = QDir::cleanPath(volume.rootPath());
+        if (!volume.isValid() || !volume.isReady() || volume.isRoot() || path == u"/")
+            continue;
+        const bool media = path.startsWith(QStringLiteral("/run/media/"));
+        const bool systems = std::any_of(system.cbegin(), system.cend(), [&path](const QString &folder) {
+            return path == folder || path.startsWith(folder + u'/');
+        });
+        if (systems && !media)
+            continue;
+        if (path == QDir::cleanPath(QDir::homePath()))
+            continue;
+        const QString label = volume.name();
+        out.append({label.isEmpty() ? QFileInfo(path).fileName() : label, path});
+    }
+    std::sort(out.begin(), out.end(), [](const auto &a, const auto &b) {
+        return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
+    });
+    return out;
+}
+
+QVariantList HandheldFileChooser::places() const
+{
+    if (!m_open || isHandheld())
+        return {};
+    const S &texts = S::current();
+    const auto place = [this](const QString &name, const QString &path, const QString &kind) {
+        return QVariantMap{{QStringLiteral("name"), name},
+                           {QStringLiteral("path"), QDir::toNativeSeparators(path)},
+                           {QStringLiteral("kind"), kind},
+                           {QStringLiteral("current"), QDir::cleanPath(path) == m_folder}};
+    };
+    QVariantList out{place(texts.file_chooser_place_home(), QDir::cleanPath(QDir::homePath()), QStringLiteral("home")),
+                     place(texts.file_chooser_place_root(), QStringLiteral("/"), QStringLiteral("root"))};
+    for (const auto &[name, path] : m_volumes)
+        out.append(place(name, path, QStringLiteral("volume")));
+    return out;
+}
+
+void HandheldFileChooser::openPlace(int index)
+{
+    const QVariantList shown = places();
+    if (index < 0 || index >= shown.size())
+        return;
+    enter(QDir::fromNativeSeparators(shown.at(index).toMap().value(QStringLiteral("path")).toString()));
 }
 
 void HandheldFileChooser::back()

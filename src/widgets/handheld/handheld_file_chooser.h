@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <QVariantList>
 #include <qqmlintegration.h>
 
 namespace kestrum {
@@ -45,8 +46,12 @@ private:
 // several may be chosen) or gives a save dialog its name; on the desktop a
 // click selects a file, Ctrl+click adds or takes away one, Shift+click
 // selects the files from the last one clicked, and a double click takes
-// the file at once. Saving over a file that is there asks before it
-// replaces it.
+// the file at once. On the phone the chooser stays in the home folder (or
+// the folder it started in outside it); on the desktop it reaches the whole
+// file system as a desktop file dialog does: the way up goes on above the
+// home folder to the root, an address field takes a typed path, and the
+// places beside the list open the home folder, the root and each mounted
+// volume. Saving over a file that is there asks before it replaces it.
 class HandheldFileChooser : public QObject, public platform::InWindowFileChooser {
     Q_OBJECT
     QML_ELEMENT
@@ -69,6 +74,13 @@ class HandheldFileChooser : public QObject, public platform::InWindowFileChooser
     // The asking dialog's filter as it names it ("PDF (*.pdf *.PDF)");
     // empty when every file is listed.
     Q_PROPERTY(QString filterName READ filterName NOTIFY openChanged)
+    // The desktop's places, each {name, path, kind: "home", "root" or
+    // "volume", current}: the home folder, the root, then the mounted
+    // volumes by name. Empty on the phone.
+    Q_PROPERTY(QVariantList places READ places NOTIFY folderChanged)
+    // Why the path last typed into the address field was not opened; empty
+    // once a folder opens.
+    Q_PROPERTY(QString addressError READ addressError NOTIFY addressErrorChanged)
 
 public:
     // A folder lists at most this many entries.
@@ -93,6 +105,8 @@ public:
     QString replaceQuestion() const;
     bool isHandheld() const;
     QString filterName() const { return m_request.nameFilters.value(0); }
+    QVariantList places() const;
+    QString addressError() const { return m_addressError; }
 
     // A tap on a row; the back arrow; the page's main button; Cancel.
     Q_INVOKABLE void openRow(int index);
@@ -103,6 +117,13 @@ public:
     // A double click on a row: a folder opens; a file is taken at once.
     Q_INVOKABLE void activateRow(int index);
     Q_INVOKABLE void goUp();
+    // A path typed into the address field ("~" for the home folder, a path
+    // without a leading "/" from the folder shown): a folder opens; a file
+    // opens its folder and is selected (given its name to save as);
+    // anything else is refused with addressError. The desktop's only.
+    Q_INVOKABLE void goTo(const QString &typed);
+    // A place beside the list.
+    Q_INVOKABLE void openPlace(int index);
     // A back key: up one folder, or, at the folder it may not leave, Cancel.
     Q_INVOKABLE void back();
     Q_INVOKABLE void accept();
@@ -111,6 +132,7 @@ public:
 Q_SIGNALS:
     void openChanged();
     void folderChanged();
+    void addressErrorChanged();
     void rowsChanged();
     void fileNameChanged();
     void finished();
@@ -120,6 +142,9 @@ private:
     void finish(QList<QUrl> chosen);
     QStringList patterns() const;
     QString pathOf(const FileChooserEntry &entry) const;
+    // The mounted volumes a person opens (a disk, a stick, a share), as
+    // {name, path}: not the root, nor the system's own mounts.
+    static QList<std::pair<QString, QString>> volumes();
 
     core::Container &m_container;
     QList<QPointer<platform::QuickFileDialog>> m_dialogs;
@@ -134,7 +159,14 @@ private:
     bool m_replaceAsked = false;
     // The row a Shift+click selects from: the last one clicked.
     int m_anchor = -1;
+    // A row of the folder shown was clicked since it opened. A double click
+    // whose first click opened this folder ends on a row the person never
+    // pressed: it takes nothing.
+    bool m_clickedHere = false;
+    QString m_addressError;
+    QList<std::pair<QString, QString>> m_volumes;
     QList<QUrl> m_result;
+    void setAddressError(const QString &error);
 };
 
 } // namespace kestrum

@@ -251,7 +251,7 @@ private Q_SLOTS:
             "pii_handling": [{"mode": "off", "type": "email"}, {"mode": "redact", "type": "passport"}, "x"]})")));
         QVERIFY(form.guardrailsEnabled);
         QVERIFY(!form.promptInjectionDetection);
-        QVERIFY(form.blockedKeywordEnabled); // an empty list still turns it on
+        QVERIFY(!form.blockedKeywordEnabled); // an empty list is one switched off
         QVERIFY(form.blockedKeywords.isEmpty());
         QVERIFY(form.deniedTopicEnabled);
         QCOMPARE(form.deniedTopics, (QList<models::AgentDeniedTopic>{{QStringLiteral("Pay"), QString()}}));

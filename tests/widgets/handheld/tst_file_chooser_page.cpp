@@ -19,6 +19,7 @@
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -243,6 +244,133 @@ private Q_SLOTS:
         for (const QString &name : chosen)
             expected << QUrl::fromLocalFile(QDir(home.path()).filePath(name));
         QCOMPARE(result, expected);
+    }
+
+    // On the desktop a double click on a folder opens it and nothing more:
+    // the file that then lies under the pointer is not taken, and the
+    // chooser waits for its own click and Open.
+    void desktopDoubleClickOnAFolderOpensIt()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Reports")));
+        write(home.filePath(QStringLiteral("Reports/Quarter one.txt")), "sales rose in march");
+        write(home.filePath(QStringLiteral("Reports/Quarter two.txt")), "sales held in june");
+        write(home.filePath(QStringLiteral("Trip notes.txt")), "train at nine");
+        HomeScope scope(home.path());
+        Phone desk(QStringLiteral("en_US"), DeviceType::Desktop);
+        QVERIFY(QTest::qWaitFor([&] { return desk.app().navigatorSettled(); }, 10000));
+        QList<QUrl> result;
+        bool done = false;
+        QCoro::Task<void> opening = pick(*desk.picker, {{QStringLiteral("txt")}, true, QStringLiteral("Upload")}, result, done);
+        QVERIFY(desk.waitFor(QStringLiteral("fileChooserList")));
+        QTRY_VERIFY(desk.rowNamed(QStringLiteral("Reports")));
+        QVERIFY(waitUntilStill(desk.window()));
+        QVERIFY(doubleClickItem(desk.window(), desk.rowNamed(QStringLiteral("Reports"))));
+        QTRY_VERIFY(desk.rowNamed(QStringLiteral("Quarter one.txt")));
+        QVERIFY(waitUntilStill(desk.window()));
+        QVERIFY(!done);
+        QVERIFY(desk.shown(QStringLiteral("fileChooserList")));
+        QVERIFY(!desk.rowNamed(QStringLiteral("Quarter one.txt"))->property("checked").toBool());
+        // A double click on a file of the folder takes it.
+        QVERIFY(doubleClickItem(desk.window(), desk.rowNamed(QStringLiteral("Quarter two.txt"))));
+        QTRY_VERIFY(done);
+        QCOMPARE(result, QList<QUrl>{QUrl::fromLocalFile(QDir(home.path()).filePath(QStringLiteral("Reports/Quarter two.txt")))});
+    }
+
+    // The desktop's chooser reaches the whole file system: the way up goes
+    // on above the home folder, a path typed into the address field opens
+    // (a folder outside the home, a file there selected, a wrong one
+    // refused), and the places open the home folder and the root. The
+    // phone's stays in the home folder (no way up there).
+    void desktopReachesTheWholeFileSystem_data() { addLocaleRows(); }
+    void desktopReachesTheWholeFileSystem()
+    {
+        QFETCH(QString, locale);
+        QTemporaryDir home;
+        QTemporaryDir outside; // beside the home, not in it
+        QVERIFY(!outside.path().startsWith(home.path() + u'/'));
+        write(home.filePath(QStringLiteral("Trip notes.txt")), "train at nine");
+        write(outside.filePath(QStringLiteral("Scanned receipt.txt")), "a coffee and a cake");
+        HomeScope scope(home.path());
+        Phone desk(locale, DeviceType::Desktop);
+        QVERIFY(QTest::qWaitFor([&] { return desk.app().navigatorSettled(); }, 10000));
+        QList<QUrl> result;
+        bool done = false;
+        QCoro::Task<void> opening = pick(*desk.picker, {{QStringLiteral("txt")}, true, QStringLiteral("Upload")}, result, done);
+        QVERIFY(desk.waitFor(QStringLiteral("fileChooserList")));
+        QTRY_VERIFY(desk.rowNamed(QStringLiteral("Trip notes.txt")));
+        QCOMPARE(desk.shown(QStringLiteral("fileChooserAddress"))->property("text").toString(), home.path());
+
+        // Up above the home folder.
+        QVERIFY(desk.shown(QStringLiteral("fileChooserUp")));
+        QVERIFY(desk.click(desk.shown(QStringLiteral("fileChooserUp"))));
+        const QString parent = QFileInfo(home.path()).absolutePath();
+        QTRY_COMPARE(desk.shown(QStringLiteral("fileChooserAddress"))->property("text").toString(), parent);
+        QTRY_VERIFY(desk.shown(QStringLiteral("fileChooserList"))->property("count").toInt() > 0);
+
+        // The places: the home folder first, then the root.
+        QStringList places;
+        for (QQuickItem *place : itemsNamed(desk.window().contentItem(), QStringLiteral("fileChooserPlace")))
+            places << place->property("path").toString();
+        QCOMPARE(places.value(0), home.path());
+        QCOMPARE(places.value(1), QStringLiteral("/"));
+        QQuickItem *rootPlace = nullptr;
+        for (QQuickItem *place : itemsNamed(desk.window().contentItem(), QStringLiteral("fileChooserPlace")))
+            rootPlace = place->property("path").toString() == u"/" ? place : rootPlace;
+        QVERIFY(desk.click(rootPlace));
+        QTRY_COMPARE(desk.shown(QStringLiteral("fileChooserAddress"))->property("text").toString(), QStringLiteral("/"));
+        QTRY_VERIFY(desk.rowNamed(QStringLiteral("etc")) || desk.rowNamed(QStringLiteral("dev")));
+        QVERIFY(!desk.shown(QStringLiteral("fileChooserUp")));
+
+        // A path typed: a wrong one is refused, a folder opens, a file is selected.
+        const auto typeAddress = [&desk](const QString &typed) {
+            QQuickItem *field = desk.shown(QStringLiteral("fileChooserAddress"));
+            QVERIFY(desk.click(field));
+            QTRY_VERIFY(field->hasActiveFocus());
+            QTest::keySequence(&desk.window(), QKeySequence::SelectAll);
+            typeText(desk.window(), typed);
+            QTest::keyClick(&desk.window(), Qt::Key_Return);
+        };
+        typeAddress(outside.filePath(QStringLiteral("nothing here")));
+        QTRY_VERIFY(!desk.textOf(QStringLiteral("fileChooserAddressError")).isEmpty());
+        QVERIFY(desk.textOf(QStringLiteral("fileChooserAddressError")).contains(QStringLiteral("nothing here")));
+        QVERIFY(waitUntilStill(desk.window()));
+        QVERIFY(!grabScreenshot(desk.window(), QStringLiteral("file-chooser-address-desktop-") + locale.left(2)).isEmpty());
+        typeAddress(outside.path());
+        QTRY_VERIFY(desk.rowNamed(QStringLiteral("Scanned receipt.txt")));
+        QVERIFY(!desk.shown(QStringLiteral("fileChooserAddressError")));
+        typeAddress(QStringLiteral("~"));
+        QTRY_VERIFY(desk.rowNamed(QStringLiteral("Trip notes.txt")));
+        typeAddress(outside.filePath(QStringLiteral("Scanned receipt.txt")));
+        QTRY_VERIFY(desk.rowNamed(QStringLiteral("Scanned receipt.txt"))
+                    && desk.rowNamed(QStringLiteral("Scanned receipt.txt"))->property("checked").toBool());
+        QVERIFY(waitUntilStill(desk.window()));
+        QVERIFY(!grabScreenshot(desk.window(), QStringLiteral("file-chooser-outside-desktop-") + locale.left(2)).isEmpty());
+        QVERIFY(desk.click(desk.shown(QStringLiteral("fileChooserAccept"))));
+        QTRY_VERIFY(done);
+        QCOMPARE(result, QList<QUrl>{QUrl::fromLocalFile(outside.filePath(QStringLiteral("Scanned receipt.txt")))});
+    }
+
+    // The phone's chooser keeps the home folder as its top: no way up
+    // there, no address field, no places.
+    void phoneStaysInTheHomeFolder()
+    {
+        QTemporaryDir home;
+        write(home.filePath(QStringLiteral("Trip notes.txt")), "train at nine");
+        HomeScope scope(home.path());
+        Phone phone(QStringLiteral("en_US"));
+        QVERIFY(QTest::qWaitFor([&] { return phone.app().navigatorSettled(); }, 10000));
+        QList<QUrl> result;
+        bool done = false;
+        QCoro::Task<void> opening = pick(*phone.picker, {{QStringLiteral("txt")}, true, QStringLiteral("Upload")}, result, done);
+        QVERIFY(phone.waitFor(QStringLiteral("fileChooserList")));
+        QTRY_VERIFY(phone.rowNamed(QStringLiteral("Trip notes.txt")));
+        QVERIFY(!phone.shown(QStringLiteral("fileChooserUp")));
+        QVERIFY(!phone.shown(QStringLiteral("fileChooserAddress")));
+        QVERIFY(!phone.shown(QStringLiteral("fileChooserPlace")));
+        QCOMPARE(phone.textOf(QStringLiteral("fileChooserPath")), home.path());
+        QVERIFY(phone.tap(phone.shown(QStringLiteral("fileChooserCancel"))));
+        QTRY_VERIFY(done);
     }
 
     // A save for one kind of file lists folders and files of that kind

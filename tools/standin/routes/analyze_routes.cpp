@@ -318,12 +318,16 @@ BatchFindings analyseBatch(Server &server, const account::Caller &caller, const 
     const Json &contents = settings["contents"];
     const double threshold = settings.value("nearSimilarity", 0.6);
     const std::string workspace = drive::workspaceOf(caller);
+    const Json &documents = server.data()[QStringLiteral("upload")].value("documents", Json::object());
+    // What the drive held before the batch: every file, the batch's own
+    // uploads (in the drive since their confirmation) left out.
     std::vector<const Json *> driveFiles;
     for (const Json *item : drive::visible(server, caller)) {
-        if (!drive::isFolder(*item) && contents.contains(item->value("documentId", "")))
+        const auto upload = documents.find(item->value("documentId", ""));
+        if (!drive::isFolder(*item)
+            && (upload == documents.end() || upload->value("uploadBatchId", Json()) != Json(batchId)))
             driveFiles.push_back(item);
     }
-    const Json &documents = server.data()[QStringLiteral("upload")].value("documents", Json::object());
     for (const auto &[docId, document] : documents.items()) {
         if (document.value("uploadBatchId", Json()) != Json(batchId) || document.value("state", "") != "confirmed"
             || !QString::fromStdString(document.value("key", "")).startsWith(QString::fromStdString(workspace + "/")))
@@ -338,11 +342,19 @@ BatchFindings analyseBatch(Server &server, const account::Caller &caller, const 
         bool sameExtension = true;
         const Json upload{{"originalFilename", document.value("filename", "")}};
         for (const Json *file : driveFiles) {
-            const std::string known = contents[file->value("documentId", "")].get<std::string>();
-            if (similarity(words, wordsOf(known)) < threshold)
+            // The same bytes as a drive file's stored ones are a copy of it,
+            // whatever its kind (a file uploaded before, one downloaded and
+            // uploaded back); otherwise texts of the fixture's contents are
+            // compared by the words they share.
+            const auto bytes = server.storage().object(QString::fromStdString(file->value("storagePath", "")));
+            const bool same = bytes && !text.empty() && bytes->bytes.toStdString() == text;
+            const std::string documentId = file->value("documentId", "");
+            const bool described = contents.contains(documentId);
+            const std::string known = described ? contents[documentId].get<std::string>() : std::string();
+            if (!same && (!described || similarity(words, wordsOf(known)) < threshold))
                 continue;
             alike.push_back(file);
-            identical = identical && known == text;
+            identical = identical && (same || known == text);
             sameExtension = sameExtension && extensionOf(*file) == extensionOf(upload);
             groupFiles.push_back(fileJson(server, caller, *file));
         }

@@ -116,7 +116,15 @@ static void registerBillingRoutes(Server &server)
 {
     serve(server, "GET", QStringLiteral("/v1/billing/subscriptions/current"), Access::Member,
           [&server](const Request &) {
-        return Response::json(Json{{"data", billing(server)["subscription"]}, {"status", true}});
+        // The current period is the month of today (a monthly plan), not
+        // the month the fixture was written in.
+        Json subscription = billing(server)["subscription"];
+        const QDate today = todayOf(server);
+        const QDate first(today.year(), today.month(), 1);
+        const QDate last = first.addMonths(1).addDays(-1);
+        subscription["currentPeriodStart"] = text(first.toString(Qt::ISODate) + QStringLiteral("T00:00:00.000Z"));
+        subscription["currentPeriodEnd"] = text(last.toString(Qt::ISODate) + QStringLiteral("T23:59:59.999Z"));
+        return Response::json(Json{{"data", subscription}, {"status", true}});
     });
 
     serve(server, "GET", QStringLiteral("/v1/billing/credits/summary/stats"), Access::Member,

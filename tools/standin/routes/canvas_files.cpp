@@ -202,7 +202,9 @@ QList<Block> blocksOf(const QString &markup)
     static const QRegularExpression numbered(QStringLiteral("^\\s*(\\d+)[.)]\\s+(.*)$"));
     static const QRegularExpression quote(QStringLiteral("^\\s*>\\s?(.*)$"));
     static const QRegularExpression rule(QStringLiteral("^\\s*([-*_])(\\s*\\1){2,}\\s*$"));
-    static const QRegularExpression tableSeparator(QStringLiteral("^\\s*\\|?\\s*:?-{2,}:?\\s*(\\|\\s*:?-{2,}:?\\s*)*\\|?\\s*$"));
+    // The line under a table's header: a cell of one dash or more each
+    // ("|-|-|", as the canvas editor writes it, or "| :--- | ---: |").
+    static const QRegularExpression tableSeparator(QStringLiteral("^\\s*\\|?\\s*:?-+:?\\s*(\\|\\s*:?-+:?\\s*)*\\|?\\s*$"));
     static const QRegularExpression fence(QStringLiteral("^\\s*(```|~~~)"));
 
     QList<Block> blocks;

@@ -27,7 +27,13 @@ void StreamFollower::setTarget(QObject *target)
         m_links << connect(target, SIGNAL(originYChanged()), this, SLOT(onOriginMoved()));
         m_links << connect(target, SIGNAL(contentYChanged()), this, SLOT(onContentMoved()));
         m_links << connect(target, SIGNAL(movementEnded()), this, SLOT(onMovementEnded()));
+        // How far the end is, measured anew whenever any of its parts moves:
+        // a list emptied in place (a new conversation) is at its end.
+        for (const char *part : {SIGNAL(contentYChanged()), SIGNAL(contentHeightChanged()), SIGNAL(heightChanged()),
+                                 SIGNAL(originYChanged())})
+            m_links << connect(target, part, this, SLOT(measure()));
     }
+    measure();
     Q_EMIT targetChanged();
 }
 
@@ -119,6 +125,15 @@ void StreamFollower::onMovementEnded()
 {
     setFollowing(atEnd());
     pin();
+}
+
+void StreamFollower::measure()
+{
+    const bool away = m_target && number("contentY") < endY() - kAwayDistance;
+    if (away == m_away)
+        return;
+    m_away = away;
+    Q_EMIT awayFromEndChanged();
 }
 
 void StreamFollower::setFollowing(bool following)

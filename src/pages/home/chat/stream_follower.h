@@ -20,15 +20,20 @@ class StreamFollower : public QObject {
     // The list (a Flickable or a ListView) to keep at its end.
     Q_PROPERTY(QObject *target READ target WRITE setTarget NOTIFY targetChanged)
     Q_PROPERTY(bool following READ following NOTIFY followingChanged)
+    // The list's end lies more than kAwayDistance below what it shows (the
+    // button that jumps to the end shows then); never for a list that fits.
+    Q_PROPERTY(bool awayFromEnd READ awayFromEnd NOTIFY awayFromEndChanged)
 public:
     // How close to the end still counts as at the end.
     static constexpr qreal kEndSlack = 48;
+    static constexpr qreal kAwayDistance = 200;
 
     explicit StreamFollower(QObject *parent = nullptr);
 
     QObject *target() const { return m_target; }
     void setTarget(QObject *target);
     bool following() const { return m_following; }
+    bool awayFromEnd() const { return m_away; }
 
     // Goes to the end and follows from there.
     Q_INVOKABLE void follow();
@@ -38,12 +43,14 @@ public:
 Q_SIGNALS:
     void targetChanged();
     void followingChanged();
+    void awayFromEndChanged();
 
 private Q_SLOTS:
     void pin();
     void onOriginMoved();
     void onContentMoved();
     void onMovementEnded();
+    void measure();
 
 private:
     qreal number(const char *name) const;
@@ -54,6 +61,7 @@ private:
     QPointer<QObject> m_target;
     QList<QMetaObject::Connection> m_links;
     bool m_following = false;
+    bool m_away = false;
     bool m_moving = false; // a move of this object's own is under way
     bool m_checkQueued = false;
     bool m_originQueued = false;

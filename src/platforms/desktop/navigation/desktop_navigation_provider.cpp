@@ -101,9 +101,12 @@ void DesktopNavigationProvider::navigateTo(int destination)
 {
     if (destination < 0 || destination >= Destinations::kCount)
         return;
+    const bool again = state().currentDestination == DesktopNavigationDestination(destination);
     DesktopNavigationState next = state();
     next.currentDestination = DesktopNavigationDestination(destination);
     publish(std::move(next));
+    if (again)
+        Q_EMIT destinationAskedAgain(destination);
 }
 
 void DesktopNavigationProvider::navigateToChat(const std::optional<QString> &conversationId)

@@ -57,6 +57,9 @@ public:
 Q_SIGNALS:
     // The shown destination changed (not sent when a request keeps it).
     void destinationChanged(int previous, int current);
+    // The destination shown was asked for again (its item in the side rail
+    // pressed while it shows): it goes back to its start.
+    void destinationAskedAgain(int destination);
 
 protected:
     // A switch: only the conversation, canvas and folder asked for go. A

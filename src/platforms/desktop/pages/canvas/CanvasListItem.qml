@@ -92,9 +92,14 @@ Rectangle {
         focusRingRadius: root.radius
         anchors.fill: parent
         onClicked: root.tapped()
-        // The whole title, once the pointer has rested on the row.
-        ToolTip.visible: area.hovered
-        ToolTip.delay: 1500
-        ToolTip.text: root.title
+    }
+    // The whole title, once the pointer has rested on the row: above it, or
+    // below where above would leave the list.
+    DesktopRowTooltip {
+        id: tip
+        hovered: area.hovered
+        pressed: area.pressed
+        below: root.ListView.view !== null && root.y - root.ListView.view.contentY < tip.implicitHeight + 5
+        text: root.title
     }
 }

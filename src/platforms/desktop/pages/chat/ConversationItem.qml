@@ -56,25 +56,12 @@ Rectangle {
     // where above would leave the list (and cover the search field).
     readonly property bool tipBelow: root.ListView.view !== null
                                      && root.y - root.ListView.view.contentY < tip.implicitHeight + 5
-    ToolTip {
+    DesktopRowTooltip {
         id: tip
-        objectName: "conversationTooltip"
-        visible: rowArea.hovered
-        delay: 1500
+        hovered: rowArea.hovered
+        pressed: rowArea.pressed
+        below: root.tipBelow
         text: root.title
-        x: 8
-        y: root.tipBelow ? root.height + 5 : -tip.implicitHeight - 5
-        padding: 8
-        contentItem: AppText {
-            text: tip.text
-            textStyle: Theme.text12Regular
-            color: Theme.colors.white
-            wrapMode: Text.Wrap
-        }
-        background: Rectangle {
-            radius: 6
-            color: Theme.colors.gray900
-        }
     }
 
     AssetBuilder {

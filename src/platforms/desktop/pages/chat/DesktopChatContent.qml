@@ -126,8 +126,6 @@ Rectangle {
         onTriggered: root.scrollToEnd()
     }
     function listMoved(list: ListView) {
-        const maxY = list.contentHeight - list.height + list.originY;
-        scrollButton.shown = list.contentY < maxY - 200;
         if (list.contentY - list.originY <= 100 && !contentState.isBusy && list.count > 0
                 && !contentState.isLoadingOlder && list.contentHeight > list.height) {
             root.rememberAnchor(list);
@@ -457,6 +455,7 @@ Rectangle {
 
             DesktopScrollToBottomButton {
                 id: scrollButton
+                shown: follower.awayFromEnd
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 8

@@ -20,7 +20,9 @@ Popup {
     modal: true
     focus: true
     padding: 24
-    closePolicy: Popup.CloseOnPressOutside
+    // Escape closes it wherever the keyboard is in it (the search input
+    // takes its own Escape to close the menu first).
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     Overlay.modal: Rectangle {
         color: Theme.colors.barrier
     }
@@ -93,7 +95,14 @@ Popup {
                             search.forceActiveFocus();
                     }
                     onTextEdited: root.dialog.setTagSearch(search.text)
-                    Keys.onEscapePressed: root.dialog.closeTagDropdown()
+                    // Shown, Escape closes the menu; hidden (the menu's closing
+                    // gives the keyboard back to it), Escape goes on to the
+                    // dialog and closes it, and it takes no typing.
+                    enabled: search.visible
+                    Keys.onEscapePressed: event => {
+                        event.accepted = search.visible;
+                        root.dialog.closeTagDropdown();
+                    }
                 }
                 AssetBuilder {
                     anchors.right: parent.right

@@ -19,6 +19,7 @@ FocusScope {
         id: screenState
         objectName: "desktopKnowledgeScreenState"
         folderPanel: panelState
+        onShownAgain: root.forceActiveFocus()
     }
 
     DesktopFolderPanelState {

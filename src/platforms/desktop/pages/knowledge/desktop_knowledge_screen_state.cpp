@@ -524,6 +524,15 @@ void DesktopKnowledgeScreenState::watchNavigation()
         if (navigation.state().pendingDriveFolderId)
             QMetaObject::invokeMethod(this, &DesktopKnowledgeScreenState::consumePendingDriveFolder, Qt::QueuedConnection);
     });
+    // "Drive" pressed again: from the trash, the tags or another section
+    // back to all files.
+    connect(&navigation, &DesktopNavigationProvider::destinationAskedAgain, this, [this](int destination) {
+        if (destination != DesktopNavigationDestinations::Drive)
+            return;
+        if (!state().isAllSection())
+            onSectionSelected(DesktopKnowledgeScreenUIModel::kAll);
+        Q_EMIT shownAgain();
+    });
 }
 
 void DesktopKnowledgeScreenState::consumePendingDriveFolder()

@@ -432,6 +432,9 @@ Q_SIGNALS:
     // its processing status and AI flag, and its document.
     void previewRequested(const QString &fileName, const QString &fileUrl, const QString &status, bool ragFlag,
                           const QString &documentId);
+    // "Drive" in the side rail was pressed while the drive shows: the list
+    // (all files again) takes the keyboard.
+    void shownAgain();
 
 protected:
     void started() override;

@@ -427,6 +427,53 @@ private slots:
         QCOMPARE(QString::fromStdString(guardrail["blocked_keywords"].dump()), QStringLiteral(R"(["salary"])"));
     }
 
+    // Guardrails come back as they were saved: an agent made with two of
+    // them (injection and a blocked word), the others left off, shows those
+    // two again when it is edited, the denied topics and their empty list
+    // off; saved again unchanged and edited once more, still two.
+    void guardrailsComeBackAsSaved()
+    {
+        AgentsFixture f(QStringLiteral("en_US"));
+        QVERIFY(f.openAgents());
+        QVERIFY(f.click(f.find(QStringLiteral("agentNewButton"))));
+        QTRY_VERIFY(f.form());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.typeInto(f.formItem(QStringLiteral("agentNameFieldInput")), QStringLiteral("Guarded")));
+        QVERIFY(f.typeInto(f.formItem(QStringLiteral("agentInstructionsInput")), QStringLiteral("Answer briefly.")));
+        QVERIFY(f.click(f.formItem(QStringLiteral("agentPromptInjectionRowSwitch"))));
+        QVERIFY(f.typeInto(f.formItem(QStringLiteral("agentBlockedWordsInput")), QStringLiteral("salary")));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_COMPARE(f.form()->view().value(QStringLiteral("keywordCount")).toInt(), 1);
+        QTRY_COMPARE(f.form()->view().value(QStringLiteral("safetyCount")).toInt(), 2);
+        QVERIFY(f.click(f.find(QStringLiteral("agentFormSave"))));
+        QTRY_VERIFY(!f.form());
+        QTRY_VERIFY(f.find(QStringLiteral("agentSearchField")));
+
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(testing::waitUntilStill(f.window()));
+            QVERIFY(f.click(f.find(QStringLiteral("agentSearchField"))));
+            QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
+            testing::typeText(f.window(), QStringLiteral("Guarded"));
+            f.clock().advance(DesktopAgentScreenState::kSearchDebounceMs);
+            QTRY_VERIFY(f.cardNamed(QStringLiteral("Guarded")));
+            QVERIFY(testing::waitUntilStill(f.window()));
+            QVERIFY(f.click(f.find(QStringLiteral("agentEditIcon"), f.cardNamed(QStringLiteral("Guarded")))));
+            QTRY_VERIFY(f.form());
+            QVERIFY(testing::waitUntilStill(f.window()));
+            QCOMPARE(f.find(QStringLiteral("agentFormTitle"))->property("text").toString(), QStringLiteral("Edit agent"));
+            QVERIFY2(!f.formItem(QStringLiteral("agentDeniedTopicsRowSwitch"))->property("value").toBool(),
+                     "Denied Topics came back on");
+            QVERIFY(f.formItem(QStringLiteral("agentBlockedWordsRowSwitch"))->property("value").toBool());
+            QVERIFY(f.formItem(QStringLiteral("agentPromptInjectionRowSwitch"))->property("value").toBool());
+            QCOMPARE(f.form()->view().value(QStringLiteral("safetyCount")).toInt(), 2);
+            // A change, so Save sends the form: the description.
+            QVERIFY(f.typeInto(f.formItem(QStringLiteral("agentDescriptionFieldInput")), QStringLiteral("Round %1").arg(round)));
+            QVERIFY(f.click(f.find(QStringLiteral("agentFormSave"))));
+            QTRY_VERIFY(!f.form());
+            QTRY_VERIFY(f.find(QStringLiteral("agentSearchField")));
+        }
+    }
+
     // The members popup shows on hover, fetched once, with " (you)" after
     // the signed-in person; pinned by a tap, it stays after the pointer leaves.
     void membersPopup()

@@ -5,6 +5,7 @@
 // list, the header at each width and the dialogs, in English and Korean.
 
 #include "generated/locale_controller.h"
+#include "app/theme/app_colors.h"
 #include "harness/api_test_env.h"
 #include "harness/locale_scope.h"
 #include "harness/event_loop.h"
@@ -179,6 +180,59 @@ private:
 class TestDesktopCanvasScreen : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A canvas row's whole title shows in the desktop lists' one tooltip
+    // (the conversations' dark bubble) after the pointer rests on it, and
+    // goes at a click on the row.
+    void rowTooltipGoesAtAClick()
+    {
+        CanvasShell f;
+        QVERIFY(f.openCanvas());
+        QQuickItem *row = f.shown(QStringLiteral("canvasListItem")).at(1);
+        const QString title = row->property("title").toString();
+        QTest::mouseMove(&f.window(), testing::centreOf(row));
+        QTRY_VERIFY_WITH_TIMEOUT(f.find(QStringLiteral("desktopRowTooltipBubble")), 10000);
+        QCOMPARE(f.find(QStringLiteral("desktopRowTooltipText"))->property("text").toString(), title);
+        QCOMPARE(f.find(QStringLiteral("desktopRowTooltipBubble"))->property("color").value<QColor>(), AppColors::gray900());
+        QVERIFY(f.click(row));
+        QTRY_VERIFY(!f.find(QStringLiteral("desktopRowTooltipBubble")));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
+        QVERIFY(!f.find(QStringLiteral("desktopRowTooltipBubble")));
+    }
+
+    // A canvas with a table, exported as PDF and as DOCX from its download
+    // menu: the files hold the header and the rows, and no row of dashes
+    // for the line under the header (the editor writes it "|-|-|").
+    void exportedTableHasNoSeparatorRow()
+    {
+        CanvasShell f;
+        for (Json &canvas : f.standin().data()[QStringLiteral("canvas")]["canvases"])
+            canvas["content"] = "Leave days\n\n| Kind | Days |\n|-|-|\n| Annual | 15 |\n| Sick | 10 |\n";
+        QVERIFY(f.openCanvas());
+        QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(0)));
+        QVERIFY(f.showsCanvas());
+        QTRY_VERIFY(f.content()->markdown().contains(QStringLiteral("Annual")));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const QString kind : {QStringLiteral("pdf"), QStringLiteral("docx")}) {
+            const QString path = folder.filePath(QStringLiteral("leave.") + kind);
+            f.picker->savePaths << QUrl::fromLocalFile(path);
+            QVERIFY(testing::waitUntilStill(f.window(), kLoops));
+            QVERIFY(f.click(QStringLiteral("canvasDownloadButtonArea")));
+            QTRY_VERIFY(f.find(QStringLiteral("canvasDownloadOption_") + kind));
+            QVERIFY(f.click(QStringLiteral("canvasDownloadOption_") + kind));
+            QTRY_VERIFY(QFile::exists(path) && QFileInfo(path).size() > 0);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            // A PDF shows text as "(text) Tj"; a DOCX package (stored
+            // entries) as "<w:t ...>text</w:t>".
+            const QByteArray dash = kind == u"pdf" ? QByteArray("(-)") : QByteArray(">-</w:t>");
+            const QByteArray annual = kind == u"pdf" ? QByteArray("(Annual)") : QByteArray(">Annual</w:t>");
+            QVERIFY2(bytes.contains(annual), qPrintable(kind));
+            QVERIFY2(!bytes.contains(dash), qPrintable(kind + QStringLiteral(": a row of dashes")));
+        }
+    }
+
     void createTypeSwitchExportAdd()
     {
         CanvasShell f;

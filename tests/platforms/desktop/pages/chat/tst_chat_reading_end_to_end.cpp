@@ -314,6 +314,57 @@ private Q_SLOTS:
     }
 
     // "New" opens a chat that takes typing at once, in its composer.
+    // The button that jumps to the end shows over a conversation scrolled
+    // up from its end, and not over the empty new conversation that a
+    // press of "New chat" then shows.
+    void noEndButtonOverANewConversation()
+    {
+        ReadingFixture f;
+        f.seedAgentConversation("aconv-long", "Leave policy, in depth", leaveExchanges("long", 3, [](int turn) {
+                                    return longText("Answer " + std::to_string(turn) + ".", 14);
+                                }));
+        QVERIFY(f.enterChat());
+        QVERIFY(f.openConversation(QStringLiteral("aconv-long")));
+        QTRY_VERIFY(f.item(QStringLiteral("agentMessageList")));
+        QQuickItem *list = f.item(QStringLiteral("agentMessageList"));
+        QTRY_COMPARE(list->property("count").toInt(), 6);
+        QTRY_VERIFY(list->property("atYEnd").toBool());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *button = f.item(QStringLiteral("scrollToBottomButton"));
+        QVERIFY(button);
+        QVERIFY(!button->property("shown").toBool());
+        f.wheel(list, 5);
+        QTRY_VERIFY(button->property("shown").toBool());
+        QVERIFY(testing::waitUntilStill(f.window()));
+
+        QVERIFY(f.app().click(QStringLiteral("newConversationButton")));
+        QTRY_VERIFY(f.content()->isNewConversation());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!button->property("shown").toBool());
+        QCOMPARE(button->opacity(), 0.0);
+    }
+
+    // A conversation's whole title shows in a tooltip after the pointer
+    // rests on its row, and goes at a click on the row (it stood over the
+    // row above until the pointer left).
+    void rowTooltipGoesAtAClick()
+    {
+        ReadingFixture f;
+        QVERIFY(f.enterChat());
+        QTRY_VERIFY(f.row(QStringLiteral("conv-101")));
+        QQuickItem *row = f.row(QStringLiteral("conv-101"));
+        const QString title = row->property("title").toString();
+        const auto tip = [&f] { return testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopRowTooltipBubble")); };
+        QTest::mouseMove(&f.window(), testing::centreOf(row));
+        QTRY_VERIFY_WITH_TIMEOUT(tip(), 10000);
+        QCOMPARE(testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopRowTooltipText"))->property("text").toString(), title);
+        QVERIFY(f.app().click(row));
+        QTRY_COMPARE(f.content()->conversationId(), QStringLiteral("conv-101"));
+        QTRY_VERIFY(!tip());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!tip());
+    }
+
     void newChatTakesTyping_data()
     {
         kestrum::testing::addLocaleRows();

@@ -28,6 +28,7 @@
 #include "pages/knowledge/analyze_report_state.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "platforms/desktop/pages/knowledge/upload_check_panel_state.h"
+#include "routes/demo_files.h"
 #include "standin/server.h"
 
 #include <QDir>
@@ -351,6 +352,62 @@ private Q_SLOTS:
         drainEvents();
         QCOMPARE(buildRequests(app.standin()).size(), 2);
         app.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
+    }
+
+    // The same bytes uploaded again under the same name into the same
+    // folder are a duplicate: a file uploaded earlier in the run, and a
+    // drive file's own bytes (downloaded and uploaded back, a binary DOCX).
+    void identicalReuploadIsFlagged_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("a file uploaded before") << QStringLiteral("uploaded");
+        QTest::newRow("a drive file downloaded") << QStringLiteral("drive");
+    }
+    void identicalReuploadIsFlagged()
+    {
+        QFETCH(QString, source);
+        SignedInApp app({.size = QSize(1366, 768), .locale = QStringLiteral("en_US")});
+        const auto find = [&app](const QString &name) { return app.find(name); };
+        QVERIFY(app.openDestination(QStringLiteral("drive")));
+        QTRY_VERIFY(find(QStringLiteral("desktopKnowledgeContent")));
+        auto *screen = find(QStringLiteral("desktopKnowledgeContent"))->findChild<DesktopKnowledgeScreenState *>();
+        QVERIFY(screen);
+        QTRY_VERIFY(!screen->isLoading() && screen->rows()->count() > 0);
+        auto &panel = app.container().get<UploadCheckPanelState>();
+        QTemporaryDir dir;
+        QString path;
+        if (source == u"uploaded") {
+            path = writeCheckFile(dir.path(), QStringLiteral("Offsite packing list.txt"),
+                                  "tents stoves ropes lanterns maps snacks water filters blankets");
+            screen->uploadDroppedFiles({QUrl::fromLocalFile(path)});
+            QTRY_VERIFY_WITH_TIMEOUT((app.clock().advance(100), find(QStringLiteral("uploadCheckPanel")) && panel.clean()), 20000);
+            QVERIFY(app.click(find(QStringLiteral("uploadCheckDismiss"))));
+            QTRY_VERIFY(!find(QStringLiteral("uploadCheckPanel")));
+        } else {
+            // A drive file at the top level, its stored bytes as a download gives them.
+            standin::demo_files::addDemoFiles(app.standin());
+            QString name;
+            QByteArray bytes;
+            for (const standin::Json &item : app.standin().data()[QStringLiteral("knowledge")]["items"]) {
+                const QString file = QString::fromStdString(item.value("originalFilename", ""));
+                if (!item.value("folderId", standin::Json()).is_null() || !file.endsWith(QStringLiteral(".docx"))
+                    || item.value("orgId", "") != "org_01HX40A1KL")
+                    continue;
+                const auto stored = app.standin().storage().object(QString::fromStdString(item.value("storagePath", "")));
+                if (stored && name.isEmpty()) {
+                    name = file;
+                    bytes = stored->bytes;
+                }
+            }
+            QVERIFY(!name.isEmpty());
+            path = writeCheckFile(dir.path(), name, bytes);
+        }
+        screen->uploadDroppedFiles({QUrl::fromLocalFile(path)});
+        QTRY_VERIFY_WITH_TIMEOUT((app.clock().advance(100), find(QStringLiteral("uploadCheckPanel"))
+                                  && app.container().get<UploadDuplicateCheckNotifier>().state().status == UploadCheckStatus::done),
+                                 20000);
+        QTRY_COMPARE(find(QStringLiteral("uploadCheckText"))->property("text").toString(), S::current().analyze_upload_check_found(1));
+        QVERIFY(!panel.clean());
     }
 
     // A clean batch's "No duplicates" panel stays until it is dismissed,

@@ -28,6 +28,7 @@
 #include "widgets/commons/toast_helper.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFile>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -307,6 +308,83 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.find(QStringLiteral("desktopEditTagsField")));
     }
 
+    // Escape closes the tags dialog whatever was pressed in it before: a
+    // tag picked from its menu, the menu opened and closed by its field, a
+    // chip taken off. Nothing is saved.
+    void escapeClosesEditTags_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("a tag picked") << QStringLiteral("pick");
+        QTest::newRow("the menu opened and closed") << QStringLiteral("toggle");
+        QTest::newRow("a chip taken off") << QStringLiteral("unpick");
+    }
+    void escapeClosesEditTags()
+    {
+        QFETCH(QString, before);
+        ActionsFixture f;
+        QVERIFY(f.openDrive());
+        const auto files = f.ownFiles(1);
+        QCOMPARE(files.size(), 1);
+        const auto tagsBefore = f.drive().value(files.at(0).id).tags;
+        QVERIFY(f.click(testing::itemsNamed(f.shownRow(files.at(0).id), QStringLiteral("desktopKnowledgeFileRowMenuButton")).value(0)));
+        QVERIFY(f.chooseInMenu(QStringLiteral("tag")));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopEditTagsField")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopEditTagsField"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopEditTagsOption")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        if (before == u"toggle") {
+            // The arrow's end of the field, beside the search input.
+            QQuickItem *field = f.find(QStringLiteral("desktopEditTagsField"));
+            QTest::mouseClick(&f.window(), Qt::LeftButton, {},
+                              field->mapToScene(QPointF(field->width() - 12, field->height() / 2)).toPoint());
+        } else {
+            QQuickItem *option = f.find(QStringLiteral("desktopEditTagsOption"));
+            const QString picked = option->property("name").toString();
+            QVERIFY(f.click(option));
+            QTRY_VERIFY(f.findWith(QStringLiteral("desktopEditTagsChip"), "name", picked));
+            if (before == u"unpick") {
+                QVERIFY(testing::waitUntilStill(f.window()));
+                QVERIFY(f.click(f.find(QStringLiteral("desktopEditTagsChipRemove"))));
+                QTRY_VERIFY(!f.findWith(QStringLiteral("desktopEditTagsChip"), "name", picked));
+            }
+        }
+        QTRY_VERIFY(!f.find(QStringLiteral("desktopEditTagsMenu")) || !f.find(QStringLiteral("desktopEditTagsMenu"))->isVisible());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.find(QStringLiteral("desktopEditTagsField")));
+        QCOMPARE(f.drive().value(files.at(0).id).tags, tagsBefore);
+    }
+
+    // "Drive" in the side rail, pressed while the drive shows one of its
+    // other sections (the trash, the tags), goes back to all files, whose
+    // list then takes the keys.
+    void driveInTheRailShowsAllFiles_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("trash") << QStringLiteral("desktopSectionTrash") << QStringLiteral("desktopTrashContent");
+        QTest::newRow("tags") << QStringLiteral("desktopSectionTags") << QStringLiteral("desktopTagManagementContent");
+    }
+    void driveInTheRailShowsAllFiles()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, page);
+        ActionsFixture f;
+        QVERIFY(f.openDrive());
+        QVERIFY(f.click(f.find(section)));
+        QTRY_VERIFY(f.find(page));
+        QVERIFY(testing::waitUntilStill(f.window(), {QStringLiteral("trashSpinner"), QStringLiteral("tagSpinner")}));
+        QVERIFY(f.click(QStringLiteral("sidebarItem_drive")));
+        QTRY_VERIFY(!f.find(page));
+        QTRY_VERIFY(f.screen()->showsFileList() && f.screen()->allFilesSelected());
+        QTRY_VERIFY(!f.screen()->isLoading() && f.screen()->rows()->count() > 0);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const int before = f.screen()->focusedIndex();
+        QTest::keyClick(&f.window(), Qt::Key_Down);
+        QTRY_COMPARE(f.screen()->focusedIndex(), before + 1);
+    }
+
     void ownFileToTrashInLabs_data()
     {
         kestrum::testing::addLocaleRows();
@@ -435,6 +513,51 @@ private Q_SLOTS:
             f.clock().advance(500);
             return f.container().get<UploadPanelNotifier>().isUploadComplete();
         }, 15000));
+        testing::drainEvents();
+    }
+
+    // A file outside the home folder goes up through the application's own
+    // chooser: its folder typed into the address field, the file taken by
+    // a double click, uploaded into the drive.
+    void uploadsAFileFromOutsideTheHome()
+    {
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        QVERIFY(!outside.path().startsWith(QDir::homePath() + u'/'));
+        const QString name = QStringLiteral("Receipt from the stick %1.txt").arg(QCoreApplication::applicationPid());
+        {
+            QFile file(outside.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("a coffee and a cake\n");
+        }
+        DriveWithDrawnDialog drive(QStringLiteral("en_US"));
+        QVERIFY(drive.open());
+        ActionsFixture &f = drive.f;
+        QVERIFY(f.click(f.find(QStringLiteral("desktopNewButton"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopNewUploadFiles")));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopNewUploadFiles"))));
+        QTRY_VERIFY(f.find(QStringLiteral("fileChooserAddress")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *address = f.find(QStringLiteral("fileChooserAddress"));
+        QVERIFY(f.click(address));
+        QTRY_VERIFY(address->hasActiveFocus());
+        QTest::keySequence(&f.window(), QKeySequence::SelectAll);
+        testing::typeText(f.window(), outside.path());
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(f.findWith(QStringLiteral("fileChooserRow"), "name", name));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.doubleClick(f.findWith(QStringLiteral("fileChooserRow"), "name", name)));
+        QTRY_VERIFY(!drive.picker->dialog().currentDialog());
+        QVERIFY(QTest::qWaitFor([&f] {
+            f.clock().advance(500);
+            return f.container().get<UploadPanelNotifier>().isUploadComplete();
+        }, 15000));
+        QTRY_VERIFY([&] {
+            for (const auto &item : f.drive())
+                if (item.originalFilename == name)
+                    return true;
+            return false;
+        }());
         testing::drainEvents();
     }
 

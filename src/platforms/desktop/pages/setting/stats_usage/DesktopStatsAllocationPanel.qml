@@ -86,6 +86,7 @@ Rectangle {
             visible: root.pageState.allocationStatus === "ready"
             width: parent.width
             Text {
+                objectName: "statsAllocationCycle"
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 width: parent.width

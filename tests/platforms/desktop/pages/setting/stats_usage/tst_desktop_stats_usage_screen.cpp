@@ -173,6 +173,35 @@ private Q_SLOTS:
     // The storage taken comes with the workspace's detail, apart from the
     // usage's own answers: until it comes the allocation loads (it never
     // reads "0 B"), and when it comes after them the card shows it.
+    // The plan's billing period is the month of today: on a day of March
+    // 2027 the allocation card says March 2027, not a month of another
+    // year.
+    void thePlanPeriodIsTheCurrentMonth_data()
+    {
+        kestrum::testing::addLocaleRows();
+    }
+    void thePlanPeriodIsTheCurrentMonth()
+    {
+        QFETCH(QString, locale);
+        UsageFixture f(locale);
+        const QDate today(2027, 3, 10);
+        f.clock().setNow(QDateTime(today, QTime(9, 0), Qt::UTC));
+        f.standin().data()[QStringLiteral("billing")]["today"] = today.toString(Qt::ISODate).toStdString();
+        f.openUsage();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(f.settled());
+        QTRY_VERIFY(f.find(QStringLiteral("statsAllocationCycle")));
+        const QString cycle = f.textOf(QStringLiteral("statsAllocationCycle"));
+        const QLocale shown;
+        const QString march = shown.toString(QDate(2027, 3, 1), QStringLiteral("MMM d"));
+        const QString end = shown.toString(QDate(2027, 3, 31), QStringLiteral("MMM d, yyyy"));
+        QVERIFY2(cycle.endsWith(march + QStringLiteral(" \u2013 ") + end), qPrintable(cycle));
+        f.scrollTo(QStringLiteral("statsAllocationCycle"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-stats-usage-period-") + locale.left(2)).isEmpty());
+    }
+
     void theStorageFollowsTheWorkspaceDetail()
     {
         UsageFixture f(QStringLiteral("en_US"));
