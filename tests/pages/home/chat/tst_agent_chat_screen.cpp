@@ -33,6 +33,7 @@
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -132,6 +133,37 @@ private Q_SLOTS:
         // A tap above the sheet closes it.
         QTest::mouseClick(&f.window(), Qt::LeftButton, {}, QPoint(195, 40));
         QTRY_VERIFY(!f.app().find(QStringLiteral("sourceSheetPanel")));
+    }
+
+    // The whole answer arrives at once and its text is still being
+    // revealed: the input's button stops it all the same, and the answer
+    // then shows all it brought, at once, and holds still.
+    void stopsWhileTheTextIsRevealed()
+    {
+        PhoneChat f(QStringLiteral("en_US"));
+        QVERIFY(f.ask(QStringLiteral("Summarize the leave policy")));
+        const auto revealing = [&] {
+            chat::AgentChatSession *session = f.content() ? f.content()->session() : nullptr;
+            return session && !session->isBusy() && session->isAnswering();
+        };
+        QVERIFY(f.settle([&] { return revealing() && f.answer(0) && !f.answer(0)->displayText().isEmpty(); }));
+        const QString whole = f.content()->session()->controller().messages().constLast().text;
+        QVERIFY(f.answer(0)->displayText().size() < whole.size());
+        QQuickItem *stop = f.stopButton();
+        QVERIFY2(stop, "no stop button while the text is revealed");
+        QVERIFY(revealing());
+        QVERIFY(f.app().click(stop));
+        QVERIFY(f.settle([&] { return !f.content()->isBusy(); }, 2000));
+        agentview::AgentBubbleState *stopped = f.answer(0);
+        QCOMPARE(stopped->statusWord(), QStringLiteral("complete"));
+        QCOMPARE(stopped->displayText(), f.answer(0)->displayText());
+        const QString shown = stopped->displayText();
+        f.app().clock().advance(5000);
+        testing::drainEvents();
+        QCOMPARE(f.answer(0)->displayText(), shown);
+        QVERIFY(!f.stopButton());
+        QVERIFY(!f.content()->session()->isAnswering());
+        QCOMPARE(f.content()->session()->controller().messages().constLast().text, whole);
     }
 
     // A document of the answer's source sheet opens in the preview, whose
@@ -509,6 +541,97 @@ private Q_SLOTS:
             const QString what = QString::fromLatin1(QTest::currentDataTag()).section(u',', 0, 0).replace(u' ', u'-');
             QVERIFY(f.grab(QStringLiteral("phone-agent-%1-word-selected-en").arg(what)));
         }
+    }
+
+    // A conversation of several answers, resting at its end as a person
+    // finds it when the last answer has come: a drag down (finger or
+    // mouse) or the wheel turned up shows earlier answers, and nothing
+    // along the way leaves a blank under the last one.
+    void scrollsBackFromItsEnd_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("touch drag") << "touch";
+        QTest::newRow("mouse drag") << "mouse";
+        QTest::newRow("wheel") << "wheel";
+    }
+
+    void scrollsBackFromItsEnd()
+    {
+        QFETCH(QString, how);
+        PhoneChat f(QStringLiteral("en_US"));
+        const QStringList prompts = {QStringLiteral("Summarize the leave policy"), QStringLiteral("tour"),
+                                     QStringLiteral("every block"), QStringLiteral("Summarize the leave policy"),
+                                     QStringLiteral("tour")};
+        QVERIFY(f.ask(prompts.first()));
+        QVERIFY(f.settle([&] { return f.answerBubbles().size() == 1 && !f.content()->isBusy(); }));
+        for (qsizetype i = 1; i < prompts.size(); ++i) {
+            QVERIFY(f.settle([&] { return testing::waitUntilStill(f.window(), {}, 200); }));
+            QVERIFY(f.askInChat(prompts.at(i)));
+            QVERIFY2(f.settle([&] { return f.sends() == i + 1 && !f.content()->isBusy(); }), qPrintable(prompts.at(i)));
+        }
+        QQuickItem *list = f.app().find(QStringLiteral("agentMessageList"));
+        QVERIFY(list);
+        QVERIFY(f.settle([&] { return !list->property("moving").toBool() && testing::waitUntilStill(f.window(), {}, 200); }));
+
+        // Under the lowest row made: what the list shows below it, up to the
+        // list's lower edge less its margin.
+        const auto blankBelowLast = [&] {
+            auto *content = list->property("contentItem").value<QQuickItem *>();
+            qreal lowest = -1;
+            for (QQuickItem *row : content->childItems()) {
+                if (row->isVisible() && row->height() > 0)
+                    lowest = std::max(lowest, row->mapToItem(list, QPointF(0, row->height())).y());
+            }
+            return list->height() - list->property("bottomMargin").toReal() - lowest;
+        };
+        const qreal end = list->property("contentY").toReal();
+        qWarning() << "DBG contentY" << end << "originY" << list->property("originY") << "contentHeight" << list->property("contentHeight") << "height" << list->height() << "bm" << list->property("bottomMargin") << "count" << list->property("count");
+        for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) qWarning() << "DBG row" << row << row->y() << row->height() << row->isVisible();
+
+        qreal worstBlank = 0;
+        const auto look = [&] {
+            (void)f.window().grabWindow();
+            worstBlank = std::max(worstBlank, blankBelowLast());
+            qWarning() << "DBG look" << list->property("contentY").toReal() << list->property("originY").toReal() << list->property("contentHeight").toReal() << blankBelowLast();
+        };
+        const QPoint from = list->mapToScene(QPointF(list->width() / 2, 60)).toPoint();
+        const QPoint to = from + QPoint(0, 450);
+        QVERIFY(list->mapToScene(QPointF(0, list->height())).y() > to.y());
+        if (how == QLatin1String("touch")) {
+            const testing::NoLongPress drag;
+            QTest::touchEvent(&f.window(), testing::touchScreen()).press(0, from, &f.window());
+            for (int i = 1; i <= 15; ++i) {
+                f.app().clock().advance(16);
+                QVERIFY(testing::moveByTouch(f.window(), from + (to - from) * i / 15));
+                look();
+            }
+            QTest::touchEvent(&f.window(), testing::touchScreen()).release(0, to, &f.window());
+        } else if (how == QLatin1String("mouse")) {
+            const testing::NoLongPress drag;
+            QTest::mousePress(&f.window(), Qt::LeftButton, {}, from);
+            for (int i = 1; i <= 15; ++i) {
+                QTest::mouseMove(&f.window(), from + (to - from) * i / 15, 16);
+                look();
+            }
+            QTest::mouseRelease(&f.window(), Qt::LeftButton, {}, to, 16);
+        } else {
+            // Six notches up, a turn at a time as a person's wheel gives them.
+            for (int notch = 1; notch <= 6; ++notch) {
+                QWheelEvent event(from, f.window().mapToGlobal(QPointF(from)), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                event.setTimestamp(ulong(1000 + 200 * notch));
+                QCoreApplication::sendEvent(&f.window(), &event);
+                look();
+            }
+        }
+        QVERIFY(f.settle([&] {
+            look();
+            return !list->property("moving").toBool() && testing::waitUntilStill(f.window(), {}, 200);
+        }));
+        look();
+        const qreal after = list->property("contentY").toReal();
+        QVERIFY2(after < end - 200, qPrintable(QStringLiteral("%1 -> %2").arg(end).arg(after)));
+        QVERIFY2(worstBlank < 2, qPrintable(QStringLiteral("a blank of %1 under the last answer").arg(worstBlank)));
     }
 
     // The recorded answers give, through the phone's chat, the messages
