@@ -559,9 +559,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         PhoneChat f(QStringLiteral("en_US"));
-        const QStringList prompts = {QStringLiteral("Summarize the leave policy"), QStringLiteral("tour"),
-                                     QStringLiteral("every block"), QStringLiteral("Summarize the leave policy"),
-                                     QStringLiteral("tour")};
+        const QStringList prompts(5, QStringLiteral("Summarize the leave policy"));
         QVERIFY(f.ask(prompts.first()));
         QVERIFY(f.settle([&] { return f.answerBubbles().size() == 1 && !f.content()->isBusy(); }));
         for (qsizetype i = 1; i < prompts.size(); ++i) {
@@ -585,14 +583,18 @@ private Q_SLOTS:
             return list->height() - list->property("bottomMargin").toReal() - lowest;
         };
         const qreal end = list->property("contentY").toReal();
-        qWarning() << "DBG contentY" << end << "originY" << list->property("originY") << "contentHeight" << list->property("contentHeight") << "height" << list->height() << "bm" << list->property("bottomMargin") << "count" << list->property("count");
-        for (QQuickItem *row : list->property("contentItem").value<QQuickItem *>()->childItems()) qWarning() << "DBG row" << row << row->y() << row->height() << row->isVisible();
 
+        // Looked at after each step of the gesture: the blank under the
+        // last answer, and how far the messages went back the other way.
         qreal worstBlank = 0;
+        qreal backwards = 0;
+        qreal last = end;
         const auto look = [&] {
             (void)f.window().grabWindow();
             worstBlank = std::max(worstBlank, blankBelowLast());
-            qWarning() << "DBG look" << list->property("contentY").toReal() << list->property("originY").toReal() << list->property("contentHeight").toReal() << blankBelowLast();
+            const qreal now = list->property("contentY").toReal();
+            backwards = std::max(backwards, now - last);
+            last = now;
         };
         const QPoint from = list->mapToScene(QPointF(list->width() / 2, 60)).toPoint();
         const QPoint to = from + QPoint(0, 450);
@@ -619,9 +621,12 @@ private Q_SLOTS:
             for (int notch = 1; notch <= 6; ++notch) {
                 QWheelEvent event(from, f.window().mapToGlobal(QPointF(from)), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                                   Qt::NoScrollPhase, false);
-                event.setTimestamp(ulong(1000 + 200 * notch));
+                event.setTimestamp(ulong(1000 + 400 * notch));
                 QCoreApplication::sendEvent(&f.window(), &event);
-                look();
+                QVERIFY(f.settle([&] {
+                    look();
+                    return !list->property("moving").toBool();
+                }));
             }
         }
         QVERIFY(f.settle([&] {
@@ -629,8 +634,11 @@ private Q_SLOTS:
             return !list->property("moving").toBool() && testing::waitUntilStill(f.window(), {}, 200);
         }));
         look();
+        // The drag takes the messages along (less what it takes to start a
+        // drag); six notches of the wheel go back as far.
         const qreal after = list->property("contentY").toReal();
-        QVERIFY2(after < end - 200, qPrintable(QStringLiteral("%1 -> %2").arg(end).arg(after)));
+        QVERIFY2(after < end - 350, qPrintable(QStringLiteral("%1 -> %2").arg(end).arg(after)));
+        QVERIFY2(backwards < 1, qPrintable(QStringLiteral("went %1 the other way").arg(backwards)));
         QVERIFY2(worstBlank < 2, qPrintable(QStringLiteral("a blank of %1 under the last answer").arg(worstBlank)));
     }
 
