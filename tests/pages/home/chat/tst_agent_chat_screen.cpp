@@ -17,6 +17,7 @@
 #include "pages/home/chat/phone_chat.h"
 #include "core/json.h"
 #include "routes/agent_scripts.h"
+#include "routes/answer_stream.h"
 #include "services/chat_engine/agent_chat_session.h"
 #include "os/fake_file_picker.h"
 #include "routes/demo_files.h"
@@ -29,6 +30,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickTextDocument>
+#include <QTextDocument>
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QTemporaryDir>
@@ -164,6 +167,42 @@ private Q_SLOTS:
         QVERIFY(!f.stopButton());
         QVERIFY(!f.content()->session()->isAnswering());
         QCOMPARE(f.content()->session()->controller().messages().constLast().text, whole);
+    }
+
+    // An answer stopped inside a code block keeps that code as code, to the
+    // end of what arrived, and its words as written ("->" is no arrow).
+    void stoppedInsideCodeKeepsItAsCode()
+    {
+        PhoneChat f(QStringLiteral("en_US"));
+        const QList<standin::Json> events{
+            {{"type", "status"}, {"content", "streaming"}},
+            {{"type", "text"}, {"content", "The step, in Python:\n\n```python\ndef step(x):\n"}},
+            {{"type", "text"}, {"content", "    # x -> x + 1\n    return x + 1\n"}},
+            {{"type", "text"}, {"content", "\nprint(step(1))\n```\n\nThat is all."}}};
+        f.standin().route("POST", kChat, [events](const standin::Request &) {
+            return standin::answerStream(events, {{"holdAfter", 3}}).withHeader("x-conversation-id", "aconv-code");
+        });
+        QVERIFY(f.ask(QStringLiteral("the step")));
+        QVERIFY(f.settle([&] { return f.answer(0) && f.answer(0)->displayText().contains(QLatin1String("return x + 1")); }));
+        QQuickItem *stop = nullptr;
+        QVERIFY(f.settle([&] { return (stop = f.stopButton()) != nullptr; }));
+        QVERIFY(f.app().click(stop));
+        QVERIFY(f.settle([&] { return !f.content()->isBusy() && f.answer(0)->statusWord() == QLatin1String("complete"); }));
+        f.standin().releaseHeldStreams();
+
+        QQuickItem *code = nullptr;
+        QVERIFY(f.settle([&] { return (code = f.inAnswer(0, QStringLiteral("codeText"))) != nullptr; }));
+        const auto plain = [](QQuickItem *item) {
+            auto *document = item->property("textDocument").value<QQuickTextDocument *>();
+            return document ? document->textDocument()->toPlainText() : QString();
+        };
+        const QString shown = plain(code);
+        QVERIFY2(shown.contains(QLatin1String("# x -> x + 1")) && shown.contains(QLatin1String("return x + 1")), qPrintable(shown));
+        for (QQuickItem *words : testing::itemsNamed(f.answerBubbles().at(0), QStringLiteral("answerText"))) {
+            const QString text = plain(words);
+            QVERIFY2(!text.contains(QLatin1String("x + 1")) && !text.contains(QChar(0x2192)), qPrintable(text));
+        }
+        QVERIFY(f.grab(QStringLiteral("phone-agent-stopped-in-code-en")));
     }
 
     // A document of the answer's source sheet opens in the preview, whose
