@@ -52,6 +52,9 @@ Item {
         context: Qt.ApplicationShortcut
         onActivated: root.Window.window.close()
     }
+    // No control with the keyboard keeps the quit keys from it (a tapped
+    // answer's text would).
+    QuitKeys {}
 
     // The dialogs stand above every popup, in a popup of their own over
     // the whole window: one raised from inside a sheet or a menu shows over

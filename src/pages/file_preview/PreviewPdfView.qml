@@ -93,10 +93,10 @@ Rectangle {
 
     // On the phone the pages are moved and zoomed by hand here, over the
     // view: the view's own flicking takes a second finger from its pinch,
-    // and its pinch remakes the page it runs in. A finger pans the pages
-    // (and flicks them on lifting); two fingers zoom them about the point
-    // between them, the view scaled as they spread and the pages drawn
-    // again at that size when they lift.
+    // and its pinch remakes the page it runs in. A finger or a held mouse
+    // pans the pages (and flicks them on lifting); two fingers zoom them
+    // about the point between them, the view scaled as they spread and the
+    // pages drawn again at that size when they lift.
     readonly property Flickable pages: HandheldControls.pdfPages(view) as Flickable
     readonly property bool byHand: root.fitsWidth && root.pages !== null
 
@@ -195,7 +195,9 @@ Rectangle {
             id: pan
             objectName: "filePreviewPdfPan"
             target: null
-            acceptedDevices: PointerDevice.TouchScreen
+            // A finger, or a mouse or touchpad held down, as the picture
+            // preview pans.
+            acceptedDevices: PointerDevice.TouchScreen | PointerDevice.Mouse | PointerDevice.TouchPad
             maximumPointCount: 1
             property point last: Qt.point(0, 0)
             onActiveChanged: {

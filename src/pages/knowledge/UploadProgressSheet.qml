@@ -6,7 +6,8 @@ import Kestrum
 // The progress of an upload batch: its files with their progress or
 // outcome and the time left, or, collapsed, the overall progress; the
 // strip of the duplicate check while it runs. Neither a tap beside it nor a
-// drag closes it: its close control asks first while files still go.
+// drag closes it: its close control, and the back keys as it, ask first
+// while files still go.
 BottomSheet {
     id: root
 
@@ -91,6 +92,13 @@ BottomSheet {
     Item {
         implicitWidth: root.availableWidth
         implicitHeight: body.implicitHeight
+
+        // Back, Escape and Alt+Left do what the close control does; not
+        // while the cancel waits for the service.
+        BackStep {
+            enabled: !root.uploadState.cancelling
+            onTaken: root.uploadState.closeProgress()
+        }
 
     Column {
         id: body

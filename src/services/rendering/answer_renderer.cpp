@@ -704,7 +704,10 @@ namespace {
 
 QList<AnswerBlock> render(const QString &text, const RenderOptions &options, RenderCache *cache, qsizetype *kept)
 {
-    const QString shown = options.streaming ? withOpenFenceClosed(withoutPartialCitation(text), cache) : text;
+    // A code fence still open at the end runs to the end as code, in a
+    // finished answer too (one stopped halfway through its code): what
+    // arrived of the code is never read as prose.
+    const QString shown = withOpenFenceClosed(options.streaming ? withoutPartialCitation(text) : text, cache);
     AnswerBlockBuilder builder({options.keepLineBreaks, options.badgeHeight, options.citationLabels});
     QList<AnswerBlock> blocks;
     // Agent answers convert as the others do (tables one by one, markdown

@@ -91,9 +91,10 @@ QList<AnswerBlock> renderAnswerEnd(const QString &text, const RenderOptions &opt
 // "[12", "[12]", "[12](citation://?ti") is held back until it is complete,
 // so no half-typed bracket flashes before it turns into a badge.
 QString withoutPartialCitation(const QString &text);
-// While an answer streams, a code fence still open at its end is closed, so
-// the code being written shows as code (the mark-up conversion drops an
-// unpaired fence of a finished answer).
+// A code fence still open at the end of an answer is closed, so the code
+// being written, or the code of an answer stopped halfway, shows as code
+// (the mark-up conversion would drop the unpaired fence and show it as
+// prose).
 QString withOpenFenceClosed(const QString &text);
 
 } // namespace kestrum::rendering

@@ -389,13 +389,34 @@ void AnswerBlockLayout::settle()
     refreshGeometry();
     place();
     notifyHeight();
-    if (m_pendingShift != 0 && m_viewport && m_viewport->inherits("QQuickFlickable")) {
+    if (m_pendingShift != 0 && m_viewport && m_viewport->inherits("QQuickFlickable") && !listKeepsEnd()) {
         const qreal shift = m_pendingShift;
         m_pendingShift = 0;
         m_viewport->setProperty("contentY", m_viewport->property("contentY").toReal() + shift);
     }
     m_pendingShift = 0;
     updateVisibleRange();
+}
+
+bool AnswerBlockLayout::listKeepsEnd() const
+{
+    if (!m_answer || !m_viewport || !m_viewport->inherits("QQuickListView"))
+        return false;
+    auto *content = m_viewport->property("contentItem").value<QQuickItem *>();
+    QQuickItem *row = m_answer;
+    while (row && row->parentItem() != content)
+        row = row->parentItem();
+    if (!row)
+        return false;
+    // A list view lays its rows out down from the first one it has made:
+    // when that one changes its height wholly above the view, the list
+    // keeps its end where it was (its top moves), so nothing below it moves.
+    if (row->y() + row->height() >= m_viewport->property("contentY").toReal())
+        return false;
+    const QList<QQuickItem *> rows = content->childItems();
+    return std::none_of(rows.cbegin(), rows.cend(), [row](QQuickItem *other) {
+        return other != row && other->isVisible() && other->y() < row->y();
+    });
 }
 
 void AnswerBlockLayout::notifyHeight()

@@ -27,7 +27,9 @@ namespace kestrum {
 // its kind and the width); a shown block reports its real height, which is
 // kept until the block's content changes. When a block above the visible
 // part turns out taller or shorter than estimated, the enclosing Flickable
-// is moved by the difference so that what the user reads stays in place.
+// is moved by the difference so that what the user reads stays in place,
+// unless the list view around the answer keeps it in place itself (its
+// first row, wholly above the view, keeps its end where it was).
 class AnswerBlockLayout : public QSortFilterProxyModel {
     Q_OBJECT
     QML_ELEMENT
@@ -134,6 +136,9 @@ private:
     void markPassed(qreal from, qreal to);
     void place();
     void notifyHeight();
+    // Whether the list view the answer is a row of keeps what is shown in
+    // place by itself as the answer's height changes.
+    bool listKeepsEnd() const;
     // Puts the changed words into the text blocks of the rows' items.
     void restyleRows(int first, int last);
     void attachViewport();

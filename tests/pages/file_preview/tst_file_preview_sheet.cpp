@@ -438,6 +438,68 @@ private Q_SLOTS:
         QVERIFY(phone.closeSheet());
     }
 
+    // Zoomed to twice the fit, the PDF pans by a mouse's drag (and a
+    // touchpad's press and drag, which come as one) both ways, and the
+    // wheel scrolls it.
+    void zoomedPdfPansByMouse_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::newRow("mouse drag") << "drag";
+        QTest::newRow("wheel") << "wheel";
+    }
+    void zoomedPdfPansByMouse()
+    {
+        QFETCH(QString, input);
+        Phone phone;
+        QVERIFY(phone.openTeamLibrary());
+        QVERIFY(phone.tap(u"kn-demo-04"_qs));
+        QQuickItem *pdf = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (pdf = phone.shown(u"filePreviewPdf"_qs)); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return pdf->property("fittedScale").toReal() > 0; }, 20000));
+        QVERIFY(waitUntilStill(phone.window(), kLooping, 10000));
+        QQuickWindow &window = phone.window();
+        for (int i = 0; i < 2; ++i) {
+            QQuickItem *zoomIn = phone.shown(u"filePreviewSheet_zoomIn"_qs);
+            QVERIFY(zoomIn);
+            tapByTouch(window, zoomIn->mapToScene(QPointF(zoomIn->width() / 2, zoomIn->height() / 2)).toPoint());
+            QTRY_COMPARE(pdf->property("zoom").toReal(), 1.5 + 0.5 * i);
+        }
+        QVERIFY(waitUntilStill(window, kLooping, 10000));
+        QQuickItem *table = nullptr;
+        QList<QQuickItem *> all{pdf};
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            all.append(all.at(i)->childItems());
+            if (all.at(i)->inherits("QQuickTableView"))
+                table = all.at(i);
+        }
+        QVERIFY(table);
+        const QPointF before(table->property("contentX").toReal(), table->property("contentY").toReal());
+        const QPoint middle = pdf->mapToScene(QPointF(pdf->width() / 2, pdf->height() / 2)).toPoint();
+        // Towards the sides the zoomed page has room on.
+        const qreal roomRight = table->property("contentWidth").toReal() - table->width() - before.x() + table->property("originX").toReal();
+        const qreal roomDown = table->property("contentHeight").toReal() - table->height() - before.y() + table->property("originY").toReal();
+        const QPoint towards(roomRight > 100 ? -120 : 120, roomDown > 100 ? -120 : 120);
+        if (input == QLatin1String("drag")) {
+            const NoLongPress drag;
+            QTest::mousePress(&window, Qt::LeftButton, {}, middle);
+            for (int step = 1; step <= 8; ++step)
+                QTest::mouseMove(&window, middle + towards * step / 8, 16);
+            QTest::mouseRelease(&window, Qt::LeftButton, {}, middle + towards, 16);
+        } else {
+            QWheelEvent event(middle, window.mapToGlobal(QPointF(middle)), QPoint(), QPoint(0, towards.y() > 0 ? 240 : -240),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            event.setTimestamp(ulong(QTest::lastMouseTimestamp += 500));
+            QCoreApplication::sendEvent(&window, &event);
+        }
+        QTRY_VERIFY(!table->property("moving").toBool());
+        const QPointF after(table->property("contentX").toReal(), table->property("contentY").toReal());
+        QVERIFY2(std::abs(after.y() - before.y()) > 40, qPrintable(QStringLiteral("y %1 -> %2").arg(before.y()).arg(after.y())));
+        if (input == QLatin1String("drag"))
+            QVERIFY2(std::abs(after.x() - before.x()) > 40, qPrintable(QStringLiteral("x %1 -> %2").arg(before.x()).arg(after.x())));
+        QCOMPARE(pdf->property("zoom").toReal(), 2.0);
+        QVERIFY(phone.closeSheet());
+    }
+
     void viewersOnThePhone_data() { addLocales(); }
 
     // Each file of the library in its viewer, from a tap on its row.

@@ -3,6 +3,7 @@
 // opens, renames and deletes conversations; the workspace sheet switches
 // workspace and signs out.
 
+#include "accessibility/answered_chat.h"
 #include "app/state/shared_text_notifier.h"
 #include "app/storage/cache_auth.h"
 #include "core/json.h"
@@ -174,6 +175,46 @@ private Q_SLOTS:
         QTest::keyClick(&app.window(), Qt::Key_Right);
         QTest::keyClick(&app.window(), Qt::Key_Return);
         QVERIFY(app.waitFor(QStringLiteral("settingScreen")));
+    }
+
+    // Ctrl+Q ends the app on the phone too, as the window's close button
+    // does: from the home, from the prompt field typed in, from an answer
+    // clicked on, and from the drive.
+    void ctrlQQuits_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("home") << "home";
+        QTest::newRow("prompt") << "prompt";
+        QTest::newRow("answer") << "answer";
+        QTest::newRow("drive") << "drive";
+    }
+    void ctrlQQuits()
+    {
+        QFETCH(QString, where);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        testing::seedAnsweredConversation(app);
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        if (where == QLatin1String("answer")) {
+            QVERIFY(app.click(QStringLiteral("chatMenuButton")));
+            QQuickItem *row = nullptr;
+            QTRY_VERIFY((row = testing::drawerRowTitled(app, QStringLiteral("Annual leave"))) != nullptr);
+            QVERIFY(testing::waitUntilStill(app.window()));
+            QVERIFY(app.click(row));
+            QVERIFY(app.waitFor(QStringLiteral("answerText")));
+            QVERIFY(testing::waitUntilStill(app.window()));
+            QVERIFY(app.click(QStringLiteral("answerText")));
+        } else if (where == QLatin1String("prompt")) {
+            QVERIFY(app.click(QStringLiteral("homeContentPrompt")));
+            QTRY_VERIFY(app.find(QStringLiteral("homeContentPrompt"))->hasActiveFocus());
+            QTest::keyClick(&app.window(), Qt::Key_A);
+        } else if (where == QLatin1String("drive")) {
+            QVERIFY(app.click(tabAt(app, 1)));
+            QVERIFY(app.waitFor(QStringLiteral("knowledgeScreen")));
+        }
+        QVERIFY(app.window().isVisible());
+        QTest::keyClick(&app.window(), Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!app.window().isVisible());
     }
 
     // The tabs are page tabs named from the catalogue; the pill stands

@@ -297,6 +297,52 @@ private Q_SLOTS:
         QVERIFY(aborted);
     }
 
+    // Escape, the system's back key and Alt+Left do what the sheet's close
+    // control does: a finished batch's sheet closes, a running one asks
+    // first whether to cancel.
+    void backKeysCloseTheProgress_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("running");
+        QTest::newRow("Escape, finished") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+        QTest::newRow("Back, finished") << int(Qt::Key_Back) << int(Qt::NoModifier) << false;
+        QTest::newRow("Alt+Left, finished") << int(Qt::Key_Left) << int(Qt::AltModifier) << false;
+        QTest::newRow("Escape, running") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true;
+    }
+    void backKeysCloseTheProgress()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, running);
+        UploadTab f(QStringLiteral("en_US"));
+        QVERIFY(f.open());
+        const QString file = f.makeFile(QStringLiteral("Team minutes.txt"), "standup notes lunch order parking");
+        if (running)
+            f.standin().faults().delay("PUT", kStorage, 8000, standin::FaultSwitches::kAlways);
+        f.picker->setPickedPaths({file});
+        QVERIFY(f.click(QStringLiteral("knowledgeUploadButton")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("knowledgeUploadEntry_file")));
+        QVERIFY(f.waitFor(QStringLiteral("uploadProgressTitle")));
+        if (running)
+            QTRY_COMPARE_WITH_TIMEOUT(f.standin().requests("PUT", kStorage).size(), 1, 10000);
+        else
+            QVERIFY(f.advanceUntil([&] { return f.progressRows().value(QStringLiteral("Team minutes.txt")) == u"done"; }));
+        testing::drainEvents();
+        QTest::keyClick(&f.window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (running) {
+            QVERIFY(f.waitFor(QStringLiteral("uploadCancel")));
+            QVERIFY(f.find(QStringLiteral("uploadProgressTitle")));
+            // Escape on the question goes on with the upload.
+            QVERIFY(testing::waitUntilStill(f.window(), {QStringLiteral("uploadProgressRing")}));
+            QTest::keyClick(&f.window(), Qt::Key_Escape);
+            QVERIFY(f.gone(QStringLiteral("uploadCancel")));
+            QVERIFY(f.find(QStringLiteral("uploadProgressTitle")));
+        } else {
+            QVERIFY(f.gone(QStringLiteral("uploadProgressTitle")));
+        }
+    }
+
     // A cancel the service could not carry out is not taken for one: the
     // person is told the upload may still be there.
     void failedCancelIsTold()

@@ -448,10 +448,12 @@ void ChatContentState::applyComposerFlags()
     if (!m_composer)
         return;
     // The desktop's stop control shows for the whole turn, streaming
-    // included. The phone's stops the answer once it streams (a classic
-    // one: while it is replayed).
+    // included. The phone's stops the answer once it streams, and on while
+    // its text is still being revealed after the last bytes came (a
+    // classic one: while it is replayed).
+    const bool revealing = m_session && !m_session->isBusy() && m_session->isAnswering();
     m_composer->setLoading(isBusy());
-    m_composer->setStreaming(m_sendsClassic && state().isStreaming);
+    m_composer->setStreaming(m_sendsClassic && (state().isStreaming || revealing));
     // A classic conversation takes prompts where the layout sends them.
     m_composer->setOutdated(isClassic() && !m_sendsClassic);
     m_composer->setModeLocked(!isNewConversation());

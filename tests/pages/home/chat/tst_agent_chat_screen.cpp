@@ -17,6 +17,7 @@
 #include "pages/home/chat/phone_chat.h"
 #include "core/json.h"
 #include "routes/agent_scripts.h"
+#include "routes/answer_stream.h"
 #include "services/chat_engine/agent_chat_session.h"
 #include "os/fake_file_picker.h"
 #include "routes/demo_files.h"
@@ -29,10 +30,13 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickTextDocument>
+#include <QTextDocument>
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -132,6 +136,73 @@ private Q_SLOTS:
         // A tap above the sheet closes it.
         QTest::mouseClick(&f.window(), Qt::LeftButton, {}, QPoint(195, 40));
         QTRY_VERIFY(!f.app().find(QStringLiteral("sourceSheetPanel")));
+    }
+
+    // The whole answer arrives at once and its text is still being
+    // revealed: the input's button stops it all the same, and the answer
+    // then shows all it brought, at once, and holds still.
+    void stopsWhileTheTextIsRevealed()
+    {
+        PhoneChat f(QStringLiteral("en_US"));
+        QVERIFY(f.ask(QStringLiteral("Summarize the leave policy")));
+        const auto revealing = [&] {
+            chat::AgentChatSession *session = f.content() ? f.content()->session() : nullptr;
+            return session && !session->isBusy() && session->isAnswering();
+        };
+        QVERIFY(f.settle([&] { return revealing() && f.answer(0) && !f.answer(0)->displayText().isEmpty(); }));
+        const QString whole = f.content()->session()->controller().messages().constLast().text;
+        QVERIFY(f.answer(0)->displayText().size() < whole.size());
+        QQuickItem *stop = f.stopButton();
+        QVERIFY2(stop, "no stop button while the text is revealed");
+        QVERIFY(revealing());
+        QVERIFY(f.app().click(stop));
+        QVERIFY(f.settle([&] { return !f.content()->isBusy(); }, 2000));
+        agentview::AgentBubbleState *stopped = f.answer(0);
+        QCOMPARE(stopped->statusWord(), QStringLiteral("complete"));
+        QCOMPARE(stopped->displayText(), f.answer(0)->displayText());
+        const QString shown = stopped->displayText();
+        f.app().clock().advance(5000);
+        testing::drainEvents();
+        QCOMPARE(f.answer(0)->displayText(), shown);
+        QVERIFY(!f.stopButton());
+        QVERIFY(!f.content()->session()->isAnswering());
+        QCOMPARE(f.content()->session()->controller().messages().constLast().text, whole);
+    }
+
+    // An answer stopped inside a code block keeps that code as code, to the
+    // end of what arrived, and its words as written ("->" is no arrow).
+    void stoppedInsideCodeKeepsItAsCode()
+    {
+        PhoneChat f(QStringLiteral("en_US"));
+        const QList<standin::Json> events{
+            {{"type", "status"}, {"content", "streaming"}},
+            {{"type", "text"}, {"content", "The step, in Python:\n\n```python\ndef step(x):\n"}},
+            {{"type", "text"}, {"content", "    # x -> x + 1\n    return x + 1\n"}},
+            {{"type", "text"}, {"content", "\nprint(step(1))\n```\n\nThat is all."}}};
+        f.standin().route("POST", kChat, [events](const standin::Request &) {
+            return standin::answerStream(events, {{"holdAfter", 3}}).withHeader("x-conversation-id", "aconv-code");
+        });
+        QVERIFY(f.ask(QStringLiteral("the step")));
+        QVERIFY(f.settle([&] { return f.answer(0) && f.answer(0)->displayText().contains(QLatin1String("return x + 1")); }));
+        QQuickItem *stop = nullptr;
+        QVERIFY(f.settle([&] { return (stop = f.stopButton()) != nullptr; }));
+        QVERIFY(f.app().click(stop));
+        QVERIFY(f.settle([&] { return !f.content()->isBusy() && f.answer(0)->statusWord() == QLatin1String("complete"); }));
+        f.standin().releaseHeldStreams();
+
+        QQuickItem *code = nullptr;
+        QVERIFY(f.settle([&] { return (code = f.inAnswer(0, QStringLiteral("codeText"))) != nullptr; }));
+        const auto plain = [](QQuickItem *item) {
+            auto *document = item->property("textDocument").value<QQuickTextDocument *>();
+            return document ? document->textDocument()->toPlainText() : QString();
+        };
+        const QString shown = plain(code);
+        QVERIFY2(shown.contains(QLatin1String("# x -> x + 1")) && shown.contains(QLatin1String("return x + 1")), qPrintable(shown));
+        for (QQuickItem *words : testing::itemsNamed(f.answerBubbles().at(0), QStringLiteral("answerText"))) {
+            const QString text = plain(words);
+            QVERIFY2(!text.contains(QLatin1String("x + 1")) && !text.contains(QChar(0x2192)), qPrintable(text));
+        }
+        QVERIFY(f.grab(QStringLiteral("phone-agent-stopped-in-code-en")));
     }
 
     // A document of the answer's source sheet opens in the preview, whose
@@ -518,6 +589,105 @@ private Q_SLOTS:
             const QString what = QString::fromLatin1(QTest::currentDataTag()).section(u',', 0, 0).replace(u' ', u'-');
             QVERIFY(f.grab(QStringLiteral("phone-agent-%1-word-selected-en").arg(what)));
         }
+    }
+
+    // A conversation of several answers, resting at its end as a person
+    // finds it when the last answer has come: a drag down (finger or
+    // mouse) or the wheel turned up shows earlier answers, and nothing
+    // along the way leaves a blank under the last one.
+    void scrollsBackFromItsEnd_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("touch drag") << "touch";
+        QTest::newRow("mouse drag") << "mouse";
+        QTest::newRow("wheel") << "wheel";
+    }
+
+    void scrollsBackFromItsEnd()
+    {
+        QFETCH(QString, how);
+        PhoneChat f(QStringLiteral("en_US"));
+        const QStringList prompts(5, QStringLiteral("Summarize the leave policy"));
+        QVERIFY(f.ask(prompts.first()));
+        QVERIFY(f.settle([&] { return f.answerBubbles().size() == 1 && !f.content()->isBusy(); }));
+        for (qsizetype i = 1; i < prompts.size(); ++i) {
+            QVERIFY(f.settle([&] { return testing::waitUntilStill(f.window(), {}, 200); }));
+            QVERIFY(f.askInChat(prompts.at(i)));
+            QVERIFY2(f.settle([&] { return f.sends() == i + 1 && !f.content()->isBusy(); }), qPrintable(prompts.at(i)));
+        }
+        QQuickItem *list = f.app().find(QStringLiteral("agentMessageList"));
+        QVERIFY(list);
+        QVERIFY(f.settle([&] { return !list->property("moving").toBool() && testing::waitUntilStill(f.window(), {}, 200); }));
+
+        // Under the lowest row made: what the list shows below it, up to the
+        // list's lower edge less its margin.
+        const auto blankBelowLast = [&] {
+            auto *content = list->property("contentItem").value<QQuickItem *>();
+            qreal lowest = -1;
+            for (QQuickItem *row : content->childItems()) {
+                if (row->isVisible() && row->height() > 0)
+                    lowest = std::max(lowest, row->mapToItem(list, QPointF(0, row->height())).y());
+            }
+            return list->height() - list->property("bottomMargin").toReal() - lowest;
+        };
+        const qreal end = list->property("contentY").toReal();
+
+        // Looked at after each step of the gesture: the blank under the
+        // last answer, and how far the messages went back the other way.
+        qreal worstBlank = 0;
+        qreal backwards = 0;
+        qreal last = end;
+        const auto look = [&] {
+            (void)f.window().grabWindow();
+            worstBlank = std::max(worstBlank, blankBelowLast());
+            const qreal now = list->property("contentY").toReal();
+            backwards = std::max(backwards, now - last);
+            last = now;
+        };
+        const QPoint from = list->mapToScene(QPointF(list->width() / 2, 60)).toPoint();
+        const QPoint to = from + QPoint(0, 450);
+        QVERIFY(list->mapToScene(QPointF(0, list->height())).y() > to.y());
+        if (how == QLatin1String("touch")) {
+            const testing::NoLongPress drag;
+            QTest::touchEvent(&f.window(), testing::touchScreen()).press(0, from, &f.window());
+            for (int i = 1; i <= 15; ++i) {
+                f.app().clock().advance(16);
+                QVERIFY(testing::moveByTouch(f.window(), from + (to - from) * i / 15));
+                look();
+            }
+            QTest::touchEvent(&f.window(), testing::touchScreen()).release(0, to, &f.window());
+        } else if (how == QLatin1String("mouse")) {
+            const testing::NoLongPress drag;
+            QTest::mousePress(&f.window(), Qt::LeftButton, {}, from);
+            for (int i = 1; i <= 15; ++i) {
+                QTest::mouseMove(&f.window(), from + (to - from) * i / 15, 16);
+                look();
+            }
+            QTest::mouseRelease(&f.window(), Qt::LeftButton, {}, to, 16);
+        } else {
+            // Six notches up, a turn at a time as a person's wheel gives them.
+            for (int notch = 1; notch <= 6; ++notch) {
+                QWheelEvent event(from, f.window().mapToGlobal(QPointF(from)), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                event.setTimestamp(ulong(1000 + 400 * notch));
+                QCoreApplication::sendEvent(&f.window(), &event);
+                QVERIFY(f.settle([&] {
+                    look();
+                    return !list->property("moving").toBool();
+                }));
+            }
+        }
+        QVERIFY(f.settle([&] {
+            look();
+            return !list->property("moving").toBool() && testing::waitUntilStill(f.window(), {}, 200);
+        }));
+        look();
+        // The drag takes the messages along (less what it takes to start a
+        // drag); six notches of the wheel go back as far.
+        const qreal after = list->property("contentY").toReal();
+        QVERIFY2(after < end - 350, qPrintable(QStringLiteral("%1 -> %2").arg(end).arg(after)));
+        QVERIFY2(backwards < 1, qPrintable(QStringLiteral("went %1 the other way").arg(backwards)));
+        QVERIFY2(worstBlank < 2, qPrintable(QStringLiteral("a blank of %1 under the last answer").arg(worstBlank)));
     }
 
     // The recorded answers give, through the phone's chat, the messages
