@@ -157,6 +157,7 @@ Clickable {
 
             AgentIconButton {
                 objectName: "agentMembersButton"
+                accessibleDescription: root.name
                 visible: root.showsMembers
                 icon: AppAssets.userGroupBoldIcon.path
                 text: qsTrId("agent_share_members_title")
@@ -169,6 +170,7 @@ Clickable {
 
                 AgentIconButton {
                     objectName: "agentEditButton"
+                    accessibleDescription: root.name
                     icon: AppAssets.squarePenIcon.path
                     text: qsTrId("agent_detail_btn_edit")
                     enabled: root.canEdit
@@ -176,12 +178,14 @@ Clickable {
                 }
                 AgentIconButton {
                     objectName: "agentCopyButton"
+                    accessibleDescription: root.name
                     icon: AppAssets.copyIcon.path
                     text: qsTrId("profile_coming_soon")
                     onClicked: root.copyTapped()
                 }
                 AgentIconButton {
                     objectName: "agentDeleteButton"
+                    accessibleDescription: root.name
                     icon: AppAssets.trashIcon.path
                     text: qsTrId("btn_delete")
                     enabled: root.isOwner

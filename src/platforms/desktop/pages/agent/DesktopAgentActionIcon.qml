@@ -10,6 +10,8 @@ Item {
     property string icon
     // What a screen reader calls it.
     property string label
+    // Whose it is (the agent's name), read after the label.
+    property string subject
     property bool disabled: false
 
     signal tapped()
@@ -31,6 +33,7 @@ Item {
         anchors.fill: parent
         enabled: !root.disabled
         accessibleName: root.label
+        accessibleDescription: root.subject
         focusRingRadius: 4
         onClicked: root.tapped()
     }

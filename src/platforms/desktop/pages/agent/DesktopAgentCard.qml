@@ -207,6 +207,7 @@ Rectangle {
                 spacing: 4
                 DesktopAgentActionIcon {
                     objectName: "agentEditIcon"
+                    subject: root.name
                     label: qsTrId("agent_options_menu_edit")
                     icon: "assets/app/svg/square_pen_icon.svg"
                     disabled: !root.canEdit
@@ -214,12 +215,14 @@ Rectangle {
                 }
                 DesktopAgentActionIcon {
                     objectName: "agentCopyIcon"
+                    subject: root.name
                     label: qsTrId("a11y_copy_agent")
                     icon: "assets/app/svg/copy_icon.svg"
                     onTapped: root.copyTapped()
                 }
                 DesktopAgentActionIcon {
                     objectName: "agentDeleteIcon"
+                    subject: root.name
                     label: qsTrId("agent_options_menu_delete")
                     icon: "assets/app/svg/trash_icon.svg"
                     disabled: !root.isOwner
