@@ -157,12 +157,13 @@ private Q_SLOTS:
         PhoneChat f(locale);
         testing::SignedInApp &app = f.app();
         // A conversation with one of the workspace's agents: the agent is
-        // looked up (the system ones and all) while it loads.
+        // looked up (the system ones and all) while it loads; every look-up
+        // of the agents is held, as others (the prompt's) come between.
         for (Json &conversation : app.standin().data()[QStringLiteral("chat")]["conversations"]) {
             if (conversation.value("id", "") == "conv-102")
                 conversation["agentId"] = "agent-hr";
         }
-        app.standin().faults().delay("GET", kLoadingAgentsPath, 3000, 2);
+        app.standin().faults().delay("GET", kLoadingAgentsPath, 6000, standin::FaultSwitches::kAlways);
         QVERIFY(loadingOpen(app, kLoadingAgentTitle, false));
         QQuickItem *cover = nullptr;
         QTRY_VERIFY((cover = app.find(QStringLiteral("chatLoadingPlaceholder"))) != nullptr);
@@ -185,8 +186,12 @@ private Q_SLOTS:
             QCOMPARE(bars.size(), 3);
             QVERIFY(bars.at(0)->width() > bars.at(1)->width() && bars.at(1)->width() > bars.at(2)->width());
         }
-        QVERIFY(f.grab(QStringLiteral("phone-chat-loading-placeholder-") + locale.left(2)));
-        QTRY_VERIFY_WITH_TIMEOUT(!app.find(QStringLiteral("chatLoadingPlaceholder")), 10000);
+        // Grabbed while it shows (its rows shimmer for as long as it does).
+        (void)testing::waitUntilStill(app.window(), {QStringLiteral("chatLoadingPlaceholder")}, 3000);
+        QVERIFY(app.find(QStringLiteral("chatLoadingPlaceholder")));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("phone-chat-loading-placeholder-") + locale.left(2)).isEmpty());
+        app.standin().faults().clear();
+        QTRY_VERIFY_WITH_TIMEOUT(!app.find(QStringLiteral("chatLoadingPlaceholder")), 15000);
         QVERIFY(f.content() && !f.content()->isResolving());
     }
 
@@ -208,7 +213,11 @@ private Q_SLOTS:
         for (int i = 0; i < 6; ++i) {
             Json more = answer;
             more["id"] = "msg-more-" + std::to_string(i);
-            more["content"] = std::string(40, 'W') + " " + std::string(60, 'M') + " " + std::string(40, 'W');
+            // Words that fill every line but the last from side to side.
+            std::string words;
+            for (int word = 0; word < 80; ++word)
+                words += "WWWWW ";
+            more["content"] = words;
             messages.push_back(more);
         }
         QVERIFY(loadingOpen(app, kLoadingClassicTitle, true));
