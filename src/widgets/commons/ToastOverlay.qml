@@ -14,13 +14,20 @@ Item {
     // turn over the popup.
     containmentMask: stack
 
+    DialogWatch {
+        id: dialogs
+        overlay: root.parent
+    }
+
     Column {
         id: stack
         objectName: "toastStack"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: ToastHelper.atBottom ? parent.bottom : undefined
         anchors.top: ToastHelper.atBottom ? undefined : parent.top
-        anchors.bottomMargin: ToastHelper.edgeMargin + ToastHelper.bottomInset
+        // Clear of a modal dialog in the window's middle: under it.
+        anchors.bottomMargin: ToastHelper.atBottom ? ToastHelper.bottomMargin(root.height, dialogs.dialogBottom, stack.height)
+                                                   : ToastHelper.edgeMargin
         anchors.topMargin: ToastHelper.edgeMargin
         width: root.width - 2 * ToastHelper.sideMargin
         spacing: ToastHelper.spacing
@@ -44,6 +51,7 @@ Item {
 
                 Rectangle {
                     id: box
+                    objectName: "toastBox"
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(stack.width, row.implicitWidth + 2 * ToastHelper.padding)

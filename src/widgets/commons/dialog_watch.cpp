@@ -4,6 +4,8 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
+
 namespace kestrum {
 
 void DialogWatch::setOverlay(QQuickItem *overlay)
@@ -47,14 +49,32 @@ void DialogWatch::watchChildren()
     // A popup's item may stay in the overlay while it is closed: its
     // visibility tells.
     if (m_overlay) {
-        for (QQuickItem *child : m_overlay->childItems())
+        for (QQuickItem *child : m_overlay->childItems()) {
             connect(child, &QQuickItem::visibleChanged, this, &DialogWatch::refresh, Qt::UniqueConnection);
+            connect(child, &QQuickItem::yChanged, this, &DialogWatch::refresh, Qt::UniqueConnection);
+            connect(child, &QQuickItem::heightChanged, this, &DialogWatch::refresh, Qt::UniqueConnection);
+        }
     }
     refresh();
 }
 
 void DialogWatch::refresh()
 {
+    qreal bottom = 0;
+    if (m_overlay) {
+        for (const QQuickItem *child : m_overlay->childItems()) {
+            const QObject *popup = child->isVisible() ? OverlayPopupRules::popupOf(child) : nullptr;
+            if (!popup || !popup->property("modal").toBool())
+                continue;
+            const qreal edge = child->y() + child->height();
+            if (edge < m_overlay->height() - 1)
+                bottom = std::max(bottom, edge);
+        }
+    }
+    if (!qFuzzyCompare(bottom + 1, m_bottom + 1)) {
+        m_bottom = bottom;
+        Q_EMIT dialogBottomChanged();
+    }
     const bool shown = m_hostDialogs > 0 || showsModalPopup(m_overlay);
     if (shown == m_shown)
         return;

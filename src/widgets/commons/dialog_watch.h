@@ -19,6 +19,11 @@ class DialogWatch : public QObject {
     Q_PROPERTY(QQuickItem *overlay READ overlay WRITE setOverlay NOTIFY overlayChanged)
     Q_PROPERTY(int hostDialogs READ hostDialogs WRITE setHostDialogs NOTIFY hostDialogsChanged)
     Q_PROPERTY(bool dialogShown READ dialogShown NOTIFY dialogShownChanged)
+    // The lowest bottom edge, in the overlay's coordinates, of the modal
+    // popups shown that leave the window's bottom free (a dialog in the
+    // window's middle; not a layer that covers the whole window); 0 when
+    // none shows. The toasts stand below it.
+    Q_PROPERTY(qreal dialogBottom READ dialogBottom NOTIFY dialogBottomChanged)
 public:
     using QObject::QObject;
 
@@ -27,6 +32,7 @@ public:
     int hostDialogs() const { return m_hostDialogs; }
     void setHostDialogs(int count);
     bool dialogShown() const { return m_shown; }
+    qreal dialogBottom() const { return m_bottom; }
 
     // Whether the overlay `overlay` shows a modal popup.
     static bool showsModalPopup(const QQuickItem *overlay);
@@ -35,6 +41,7 @@ Q_SIGNALS:
     void overlayChanged();
     void hostDialogsChanged();
     void dialogShownChanged();
+    void dialogBottomChanged();
 
 private:
     void watchChildren();
@@ -43,6 +50,7 @@ private:
     QPointer<QQuickItem> m_overlay;
     int m_hostDialogs = 0;
     bool m_shown = false;
+    qreal m_bottom = 0;
 };
 
 } // namespace kestrum

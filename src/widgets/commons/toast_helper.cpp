@@ -1,5 +1,7 @@
 #include "widgets/commons/toast_helper.h"
 
+#include <algorithm>
+
 #include "app/device_type_detector.h"
 #include "app/theme/app_colors.h"
 #include "app/theme/app_text_styles.h"
@@ -127,6 +129,17 @@ bool ToastHelper::atBottom() const
 qreal ToastHelper::edgeMargin() const
 {
     return atBottom() ? 24 : 16;
+}
+
+qreal ToastHelper::bottomMargin(qreal windowHeight, qreal dialogBottom, qreal stackHeight) const
+{
+    if (dialogBottom <= 0 || dialogBottom >= windowHeight)
+        return edgeMargin() + m_bottomInset;
+    const qreal room = windowHeight - dialogBottom;
+    constexpr qreal kLeast = 4;
+    if (stackHeight + 2 * kLeast > room)
+        return kLeast;
+    return std::min(edgeMargin(), (room - stackHeight) / 2);
 }
 
 void ToastHelper::setBottomInset(qreal inset)

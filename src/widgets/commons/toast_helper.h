@@ -77,6 +77,12 @@ public:
     qreal edgeMargin() const;
     qreal bottomInset() const { return m_bottomInset; }
     void setBottomInset(qreal inset);
+    // How far above the window's bottom edge the toasts stand (desktop): the
+    // edge margin above the inset, or, while a modal dialog shows whose
+    // bottom edge is `dialogBottom` (0: none), in the middle of the room
+    // under it, so that they cover neither the dialog nor each other; low
+    // in that room when they do not fit in it.
+    Q_INVOKABLE qreal bottomMargin(qreal windowHeight, qreal dialogBottom, qreal stackHeight) const;
     qreal sideMargin() const { return 16; }
     qreal spacing() const { return 8; }
     qreal minHeight() const { return 48; }

@@ -187,22 +187,22 @@ Popup {
             model: HandheldFileChooser.places
             delegate: Clickable {
                 id: place
-                required property var modelData
+                required property string name
+                required property string path
+                required property bool current
                 required property int index
-                readonly property string name: place.modelData.name
-                readonly property string path: place.modelData.path
                 objectName: "fileChooserPlace"
                 x: 8
                 width: places.width - 16
                 height: 36
                 text: place.name
-                selected: place.modelData.current
+                selected: place.current
                 focusRingRadius: 6
                 onClicked: HandheldFileChooser.openPlace(place.index)
                 Rectangle {
                     anchors.fill: parent
                     radius: 6
-                    color: place.modelData.current ? Theme.colors.blue50 : (place.hovered ? Theme.colors.gray50 : Theme.colors.white)
+                    color: place.current ? Theme.colors.blue50 : (place.hovered ? Theme.colors.gray50 : Theme.colors.white)
                 }
                 AssetBuilder {
                     id: placeIcon

@@ -42,6 +42,32 @@ QVariant FileChooserRows::roleData(const FileChooserEntry &row, int role) const
     }
 }
 
+FileChooserPlaces::FileChooserPlaces(QObject *parent)
+    : core::ListModel<FileChooserPlace>(core::Scope::App, parent)
+{
+}
+
+QHash<int, QByteArray> FileChooserPlaces::roleNames() const
+{
+    return {{NameRole, "name"}, {PathRole, "path"}, {KindRole, "kind"}, {CurrentRole, "current"}};
+}
+
+QVariant FileChooserPlaces::roleData(const FileChooserPlace &row, int role) const
+{
+    switch (role) {
+    case NameRole:
+        return row.name;
+    case PathRole:
+        return row.path;
+    case KindRole:
+        return row.kind;
+    case CurrentRole:
+        return row.current;
+    default:
+        return {};
+    }
+}
+
 HandheldFileChooser::HandheldFileChooser(core::Container &container)
     : m_container(container)
 {
@@ -196,6 +222,7 @@ void HandheldFileChooser::enter(const QString &folder)
         entries.append(entry);
     }
     m_rows.setRows(std::move(entries));
+    showPlaces();
     Q_EMIT folderChanged();
     Q_EMIT rowsChanged();
 }
@@ -368,30 +395,28 @@ QList<std::pair<QString, QString>> HandheldFileChooser::volumes()
     return out;
 }
 
-QVariantList HandheldFileChooser::places() const
+void HandheldFileChooser::showPlaces()
 {
-    if (!m_open || isHandheld())
-        return {};
+    if (!m_open || isHandheld()) {
+        m_places.setRows({});
+        return;
+    }
     const S &texts = S::current();
     const auto place = [this](const QString &name, const QString &path, const QString &kind) {
-        return QVariantMap{{QStringLiteral("name"), name},
-                           {QStringLiteral("path"), QDir::toNativeSeparators(path)},
-                           {QStringLiteral("kind"), kind},
-                           {QStringLiteral("current"), QDir::cleanPath(path) == m_folder}};
+        return FileChooserPlace{name, QDir::toNativeSeparators(path), kind, QDir::cleanPath(path) == m_folder};
     };
-    QVariantList out{place(texts.file_chooser_place_home(), QDir::cleanPath(QDir::homePath()), QStringLiteral("home")),
-                     place(texts.file_chooser_place_root(), QStringLiteral("/"), QStringLiteral("root"))};
+    QList<FileChooserPlace> out{place(texts.file_chooser_place_home(), QDir::cleanPath(QDir::homePath()), QStringLiteral("home")),
+                                place(texts.file_chooser_place_root(), QStringLiteral("/"), QStringLiteral("root"))};
     for (const auto &[name, path] : m_volumes)
         out.append(place(name, path, QStringLiteral("volume")));
-    return out;
+    m_places.applyRows(std::move(out), [](const FileChooserPlace &row) { return row.path; });
 }
 
 void HandheldFileChooser::openPlace(int index)
 {
-    const QVariantList shown = places();
-    if (index < 0 || index >= shown.size())
+    if (!m_open || index < 0 || index >= m_places.rows().size())
         return;
-    enter(QDir::fromNativeSeparators(shown.at(index).toMap().value(QStringLiteral("path")).toString()));
+    enter(QDir::fromNativeSeparators(m_places.rows().at(index).path));
 }
 
 void HandheldFileChooser::back()
@@ -445,6 +470,7 @@ void HandheldFileChooser::finish(QList<QUrl> chosen)
     m_open = false;
     m_result = std::move(chosen);
     m_rows.setRows({});
+    m_places.setRows({});
     Q_EMIT openChanged();
     Q_EMIT rowsChanged();
     Q_EMIT finished();

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
-#include <QVariantList>
 #include <qqmlintegration.h>
 
 namespace kestrum {
@@ -33,6 +32,28 @@ public:
 
 private:
     QVariant roleData(const FileChooserEntry &row, int role) const override;
+};
+
+struct FileChooserPlace {
+    QString name;
+    QString path;
+    QString kind; // "home", "root" or "volume"
+    bool current = false;
+    bool operator==(const FileChooserPlace &) const = default;
+};
+
+// The places the desktop's chooser offers beside its list.
+class FileChooserPlaces : public core::ListModel<FileChooserPlace> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the file chooser")
+public:
+    enum Role { NameRole = Qt::UserRole + 1, PathRole, KindRole, CurrentRole };
+    explicit FileChooserPlaces(QObject *parent = nullptr);
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    QVariant roleData(const FileChooserPlace &row, int role) const override;
 };
 
 // The application's own file chooser: where the platform has no dialog of
@@ -74,10 +95,9 @@ class HandheldFileChooser : public QObject, public platform::InWindowFileChooser
     // The asking dialog's filter as it names it ("PDF (*.pdf *.PDF)");
     // empty when every file is listed.
     Q_PROPERTY(QString filterName READ filterName NOTIFY openChanged)
-    // The desktop's places, each {name, path, kind: "home", "root" or
-    // "volume", current}: the home folder, the root, then the mounted
-    // volumes by name. Empty on the phone.
-    Q_PROPERTY(QVariantList places READ places NOTIFY folderChanged)
+    // The desktop's places: the home folder, the root, then the mounted
+    // volumes by name, the one shown marked current. Empty on the phone.
+    Q_PROPERTY(kestrum::FileChooserPlaces *places READ places CONSTANT)
     // Why the path last typed into the address field was not opened; empty
     // once a folder opens.
     Q_PROPERTY(QString addressError READ addressError NOTIFY addressErrorChanged)
@@ -105,7 +125,7 @@ public:
     QString replaceQuestion() const;
     bool isHandheld() const;
     QString filterName() const { return m_request.nameFilters.value(0); }
-    QVariantList places() const;
+    FileChooserPlaces *places() { return &m_places; }
     QString addressError() const { return m_addressError; }
 
     // A tap on a row; the back arrow; the page's main button; Cancel.
@@ -165,6 +185,8 @@ private:
     bool m_clickedHere = false;
     QString m_addressError;
     QList<std::pair<QString, QString>> m_volumes;
+    FileChooserPlaces m_places;
+    void showPlaces();
     QList<QUrl> m_result;
     void setAddressError(const QString &error);
 };

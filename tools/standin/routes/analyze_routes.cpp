@@ -342,11 +342,14 @@ BatchFindings analyseBatch(Server &server, const account::Caller &caller, const 
         bool sameExtension = true;
         const Json upload{{"originalFilename", document.value("filename", "")}};
         for (const Json *file : driveFiles) {
-            // The same bytes as a drive file's stored ones are a copy of it,
-            // whatever its kind (a file uploaded before, one downloaded and
-            // uploaded back); otherwise texts of the fixture's contents are
-            // compared by the words they share.
-            const auto bytes = server.storage().object(QString::fromStdString(file->value("storagePath", "")));
+            // A drive file of the same name whose stored bytes are the
+            // upload's is a copy of it, whatever its kind (a file uploaded
+            // before, one downloaded and uploaded back); otherwise texts of
+            // the fixture's contents are compared by the words they share.
+            const bool sameName = QString::fromStdString(file->value("originalFilename", ""))
+                                      .compare(QString::fromStdString(document.value("filename", "")), Qt::CaseInsensitive) == 0;
+            const auto bytes = sameName ? server.storage().object(QString::fromStdString(file->value("storagePath", "")))
+                                        : std::nullopt;
             const bool same = bytes && !text.empty() && bytes->bytes.toStdString() == text;
             const std::string documentId = file->value("documentId", "");
             const bool described = contents.contains(documentId);

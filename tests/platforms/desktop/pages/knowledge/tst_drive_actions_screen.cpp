@@ -516,6 +516,78 @@ private Q_SLOTS:
         testing::drainEvents();
     }
 
+    // A modal dialog's dim covers the upload panel under it (the rename
+    // dialog, the preview), and a toast shown over a dialog stands where
+    // it is read without covering the dialog.
+    void dialogsCoverTheUploadPanel_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("rename") << QStringLiteral("rename");
+        QTest::newRow("preview") << QStringLiteral("preview");
+    }
+    void dialogsCoverTheUploadPanel()
+    {
+        QFETCH(QString, dialog);
+        ActionsFixture f;
+        QVERIFY(f.openDrive());
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("Panel notes.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("notes for the panel\n");
+        file.close();
+        f.screen()->uploadDroppedFiles({QUrl::fromLocalFile(file.fileName())});
+        QTRY_VERIFY(f.find(QStringLiteral("uploadProgressPanel")));
+        QVERIFY(QTest::qWaitFor([&f] {
+            f.clock().advance(500);
+            return f.container().get<UploadPanelNotifier>().isUploadComplete();
+        }, 15000));
+        // The upload's own toast has gone.
+        QVERIFY(f.clock().advanceUntil([&f] { return f.container().get<ToastHelper>().count() == 0; }, 500, 20000));
+        testing::drainEvents();
+        QQuickItem *panel = f.find(QStringLiteral("uploadProgressPanel"));
+        // A point of the panel's white, beside its title.
+        const QPointF spot = panel->mapToScene(QPointF(panel->width() - 120, 12));
+        const QColor bright = testing::pixelAt(f.window(), spot);
+
+        const auto files = f.ownFiles(1);
+        QCOMPARE(files.size(), 1);
+        QString panelName;
+        if (dialog == u"rename") {
+            QVERIFY(f.click(testing::itemsNamed(f.shownRow(files.at(0).id), QStringLiteral("desktopKnowledgeFileRowMenuButton")).value(0)));
+            QVERIFY(f.chooseInMenu(QStringLiteral("rename")));
+            QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameField")));
+            panelName = QStringLiteral("desktopFolderNameDialogPanel");
+        } else {
+            QVERIFY(f.doubleClick(f.shownRow(files.at(0).id)));
+            QTRY_VERIFY(f.find(QStringLiteral("filePreviewDialogPanel")));
+            panelName = QStringLiteral("filePreviewDialogPanel");
+        }
+        // Once the dialog has come in, its dim lies over the panel.
+        QColor dimmed;
+        const bool covered = QTest::qWaitFor([&] {
+            dimmed = testing::pixelAt(f.window(), spot);
+            return dimmed.lightness() < bright.lightness() - 10;
+        }, 5000);
+        QVERIFY2(covered, qPrintable(QStringLiteral("%1 under the dim, %2 without").arg(dimmed.name(), bright.name())));
+
+        ToastHelper &toasts = f.container().get<ToastHelper>();
+        toasts.showSuccess(QStringLiteral("Link copied"));
+        QQuickItem *overlay = f.find(QStringLiteral("toastOverlay"));
+        QTRY_COMPARE(testing::itemsNamed(overlay, QStringLiteral("toast")).size(), 1);
+        testing::drainEvents();
+        (void)f.window().grabWindow();
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-dialog-over-panel-") + dialog).isEmpty());
+        QQuickItem *box = testing::itemsNamed(overlay, QStringLiteral("toastBox")).value(0);
+        QVERIFY(box);
+        QQuickItem *shown = f.find(panelName);
+        const QRectF toastRect = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        const QRectF dialogRect = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+        QVERIFY2(!toastRect.intersects(dialogRect), qPrintable(QStringLiteral("toast %1,%2 %3x%4 over the dialog to %5")
+                                                                 .arg(toastRect.x()).arg(toastRect.y()).arg(toastRect.width())
+                                                                 .arg(toastRect.height()).arg(dialogRect.bottom())));
+        QVERIFY(QRectF(QPointF(), QSizeF(f.window().size())).contains(toastRect));
+    }
+
     // A file outside the home folder goes up through the application's own
     // chooser: its folder typed into the address field, the file taken by
     // a double click, uploaded into the drive.
