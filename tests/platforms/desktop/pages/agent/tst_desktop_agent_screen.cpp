@@ -29,6 +29,7 @@
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
+#include <QAccessible>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>
@@ -287,7 +288,19 @@ private slots:
         QVERIFY(writer);
         QVERIFY(!f.find(QStringLiteral("agentStatusSwitch"), writer));
         QVERIFY(f.find(QStringLiteral("agentDeleteIcon"), writer)->property("disabled").toBool());
-
+        // A screen reader hears whose each action is: the action, then the agent.
+        const QString writerName = writer->property("name").toString();
+        QVERIFY(!writerName.isEmpty());
+        for (const char *action : {"agentEditIcon", "agentCopyIcon", "agentDeleteIcon"}) {
+            QAccessibleInterface *node = nullptr;
+            for (QQuickItem *part : f.find(QLatin1String(action), writer)->childItems()) {
+                if (part->inherits("kestrum::ClickableItem"))
+                    node = QAccessible::queryAccessibleInterface(part);
+            }
+            QVERIFY2(node, action);
+            QVERIFY2(!node->text(QAccessible::Name).isEmpty(), action);
+            QCOMPARE(node->text(QAccessible::Description), writerName);
+        }
     }
 
     // Start chat, by mouse or by keyboard, closes the dialog and shows
