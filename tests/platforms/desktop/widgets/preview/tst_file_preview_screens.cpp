@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QSGRendererInterface>
 #include <QQuickTextDocument>
 #include <QSignalSpy>
@@ -39,6 +40,8 @@
 #include <QTextDocument>
 #include <QTextTable>
 #include <QTime>
+
+#include <cstring>
 
 using namespace kestrum;
 using namespace kestrum::testing;
@@ -79,6 +82,27 @@ QString previewBody(QQuickItem *item)
             return body;
     }
     return {};
+}
+
+// How many rows of `item`'s pixels (`pixels`, in the window's own) the
+// window draws otherwise than the item draws on its own; -1 when it cannot
+// be drawn on its own.
+int rowsDrawnOtherwise(QQuickWindow &window, QQuickItem *item, const QRect &pixels)
+{
+    const QSharedPointer<QQuickItemGrabResult> alone = item->grabToImage(pixels.size());
+    if (!alone)
+        return -1;
+    QSignalSpy ready(alone.data(), &QQuickItemGrabResult::ready);
+    if (!ready.wait(10000))
+        return -1;
+    const QImage own = alone->image().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = window.grabWindow().copy(pixels).convertToFormat(QImage::Format_RGB32);
+    if (own.size() != shown.size())
+        return -1;
+    int rows = 0;
+    for (int y = 0; y < own.height(); ++y)
+        rows += std::memcmp(own.constScanLine(y), shown.constScanLine(y), size_t(own.width()) * 4) != 0;
+    return rows;
 }
 
 // What loops while a preview is shown: the loading shimmer.
@@ -421,7 +445,8 @@ private Q_SLOTS:
     // a texture of whole pixels, which a half-pixel offset resamples, so that
     // some rows of its letters doubled and others went (the bottoms of g and
     // y, the tops of T). The tests also run this on OpenGL (the .opengl
-    // entry), as a person's machine draws it, where the grabs show the page.
+    // entries), as a person's machine draws it: there the window must show
+    // the page as the view draws it.
     void aWordPageLiesOnWholePixels_data()
     {
         QTest::addColumn<QSize>("size");
@@ -461,6 +486,15 @@ private Q_SLOTS:
         const qreal ratio = app.window().effectiveDevicePixelRatio();
         const QRectF drawn = page->mapRectToScene(QRectF(QPointF(0, 0), page->size()));
         const QRectF pixels(drawn.topLeft() * ratio, drawn.size() * ratio);
+        // Drawn with OpenGL, the window shows the page row for row as the
+        // view draws it on its own (the software renderer scales an item's
+        // own picture otherwise on a denser screen: no measure there).
+        const bool openGL = app.window().rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL;
+        if (openGL) {
+            const int rows = rowsDrawnOtherwise(app.window(), page, pixels.toRect());
+            QVERIFY2(rows == 0, qPrintable(QStringLiteral("%1 of the page's %2 rows of pixels are drawn otherwise in the window")
+                                               .arg(rows).arg(pixels.toRect().height())));
+        }
         const auto whole = [](qreal v) { return qAbs(v - qRound(v)) < 0.01; };
         QVERIFY2(whole(pixels.x()) && whole(pixels.y()) && whole(pixels.width()) && whole(pixels.height())
                      && !pixels.isEmpty(),
@@ -468,7 +502,7 @@ private Q_SLOTS:
                                 .arg(pixels.x()).arg(pixels.y()).arg(pixels.width()).arg(pixels.height())));
         QString shot = QStringLiteral("file-preview-word-%1-%2")
                            .arg(QString::fromLatin1(QTest::currentDataTag()).section(u' ', 0, 0), locale.left(2));
-        if (app.window().rendererInterface()->graphicsApi() == QSGRendererInterface::OpenGL)
+        if (openGL)
             shot += QStringLiteral("-opengl");
         if (ratio != 1)
             shot += QStringLiteral("-x") + QString::number(ratio);
