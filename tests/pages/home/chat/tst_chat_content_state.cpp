@@ -111,7 +111,8 @@ private Q_SLOTS:
     {
         Content content;
         content.loadListFirst();
-        content.env.standin().faults().delay("GET", QStringLiteral("/v1/conversation/list-message"), 400);
+        // Long enough for a busy machine to see the list still empty.
+        content.env.standin().faults().delay("GET", QStringLiteral("/v1/conversation/list-message"), 2000);
         QVERIFY(content.openAndSettle(QStringLiteral("conv-104")));
         QVERIFY(content.state.isClassic());
         QCOMPARE(content.state.classicMessages()->rowCount(), 0);
