@@ -61,10 +61,13 @@ private Q_SLOTS:
     {
         testing::FakeClock clock;
         bool done = false;
-        auto task = [&]() -> QCoro::Task<void> {
+        // The lambda outlives its coroutine: the frame reads the captures
+        // through it after the first suspension.
+        const auto sleeper = [&]() -> QCoro::Task<void> {
             co_await clock.sleep(2400);
             done = true;
-        }();
+        };
+        auto task = sleeper();
         clock.advance(2399);
         QVERIFY(!done);
         clock.advance(1);

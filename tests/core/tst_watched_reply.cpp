@@ -28,6 +28,8 @@ struct Seen {
     bool resumed = false;
     End end = End::Open;
     QByteArray body;
+    // The reply's error at the end, read while the watch still holds it.
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
 
     Phase phase() const { return watch->phase(); }
 };
@@ -44,6 +46,8 @@ testing::EagerFrame awaitReply(QNetworkReply *reply, core::ReplyLimits limits, c
     seen.end = watched.end();
     if (seen.end == End::Finished)
         seen.body = watched.reply()->readAll();
+    if (watched.reply())
+        seen.error = watched.reply()->error();
 }
 
 // Distinct limits, so that the one that ran out tells its phase.
@@ -186,7 +190,8 @@ private slots:
         QTRY_VERIFY(seen.resumed);
         QCOMPARE(seen.end, End::Finished);
         QCOMPARE(seen.body, QByteArray("abcdef"));
-        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        // The watch deleted the reply as the waiting frame ended.
+        QCOMPARE(seen.error, QNetworkReply::NoError);
         clock.advance(100000); // a finished reply has no limit left
         QCOMPARE(clock.activeTimers(), 0);
     }

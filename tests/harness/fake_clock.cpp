@@ -11,14 +11,23 @@ namespace kestrum::testing {
 class FakeClockTimer final : public core::ClockTimer {
 public:
     explicit FakeClockTimer(FakeClock &clock)
-        : m_clock(clock)
+        : m_clock(&clock)
     {
     }
     void start(int intervalMs) override
     {
         m_interval = std::max(0, intervalMs);
-        m_dueAt = m_clock.m_elapsedMs + m_interval;
+        // A timer that outlived its clock (held by a coroutine of an app
+        // that has ended) never falls due.
+        if (!m_clock)
+            return;
+        m_dueAt = m_clock->m_elapsedMs + m_interval;
         m_active = true;
+    }
+    void forgetClock()
+    {
+        m_clock = nullptr;
+        m_active = false;
     }
     void stop() override { m_active = false; }
     bool isActive() const override { return m_active; }
@@ -35,7 +44,7 @@ public:
     }
 
 private:
-    FakeClock &m_clock;
+    FakeClock *m_clock;
     int m_interval = 0;
     qint64 m_dueAt = 0;
     bool m_active = false;
@@ -46,7 +55,13 @@ FakeClock::FakeClock(QDateTime start)
 {
 }
 
-FakeClock::~FakeClock() = default;
+FakeClock::~FakeClock()
+{
+    for (const auto &pointer : m_timers) {
+        if (pointer)
+            static_cast<FakeClockTimer *>(pointer.data())->forgetClock();
+    }
+}
 
 QDateTime FakeClock::now() const
 {

@@ -10,6 +10,8 @@
 #include <QUuid>
 #include <QVariantMap>
 
+#include <utility>
+
 namespace kestrum {
 
 namespace {
@@ -65,7 +67,13 @@ CanvasRefineSheetState::CanvasRefineSheetState(core::Container &container, QObje
     setConversationId(QUuid::createUuid().toString(QUuid::WithoutBraces));
 }
 
-CanvasRefineSheetState::~CanvasRefineSheetState() = default;
+CanvasRefineSheetState::~CanvasRefineSheetState()
+{
+    // The parts follow the refiner's changes, and the base resets the
+    // refiner as it ends: they go first, so that last change reaches no
+    // state half gone.
+    delete std::exchange(m_parts, nullptr);
+}
 
 void CanvasRefineSheetState::started()
 {

@@ -372,7 +372,10 @@ bool CanvasTextBinder::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
+        // A press of a finger reaches the editor as Qt Quick's own single
+        // point event of the mouse's type, which is no QMouseEvent: it is
+        // read as the base both share.
+        const auto *mouse = static_cast<QSinglePointEvent *>(event);
         m_dragLeft = false;
         m_dragAnchor.reset();
         if (mouse->button() == Qt::LeftButton && !(mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
@@ -384,7 +387,7 @@ bool CanvasTextBinder::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     case QEvent::MouseMove: {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto *mouse = static_cast<QSinglePointEvent *>(event);
         if (!m_dragAnchor || !(mouse->buttons() & Qt::LeftButton))
             return false;
         const qreal y = mouse->position().y();

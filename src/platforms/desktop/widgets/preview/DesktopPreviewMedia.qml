@@ -29,7 +29,11 @@ Rectangle {
     MediaPlayer {
         id: player
         source: root.source
+        // The sound output is an audio output; the layer that makes it
+        // names no Qt Multimedia type.
+        // qmllint disable
         audioOutput: sound.output
+        // qmllint enable
         videoOutput: root.isVideo ? video : null
         onMediaStatusChanged: {
             if (player.mediaStatus === MediaPlayer.EndOfMedia) {

@@ -268,7 +268,12 @@ private Q_SLOTS:
         QVERIFY(finished.first().at(1).toBool());
         // The row is fetched again and shows the tag.
         QTRY_VERIFY([&] {
-            for (const models::Tag &tag : listed(item->knowledge.id)->knowledge.tags) {
+            // The row kept while its tags are read: a loop over the tags of
+            // the returned row itself would read them after it is gone.
+            const std::optional<models::ShareWithMeItem> row = listed(item->knowledge.id);
+            if (!row)
+                return false;
+            for (const models::Tag &tag : row->knowledge.tags) {
                 if (tag.id == added)
                     return true;
             }
