@@ -143,7 +143,7 @@ void analyzeErrorBody(QByteArrayView input);
 void usageNumbers(QByteArrayView input);
 // Answers of the object storage to an upload: the same bytes cut anywhere
 // give the same head, body and end; a body with a declared length that
-// ended has that length.
+// ended has that length, unless it came in chunks, which frame it instead.
 void storageAnswer(QByteArrayView input);
 
 // A packaged clip's frames: a file is read within its bounds or refused with

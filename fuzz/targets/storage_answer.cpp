@@ -2,6 +2,8 @@
 
 #include "upload/storage_answer_reader.h"
 
+#include <algorithm>
+
 namespace kestrum::fuzz {
 
 namespace {
@@ -49,7 +51,13 @@ void storageAnswer(QByteArrayView input)
     const StorageReading whole = readStorageAnswerInPieces(input, 0);
     for (const qsizetype piece : {1, 2, 7, 64})
         check(readStorageAnswerInPieces(input, piece) == whole, "the same answer cut otherwise reads otherwise");
-    if (whole.done && !whole.refused) {
+    // A body in chunks is framed by them, whatever length the head declares
+    // besides (HTTP/1.1: the transfer coding overrides the length).
+    const bool chunked = std::any_of(whole.headers.cbegin(), whole.headers.cend(), [](const auto &header) {
+        return header.first.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0
+            && header.second.toLower().contains("chunked");
+    });
+    if (whole.done && !whole.refused && !chunked) {
         bool declared = false;
         for (const auto &[name, value] : whole.headers) {
             if (name.compare("Content-Length", Qt::CaseInsensitive) == 0
