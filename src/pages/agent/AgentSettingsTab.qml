@@ -87,12 +87,16 @@ Flickable {
                 border.color: Theme.colors.gray200
                 clip: true
                 Flickable {
+                    id: instructionBox
                     anchors.fill: parent
                     anchors.margins: 12 * Theme.wUnit
                     contentHeight: instruction.implicitHeight
                     clip: true
+                    // The handle stays for instructions longer than the box;
+                    // those that fit have nothing to scroll and show none.
                     ScrollBar.vertical: ScrollBar {
-                        policy: (root.summary.instruction ?? "").trim() !== "" ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                        policy: (root.summary.instruction ?? "").trim() !== "" && instructionBox.contentHeight > instructionBox.height + 1
+                                ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
                     }
                     AppText {
                         id: instruction

@@ -83,7 +83,12 @@ Item {
                     selected: tab.index === root.currentIndex
                     focusRingRadius: 25 * Theme.wUnit
                     onClicked: root.tabSelected(tab.index)
-                    Keys.onLeftPressed: tab.moveFocus(-1)
+                    // Alt+Left is a back key: it goes on to the step back.
+                    Keys.onLeftPressed: event => {
+                        event.accepted = !HandheldControls.isBackKey(event.key, event.modifiers);
+                        if (event.accepted)
+                            tab.moveFocus(-1);
+                    }
                     Keys.onRightPressed: tab.moveFocus(1)
 
                     AssetBuilder {

@@ -717,6 +717,8 @@ Item {
             objectName: "shareCopyLink"
             x: 20 * Theme.wUnit
             width: parent.width - 40 * Theme.wUnit
+            // Drawn 28 high; a finger's target of 40.
+            touchHeight: 40 * Theme.hUnit
             text: qsTrId("action_copy_link")
             kind: shareState.canCopyLink ? AppButtons.Secondary : AppButtons.Disabled
             enabled: shareState.canCopyLink
@@ -892,6 +894,8 @@ Item {
             objectName: "shareAddMembers"
             x: 20 * Theme.wUnit
             width: parent.width - 40 * Theme.wUnit
+            // Drawn 28 high; a finger's target of 40.
+            touchHeight: 40 * Theme.hUnit
             text: qsTrId("addMembersTitle")
             loading: shareState.isSharing
             kind: shareState.canShare ? AppButtons.Primary : AppButtons.Disabled

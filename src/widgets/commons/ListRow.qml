@@ -46,7 +46,12 @@ Clickable {
     Keys.onUpPressed: root.stops.toRow(root.index - 1, -1)
     Keys.onDownPressed: root.stops.toRow(root.index + 1, 1)
     Keys.onRightPressed: FocusTools.focusPart(root, 1)
-    Keys.onLeftPressed: FocusTools.focusPart(root, -1)
+    // Alt+Left is a back key on the phone: it goes on to the step back.
+    Keys.onLeftPressed: event => {
+        event.accepted = !HandheldControls.isBackKey(event.key, event.modifiers);
+        if (event.accepted)
+            FocusTools.focusPart(root, -1);
+    }
 
     // A row kept for reuse is only culled, where it last was: hidden, Tab
     // and a screen reader pass it by.

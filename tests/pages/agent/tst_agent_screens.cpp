@@ -733,6 +733,35 @@ private Q_SLOTS:
                  std::string("claude-haiku-4-5-20251001"));
     }
 
+    // The detail's instruction box draws its scroll handle only for
+    // instructions longer than the box: one line shows none.
+    void shortInstructionShowsNoScrollHandle()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(openAgentsTab(app));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(typeInto(app, app.find(QStringLiteral("agentSearchField")), QStringLiteral("Sales")));
+        app.clock().advance(500);
+        QTRY_VERIFY(withText(app, QStringLiteral("agentCard"), QStringLiteral("Sales Co-Pilot")));
+        QVERIFY(app.click(withText(app, QStringLiteral("agentCard"), QStringLiteral("Sales Co-Pilot"))));
+        QVERIFY(app.waitFor(QStringLiteral("agentDetailPage")));
+        QTRY_COMPARE(app.textOf(QStringLiteral("agentSettingsInstruction")), QStringLiteral("You are Sales Co-Pilot."));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QQuickItem *box = app.find(QStringLiteral("agentSettingsInstruction"))->parentItem();
+        QQuickItem *bar = nullptr;
+        for (QQuickItem *item = box; item && !bar; item = item->parentItem()) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->inherits("QQuickScrollBar"))
+                    bar = child;
+            }
+        }
+        QVERIFY(bar);
+        auto *handle = bar->property("contentItem").value<QQuickItem *>();
+        QVERIFY(handle);
+        QTRY_VERIFY2(!bar->isVisible() || !handle->isVisible() || handle->opacity() == 0,
+                 qPrintable(QStringLiteral("handle shown: size %1, opacity %2").arg(bar->property("size").toReal()).arg(handle->opacity())));
+    }
+
     void screens_data()
     {
         QTest::addColumn<QString>("locale");

@@ -168,6 +168,44 @@ private Q_SLOTS:
         QTRY_COMPARE(sticky->opacity(), 0.0);
     }
 
+    // A tab chosen with the page scrolled down to the tabs leaves them under
+    // the finger, though the chosen tab's cards take less room than those
+    // before: the in-list tabs near the top, and their copy pinned there.
+    void chosenTabStaysUnderTheFinger_data()
+    {
+        QTest::addColumn<bool>("pinned");
+        QTest::newRow("in-list tabs") << false;
+        QTest::newRow("pinned copy") << true;
+    }
+    void chosenTabStaysUnderTheFinger()
+    {
+        QFETCH(bool, pinned);
+        ContentFixture f;
+        QVERIFY(f.settle());
+        const qreal wanted = pinned ? -HomeContentState::kStickyMargin - 200 : 40;
+        // Where a person's scrolling left it.
+        QQuickItem *page = f.page();
+        page->setProperty("contentY", page->property("contentY").toReal() + f.tabsTop() - wanted);
+        QVERIFY2(pinned ? f.tabsTop() < -HomeContentState::kStickyMargin : f.tabsTop() > -HomeContentState::kStickyMargin,
+                 qPrintable(QString::number(f.tabsTop())));
+        QTRY_COMPARE(f.state()->stickyTabs(), pinned);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *tab = pinned ? testing::firstVisible(f.content()->findChild<QQuickItem *>(QStringLiteral("homeStickyTabs")),
+                                                         QStringLiteral("homeStickyTabChat"))
+                                 : f.find(QStringLiteral("homeContentTabChat"));
+        QVERIFY(tab);
+        const qreal before = tab->mapToScene(QPointF(0, 0)).y();
+        const qsizetype loads = f.loads();
+        QVERIFY(testing::clickItem(f.window(), tab));
+        QVERIFY(f.settle(loads));
+        QCOMPARE(f.state()->selectedTab(), QStringLiteral("Chat"));
+        QCOMPARE(f.state()->stickyTabs(), pinned);
+        QQuickItem *chosen = pinned ? tab : f.find(QStringLiteral("homeContentTabChat"));
+        QVERIFY(chosen && chosen->property("selected").toBool());
+        QVERIFY2(std::abs(chosen->mapToScene(QPointF(0, 0)).y() - before) < 1,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(chosen->mapToScene(QPointF(0, 0)).y())));
+    }
+
     // The copy sticks once the tabs are more than 4 points above the top,
     // and leaves once they are 4 points or more below it.
     void stickyRuleHasAMargin_data()

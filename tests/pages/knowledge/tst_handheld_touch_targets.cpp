@@ -5,12 +5,15 @@
 // stay on the bar beside the count, and a tap at a target's lower edge
 // still presses it. The drive's auto-build switch, the drive's rename
 // Cancel and Save, the conversation's rename field, an answer's "Sources"
-// line, its copy button and its code's Copy, and the file preview's close
-// and "Add to Chat" each take a finger over 40 by 40 around what they draw.
+// line, its copy button and its code's Copy, the file preview's close and
+// "Add to Chat", the share sheet's "Copy link" and "Add members", and the
+// prompt's microphone and send button each take a finger over 40 by 40
+// around what they draw.
 
 #include "accessibility/answered_chat.h"
 #include "generated/l10n.h"
 #include "harness/locale_scope.h"
+#include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "pages/knowledge/knowledge_tab.h"
@@ -19,6 +22,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSet>
+
+#include <algorithm>
+#include <functional>
 
 using namespace kestrum;
 using namespace kestrum::testing;
@@ -113,6 +119,10 @@ private Q_SLOTS:
         QTest::newRow("answer code Copy") << "chat" << "copyButton" << "clickableArea";
         QTest::newRow("preview close") << "preview" << "filePreviewSheetClose" << "filePreviewSheetCloseTarget";
         QTest::newRow("preview Add to Chat") << "preview" << "filePreviewSheetAddToChat" << "clickableArea";
+        QTest::newRow("share Copy link") << "share" << "shareCopyLink" << "buttonTouchArea";
+        QTest::newRow("share Add members") << "shareAdd" << "shareAddMembers" << "buttonTouchArea";
+        QTest::newRow("prompt send") << "home" << "homeContentSend" << "clickableArea";
+        QTest::newRow("prompt microphone") << "home" << "promptMicButton" << "clickableArea";
     }
     void fingerTargets()
     {
@@ -125,7 +135,44 @@ private Q_SLOTS:
         QVERIFY(app.waitFor(QStringLiteral("chatPage")));
         QTRY_VERIFY(app.app().navigatorSettled());
         QVERIFY(waitUntilStill(window));
-        if (screen.startsWith(QLatin1String("drive"))) {
+        if (screen == QLatin1String("home")) {
+            // Something to send.
+            QVERIFY(app.click(QStringLiteral("homeContentPrompt")));
+            testing::typeText(window, QStringLiteral("Summarize the leave policy"));
+            QTRY_VERIFY(app.find(QStringLiteral("homeContentSend"))->isEnabled());
+        } else if (screen.startsWith(QLatin1String("share"))) {
+            QVERIFY(app.click(itemsNamed(window.contentItem(), QStringLiteral("bottomTab")).value(1)));
+            QVERIFY(app.waitFor(QStringLiteral("knowledgeItemMore")));
+            QVERIFY(waitUntilStill(window));
+            QVERIFY(app.click(QStringLiteral("knowledgeItemMore")));
+            QVERIFY(app.waitFor(QStringLiteral("knowledgeFileSheetEntry_share")));
+            QVERIFY(waitUntilStill(window));
+            QVERIFY(app.click(QStringLiteral("knowledgeFileSheetEntry_share")));
+            QVERIFY(app.waitFor(QStringLiteral("shareCopyLink")));
+            QTRY_VERIFY(app.find(QStringLiteral("shareCopyLink"))->isEnabled());
+            if (screen == QLatin1String("shareAdd")) {
+                QVERIFY(waitUntilStill(window));
+                QVERIFY(app.click(QStringLiteral("shareSearchField")));
+                testing::typeText(window, QStringLiteral("Daniel"));
+                // The first member the search finds.
+                QQuickItem *result = nullptr;
+                QVERIFY(app.clock().advanceUntil([&] {
+                    const std::function<QQuickItem *(QQuickItem *)> first = [&first](QQuickItem *item) -> QQuickItem * {
+                        if (item->isVisible() && item->objectName().startsWith(QLatin1String("shareResult_")))
+                            return item;
+                        for (QQuickItem *child : item->childItems()) {
+                            if (QQuickItem *found = first(child))
+                                return found;
+                        }
+                        return nullptr;
+                    };
+                    return (result = first(window.contentItem())) != nullptr;
+                }));
+                QVERIFY(waitUntilStill(window));
+                QVERIFY(app.click(result));
+                QTRY_VERIFY(app.find(QStringLiteral("shareAddMembers")) && app.find(QStringLiteral("shareAddMembers"))->isEnabled());
+            }
+        } else if (screen.startsWith(QLatin1String("drive"))) {
             QVERIFY(app.click(itemsNamed(window.contentItem(), QStringLiteral("bottomTab")).value(1)));
             QVERIFY(app.waitFor(QStringLiteral("knowledgeItemMore")));
             QVERIFY(waitUntilStill(window));
@@ -208,6 +255,22 @@ private Q_SLOTS:
         } else if (screen == QLatin1String("preview")) {
             tapByTouch(window, edge);
             QTRY_VERIFY(!app.find(QStringLiteral("filePreviewSheetTitle")));
+        } else if (control == QLatin1String("shareCopyLink")) {
+            QGuiApplication::clipboard()->clear();
+            tapByTouch(window, edge);
+            QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+        } else if (control == QLatin1String("shareAddMembers")) {
+            tapByTouch(window, edge);
+            QTRY_VERIFY(!app.standin().requests("POST", QStringLiteral("/v3/documents/share/permissions")).isEmpty());
+        } else if (control == QLatin1String("homeContentSend")) {
+            tapByTouch(window, edge);
+            QTRY_VERIFY(!app.standin().requests("POST", QStringLiteral("/v1/agent/:id/chat")).isEmpty());
+        } else if (control == QLatin1String("promptMicButton")) {
+            tapByTouch(window, edge);
+            QTRY_VERIFY(std::any_of(itemsNamed(window.contentItem(), QStringLiteral("toastMessage")).cbegin(),
+                                    itemsNamed(window.contentItem(), QStringLiteral("toastMessage")).cend(), [](QQuickItem *toast) {
+                                        return toast->property("text").toString() == S::current().voice_not_available();
+                                    }));
         } else {
             tapByTouch(window, edge);
             QTRY_VERIFY(!app.find(QStringLiteral("addFolderField")));

@@ -110,6 +110,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         const QStringList places{QStringLiteral("settings page"), QStringLiteral("drive folder"),
+                                 QStringLiteral("drive folder, keyboard on a row"), QStringLiteral("drive folder, keyboard on the tabs"),
                                  QStringLiteral("drive trash"), QStringLiteral("canvas list"),
                                  QStringLiteral("canvas editor"), QStringLiteral("agent detail"),
                                  QStringLiteral("sheet"), QStringLiteral("chooser"),
@@ -143,7 +144,7 @@ private Q_SLOTS:
             back();
             QVERIFY(gone(QStringLiteral("membersTabContent")));
             QVERIFY(phone.waitShown(QStringLiteral("settingMenuItem_general")));
-        } else if (place == u"drive folder") {
+        } else if (place.startsWith(u"drive folder")) {
             QVERIFY(phone.tab(1));
             QQuickItem *folder = nullptr;
             // Scrolled down to the first folder, as a person looks for it.
@@ -173,6 +174,23 @@ private Q_SLOTS:
                 folder);
             QVERIFY(phone.tap(folder));
             QVERIFY(phone.waitShown(QStringLiteral("knowledgeFolderBar")));
+            // Tab brings the keyboard to a row of the folder, or to the bar
+            // of tabs at the bottom: the arrows there move it, but not with
+            // Alt held.
+            const QString holder = place.endsWith(u"row") ? QStringLiteral("knowledgeItemRow")
+                                 : place.endsWith(u"tabs") ? QStringLiteral("bottomTab") : QString();
+            const auto holds = [&] {
+                for (QQuickItem *item = phone.window().activeFocusItem(); item; item = item->parentItem()) {
+                    if (item->objectName() == holder)
+                        return true;
+                }
+                return false;
+            };
+            for (int i = 0; i < 40 && !holder.isEmpty() && !holds(); ++i) {
+                QVERIFY(waitUntilStill(phone.window()));
+                QTest::keyClick(&phone.window(), Qt::Key_Tab);
+            }
+            QVERIFY2(holder.isEmpty() || holds(), qPrintable(holder));
             back();
             QVERIFY(gone(QStringLiteral("knowledgeFolderBar")));
             QVERIFY(phone.showsNow(QStringLiteral("knowledgeBrowserPage")));

@@ -107,13 +107,23 @@ Item {
         promptBlock.focusPrompt();
     }
 
+    // A tab chosen: the page keeps at least the height that shows what it
+    // shows now, so that a tab with fewer cards leaves the tabs under the
+    // finger; the room below gives way as the page goes back up.
+    function chooseTab(tab: string) {
+        page.heldHeight = page.contentY + page.height;
+        homeContentState.selectTab(tab);
+    }
+
     Flickable {
         id: page
         objectName: "homeContentPage"
+        property real heldHeight: 0
         anchors.fill: parent
-        contentHeight: column.height + 64 * Theme.hUnit
+        contentHeight: Math.max(column.height + 64 * Theme.hUnit, page.heldHeight)
         boundsBehavior: Flickable.StopAtBounds
         onContentYChanged: {
+            page.heldHeight = Math.min(page.heldHeight, page.contentY + page.height);
             if (!promptBlock.fieldFocused || page.moving)
                 promptBlock.unfocusPrompt();
             homeContentState.tabsMoved(inlineTabs.mapToItem(page, 0, 0).y);
@@ -192,7 +202,7 @@ Item {
                     id: inlineTabs
                     width: parent.width
                     selectedTab: homeContentState.selectedTab
-                    onTabSelected: tab => homeContentState.selectTab(tab)
+                    onTabSelected: tab => root.chooseTab(tab)
                 }
 
                 Column {
@@ -284,7 +294,7 @@ Item {
             y: 8 * Theme.hUnit
             width: parent.width - 32 * Theme.wUnit
             selectedTab: homeContentState.selectedTab
-            onTabSelected: tab => homeContentState.selectTab(tab)
+            onTabSelected: tab => root.chooseTab(tab)
         }
         Rectangle {
             anchors.top: stickyTabs.bottom

@@ -241,10 +241,14 @@ Item {
         id: microphone
         objectName: "promptMicButton"
         anchors.right: send.left
-        anchors.rightMargin: 6 * Theme.wUnit
+        // Apart by the room their fingers' targets take beside them.
+        anchors.rightMargin: 12 * Theme.wUnit
         anchors.verticalCenter: parent.verticalCenter
         width: 28 * Theme.wUnit
         height: 28 * Theme.wUnit
+        // Drawn 28 by 28; a finger's target of 40 by 40.
+        touchWidth: 40 * Theme.wUnit
+        touchHeight: 40 * Theme.wUnit
         text: qsTrId("a11y_voice_input")
         focusRingRadius: 14 * Theme.wUnit
         onClicked: root.inputState.tapMicrophone()
@@ -264,6 +268,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 28 * Theme.wUnit
         height: 28 * Theme.wUnit
+        touchWidth: 40 * Theme.wUnit
+        touchHeight: 40 * Theme.wUnit
         text: root.composer.isStreaming ? qsTrId("a11y_stop_answer") : qsTrId("a11y_send_prompt")
         accessibleDescription: root.composer.hasFailedUpload ? qsTrId("error_upload_failed") : ""
         focusRingRadius: 14 * Theme.wUnit

@@ -171,9 +171,15 @@ private Q_SLOTS:
 
     // An answer stopped inside a code block keeps that code as code, to the
     // end of what arrived, and its words as written ("->" is no arrow).
+    void stoppedInsideCodeKeepsItAsCode_data()
+    {
+        kestrum::testing::addLocaleRows();
+    }
+
     void stoppedInsideCodeKeepsItAsCode()
     {
-        PhoneChat f(QStringLiteral("en_US"));
+        QFETCH(QString, locale);
+        PhoneChat f(locale);
         const QList<standin::Json> events{
             {{"type", "status"}, {"content", "streaming"}},
             {{"type", "text"}, {"content", "The step, in Python:\n\n```python\ndef step(x):\n"}},
@@ -202,7 +208,7 @@ private Q_SLOTS:
             const QString text = plain(words);
             QVERIFY2(!text.contains(QLatin1String("x + 1")) && !text.contains(QChar(0x2192)), qPrintable(text));
         }
-        QVERIFY(f.grab(QStringLiteral("phone-agent-stopped-in-code-en")));
+        QVERIFY(f.grab(QStringLiteral("phone-agent-stopped-in-code-") + locale.left(2)));
     }
 
     // A document of the answer's source sheet opens in the preview, whose
