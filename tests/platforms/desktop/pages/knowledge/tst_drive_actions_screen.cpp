@@ -563,6 +563,8 @@ private Q_SLOTS:
             panelName = QStringLiteral("filePreviewDialogPanel");
         }
         // Once the dialog has come in, its dim lies over the panel.
+        QObject *popup = f.find(panelName)->parentItem()->parent();
+        QTRY_VERIFY(popup->property("opened").toBool());
         QColor dimmed;
         const bool covered = QTest::qWaitFor([&] {
             dimmed = testing::pixelAt(f.window(), spot);
