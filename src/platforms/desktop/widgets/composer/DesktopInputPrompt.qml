@@ -197,8 +197,7 @@ Item {
                                 event.accepted = true
                                 return
                             }
-                            // The keypad's Enter sends as Return does.
-                            if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+                            if (event.key !== Qt.Key_Return)
                                 return
                             const composing = field.inputMethodComposing
                             event.accepted = root.composer.handleEnter((event.modifiers & Qt.ShiftModifier) !== 0, composing)

@@ -2,7 +2,7 @@
 // rights: until the user record has loaded, when the workspace gives none
 // of their roles AI and when AI is not allowed for them, the send button,
 // Return and the enhance button do nothing; with the rights they send and
-// enhance. The keypad's Enter sends as Return does.
+// enhance.
 
 #include "app/storage/cache_auth.h"
 #include "harness/event_loop.h"
@@ -128,7 +128,6 @@ private Q_SLOTS:
         if (!allowed) {
             QVERIFY(f.app().click(f.inPrompt(prompt, QStringLiteral("sendButton"))));
             QTest::keyClick(&f.window(), Qt::Key_Return);
-            QTest::keyClick(&f.window(), Qt::Key_Enter, Qt::KeypadModifier);
             testing::drainEvents();
             QVERIFY(!f.handedOver());
             // The prompt stays, as typed; no key put a line into it.
@@ -140,10 +139,9 @@ private Q_SLOTS:
             }
             return;
         }
-        // The keypad's Enter sends as Return does.
         QTRY_VERIFY(!f.inPrompt(prompt, QStringLiteral("composerField"))->property("text").toString().isEmpty());
         f.inPrompt(prompt, QStringLiteral("composerField"))->forceActiveFocus();
-        QTest::keyClick(&f.window(), Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(&f.window(), Qt::Key_Return);
         QTRY_VERIFY(f.handedOver());
     }
 };
