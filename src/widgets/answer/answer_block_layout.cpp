@@ -413,9 +413,11 @@ bool AnswerBlockLayout::listKeepsEnd() const
     // keeps its end where it was (its top moves), so nothing below it moves.
     if (row->y() + row->height() >= m_viewport->property("contentY").toReal())
         return false;
+    // (The other rows are of the row's own type; the list keeps other
+    // items in its content too.)
     const QList<QQuickItem *> rows = content->childItems();
     return std::none_of(rows.cbegin(), rows.cend(), [row](QQuickItem *other) {
-        return other != row && other->isVisible() && other->y() < row->y();
+        return other != row && other->metaObject() == row->metaObject() && other->isVisible() && other->y() < row->y();
     });
 }
 
