@@ -413,9 +413,14 @@ bool AnswerBlockLayout::listKeepsEnd() const
     // keeps its end where it was (its top moves), so nothing below it moves.
     if (row->y() + row->height() >= m_viewport->property("contentY").toReal())
         return false;
+    // The rows it lays out follow each other, the spacing apart: a row
+    // that ends where this one starts comes before it. (The list keeps
+    // other items in its content too, rows it let go among them.)
+    const qreal spacing = m_viewport->property("spacing").toReal();
     const QList<QQuickItem *> rows = content->childItems();
-    return std::none_of(rows.cbegin(), rows.cend(), [row](QQuickItem *other) {
-        return other != row && other->isVisible() && other->y() < row->y();
+    return std::none_of(rows.cbegin(), rows.cend(), [row, spacing](QQuickItem *other) {
+        return other != row && other->metaObject() == row->metaObject() && other->isVisible()
+            && std::abs(other->y() + other->height() + spacing - row->y()) < 1;
     });
 }
 

@@ -604,14 +604,19 @@ private Q_SLOTS:
     void scrollsBackFromItsEnd_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("touch drag") << "touch";
-        QTest::newRow("mouse drag") << "mouse";
-        QTest::newRow("wheel") << "wheel";
+        QTest::addColumn<bool>("reopened");
+        for (const bool reopened : {false, true}) {
+            const char *when = reopened ? "opened again" : "just answered";
+            QTest::addRow("touch drag, %s", when) << "touch" << reopened;
+            QTest::addRow("mouse drag, %s", when) << "mouse" << reopened;
+            QTest::addRow("wheel, %s", when) << "wheel" << reopened;
+        }
     }
 
     void scrollsBackFromItsEnd()
     {
         QFETCH(QString, how);
+        QFETCH(bool, reopened);
         PhoneChat f(QStringLiteral("en_US"));
         const QStringList prompts(5, QStringLiteral("Summarize the leave policy"));
         QVERIFY(f.ask(prompts.first()));
@@ -621,33 +626,56 @@ private Q_SLOTS:
             QVERIFY(f.askInChat(prompts.at(i)));
             QVERIFY2(f.settle([&] { return f.sends() == i + 1 && !f.content()->isBusy(); }), qPrintable(prompts.at(i)));
         }
+        if (reopened) {
+            // Left for a new chat and opened again from the drawer: its
+            // answers come from the stored history.
+            const QString id = f.content()->conversationId();
+            QVERIFY(!id.isEmpty());
+            QVERIFY(f.settle([&] { return testing::waitUntilStill(f.window(), {}, 200); }));
+            QVERIFY(f.app().click(QStringLiteral("chatCloseButton")));
+            QVERIFY(f.settle([&] { return f.content()->conversationId().isEmpty() && testing::waitUntilStill(f.window(), {}, 200); }));
+            QVERIFY(f.app().click(QStringLiteral("chatMenuButton")));
+            QQuickItem *row = nullptr;
+            QVERIFY(f.settle([&] {
+                for (QQuickItem *candidate : testing::itemsNamed(f.window().contentItem(), QStringLiteral("drawerConversationRow"))) {
+                    if (candidate->isVisible() && candidate->property("conversationId").toString() == id)
+                        row = candidate;
+                }
+                return row != nullptr && testing::waitUntilStill(f.window(), {}, 200);
+            }));
+            QVERIFY(f.app().click(row));
+            QVERIFY(f.settle([&] { return f.content()->conversationId() == id && !f.content()->isResolving() && f.answerBubbles().size() >= 1; }));
+        }
         QQuickItem *list = f.app().find(QStringLiteral("agentMessageList"));
         QVERIFY(list);
         QVERIFY(f.settle([&] { return !list->property("moving").toBool() && testing::waitUntilStill(f.window(), {}, 200); }));
 
         // Under the lowest row made: what the list shows below it, up to the
         // list's lower edge less its margin.
-        const auto blankBelowLast = [&] {
+        // The lower edge of the lowest row made, in the list: where the
+        // last answer ends on screen.
+        const auto lastEnd = [&] {
             auto *content = list->property("contentItem").value<QQuickItem *>();
             qreal lowest = -1;
             for (QQuickItem *row : content->childItems()) {
                 if (row->isVisible() && row->height() > 0)
                     lowest = std::max(lowest, row->mapToItem(list, QPointF(0, row->height())).y());
             }
-            return list->height() - list->property("bottomMargin").toReal() - lowest;
+            return lowest;
         };
-        const qreal end = list->property("contentY").toReal();
+        const auto blankBelowLast = [&] { return list->height() - list->property("bottomMargin").toReal() - lastEnd(); };
+        const qreal start = lastEnd();
 
         // Looked at after each step of the gesture: the blank under the
         // last answer, and how far the messages went back the other way.
         qreal worstBlank = 0;
         qreal backwards = 0;
-        qreal last = end;
+        qreal last = start;
         const auto look = [&] {
             (void)f.window().grabWindow();
             worstBlank = std::max(worstBlank, blankBelowLast());
-            const qreal now = list->property("contentY").toReal();
-            backwards = std::max(backwards, now - last);
+            const qreal now = lastEnd();
+            backwards = std::max(backwards, last - now);
             last = now;
         };
         const QPoint from = list->mapToScene(QPointF(list->width() / 2, 60)).toPoint();
@@ -690,8 +718,8 @@ private Q_SLOTS:
         look();
         // The drag takes the messages along (less what it takes to start a
         // drag); six notches of the wheel go back as far.
-        const qreal after = list->property("contentY").toReal();
-        QVERIFY2(after < end - 350, qPrintable(QStringLiteral("%1 -> %2").arg(end).arg(after)));
+        const qreal moved = lastEnd() - start;
+        QVERIFY2(moved > 350, qPrintable(QStringLiteral("moved by %1").arg(moved)));
         QVERIFY2(backwards < 1, qPrintable(QStringLiteral("went %1 the other way").arg(backwards)));
         QVERIFY2(worstBlank < 2, qPrintable(QStringLiteral("a blank of %1 under the last answer").arg(worstBlank)));
     }
