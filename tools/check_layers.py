@@ -21,6 +21,13 @@
   a provider or an API (`run(...)`, `guarded(...)`, `co_await`); their core
   starts it. A row that reads "done" has faces without one; the requests
   faces still start are counted in KNOWN_FACE_REQUESTS, which only shrinks;
+- one door for requests: a method starts a request when it returns a task
+  of services/ or upload/, or calls one that starts a request; a core (a
+  screen state that is no face and either a view makes or is no Notifier,
+  or a core the table names) is where that stops, but for its own tasks. No face file (everything under platforms/,
+  the handheld faces of the table) and no QML view calls a method that
+  starts a request, in any form; KNOWN_DOOR_CROSSINGS, which only shrinks,
+  holds the calls that cannot move yet, each with why;
 - every QML file is placed: a route or another C++ string names it (the
   root view, the shell), or a placed QML file uses its type or names it
   (a Loader's source, a component made by its address). A file that only
@@ -494,10 +501,579 @@ def face_request_count(src):
     return {rel: len(face_requests(texts[rel], cores)) for rel in sorted(files) if face_requests(texts[rel], cores)}
 
 
+
+# --- One door for requests -------------------------------------------------
+# A service's request is a method of services/ or upload/ that returns a
+# task. A function elsewhere that calls one starts a request too, and so on
+# up, until a core: a screen state (a ScopedState that is no face) is the
+# door, its plain methods are what faces and views call. A face (every file
+# under platforms/, the handheld faces of the table) and every QML view calls
+# no method that starts a request, by any name and in any form: awaited or
+# not, kept in a variable, through a base class, a member pointer handed to
+# connect(), inside a lambda.
+REQUEST_LAYERS = ('services', 'upload')
+TASK = re.compile(r'\bQCoro::Task\s*<')
+CALL = re.compile(r'(?:(\w+)\s*::\s*|(\.|->)\s*)?(?:template\s+)?(~?\w+)\s*(?:<[^<>;(){}]*(?:<[^<>;(){}]*>[^<>;(){}]*)*>)?\s*\(')
+MEMBER_POINTER = re.compile(r'&\s*(?:\w+::)*(\w+)\s*::\s*(\w+)\b(?!\s*\()')
+NOT_CALLS = {'if', 'for', 'while', 'switch', 'return', 'sizeof', 'catch', 'co_await', 'co_return', 'decltype',
+             'static_cast', 'dynamic_cast', 'reinterpret_cast', 'const_cast', 'qobject_cast', 'alignof', 'noexcept'}
+# Requests faces still start, each a file, a callee and why it cannot move
+# to its core yet; the check reports an entry it no longer finds.
+KNOWN_DOOR_CROSSINGS = {
+    ('app/assets/AssetBuilder.qml', 'pause'):
+        "a media player's own play()/pause(): the view names no C++ type, so the check cannot tell it from PackagedClip::play",
+    ('app/assets/AssetBuilder.qml', 'play'):
+        "a media player's own play()/pause(): the view names no C++ type, so the check cannot tell it from PackagedClip::play",
+    ('pages/agent/AgentFormPage.qml', 'chooseTemplate'):
+        "the agent form's state is the provider both layouts share: no core of the form yet",
+    ('pages/agent/AgentFormPage.qml', 'enhance'):
+        "awaits the core's task ComposerState::enhance: the core has no plain method for it yet that tells the face its outcome",
+    ('pages/agent/agent_screen_state.cpp', 'loadMoreAgents'):
+        "awaits the core's task AgentCardsState::loadMoreAgents: the core has no plain method for it yet that tells the face its outcome",
+    ('pages/auth/JoinWorkspaceScreen.qml', 'startCreate'):
+        "the screen's only state is the container's JoinWorkspaceProvider: it has no core of the screen yet",
+    ('pages/auth/join_workspace/WorkSpaceItemDesktop.qml', 'startEnter'):
+        "the screen's only state is the container's JoinWorkspaceProvider: it has no core of the screen yet",
+    ('pages/auth/join_workspace/WorkspaceItem.qml', 'choose'):
+        "the screen's only state is the container's JoinWorkspaceProvider: it has no core of the screen yet",
+    ('pages/auth/sign_in/SignInForm.qml', 'signInWithEmail'):
+        "the screen's only state is the container's SignInScreenProvider: it has no core of the screen yet",
+    ('pages/auth/sign_in/SignInForm.qml', 'signInWithGoogle'):
+        "the screen's only state is the container's SignInScreenProvider: it has no core of the screen yet",
+    ('pages/canvas/canvas_list_screen_state.cpp', 'reload'):
+        "awaits the core's task CanvasListState::reload: the core has no plain method for it yet that tells the face its outcome",
+    ('pages/file_preview/PreviewMediaPlayer.qml', 'pause'):
+        "a media player's own play()/pause(): the view names no C++ type, so the check cannot tell it from PackagedClip::play",
+    ('pages/file_preview/PreviewMediaPlayer.qml', 'play'):
+        "a media player's own play()/pause(): the view names no C++ type, so the check cannot tell it from PackagedClip::play",
+    ('pages/home/chat/ChatPageCanvasDropdown.qml', 'fetchCanvasList'):
+        "the view calls the container's CanvasListPageProvider itself: the call waits to move into its screen's core",
+    ('pages/home/home_content/home_content_state.cpp', 'complete'):
+        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
+    ('pages/home/home_content/home_content_state.cpp', 'load'):
+        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
+    ('pages/home/home_content/home_content_state.cpp', 'replay'):
+        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
+    ('pages/home/home_content/home_content_state.cpp', 'skipAll'):
+        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
+    ('pages/home/home_screen_state.cpp', 'reload'):
+        'AIConnectorsProvider::reload starts its request inside: the home faces have no core that reloads the connectors',
+    ('pages/home/prompt/PromptAttachSheet.qml', 'reload'):
+        "awaits the core's task CanvasListState::reload: the core has no plain method for it yet that tells the face its outcome",
+    ('pages/home/prompt/PromptSheets.qml', 'connectFlowFinished'):
+        "the view calls the container's AIConnectorsProvider itself: the call waits to move into its screen's core",
+    ('pages/knowledge/knowledge_screen_state.cpp', 'applyFilters'):
+        'KnowledgeProvider::applyFilters starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
+    ('pages/knowledge/knowledge_screen_state.cpp', 'buildListed'):
+        "awaits the core's task KnowledgeItemActions::buildListed: the core has no plain method for it yet that tells the face its outcome",
+    ('pages/knowledge/knowledge_screen_state.cpp', 'clearAllFilters'):
+        'SearchResultProvider::clearAllFilters starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
+    ('pages/knowledge/knowledge_screen_state.cpp', 'deleteListed'):
+        "awaits the core's task KnowledgeItemActions::deleteListed: the core has no plain method for it yet that tells the face its outcome",
+    ('pages/knowledge/knowledge_screen_state.cpp', 'download'):
+        "awaits the core's task KnowledgeItemActions::download: the core has no plain method for it yet that tells the face its outcome",
+    ('pages/knowledge/knowledge_screen_state.cpp', 'openDocument'):
+        'FilePreviewLauncher::openDocument starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
+    ('pages/knowledge/knowledge_screen_state.cpp', 'renameListed'):
+        "awaits the core's task KnowledgeItemActions::renameListed: the core has no plain method for it yet that tells the face its outcome",
+    ('pages/knowledge/knowledge_upload_state.cpp', 'captureWithCamera'):
+        'the handheld upload sheet takes a photo through the image service: no core of the upload sheet yet',
+    ('platforms/desktop/navigation/desktop_workspace_popup_state.cpp', 'startMemberCount'):
+        'the workspace popup is desktop only: its member count has no core yet',
+    ('platforms/desktop/pages/agent/DesktopAgentFormPage.qml', 'chooseTemplate'):
+        "the agent form's state is the provider both layouts share: no core of the form yet",
+    ('platforms/desktop/pages/agent/DesktopAgentFormPage.qml', 'enhance'):
+        "awaits the core's task ComposerState::enhance: the core has no plain method for it yet that tells the face its outcome",
+    ('platforms/desktop/pages/agent/desktop_agent_form_provider.cpp', 'formView'):
+        'the desktop agent form derives from the provider: no core of the form yet',
+    ('platforms/desktop/pages/agent/desktop_agent_screen_state.cpp', 'firstMembers'):
+        "awaits the core's task AgentCardsState::firstMembers: the core has no plain method for it yet that tells the face its outcome",
+    ('platforms/desktop/pages/auth/DesktopJoinWorkspaceScreen.qml', 'startCreate'):
+        "the screen's only state is the container's JoinWorkspaceProvider: it has no core of the screen yet",
+    ('platforms/desktop/pages/canvas/ai/canvas_chat_panel_state.cpp', 'chatAgent'):
+        'the canvas AI panel is desktop only and has no core in pages/ yet',
+    ('platforms/desktop/pages/canvas/ai/canvas_chat_panel_state.cpp', 'getChatSettings'):
+        'the canvas AI panel is desktop only and has no core in pages/ yet',
+    ('platforms/desktop/pages/canvas/ai/canvas_chat_panel_state.cpp', 'getConversationDetail'):
+        'the canvas AI panel is desktop only and has no core in pages/ yet',
+    ('platforms/desktop/pages/canvas/ai/canvas_chat_panel_state.cpp', 'loadActiveAgents'):
+        'the canvas AI panel is desktop only and has no core in pages/ yet',
+    ('platforms/desktop/pages/canvas/desktop_canvas_screen_provider.cpp', 'reload'):
+        "awaits the core's task CanvasListState::reload: the core has no plain method for it yet that tells the face its outcome",
+    ('platforms/desktop/pages/chat/DesktopConversationCanvasDropdown.qml', 'fetchCanvasList'):
+        "the view calls the container's CanvasListPageProvider itself: the call waits to move into its screen's core",
+    ('platforms/desktop/pages/home/DesktopHomeScreen.qml', 'reload'):
+        "awaits the core's task CanvasListState::reload: the core has no plain method for it yet that tells the face its outcome",
+    ('platforms/desktop/pages/home/tutorial/DesktopTutorialCollapsed.qml', 'replay'):
+        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
+    ('platforms/desktop/pages/home/tutorial/DesktopTutorialComplete.qml', 'replay'):
+        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
+    ('platforms/desktop/pages/home/tutorial/desktop_tutorial_launcher.cpp', 'complete'):
+        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
+    ('platforms/desktop/pages/home/tutorial/desktop_tutorial_launcher.cpp', 'load'):
+        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
+    ('platforms/desktop/pages/home/tutorial/desktop_tutorial_launcher.cpp', 'replay'):
+        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
+    ('platforms/desktop/pages/home/tutorial/desktop_tutorial_launcher.cpp', 'skipAll'):
+        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
+    ('platforms/desktop/pages/knowledge/DesktopFolderPanel.qml', 'refreshCount'):
+        "the view calls the container's RagProgressNotifier itself: the call waits to move into its screen's core",
+    ('platforms/desktop/pages/knowledge/DesktopRagProgressView.qml', 'refreshCount'):
+        "the view calls the container's RagProgressNotifier itself: the call waits to move into its screen's core",
+    ('platforms/desktop/pages/knowledge/DesktopRagProgressView.qml', 'scrolled'):
+        "the view calls the container's RagProgressNotifier itself: the call waits to move into its screen's core",
+    ('platforms/desktop/pages/knowledge/DesktopRagProgressView.qml', 'startPolling'):
+        "the view calls the container's RagProgressNotifier itself: the call waits to move into its screen's core",
+    ('platforms/desktop/pages/knowledge/desktop_folder_panel_state.cpp', 'fetchOrganizationDetail'):
+        'the folder tree is desktop only and has no core in pages/ yet',
+    ('platforms/desktop/pages/knowledge/desktop_folder_panel_state.cpp', 'getListKnowledge'):
+        'the folder tree is desktop only and has no core in pages/ yet',
+    ('platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.cpp', 'applyFilters'):
+        'SearchResultProvider::applyFilters starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
+    ('platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.cpp', 'deleteListed'):
+        "awaits the core's task KnowledgeItemActions::deleteListed: the core has no plain method for it yet that tells the face its outcome",
+    ('platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.cpp', 'moveDropped'):
+        "awaits the core's task KnowledgeItemActions::moveDropped: the core has no plain method for it yet that tells the face its outcome",
+    ('platforms/desktop/pages/knowledge/desktop_search_bar_state.cpp', 'fetchKnowledgeList'):
+        'KnowledgeProvider::fetchKnowledgeList starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
+    ('platforms/desktop/pages/knowledge/desktop_shared_with_me_state.cpp', 'download'):
+        'DownloadNotifier::download starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
+    ('platforms/desktop/pages/knowledge/desktop_tag_management_state.cpp', 'deleteTag'):
+        'the desktop tag page redoes TagsContentState: it waits to become a face of it',
+    ('platforms/desktop/pages/knowledge/desktop_tag_management_state.cpp', 'fetchTagList'):
+        'the desktop tag page redoes TagsContentState: it waits to become a face of it',
+    ('platforms/desktop/pages/knowledge/desktop_tag_management_state.cpp', 'loadMore'):
+        'the desktop tag page redoes TagsContentState: it waits to become a face of it',
+    ('platforms/desktop/pages/knowledge/desktop_tag_management_state.cpp', 'refresh'):
+        'the desktop tag page redoes TagsContentState: it waits to become a face of it',
+    ('platforms/desktop/pages/knowledge/desktop_tag_modal_state.cpp', 'addNewTag'):
+        'the desktop tag page redoes TagsContentState: it waits to become a face of it',
+    ('platforms/desktop/pages/knowledge/desktop_tag_modal_state.cpp', 'updateExistingTag'):
+        'the desktop tag page redoes TagsContentState: it waits to become a face of it',
+    ('platforms/desktop/pages/knowledge/desktop_upload_handlers.cpp', 'locationLabel'):
+        "awaits the core's task UploadFlow::locationLabel: the core has no plain method for it yet that tells the face its outcome",
+    ('platforms/desktop/pages/knowledge/drive_item_actions.cpp', 'startPolling'):
+        'the desktop progress view has no core: RagProgressNotifier starts its requests inside until one holds them',
+    ('platforms/desktop/pages/knowledge/rag_progress_view_state.cpp', 'ensurePolling'):
+        'the desktop progress view has no core: RagProgressNotifier starts its requests inside until one holds them',
+    ('platforms/desktop/pages/knowledge/rag_progress_view_state.cpp', 'refreshCount'):
+        'the desktop progress view has no core: RagProgressNotifier starts its requests inside until one holds them',
+    ('platforms/desktop/pages/knowledge/rag_progress_view_state.cpp', 'retryTask'):
+        'the desktop progress view has no core: RagProgressNotifier starts its requests inside until one holds them',
+    ('platforms/desktop/pages/knowledge/shared_with_popover_state.cpp', 'fetchListUserShareKnowledge'):
+        'KnowledgeProvider::fetchListUserShareKnowledge starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
+    ('platforms/desktop/pages/knowledge/shared_with_popover_state.cpp', 'fetchShareInformation'):
+        'KnowledgeProvider::fetchShareInformation starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
+    ('platforms/desktop/pages/setting/general/desktop_danger_zone_state.cpp', 'listMembers'):
+        "awaits the core's task DangerZoneState::listMembers: the core has no plain method for it yet that tells the face its outcome",
+    ('platforms/desktop/pages/setting/group/desktop_groups_content_state.cpp', 'deleteGroups'):
+        "awaits the core's task GroupsPageState::deleteGroups: the core has no plain method for it yet that tells the face its outcome",
+    ('platforms/desktop/widgets/composer/ComposerAgentMenu.qml', 'createAgent'):
+        "the view calls the container's AgentApi itself: the call waits to move into its screen's core",
+    ('platforms/desktop/widgets/composer/DesktopInputPrompt.qml', 'connectFlowFinished'):
+        "the view calls the container's AIConnectorsProvider itself: the call waits to move into its screen's core",
+    ('platforms/desktop/widgets/composer/DesktopInputPrompt.qml', 'createAgent'):
+        "the view calls the container's AgentApi itself: the call waits to move into its screen's core",
+    ('platforms/desktop/widgets/folder_name_dialog_state.cpp', 'createFolder'):
+        "awaits the core's task KnowledgeItemActions::createFolder: the core has no plain method for it yet that tells the face its outcome",
+    ('platforms/desktop/widgets/folder_name_dialog_state.cpp', 'rename'):
+        "awaits the core's task KnowledgeItemActions::rename: the core has no plain method for it yet that tells the face its outcome",
+    ('platforms/desktop/widgets/preview/DesktopPreviewMedia.qml', 'pause'):
+        "a media player's own play()/pause(): the view names no C++ type, so the check cannot tell it from PackagedClip::play",
+    ('platforms/desktop/widgets/preview/DesktopPreviewMedia.qml', 'play'):
+        "a media player's own play()/pause(): the view names no C++ type, so the check cannot tell it from PackagedClip::play",
+}
+
+
+def matching(text, start, open_char, close_char):
+    """The index after the bracket that closes the one at `start`."""
+    depth = 0
+    for index in range(start, len(text)):
+        if text[index] == open_char:
+            depth += 1
+        elif text[index] == close_char:
+            depth -= 1
+            if depth == 0:
+                return index + 1
+    return len(text)
+
+
+def class_spans(code):
+    """[(name, bases, start, end)] of the classes C++ `code` declares."""
+    spans = []
+    for m in CLASS.finditer(code):
+        head = code[m.start():m.end() - 1]
+        bases = []
+        if ':' in head.split(m.group(1), 1)[-1]:
+            after = head.split(m.group(1), 1)[-1].split(':', 1)[1]
+            after = re.sub(r'<[^<>]*(?:<[^<>]*>[^<>]*)*>', '', after)
+            bases = [re.findall(r'\w+', part)[-1] for part in after.split(',') if re.findall(r'\w+', part)]
+        spans.append((m.group(1), bases, m.end() - 1, matching(code, m.end() - 1, '{', '}')))
+    return spans
+
+
+def functions_of(rel, code):
+    """[(class or None, name, returns a task, body)] of the functions `code` defines or declares."""
+    found = []
+    spans = class_spans(code)
+    # Declarations and inline bodies in a class.
+    for name, _, start, end in spans:
+        body = code[start + 1:end - 1]
+        inner = [(s - start - 1, e - start - 1) for n, _, s, e in spans if s > start and e <= end]
+        depth = 0
+        position = 0
+        for m in re.finditer(r'[{}]|(~?\w+)\s*\(', body):
+            if m.group(0) == '{':
+                depth += 1
+                continue
+            if m.group(0) == '}':
+                depth -= 1
+                continue
+            if depth or any(s <= m.start() < e for s, e in inner) or m.group(1) in NOT_CALLS:
+                continue
+            statement_start = max(body.rfind(';', 0, m.start()), body.rfind('}', 0, m.start()),
+                                  body.rfind(':', 0, m.start()) if body[max(0, body.rfind(':', 0, m.start()) - 1)] != ':' else -1,
+                                  body.rfind('{', 0, m.start()))
+            head = body[statement_start + 1:m.start()]
+            close = matching(body, m.end() - 1, '(', ')')
+            rest = re.match(r'[^;{}]*', body[close:]).group(0)
+            inline = ''
+            if close + len(rest) < len(body) and body[close + len(rest)] == '{' and '=' not in rest:
+                inline = body[close + len(rest):matching(body, close + len(rest), '{', '}')]
+            found.append((name, m.group(1), bool(TASK.search(head)), inline))
+    # Definitions outside a class.
+    body_end = 0
+    for m in re.finditer(r'(?:(\w+)\s*::\s*)?(~?\w+)\s*\(', code):
+        if m.start() < body_end or any(s < m.start() < e for _, _, s, e in spans) or m.group(2) in NOT_CALLS:
+            continue
+        line_start = code.rfind('\n', 0, m.start()) + 1
+        head = code[line_start:m.start()]
+        if m.group(1) is None and not re.match(r'^[\w:<>,\s*&]*[\w>*&]\s+[*&]?$', head):
+            continue
+        if m.group(1) is not None and not re.match(r'^[\w:<>,\s*&]*$', head):
+            continue
+        close = matching(code, m.end() - 1, '(', ')')
+        rest = re.match(r'[^;{}]*', code[close:]).group(0)
+        if close + len(rest) >= len(code) or code[close + len(rest)] != '{' or '=' in rest.split(':', 1)[0]:
+            continue
+        body_end = matching(code, close + len(rest), '{', '}')
+        body = code[close + len(rest):body_end]
+        returns = bool(TASK.search(head)) or bool(re.search(r'->\s*QCoro::Task', rest))
+        found.append((m.group(1), m.group(2), returns, body))
+    return found
+
+
+WRAPPERS = {'unique_ptr', 'shared_ptr', 'weak_ptr', 'QPointer', 'QSharedPointer', 'optional', 'reference_wrapper'}
+TYPED = re.compile(r'\b((?:\w+::)*\w+)\s*(?:<\s*(?:const\s+)?((?:\w+::)*\w+)\s*[*]?\s*>)?\s*(?:const\s*)?[&*]+\s*(\w+)\s*[;=({,)]|'
+                   r'\b((?:\w+::)*\w+)\s*(?:<\s*(?:const\s+)?((?:\w+::)*\w+)\s*[*]?\s*>)?\s+(\w+)\s*[;={]')
+KEYWORDS = {'return', 'co_return', 'co_await', 'co_yield', 'else', 'case', 'new', 'delete', 'throw', 'using',
+            'typedef', 'goto', 'auto', 'const', 'static', 'emit', 'Q_EMIT', 'and', 'or', 'not', 'typename',
+            'class', 'struct', 'enum', 'namespace', 'public', 'private', 'protected', 'virtual', 'override'}
+AUTO = re.compile(r'\bauto\s*[&*]*\s*(\w+)\s*=\s*([^;]*)')
+
+
+def variable_types(code, classes):
+    """{name: class} of the members, locals and accessors `code` declares with a class of the tree."""
+    found = {}
+    for m in TYPED.finditer(code):
+        outer, inner, name = (m.group(1), m.group(2), m.group(3)) if m.group(3) else (m.group(4), m.group(5), m.group(6))
+        outer = outer.split('::')[-1]
+        kind = inner.split('::')[-1] if inner and outer in WRAPPERS else outer
+        if kind not in KEYWORDS:
+            found.setdefault(name, kind)
+    for m in AUTO.finditer(code):
+        kind = receiver_class(m.group(2).rstrip(), found, classes, None)
+        if kind:
+            found[m.group(1)] = kind
+    return found
+
+
+def receiver_class(receiver, variables, classes, own):
+    """The class of the object the expression `receiver` names, if the text tells."""
+    receiver = receiver.strip()
+    m = re.search(r'\bget\s*<\s*(?:\w+::)*(\w+)\s*>\s*\(\s*\)$', receiver)
+    if m:
+        return m.group(1)
+    m = re.search(r'\b(?:static_cast|dynamic_cast|qobject_cast)\s*<\s*(?:const\s+)?(?:\w+::)*(\w+)', receiver)
+    if m and receiver.endswith(')'):
+        return m.group(1)
+    m = re.search(r'(?:\w+::)*(\w+)\s*::\s*(\w+)\s*\(\s*[^()]*\)$', receiver)
+    if m and m.group(1) in classes:
+        return variables.get(m.group(2), m.group(1) if m.group(2) in ('instance', 'of', 'from') else None)
+    m = re.search(r'(\w+)\s*(?:\(\s*\))?$', receiver)
+    if m:
+        if m.group(1) == 'this':
+            return own
+        return variables.get(m.group(1))
+    return None
+
+
+def receiver_before(code, position):
+    """The expression before the "." or "->" that ends at `position`."""
+    index, depth = position, 0
+    while index > 0:
+        char = code[index - 1]
+        if char in ')]>' and not (char == '>' and code[index - 2] == '-'):
+            depth += 1
+        elif char in '([<' and depth:
+            depth -= 1
+        elif depth == 0 and not (char.isalnum() or char in '_.:' or char.isspace() or
+                                 (char == '>' and code[index - 2] == '-') or (char == '-' and code[index] == '>')):
+            break
+        elif depth == 0 and char.isspace() and not re.match(r'\s*(?:\.|->|::)', code[index:]) \
+                and not re.search(r'(?:\.|->|::)\s*$', code[:index - 1]):
+            break
+        index -= 1
+    return code[index:position]
+
+
+def calls_in(code):
+    """(line, qualifier, name, how, receiver) of every call and member pointer of `code`: how is '::', '.', '&' or ''."""
+    found = []
+    for m in CALL.finditer(code):
+        if m.group(3) in NOT_CALLS:
+            continue
+        how = '::' if m.group(1) else '.' if m.group(2) else ''
+        receiver = receiver_before(code, m.start(2)) if m.group(2) else ''
+        found.append((code.count('\n', 0, m.start()) + 1, m.group(1), m.group(3), how, receiver))
+    for m in MEMBER_POINTER.finditer(code):
+        found.append((code.count('\n', 0, m.start()) + 1, m.group(1), m.group(2), '&', ''))
+    return found
+
+
+def in_chain(cls, name, classes, seen=()):
+    """The class of `cls`'s chain that declares `name`, if one does."""
+    if cls not in classes or cls in seen:
+        return None
+    if name in classes[cls][1]:
+        return cls
+    for base in classes[cls][0]:
+        found = in_chain(base, name, classes, seen + (cls,))
+        if found:
+            return found
+    return None
+
+
+def resolve(call, own, variables, classes):
+    """(class or None, name) that a call of calls_in() reaches, or (True, name) when the text cannot tell."""
+    _, qualifier, name, how, receiver = call
+    if how in ('::', '&'):
+        if qualifier in classes:
+            return in_chain(qualifier, name, classes) or qualifier, name
+        return None, name
+    if how == '.':
+        kind = receiver_class(receiver, variables, classes, own)
+        if kind:
+            return in_chain(kind, name, classes) or kind, name
+        return True, name
+    if own:
+        found = in_chain(own, name, classes)
+        if found:
+            return found, name
+    return None, name
+
+
+def starts_request(call, own, variables, classes, requests, declared_by):
+    cls, name = resolve(call, own, variables, classes)
+    if cls is True:
+        # An object the text does not name: a request when every class
+        # that has a method of the name starts one with it.
+        owners = declared_by.get(name, set())
+        return bool(owners) and all((owner, name) in requests for owner in owners)
+    return (cls, name) in requests
+
+
+def door_model(sources, face_rels, table_cores=()):
+    """(requests {(class, name)}, cores, faces, classes {name: (bases, methods, file)}, declared_by)."""
+    codes = {rel: strip_cpp(text) for rel, text in sources if not rel.endswith('.qml')}
+    classes = {}
+    functions = []
+    view_made = set()
+    for rel, code in codes.items():
+        for name, bases, start, end in class_spans(code):
+            classes.setdefault(name, (set(), set(), rel))[0].update(bases)
+            body = code[start:end]
+            if re.search(r'\bQML_(?:NAMED_)?ELEMENT\b', body) and not re.search(
+                    r'\bQML_(?:SINGLETON|UNCREATABLE)\b|\bKESTRUM_CONTAINER_SINGLETON\b', body):
+                view_made.add(name)
+        for cls, name, task, body in functions_of(rel, code):
+            functions.append((rel, cls, name, task, body))
+            if cls:
+                classes.setdefault(cls, (set(), set(), rel))[1].add(name)
+    declared_by = {}
+    for cls, (_, methods, _) in classes.items():
+        for name in methods:
+            declared_by.setdefault(name, set()).add(cls)
+
+    def derives(name, base, seen=()):
+        if name == base:
+            return True
+        if name in seen or name not in classes:
+            return False
+        return any(derives(b, base, seen + (name,)) for b in classes[name][0])
+
+    faces = {name for name, (_, _, rel) in classes.items() if rel in face_rels}
+    # The door: the cores the table names, and every screen state that is
+    # no face: a state a view makes (QML_ELEMENT), or one that is no
+    # provider (a Notifier the container holds).
+    cores = {name for name in classes if derives(name, 'ScopedState') and name not in faces and name != 'ScopedState'
+             and (not derives(name, 'NotifierBase') or name in view_made)} | (set(table_cores) - faces)
+    requests = {(cls, name) for rel, cls, name, task, _ in functions
+                if task and layer_of(rel) in REQUEST_LAYERS}
+    variables = {}
+    for rel, code in codes.items():
+        stem = rel.rsplit('.', 1)[0]
+        variables[rel] = variable_types(code + '\n' + codes.get(stem + '.h', '') + '\n' + codes.get(stem + '.cpp', ''), classes)
+    calls = [(rel, cls, name, task, calls_in(body)) for rel, cls, name, task, body in functions
+             if body and rel not in face_rels and layer_of(rel) != 'core']
+    grew = True
+    while grew:
+        grew = False
+        for rel, cls, name, task, body_calls in calls:
+            if (cls, name) in requests or (cls in cores and not task):
+                continue
+            if any(starts_request(call, cls, variables[rel], classes, requests, declared_by) for call in body_calls):
+                requests.add((cls, name))
+                grew = True
+    return requests, cores, faces, classes, declared_by, variables
+
+
+def door_crossings(src, table_text, owners=None):
+    """[(file, line, callee)] of every call a face or a QML view makes to a method that starts a request."""
+    sources = [(rel.replace(os.sep, '/'), text) for rel, text in read_sources(src)]
+    cpp = [(rel, text) for rel, text in sources if not rel.endswith('.qml')]
+    face_rels = {rel for rel, _ in cpp if rel.startswith('platforms/')}
+    for _, _, _, handheld, _ in face_table(table_text):
+        for name in handheld:
+            face_rels.update(face_files(cpp, name))
+    table = face_table(table_text)
+    requests, cores, faces, classes, declared_by, variables = door_model(
+        sources, face_rels, {name for row in table for name in row[4]})
+    names = {name for _, name in requests}
+    found = []
+    owners_of = {}
+    for rel, text in sources:
+        if rel.endswith('.qml'):
+            # A view names the C++ type of a singleton only: any other call
+            # is a request when a class with a method of the name starts one
+            # with it, and no face or core has one of the name that does not.
+            code = strip_qml(text)
+            for m in re.finditer(r'(?:\b(\w+)\s*)?\.\s*(\w+)\s*\(', code):
+                name = m.group(2)
+                if name not in names:
+                    continue
+                if m.group(1) in classes:
+                    hit = (in_chain(m.group(1), name, classes), name) in requests
+                else:
+                    hit = not any((owner, name) not in requests
+                                  for owner in declared_by.get(name, set()) & (faces | cores))
+                if hit:
+                    found.append((rel, code.count('\n', 0, m.start()) + 1, name))
+                    owners_of[(rel, name)] = sorted(o for o in declared_by.get(name, set()) if (o, name) in requests)
+            continue
+        if rel not in face_rels:
+            continue
+        code = strip_cpp(text)
+        spans = class_spans(code)
+        for cls, name, task, body in functions_of(rel, code):
+            for call in calls_in(body):
+                if call[2] in names and starts_request(call, cls, variables[rel], classes, requests, declared_by):
+                    line = code.count('\n', 0, code.find(body)) + call[0]
+                    found.append((rel, line, call[2]))
+                    owner = resolve(call, cls, variables[rel], classes)[0]
+                    owners_of[(rel, call[2])] = sorted(
+                        o for o in ([owner] if owner is not True else declared_by.get(call[2], set()))
+                        if (o, call[2]) in requests)
+    if owners is not None:
+        owners.update((key, (value, sorted(c for c in value if c in cores))) for key, value in owners_of.items())
+    return sorted(set(found))
+
+
+def door_problems(src, table_text, known=KNOWN_DOOR_CROSSINGS):
+    problems = []
+    seen = set()
+    for rel, line, callee in door_crossings(src, table_text):
+        if (rel, callee) in known:
+            seen.add((rel, callee))
+            continue
+        problems.append(f'{rel}:{line}: calls {callee}, which starts a request: only a core starts one, '
+                        f'call the core here')
+    for rel, callee in sorted(set(known) - seen):
+        problems.append(f'{rel}: no longer calls {callee}: delete it from KNOWN_DOOR_CROSSINGS')
+    return problems
+
+
+def door_failures():
+    """The one-door rule against a small tree: (file, text, refused)."""
+    F = 'platforms/desktop/pages/knowledge/'
+    samples = [
+        ('core/scoped_state.h', 'class ScopedState {\n};\n', False),
+        ('core/notifier.h', 'class NotifierBase : public ScopedState {\n};\n'
+         'template <typename T>\nclass Notifier : public NotifierBase {\n};\n', False),
+        ('core/clock.h', 'class Clock {\npublic:\n    QCoro::Task<void> sleep(int ms);\n};\n', False),
+        ('services/apis/knowledge/knowledge_api.h', 'class KnowledgeApi {\npublic:\n'
+         '    QCoro::Task<int> fetchList(QString id);\n    QCoro::Task<QString> askSummary(QString id);\n};\n', False),
+        ('pages/knowledge/knowledge_provider.h', 'class KnowledgeProvider : public core::Notifier<State> {\npublic:\n'
+         '    void applyFilters();\n    QCoro::Task<int> loadMoreTrash(int page);\n    Q_SLOT void refresh();\n'
+         '    int count() const;\nprivate:\n    api::KnowledgeApi &m_api;\n};\n', False),
+        ('pages/knowledge/knowledge_provider.cpp', 'void KnowledgeProvider::applyFilters()\n{\n'
+         '    run(m_api.fetchList(m_folder), [](int) {});\n}\n\n'
+         'QCoro::Task<int> KnowledgeProvider::loadMoreTrash(int page)\n{\n    co_return co_await m_api.fetchList({});\n}\n\n'
+         'void KnowledgeProvider::refresh()\n{\n    applyFilters();\n}\n', False),
+        ('pages/knowledge/drive_load.cpp', 'QCoro::Task<int> loadDrive(api::KnowledgeApi &api)\n{\n'
+         '    co_return co_await api.fetchList({});\n}\n', False),
+        # The core: a screen state calls the provider, and is what faces call.
+        ('pages/knowledge/knowledge_list_state.h', 'class KnowledgeListState : public core::ScopedState {\npublic:\n'
+         '    Q_INVOKABLE void applyFilter();\nprivate:\n    KnowledgeProvider &m_provider;\n};\n', False),
+        ('pages/knowledge/knowledge_list_state.cpp', 'void KnowledgeListState::applyFilter()\n{\n'
+         '    m_provider.applyFilters();\n}\n', False),
+        # The eight forms, each in a face of its own.
+        (F + 'filters.h', 'class DriveFilters : public KnowledgeListState {\n    KnowledgeProvider &provider() const;\n};\n',
+         False),
+        (F + 'filters.cpp', 'void DriveFilters::changed()\n{\n    provider().applyFilters();\n}\n', True),
+        (F + 'kept.h', 'class DriveKept : public KnowledgeListState {\n    KnowledgeProvider *m_provider = nullptr;\n};\n', False),
+        (F + 'kept.cpp', 'void DriveKept::more()\n{\n    auto next = m_provider->loadMoreTrash(2);\n'
+         '    run(std::move(next), [](int) {});\n}\n', True),
+        (F + 'asked.cpp', 'void DriveAsked::summary(api::KnowledgeApi &api)\n{\n'
+         '    run(api.askSummary(m_id), [this](QString text) { show(text); });\n}\n', True),
+        (F + 'free.cpp', 'void DriveFree::started()\n{\n    run(loadDrive(m_api), [](int) {});\n}\n', True),
+        (F + 'wired.cpp', 'DriveWired::DriveWired(KnowledgeProvider *provider)\n{\n'
+         '    connect(this, &DriveWired::changed, provider, &KnowledgeProvider::refresh);\n}\n', True),
+        (F + 'based.h', 'class DesktopDrive : public KnowledgeProvider {\n};\n', False),
+        (F + 'based.cpp', 'void DesktopDrive::filterPicked()\n{\n    KnowledgeProvider::applyFilters();\n}\n', True),
+        (F + 'timed.h', 'class DriveTimed : public KnowledgeListState {\n    KnowledgeProvider &m_provider;\n};\n', False),
+        (F + 'timed.cpp', 'void DriveTimed::typed()\n{\n'
+         '    QTimer::singleShot(300, this, [this] { m_provider.applyFilters(); });\n}\n', True),
+        (F + 'trash.h', 'class DriveTrash : public KnowledgeListState {\n    KnowledgeProvider *trash() const;\n};\n', False),
+        (F + 'trash.cpp', 'void DriveTrash::more()\n{\n    run(trash()->loadMoreTrash(m_page), [](int) {});\n}\n', True),
+        # A face that calls its core, the clock and its own methods passes.
+        (F + 'calm.h', 'class DriveCalm : public KnowledgeListState {\n    Clock &m_clock;\n    KnowledgeProvider &m_provider;\n'
+         '    void refresh();\n};\n', False),
+        (F + 'calm.cpp', 'void DriveCalm::picked()\n{\n    applyFilter();\n    refresh();\n    m_provider.count();\n'
+         '    run(m_clock.sleep(500), [this] { close(); });\n}\n', False),
+        # A known call passes; one no longer made is reported.
+        (F + 'waiting.cpp', 'void DriveWaiting::typed(KnowledgeProvider &provider)\n{\n    provider.applyFilters();\n}\n',
+         False),
+        # Views call the core; a view that calls a provider is refused.
+        (F + 'DriveFilterMenu.qml', 'Item {\n    onPicked: state.applyFilter()\n}\n', False),
+        ('pages/knowledge/KnowledgeFilterSheet.qml', 'Item {\n    onPicked: KnowledgeProvider.refresh()\n}\n', True),
+    ]
+    known = {(F + 'waiting.cpp', 'applyFilters'): 'on its way', (F + 'gone.cpp', 'refresh'): 'on its way'}
+    problems = problems_of_tree(samples, lambda src: door_problems(src, '', known))
+    refused = {line.split(':')[0] for line in problems}
+    failures = [f'{"missed" if should else "refused"} request: {rel}'
+                for rel, _, should in samples if (rel in refused) != should]
+    if not any(line.startswith(F + 'gone.cpp: no longer calls refresh') for line in problems):
+        failures.append('a known request no longer made stayed quiet')
+    return failures
+
+
 def main(src):
     problems = problems_of(src) + placement_problems(src)
     if os.path.exists(ARCHITECTURE):
-        problems += face_problems(src, open(ARCHITECTURE, encoding='utf-8').read())
+        table = open(ARCHITECTURE, encoding='utf-8').read()
+        problems += face_problems(src, table)
+        problems += door_problems(src, table)
     for line in problems:
         print(line)
     print(f'{len(problems)} problem(s) with the layers' if problems else 'layers hold')
@@ -573,6 +1149,7 @@ class Plain : public QObject {
     failures += face_table_failures()
     failures += desktop_frame_failures()
     failures += placement_failures()
+    failures += door_failures()
     for line in failures:
         print(line)
     print(f'{len(failures)} rule(s) failed' if failures else 'rules hold')
@@ -733,6 +1310,15 @@ def placement_failures():
 if __name__ == '__main__':
     if sys.argv[1:] == ['--self-test']:
         sys.exit(self_test())
+    if sys.argv[1:2] == ['--door-crossings']:
+        # The calls KNOWN_DOOR_CROSSINGS would have to hold, each with what it reaches.
+        where = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), '..', 'src')
+        reached = {}
+        crossings = door_crossings(where, open(ARCHITECTURE, encoding='utf-8').read(), reached)
+        for rel, callee in sorted({(rel, callee) for rel, _, callee in crossings}):
+            print(f'{rel}\t{callee}\t{",".join(reached.get((rel, callee), ([], []))[0])}\t'
+                  f'{",".join(reached.get((rel, callee), ([], []))[1])}')
+        sys.exit(0)
     if sys.argv[1:2] == ['--face-requests']:
         counts = face_request_count(sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), '..', 'src'))
         for rel, count in counts.items():

@@ -34,17 +34,4 @@ QStringList tagsAfterTap(const QStringList &selected, const QString &tapped)
     return next;
 }
 
-AdaptiveMenuPositioner AdaptiveMenuPositioner::compute(QPointF anchorTopLeft, QSizeF anchorSize, double menuHeight,
-                                                       double screenHeight, double gap, double belowGap)
-{
-    const double y = anchorTopLeft.y();
-    const double bottom = y + anchorSize.height();
-    const double below = screenHeight - bottom;
-    // Comparisons with a value that is not a number are false: below.
-    const bool above = below < menuHeight && y > below;
-    if (!above)
-        return {bottom + belowGap, 0};
-    return {y - menuHeight - gap, screenHeight - y + gap};
-}
-
 } // namespace kestrum::filter_controls

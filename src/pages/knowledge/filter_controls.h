@@ -1,12 +1,10 @@
 #pragma once
 
 // The rules of the knowledge filter controls that are not drawing: a tag's
-// colour from its code, what a tap on a processing status or a tag makes of
-// the selection, and where a popup menu opens beside the control that opened it.
+// colour from its code and what a tap on a processing status or a tag makes
+// of the selection.
 
 #include <QColor>
-#include <QPointF>
-#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -24,20 +22,5 @@ QColor colorFromHex(const QString &code);
 QStringList statusesAfterTap(const QStringList &selected, const QString &tapped);
 // A tap on a tag: taken off when selected, else added at the end.
 QStringList tagsAfterTap(const QStringList &selected, const QString &tapped);
-
-// Where a popup menu opens: its top edge from the top of the screen and its
-// bottom inset from the bottom, in logical pixels.
-struct AdaptiveMenuPositioner {
-    double top = 0;
-    double bottomInset = 0;
-
-    // Above the anchor only when the room below is smaller than the menu and
-    // the room above is larger than the room below (any value that is not a
-    // number opens it below). Below: `belowGap` under the anchor. Above: its
-    // bottom edge `gap` over the anchor's top.
-    static AdaptiveMenuPositioner compute(QPointF anchorTopLeft, QSizeF anchorSize, double menuHeight,
-                                          double screenHeight, double gap, double belowGap = 0);
-    bool operator==(const AdaptiveMenuPositioner &) const = default;
-};
 
 } // namespace kestrum::filter_controls

@@ -111,8 +111,6 @@ class KnowledgeScreenState : public core::Notifier<KnowledgeScreenUIModel> {
     Q_PROPERTY(QString emptyIcon READ emptyIcon NOTIFY viewChanged)
     Q_PROPERTY(QString sortLabel READ sortLabel NOTIFY viewChanged)
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY viewChanged)
-    // The three sorts offered: {"key", "label", "ascending"}.
-    Q_PROPERTY(QVariantList sortOptions READ sortOptions NOTIFY viewChanged)
     Q_PROPERTY(bool filtersActive READ filtersActive NOTIFY viewChanged)
     Q_PROPERTY(bool autoBuild READ autoBuild NOTIFY viewChanged)
     Q_PROPERTY(bool showsUploadButton READ showsUploadButton NOTIFY viewChanged)
@@ -120,24 +118,14 @@ class KnowledgeScreenState : public core::Notifier<KnowledgeScreenUIModel> {
     // Selection
     Q_PROPERTY(bool isSelectionMode READ isSelectionMode NOTIFY viewChanged)
     Q_PROPERTY(QString selectionTitle READ selectionTitle NOTIFY viewChanged)
-    // The selection bar's icons in order: {"action", "label", "icon", "enabled"}.
-    Q_PROPERTY(QVariantList selectionActions READ selectionActions NOTIFY viewChanged)
     // The action sheet of one item
     Q_PROPERTY(bool sheetOpen READ sheetOpen NOTIFY viewChanged)
     Q_PROPERTY(QString sheetTitle READ sheetTitle NOTIFY viewChanged)
     Q_PROPERTY(QString sheetIcon READ sheetIcon NOTIFY viewChanged)
     Q_PROPERTY(bool sheetIsFolder READ sheetIsFolder NOTIFY viewChanged)
-    // {"action", "label", "icon", "enabled", "danger"}
-    Q_PROPERTY(QVariantList sheetEntries READ sheetEntries NOTIFY viewChanged)
     // The filter sheet
     Q_PROPERTY(bool filterOpen READ filterOpen NOTIFY viewChanged)
     Q_PROPERTY(bool filterOffersSource READ filterOffersSource NOTIFY viewChanged)
-    // Each a list of {"value", "label", "icon", "selected"}.
-    Q_PROPERTY(QVariantList filterSources READ filterSources NOTIFY viewChanged)
-    Q_PROPERTY(QVariantList filterStatuses READ filterStatuses NOTIFY viewChanged)
-    Q_PROPERTY(QVariantList filterTypes READ filterTypes NOTIFY viewChanged)
-    Q_PROPERTY(QVariantList filterPeriods READ filterPeriods NOTIFY viewChanged)
-    Q_PROPERTY(QVariantList filterTags READ filterTags NOTIFY viewChanged)
     Q_PROPERTY(bool filterTagsLoading READ filterTagsLoading NOTIFY viewChanged)
     // "No tags available" once the workspace's tags came back empty.
     Q_PROPERTY(QString filterTagsEmptyText READ filterTagsEmptyText NOTIFY viewChanged)
@@ -190,6 +178,7 @@ public:
     QString emptyIcon() const;
     QString sortLabel() const;
     bool sortAscending() const { return sort_option::isAscending(state().sortOption); }
+    // The three sorts offered: {"key", "label", "ascending"}.
     QVariantList sortOptions() const;
     bool filtersActive() const;
     bool autoBuild() const;
@@ -197,14 +186,17 @@ public:
     bool noUploadPermission() const { return state().noUploadPermission; }
     bool isSelectionMode() const;
     QString selectionTitle() const;
+    // The selection bar's icons in order: {"action", "label", "icon", "enabled"}.
     QVariantList selectionActions() const;
     bool sheetOpen() const { return state().sheetVisible; }
     QString sheetTitle() const;
     QString sheetIcon() const;
     bool sheetIsFolder() const;
+    // The action sheet's entries: {"action", "label", "icon", "enabled", "danger"}.
     QVariantList sheetEntries() const;
     bool filterOpen() const { return state().filterOpen; }
     bool filterOffersSource() const { return !state().showAllResults; }
+    // The filter sheet's lists, each of {"value", "label", "icon", "selected"}.
     QVariantList filterSources() const;
     QVariantList filterStatuses() const;
     QVariantList filterTypes() const;

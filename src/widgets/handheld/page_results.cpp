@@ -142,9 +142,4 @@ bool PageResults::back()
     return true;
 }
 
-bool PageResults::backKey(int key, int modifiers)
-{
-    return HandheldControls::isBackKey(key, modifiers) && back();
-}
-
 } // namespace kestrum

@@ -44,9 +44,6 @@ public:
     // Goes back one page (its result null); false on the first page, which
     // stays.
     Q_INVOKABLE bool back();
-    // A key press: goes back when it is a back key (Escape, the system back
-    // key, Alt+Left); whether it did.
-    Q_INVOKABLE bool backKey(int key, int modifiers);
 
 Q_SIGNALS:
     void depthChanged();

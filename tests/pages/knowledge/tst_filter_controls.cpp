@@ -1,15 +1,12 @@
 // The filter controls' rules apart from their drawing: a tag's colour from
-// its code, what a tap on a status or a tag makes of the selection, and
-// whether a popup menu opens below or above the control that opened it.
+// its code and what a tap on a status or a tag makes of the selection.
 
 #include "harness/test_registry.h"
 #include "pages/knowledge/filter_controls.h"
 
 #include <QTest>
-#include <limits>
 
 using namespace kestrum;
-using filter_controls::AdaptiveMenuPositioner;
 
 class TestFilterControls : public QObject {
     Q_OBJECT
@@ -66,34 +63,6 @@ private Q_SLOTS:
         QFETCH(QString, tapped);
         QFETCH(QStringList, after);
         QCOMPARE(filter_controls::tagsAfterTap({QStringLiteral("A"), QStringLiteral("B")}, tapped), after);
-    }
-
-    void menuPlacement_data()
-    {
-        QTest::addColumn<double>("y");
-        QTest::addColumn<double>("menu");
-        QTest::addColumn<double>("belowGap");
-        QTest::addColumn<double>("top");
-        QTest::addColumn<double>("bottomInset");
-        // A screen 800 high, an anchor 40 high, a gap of 35 above it.
-        QTest::newRow("no room below: above") << 700.0 << 200.0 << 0.0 << 465.0 << 135.0;
-        QTest::newRow("room below") << 100.0 << 200.0 << 10.0 << 150.0 << 0.0;
-        QTest::newRow("room below just the menu's") << 560.0 << 200.0 << 0.0 << 600.0 << 0.0;
-        QTest::newRow("as much room above as below") << 380.0 << 500.0 << 0.0 << 420.0 << 0.0;
-        QTest::newRow("room on neither side, less above") << 300.0 << 500.0 << 0.0 << 340.0 << 0.0;
-        const double nan = std::numeric_limits<double>::quiet_NaN();
-        QTest::newRow("a menu height that is not a number") << 700.0 << nan << 0.0 << 740.0 << 0.0;
-    }
-    void menuPlacement()
-    {
-        QFETCH(double, y);
-        QFETCH(double, menu);
-        QFETCH(double, belowGap);
-        QFETCH(double, top);
-        QFETCH(double, bottomInset);
-        const auto placed = AdaptiveMenuPositioner::compute(QPointF(20, y), QSizeF(100, 40), menu, 800, 35, belowGap);
-        QCOMPARE(placed.top, top);
-        QCOMPARE(placed.bottomInset, bottomInset);
     }
 };
 

@@ -21,7 +21,6 @@ class KeyedRowListModel;
 class MembersTabState : public kestrum::MembersPageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString waitingLabel READ waitingLabel NOTIFY membersChanged)
     // The tabs in order, each with its "value" (MemberTab::Type) and "label".
     Q_PROPERTY(QAbstractItemModel *tabEntries READ tabEntries CONSTANT)
 public:
@@ -29,13 +28,13 @@ public:
     explicit MembersTabState(core::Container &container);
     ~MembersTabState() override;
 
-    QString waitingLabel() const;
     QAbstractItemModel *tabEntries() const;
 
 protected:
     void confirm(MemberQuestion question, const models::MembersResponse &member, std::function<void()> proceed) override;
 
 private:
+    QString waitingLabel() const;
     void tell(const MemberChange &change);
     void refreshTabs();
 

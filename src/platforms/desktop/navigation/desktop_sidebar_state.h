@@ -79,8 +79,6 @@ public:
     // the hover, a tap opens or closes it. The first tap after the pointer
     // came in and opened the popup keeps it open: it is the click that
     // meant to open it.
-    Q_INVOKABLE void headerEntered();
-    Q_INVOKABLE void headerExited();
     Q_INVOKABLE void setHeaderHovered(bool hovered) { hovered ? headerEntered() : headerExited(); }
     Q_INVOKABLE void headerTapped();
     // The pointer over the popup: leaving it closes it, but for the
@@ -121,6 +119,8 @@ protected:
     void onReset() override { m_askingToSignOut = false; }
 
 private:
+    void headerEntered();
+    void headerExited();
     void setPopupOpen(bool open);
     void followNavigation();
     bool frameIsCurrent() const;
