@@ -644,8 +644,8 @@ private Q_SLOTS:
         }
     }
 
-    // The members page: every member's AI switch and role button name the
-    // member, by the name or, for one invited and not yet signed up, by the
+    // The members page: every member's AI switch, groups ("None", "1 Group")
+    // and role button name the member, by the name or, for one invited and not yet signed up, by the
     // address.
     void everyMembersControlsNameTheMember()
     {
@@ -666,7 +666,7 @@ private Q_SLOTS:
                 ++switches;
                 const QString said = testing::accessibleNameOf(item);
                 QVERIFY2(!said.trimmed().endsWith(u':'), qPrintable(name + QStringLiteral(": ") + said));
-            } else if (name.startsWith(QLatin1String("memberRowRoleButton_"))) {
+            } else if (name.startsWith(QLatin1String("memberRowRoleButton_")) || name == QLatin1String("memberRowGroupsButton")) {
                 QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
                 QVERIFY2(node && !node->text(QAccessible::Description).isEmpty(), qPrintable(name));
             }
@@ -718,6 +718,28 @@ private Q_SLOTS:
                                           << QStringLiteral("statsLogPage_2") << QStringLiteral("Page 2 of 19") << false << int(QAccessible::Name);
         QTest::newRow("guide step's button") << QStringLiteral("home") << QStringList() << QStringLiteral("taskViewMore")
                                              << QStringLiteral("View more: Create Canvas") << false << int(QAccessible::Name);
+        QTest::newRow("invitee's remove")
+            << QStringLiteral("settings")
+            << QStringList{QStringLiteral("click settingMenuItem_1"), QStringLiteral("click membersInviteButton"),
+                           QStringLiteral("type addMembersEmailField new.person@kestrum-labs.example")}
+            << QStringLiteral("memberRowRemove_new.person@kestrum-labs.example")
+            << QStringLiteral("new.person@kestrum-labs.example") << false << int(QAccessible::Description);
+        QTest::newRow("canvas row's draft badge")
+            << QStringLiteral("canvas") << QStringList() << QStringLiteral("canvasListItemArea text=Q3 summary for the board")
+            << QStringLiteral("Draft") << false << int(QAccessible::Description);
+        QTest::newRow("answer's copy")
+            << QStringLiteral("chat")
+            << QStringList{QStringLiteral("pick conversationItem conversationId=") + testing::kAnsweredConversation}
+            << QStringLiteral("agentCopy") << QStringLiteral("The whole answer") << false << int(QAccessible::Description);
+        QTest::newRow("answer's code copy")
+            << QStringLiteral("chat")
+            << QStringList{QStringLiteral("pick conversationItem conversationId=") + testing::kAnsweredConversation}
+            << QStringLiteral("copyButton") << QStringLiteral("This code block") << false << int(QAccessible::Description);
+        QTest::newRow("phone canvas row's draft chip")
+            << QStringLiteral("home")
+            << QStringList{QStringLiteral("click chatMenuButton"), QStringLiteral("click drawerCanvasShortcut")}
+            << QStringLiteral("canvasItem text=Q3 summary for the board") << QStringLiteral("Draft") << true
+            << int(QAccessible::Description);
         QTest::newRow("phone drive row's status chip")
             << QStringLiteral("drive") << QStringList() << QStringLiteral("knowledgeStatusChip")
             << QStringLiteral("AI ready: Meeting notes 28.md")
@@ -760,6 +782,17 @@ private Q_SLOTS:
             if (how == QLatin1String("click")) {
                 QVERIFY2(app.waitFor(what), qPrintable(step));
                 item = app.find(what);
+            } else if (how == QLatin1String("type")) {
+                // "type NAME TEXT": TEXT typed into the field called NAME, then Return.
+                QVERIFY2(app.waitFor(what), qPrintable(step));
+                QVERIFY(testing::waitUntilStill(window));
+                QQuickItem *field = app.find(what);
+                QQuickItem *input = field->findChild<QQuickItem *>(QStringLiteral("textFieldInput"));
+                QVERIFY(testing::tabTo(window, input ? input : field, 20));
+                for (const QChar c : words.at(2))
+                    QTest::keyClick(&window, c.toLatin1());
+                QTest::keyClick(&window, Qt::Key_Return);
+                continue;
             } else {
                 const QString pair = QStringList(words.mid(2)).join(u' ');
                 const qsizetype equals = pair.indexOf(u'=');
