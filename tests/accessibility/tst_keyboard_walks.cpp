@@ -479,6 +479,29 @@ private Q_SLOTS:
         QTRY_VERIFY(focusInside(window, sources));
     }
 
+    // A classic conversation is shown, not continued: its Send, still a
+    // stop of Tab for the tooltip that says why, reads as disabled.
+    void classicConversationsSendReadsDisabled()
+    {
+        testing::SignedInApp app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDestination(QStringLiteral("chat"), QStringLiteral("desktopChatScreen")));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = shownWith(window, QStringLiteral("conversationItem"), "conversationId", QStringLiteral("conv-101")))
+                    != nullptr);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, clickableIn(row), 60));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(app.find(QStringLiteral("classicMessageList")));
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *send = app.find(QStringLiteral("sendButtonArea"));
+        QVERIFY(testing::tabTo(window, send, 40));
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(send);
+        QVERIFY(node);
+        QVERIFY(node->state().disabled);
+        QVERIFY(!node->text(QAccessible::Description).isEmpty());
+    }
+
     // A member's AI access by the keyboard: Tab to the row's switch, Space
     // turns it over; the reader hears a check box on or off, and the
     // service hears the change.
