@@ -296,6 +296,47 @@ private Q_SLOTS:
                     .body.contains("Summarise the leave policy"));
     }
 
+    // The sidebar's "Start a new chat", pressed from the home or from an
+    // open conversation, gives the keyboard to the new chat's prompt: what
+    // is typed next goes into it.
+    void sidebarsNewChatGivesThePromptTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("fromChat");
+        QTest::newRow("from the home") << false;
+        QTest::newRow("from a conversation") << true;
+    }
+    void sidebarsNewChatGivesThePromptTheKeyboard()
+    {
+        QFETCH(bool, fromChat);
+        testing::SignedInApp app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.waitFor(QStringLiteral("sidebarNewChat")));
+        QTRY_VERIFY(app.app().navigatorSettled());
+        QVERIFY(testing::waitUntilStill(window));
+        if (fromChat) {
+            QVERIFY(testing::tabTo(window, app.find(QStringLiteral("sidebarItem_chat"))));
+            QTest::keyClick(&window, Qt::Key_Return);
+            QVERIFY(app.waitFor(QStringLiteral("desktopChatScreen")));
+            QQuickItem *row = nullptr;
+            QTRY_VERIFY((row = shownWith(window, QStringLiteral("conversationItem"), "conversationId",
+                                         QStringLiteral("conv-101"))) != nullptr);
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY(testing::tabTo(window, clickableIn(row)));
+            QTest::keyClick(&window, Qt::Key_Return);
+            QTRY_VERIFY(row->property("isSelected").toBool());
+            QVERIFY(testing::waitUntilStill(window));
+        }
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("sidebarNewChat")), 80));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QQuickItem *field = nullptr;
+        QTRY_VERIFY((field = app.find(QStringLiteral("composerField"))) != nullptr && field->hasActiveFocus());
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(field->hasActiveFocus());
+        for (const QChar c : QStringLiteral("Hello"))
+            QTest::keyClick(&window, c.toLatin1());
+        QCOMPARE(field->property("text").toString(), QStringLiteral("Hello"));
+    }
+
     // The drive: into a folder from its row (its first row then has the
     // keyboard, and Down moves it on), a file's menu from its row
     // (Shift+F10), renamed through the menu and the name dialog; the focus
