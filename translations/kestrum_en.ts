@@ -51,6 +51,16 @@
         <source>Copy agent</source>
         <translation>Copy agent</translation>
     </message>
+    <message id="a11y_copy_of_answer">
+        <source>The whole answer</source>
+        <extracomment>Told after &quot;Copy&quot; under an answer: what it copies</extracomment>
+        <translation>The whole answer</translation>
+    </message>
+    <message id="a11y_copy_of_code">
+        <source>This code block</source>
+        <extracomment>Told after &quot;Copy&quot; on a code block of an answer: what it copies</extracomment>
+        <translation>This code block</translation>
+    </message>
     <message id="a11y_enhance_prompt">
         <source>Enhance prompt</source>
         <translation>Enhance prompt</translation>

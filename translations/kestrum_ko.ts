@@ -51,6 +51,16 @@
         <source>Copy agent</source>
         <translation>에이전트 복사</translation>
     </message>
+    <message id="a11y_copy_of_answer">
+        <source>The whole answer</source>
+        <extracomment>Told after &quot;Copy&quot; under an answer: what it copies</extracomment>
+        <translation>답변 전체</translation>
+    </message>
+    <message id="a11y_copy_of_code">
+        <source>This code block</source>
+        <extracomment>Told after &quot;Copy&quot; on a code block of an answer: what it copies</extracomment>
+        <translation>이 코드 블록</translation>
+    </message>
     <message id="a11y_enhance_prompt">
         <source>Enhance prompt</source>
         <translation>프롬프트 개선</translation>

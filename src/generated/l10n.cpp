@@ -16,6 +16,8 @@ enum Index : int {
     k_a11y_code_digit,
     k_a11y_collapse_folder,
     k_a11y_copy_agent,
+    k_a11y_copy_of_answer,
+    k_a11y_copy_of_code,
     k_a11y_enhance_prompt,
     k_a11y_expand_folder,
     k_a11y_inline_code,
@@ -2389,6 +2391,8 @@ constexpr S::Message kMessages[] = {
     {"a11y_code_digit", u"Digit %1 of %2", "int int"},
     {"a11y_collapse_folder", u"Collapse %1", "text"},
     {"a11y_copy_agent", u"Copy agent", ""},
+    {"a11y_copy_of_answer", u"The whole answer", ""},
+    {"a11y_copy_of_code", u"This code block", ""},
     {"a11y_enhance_prompt", u"Enhance prompt", ""},
     {"a11y_expand_folder", u"Expand %1", "text"},
     {"a11y_inline_code", u"Inline code", ""},
@@ -4777,6 +4781,10 @@ QString S::a11y_collapse_folder(const QString &arg1) const
 { return lookup(k_a11y_collapse_folder, arg1); }
 QString S::a11y_copy_agent() const
 { return lookup(k_a11y_copy_agent); }
+QString S::a11y_copy_of_answer() const
+{ return lookup(k_a11y_copy_of_answer); }
+QString S::a11y_copy_of_code() const
+{ return lookup(k_a11y_copy_of_code); }
 QString S::a11y_enhance_prompt() const
 { return lookup(k_a11y_enhance_prompt); }
 QString S::a11y_expand_folder(const QString &arg1) const

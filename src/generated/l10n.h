@@ -54,6 +54,8 @@ public:
     QString a11y_code_digit(qint64 arg1, qint64 arg2) const;
     QString a11y_collapse_folder(const QString &arg1) const;
     QString a11y_copy_agent() const;
+    QString a11y_copy_of_answer() const;
+    QString a11y_copy_of_code() const;
     QString a11y_enhance_prompt() const;
     QString a11y_expand_folder(const QString &arg1) const;
     QString a11y_inline_code() const;

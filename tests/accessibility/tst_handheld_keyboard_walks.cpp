@@ -960,6 +960,9 @@ private Q_SLOTS:
         QVERIFY(picker);
         const QString current = picker->property("text").toString();
         QVERIFY(testing::tabTo(window, picker, 80));
+        // A screen reader hears whose role it is.
+        QCOMPARE(QAccessible::queryAccessibleInterface(picker)->text(QAccessible::Description),
+                 QString::fromUtf8("이소라"));
         app.key(Qt::Key_Return);
         QQuickItem *first = nullptr;
         QTRY_VERIFY((first = app.find(QStringLiteral("memberRoleOption_Admin"))) != nullptr);

@@ -296,6 +296,47 @@ private Q_SLOTS:
                     .body.contains("Summarise the leave policy"));
     }
 
+    // The sidebar's "Start a new chat", pressed from the home or from an
+    // open conversation, gives the keyboard to the new chat's prompt: what
+    // is typed next goes into it.
+    void sidebarsNewChatGivesThePromptTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("fromChat");
+        QTest::newRow("from the home") << false;
+        QTest::newRow("from a conversation") << true;
+    }
+    void sidebarsNewChatGivesThePromptTheKeyboard()
+    {
+        QFETCH(bool, fromChat);
+        testing::SignedInApp app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.waitFor(QStringLiteral("sidebarNewChat")));
+        QTRY_VERIFY(app.app().navigatorSettled());
+        QVERIFY(testing::waitUntilStill(window));
+        if (fromChat) {
+            QVERIFY(testing::tabTo(window, app.find(QStringLiteral("sidebarItem_chat"))));
+            QTest::keyClick(&window, Qt::Key_Return);
+            QVERIFY(app.waitFor(QStringLiteral("desktopChatScreen")));
+            QQuickItem *row = nullptr;
+            QTRY_VERIFY((row = shownWith(window, QStringLiteral("conversationItem"), "conversationId",
+                                         QStringLiteral("conv-101"))) != nullptr);
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY(testing::tabTo(window, clickableIn(row)));
+            QTest::keyClick(&window, Qt::Key_Return);
+            QTRY_VERIFY(row->property("isSelected").toBool());
+            QVERIFY(testing::waitUntilStill(window));
+        }
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("sidebarNewChat")), 80));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QQuickItem *field = nullptr;
+        QTRY_VERIFY((field = app.find(QStringLiteral("composerField"))) != nullptr && field->hasActiveFocus());
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(field->hasActiveFocus());
+        for (const QChar c : QStringLiteral("Hello"))
+            QTest::keyClick(&window, c.toLatin1());
+        QCOMPARE(field->property("text").toString(), QStringLiteral("Hello"));
+    }
+
     // The drive: into a folder from its row (its first row then has the
     // keyboard, and Down moves it on), a file's menu from its row
     // (Shift+F10), renamed through the menu and the name dialog; the focus
@@ -479,6 +520,29 @@ private Q_SLOTS:
         QTRY_VERIFY(focusInside(window, sources));
     }
 
+    // A classic conversation is shown, not continued: its Send, still a
+    // stop of Tab for the tooltip that says why, reads as disabled.
+    void classicConversationsSendReadsDisabled()
+    {
+        testing::SignedInApp app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDestination(QStringLiteral("chat"), QStringLiteral("desktopChatScreen")));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = shownWith(window, QStringLiteral("conversationItem"), "conversationId", QStringLiteral("conv-101")))
+                    != nullptr);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, clickableIn(row), 60));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(app.find(QStringLiteral("classicMessageList")));
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *send = app.find(QStringLiteral("sendButtonArea"));
+        QVERIFY(testing::tabTo(window, send, 40));
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(send);
+        QVERIFY(node);
+        QVERIFY(node->state().disabled);
+        QVERIFY(!node->text(QAccessible::Description).isEmpty());
+    }
+
     // A member's AI access by the keyboard: Tab to the row's switch, Space
     // turns it over; the reader hears a check box on or off, and the
     // service hears the change.
@@ -644,8 +708,8 @@ private Q_SLOTS:
         }
     }
 
-    // The members page: every member's AI switch and role button name the
-    // member, by the name or, for one invited and not yet signed up, by the
+    // The members page: every member's AI switch, groups ("None", "1 Group")
+    // and role button name the member, by the name or, for one invited and not yet signed up, by the
     // address.
     void everyMembersControlsNameTheMember()
     {
@@ -666,7 +730,7 @@ private Q_SLOTS:
                 ++switches;
                 const QString said = testing::accessibleNameOf(item);
                 QVERIFY2(!said.trimmed().endsWith(u':'), qPrintable(name + QStringLiteral(": ") + said));
-            } else if (name.startsWith(QLatin1String("memberRowRoleButton_"))) {
+            } else if (name.startsWith(QLatin1String("memberRowRoleButton_")) || name == QLatin1String("memberRowGroupsButton")) {
                 QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
                 QVERIFY2(node && !node->text(QAccessible::Description).isEmpty(), qPrintable(name));
             }
@@ -718,6 +782,28 @@ private Q_SLOTS:
                                           << QStringLiteral("statsLogPage_2") << QStringLiteral("Page 2 of 19") << false << int(QAccessible::Name);
         QTest::newRow("guide step's button") << QStringLiteral("home") << QStringList() << QStringLiteral("taskViewMore")
                                              << QStringLiteral("View more: Create Canvas") << false << int(QAccessible::Name);
+        QTest::newRow("invitee's remove")
+            << QStringLiteral("settings")
+            << QStringList{QStringLiteral("click settingMenuItem_1"), QStringLiteral("click membersInviteButton"),
+                           QStringLiteral("type addMembersEmailField new.person@kestrum-labs.example")}
+            << QStringLiteral("memberRowRemove_new.person@kestrum-labs.example")
+            << QStringLiteral("new.person@kestrum-labs.example") << false << int(QAccessible::Description);
+        QTest::newRow("canvas row's draft badge")
+            << QStringLiteral("canvas") << QStringList() << QStringLiteral("canvasListItemArea text=Q3 summary for the board")
+            << QStringLiteral("Draft") << false << int(QAccessible::Description);
+        QTest::newRow("answer's copy")
+            << QStringLiteral("chat")
+            << QStringList{QStringLiteral("pick conversationItem conversationId=") + testing::kAnsweredConversation}
+            << QStringLiteral("agentCopy") << QStringLiteral("The whole answer") << false << int(QAccessible::Description);
+        QTest::newRow("answer's code copy")
+            << QStringLiteral("chat")
+            << QStringList{QStringLiteral("pick conversationItem conversationId=") + testing::kAnsweredConversation}
+            << QStringLiteral("copyButton") << QStringLiteral("This code block") << false << int(QAccessible::Description);
+        QTest::newRow("phone canvas row's draft chip")
+            << QStringLiteral("home")
+            << QStringList{QStringLiteral("click chatMenuButton"), QStringLiteral("click drawerCanvasShortcut")}
+            << QStringLiteral("canvasItem text=Q3 summary for the board") << QStringLiteral("Draft") << true
+            << int(QAccessible::Description);
         QTest::newRow("phone drive row's status chip")
             << QStringLiteral("drive") << QStringList() << QStringLiteral("knowledgeStatusChip")
             << QStringLiteral("AI ready: Meeting notes 28.md")
@@ -760,6 +846,17 @@ private Q_SLOTS:
             if (how == QLatin1String("click")) {
                 QVERIFY2(app.waitFor(what), qPrintable(step));
                 item = app.find(what);
+            } else if (how == QLatin1String("type")) {
+                // "type NAME TEXT": TEXT typed into the field called NAME, then Return.
+                QVERIFY2(app.waitFor(what), qPrintable(step));
+                QVERIFY(testing::waitUntilStill(window));
+                QQuickItem *field = app.find(what);
+                QQuickItem *input = field->findChild<QQuickItem *>(QStringLiteral("textFieldInput"));
+                QVERIFY(testing::tabTo(window, input ? input : field, 20));
+                for (const QChar c : words.at(2))
+                    QTest::keyClick(&window, c.toLatin1());
+                QTest::keyClick(&window, Qt::Key_Return);
+                continue;
             } else {
                 const QString pair = QStringList(words.mid(2)).join(u' ');
                 const qsizetype equals = pair.indexOf(u'=');

@@ -15,6 +15,8 @@ Clickable {
     objectName: "canvasItem"
     height: 70 * Theme.hUnit
     text: root.row.title
+    // A screen reader hears the "Draft" the chip shows after the title.
+    accessibleDescription: root.row.draft ? draftText.text : ""
     onClicked: root.tapped()
     opacity: root.row.animated ? 0 : 1
 

@@ -44,6 +44,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
+            accessibleDescription: qsTrId("a11y_copy_of_code")
             onClicked: root.viewState.copyPlain(root.code)
         }
         Rectangle {

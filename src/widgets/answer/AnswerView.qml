@@ -229,6 +229,7 @@ Item {
     CopyButton {
         id: copyButton
         objectName: "answerCopy"
+        accessibleDescription: qsTrId("a11y_copy_of_answer")
         y: root.layout.contentHeight + AnswerLooks.blockSpacing()
         visible: root.copyAction && viewState.showsActions
         onClicked: viewState.copyAll()

@@ -163,6 +163,7 @@ Item {
                 height: 32 * Theme.hUnit
                 visible: root.row.opensGroups
                 text: root.row.handheldGroupsLabel
+                accessibleDescription: root.row.showsName ? root.row.nameLine : root.row.emailLine
                 accessibleRole: Accessible.ButtonMenu
                 hasMenu: true
                 onClicked: groupMenu.open()
@@ -294,7 +295,8 @@ Item {
                 width: pickerRow.width
                 height: 32 * Theme.hUnit
                 text: root.row.roleLabel
-                accessibleDescription: qsTrId("setting_members_table_header_role")
+                // Whose role it is: the member's name, or the address of one not signed up yet.
+                accessibleDescription: root.row.showsName ? root.row.nameLine : root.row.emailLine
                 hasMenu: true
                 onClicked: roleMenu.open()
                 onMenuRequested: roleMenu.open()

@@ -191,6 +191,14 @@ void DesktopNavigationProvider::triggerNewConversation()
     publish(std::move(next));
 }
 
+bool DesktopNavigationProvider::takeNewConversationTrigger(int trigger)
+{
+    if (trigger <= m_newConversationTriggerTaken)
+        return false;
+    m_newConversationTriggerTaken = trigger;
+    return true;
+}
+
 void DesktopNavigationProvider::openChat(const QString &conversationId)
 {
     navigateToChat(idOrNone(conversationId));

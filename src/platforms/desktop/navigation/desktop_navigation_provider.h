@@ -46,6 +46,11 @@ public:
     Q_INVOKABLE void clearInitialSettingsPage();
     Q_INVOKABLE void clearSelectedConversation();
     Q_INVOKABLE void triggerNewConversation();
+    // A chat screen takes the new-conversation request numbered `trigger`:
+    // true the first time that request (or a later one) is taken, so only
+    // one screen acts on it (the one made for it gives its prompt the
+    // keyboard).
+    bool takeNewConversationTrigger(int trigger);
 
     // QML forms of the operations that take an optional id ("" is none).
     Q_INVOKABLE void openChat(const QString &conversationId);
@@ -72,6 +77,7 @@ private:
     void publish(DesktopNavigationState next);
 
     core::Container &m_container;
+    int m_newConversationTriggerTaken = 0;
 };
 
 } // namespace kestrum

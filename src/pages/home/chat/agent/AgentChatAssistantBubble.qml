@@ -142,6 +142,7 @@ Column {
             width: 28 * Theme.wUnit
             height: 28 * Theme.wUnit
             text: qsTrId("canvas_button_copy")
+            accessibleDescription: qsTrId("a11y_copy_of_answer")
             focusRingRadius: 6 * Theme.wUnit
             onClicked: root.bubble.copyAnswer()
             AgentIcon { anchors.centerIn: parent; width: 18 * Theme.wUnit; height: 18 * Theme.wUnit; path: "assets/app/svg/new_copy_icon.svg" }

@@ -87,6 +87,8 @@ Rectangle {
         id: area
         objectName: "canvasListItemArea"
         text: root.title
+        // A screen reader hears the "Draft" the badge shows after the title.
+        accessibleDescription: root.isDraft ? draftText.text : ""
         accessibleRole: Accessible.ListItem
         selected: root.selected
         focusRingRadius: root.radius

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Kestrum
 
 // The desktop chat destination: the conversation panel with a 1 px divider
@@ -32,12 +33,14 @@ Rectangle {
                                                  DesktopNavigationProvider.state.newConversationTrigger)
         onNewConversationRequested: content.contentState.startNewConversation()
         onScrollListToTop: panel.scrollToTop()
+        onPromptKeyboardWanted: content.takeKeyboard()
         onNotice: (text, withCheck) => ToastHelper.showSuccess(text, withCheck ? "assets/app/svg/check_icon.svg" : "")
         // It hears the chat content itself: the conversation the content
         // creates goes to the top of the list, selected.
         chatContent: content.contentState
     }
     onSelectedConversationIdChanged: screenState.conversationRequested(root.selectedConversationId)
+    StackView.onActivated: screenState.shown()
 
     // The sidebar's new-chat requests.
     readonly property int newConversationTrigger: DesktopNavigationProvider.state.newConversationTrigger

@@ -31,6 +31,7 @@ void ChatScreenState::started()
     attach();
     if (m_beginPending) {
         m_beginPending = false;
+        takeBeginTrigger();
         firstLoad(!m_lastRequested.isEmpty());
     }
 }
@@ -92,7 +93,23 @@ void ChatScreenState::begin(const QString &conversationId, int newConversationTr
         m_beginPending = true;
         return;
     }
+    takeBeginTrigger();
     firstLoad(!conversationId.isEmpty());
+}
+
+void ChatScreenState::takeBeginTrigger()
+{
+    if (container()
+        && container()->get<DesktopNavigationProvider>().takeNewConversationTrigger(m_view.lastNewConversationTrigger))
+        m_promptWanted = true;
+}
+
+void ChatScreenState::shown()
+{
+    if (!m_promptWanted)
+        return;
+    m_promptWanted = false;
+    Q_EMIT promptKeyboardWanted();
 }
 
 void ChatScreenState::firstLoad(bool clearNavigation)
@@ -130,6 +147,8 @@ void ChatScreenState::newConversationTriggered(int trigger)
     if (trigger <= 0 || trigger == m_view.lastNewConversationTrigger)
         return;
     changeView(m_view, [trigger](ChatScreenView &next) { next.lastNewConversationTrigger = trigger; });
+    if (container())
+        container()->get<DesktopNavigationProvider>().takeNewConversationTrigger(trigger);
     createNewConversation();
 }
 

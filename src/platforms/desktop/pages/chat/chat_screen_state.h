@@ -74,6 +74,9 @@ public:
     // The navigation's new-conversation counter; a value not seen before
     // (and above 0) starts a new conversation.
     Q_INVOKABLE void newConversationTriggered(int trigger);
+    // The screen has come in (its entrance ended): a screen made for a new
+    // conversation the sidebar asked for tells its prompt to take the keyboard.
+    Q_INVOKABLE void shown();
 
     Q_INVOKABLE void openCanvas(const QString &canvasId, const QString &title, const QString &conversationId);
     // A message's canvas card: its canvas id ("" while the service has not
@@ -91,6 +94,9 @@ Q_SIGNALS:
     void newConversationRequested();
     // The list is to scroll to its top.
     void scrollListToTop();
+    // The screen, made for a new conversation the sidebar asked for, has
+    // come in: the prompt takes the keyboard.
+    void promptKeyboardWanted();
     // A toast: the text, and whether it carries the check icon.
     void notice(const QString &text, bool withCheck);
 
@@ -113,6 +119,12 @@ private:
     QString m_lastRequested;
     bool m_screenAttached = false;
     bool m_beginPending = false;
+    // Made for a new conversation the sidebar asked for: its prompt takes
+    // the keyboard once the screen has come in.
+    bool m_promptWanted = false;
+    // Asks the navigation whether the new-conversation request the screen
+    // began with is still untaken, and notes that the prompt then wants the keyboard.
+    void takeBeginTrigger();
     bool m_clearNavigationOnLoad = false;
 };
 

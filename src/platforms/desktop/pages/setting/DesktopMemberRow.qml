@@ -174,6 +174,7 @@ Item {
                 visible: root.row.showsGroups
                 enabled: root.row.hasGroupButton
                 text: root.row.groupsLabel
+                accessibleDescription: root.row.showsName ? root.row.nameLine : root.row.emailLine
                 accessibleRole: Accessible.ButtonMenu
                 onClicked: groupPopup.opened ? groupPopup.close() : groupPopup.open()
             }

@@ -243,6 +243,9 @@ Item {
                     anchors.fill: parent
                     accessibleName: root.composer.isStreaming ? qsTrId("a11y_stop_answer") : qsTrId("a11y_send_prompt")
                     accessibleDescription: root.composer.isOutdated ? qsTrId("toast_assistant_old_conversation_outdated") : ""
+                    // Kept enabled for the tooltip that says why nothing
+                    // sends; read as disabled while it is so.
+                    readonly property bool readsDisabled: root.composer.isOutdated
                     focusRingRadius: sendButton.radius
                     onClicked: root.composer.tapSend()
                     ToolTip.visible: root.composer.isOutdated && sendArea.hovered

@@ -81,6 +81,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             icon: "assets/app/svg/copy_icon.svg"
             text: qsTrId("canvas_button_copy")
+            accessibleDescription: qsTrId("a11y_copy_of_answer")
             onClicked: messageState.copy()
         }
 

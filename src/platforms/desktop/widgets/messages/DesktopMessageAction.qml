@@ -11,6 +11,8 @@ Rectangle {
     property color iconColor
     // What a screen reader calls it.
     property alias text: area.text
+    // What it acts on, read after the name.
+    property alias accessibleDescription: area.accessibleDescription
 
     signal clicked
 

@@ -143,6 +143,7 @@ Column {
             Clickable {
                 anchors.fill: parent
                 text: qsTrId("canvas_button_copy")
+                accessibleDescription: qsTrId("a11y_copy_of_answer")
                 focusRingRadius: 6
                 onClicked: root.bubble.copyAnswer()
             }
