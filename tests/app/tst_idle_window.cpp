@@ -3,8 +3,10 @@
 // dialog, preview and panel is opened and closed again; then the window is
 // left alone for two seconds and must draw nothing: no frame, and no move
 // of the animations' clock (in the program an animation that runs draws a
-// frame at every move, also when its item is hidden). A row that fails
-// names what it opened and what still runs.
+// frame at every move, also when its item is hidden). The last rows watch
+// with a sheet, a dialog, a preview of each kind or a finished answer still
+// open, and close it after. A row that fails names what it opened and what
+// still runs.
 
 #include "harness/idle_window.h"
 #include "harness/quick_items.h"
@@ -144,6 +146,14 @@ void checkIdleAfter(testing::SignedInApp &app, const QStringList &steps)
                                              .arg(QString::fromLatin1(QTest::currentDataTag()), idleness.describe())));
 }
 
+// Runs the row's closing steps after its watch, so that the next row starts
+// from the screen under what the row opened.
+void closeAfter(testing::SignedInApp &app, const QStringList &closing)
+{
+    for (const QString &step : closing)
+        QVERIFY2(runStep(app, step), qPrintable(QStringLiteral("could not close: ") + step));
+}
+
 QStringList steps(std::initializer_list<const char *> list)
 {
     QStringList out;
@@ -161,6 +171,18 @@ QStringList steps(std::initializer_list<const char *> list)
     {                                                                                                                  \
         QFETCH(QStringList, steps);                                                                                    \
         checkIdleAfter(*m_app, steps);                                                                                 \
+    }
+
+// Rows that watch the window while what they opened still shows, and close
+// it after the watch.
+#define KESTRUM_IDLE_OPEN_ROWS(name)                                                                                   \
+    void name()                                                                                                        \
+    {                                                                                                                  \
+        QFETCH(QStringList, steps);                                                                                    \
+        QFETCH(QStringList, closing);                                                                                  \
+        checkIdleAfter(*m_app, steps);                                                                                 \
+        if (!QTest::currentTestFailed())                                                                               \
+            closeAfter(*m_app, closing);                                                                               \
     }
 
 class TestIdleDesktopWindow : public QObject {
@@ -253,6 +275,36 @@ private Q_SLOTS:
     }
     KESTRUM_IDLE_ROWS(agentsAndSettings)
 
+    // Still open while the window is watched: a dialog, a preview of each
+    // kind (its viewer showing the file) and a finished answer.
+    void whileOpen_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("closing");
+        QTest::newRow("new folder dialog open")
+            << steps({"open drive", "wait desktopKnowledgeContent", "click desktopNewButton", "click desktopNewAddFolder",
+                      "wait desktopFolderNameSave"})
+            << steps({"key Escape", "gone desktopFolderNameSave"});
+        const std::pair<const char *, const char *> previews[] = {
+            {"Leave policy 2026.docx", "filePreviewPage"},  {"2026 예산안.xlsx", "sheetWorkbookView"},
+            {"Product launch deck.pptx", "pptxDeckView"},   {"Security handbook.pdf", "filePreviewPdf"},
+            {"Office floor plan.png", "filePreviewImage"},  {"Welcome chime.wav", "filePreviewAudio"},
+            {"Launch teaser.avi", "filePreviewVideo"},      {"budget_check.py", "filePreviewText"},
+            {"Onboarding guide.md", "filePreviewMarkdown"}};
+        for (const auto &[file, viewer] : previews) {
+            QTest::newRow(qPrintable(QStringLiteral("preview of %1 open").arg(QString::fromUtf8(file))))
+                << QStringList{QStringLiteral("twice desktopKnowledgeFileRow name=Team library"),
+                               QStringLiteral("twice desktopKnowledgeFileRow name=") + QString::fromUtf8(file),
+                               QStringLiteral("wait ") + QLatin1String(viewer)}
+                << steps({"click filePreviewClose", "gone filePreviewTitle", "click desktopAllFilesItem"});
+        }
+        QTest::newRow("finished answer open")
+            << steps({"open chat", "wait desktopChatScreen", "click composerField", "type Summarize the leave policy",
+                      "key Return", "settle agentCopy"})
+            << steps({"open home", "wait desktopHomeContent"});
+    }
+    KESTRUM_IDLE_OPEN_ROWS(whileOpen)
+
 private:
     std::unique_ptr<testing::SignedInApp> m_app;
 };
@@ -344,6 +396,38 @@ private Q_SLOTS:
         QTest::newRow("chat") << steps({"tab 0", "wait chatPage"});
     }
     KESTRUM_IDLE_ROWS(settingsAndAgents)
+
+    // Still open while the window is watched: bottom sheets, a preview of
+    // each kind (its viewer showing the file) and a finished answer.
+    void whileOpen_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("closing");
+        QTest::newRow("workspaces sheet open")
+            << steps({"click chatWorkspaceButton", "wait workspaceSheetHeader"})
+            << steps({"key Escape", "gone workspaceSheetHeader"});
+        QTest::newRow("finished answer open")
+            << steps({"click homeContentPrompt", "type Summarize the leave policy", "click homeContentSend",
+                      "settle agentCopy"})
+            << steps({"click chatCloseButton", "wait homeContentPrompt"});
+        QTest::newRow("item sheet open")
+            << steps({"tab 1", "wait knowledgeScreen", "click knowledgeItemMore", "wait knowledgeFileSheetTitle"})
+            << steps({"key Escape", "gone knowledgeFileSheetTitle"});
+        // Word, workbook, deck, PDF, picture, sound, video, code and markdown.
+        const std::pair<const char *, const char *> previews[] = {
+            {"kn-demo-01", "previewPage"},    {"kn-demo-02", "previewPage"},  {"kn-demo-03", "previewPage"},
+            {"kn-demo-04", "filePreviewPdf"}, {"kn-demo-05", "previewImage"}, {"kn-demo-06", "previewAudio"},
+            {"kn-demo-07", "previewVideo"},   {"kn-demo-08", "previewCode"},  {"kn-demo-09", "previewPage"}};
+        for (const auto &[item, viewer] : previews) {
+            QTest::newRow(qPrintable(QStringLiteral("preview of %1 open").arg(QLatin1String(item))))
+                << QStringList{QStringLiteral("press knowledgeItemRow itemId=fd-demo"),
+                               QStringLiteral("press knowledgeItemRow itemId=") + QLatin1String(item),
+                               QStringLiteral("wait ") + QLatin1String(viewer)}
+                << steps({"click filePreviewSheetClose", "gone filePreviewSheetClose", "click knowledgeFolderBack"});
+        }
+        QTest::newRow("chat again") << steps({"tab 0", "wait chatPage"}) << QStringList{};
+    }
+    KESTRUM_IDLE_OPEN_ROWS(whileOpen)
 
     // A press a step makes waits until the stack of a tab has brought its
     // page in: pressed during the entrance, the back button never hears it.
