@@ -140,6 +140,20 @@ private:
 
 const QStringList kLooping{QStringLiteral("previewLoadingView"), QStringLiteral("previewPageCover")};
 
+// The demo PDF of "Team library" opened from its row, fitted and standing
+// still; null when it does not get there.
+QQuickItem *openFittedPdf(Phone &phone)
+{
+    if (!phone.openTeamLibrary() || !phone.tap(u"kn-demo-04"_qs))
+        return nullptr;
+    QQuickItem *pdf = nullptr;
+    if (!QTest::qWaitFor([&] { return (pdf = phone.shown(u"filePreviewPdf"_qs)); }, 30000)
+        || !QTest::qWaitFor([&] { return pdf->property("fittedScale").toReal() > 0; }, 20000)
+        || !waitUntilStill(phone.window(), kLooping, 10000))
+        return nullptr;
+    return pdf;
+}
+
 void addLocales()
 {
     QTest::addColumn<QString>("locale");
@@ -344,12 +358,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, input);
         Phone phone;
-        QVERIFY(phone.openTeamLibrary());
-        QVERIFY(phone.tap(u"kn-demo-04"_qs));
-        QQuickItem *pdf = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (pdf = phone.shown(u"filePreviewPdf"_qs)); }, 30000));
-        QVERIFY(QTest::qWaitFor([&] { return pdf->property("fittedScale").toReal() > 0; }, 20000));
-        QVERIFY(waitUntilStill(phone.window(), kLooping, 10000));
+        QQuickItem *pdf = openFittedPdf(phone);
+        QVERIFY(pdf);
         const auto zoom = [&] { return pdf->property("zoom").toReal(); };
         QCOMPARE(zoom(), 1.0);
         QQuickWindow &window = phone.window();
@@ -451,12 +461,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, input);
         Phone phone;
-        QVERIFY(phone.openTeamLibrary());
-        QVERIFY(phone.tap(u"kn-demo-04"_qs));
-        QQuickItem *pdf = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (pdf = phone.shown(u"filePreviewPdf"_qs)); }, 30000));
-        QVERIFY(QTest::qWaitFor([&] { return pdf->property("fittedScale").toReal() > 0; }, 20000));
-        QVERIFY(waitUntilStill(phone.window(), kLooping, 10000));
+        QQuickItem *pdf = openFittedPdf(phone);
+        QVERIFY(pdf);
         QQuickWindow &window = phone.window();
         for (int i = 0; i < 2; ++i) {
             QQuickItem *zoomIn = phone.shown(u"filePreviewSheet_zoomIn"_qs);
