@@ -658,8 +658,6 @@ KNOWN_DOOR_CROSSINGS = {
         'KnowledgeProvider::fetchShareInformation starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
     ('platforms/desktop/pages/setting/general/desktop_danger_zone_state.cpp', 'listMembers'):
         "awaits the core's task DangerZoneState::listMembers: the core has no plain method for it yet that tells the face its outcome",
-    ('platforms/desktop/pages/setting/group/desktop_groups_content_state.cpp', 'deleteGroups'):
-        "awaits the core's task GroupsPageState::deleteGroups: the core has no plain method for it yet that tells the face its outcome",
     ('platforms/desktop/widgets/composer/DesktopInputPrompt.qml', 'connectFlowFinished'):
         "the view calls the container's AIConnectorsProvider itself: the call waits to move into its screen's core",
     ('platforms/desktop/widgets/folder_name_dialog_state.cpp', 'createFolder'):
