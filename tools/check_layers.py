@@ -520,11 +520,9 @@ NOT_CALLS = {'if', 'for', 'while', 'switch', 'return', 'sizeof', 'catch', 'co_aw
 # Requests faces still start, each a file, a callee and why it cannot move
 # to its core yet; the check reports an entry it no longer finds.
 KNOWN_DOOR_CROSSINGS = {
-    ('app/assets/AssetBuilder.qml', 'pause'):
-        "a media player's own play()/pause(): the view names no C++ type, so the check cannot tell it from PackagedClip::play",
-    ('app/assets/AssetBuilder.qml', 'play'):
-        "a media player's own play()/pause(): the view names no C++ type, so the check cannot tell it from PackagedClip::play",
     ('pages/agent/AgentFormPage.qml', 'chooseTemplate'):
+        "the agent form's state is the provider both layouts share: no core of the form yet",
+    ('pages/agent/AgentFormPage.qml', 'save'):
         "the agent form's state is the provider both layouts share: no core of the form yet",
     ('pages/agent/AgentFormPage.qml', 'enhance'):
         "awaits the core's task ComposerState::enhance: the core has no plain method for it yet that tells the face its outcome",
@@ -542,10 +540,6 @@ KNOWN_DOOR_CROSSINGS = {
         "the screen's only state is the container's SignInScreenProvider: it has no core of the screen yet",
     ('pages/canvas/canvas_list_screen_state.cpp', 'reload'):
         "awaits the core's task CanvasListState::reload: the core has no plain method for it yet that tells the face its outcome",
-    ('pages/file_preview/PreviewMediaPlayer.qml', 'pause'):
-        "a media player's own play()/pause(): the view names no C++ type, so the check cannot tell it from PackagedClip::play",
-    ('pages/file_preview/PreviewMediaPlayer.qml', 'play'):
-        "a media player's own play()/pause(): the view names no C++ type, so the check cannot tell it from PackagedClip::play",
     ('pages/home/chat/ChatPageCanvasDropdown.qml', 'fetchCanvasList'):
         "the view calls the container's CanvasListPageProvider itself: the call waits to move into its screen's core",
     ('pages/home/home_content/home_content_state.cpp', 'complete'):
@@ -582,6 +576,8 @@ KNOWN_DOOR_CROSSINGS = {
         'the workspace popup is desktop only: its member count has no core yet',
     ('platforms/desktop/pages/agent/DesktopAgentFormPage.qml', 'chooseTemplate'):
         "the agent form's state is the provider both layouts share: no core of the form yet",
+    ('platforms/desktop/pages/agent/DesktopAgentFormPage.qml', 'save'):
+        "the agent form's state is the provider both layouts share: no core of the form yet",
     ('platforms/desktop/pages/agent/DesktopAgentFormPage.qml', 'enhance'):
         "awaits the core's task ComposerState::enhance: the core has no plain method for it yet that tells the face its outcome",
     ('platforms/desktop/pages/agent/desktop_agent_form_provider.cpp', 'formView'):
@@ -604,10 +600,6 @@ KNOWN_DOOR_CROSSINGS = {
         "the view calls the container's CanvasListPageProvider itself: the call waits to move into its screen's core",
     ('platforms/desktop/pages/home/DesktopHomeScreen.qml', 'reload'):
         "awaits the core's task CanvasListState::reload: the core has no plain method for it yet that tells the face its outcome",
-    ('platforms/desktop/pages/home/tutorial/DesktopTutorialCollapsed.qml', 'replay'):
-        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
-    ('platforms/desktop/pages/home/tutorial/DesktopTutorialComplete.qml', 'replay'):
-        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
     ('platforms/desktop/pages/home/tutorial/desktop_tutorial_launcher.cpp', 'complete'):
         'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
     ('platforms/desktop/pages/home/tutorial/desktop_tutorial_launcher.cpp', 'load'):
@@ -666,22 +658,12 @@ KNOWN_DOOR_CROSSINGS = {
         'KnowledgeProvider::fetchShareInformation starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
     ('platforms/desktop/pages/setting/general/desktop_danger_zone_state.cpp', 'listMembers'):
         "awaits the core's task DangerZoneState::listMembers: the core has no plain method for it yet that tells the face its outcome",
-    ('platforms/desktop/pages/setting/group/desktop_groups_content_state.cpp', 'deleteGroups'):
-        "awaits the core's task GroupsPageState::deleteGroups: the core has no plain method for it yet that tells the face its outcome",
-    ('platforms/desktop/widgets/composer/ComposerAgentMenu.qml', 'createAgent'):
-        "the view calls the container's AgentApi itself: the call waits to move into its screen's core",
     ('platforms/desktop/widgets/composer/DesktopInputPrompt.qml', 'connectFlowFinished'):
         "the view calls the container's AIConnectorsProvider itself: the call waits to move into its screen's core",
-    ('platforms/desktop/widgets/composer/DesktopInputPrompt.qml', 'createAgent'):
-        "the view calls the container's AgentApi itself: the call waits to move into its screen's core",
     ('platforms/desktop/widgets/folder_name_dialog_state.cpp', 'createFolder'):
         "awaits the core's task KnowledgeItemActions::createFolder: the core has no plain method for it yet that tells the face its outcome",
     ('platforms/desktop/widgets/folder_name_dialog_state.cpp', 'rename'):
         "awaits the core's task KnowledgeItemActions::rename: the core has no plain method for it yet that tells the face its outcome",
-    ('platforms/desktop/widgets/preview/DesktopPreviewMedia.qml', 'pause'):
-        "a media player's own play()/pause(): the view names no C++ type, so the check cannot tell it from PackagedClip::play",
-    ('platforms/desktop/widgets/preview/DesktopPreviewMedia.qml', 'play'):
-        "a media player's own play()/pause(): the view names no C++ type, so the check cannot tell it from PackagedClip::play",
 }
 
 
@@ -958,11 +940,19 @@ def door_crossings(src, table_text, owners=None):
             # is a request when a class with a method of the name starts one
             # with it, and no face or core has one of the name that does not.
             code = strip_qml(text)
+            # The objects the view makes itself, by id: one of a type no
+            # C++ class of the tree stands for (a media player, a view of
+            # QML) starts no request of its own; its QML is read where it is.
+            made = {m.group(2): m.group(1) for m in re.finditer(r'\b([A-Z]\w*)\s*\{[^{}]*?\bid\s*:\s*(\w+)', code)}
             for m in re.finditer(r'(?:\b(\w+)\s*)?\.\s*(\w+)\s*\(', code):
                 name = m.group(2)
                 if name not in names:
                     continue
-                if m.group(1) in classes:
+                if m.group(1) in made and made[m.group(1)] not in classes:
+                    continue
+                if m.group(1) in made:
+                    hit = (in_chain(made[m.group(1)], name, classes), name) in requests
+                elif m.group(1) in classes:
                     hit = (in_chain(m.group(1), name, classes), name) in requests
                 else:
                     hit = not any((owner, name) not in requests
@@ -1056,6 +1046,10 @@ def door_failures():
          False),
         # Views call the core; a view that calls a provider is refused.
         (F + 'DriveFilterMenu.qml', 'Item {\n    onPicked: state.applyFilter()\n}\n', False),
+        ('pages/knowledge/KnowledgeClip.qml', 'Item {\n    MediaPlayer {\n        id: player\n    }\n'
+         '    onVisibleChanged: player.refresh()\n}\n', False),
+        ('pages/knowledge/KnowledgeFilterPanel.qml', 'Item {\n    KnowledgeProvider {\n        id: provider\n    }\n'
+         '    onPicked: provider.refresh()\n}\n', True),
         ('pages/knowledge/KnowledgeFilterSheet.qml', 'Item {\n    onPicked: KnowledgeProvider.refresh()\n}\n', True),
     ]
     known = {(F + 'waiting.cpp', 'applyFilters'): 'on its way', (F + 'gone.cpp', 'refresh'): 'on its way'}

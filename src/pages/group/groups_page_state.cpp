@@ -217,6 +217,20 @@ QCoro::Task<void> GroupsPageState::remove(QString groupId)
         co_await reload();
 }
 
+void GroupsPageState::deleteGroupsUnderCover(QStringList ids)
+{
+    run(coveredDeletion(std::move(ids)), [] {});
+}
+
+QCoro::Task<void> GroupsPageState::coveredDeletion(QStringList ids)
+{
+    HomeProvider &home = container()->get<HomeProvider>();
+    home.setGlobalLoading(true);
+    // Across a reset, so that the loading overlay goes however it ends.
+    if (co_await guarded(core::acrossResets, deleteGroups(std::move(ids))))
+        home.setGlobalLoading(false);
+}
+
 QCoro::Task<std::optional<int>> GroupsPageState::deleteGroups(QStringList ids)
 {
     int deleted = 0;

@@ -118,6 +118,8 @@ protected:
     // `groupsDeleted` hears how many and the list is loaded again. How many
     // went, or none when the workspace was left meanwhile.
     QCoro::Task<std::optional<int>> deleteGroups(QStringList ids);
+    // deleteGroups under the loading overlay, which goes however it ends.
+    void deleteGroupsUnderCover(QStringList ids);
     virtual void groupsDeleted(int count) { Q_UNUSED(count); }
 
     // The layout's texts.
@@ -129,6 +131,7 @@ protected:
                                  std::function<void()> cancelled) = 0;
 
 private:
+    QCoro::Task<void> coveredDeletion(QStringList ids);
     QCoro::Task<void> loadMore();
     QCoro::Task<void> remove(QString groupId);
     void tellLoadFailure();

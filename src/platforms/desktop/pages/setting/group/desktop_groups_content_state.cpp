@@ -2,7 +2,6 @@
 
 #include "app/utils/source_helpers.h"
 #include "core/container.h"
-#include "pages/home/home_provider.h"
 #include "pages/knowledge/group_list_notifier.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/popup_placement.h"
@@ -137,10 +136,7 @@ QCoro::Task<void> DesktopGroupsContentState::removeSelection()
         co_return;
     const QStringList ids = m_look.selection;
     clearSelection();
-    container()->get<HomeProvider>().setGlobalLoading(true);
-    // Across a reset, so that the loading overlay goes however it ends.
-    if (co_await guarded(core::acrossResets, deleteGroups(ids)))
-        container()->get<HomeProvider>().setGlobalLoading(false);
+    deleteGroupsUnderCover(ids);
 }
 
 void DesktopGroupsContentState::groupsDeleted(int count)

@@ -5,6 +5,7 @@
 #include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
+#include "pages/home/home_provider.h"
 #include "pages/knowledge/group_list_notifier.h"
 #include "platforms/desktop/pages/setting/group/desktop_group_member_list_state.h"
 #include "platforms/desktop/pages/setting/group/desktop_groups_content_state.h"
@@ -135,6 +136,8 @@ private Q_SLOTS:
         QTRY_COMPARE(lastToast(), QStringLiteral("2 groups deleted successfully"));
         QTRY_COMPARE(page.rows()->rowCount(), 1);
         QCOMPARE(m_env->standin().requests("DELETE", kGroup).size(), 3);
+        // The loading overlay over the deletion is gone with it.
+        QTRY_VERIFY(!c().get<HomeProvider>().state().isGlobalLoading);
     }
 
     // Where a row's menu opens: above when less than 170 is left below and
