@@ -17,14 +17,16 @@
 //   - BM_PhoneFrameWhileStreaming/above:N: the same on the phone, its list
 //     of the handheld bubbles at 390 x 844.
 // Beside each streaming figure, in the same run and measured the same way,
-// its yardstick (BM_PlainFrameWhileStreaming, BM_PhonePlainFrameWhileStreaming):
-// a plain ListView at the same size over the same session's messages, one
-// plain Text per message (the text the bubble shows as it is revealed), kept
-// at its end as the chat keeps its newest message in view. Each frame
-// measured, in a view and in its yardstick alike, is the one drawn after a
-// step of the reveal (the view's idle frames between two steps, drawn for its
-// animations, are not counted), so both draw the same steps of the same
-// answers. Against 16.7 ms, a frame at 60 Hz.
+// an alternative (BM_AlternativeFrameWhileStreaming,
+// BM_PhoneAlternativeFrameWhileStreaming): a plain ListView at the same size
+// over the same session's messages, one plain Text per message (the text the
+// bubble shows as it is revealed), kept at its end as the chat keeps its
+// newest message in view. It is not a floor (it has measured slower than the
+// desktop view): each step lays the whole answer's text out again, where a
+// view touches only the blocks that changed. Each frame measured, in a view and in the alternative
+// alike, is the one drawn after a step of the reveal (the view's idle frames
+// between two steps, drawn for its animations, are not counted), so both draw
+// the same steps of the same answers. Against 16.7 ms, a frame at 60 Hz.
 //
 //   ./build/release/bin/bench_chat_screen
 
@@ -94,7 +96,7 @@ ListView {
 }
 )";
 
-// The yardstick: one plain Text per message, at the size of `width` x `height`.
+// The alternative: one plain Text per message, at the size of `width` x `height`.
 QByteArray plainListOf(int width, int height)
 {
     return QByteArray(R"(
@@ -320,7 +322,7 @@ void BM_OpenLongConversation(benchmark::State &state)
 }
 BENCHMARK(BM_OpenLongConversation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-enum class View { bubbles, plain };
+enum class View { bubbles, alternative };
 
 // Returns once the reveal has taken its next step, the answer has ended or
 // 5 s have gone by.
@@ -401,11 +403,11 @@ BENCHMARK(BM_FrameWhileStreaming)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);
 
-void BM_PlainFrameWhileStreaming(benchmark::State &state)
+void BM_AlternativeFrameWhileStreaming(benchmark::State &state)
 {
-    streamFrames(state, scene->desktop, kList, View::plain);
+    streamFrames(state, scene->desktop, kList, View::alternative);
 }
-BENCHMARK(BM_PlainFrameWhileStreaming)->Arg(100)->ArgName("above")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_AlternativeFrameWhileStreaming)->Arg(100)->ArgName("above")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_PhoneFrameWhileStreaming(benchmark::State &state)
 {
@@ -413,11 +415,11 @@ void BM_PhoneFrameWhileStreaming(benchmark::State &state)
 }
 BENCHMARK(BM_PhoneFrameWhileStreaming)->Arg(100)->ArgName("above")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
-void BM_PhonePlainFrameWhileStreaming(benchmark::State &state)
+void BM_PhoneAlternativeFrameWhileStreaming(benchmark::State &state)
 {
-    streamFrames(state, scene->phone, kPhoneList, View::plain);
+    streamFrames(state, scene->phone, kPhoneList, View::alternative);
 }
-BENCHMARK(BM_PhonePlainFrameWhileStreaming)
+BENCHMARK(BM_PhoneAlternativeFrameWhileStreaming)
     ->Arg(100)
     ->ArgName("above")
     ->UseManualTime()

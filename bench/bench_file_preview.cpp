@@ -4,11 +4,15 @@
 // under 8 ms), and a deck of 50 slides read from its bytes and drawn to its
 // first slide.
 //
-// Beside them, in the same run and measured the same way, the yardsticks in
-// a second window of the same size: a plain TableView of the same cells, one
-// Text per cell at the grid's default cell size, stepped and flung by the
-// same steps (BM_PlainTableScrollStep, BM_PlainTableScrollFling); and the
-// least a reader of the same deck does (BM_PlainDeckTextToFirstSlide): the
+// Beside them, in the same run and measured the same way, in a second window
+// of the same size: an alternative to the grid, a plain TableView of the same
+// cells, one Text per cell at the grid's default cell size, stepped and flung
+// by the same steps (BM_AlternativeTableScrollStep,
+// BM_AlternativeTableScrollFling). It is not a floor (it has measured several
+// times slower than the grid): it makes and lays out an item per cell that
+// scrolls in, where the grid draws the cells it shows itself. And the floor
+// of the deck, the least a reader of the same deck does
+// (BM_PlainDeckTextToFirstSlide): the
 // same bytes unzipped with the same zip library (QuaZip), the presentation
 // part (where there is one) and every slide's XML read with QXmlStreamReader
 // for its text, and the first slide's text drawn as one Text. It draws no shapes, pictures or
@@ -99,8 +103,8 @@ std::shared_ptr<sheet::SheetWorkbook> bigWorkbook()
     return workbook;
 }
 
-// The yardsticks' window: a plain table of the cells, and a plain text where
-// the deck's first slide would be.
+// The second window: the grid's alternative, a plain table of the cells, and
+// the deck's floor, a plain text where the deck's first slide would be.
 const QByteArray kPlainViews = R"(
 import QtQuick
 Item {
@@ -295,11 +299,11 @@ void BM_SheetGridScrollStep(benchmark::State &state)
 }
 BENCHMARK(BM_SheetGridScrollStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
 
-void BM_PlainTableScrollStep(benchmark::State &state)
+void BM_AlternativeTableScrollStep(benchmark::State &state)
 {
     scrollFrames(state, scene->plainWindow, *scene->plainRoot, *scene->plainTable, 48);
 }
-BENCHMARK(BM_PlainTableScrollStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
+BENCHMARK(BM_AlternativeTableScrollStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 // A fling: half a page per frame.
 void BM_SheetGridScrollFling(benchmark::State &state)
@@ -308,11 +312,11 @@ void BM_SheetGridScrollFling(benchmark::State &state)
 }
 BENCHMARK(BM_SheetGridScrollFling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
 
-void BM_PlainTableScrollFling(benchmark::State &state)
+void BM_AlternativeTableScrollFling(benchmark::State &state)
 {
     scrollFrames(state, scene->plainWindow, *scene->plainRoot, *scene->plainTable, 350);
 }
-BENCHMARK(BM_PlainTableScrollFling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
+BENCHMARK(BM_AlternativeTableScrollFling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
 
 // A deck of 50 slides from its bytes to its first slide on screen: read,
 // handed to the view, first frame drawn.
