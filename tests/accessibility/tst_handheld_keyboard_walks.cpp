@@ -35,6 +35,12 @@ namespace {
 // What keeps moving on the canvas screens.
 const QStringList kLoops{QStringLiteral("canvasChatButtonPing"), QStringLiteral("canvasChatSkeleton")};
 
+bool keyboardInside(QQuickWindow &window, QQuickItem *holder)
+{
+    QQuickItem *focused = window.activeFocusItem();
+    return holder && focused && (focused == holder || holder->isAncestorOf(focused));
+}
+
 class PhoneKeys : public testing::SignedInApp {
 public:
     explicit PhoneKeys(testing::SignedInApp::Options options = {})
@@ -608,6 +614,74 @@ private Q_SLOTS:
                          qPrintable(QStringLiteral("round %1: ").arg(round + 1) + QDebug::toString(window.activeFocusItem())));
             QVERIFY(testing::waitUntilStill(window, loops));
         }
+    }
+
+    // What a press opens takes the keyboard: from the bar's tab `tab`, the
+    // `steps` pressed with Return in turn (the last opens `page`); the
+    // keyboard is then on a named stop inside `page` that shows on screen,
+    // not on the page it covers.
+    void whatOpensTakesTheKeyboard_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("canvas list") << 0 << QStringList{QStringLiteral("chatMenuButton"), QStringLiteral("drawerCanvasShortcut")}
+                                     << QStringLiteral("canvasListPage");
+        QTest::newRow("trash") << 1 << QStringList{QStringLiteral("knowledgeMenuButton"), QStringLiteral("knowledgeMenuEntry_trash")}
+                               << QStringLiteral("trashPage");
+        QTest::newRow("start chat") << 3 << QStringList{QStringLiteral("agentCard"), QStringLiteral("agentStartChat")}
+                                    << QStringLiteral("chatPage");
+    }
+    void whatOpensTakesTheKeyboard()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, page);
+        PhoneKeys app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.chooseTab(tab));
+        for (const QString &step : steps) {
+            QVERIFY2(app.waitFor(step), qPrintable(step));
+            QVERIFY(testing::waitUntilStill(window, kLoops));
+            QVERIFY2(testing::tabTo(window, app.find(step), 120), qPrintable(step));
+            app.key(Qt::Key_Return);
+        }
+        QVERIFY2(app.waitFor(page), qPrintable(page));
+        QVERIFY(testing::waitUntilStill(window, kLoops));
+        QQuickItem *shown = app.find(page);
+        QTRY_VERIFY2(keyboardInside(window, shown), qPrintable(QDebug::toString(window.activeFocusItem())));
+        QQuickItem *focused = window.activeFocusItem();
+        QVERIFY2(!testing::accessibleNameOf(focused).isEmpty(), qPrintable(QDebug::toString(focused)));
+        const QRectF place = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+        QVERIFY2(QRectF(0, 0, window.width(), window.height()).intersects(place), qPrintable(QDebug::toString(place)));
+    }
+
+    // A chat closed by the keyboard: Close goes with the conversation, and
+    // the keyboard goes on to a named stop of the empty chat on screen,
+    // where it stayed on the hidden Close.
+    void closingAChatKeepsTheKeyboardOnScreen()
+    {
+        PhoneKeys app;
+        testing::seedAnsweredConversation(app);
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDrawer());
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = app.shownWith(QStringLiteral("drawerConversationRow"), "conversationId",
+                                         testing::kAnsweredConversation)) != nullptr);
+        QVERIFY(testing::tabTo(window, row, 40));
+        app.key(Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("agentSources")));
+        QTRY_VERIFY(!app.find(QStringLiteral("drawerCanvasShortcut")));
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *close = app.find(QStringLiteral("chatCloseButton"));
+        QVERIFY(testing::tabTo(window, close, 80));
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY(!close->isVisible());
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *focused = nullptr;
+        QTRY_VERIFY((focused = window.activeFocusItem()) != nullptr && focused->isVisible()
+                    && keyboardInside(window, app.find(QStringLiteral("chatPage"))));
+        QVERIFY2(!testing::accessibleNameOf(focused).isEmpty(), qPrintable(QDebug::toString(focused)));
     }
 
     // The drive's page by Tab, from its start (after the tab bar) to the
