@@ -988,6 +988,46 @@ private Q_SLOTS:
         QVERIFY(app.find(QStringLiteral("filePreviewPdf"))->property("byHand").toBool());
         QVERIFY(testing::tabTo(window, document, 10));
         QVERIFY(!testing::accessibleNameOf(document).isEmpty());
+        // Framed while the keyboard holds it; its keys move the pages, zoomed
+        // (from the sheet's button) or not.
+        QTRY_VERIFY(app.find(QStringLiteral("filePreviewPdfFocusFrame")));
+        QQuickItem *pages = nullptr;
+        for (QQuickItem *child : document->childItems()) {
+            if (child->inherits("QQuickTableView"))
+                pages = child;
+        }
+        QVERIFY(pages);
+        const auto at = [&](const char *position) { return pages->property(position).toReal(); };
+        const auto keysMove = [&](const char *position, Qt::Key forward, Qt::Key back) {
+            const qreal start = at(position);
+            app.key(forward);
+            QTRY_VERIFY2(at(position) > start, position);
+            app.key(back);
+            QTRY_COMPARE(at(position), start);
+        };
+        if (pages->property("contentHeight").toReal() > pages->height()) {
+            keysMove("contentY", Qt::Key_PageDown, Qt::Key_PageUp);
+            QVERIFY(!QTest::currentTestFailed());
+            keysMove("contentY", Qt::Key_Down, Qt::Key_Up);
+            QVERIFY(!QTest::currentTestFailed());
+        }
+        QQuickItem *zoomIn = app.find(QStringLiteral("filePreviewSheet_zoomIn"));
+        QVERIFY(testing::tabTo(window, zoomIn, 10));
+        app.key(Qt::Key_Return);
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY(pages->property("contentWidth").toReal() > pages->width() * 1.5);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, document, 10));
+        QVERIFY(app.find(QStringLiteral("filePreviewPdfFocusFrame")));
+        keysMove("contentY", Qt::Key_PageDown, Qt::Key_PageUp);
+        QVERIFY(!QTest::currentTestFailed());
+        keysMove("contentX", Qt::Key_Right, Qt::Key_Left);
+        QVERIFY(!QTest::currentTestFailed());
+        const qreal top = at("contentY");
+        app.key(Qt::Key_End);
+        QTRY_VERIFY(at("contentY") > top);
+        app.key(Qt::Key_Home);
+        QTRY_COMPARE(at("contentY"), pages->property("originY").toReal());
         app.key(Qt::Key_Escape);
         QTRY_VERIFY(!app.find(QStringLiteral("filePreviewPdfView")));
         QTRY_VERIFY2(file == window.activeFocusItem() || file->isAncestorOf(window.activeFocusItem()),
