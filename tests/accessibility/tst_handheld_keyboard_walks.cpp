@@ -1019,6 +1019,7 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(window));
         QVERIFY(testing::tabTo(window, document, 10));
         QVERIFY(app.find(QStringLiteral("filePreviewPdfFocusFrame")));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_pdf_zoomed_framed")).isEmpty());
         keysMove("contentY", Qt::Key_PageDown, Qt::Key_PageUp);
         QVERIFY(!QTest::currentTestFailed());
         keysMove("contentX", Qt::Key_Right, Qt::Key_Left);
