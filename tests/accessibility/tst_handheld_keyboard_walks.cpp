@@ -35,6 +35,12 @@ namespace {
 // What keeps moving on the canvas screens.
 const QStringList kLoops{QStringLiteral("canvasChatButtonPing"), QStringLiteral("canvasChatSkeleton")};
 
+bool keyboardInside(QQuickWindow &window, QQuickItem *holder)
+{
+    QQuickItem *focused = window.activeFocusItem();
+    return holder && focused && (focused == holder || holder->isAncestorOf(focused));
+}
+
 class PhoneKeys : public testing::SignedInApp {
 public:
     explicit PhoneKeys(testing::SignedInApp::Options options = {})
@@ -610,6 +616,74 @@ private Q_SLOTS:
         }
     }
 
+    // What a press opens takes the keyboard: from the bar's tab `tab`, the
+    // `steps` pressed with Return in turn (the last opens `page`); the
+    // keyboard is then on a named stop inside `page` that shows on screen,
+    // not on the page it covers.
+    void whatOpensTakesTheKeyboard_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("canvas list") << 0 << QStringList{QStringLiteral("chatMenuButton"), QStringLiteral("drawerCanvasShortcut")}
+                                     << QStringLiteral("canvasListPage");
+        QTest::newRow("trash") << 1 << QStringList{QStringLiteral("knowledgeMenuButton"), QStringLiteral("knowledgeMenuEntry_trash")}
+                               << QStringLiteral("trashPage");
+        QTest::newRow("start chat") << 3 << QStringList{QStringLiteral("agentCard"), QStringLiteral("agentStartChat")}
+                                    << QStringLiteral("chatPage");
+    }
+    void whatOpensTakesTheKeyboard()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, page);
+        PhoneKeys app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.chooseTab(tab));
+        for (const QString &step : steps) {
+            QVERIFY2(app.waitFor(step), qPrintable(step));
+            QVERIFY(testing::waitUntilStill(window, kLoops));
+            QVERIFY2(testing::tabTo(window, app.find(step), 120), qPrintable(step));
+            app.key(Qt::Key_Return);
+        }
+        QVERIFY2(app.waitFor(page), qPrintable(page));
+        QVERIFY(testing::waitUntilStill(window, kLoops));
+        QQuickItem *shown = app.find(page);
+        QTRY_VERIFY2(keyboardInside(window, shown), qPrintable(QDebug::toString(window.activeFocusItem())));
+        QQuickItem *focused = window.activeFocusItem();
+        QVERIFY2(!testing::accessibleNameOf(focused).isEmpty(), qPrintable(QDebug::toString(focused)));
+        const QRectF place = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+        QVERIFY2(QRectF(0, 0, window.width(), window.height()).intersects(place), qPrintable(QDebug::toString(place)));
+    }
+
+    // A chat closed by the keyboard: Close goes with the conversation, and
+    // the keyboard goes on to a named stop of the empty chat on screen,
+    // where it stayed on the hidden Close.
+    void closingAChatKeepsTheKeyboardOnScreen()
+    {
+        PhoneKeys app;
+        testing::seedAnsweredConversation(app);
+        QQuickWindow &window = app.window();
+        QVERIFY(app.openDrawer());
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = app.shownWith(QStringLiteral("drawerConversationRow"), "conversationId",
+                                         testing::kAnsweredConversation)) != nullptr);
+        QVERIFY(testing::tabTo(window, row, 40));
+        app.key(Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("agentSources")));
+        QTRY_VERIFY(!app.find(QStringLiteral("drawerCanvasShortcut")));
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *close = app.find(QStringLiteral("chatCloseButton"));
+        QVERIFY(testing::tabTo(window, close, 80));
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY(!close->isVisible());
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *focused = nullptr;
+        QTRY_VERIFY((focused = window.activeFocusItem()) != nullptr && focused->isVisible()
+                    && keyboardInside(window, app.find(QStringLiteral("chatPage"))));
+        QVERIFY2(!testing::accessibleNameOf(focused).isEmpty(), qPrintable(QDebug::toString(focused)));
+    }
+
     // The drive's page by Tab, from its start (after the tab bar) to the
     // upload button: a few stops, the list one of them (the row the
     // keyboard was on last), on the drive's top and inside a folder, in
@@ -914,6 +988,47 @@ private Q_SLOTS:
         QVERIFY(app.find(QStringLiteral("filePreviewPdf"))->property("byHand").toBool());
         QVERIFY(testing::tabTo(window, document, 10));
         QVERIFY(!testing::accessibleNameOf(document).isEmpty());
+        // Framed while the keyboard holds it; its keys move the pages, zoomed
+        // (from the sheet's button) or not.
+        QTRY_VERIFY(app.find(QStringLiteral("filePreviewPdfFocusFrame")));
+        QQuickItem *pages = nullptr;
+        for (QQuickItem *child : document->childItems()) {
+            if (child->inherits("QQuickTableView"))
+                pages = child;
+        }
+        QVERIFY(pages);
+        const auto at = [&](const char *position) { return pages->property(position).toReal(); };
+        const auto keysMove = [&](const char *position, Qt::Key forward, Qt::Key back) {
+            const qreal start = at(position);
+            app.key(forward);
+            QTRY_VERIFY2(at(position) > start, position);
+            app.key(back);
+            QTRY_COMPARE(at(position), start);
+        };
+        if (pages->property("contentHeight").toReal() > pages->height()) {
+            keysMove("contentY", Qt::Key_PageDown, Qt::Key_PageUp);
+            QVERIFY(!QTest::currentTestFailed());
+            keysMove("contentY", Qt::Key_Down, Qt::Key_Up);
+            QVERIFY(!QTest::currentTestFailed());
+        }
+        QQuickItem *zoomIn = app.find(QStringLiteral("filePreviewSheet_zoomIn"));
+        QVERIFY(testing::tabTo(window, zoomIn, 10));
+        app.key(Qt::Key_Return);
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY(pages->property("contentWidth").toReal() > pages->width() * 1.5);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, document, 10));
+        QVERIFY(app.find(QStringLiteral("filePreviewPdfFocusFrame")));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_pdf_zoomed_framed")).isEmpty());
+        keysMove("contentY", Qt::Key_PageDown, Qt::Key_PageUp);
+        QVERIFY(!QTest::currentTestFailed());
+        keysMove("contentX", Qt::Key_Right, Qt::Key_Left);
+        QVERIFY(!QTest::currentTestFailed());
+        const qreal top = at("contentY");
+        app.key(Qt::Key_End);
+        QTRY_VERIFY(at("contentY") > top);
+        app.key(Qt::Key_Home);
+        QTRY_COMPARE(at("contentY"), pages->property("originY").toReal());
         app.key(Qt::Key_Escape);
         QTRY_VERIFY(!app.find(QStringLiteral("filePreviewPdfView")));
         QTRY_VERIFY2(file == window.activeFocusItem() || file->isAncestorOf(window.activeFocusItem()),

@@ -86,9 +86,17 @@ Rectangle {
         Accessible.role: Accessible.Document
         Accessible.name: document.title !== "" ? document.title : root.fileName
         Accessible.description: Tr.format(qsTrId("a11y_page_count"), [document.pageCount])
+        // Its arrows, pages, Home and End move the pages, zoomed or not.
+        Keys.onPressed: event => event.accepted = FocusTools.scrollByKey(root.pages, event.key, event.modifiers)
         transform: Scale {
             id: zoomPreview
         }
+    }
+
+    DocumentFocusFrame {
+        objectName: "filePreviewPdfFocusFrame"
+        target: view
+        anchors.fill: view
     }
 
     // On the phone the pages are moved and zoomed by hand here, over the

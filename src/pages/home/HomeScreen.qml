@@ -68,7 +68,14 @@ Rectangle {
                 visible: page.current
                 active: false
                 source: page.modelData
-                onCurrentChanged: if (page.current) page.active = true
+                onCurrentChanged: {
+                    if (page.current) {
+                        page.active = true;
+                        // A tab shown by what another tab did (its "Start
+                        // chat") takes the keyboard left on the hidden tab.
+                        Qt.callLater(() => FocusTools.takeOverFromHidden(page.item));
+                    }
+                }
                 Component.onCompleted: if (page.current) page.active = true
 
                 // The chat tab shows the conversation chosen in the drawer.

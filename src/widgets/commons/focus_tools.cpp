@@ -206,6 +206,24 @@ bool FocusTools::scrollByKey(QQuickItem *flickable, int key, int modifiers)
     return true;
 }
 
+QQuickItem *FocusTools::takeOverFromHidden(QQuickItem *item, int reason)
+{
+    if (!item || !item->window())
+        return nullptr;
+    if (QQuickItem *focused = item->window()->activeFocusItem(); focused && focused->isVisible())
+        return nullptr;
+    return focusInto(item, reason);
+}
+
+QQuickItem *FocusTools::landOn(QQuickItem *page, int reason)
+{
+    if (!page || !page->window())
+        return nullptr;
+    if (QQuickItem *focused = page->window()->activeFocusItem(); focused && (holds(page, focused) || inPopup(focused)))
+        return nullptr;
+    return focusInto(page, reason);
+}
+
 QQuickItem *FocusTools::handBack(QQuickItem *opener, QQuickItem *fallback, int reason)
 {
     QQuickItem *taker = opener && opener->isVisible() ? opener : fallback;

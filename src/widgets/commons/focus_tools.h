@@ -76,6 +76,16 @@ public:
     // itself when it is such a stop: a row's clickable, a field), for
     // `reason`; the item that took it, or null when `item` holds none.
     Q_INVOKABLE static QQuickItem *focusInto(QQuickItem *item, int reason = Qt::TabFocusReason);
+    // When the item that holds the keyboard in `item`'s window no longer
+    // shows (its page was covered or left), or none holds it, gives the
+    // keyboard into `item` as focusInto does; the item that took it, or
+    // null when the keyboard stayed where it was.
+    Q_INVOKABLE static QQuickItem *takeOverFromHidden(QQuickItem *item, int reason = Qt::OtherFocusReason);
+
+    // A page pushed over others has come in: it takes the keyboard on its
+    // first stop (focusInto), unless the keyboard is in it already or in a
+    // popup opened over it. The item that took it, or null.
+    Q_INVOKABLE static QQuickItem *landOn(QQuickItem *page, int reason = Qt::OtherFocusReason);
 
     // `item` lies in an open popup (a menu, a sheet, a dialog).
     Q_INVOKABLE static bool inPopup(const QQuickItem *item);

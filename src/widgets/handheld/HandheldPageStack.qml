@@ -34,7 +34,11 @@ FocusScope {
     PageResults {
         id: results
         depth: view.depth
-        onPushRequested: (page, properties) => view.push(page, properties)
+        onPushRequested: (page, properties) => {
+            view.pushLanding = true;
+            view.push(page, properties);
+            view.land();
+        }
         onPopRequested: depth => view.pop(view.get(depth - 1, StackView.DontLoad))
     }
 
@@ -43,5 +47,15 @@ FocusScope {
         objectName: "handheldPageStackView"
         anchors.fill: parent
         focus: true
+        // A page pushed takes the keyboard on its first stop once it has
+        // come in, so the keyboard never stays behind on the page it covers.
+        property bool pushLanding: false
+        function land() {
+            if (view.busy || !view.pushLanding)
+                return;
+            view.pushLanding = false;
+            FocusTools.landOn(view.currentItem);
+        }
+        onBusyChanged: view.land()
     }
 }

@@ -70,6 +70,9 @@ Rectangle {
         // Also a conversation not yet named by the service is left.
         contentState.startNewConversation();
         root.homeState.clearSelection();
+        // Close goes with the conversation: the keyboard it held goes on
+        // to the empty chat's first stop.
+        Qt.callLater(() => FocusTools.takeOverFromHidden(root));
     }
 
     objectName: "chatPage"
