@@ -15,9 +15,6 @@ StackView {
 
     property Item firstPage: null
     property int firstPageEntry: -1
-    // A page pushed takes the keyboard on its first stop once it has come
-    // in, so the keyboard never stays behind on the page it covers.
-    property bool pushLanding: false
 
     function takeOverStack() {
         const pages = AppRoute.stackPages();
@@ -60,14 +57,7 @@ StackView {
     }
 
     // A page leaves once its transition has ended.
-    onBusyChanged: {
-        if (root.firstPage)
-            releaseSoon.start();
-        if (!root.busy && root.pushLanding) {
-            root.pushLanding = false;
-            FocusTools.landOn(root.currentItem);
-        }
-    }
+    onBusyChanged: if (root.firstPage) releaseSoon.start()
     onCurrentItemChanged: if (root.firstPage) releaseSoon.start()
 
     Timer {
@@ -80,12 +70,7 @@ StackView {
         target: AppRoute
 
         function onNavigatorPush(source: url, properties: var, transition: int) {
-            root.pushLanding = true;
             root.push(source, properties, transition);
-            if (!root.busy) {
-                root.pushLanding = false;
-                FocusTools.landOn(root.currentItem);
-            }
         }
         function onNavigatorReplaceTop(source: url, properties: var, transition: int) {
             root.replace(root.currentItem, source, properties, transition);

@@ -73,8 +73,13 @@ Rectangle {
                         page.active = true;
                         // A tab shown by what another tab did (its "Start
                         // chat") takes the keyboard left on the hidden tab.
-                        Qt.callLater(() => FocusTools.takeOverFromHidden(page.item));
+                        takeOver.start();
                     }
+                }
+                Timer {
+                    id: takeOver
+                    interval: 0
+                    onTriggered: FocusTools.takeOverFromHidden(page.item)
                 }
                 Component.onCompleted: if (page.current) page.active = true
 

@@ -72,7 +72,12 @@ Rectangle {
         root.homeState.clearSelection();
         // Close goes with the conversation: the keyboard it held goes on
         // to the empty chat's first stop.
-        Qt.callLater(() => FocusTools.takeOverFromHidden(root));
+        keyboardAfterClose.start();
+    }
+    Timer {
+        id: keyboardAfterClose
+        interval: 0
+        onTriggered: FocusTools.takeOverFromHidden(root)
     }
 
     objectName: "chatPage"
