@@ -542,14 +542,6 @@ KNOWN_DOOR_CROSSINGS = {
         "awaits the core's task CanvasListState::reload: the core has no plain method for it yet that tells the face its outcome",
     ('pages/home/chat/ChatPageCanvasDropdown.qml', 'fetchCanvasList'):
         "the view calls the container's CanvasListPageProvider itself: the call waits to move into its screen's core",
-    ('pages/home/home_content/home_content_state.cpp', 'complete'):
-        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
-    ('pages/home/home_content/home_content_state.cpp', 'load'):
-        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
-    ('pages/home/home_content/home_content_state.cpp', 'replay'):
-        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
-    ('pages/home/home_content/home_content_state.cpp', 'skipAll'):
-        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
     ('pages/home/home_screen_state.cpp', 'reload'):
         'AIConnectorsProvider::reload starts its request inside: the home faces have no core that reloads the connectors',
     ('pages/home/prompt/PromptAttachSheet.qml', 'reload'):
@@ -600,14 +592,6 @@ KNOWN_DOOR_CROSSINGS = {
         "the view calls the container's CanvasListPageProvider itself: the call waits to move into its screen's core",
     ('platforms/desktop/pages/home/DesktopHomeScreen.qml', 'reload'):
         "awaits the core's task CanvasListState::reload: the core has no plain method for it yet that tells the face its outcome",
-    ('platforms/desktop/pages/home/tutorial/desktop_tutorial_launcher.cpp', 'complete'):
-        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
-    ('platforms/desktop/pages/home/tutorial/desktop_tutorial_launcher.cpp', 'load'):
-        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
-    ('platforms/desktop/pages/home/tutorial/desktop_tutorial_launcher.cpp', 'replay'):
-        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
-    ('platforms/desktop/pages/home/tutorial/desktop_tutorial_launcher.cpp', 'skipAll'):
-        'the tutorial (tasks, skip, replay) is written in both home faces: it waits for one tutorial core',
     ('platforms/desktop/pages/knowledge/DesktopFolderPanel.qml', 'refreshCount'):
         "the view calls the container's RagProgressNotifier itself: the call waits to move into its screen's core",
     ('platforms/desktop/pages/knowledge/DesktopRagProgressView.qml', 'refreshCount'):

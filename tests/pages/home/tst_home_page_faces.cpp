@@ -4,8 +4,9 @@
 // send hands the message to the chat (the desktop after its leave
 // transition), a blank prompt sends nothing, and a recommended file asks
 // for its preview (the desktop once the recommendations reloaded); the
-// guide's share step asks for the latest canvas the same way, and the home
-// shown loads the workspace's connectors.
+// guide's share step asks for the latest canvas the same way, a task whose
+// key no tutorial has is taken by its place (the phone also marks that
+// place's step done), and the home shown loads the workspace's connectors.
 
 #include "core/device_type.h"
 #include "harness/api_test_env.h"
@@ -188,6 +189,57 @@ private Q_SLOTS:
         QTRY_VERIFY(!connectors.usableSources().isEmpty());
         drainEvents();
         QCOMPARE(app.standin().requests("GET", QStringLiteral("/v1/connector/list")).size(), qsizetype(1));
+    }
+
+    // A task with a key no tutorial has opens the slide show of its place
+    // in both layouts; the phone also sends that place's own key as done,
+    // the desktop only the tapped one. Past the last place nothing opens.
+    void anUnknownTaskIsTakenByItsPlace_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<int>("opened");
+        const QString unknown = QStringLiteral("retired-step");
+        QTest::newRow("desktop, place 1") << DeviceType::Desktop << 1 << QStringList{unknown}
+                                          << int(TutorialKinds::CreateCanvas);
+        QTest::newRow("handheld, place 1") << DeviceType::Mobile << 1
+                                           << QStringList{unknown, QStringLiteral("create-canvas")}
+                                           << int(TutorialKinds::CreateCanvas);
+        QTest::newRow("desktop, place 7") << DeviceType::Desktop << 7 << QStringList{unknown}
+                                          << int(TutorialKinds::None);
+        QTest::newRow("handheld, place 7") << DeviceType::Mobile << 7 << QStringList{unknown}
+                                           << int(TutorialKinds::None);
+    }
+    void anUnknownTaskIsTakenByItsPlace()
+    {
+        QFETCH(DeviceType, deviceType);
+        QFETCH(int, position);
+        QFETCH(QStringList, sent);
+        QFETCH(int, opened);
+        ApiTestEnv env;
+        env.signIn(kMinjiToken, kLabsWorkspace);
+        const QString stepPath = QStringLiteral("/v1/home/tutorial/:key");
+        int open = -2;
+        std::unique_ptr<QObject> face;
+        if (deviceType == DeviceType::Desktop) {
+            auto launcher = std::make_unique<DesktopTutorialLauncher>(env.container());
+            launcher->taskTapped(position, QStringLiteral("retired-step"));
+            open = launcher->state().openModal;
+            face = std::move(launcher);
+        } else {
+            auto home = std::make_unique<HomeContentState>(env.container());
+            home->taskTapped(position, QStringLiteral("retired-step"));
+            open = home->openModal();
+            face = std::move(home);
+        }
+        QCOMPARE(open, opened);
+        QTRY_COMPARE(env.standin().requests("PUT", stepPath).size(), sent.size());
+        drainEvents();
+        QStringList keys;
+        for (const auto &request : env.standin().requests("PUT", stepPath))
+            keys.append(request.params.value(QStringLiteral("key")));
+        QCOMPARE(keys, sent);
     }
 
     // The guide's share step asks for the workspace's latest canvas: one

@@ -7,6 +7,7 @@
 #include "os/url_opener.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
 #include "pages/tutorial/tutorial_notifier.h"
+#include "pages/tutorial/tutorial_tasks.h"
 
 #include <QCoro/QCoroTask>
 #include <QFileInfo>
@@ -93,7 +94,7 @@ void HomeContentState::loadAfterFirstFrame()
     if (!container())
         return;
     HomePageState::loadAfterFirstFrame();
-    tutorials()->load();
+    tasks().load();
 }
 
 void HomeContentState::tabsMoved(qreal top)
@@ -137,6 +138,13 @@ void HomeContentState::showFile(const HomeFileItem &item)
 TutorialNotifier *HomeContentState::tutorials() const
 {
     return container() ? &container()->get<TutorialNotifier>() : nullptr;
+}
+
+TutorialTasks &HomeContentState::tasks()
+{
+    if (!m_tasks.attached() && container())
+        m_tasks.attach(*container());
+    return m_tasks;
 }
 
 bool HomeContentState::pinnedAfter(bool pinned, qreal top)
@@ -234,18 +242,9 @@ QList<TutorialStepData> HomeContentState::modalSteps() const
 
 void HomeContentState::taskTapped(int position, const QString &key)
 {
-    TutorialNotifier *notifier = tutorials();
-    if (!notifier)
+    const TutorialKind kind = tasks().taskTapped(position, key);
+    if (kind == TutorialKinds::None)
         return;
-    notifier->complete(key);
-    TutorialKind kind = TutorialKinds::kindOf(key);
-    if (kind == TutorialKinds::None) {
-        // An unknown key stands for the task of its place.
-        if (position < 0 || position >= TutorialKinds::keys().size())
-            return;
-        kind = TutorialKind(position);
-        notifier->complete(TutorialKinds::keyOf(kind));
-    }
     if (kind == TutorialKinds::UseCases) {
         if (auto *opener = container()->platform().find<platform::UrlOpener>())
             opener->openExternalLink(QUrl(QString(container()->env().webBaseUrl).append(kUseCasesPath)));
@@ -305,22 +304,19 @@ void HomeContentState::skipTutorials()
 {
     changeView(m_tutorial, [](HomeTutorialView &view) { view.skippedHere = true; });
     Q_EMIT tutorialChanged();
-    if (TutorialNotifier *notifier = tutorials())
-        notifier->skipAll();
+    tasks().skip();
 }
 
 void HomeContentState::replayTutorials()
 {
     changeView(m_tutorial, [](HomeTutorialView &view) { view.skippedHere = false; });
     Q_EMIT tutorialChanged();
-    if (TutorialNotifier *notifier = tutorials())
-        notifier->replay();
+    tasks().replay();
 }
 
 void HomeContentState::closeTutorialComplete()
 {
-    if (TutorialNotifier *notifier = tutorials())
-        notifier->closeTutorialComplete();
+    tasks().closeComplete();
 }
 
 } // namespace kestrum

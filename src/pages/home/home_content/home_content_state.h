@@ -4,6 +4,7 @@
 #include "pages/home/recommendations/home_file_item.h"
 #include "pages/tutorial/tutorial_kind.h"
 #include "pages/tutorial/tutorial_steps.h"
+#include "pages/tutorial/tutorial_tasks.h"
 
 #include <QObject>
 #include <QPointer>
@@ -135,10 +136,13 @@ protected:
 
 private:
     TutorialNotifier *tutorials() const;
+    // Attached to the container once there is one.
+    TutorialTasks &tasks();
     bool isMember() const;
 
     bool m_stickyTabs = false;
     HomeTutorialView m_tutorial;
+    TutorialTasks m_tasks{TutorialTasks::handheld()};
 };
 
 } // namespace kestrum

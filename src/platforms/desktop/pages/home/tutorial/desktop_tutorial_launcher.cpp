@@ -27,7 +27,7 @@ void DesktopTutorialLauncher::started()
         attach(*found);
         // The section is part of the home screen, which shows fresh progress
         // each time it is made.
-        tutorials().load();
+        m_tasks.load();
     }
 }
 
@@ -36,6 +36,7 @@ void DesktopTutorialLauncher::attach(core::Container &container)
     if (m_container)
         return;
     m_container = &container;
+    m_tasks.attach(container);
     connect(&tutorials(), &TutorialNotifier::stateChanged, this, &DesktopTutorialLauncher::viewChanged);
     // A refused save of the progress reaches the view through this state.
     connect(&tutorials(), &TutorialNotifier::failed, this, &DesktopTutorialLauncher::failed);
@@ -59,15 +60,7 @@ int DesktopTutorialLauncher::view() const
 
 void DesktopTutorialLauncher::taskTapped(int position, const QString &key)
 {
-    if (!m_container)
-        return;
-    tutorials().complete(key);
-    TutorialKind kind = TutorialKinds::kindOf(key);
-    if (kind == TutorialKinds::None || kind == TutorialKinds::UseCases) {
-        // A task without a slide show of its own opens the one of its place.
-        kind = position >= 0 && position <= int(TutorialKinds::IntegratedConnection) ? TutorialKind(position)
-                                                                                     : TutorialKinds::None;
-    }
+    const TutorialKind kind = m_tasks.taskTapped(position, key);
     if (kind != TutorialKinds::None)
         open(kind);
 }
@@ -150,20 +143,17 @@ void DesktopTutorialLauncher::popupSkip()
 
 void DesktopTutorialLauncher::skipTutorials()
 {
-    if (m_container)
-        tutorials().skipAll();
+    m_tasks.skip();
 }
 
 void DesktopTutorialLauncher::replayTutorials()
 {
-    if (m_container)
-        tutorials().replay();
+    m_tasks.replay();
 }
 
 void DesktopTutorialLauncher::closeTutorialComplete()
 {
-    if (m_container)
-        tutorials().closeTutorialComplete();
+    m_tasks.closeComplete();
 }
 
 void DesktopTutorialLauncher::startAiChat()

@@ -2,6 +2,7 @@
 
 #include "core/notifier.h"
 #include "pages/tutorial/tutorial_kind.h"
+#include "pages/tutorial/tutorial_tasks.h"
 
 #include <QObject>
 #include <QString>
@@ -94,6 +95,7 @@ private:
 
     core::Container *m_container = nullptr;
     core::Lane m_shareLane;
+    TutorialTasks m_tasks{TutorialTasks::desktop()};
 };
 
 } // namespace kestrum
