@@ -206,13 +206,36 @@ bool FocusTools::scrollByKey(QQuickItem *flickable, int key, int modifiers)
     return true;
 }
 
+namespace {
+
+// The first stop of Tab in `item`; past text fields when `pastFields`.
+QQuickItem *firstStop(QQuickItem *item, bool pastFields = false)
+{
+    if (!item || !item->isVisible() || !item->isEnabled())
+        return nullptr;
+    if (item->activeFocusOnTab() && !(pastFields && (item->flags() & QQuickItem::ItemAcceptsInputMethod)))
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *stop = firstStop(child, pastFields))
+            return stop;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QQuickItem *FocusTools::takeOverFromHidden(QQuickItem *item, int reason)
 {
     if (!item || !item->window())
         return nullptr;
     if (QQuickItem *focused = item->window()->activeFocusItem(); focused && focused->isVisible())
         return nullptr;
-    return focusInto(item, reason);
+    // Never a text field: a tab shown by a tap would open the on-screen
+    // keyboard, and a search field that takes the keyboard changes its bar.
+    QQuickItem *stop = firstStop(item, true);
+    if (stop)
+        stop->forceActiveFocus(Qt::FocusReason(reason));
+    return stop;
 }
 
 QQuickItem *FocusTools::landOn(QQuickItem *page, int reason)
@@ -232,22 +255,6 @@ QQuickItem *FocusTools::handBack(QQuickItem *opener, QQuickItem *fallback, int r
     return taker;
 }
 
-namespace {
-
-QQuickItem *firstStop(QQuickItem *item)
-{
-    if (!item || !item->isVisible() || !item->isEnabled())
-        return nullptr;
-    if (item->activeFocusOnTab())
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *stop = firstStop(child))
-            return stop;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 QQuickItem *FocusTools::focusInto(QQuickItem *item, int reason)
 {
