@@ -119,6 +119,26 @@ Rectangle {
 }
 )";
 
+// The drive from the sidebar, then its demo folder "Team library" opened by
+// a double click on its row once the drive has come in.
+bool openTeamLibrary(SignedInApp &app)
+{
+    if (!QTest::qWaitFor([&] { return shown(app.window(), QStringLiteral("sidebarItem_drive")) && app.app().navigatorSettled(); }, 10000))
+        return false;
+    click(app.window(), shown(app.window(), QStringLiteral("sidebarItem_drive")));
+    const QString folder = QStringLiteral("Team library");
+    if (!QTest::qWaitFor([&] {
+            return shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", folder)
+                && shown(app.window(), QStringLiteral("desktopShellContent"))
+                && !shown(app.window(), QStringLiteral("desktopShellContent"))->property("busy").toBool();
+        }, 10000))
+        return false;
+    (void)app.window().grabWindow();
+    QTest::mouseDClick(&app.window(), Qt::LeftButton, {},
+                       centreOf(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", folder)));
+    return true;
+}
+
 } // namespace
 
 class TestFilePreviewScreens : public QObject {
@@ -307,17 +327,7 @@ private Q_SLOTS:
         SignedInApp app({.locale = locale});
         app.app().platform().add(std::make_unique<platform::FakeStandardDirs>(root.path()));
         standin::demo_files::addDemoFiles(app.standin());
-        QVERIFY(QTest::qWaitFor([&] { return shown(app.window(), QStringLiteral("sidebarItem_drive")) && app.app().navigatorSettled(); }, 10000));
-        click(app.window(), shown(app.window(), QStringLiteral("sidebarItem_drive")));
-        // The folder's row in the list, once the drive has come in.
-        const QString folder = QStringLiteral("Team library");
-        QTRY_VERIFY_WITH_TIMEOUT(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", folder)
-                                     && shown(app.window(), QStringLiteral("desktopShellContent"))
-                                     && !shown(app.window(), QStringLiteral("desktopShellContent"))->property("busy").toBool(),
-                                 10000);
-        (void)app.window().grabWindow();
-        QTest::mouseDClick(&app.window(), Qt::LeftButton, {},
-                           centreOf(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", folder)));
+        QVERIFY(openTeamLibrary(app));
 
         // The same file from the keyboard: the arrows reach its row, Return
         // opens it, Escape closes the dialog again.
@@ -462,16 +472,7 @@ private Q_SLOTS:
         SignedInApp app({.size = size, .locale = locale});
         app.app().platform().add(std::make_unique<platform::FakeStandardDirs>(root.path()));
         standin::demo_files::addDemoFiles(app.standin());
-        QVERIFY(QTest::qWaitFor([&] { return shown(app.window(), QStringLiteral("sidebarItem_drive")) && app.app().navigatorSettled(); }, 10000));
-        click(app.window(), shown(app.window(), QStringLiteral("sidebarItem_drive")));
-        const QString folder = QStringLiteral("Team library");
-        QTRY_VERIFY_WITH_TIMEOUT(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", folder)
-                                     && shown(app.window(), QStringLiteral("desktopShellContent"))
-                                     && !shown(app.window(), QStringLiteral("desktopShellContent"))->property("busy").toBool(),
-                                 10000);
-        (void)app.window().grabWindow();
-        QTest::mouseDClick(&app.window(), Qt::LeftButton, {},
-                           centreOf(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", folder)));
+        QVERIFY(openTeamLibrary(app));
         const QString name = QStringLiteral("Leave policy 2026.docx");
         QTRY_VERIFY_WITH_TIMEOUT(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", name), 10000);
         (void)app.window().grabWindow();
