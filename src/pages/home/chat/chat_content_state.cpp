@@ -623,7 +623,10 @@ void ChatContentState::startNewConversation()
         resetPrompt();
         return;
     }
-    // A new chat is there to be typed in.
+    // A new chat is there to be typed in, from an empty field: what was
+    // typed under the conversation left behind does not come along.
+    if (m_composer)
+        m_composer->setText(QString());
     Q_EMIT promptFocusRequested();
 }
 

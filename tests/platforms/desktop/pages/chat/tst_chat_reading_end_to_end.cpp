@@ -383,6 +383,23 @@ private Q_SLOTS:
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-new-typed-") + locale.left(2)).isEmpty());
     }
 
+    // "New" starts the new chat with an empty composer: what was typed
+    // under the conversation left behind does not come along.
+    void newChatStartsWithAnEmptyComposer()
+    {
+        ReadingFixture f;
+        QVERIFY(f.enterChat());
+        QVERIFY(f.openConversation(QStringLiteral("conv-101")));
+        QVERIFY(f.app().click(QStringLiteral("composerField")));
+        testing::typeText(f.window(), QStringLiteral("Left behind"));
+        QTRY_COMPARE(f.app().textOf(QStringLiteral("composerField")), QStringLiteral("Left behind"));
+        QVERIFY(f.app().click(QStringLiteral("newConversationButton")));
+        QTRY_VERIFY(f.content()->isNewConversation());
+        QTRY_COMPARE(f.app().textOf(QStringLiteral("composerField")), QString());
+        testing::typeText(f.window(), QStringLiteral("Fresh"));
+        QTRY_COMPARE(f.app().textOf(QStringLiteral("composerField")), QStringLiteral("Fresh"));
+    }
+
     // A stored answer reopened shows what it showed live: the prompt's
     // attachment, the reasoning and tool calls, the sources and the exported
     // file's card, from the history's own form (an exported file named by
