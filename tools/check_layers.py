@@ -614,18 +614,6 @@ KNOWN_DOOR_CROSSINGS = {
         'KnowledgeProvider::fetchKnowledgeList starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
     ('platforms/desktop/pages/knowledge/desktop_shared_with_me_state.cpp', 'download'):
         'DownloadNotifier::download starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
-    ('platforms/desktop/pages/knowledge/desktop_tag_management_state.cpp', 'deleteTag'):
-        'the desktop tag page redoes TagsContentState: it waits to become a face of it',
-    ('platforms/desktop/pages/knowledge/desktop_tag_management_state.cpp', 'fetchTagList'):
-        'the desktop tag page redoes TagsContentState: it waits to become a face of it',
-    ('platforms/desktop/pages/knowledge/desktop_tag_management_state.cpp', 'loadMore'):
-        'the desktop tag page redoes TagsContentState: it waits to become a face of it',
-    ('platforms/desktop/pages/knowledge/desktop_tag_management_state.cpp', 'refresh'):
-        'the desktop tag page redoes TagsContentState: it waits to become a face of it',
-    ('platforms/desktop/pages/knowledge/desktop_tag_modal_state.cpp', 'addNewTag'):
-        'the desktop tag page redoes TagsContentState: it waits to become a face of it',
-    ('platforms/desktop/pages/knowledge/desktop_tag_modal_state.cpp', 'updateExistingTag'):
-        'the desktop tag page redoes TagsContentState: it waits to become a face of it',
     ('platforms/desktop/pages/knowledge/desktop_upload_handlers.cpp', 'locationLabel'):
         "awaits the core's task UploadFlow::locationLabel: the core has no plain method for it yet that tells the face its outcome",
     ('platforms/desktop/pages/knowledge/drive_item_actions.cpp', 'startPolling'):

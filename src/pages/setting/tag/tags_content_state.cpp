@@ -15,17 +15,36 @@
 
 namespace kestrum {
 
+namespace {
+
+const QByteArrayList kRowRoles{"key", "tagId", "name", "countText", "createdText", "animated", "position", "colorCode",
+                               "canViewItems"};
+
+} // namespace
+
 TagsContentState::TagsContentState(QObject *parent)
-    : core::Notifier<TagsContentModel>(core::Scope::Workspace, TagsContentModel::getDefault(), parent)
-    , m_rows(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "tagId", "name", "countText", "createdText", "animated", "position"}))
+    : TagsContentState(Look{}, parent)
 {
 }
 
 TagsContentState::TagsContentState(core::Container &container)
-    : core::Notifier<TagsContentModel>(container, core::Scope::Workspace)
-    , m_rows(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "tagId", "name", "countText", "createdText", "animated", "position"}))
+    : TagsContentState(Look{}, container)
 {
     started();
+}
+
+TagsContentState::TagsContentState(Look look, QObject *parent)
+    : core::Notifier<TagsContentModel>(core::Scope::Workspace, TagsContentModel::getDefault(), parent)
+    , m_look(look)
+    , m_rows(std::make_unique<KeyedRowListModel>(kRowRoles))
+{
+}
+
+TagsContentState::TagsContentState(Look look, core::Container &container)
+    : core::Notifier<TagsContentModel>(container, core::Scope::Workspace)
+    , m_look(look)
+    , m_rows(std::make_unique<KeyedRowListModel>(kRowRoles))
+{
 }
 
 TagsContentState::~TagsContentState() = default;
@@ -56,7 +75,15 @@ void TagsContentState::started()
     connect(list, &core::NotifierBase::stateChanged, this, &TagsContentState::tagsChanged);
     connect(this, &core::NotifierBase::stateChanged, this, &TagsContentState::refreshRows);
     refreshRows();
-    run(reload(), [] {});
+    Q_EMIT tagsChanged();
+    run(reload(true, m_look.firstTake), [] {});
+}
+
+void TagsContentState::onReset()
+{
+    if (m_search)
+        m_search->cancel();
+    m_typed.clear();
 }
 
 QString TagsContentState::countText() const
@@ -75,6 +102,23 @@ QString TagsContentState::emptyText() const
     return state().searchText.isEmpty() ? S::current().tag_empty_no_tags() : S::current().tag_empty_no_results();
 }
 
+bool TagsContentState::showsSpinner() const
+{
+    const TagListNotifier *list = tags();
+    return !m_look.appWideCover && list && list->state().isLoading && list->state().tags.isEmpty();
+}
+
+bool TagsContentState::showsOverlaySpinner() const
+{
+    const TagListNotifier *list = tags();
+    return !m_look.appWideCover && list && list->state().isLoading && !list->state().tags.isEmpty();
+}
+
+QString TagsContentState::itemCountText(qint64 count) const
+{
+    return S::current().tag_item_count(count);
+}
+
 std::optional<QString> TagsContentState::keyword() const
 {
     return state().searchText.isEmpty() ? std::nullopt : std::optional<QString>(state().searchText);
@@ -86,7 +130,7 @@ void TagsContentState::refreshRows()
     if (!list)
         return;
     const TagListState &now = list->state();
-    const bool animate = state().animateRows && now.currentPage == 1 && !now.isLoadingMore;
+    const bool animate = m_look.animatesRows && state().animateRows && now.currentPage == 1 && !now.isLoadingMore;
     const QDateTime today = container()->clock().now();
     const S &s = S::current();
     QList<QVariantMap> rows;
@@ -94,41 +138,49 @@ void TagsContentState::refreshRows()
     for (const models::TagData &tag : now.tags) {
         const QString id = tag.id;
         const bool animated = animate && position < kAnimatedRows;
+        const qint64 count = tag.countItems.value_or(0);
         rows.append({{QStringLiteral("key"), (animated ? QStringLiteral("animated_") : QStringLiteral("static_")) + id},
                      {QStringLiteral("tagId"), id},
                      {QStringLiteral("name"), tag.name},
-                     {QStringLiteral("countText"), s.tag_item_count(tag.countItems.value_or(0))},
+                     {QStringLiteral("countText"), itemCountText(count)},
                      {QStringLiteral("createdText"),
                       s.tag_item_created(formatDateStringToShowTimeSection(tag.createdAt.value_or(QString()), today))},
                      {QStringLiteral("animated"), animated},
-                     {QStringLiteral("position"), position}});
+                     {QStringLiteral("position"), position},
+                     {QStringLiteral("colorCode"), tag.colorCode},
+                     {QStringLiteral("canViewItems"), count > 0}});
         ++position;
     }
     m_rows->show(std::move(rows));
 }
 
-QCoro::Task<void> TagsContentState::reload(bool firstPage)
+QCoro::Task<void> TagsContentState::reload(bool firstPage, int take)
 {
     TagListNotifier *list = tags();
     if (!list)
         co_return;
-    container()->get<HomeProvider>().setGlobalLoading(true);
+    if (m_look.appWideCover)
+        container()->get<HomeProvider>().setGlobalLoading(true);
     const std::optional<QString> word = keyword();
     // Empty only when the page is gone; after a reset the overlay still goes off.
     std::optional<bool> loaded;
     if (firstPage)
-        loaded = co_await guarded(core::acrossResets, guarded(list->fetchTagList(word)));
+        loaded = co_await guarded(core::acrossResets,
+                                  guarded(list->fetchTagList(word, 1, take > 0 ? take : TagListNotifier::kDefaultTake)));
     else
         loaded = co_await guarded(core::acrossResets, guarded(list->refresh(word)));
     if (!loaded)
         co_return;
-    container()->get<HomeProvider>().setGlobalLoading(false);
+    if (m_look.appWideCover)
+        container()->get<HomeProvider>().setGlobalLoading(false);
     if (*loaded)
         tellLoadFailure();
 }
 
 void TagsContentState::tellLoadFailure()
 {
+    if (!m_look.tellsLoadFailure)
+        return;
     const std::optional<QString> error = tags()->state().error;
     if (error)
         container()->get<ToastHelper>().showError(error->isEmpty() ? S::current().error_tag_load_failed() : *error);
@@ -174,17 +226,22 @@ QCoro::Task<void> TagsContentState::loadMore()
 void TagsContentState::deleteTag(const QString &tagId)
 {
     const TagListNotifier *list = tags();
-    if (!list)
+    if (!list || tagId.isEmpty())
         return;
     for (const models::TagData &tag : list->state().tags) {
-        if (tag.id == tagId && !tagId.isEmpty()) {
-            run(remove(tagId, tag.name), [] {});
+        if (tag.id == tagId) {
+            confirmDeletion(tagId, tag.name, whileAlive([this, tagId] { run(remove(tagId), [] {}); }));
             return;
         }
     }
 }
 
-QCoro::Task<void> TagsContentState::remove(QString tagId, QString name)
+void TagsContentState::confirmDeletion(const QString &tagId, const QString &name, std::function<void()> proceed)
+{
+    run(askDeletion(tagId, name, std::move(proceed)), [] {});
+}
+
+QCoro::Task<void> TagsContentState::askDeletion(QString tagId, QString name, std::function<void()> proceed)
 {
     const S &s = S::current();
     const QString message = s.dialog_delete_tag_subtitle() + QStringLiteral("\n\n") + s.dialog_delete_tag_message(name)
@@ -199,16 +256,26 @@ QCoro::Task<void> TagsContentState::remove(QString tagId, QString name)
         Q_EMIT deletionCancelled(tagId, name);
         co_return;
     }
+    proceed();
+}
+
+QCoro::Task<void> TagsContentState::remove(QString tagId)
+{
     const auto deleted = co_await guarded(tags()->deleteTag(tagId));
     if (!deleted)
         co_return;
-    if (!*deleted) {
-        const std::optional<QString> error = tags()->state().error;
-        container()->get<ToastHelper>().showError(error && !error->isEmpty() ? *error : S::current().error_tag_delete_failed());
-        co_return;
-    }
-    container()->get<ToastHelper>().showSuccess(S::current().toast_tag_deleted());
-    co_await reload();
+    tellDeletion(*deleted, tags()->state().error);
+    if (*deleted)
+        co_await reload();
+}
+
+void TagsContentState::tellDeletion(bool deleted, const std::optional<QString> &error)
+{
+    ToastHelper &toasts = container()->get<ToastHelper>();
+    if (deleted)
+        toasts.showSuccess(S::current().toast_tag_deleted());
+    else
+        toasts.showError(error && !error->isEmpty() ? *error : S::current().error_tag_delete_failed());
 }
 
 } // namespace kestrum

@@ -71,7 +71,7 @@ Item {
                     }
                 }
                 HoverHandler { id: addHover; cursorShape: Qt.PointingHandCursor }
-                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: modal.openFor(false, "", "", "") }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: modal.openFor("", "", "") }
             }
         }
 
@@ -152,7 +152,7 @@ Item {
         clip: true
         model: pageState.rows
         boundsBehavior: Flickable.StopAtBounds
-        onContentYChanged: pageState.listScrolled(list.contentY + list.height, list.contentHeight)
+        onContentYChanged: pageState.listScrolled(list.contentY, list.contentHeight, list.height)
         delegate: DesktopTagTableRow {
             id: row
             width: list.width
@@ -171,7 +171,7 @@ Item {
         anchors.horizontalCenter: list.horizontalCenter
         anchors.bottom: list.bottom
         anchors.bottomMargin: 12
-        visible: pageState.isLoadingMore
+        visible: pageState.loadingMore
         size: 20
     }
 
@@ -192,7 +192,7 @@ Item {
 
     DesktopTagActionsMenu {
         id: menu
-        onChangeNameChosen: (tagId, name, colorCode) => modal.openFor(true, tagId, name, colorCode)
+        onChangeNameChosen: (tagId, name, colorCode) => modal.openFor(tagId, name, colorCode)
         onDeleteChosen: tagId => pageState.deleteTag(tagId)
     }
 

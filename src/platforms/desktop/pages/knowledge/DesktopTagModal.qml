@@ -12,10 +12,10 @@ Popup {
 
     required property DesktopTagManagementState page
 
-    // Opens in create mode, or for a tag in change mode.
-    function openFor(edit: bool, tagId: string, name: string, colorCode: string) {
-        modalState.start(edit, tagId, name, colorCode);
-        nameField.text = modalState.text;
+    // Opens for a tag in change mode, or in create mode for "".
+    function openFor(tagId: string, name: string, colorCode: string) {
+        modalState.open(tagId, name, colorCode);
+        nameField.text = modalState.name;
         root.open();
     }
 
@@ -33,7 +33,7 @@ Popup {
         id: modalState
         objectName: "tagModalState"
         page: root.page
-        onSaved: root.close()
+        onDone: root.close()
     }
 
     Column {
@@ -63,15 +63,15 @@ Popup {
                 background: Rectangle {
                     radius: 8
                     border.width: 1
-                    border.color: modalState.hasError ? Theme.colors.red600 : Theme.colors.gray300
+                    border.color: modalState.hasNameError ? Theme.colors.red600 : Theme.colors.gray300
                 }
-                onTextEdited: modalState.setText(nameField.text)
+                onTextEdited: modalState.setName(nameField.text)
                 onAccepted: modalState.save()
             }
             Text {
                 objectName: "tagModalError"
-                visible: modalState.hasError
-                text: modalState.errorText
+                visible: modalState.hasNameError
+                text: modalState.nameError
                 font.pixelSize: Theme.fontSizes.px12
                 color: Theme.colors.red600
             }

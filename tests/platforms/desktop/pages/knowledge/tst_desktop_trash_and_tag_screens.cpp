@@ -2,18 +2,22 @@
 // stand-in, in English and Korean: three files moved to the trash, one
 // restored from its row menu, the rest emptied; a tag created, refused as a
 // duplicate, renamed and deleted; the stand-in holds the outcome each time.
+// The drive's tag page beside the phone's: how each loads and searches.
 // Until the drive screen shows its sections, each page is placed where the
 // drive destination's content stands.
 
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
+#include "harness/handheld_settings.h"
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
+#include "pages/home/home_provider.h"
 #include "pages/knowledge/knowledge_tab.h"
+#include "pages/setting/tag/tags_content_state.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "services/apis/knowledge/knowledge_api.h"
 #include "widgets/commons/toast_helper.h"
@@ -32,8 +36,8 @@ const QString kStudio = QStringLiteral("org_01HX40B7MN");
 
 class PageFixture : public testing::SignedInApp {
 public:
-    explicit PageFixture(const QString &locale)
-        : SignedInApp({.workspace = kStudio, .workspaceName = QStringLiteral("Studio"), .locale = locale})
+    explicit PageFixture(const QString &locale, DeviceType deviceType = DeviceType::Desktop)
+        : SignedInApp({.deviceType = deviceType, .workspace = kStudio, .workspaceName = QStringLiteral("Studio"), .locale = locale})
     {
     }
 
@@ -77,13 +81,25 @@ public:
     // that shows `type`.
     bool show(const QString &type)
     {
-        const bool trash = type == QLatin1String("DesktopTrashContent");
-        const QString section = trash ? QStringLiteral("desktopSectionTrash") : QStringLiteral("desktopSectionTags");
-        const QString page = trash ? QStringLiteral("desktopTrashContent") : QStringLiteral("desktopTagManagementContent");
+        return openDrive(type) && openSection(type);
+    }
+    // The drive destination, with the section that shows `type` offered.
+    bool openDrive(const QString &type)
+    {
         container().get<DesktopNavigationProvider>().navigateToDrive();
-        if (!QTest::qWaitFor([&] { return find(section) != nullptr; }, 8000) || !testing::waitUntilStill(window()))
-            return false;
-        if (!click(find(section)))
+        return QTest::qWaitFor([&] { return find(sectionOf(type)) != nullptr; }, 8000) && testing::waitUntilStill(window());
+    }
+    static QString sectionOf(const QString &type)
+    {
+        return type == QLatin1String("DesktopTrashContent") ? QStringLiteral("desktopSectionTrash")
+                                                            : QStringLiteral("desktopSectionTags");
+    }
+    // From the drive's folder panel, the section that shows `type`.
+    bool openSection(const QString &type)
+    {
+        const bool trash = type == QLatin1String("DesktopTrashContent");
+        const QString page = trash ? QStringLiteral("desktopTrashContent") : QStringLiteral("desktopTagManagementContent");
+        if (!click(find(sectionOf(type))))
             return false;
         // The section has loaded and faded in before anything is clicked.
         return QTest::qWaitFor([&] { return find(page) != nullptr; }, 8000)
@@ -257,6 +273,81 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find(QStringLiteral("desktopSearchResultRow")));
         QTRY_COMPARE(f.text(QStringLiteral("desktopKnowledgeTitle")), QStringLiteral("Search results"));
         QVERIFY(f.find(QStringLiteral("desktopTagsFilter"))->property("label").toString().startsWith(QStringLiteral("Tags: Urgent")));
+    }
+
+    void tagPageLoads_data() { testing::addLayoutRows(); }
+    // The drive's tag page opens with 100 tags and covers a later load with
+    // a spinner of its own over its rows, never with the app-wide overlay;
+    // the phone's tag page opens with 30 under the app-wide overlay. Either
+    // asks once typing pauses, for 30, and says when nothing matches.
+    void tagPageLoads()
+    {
+        QFETCH(DeviceType, deviceType);
+        const bool drive = deviceType == DeviceType::Desktop;
+        PageFixture f(QStringLiteral("en_US"), deviceType);
+        HomeProvider &home = f.container().get<HomeProvider>();
+        bool coveredAppWide = false;
+        QObject::connect(&home, &core::NotifierBase::stateChanged, &home,
+                         [&] { coveredAppWide = coveredAppWide || home.state().isGlobalLoading; });
+        const QString tagsPath = QStringLiteral("/v1/knowledge/tags");
+        const auto listedSince = [&f, &tagsPath](qsizetype from) {
+            const auto all = f.standin().requests("GET", tagsPath);
+            return all.mid(from);
+        };
+        const auto urgent = [&f, drive] {
+            return drive ? f.row(QStringLiteral("tagRow"), "name", QStringLiteral("Urgent")) : f.find(QStringLiteral("tagRow_tag_s1"));
+        };
+        const auto final = [&f, drive] {
+            return drive ? f.row(QStringLiteral("tagRow"), "name", QStringLiteral("Final")) : f.find(QStringLiteral("tagRow_tag_s3"));
+        };
+
+        qsizetype before = 0;
+        if (drive) {
+            QVERIFY(f.openDrive(QStringLiteral("DesktopTagManagementContent")));
+            before = f.standin().requests("GET", tagsPath).size();
+            QVERIFY(f.openSection(QStringLiteral("DesktopTagManagementContent")));
+        } else {
+            before = f.standin().requests("GET", tagsPath).size();
+            QVERIFY(testing::openHandheldSettingsPage(f, QStringLiteral("tags")));
+            QVERIFY(f.waitFor(QStringLiteral("tagsContent")));
+        }
+        QTRY_VERIFY(urgent() && final());
+        QVERIFY(!listedSince(before).isEmpty());
+        QCOMPARE(listedSince(before).first().queryValue(QStringLiteral("take")), drive ? QStringLiteral("100") : QStringLiteral("30"));
+        QCOMPARE(listedSince(before).first().queryValue(QStringLiteral("keyword")), QString());
+        QCOMPARE(coveredAppWide, !drive);
+        QTRY_VERIFY(!home.state().isGlobalLoading);
+
+        // A slow search: the rows stay, covered while it runs.
+        QVERIFY(testing::waitUntilStill(f.window(), {QStringLiteral("tagSpinner")}));
+        coveredAppWide = false;
+        before = f.standin().requests("GET", tagsPath).size();
+        f.standin().faults().delay("GET", tagsPath, 1500);
+        QVERIFY(f.click(f.find(drive ? QStringLiteral("tagSearchField") : QStringLiteral("tagsSearchField"))));
+        testing::typeText(f.window(), QStringLiteral("u"));
+        f.clock().advance(TagsContentState::kSearchDebounceMs - 1);
+        testing::typeText(f.window(), QStringLiteral("rg"));
+        f.clock().advance(TagsContentState::kSearchDebounceMs - 1);
+        QVERIFY(listedSince(before).isEmpty()); // not at each letter
+        f.clock().advance(1);
+        if (drive)
+            QTRY_VERIFY(f.find(QStringLiteral("tagSpinner")) && final());
+        else
+            QTRY_VERIFY(home.state().isGlobalLoading && final());
+        QTRY_VERIFY(!final());
+        QVERIFY(urgent());
+        QCOMPARE(coveredAppWide, !drive);
+        const auto searched = listedSince(before);
+        QCOMPARE(searched.size(), 1); // once typing paused
+        QCOMPARE(searched.first().queryValue(QStringLiteral("keyword")), QStringLiteral("urg"));
+        QCOMPARE(searched.first().queryValue(QStringLiteral("take")), QStringLiteral("30"));
+
+        testing::typeText(f.window(), QStringLiteral("zz"));
+        f.clock().advance(TagsContentState::kSearchDebounceMs);
+        const QString empty = drive ? QStringLiteral("tagEmptyText") : QStringLiteral("tagsEmpty");
+        QTRY_VERIFY(f.find(empty));
+        QCOMPARE(f.text(empty), QStringLiteral("No tags found"));
+        QVERIFY(!urgent());
     }
 };
 

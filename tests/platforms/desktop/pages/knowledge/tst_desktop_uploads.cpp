@@ -9,6 +9,7 @@
 
 #include "core/clock.h"
 #include "generated/locale_controller.h"
+#include "harness/handheld_settings.h"
 #include "harness/api_test_env.h"
 #include "harness/locale_scope.h"
 #include "harness/event_loop.h"
@@ -64,11 +65,7 @@ QStringList stringsOf(const standin::Json &list)
     return out;
 }
 
-QString lastToast(core::Container &container)
-{
-    ToastHelper &toasts = container.get<ToastHelper>();
-    return toasts.count() ? toasts.messageAt(toasts.count() - 1) : QString();
-}
+using testing::lastToast;
 
 } // namespace
 
