@@ -368,26 +368,44 @@ void HandheldFileChooser::setAddressError(const QString &error)
 
 QList<std::pair<QString, QString>> HandheldFileChooser::volumes()
 {
+    QList<Mount> mounts;
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady())
+            mounts.append({volume.rootPath(), QString::fromUtf8(volume.fileSystemType()), volume.name()});
+    }
+    return placesAmong(mounts, QDir::homePath());
+}
+
+QList<std::pair<QString, QString>> HandheldFileChooser::placesAmong(const QList<Mount> &mounts, const QString &home)
+{
     // The system's own mounts, which no person opens to find a file.
     static const QStringList system{QStringLiteral("/boot"), QStringLiteral("/dev"),  QStringLiteral("/efi"),
                                     QStringLiteral("/etc"),  QStringLiteral("/proc"), QStringLiteral("/run"),
                                     QStringLiteral("/snap"), QStringLiteral("/sys"),  QStringLiteral("/tmp"),
                                     QStringLiteral("/usr"),  QStringLiteral("/var")};
+    // File systems of memory or of the kernel: no disk, stick or share.
+    static const QStringList virtualKinds{
+        QStringLiteral("autofs"),  QStringLiteral("binfmt_misc"), QStringLiteral("bpf"),      QStringLiteral("cgroup"),
+        QStringLiteral("cgroup2"), QStringLiteral("configfs"),    QStringLiteral("debugfs"),  QStringLiteral("devpts"),
+        QStringLiteral("devtmpfs"), QStringLiteral("efivarfs"),   QStringLiteral("fusectl"),  QStringLiteral("hugetlbfs"),
+        QStringLiteral("mqueue"),  QStringLiteral("nsfs"),        QStringLiteral("overlay"),  QStringLiteral("proc"),
+        QStringLiteral("pstore"),  QStringLiteral("ramfs"),       QStringLiteral("securityfs"), QStringLiteral("squashfs"),
+        QStringLiteral("sysfs"),   QStringLiteral("tmpfs"),       QStringLiteral("tracefs")};
+    const auto under = [](const QString &path, const QString &folder) {
+        return path == folder || path.startsWith(folder + u'/');
+    };
+    const QString ownHome = QDir::cleanPath(home);
     QList<std::pair<QString, QString>> out;
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        const QString path = QDir::cleanPath(volume.rootPath());
-        if (!volume.isValid() || !volume.isReady() || volume.isRoot() || path == u"/")
+    QStringList seen;
+    for (const Mount &mount : mounts) {
+        const QString path = QDir::cleanPath(mount.path);
+        if (path.isEmpty() || path == u"/" || path == ownHome || seen.contains(path))
             continue;
-        const bool media = path.startsWith(QStringLiteral("/run/media/"));
-        const bool systems = std::any_of(system.cbegin(), system.cend(), [&path](const QString &folder) {
-            return path == folder || path.startsWith(folder + u'/');
-        });
-        if (systems && !media)
+        const bool systems = std::any_of(system.cbegin(), system.cend(), [&](const QString &folder) { return under(path, folder); });
+        if ((systems && !path.startsWith(QStringLiteral("/run/media/"))) || virtualKinds.contains(mount.type))
             continue;
-        if (path == QDir::cleanPath(QDir::homePath()))
-            continue;
-        const QString label = volume.name();
-        out.append({label.isEmpty() ? QFileInfo(path).fileName() : label, path});
+        seen.append(path);
+        out.append({mount.name.isEmpty() ? QFileInfo(path).fileName() : mount.name, path});
     }
     std::sort(out.begin(), out.end(), [](const auto &a, const auto &b) {
         return a.first.compare(b.first, Qt::CaseInsensitive) < 0;

@@ -103,6 +103,19 @@ class HandheldFileChooser : public QObject, public platform::InWindowFileChooser
     Q_PROPERTY(QString addressError READ addressError NOTIFY addressErrorChanged)
 
 public:
+    // A mount as the system lists it.
+    struct Mount {
+        QString path;
+        QString type; // the file system's kind ("ext4", "tmpfs", ...)
+        QString name; // its label, if any
+    };
+    // Of `mounts`, the places a person opens, as {name, path} sorted by
+    // name: each path once; not the root, `home`, the system's own folders
+    // (removable media under /run/media excepted), nor a file system of
+    // memory or of the kernel, wherever it is mounted (a container or a
+    // chroot mounts /dev, /sys and their kin again under other folders).
+    static QList<std::pair<QString, QString>> placesAmong(const QList<Mount> &mounts, const QString &home);
+
     // A folder lists at most this many entries.
     static constexpr int kMaxRows = 2000;
 

@@ -14,6 +14,7 @@
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
 #include "os/quick_file_picker.h"
+#include "widgets/handheld/handheld_file_chooser.h"
 #include "widgets/handheld/handheld_touch.h"
 
 #include <QCoro/QCoroTask>
@@ -371,6 +372,52 @@ private Q_SLOTS:
         QCOMPARE(phone.textOf(QStringLiteral("fileChooserPath")), home.path());
         QVERIFY(phone.tap(phone.shown(QStringLiteral("fileChooserCancel"))));
         QTRY_VERIFY(done);
+    }
+
+    // The desktop's places beside the list are the disks, sticks and shares
+    // a person opens: not the mounts of memory and of the kernel that a
+    // container or a chroot makes (each listed as "dev", "shm", "cgroup"
+    // before), nor the same folder twice.
+    void placesAreWhatAPersonOpens_data()
+    {
+        using Mount = HandheldFileChooser::Mount;
+        QTest::addColumn<QList<Mount>>("mounts");
+        QTest::addColumn<QStringList>("places");
+        const QList<Mount> always{{QStringLiteral("/"), QStringLiteral("ext4"), {}},
+                                  {QStringLiteral("/home/ana"), QStringLiteral("ext4"), {}}};
+        QTest::newRow("a stick, a disk, a share") << always + QList<Mount>{
+            {QStringLiteral("/media/ana/STICK"), QStringLiteral("vfat"), QStringLiteral("STICK")},
+            {QStringLiteral("/run/media/ana/Photos"), QStringLiteral("ext4"), {}},
+            {QStringLiteral("/srv/nas"), QStringLiteral("cifs"), {}}}
+            << QStringList{QStringLiteral("nas=/srv/nas"), QStringLiteral("Photos=/run/media/ana/Photos"),
+                           QStringLiteral("STICK=/media/ana/STICK")};
+        QTest::newRow("the system's own") << always + QList<Mount>{
+            {QStringLiteral("/dev/shm"), QStringLiteral("tmpfs"), {}},
+            {QStringLiteral("/sys/fs/cgroup"), QStringLiteral("tmpfs"), {}},
+            {QStringLiteral("/boot/efi"), QStringLiteral("vfat"), {}},
+            {QStringLiteral("/snap/core/1"), QStringLiteral("squashfs"), {}}}
+            << QStringList{};
+        QTest::newRow("a chroot's and a container's mounts") << always + QList<Mount>{
+            {QStringLiteral("/srv/root/dev"), QStringLiteral("devtmpfs"), {}},
+            {QStringLiteral("/srv/root/dev/shm"), QStringLiteral("tmpfs"), {}},
+            {QStringLiteral("/srv/root/proc"), QStringLiteral("proc"), {}},
+            {QStringLiteral("/srv/root/sys/fs/cgroup/cpu"), QStringLiteral("cgroup"), {}},
+            {QStringLiteral("/mnt/tools/python"), QStringLiteral("tmpfs"), {}},
+            {QStringLiteral("/var/lib/docker/overlay2/x/merged"), QStringLiteral("overlay"), {}}}
+            << QStringList{};
+        QTest::newRow("one folder mounted twice") << always + QList<Mount>{
+            {QStringLiteral("/mnt/backup"), QStringLiteral("ext4"), {}},
+            {QStringLiteral("/mnt/backup/"), QStringLiteral("ext4"), {}}}
+            << QStringList{QStringLiteral("backup=/mnt/backup")};
+    }
+    void placesAreWhatAPersonOpens()
+    {
+        QFETCH(QList<HandheldFileChooser::Mount>, mounts);
+        QFETCH(QStringList, places);
+        QStringList shown;
+        for (const auto &[name, path] : HandheldFileChooser::placesAmong(mounts, QStringLiteral("/home/ana")))
+            shown << name + u'=' + path;
+        QCOMPARE(shown, places);
     }
 
     // A save for one kind of file lists folders and files of that kind
