@@ -602,8 +602,6 @@ KNOWN_DOOR_CROSSINGS = {
         'the desktop tag page redoes TagsContentState: it waits to become a face of it',
     ('platforms/desktop/pages/knowledge/desktop_tag_modal_state.cpp', 'updateExistingTag'):
         'the desktop tag page redoes TagsContentState: it waits to become a face of it',
-    ('platforms/desktop/pages/knowledge/desktop_upload_handlers.cpp', 'locationLabel'):
-        "awaits the core's task UploadFlow::locationLabel: the core has no plain method for it yet that tells the face its outcome",
     ('platforms/desktop/pages/knowledge/drive_item_actions.cpp', 'startPolling'):
         'the desktop progress view has no core: RagProgressNotifier starts its requests inside until one holds them',
     ('platforms/desktop/pages/knowledge/rag_progress_view_state.cpp', 'ensurePolling'):
