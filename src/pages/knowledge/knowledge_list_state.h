@@ -1,12 +1,14 @@
 #pragma once
 
 // What both knowledge screens load: the drive's list (the top level or the
-// open folder), the search results, the items shared with the person, the
-// workspace's tags for the filters, the processing of a file started
-// again, the open folder's path and the address of a file opened. Each
-// screen calls these for what a person did; the requests go out from here,
-// and what follows them is done here, whichever screen asked. Failures
-// reach the screen's `failed` through `failed`.
+// open folder) and the filter applied to it, the search results (entered,
+// filtered and left), the items shared with the person, the workspace's
+// tags for the filters, the processing of a file started again, the open
+// folder's path, the address of a file opened and an item's sharing; and
+// what a selected item allows the person. Each screen calls these for what
+// a person did; the requests go out from here, and what follows them is
+// done here, whichever screen asked. Failures reach the screen's `failed`
+// through `failed`.
 
 #include "core/notifier.h"
 #include "pages/file_preview/file_preview_launcher.h"
