@@ -548,20 +548,6 @@ KNOWN_DOOR_CROSSINGS = {
         "awaits the core's task CanvasListState::reload: the core has no plain method for it yet that tells the face its outcome",
     ('pages/home/prompt/PromptSheets.qml', 'connectFlowFinished'):
         "the view calls the container's AIConnectorsProvider itself: the call waits to move into its screen's core",
-    ('pages/knowledge/knowledge_screen_state.cpp', 'applyFilters'):
-        'KnowledgeProvider::applyFilters starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
-    ('pages/knowledge/knowledge_screen_state.cpp', 'buildListed'):
-        "awaits the core's task KnowledgeItemActions::buildListed: the core has no plain method for it yet that tells the face its outcome",
-    ('pages/knowledge/knowledge_screen_state.cpp', 'clearAllFilters'):
-        'SearchResultProvider::clearAllFilters starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
-    ('pages/knowledge/knowledge_screen_state.cpp', 'deleteListed'):
-        "awaits the core's task KnowledgeItemActions::deleteListed: the core has no plain method for it yet that tells the face its outcome",
-    ('pages/knowledge/knowledge_screen_state.cpp', 'download'):
-        "awaits the core's task KnowledgeItemActions::download: the core has no plain method for it yet that tells the face its outcome",
-    ('pages/knowledge/knowledge_screen_state.cpp', 'openDocument'):
-        'FilePreviewLauncher::openDocument starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
-    ('pages/knowledge/knowledge_screen_state.cpp', 'renameListed'):
-        "awaits the core's task KnowledgeItemActions::renameListed: the core has no plain method for it yet that tells the face its outcome",
     ('pages/knowledge/knowledge_upload_state.cpp', 'captureWithCamera'):
         'the handheld upload sheet takes a photo through the image service: no core of the upload sheet yet',
     ('platforms/desktop/navigation/desktop_workspace_popup_state.cpp', 'startMemberCount'):
@@ -604,18 +590,6 @@ KNOWN_DOOR_CROSSINGS = {
         'the folder tree is desktop only and has no core in pages/ yet',
     ('platforms/desktop/pages/knowledge/desktop_folder_panel_state.cpp', 'getListKnowledge'):
         'the folder tree is desktop only and has no core in pages/ yet',
-    ('platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.cpp', 'applyFilters'):
-        'SearchResultProvider::applyFilters starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
-    ('platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.cpp', 'deleteListed'):
-        "awaits the core's task KnowledgeItemActions::deleteListed: the core has no plain method for it yet that tells the face its outcome",
-    ('platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.cpp', 'moveDropped'):
-        "awaits the core's task KnowledgeItemActions::moveDropped: the core has no plain method for it yet that tells the face its outcome",
-    ('platforms/desktop/pages/knowledge/desktop_search_bar_state.cpp', 'fetchKnowledgeList'):
-        'KnowledgeProvider::fetchKnowledgeList starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
-    ('platforms/desktop/pages/knowledge/desktop_shared_with_me_state.cpp', 'download'):
-        'DownloadNotifier::download starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
-    ('platforms/desktop/pages/knowledge/desktop_upload_handlers.cpp', 'locationLabel'):
-        "awaits the core's task UploadFlow::locationLabel: the core has no plain method for it yet that tells the face its outcome",
     ('platforms/desktop/pages/knowledge/drive_item_actions.cpp', 'startPolling'):
         'the desktop progress view has no core: RagProgressNotifier starts its requests inside until one holds them',
     ('platforms/desktop/pages/knowledge/rag_progress_view_state.cpp', 'ensurePolling'):
@@ -624,18 +598,10 @@ KNOWN_DOOR_CROSSINGS = {
         'the desktop progress view has no core: RagProgressNotifier starts its requests inside until one holds them',
     ('platforms/desktop/pages/knowledge/rag_progress_view_state.cpp', 'retryTask'):
         'the desktop progress view has no core: RagProgressNotifier starts its requests inside until one holds them',
-    ('platforms/desktop/pages/knowledge/shared_with_popover_state.cpp', 'fetchListUserShareKnowledge'):
-        'KnowledgeProvider::fetchListUserShareKnowledge starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
-    ('platforms/desktop/pages/knowledge/shared_with_popover_state.cpp', 'fetchShareInformation'):
-        'KnowledgeProvider::fetchShareInformation starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
     ('platforms/desktop/pages/setting/general/desktop_danger_zone_state.cpp', 'listMembers'):
         "awaits the core's task DangerZoneState::listMembers: the core has no plain method for it yet that tells the face its outcome",
     ('platforms/desktop/widgets/composer/DesktopInputPrompt.qml', 'connectFlowFinished'):
         "the view calls the container's AIConnectorsProvider itself: the call waits to move into its screen's core",
-    ('platforms/desktop/widgets/folder_name_dialog_state.cpp', 'createFolder'):
-        "awaits the core's task KnowledgeItemActions::createFolder: the core has no plain method for it yet that tells the face its outcome",
-    ('platforms/desktop/widgets/folder_name_dialog_state.cpp', 'rename'):
-        "awaits the core's task KnowledgeItemActions::rename: the core has no plain method for it yet that tells the face its outcome",
 }
 
 

@@ -288,4 +288,49 @@ int KnowledgeItemActions::startDownload(QList<models::DownloadItem> items,
     return started(download(std::move(items), std::move(onSavePathSelected)));
 }
 
+void KnowledgeItemActions::startedThen(QCoro::Task<Outcome> operation, Then then)
+{
+    run(std::move(operation), [then = std::move(then)](Outcome outcome) {
+        if (outcome && then)
+            then(*outcome);
+    });
+}
+
+void KnowledgeItemActions::startCreateFolder(QString name, std::optional<QString> parentFolderId,
+                                             std::optional<bool> inheritParent, Then then)
+{
+    startedThen(createFolder(std::move(name), std::move(parentFolderId), inheritParent), std::move(then));
+}
+
+void KnowledgeItemActions::startRename(QString id, QString newName, Then then)
+{
+    startedThen(rename(std::move(id), std::move(newName)), std::move(then));
+}
+
+void KnowledgeItemActions::startRenameListed(QString id, QString newName, KnowledgeListed on, Then then)
+{
+    startedThen(renameListed(std::move(id), std::move(newName), std::move(on)), std::move(then));
+}
+
+void KnowledgeItemActions::startBuildListed(QStringList itemIds, KnowledgeListed on, bool endsSelection, Then then)
+{
+    startedThen(buildListed(std::move(itemIds), std::move(on), endsSelection), std::move(then));
+}
+
+void KnowledgeItemActions::startDeleteListed(KnowledgeDeletion deletion, Then then)
+{
+    startedThen(deleteListed(std::move(deletion)), std::move(then));
+}
+
+void KnowledgeItemActions::startDownload(QList<models::DownloadItem> items,
+                                         std::function<void(const QString &)> onSavePathSelected, Then then)
+{
+    startedThen(download(std::move(items), std::move(onSavePathSelected)), std::move(then));
+}
+
+void KnowledgeItemActions::startMoveDropped(KnowledgeDrop drop, Then then)
+{
+    startedThen(moveDropped(std::move(drop)), std::move(then));
+}
+
 } // namespace kestrum

@@ -152,11 +152,27 @@ public:
     int startDeleteListed(KnowledgeDeletion deletion);
     int startDownload(QList<models::DownloadItem> items, std::function<void(const QString &)> onSavePathSelected = {});
 
+    // The operations above started for a screen that hears how each ended
+    // through `then` (a callback the screen hands out while it lives);
+    // nothing is heard of one whose answer a workspace switch or a
+    // sign-out outran.
+    using Then = std::function<void(const KnowledgeActionOutcome &)>;
+    void startCreateFolder(QString name, std::optional<QString> parentFolderId, std::optional<bool> inheritParent,
+                           Then then);
+    void startRename(QString id, QString newName, Then then);
+    void startRenameListed(QString id, QString newName, KnowledgeListed on, Then then);
+    void startBuildListed(QStringList itemIds, KnowledgeListed on, bool endsSelection, Then then);
+    void startDeleteListed(KnowledgeDeletion deletion, Then then);
+    void startDownload(QList<models::DownloadItem> items, std::function<void(const QString &)> onSavePathSelected,
+                       Then then);
+    void startMoveDropped(KnowledgeDrop drop, Then then);
+
 Q_SIGNALS:
     void ended(int operation, const kestrum::KnowledgeActionOutcome &outcome);
 
 private:
     int started(QCoro::Task<Outcome> operation);
+    void startedThen(QCoro::Task<Outcome> operation, Then then);
 
     // The list shown read again, as `on` asks.
     void follow(const KnowledgeListed &on);

@@ -6,6 +6,7 @@
 #include "pages/file_preview/file_preview_launcher.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_filter_provider.h"
+#include "pages/knowledge/knowledge_item_permissions.h"
 #include "pages/knowledge/search_result_provider.h"
 #include "pages/knowledge/share_with_me_provider.h"
 #include "pages/knowledge/tag_list_notifier.h"
@@ -83,6 +84,37 @@ void KnowledgeListState::clearListFilters(bool inShownFolder)
     run(knowledge().clearAllFilters(inShownFolder ? shownFolderId() : std::nullopt), [] {});
 }
 
+// --- Filters
+
+void KnowledgeListState::applyFilter(Shown shown, const KnowledgeFilter &filter, const std::optional<ListOrder> &order)
+{
+    KnowledgeFilterProvider &filters = m_container.get<KnowledgeFilterProvider>();
+    if (shown == Shown::results) {
+        // The search has no status filter.
+        filters.changeSearch([&](KnowledgeFilter &next) {
+            next.source = filter.source;
+            next.type = filter.type;
+            next.updated = filter.updated;
+            next.tags = filter.tags;
+        });
+        run(m_container.get<SearchResultProvider>().applyFilters(), [] {});
+        return;
+    }
+    filters.changeList([&](KnowledgeFilter &next) { next = filter; });
+    if (order)
+        loadFiltered(order->sort, order->order, order->take, false);
+    else
+        run(knowledge().applyFilters(shownFolderId()), [] {});
+}
+
+void KnowledgeListState::clearFilters(Shown shown)
+{
+    if (shown == Shown::results)
+        run(m_container.get<SearchResultProvider>().clearAllFilters(), [] {});
+    else
+        clearListFilters(true);
+}
+
 // --- Search
 
 void KnowledgeListState::searchAsTyped(const QString &query)
@@ -140,6 +172,62 @@ void KnowledgeListState::searchTagged(const QString &tagId)
 void KnowledgeListState::resortResults(const QString &sort, const QString &order)
 {
     run(m_searchLane, m_container.get<SearchResultProvider>().resort(sort, order), [] {});
+}
+
+void KnowledgeListState::showResults(const QString &keyword)
+{
+    m_container.get<SearchResultProvider>().enterSearchResultMode(keyword);
+    m_container.get<SelectionModeNotifier>().exitSelectionMode();
+    searchAll(keyword);
+}
+
+void KnowledgeListState::leaveResults()
+{
+    knowledge().clearFileDataFilter();
+    knowledge().setSearchQuery(std::nullopt);
+    m_container.get<SearchResultProvider>().exitSearchResultMode();
+}
+
+void KnowledgeListState::searchQuick(const QString &query, const std::optional<QString> &parentId, int take)
+{
+    KnowledgeListLoad load;
+    load.page = 1;
+    load.take = take;
+    load.keyword = query;
+    load.parentId = parentId;
+    load.forFilter = true;
+    run(knowledge().fetchKnowledgeList(load), [] {});
+}
+
+// --- Sharing
+
+void KnowledgeListState::loadSharing(const QString &ids, std::function<void(bool)> then)
+{
+    run(sharingOf(ids, std::move(then)), [] {});
+}
+
+QCoro::Task<void> KnowledgeListState::sharingOf(QString ids, std::function<void(bool)> then)
+{
+    if (!co_await guarded(knowledge().fetchShareInformation(ids)))
+        co_return;
+    const auto loaded = co_await guarded(knowledge().fetchListUserShareKnowledge(ids));
+    if (loaded && then)
+        then(*loaded);
+}
+
+// --- The selection
+
+SelectionItem KnowledgeListState::selectionItemOf(const models::KnowledgeDataResponse &item) const
+{
+    SelectionItem out;
+    out.id = item.id;
+    out.isFolder = item.isFolder();
+    if (out.isFolder)
+        out.folderId = item.folderId;
+    else
+        out.documentId = item.documentId;
+    out.limitedAccess = knowledge_item_rules::isViewer(drive_viewer::signedIn(m_container), item);
+    return out;
 }
 
 // --- Any list shown
@@ -218,6 +306,12 @@ QCoro::Task<void> KnowledgeListState::folderPathOf(QString folderId)
     const FolderBreadcrumb path = folder_breadcrumb::fromService(*answer, navigation.state().path());
     if (!path.isEmpty())
         navigation.setPath(path);
+}
+
+void KnowledgeListState::previewFile(const models::KnowledgeDataResponse &item,
+                                     preview::FilePreviewLauncher::PreviewSource source)
+{
+    m_container.get<preview::FilePreviewLauncher>().openDocument(item.documentId, item.originalFilename, source);
 }
 
 void KnowledgeListState::openFile(const models::KnowledgeDataResponse &item)

@@ -1,19 +1,25 @@
 #pragma once
 
 // What both knowledge screens load: the drive's list (the top level or the
-// open folder), the search results, the items shared with the person, the
-// workspace's tags for the filters, the processing of a file started
-// again, the open folder's path and the address of a file opened. Each
-// screen calls these for what a person did; the requests go out from here,
-// and what follows them is done here, whichever screen asked. Failures
-// reach the screen's `failed` through `failed`.
+// open folder) and the filter applied to it, the search results (entered,
+// filtered and left), the items shared with the person, the workspace's
+// tags for the filters, the processing of a file started again, the open
+// folder's path, the address of a file opened and an item's sharing; and
+// what a selected item allows the person. Each screen calls these for what
+// a person did; the requests go out from here, and what follows them is
+// done here, whichever screen asked. Failures reach the screen's `failed`
+// through `failed`.
 
 #include "core/notifier.h"
+#include "pages/file_preview/file_preview_launcher.h"
+#include "pages/knowledge/knowledge_filter_provider.h"
 #include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/selection_mode.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +37,14 @@ public:
     enum class Shown { list, results, shared };
 
     static constexpr int kResultsPageSize = 30;
+
+    // The order and page size a screen loads the drive's list in (the
+    // desktop's header columns).
+    struct ListOrder {
+        QString sort;
+        QString order;
+        int take = 0;
+    };
 
     KnowledgeListState(core::Container &container, QObject *parent);
     ~KnowledgeListState() override;
@@ -53,6 +67,17 @@ public:
     // folder reloads, else the top level.
     void clearListFilters(bool inShownFolder);
 
+    // --- Filters, over the list shown
+    // `filter` applied to the list shown: the search results load their
+    // first page again with its source, type, period and tags; the drive's
+    // list takes it whole (its statuses too) and loads the shown folder's
+    // first page with it, in `order` when one is given, else in the list's
+    // own order and page size.
+    void applyFilter(Shown shown, const KnowledgeFilter &filter, const std::optional<ListOrder> &order = std::nullopt);
+    // Every filter of the list shown taken off: the results load again with
+    // their keyword, the shown folder reloads.
+    void clearFilters(Shown shown);
+
     // --- Search
     // The search box's text as typed, in the shown folder: the phone's
     // dropdown loads with the list's source and type filters and its sort;
@@ -67,6 +92,28 @@ public:
     void searchTagged(const QString &tagId);
     // The results sorted anew, their filters kept.
     void resortResults(const QString &sort, const QString &order);
+    // "See all results": the selection ends and the results for `keyword`
+    // across the drive show, first page.
+    void showResults(const QString &keyword);
+    // The search results left: what is still on its way for them is
+    // dropped and their filters go, with the quick results and the query
+    // typed. The screen reloads the list it shows then.
+    void leaveResults();
+    // The quick results of the desktop's search box: the first `take`
+    // items by name under `parentId` (the whole drive when none).
+    void searchQuick(const QString &query, const std::optional<QString> &parentId, int take);
+
+    // --- Sharing
+    // The sharing of the items `ids` (joined by commas): their general
+    // access, then who each is shared with; `then` hears whether that list
+    // came.
+    void loadSharing(const QString &ids, std::function<void(bool)> then);
+
+    // --- The selection
+    // `item` as the selection holds it: with its document or folder and
+    // whether the signed-in person may only view it (their own entries
+    // decide, an entry naming someone else does not).
+    SelectionItem selectionItemOf(const models::KnowledgeDataResponse &item) const;
 
     // --- Any list shown
     // Pull to refresh, the refresh button: the list shown reloads its first
@@ -97,6 +144,9 @@ public:
     // address is asked for, and once it came (for the file opened last),
     // the file preview opens with it and `fileOpened` tells it.
     void openFile(const models::KnowledgeDataResponse &item);
+    // A listed file opened on the phone, from the list `source` names: the
+    // file preview loads it.
+    void previewFile(const models::KnowledgeDataResponse &item, preview::FilePreviewLauncher::PreviewSource source);
 
 Q_SIGNALS:
     // The shown folder's first page came back after `reloadShown` (the
@@ -117,6 +167,7 @@ private:
     QCoro::Task<void> reloadOf(Shown shown);
     QCoro::Task<void> folderPathOf(QString folderId);
     QCoro::Task<void> openFileTask(models::KnowledgeDataResponse item);
+    QCoro::Task<void> sharingOf(QString ids, std::function<void(bool)> then);
 
     core::Container &m_container;
     core::Lane m_searchLane;

@@ -346,16 +346,14 @@ QCoro::Task<void> KnowledgeProvider::loadMore(bool inFolder)
     co_await fetchKnowledgeList(std::move(load));
 }
 
-void KnowledgeProvider::applyFilters(std::optional<QString> folderId, std::function<void()> done)
+QCoro::Task<void> KnowledgeProvider::applyFilters(std::optional<QString> folderId)
 {
     update([](FileListScreenUIModel &next) { next.hasAppliedFilters = true; });
     const bool inFolder = folderId.has_value();
     KnowledgeListLoad load = filteredLoad(std::move(folderId), pageSizeOf(inFolder));
     load.keyword = searchKeywordOf(state().searchQuery);
     load.forFilter = load.keyword.has_value();
-    run(fetchKnowledgeList(std::move(load)), [] {});
-    if (done)
-        done();
+    co_await fetchKnowledgeList(std::move(load));
 }
 
 QCoro::Task<void> KnowledgeProvider::clearAllFilters(std::optional<QString> folderId)

@@ -123,8 +123,8 @@ public:
     // none is left.
     QCoro::Task<void> loadMore(bool inFolder);
     // Loads page 1 with the panel's filters (into the results when a search
-    // text is set), then calls `done` at once.
-    void applyFilters(std::optional<QString> folderId, std::function<void()> done = {});
+    // text is set).
+    QCoro::Task<void> applyFilters(std::optional<QString> folderId);
     // Empties every filter and loads page 1 again.
     QCoro::Task<void> clearAllFilters(std::optional<QString> folderId = std::nullopt);
     // Page 1 of the top level or of a folder with the current filters.

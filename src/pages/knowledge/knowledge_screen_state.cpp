@@ -92,19 +92,6 @@ std::optional<SortOption> sortOf(const QString &key)
     return std::nullopt;
 }
 
-SelectionItem selectionItemOf(const DriveViewer &viewer, const models::KnowledgeDataResponse &item)
-{
-    SelectionItem out;
-    out.id = item.id;
-    out.isFolder = item.isFolder();
-    if (out.isFolder)
-        out.folderId = item.folderId;
-    else
-        out.documentId = item.documentId;
-    out.limitedAccess = knowledge_item_rules::isViewer(viewer, item);
-    return out;
-}
-
 // The phone's "Shared with me" over the core: the same question before a
 // removal as the drive's delete asks, and a file opened as `opened` does.
 class HandheldSharedWithMe final : public SharedWithMeState {
@@ -691,24 +678,13 @@ void KnowledgeScreenState::applyFilter()
 {
     if (!container() || !filterCanApply())
         return;
-    const KnowledgeFilter draft = state().filterDraft;
+    KnowledgeFilter draft = state().filterDraft;
     update([](KnowledgeScreenUIModel &next) { next.filterOpen = false; });
-    if (state().showAllResults) {
-        SearchResultProvider &search = container()->get<SearchResultProvider>();
-        search.setSelectedSource(std::nullopt);
-        search.setSelectedType(draft.type);
-        search.setSelectedUpdated(draft.updated);
-        search.setSelectedTags(draft.tags);
-        search.applyFilters();
-        return;
-    }
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
-    knowledge.setSelectedSource(draft.source);
-    knowledge.setSelectedType(draft.type);
-    knowledge.setSelectedUpdated(draft.updated);
-    knowledge.setSelectedTags(draft.tags);
-    knowledge.setSelectedRagStatuses(draft.statuses);
-    knowledge.applyFilters(container()->get<FolderNavigationNotifier>().state().currentFolderId());
+    const bool results = state().showAllResults;
+    // The results' sheet offers no source.
+    if (results)
+        draft.source.reset();
+    list().applyFilter(results ? KnowledgeListState::Shown::results : KnowledgeListState::Shown::list, draft);
 }
 
 void KnowledgeScreenState::clearFilter()
@@ -719,11 +695,7 @@ void KnowledgeScreenState::clearFilter()
         next.filterOpen = false;
         next.filterDraft = {};
     });
-    if (state().showAllResults) {
-        container()->get<SearchResultProvider>().clearAllFilters();
-        return;
-    }
-    list().clearListFilters(true);
+    list().clearFilters(state().showAllResults ? KnowledgeListState::Shown::results : KnowledgeListState::Shown::list);
 }
 
 // --- Rows
@@ -914,10 +886,7 @@ void KnowledgeScreenState::hideSearchResults()
         next.showAllResults = false;
         next.isSharedWithMe = false;
     });
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
-    knowledge.clearFileDataFilter();
-    knowledge.setSearchQuery(std::nullopt);
-    container()->get<SearchResultProvider>().exitSearchResultMode();
+    list().leaveResults();
     reloadShown();
 }
 
@@ -997,8 +966,7 @@ void KnowledgeScreenState::showAllSearchResults()
     m_searchPending = false;
     if (state().isSharedWithMe)
         selection_mixin::exitSelectionMode(container()->get<ShareWithMeProvider>());
-    container()->get<SelectionModeNotifier>().exitSelectionMode();
-    list().searchAll(query);
+    list().showResults(query);
     update([](KnowledgeScreenUIModel &next) {
         next.isSharedWithMe = false;
         next.showSearchInFolder = false;
@@ -1193,7 +1161,7 @@ void KnowledgeScreenState::tapRow(const QString &id)
 void KnowledgeScreenState::preview(const models::KnowledgeDataResponse &item,
                                    preview::FilePreviewLauncher::PreviewSource source)
 {
-    container()->get<preview::FilePreviewLauncher>().openDocument(item.documentId, item.originalFilename, source);
+    list().previewFile(item, source);
 }
 
 QCoro::Task<void> KnowledgeScreenState::openSharedFolderLater(QString folderId, QString name)
@@ -1210,8 +1178,7 @@ void KnowledgeScreenState::longPressRow(const QString &id)
         return;
     for (const auto &item : shownItems()) {
         if (item.id == id) {
-            container()->get<SelectionModeNotifier>().enterSelectionMode(
-                selectionItemOf(drive_viewer::signedIn(*container()), item));
+            container()->get<SelectionModeNotifier>().enterSelectionMode(list().selectionItemOf(item));
             return;
         }
     }
@@ -1223,8 +1190,7 @@ void KnowledgeScreenState::toggleRow(const QString &id)
         return;
     for (const auto &item : shownItems()) {
         if (item.id == id) {
-            container()->get<SelectionModeNotifier>().toggleSelection(
-                selectionItemOf(drive_viewer::signedIn(*container()), item));
+            container()->get<SelectionModeNotifier>().toggleSelection(list().selectionItemOf(item));
             return;
         }
     }
@@ -1298,11 +1264,11 @@ void KnowledgeScreenState::actOnItem(const models::KnowledgeDataResponse &item, 
     if (!container())
         return;
     if (action == u"build") {
-        run(build({item.id}, false, item.isFolder()), [] {});
+        build({item.id}, false, item.isFolder());
     } else if (action == u"move") {
         startMove({item});
     } else if (action == u"download") {
-        run(download({item}, false), [] {});
+        download({item}, false);
     } else if (action == u"rename") {
         Q_EMIT renameRequested(item.id, item.originalFilename,
                                folder_name::stemLength(item.originalFilename, item.isFolder()));
@@ -1372,25 +1338,25 @@ void KnowledgeScreenState::saveRename(const QString &itemId, const QString &text
     }
     // Saved as typed: blanks count, and a file keeps the extension only as
     // the field does (the rename selects the name before it).
-    run(rename(*item, text), [] {});
+    rename(*item, text);
 }
 
-QCoro::Task<void> KnowledgeScreenState::rename(models::KnowledgeDataResponse item, QString name)
+void KnowledgeScreenState::rename(const models::KnowledgeDataResponse &item, const QString &name)
 {
-    core::Container &c = *container();
-    const auto outcome = co_await guarded(c.get<KnowledgeItemActions>().renameListed(item.id, name, shownList()));
-    if (!outcome || !*outcome)
-        co_return;
-    if (!(*outcome)->succeeded) {
-        // The selection and the old name stay.
-        Q_EMIT renameFinished(false, (*outcome)->message);
-        co_return;
-    }
-    Q_EMIT renameFinished(true, QString());
-    // The shared list shows the new name in place too.
-    if (sharedItemById(item.id))
-        sharedWithMe().renamed({item.id}, name);
-    c.get<ToastHelper>().showSuccess(S::current().toastRenameCompleted());
+    const QString id = item.id;
+    container()->get<KnowledgeItemActions>().startRenameListed(
+        id, name, shownList(), whileAlive([this, id, name](const KnowledgeActionOutcome &outcome) {
+            if (!outcome.succeeded) {
+                // The selection and the old name stay.
+                Q_EMIT renameFinished(false, outcome.message);
+                return;
+            }
+            Q_EMIT renameFinished(true, QString());
+            // The shared list shows the new name in place too.
+            if (sharedItemById(id))
+                sharedWithMe().renamed({id}, name);
+            container()->get<ToastHelper>().showSuccess(S::current().toastRenameCompleted());
+        }));
 }
 
 void KnowledgeScreenState::tagsFinished(bool changed)
@@ -1483,7 +1449,7 @@ void KnowledgeScreenState::actOnSelection(const QString &action)
         startMove(items);
     } else if (action == u"download") {
         if (!items.isEmpty())
-            run(download(items, true), [] {});
+            download(items, true);
     } else if (action == u"rename") {
         if (items.size() == 1)
             Q_EMIT renameRequested(items.constFirst().id, items.constFirst().originalFilename,
@@ -1542,18 +1508,17 @@ void KnowledgeScreenState::bulkBuild()
     }
     if (send.isEmpty())
         return;
-    run(build(send, true, folderIncluded), [] {});
+    build(send, true, folderIncluded);
 }
 
-QCoro::Task<void> KnowledgeScreenState::build(QStringList ids, bool endSelection, bool folderIncluded)
+void KnowledgeScreenState::build(const QStringList &ids, bool endSelection, bool folderIncluded)
 {
-    core::Container &c = *container();
-    const auto outcome = co_await guarded(c.get<KnowledgeItemActions>().buildListed(ids, shownList(), endSelection));
-    // Nothing more when the service did not take the build.
-    if (!outcome || !*outcome || !(*outcome)->succeeded)
-        co_return;
-    if (folderIncluded)
-        c.get<ToastHelper>().showSuccess(S::current().dialog_indexing_all_supported_files());
+    container()->get<KnowledgeItemActions>().startBuildListed(
+        ids, shownList(), endSelection, whileAlive([this, folderIncluded](const KnowledgeActionOutcome &outcome) {
+            // Nothing more when the service did not take the build.
+            if (outcome.succeeded && folderIncluded)
+                container()->get<ToastHelper>().showSuccess(S::current().dialog_indexing_all_supported_files());
+        }));
 }
 
 KnowledgeListed KnowledgeScreenState::shownList() const
@@ -1562,7 +1527,7 @@ KnowledgeListed KnowledgeScreenState::shownList() const
     return KnowledgeListed{.inFolder = isInFolder(), .reload = true, .folderId = folder};
 }
 
-QCoro::Task<void> KnowledgeScreenState::download(QList<models::KnowledgeDataResponse> items, bool endSelection)
+void KnowledgeScreenState::download(const QList<models::KnowledgeDataResponse> &items, bool endSelection)
 {
     core::Container &c = *container();
     QList<models::DownloadItem> downloads;
@@ -1580,21 +1545,21 @@ QCoro::Task<void> KnowledgeScreenState::download(QList<models::KnowledgeDataResp
     // The progress sheet shows once the file has a place to go, and tells
     // from then on how the download ends.
     DownloadNotifier &progress = c.get<DownloadNotifier>();
-    const auto outcome = co_await guarded(
-        c.get<KnowledgeItemActions>().download(downloads, [&progress](const QString &) { progress.showOverlay(); }));
-    if (!outcome || !*outcome)
-        co_return;
-    if (!(*outcome)->succeeded) {
-        if (!progress.overlayShown()) {
-            // The shared list's selection says it in its own words.
-            const bool sharedSelection = endSelection && state().isSharedWithMe;
-            c.get<ToastHelper>().showError(sharedSelection ? S::current().toast_download_failed()
-                                                           : S::current().error_download_failed());
-        }
-        co_return;
-    }
-    if (endSelection)
-        c.get<SelectionModeNotifier>().exitSelectionMode();
+    c.get<KnowledgeItemActions>().startDownload(
+        downloads, [&progress](const QString &) { progress.showOverlay(); },
+        whileAlive([this, &progress, endSelection](const KnowledgeActionOutcome &outcome) {
+            if (!outcome.succeeded) {
+                if (!progress.overlayShown()) {
+                    // The shared list's selection says it in its own words.
+                    const bool sharedSelection = endSelection && state().isSharedWithMe;
+                    container()->get<ToastHelper>().showError(sharedSelection ? S::current().toast_download_failed()
+                                                                             : S::current().error_download_failed());
+                }
+                return;
+            }
+            if (endSelection)
+                container()->get<SelectionModeNotifier>().exitSelectionMode();
+        }));
 }
 
 void KnowledgeScreenState::startMove(const QList<models::KnowledgeDataResponse> &items)
@@ -1668,33 +1633,40 @@ void KnowledgeScreenState::askToDelete(const QList<models::KnowledgeDataResponse
                   << texts.dialog_delete_shared_files_desc();
         message = lines.join(u'\n');
     }
-    auto confirm = whileAlive([this, categories, config, itemIds] { run(performDelete(categories, config, itemIds), [] {}); });
+    auto confirm = whileAlive([this, categories, config, itemIds] { performDelete(categories, config, itemIds); });
     container()->get<DialogHost>().showDeleteConfirmation(config.title, message, config.confirmLabel, std::move(confirm), {});
 }
 
-QCoro::Task<void> KnowledgeScreenState::performDelete(BulkDeleteCategories categories, DeleteConfig config,
-                                                     QStringList itemIds)
+void KnowledgeScreenState::performDelete(const BulkDeleteCategories &categories, const DeleteConfig &config,
+                                         const QStringList &itemIds)
+{
+    KnowledgeDeletion deletion{categories, itemIds, shownItems(), shownList(), true, true};
+    const QList<models::KnowledgeDataResponse> listed = deletion.listed;
+    container()->get<KnowledgeItemActions>().startDeleteListed(
+        std::move(deletion), whileAlive([this, config, itemIds, listed](const KnowledgeActionOutcome &outcome) {
+            deleteEnded(outcome, config, itemIds, listed);
+        }));
+}
+
+void KnowledgeScreenState::deleteEnded(const KnowledgeActionOutcome &outcome, const DeleteConfig &config,
+                                       const QStringList &itemIds, const QList<models::KnowledgeDataResponse> &listed)
 {
     core::Container &c = *container();
-    KnowledgeDeletion deletion{categories, itemIds, shownItems(), shownList(), true, true};
-    const auto outcome = co_await guarded(c.get<KnowledgeItemActions>().deleteListed(deletion));
-    if (!outcome || !*outcome)
-        co_return;
     ToastHelper &toasts = c.get<ToastHelper>();
-    if (!(*outcome)->succeeded) {
+    if (!outcome.succeeded) {
         // Refused as a whole: every item stays.
         toasts.showError(config.failureMessage);
-        co_return;
+        return;
     }
-    const QStringList &removed = (*outcome)->removedIds;
+    const QStringList &removed = outcome.removedIds;
     if (removed.size() == itemIds.size()) {
         toasts.showSuccess(config.successMessage);
-        co_return;
+        return;
     }
     toasts.showError(S::current().toast_items_not_deleted(int(itemIds.size() - removed.size())));
     // The success text tells only what went.
     QList<models::KnowledgeDataResponse> gone;
-    for (const auto &item : deletion.listed) {
+    for (const auto &item : listed) {
         if (removed.contains(item.id))
             gone.append(item);
     }

@@ -340,12 +340,15 @@ private:
     bool leaveFolder();
     void reloadShown();
     void askToDelete(const QList<models::KnowledgeDataResponse> &items);
-    QCoro::Task<void> performDelete(BulkDeleteCategories categories, DeleteConfig config, QStringList itemIds);
+    void performDelete(const BulkDeleteCategories &categories, const DeleteConfig &config, const QStringList &itemIds);
+    // The toasts of a delete that ended, `listed` the items as they were shown.
+    void deleteEnded(const KnowledgeActionOutcome &outcome, const DeleteConfig &config, const QStringList &itemIds,
+                     const QList<models::KnowledgeDataResponse> &listed);
     // The list shown, for what follows a change of its items.
     KnowledgeListed shownList() const;
     QCoro::Task<void> openSharedFolderLater(QString folderId, QString name);
-    QCoro::Task<void> build(QStringList ids, bool endSelection, bool folderIncluded);
-    QCoro::Task<void> download(QList<models::KnowledgeDataResponse> items, bool endSelection);
+    void build(const QStringList &ids, bool endSelection, bool folderIncluded);
+    void download(const QList<models::KnowledgeDataResponse> &items, bool endSelection);
     void startMove(const QList<models::KnowledgeDataResponse> &items);
     void askToShare(const QList<models::KnowledgeDataResponse> &items);
     void bulkBuild();
@@ -353,7 +356,7 @@ private:
     void actOnSelection(const QString &action);
     void askForTags(const QList<models::KnowledgeDataResponse> &items);
     QCoro::Task<void> tagLater(QString itemId);
-    QCoro::Task<void> rename(models::KnowledgeDataResponse item, QString name);
+    void rename(const models::KnowledgeDataResponse &item, const QString &name);
     void sortBy(SortOption option);
     KnowledgeFilter currentFilter() const;
 

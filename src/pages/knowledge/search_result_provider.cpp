@@ -161,24 +161,24 @@ QCoro::Task<void> SearchResultProvider::resort(QString sort, QString order)
     co_await fetchSearchResult(std::move(load));
 }
 
-void SearchResultProvider::applyFilters()
+QCoro::Task<void> SearchResultProvider::applyFilters()
 {
-    run(refresh(), [] {});
+    co_await refresh();
 }
 
-void SearchResultProvider::clearAllFilters()
+QCoro::Task<void> SearchResultProvider::clearAllFilters()
 {
     m_filters.clearSearch();
     const SearchResultUIModel &now = state();
     if (!now.searchKeyword || now.searchKeyword->isEmpty())
-        return;
+        co_return;
     SearchResultLoad load;
     load.page = 1;
     load.take = kPageSize;
     load.keyword = now.searchKeyword;
     load.sort = now.sort;
     load.order = now.order;
-    run(fetchSearchResult(std::move(load)), [] {});
+    co_await fetchSearchResult(std::move(load));
 }
 
 void SearchResultProvider::enterSearchResultMode(const QString &keyword)

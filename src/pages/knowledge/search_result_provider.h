@@ -86,10 +86,10 @@ public:
     QCoro::Task<void> refresh();
     // Reruns the current search from page 1 in another order, with all its filters.
     QCoro::Task<void> resort(QString sort, QString order);
-    // The same reload, started without waiting.
-    void applyFilters();
+    // The same reload, the filters chosen since taken in.
+    QCoro::Task<void> applyFilters();
     // Drops the four filters and, with a keyword, searches again without them.
-    void clearAllFilters();
+    QCoro::Task<void> clearAllFilters();
 
     void enterSearchResultMode(const QString &keyword);
     // Back to the initial state.

@@ -6,6 +6,7 @@
 #include "core/logging.h"
 #include "pages/home/global_loading.h"
 #include "pages/knowledge/date_range_filters.h"
+#include "pages/knowledge/download_notifier.h"
 #include "pages/knowledge/knowledge_filters.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/selection_mode.h"
@@ -324,6 +325,12 @@ QCoro::Task<void> SharedWithMeState::removeItems(QStringList ids, bool coversApp
 }
 
 // --- What follows a change made elsewhere
+
+void SharedWithMeState::downloadShared(const QStringList &documentIds, const QStringList &folderIds)
+{
+    if (container())
+        container()->get<DownloadNotifier>().download(documentIds, folderIds);
+}
 
 void SharedWithMeState::renamed(const QStringList &ids, const QString &name)
 {

@@ -108,6 +108,10 @@ public:
     // selected.
     QCoro::Task<void> removeItems(QStringList ids, bool coversApp = false);
 
+    // The shared documents and folders (their share ids) downloaded
+    // through the download progress, which tells how it goes.
+    void downloadShared(const QStringList &documentIds, const QStringList &folderIds);
+
     // --- What follows a change made to listed items elsewhere
     // A new name, shown in place.
     void renamed(const QStringList &ids, const QString &name);

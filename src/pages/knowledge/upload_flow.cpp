@@ -267,6 +267,12 @@ QCoro::Task<std::optional<QString>> UploadFlow::locationLabel(core::Container &c
     co_return std::nullopt;
 }
 
+void UploadFlow::labelLocation(FileUploadItem row, QString topLevel, std::function<void(std::optional<QString>)> done)
+{
+    run(locationLabel(m_container, std::move(row), std::move(topLevel)),
+        [done = std::move(done)](std::optional<QString> label) { done(std::move(label)); });
+}
+
 void UploadFlow::batchEnded(const QString &batchId, const QSet<QString> &files, bool withFolders)
 {
     Q_EMIT listChanged();

@@ -115,6 +115,8 @@ public:
     // lookup fails. Holds nothing of a view.
     static QCoro::Task<std::optional<QString>> locationLabel(core::Container &container, FileUploadItem row,
                                                              QString topLevel);
+    // The same looked up for a panel, which `done` tells once it came.
+    void labelLocation(FileUploadItem row, QString topLevel, std::function<void(std::optional<QString>)> done);
 
     // Every row of the batch `batchId` has its result: the lists load again
     // (the folder tree too when `withFolders`) and the duplicate check of

@@ -12,6 +12,7 @@
 #include "harness/screenshot.h"
 #include "routes/drive_data.h"
 #include "harness/test_registry.h"
+#include "app/storage/cache_auth.h"
 #include "app/storage/cache_preferences.h"
 #include "os/fake_analytics_sink.h"
 #include "os/fake_file_picker.h"
@@ -20,6 +21,7 @@
 #include "pages/knowledge/date_range_filters.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/upload_duplicate_check_notifier.h"
+#include "pages/knowledge/knowledge_filter_provider.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/delete_mode.h"
 #include "pages/knowledge/knowledge_item_rows.h"
@@ -476,6 +478,56 @@ private Q_SLOTS:
         QCOMPARE(navigation.state().currentFolderId(), folder.folderId);
     }
 
+    // What the person may do with a selection comes from their own entries:
+    // a file of theirs shared with someone else as a viewer stays theirs to
+    // act on, a file shared with them as a viewer limits the selection.
+    void selectionRights_data()
+    {
+        QTest::addColumn<DeviceType>("deviceType");
+        // The desktop read any "viewer" entry, whoever it named.
+        QTest::newRow("desktop") << DeviceType::Desktop;
+        QTest::newRow("phone") << DeviceType::Mobile;
+    }
+    void selectionRights()
+    {
+        QFETCH(DeviceType, deviceType);
+        Drive f(deviceType);
+        QVERIFY(f.openDrive());
+        const QString me = f.container().get<CacheAuth>().userInfo().idText();
+        const QString workspace = f.container().get<CacheAuth>().xOrgId();
+        QVERIFY(!me.isEmpty());
+        const auto viewerEntry = [](const models::KnowledgeDataResponse &item, const auto &names) {
+            return item.document
+                && std::any_of(item.document->documentPermissions.cbegin(), item.document->documentPermissions.cend(),
+                               [&](const auto &entry) { return entry.permissionType == u"viewer" && names(entry); });
+        };
+        // Someone else by name; the person, or the whole workspace they are in.
+        const auto other = [&](const auto &entry) { return entry.entityType == u"user" && entry.entityId != me; };
+        const auto mine = [&](const auto &entry) {
+            return (entry.entityType == u"user" && entry.entityId == me)
+                || (entry.entityType == u"organization" && entry.entityId == workspace);
+        };
+        QString ownShared;
+        QString sharedWithMe;
+        for (const auto &item : KnowledgeProvider::fileList(f.container()).state().fileData) {
+            if (item.isFolder() || !f.rowOf(item.id))
+                continue;
+            const bool owned = item.owner.id == me || item.ownerId == me;
+            if (owned && ownShared.isEmpty() && viewerEntry(item, other))
+                ownShared = item.id;
+            if (!owned && sharedWithMe.isEmpty() && viewerEntry(item, mine))
+                sharedWithMe = item.id;
+        }
+        QVERIFY(!ownShared.isEmpty());
+        QVERIFY(!sharedWithMe.isEmpty());
+        QVERIFY(f.selectTwo(ownShared, sharedWithMe));
+        const SelectionModeState &selected = f.container().get<SelectionModeNotifier>().state();
+        QCOMPARE(selected.selectedIds, (QStringList{ownShared, sharedWithMe}));
+        QCOMPARE(selected.viewerOrEditorItems, QStringList{sharedWithMe});
+        QVERIFY(f.endSelection());
+        QTRY_VERIFY(!f.container().get<SelectionModeNotifier>().state().isSelectionMode);
+    }
+
     // A file moved into a folder from its menu, through either layout's
     // chooser: one request naming the folder, the app's loading cover on
     // while it runs, the row gone from the list and the selection ended.
@@ -626,7 +678,8 @@ private Q_SLOTS:
         QTest::addColumn<DeviceType>("deviceType");
         QTest::addColumn<QString>("flow");
         for (const auto &[device, name] : {std::pair{DeviceType::Desktop, "desktop"}, std::pair{DeviceType::Mobile, "phone"}}) {
-            for (const char *flow : {"list narrowed to a period", "results sorted keep their period"})
+            for (const char *flow : {"list narrowed to a period", "results sorted keep their period",
+                                     "results narrowed, then left"})
                 QTest::addRow("%s, %s", name, flow) << device << QString::fromLatin1(flow);
         }
     }
@@ -659,6 +712,29 @@ private Q_SLOTS:
         QTRY_VERIFY(f.phone() ? !f.screen()->listLoading() && !f.find(QStringLiteral("knowledgeFilterApply"))
                               : !f.desk()->searchIsLoading());
         QVERIFY(waitUntilStill(f.window()));
+        if (flow == u"results narrowed, then left") {
+            // The period stays with the results: the search box cleared,
+            // the list comes back without it, and a search after starts
+            // unfiltered.
+            QCOMPARE(f.lastSearch()->queryValue(QStringLiteral("keyword")), QStringLiteral("a"));
+            f.standin().clearRequests();
+            QVERIFY(f.click(f.phone() ? QStringLiteral("knowledgeSearchClear") : QStringLiteral("desktopKnowledgeSearchClear")));
+            QTRY_VERIFY(f.phone() ? !f.screen()->showAllResults() : !f.desk()->isSearchResultMode());
+            QTRY_VERIFY(!f.standin().requests("GET", QStringLiteral("/v3/knowledge/list")).isEmpty());
+            const standin::Request listed = f.standin().requests("GET", QStringLiteral("/v3/knowledge/list")).constLast();
+            QVERIFY(listed.queryValue(QStringLiteral("startDate")).isEmpty());
+            QVERIFY(listed.queryValue(QStringLiteral("keyword")).isEmpty());
+            QVERIFY(!f.lastSearch());
+            QVERIFY(f.container().get<KnowledgeFilterProvider>().search() == KnowledgeFilter());
+            QVERIFY(f.container().get<KnowledgeFilterProvider>().list().updated != period);
+            QTRY_VERIFY(f.phone() ? !f.screen()->listLoading() : !f.desk()->isLoading());
+            QVERIFY(waitUntilStill(f.window()));
+            QVERIFY(f.searchAll(QStringLiteral("b")));
+            QTRY_VERIFY(f.lastSearch());
+            QCOMPARE(f.lastSearch()->queryValue(QStringLiteral("keyword")), QStringLiteral("b"));
+            QVERIFY(f.lastSearch()->queryValue(QStringLiteral("startDate")).isEmpty());
+            return;
+        }
         f.standin().clearRequests();
         QVERIFY(f.sortByName());
         QTRY_VERIFY(f.lastSearch());

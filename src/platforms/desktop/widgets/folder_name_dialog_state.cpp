@@ -220,7 +220,10 @@ void DesktopFolderNameDialogState::saveName()
         next.saving = true;
         next.dropdownOpen = false;
     });
-    run(state().forCaller ? saveForCaller(state()) : send(state()), [] {});
+    if (state().forCaller)
+        run(saveForCaller(state()), [] {});
+    else
+        send(state());
 }
 
 void DesktopFolderNameDialogState::cancelName()
@@ -235,7 +238,7 @@ void DesktopFolderNameDialogState::dismissName()
     setState(FolderNameDialog());
 }
 
-QCoro::Task<void> DesktopFolderNameDialogState::send(FolderNameDialog dialog)
+void DesktopFolderNameDialogState::send(const FolderNameDialog &dialog)
 {
     FolderNameOutcome outcome;
     outcome.dialogId = dialog.dialogId;
@@ -249,16 +252,18 @@ QCoro::Task<void> DesktopFolderNameDialogState::send(FolderNameDialog dialog)
     outcome.location = dialog.location;
     KnowledgeItemActions &actions = container()->get<KnowledgeItemActions>();
     const std::optional<bool> inherit = dialog.location ? std::optional<bool>(dialog.inherit) : std::nullopt;
-    auto sending = dialog.rename ? actions.rename(dialog.itemId, outcome.name)
-                                 : actions.createFolder(outcome.name, dialog.location, inherit);
-    const auto answer = co_await guarded(std::move(sending));
-    if (!answer || !*answer)
-        co_return;
-    outcome.stillOpen = state().open && state().dialogId == dialog.dialogId;
-    if (outcome.stillOpen)
-        setState(FolderNameDialog());
-    outcome.result = **answer;
-    Q_EMIT finished(outcome);
+    auto told = whileAlive([this, outcome](const KnowledgeActionOutcome &answer) {
+        FolderNameOutcome ended = outcome;
+        ended.stillOpen = state().open && state().dialogId == ended.dialogId;
+        if (ended.stillOpen)
+            setState(FolderNameDialog());
+        ended.result = answer;
+        Q_EMIT finished(ended);
+    });
+    if (dialog.rename)
+        actions.startRename(dialog.itemId, outcome.name, std::move(told));
+    else
+        actions.startCreateFolder(outcome.name, dialog.location, inherit, std::move(told));
 }
 
 QCoro::Task<void> DesktopFolderNameDialogState::saveForCaller(FolderNameDialog dialog)

@@ -126,7 +126,7 @@ protected:
 
 private:
     int show(FolderNameDialog dialog);
-    QCoro::Task<void> send(FolderNameDialog dialog);
+    void send(const FolderNameDialog &dialog);
     QCoro::Task<void> saveForCaller(FolderNameDialog dialog);
 
     int m_lastDialogId = 0;

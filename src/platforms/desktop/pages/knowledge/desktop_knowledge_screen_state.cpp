@@ -240,19 +240,8 @@ void DesktopKnowledgeScreenState::select(bool selectionMode, const QStringList &
         return;
     QList<SelectionItem> items;
     for (const QString &id : ids) {
-        SelectionItem item{.id = id};
-        if (const auto *listed = itemById(id)) {
-            item.isFolder = listed->isFolder();
-            item.folderId = listed->folderId;
-            if (!listed->documentId.isEmpty())
-                item.documentId = listed->documentId;
-            const auto viewer = [](const auto &entry) { return entry.permissionType.compare(u"viewer", Qt::CaseInsensitive) == 0; };
-            item.limitedAccess = (listed->folder && std::any_of(listed->folder->folderPermissions.begin(),
-                                                                listed->folder->folderPermissions.end(), viewer))
-                || (listed->document && std::any_of(listed->document->documentPermissions.begin(),
-                                                    listed->document->documentPermissions.end(), viewer));
-        }
-        items.append(item);
+        const auto *listed = itemById(id);
+        items.append(listed ? list().selectionItemOf(*listed) : SelectionItem{.id = id});
     }
     selection().setSelection(selectionMode, items);
 }
@@ -652,40 +641,39 @@ void DesktopKnowledgeScreenState::onSearch(const QString &text)
 
 void DesktopKnowledgeScreenState::onSourceChanged(const std::optional<QString> &value)
 {
-    changeFilter([&](SearchResultProvider &search) { search.setSelectedSource(value); },
-                 [&](KnowledgeFilter &filter) { filter.source = value; });
+    changeFilter([&](KnowledgeFilter &filter) { filter.source = value; });
 }
 
 void DesktopKnowledgeScreenState::onTypeChanged(const std::optional<QString> &value)
 {
-    changeFilter([&](SearchResultProvider &search) { search.setSelectedType(value); },
-                 [&](KnowledgeFilter &filter) { filter.type = value; });
+    changeFilter([&](KnowledgeFilter &filter) { filter.type = value; });
 }
 
 void DesktopKnowledgeScreenState::onUpdatedChanged(const std::optional<QString> &value)
 {
-    changeFilter([&](SearchResultProvider &search) { search.setSelectedUpdated(value); },
-                 [&](KnowledgeFilter &filter) { filter.updated = value; });
+    changeFilter([&](KnowledgeFilter &filter) { filter.updated = value; });
 }
 
 void DesktopKnowledgeScreenState::onTagsChanged(const QStringList &tagIds)
 {
-    changeFilter([&](SearchResultProvider &search) { search.setSelectedTags(tagIds); },
-                 [&](KnowledgeFilter &filter) { filter.tags = tagIds; });
+    changeFilter([&](KnowledgeFilter &filter) { filter.tags = tagIds; });
 }
 
-void DesktopKnowledgeScreenState::changeFilter(const std::function<void(SearchResultProvider &)> &inSearch,
-                                               const std::function<void(KnowledgeFilter &)> &inList)
+void DesktopKnowledgeScreenState::changeFilter(const std::function<void(KnowledgeFilter &)> &change)
 {
     if (!container())
         return;
-    if (isSearchResultMode()) {
-        inSearch(searchProvider());
-        searchProvider().applyFilters();
+    // Each header button changes one choice of the filter shown.
+    const bool results = isSearchResultMode();
+    KnowledgeFilter next = results ? filters().search() : filters().list();
+    change(next);
+    if (results) {
+        list().applyFilter(KnowledgeListState::Shown::results, next);
         return;
     }
-    filters().changeList(inList);
-    fetchData();
+    if (isSelectionMode())
+        exitSelectionMode();
+    list().applyFilter(KnowledgeListState::Shown::list, next, KnowledgeListState::ListOrder{sortKey(), sortOrder(), kPageSize});
 }
 
 void DesktopKnowledgeScreenState::onStatusesChanged(const QStringList &statuses)
@@ -1046,7 +1034,7 @@ void DesktopKnowledgeScreenState::handleDragMove(const QVariant &payload, const 
         markDragEnded();
         return;
     }
-    run(dragMove(*data, targetFolderId), [] {});
+    dragMove(*data, targetFolderId);
 }
 
 void DesktopKnowledgeScreenState::handleDragMoveToRoot(const QVariant &payload)
@@ -1056,51 +1044,50 @@ void DesktopKnowledgeScreenState::handleDragMoveToRoot(const QVariant &payload)
         markDragEnded();
         return;
     }
-    run(dragMove(*data, std::nullopt), [] {});
+    dragMove(*data, std::nullopt);
 }
 
-QCoro::Task<void> DesktopKnowledgeScreenState::dragMove(KnowledgeDragData payload, std::optional<QString> target)
+void DesktopKnowledgeScreenState::dragMove(const KnowledgeDragData &payload, const std::optional<QString> &target)
 {
     markDragEnded();
     const QStringList selected = selectedIds();
     if (isSelectionMode() && selected.size() > 1 && payload.id && selected.contains(*payload.id)) {
-        co_await bulkDragMove(target);
-        co_return;
+        bulkDragMove(target);
+        return;
     }
     if (payload.documentIds().isEmpty() && payload.folderIds().isEmpty())
-        co_return;
+        return;
     const QString folderId = payload.isFolder ? payload.folderId.value_or(QString()) : QString();
     if (target) {
         if (payload.isFolder && payload.folderId == target)
-            co_return;
+            return;
         // Refused before any request: the target lies inside the dragged folder.
         if (!folderId.isEmpty() && m_panel && m_panel->isSelfOrDescendant(folderId, *target)) {
             container()->get<ToastHelper>().showError(kIntoItself);
             Q_EMIT moveFinished(false);
-            co_return;
+            return;
         }
     }
     KnowledgeDrop drop{payload.documentIds(), payload.folderIds(), target, {}, false, true};
     if (payload.id)
         drop.itemIds.append(*payload.id);
-    const auto moved = co_await guarded(dropMoved(drop));
-    if (!moved || !*moved)
-        co_return;
-    if (!folderId.isEmpty() && target) {
-        refreshFolderPanel(target, folderId, {}, true);
-    } else if (!folderId.isEmpty()) {
-        refreshFolderPanel(std::nullopt, folderId, {}, false);
-        // The panel's top level again.
-        refreshFolderPanel(std::nullopt, std::nullopt, {}, false);
-    }
-    movedAway();
+    moveDrop(std::move(drop), [this, folderId, target] {
+        if (!folderId.isEmpty() && target) {
+            refreshFolderPanel(target, folderId, {}, true);
+        } else if (!folderId.isEmpty()) {
+            refreshFolderPanel(std::nullopt, folderId, {}, false);
+            // The panel's top level again.
+            refreshFolderPanel(std::nullopt, std::nullopt, {}, false);
+        }
+        movedAway();
+    });
 }
 
-QCoro::Task<void> DesktopKnowledgeScreenState::bulkDragMove(std::optional<QString> target)
+void DesktopKnowledgeScreenState::bulkDragMove(const std::optional<QString> &target)
 {
     const QStringList selected = selectedIds();
     if (selected.isEmpty())
-        co_return;
+        return;
     KnowledgeDrop drop{{}, {}, target, selected, currentFolderId().has_value(), false};
     for (const auto &item : currentList()) {
         if (!selected.contains(item.id))
@@ -1113,34 +1100,33 @@ QCoro::Task<void> DesktopKnowledgeScreenState::bulkDragMove(std::optional<QStrin
         }
     }
     if (drop.documentIds.isEmpty() && drop.folderIds.isEmpty())
-        co_return;
+        return;
     const QStringList folderIds = drop.folderIds;
-    const auto moved = co_await guarded(dropMoved(std::move(drop)));
-    if (!moved || !*moved)
-        co_return;
-    if (!folderIds.isEmpty() && target) {
-        refreshFolderPanel(target, std::nullopt, folderIds, true);
-    } else if (!folderIds.isEmpty()) {
-        refreshFolderPanel(std::nullopt, std::nullopt, folderIds, false);
-        refreshFolderPanel(std::nullopt, std::nullopt, {}, false);
-    }
-    movedAway();
+    moveDrop(std::move(drop), [this, folderIds, target] {
+        if (!folderIds.isEmpty() && target) {
+            refreshFolderPanel(target, std::nullopt, folderIds, true);
+        } else if (!folderIds.isEmpty()) {
+            refreshFolderPanel(std::nullopt, std::nullopt, folderIds, false);
+            refreshFolderPanel(std::nullopt, std::nullopt, {}, false);
+        }
+        movedAway();
+    });
 }
 
-QCoro::Task<bool> DesktopKnowledgeScreenState::dropMoved(KnowledgeDrop drop)
+void DesktopKnowledgeScreenState::moveDrop(KnowledgeDrop drop, std::function<void()> moved)
 {
-    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().moveDropped(std::move(drop)));
-    if (!outcome || !*outcome)
-        co_return false;
-    ToastHelper &toasts = container()->get<ToastHelper>();
-    if (!(*outcome)->succeeded) {
-        const QString reason = (*outcome)->message;
-        toasts.showError(desktop_knowledge::mapMoveError(reason.isEmpty() ? std::nullopt : std::optional(reason)));
-        Q_EMIT moveFinished(false);
-        co_return false;
-    }
-    toasts.showSuccess(kMoveCompleted, AppAssets::init().checkIcon().path);
-    co_return true;
+    container()->get<KnowledgeItemActions>().startMoveDropped(
+        std::move(drop), whileAlive([this, moved = std::move(moved)](const KnowledgeActionOutcome &outcome) {
+            ToastHelper &toasts = container()->get<ToastHelper>();
+            if (!outcome.succeeded) {
+                const QString reason = outcome.message;
+                toasts.showError(desktop_knowledge::mapMoveError(reason.isEmpty() ? std::nullopt : std::optional(reason)));
+                Q_EMIT moveFinished(false);
+                return;
+            }
+            toasts.showSuccess(kMoveCompleted, AppAssets::init().checkIcon().path);
+            moved();
+        }));
 }
 
 void DesktopKnowledgeScreenState::movedAway()
@@ -1166,10 +1152,10 @@ void DesktopKnowledgeScreenState::askToTrash(const QList<KnowledgeDragData> &ite
                                 ? QStringLiteral("\"%1\" %2").arg(items.constFirst().name, config.message)
                                 : config.message;
     container()->get<DialogHost>().showDeleteConfirmation(
-        config.title, message, config.confirmLabel, whileAlive([this, items] { run(trashItems(items), [] {}); }), {});
+        config.title, message, config.confirmLabel, whileAlive([this, items] { trashItems(items); }), {});
 }
 
-QCoro::Task<void> DesktopKnowledgeScreenState::trashItems(QList<KnowledgeDragData> items)
+void DesktopKnowledgeScreenState::trashItems(const QList<KnowledgeDragData> &items)
 {
     const DeleteConfig config = DeleteConfig::forMode(DeleteMode::moveToTrash, int(items.size()));
     KnowledgeDeletion deletion{.listed = currentList(), .on = {.inFolder = currentFolderId().has_value()}, .settle = true};
@@ -1179,22 +1165,24 @@ QCoro::Task<void> DesktopKnowledgeScreenState::trashItems(QList<KnowledgeDragDat
         if (item.id)
             deletion.itemIds.append(*item.id);
     }
-    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().deleteListed(deletion));
-    if (!outcome || !*outcome)
-        co_return;
-    if (!(*outcome)->succeeded || !(*outcome)->failedDocumentIds.isEmpty()) {
-        container()->get<ToastHelper>().showError(config.failureMessage);
-        Q_EMIT moveFinished(false);
-        co_return;
-    }
-    container()->get<ToastHelper>().showSuccess(config.successMessage);
-    // A folder of the tree has no row of its own here.
-    if (deletion.itemIds.size() < items.size())
-        fetchData(true);
-    if (!deletion.categories.folderIds.isEmpty())
-        refreshFolderPanel(std::nullopt, std::nullopt, deletion.categories.folderIds, false);
-    exitSelectionMode();
-    Q_EMIT moveFinished(true);
+    const bool treeFolders = deletion.itemIds.size() < items.size();
+    const QStringList folderIds = deletion.categories.folderIds;
+    container()->get<KnowledgeItemActions>().startDeleteListed(
+        std::move(deletion), whileAlive([this, config, treeFolders, folderIds](const KnowledgeActionOutcome &outcome) {
+            if (!outcome.succeeded || !outcome.failedDocumentIds.isEmpty()) {
+                container()->get<ToastHelper>().showError(config.failureMessage);
+                Q_EMIT moveFinished(false);
+                return;
+            }
+            container()->get<ToastHelper>().showSuccess(config.successMessage);
+            // A folder of the tree has no row of its own here.
+            if (treeFolders)
+                fetchData(true);
+            if (!folderIds.isEmpty())
+                refreshFolderPanel(std::nullopt, std::nullopt, folderIds, false);
+            exitSelectionMode();
+            Q_EMIT moveFinished(true);
+        }));
 }
 
 bool DesktopKnowledgeScreenState::onFileDragMove(const QVariant &internalPayload, bool hasUrls)

@@ -412,7 +412,7 @@ public:
     QSet<QString> autoBuiltKnowledgeIds() const;
 
     // Service calls of moves, for tests that await them.
-    QCoro::Task<void> dragMove(KnowledgeDragData payload, std::optional<QString> target);
+    void dragMove(const KnowledgeDragData &payload, const std::optional<QString> &target);
 
 Q_SIGNALS:
     void analyzeScopeRequested(const QString &currentFolderId);
@@ -456,8 +456,7 @@ private:
     SearchResultProvider &searchProvider() const;
     // A filter changed: while results show it applies to the search, else to
     // the folder list, which loads again.
-    void changeFilter(const std::function<void(SearchResultProvider &)> &inSearch,
-                      const std::function<void(KnowledgeFilter &)> &inList);
+    void changeFilter(const std::function<void(KnowledgeFilter &)> &change);
     KnowledgeFilterProvider &filters() const;
     FolderNavigationNotifier &navigation() const;
     SelectionModeNotifier &selection() const;
@@ -485,13 +484,13 @@ private:
     void watchNavigation();
     void refreshFolderPanel(const std::optional<QString> &refreshChildrenOf, const std::optional<QString> &removed,
                             const QStringList &removedIds, bool silent) override;
-    QCoro::Task<void> bulkDragMove(std::optional<QString> target);
+    void bulkDragMove(const std::optional<QString> &target);
     // Sends the drop through the item actions and tells how it went (a
-    // refusal also through moveFinished); true once moved.
-    QCoro::Task<bool> dropMoved(KnowledgeDrop drop);
+    // refusal also through moveFinished); `moved` once moved.
+    void moveDrop(KnowledgeDrop drop, std::function<void()> moved);
     // After a drop moved, once the folder panel followed.
     void movedAway();
-    QCoro::Task<void> trashItems(QList<KnowledgeDragData> items);
+    void trashItems(const QList<KnowledgeDragData> &items);
     void askToTrash(const QList<KnowledgeDragData> &items);
     KnowledgeDragData payloadOf(const models::KnowledgeDataResponse &item) const;
     // Ends the selection and forgets its Shift anchor.

@@ -69,7 +69,7 @@ void DesktopKnowledgeScreenState::followSearch()
 
 void DesktopKnowledgeScreenState::leaveSearch()
 {
-    searchProvider().exitSearchResultMode();
+    list().leaveResults();
     update([](DesktopKnowledgeScreenUIModel &next) {
         next.searchText.clear();
         next.searchViewStatuses.clear();
@@ -86,11 +86,11 @@ void DesktopKnowledgeScreenState::onSeeAllResults()
     const QString text = state().searchText.trimmed();
     if (text.isEmpty() || !container())
         return;
-    searchProvider().enterSearchResultMode(text);
+    // The results start without the folder list's filters.
     endSelection();
     update([](DesktopKnowledgeScreenUIModel &next) { next.searchViewStatuses.clear(); });
     filters().clearListKeepingStatuses();
-    list().searchAll(text);
+    list().showResults(text);
 }
 
 void DesktopKnowledgeScreenState::exitSearchResultMode()

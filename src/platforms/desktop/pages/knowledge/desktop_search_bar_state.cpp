@@ -6,6 +6,7 @@
 #include "app/utils/source_helpers.h"
 #include "core/clock.h"
 #include "core/container.h"
+#include "pages/knowledge/knowledge_list_state.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/knowledge_status_chip.h"
 #include "platforms/desktop/pages/knowledge/desktop_header_rules.h"
@@ -35,17 +36,15 @@ void DesktopSearchBarState::started()
     if (!container())
         return;
     connect(&provider(), &KnowledgeProvider::stateChanged, this, &DesktopSearchBarState::resultsChanged);
+    if (!m_list) {
+        m_list = new KnowledgeListState(*container(), this);
+        connect(m_list, &core::NotifierBase::failed, this, &core::NotifierBase::failed);
+    }
     m_debounce = container()->clock().createTimer();
     m_debounce->setSingleShot(true);
     connect(m_debounce.get(), &core::ClockTimer::timeout, this, [this] {
-        KnowledgeListLoad load;
-        load.page = 1;
-        load.take = 50;
-        load.keyword = m_pendingQuery;
-        if (!state().parentFolderId.isEmpty())
-            load.parentId = state().parentFolderId;
-        load.forFilter = true;
-        run(provider().fetchKnowledgeList(load), [] {});
+        const QString folderId = state().parentFolderId;
+        m_list->searchQuick(m_pendingQuery, folderId.isEmpty() ? std::nullopt : std::optional(folderId), 50);
     });
     m_blurClose = container()->clock().createTimer();
     m_blurClose->setSingleShot(true);

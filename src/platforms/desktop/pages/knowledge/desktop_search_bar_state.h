@@ -14,6 +14,7 @@ namespace kestrum {
 namespace core {
 class ClockTimer;
 }
+class KnowledgeListState;
 class KnowledgeProvider;
 
 struct DesktopSearchBarUIModel {
@@ -99,6 +100,8 @@ private:
     void openDropdown();
     void closeDropdown();
 
+    // The quick searches go out from here.
+    KnowledgeListState *m_list = nullptr;
     std::unique_ptr<core::ClockTimer> m_debounce;
     std::unique_ptr<core::ClockTimer> m_blurClose;
     QString m_pendingQuery;

@@ -7,7 +7,6 @@
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "models/domain/document_status.h"
-#include "pages/knowledge/download_notifier.h"
 #include "pages/knowledge/knowledge_filters.h"
 #include "pages/knowledge/rag_eligibility.h"
 #include "pages/knowledge/selection_mode.h"
@@ -334,9 +333,9 @@ void DesktopSharedWithMeState::download(const QString &id)
     if (m_itemActions)
         m_itemActions->downloadHandedOver({models::DownloadItem{type, target}}, {});
     else if (item->knowledge.isFolder())
-        container()->get<DownloadNotifier>().download({}, {target});
+        downloadShared({}, {target});
     else
-        container()->get<DownloadNotifier>().download({target}, {});
+        downloadShared({target}, {});
 }
 
 void DesktopSharedWithMeState::removeFromList(const QString &id)
@@ -370,7 +369,7 @@ void DesktopSharedWithMeState::downloadSelected()
         m_itemActions->downloadHandedOver(items, ids);
         return;
     }
-    container()->get<DownloadNotifier>().download(documents, folders);
+    downloadShared(documents, folders);
     endSelection();
 }
 

@@ -163,11 +163,8 @@ void DesktopKnowledgeScreenState::showUploadPanel(const QStringList &files, cons
         else
             onFolderSelectedFromTree(QString());
     });
-    auto resolveLocationLabel = [container = &shared](FileUploadItem row) {
-        return UploadFlow::locationLabel(*container, std::move(row), QStringLiteral("All files"));
-    };
     shared.get<UploadPanelNotifier>().show(files, std::move(onGoToLocation), std::move(onComplete), std::move(plan),
-                                           std::move(onBatchId), fileNames, std::move(resolveLocationLabel));
+                                           std::move(onBatchId), fileNames, QStringLiteral("All files"));
 }
 
 void DesktopKnowledgeScreenState::afterUploadBatch(const std::shared_ptr<UploadRun> &batch, const QString &doneText)

@@ -4,6 +4,7 @@
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "models/domain/share_entity_type.h"
+#include "pages/knowledge/knowledge_list_state.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/share_dialog_state.h"
 #include "pages/knowledge/share_roles.h"
@@ -68,7 +69,7 @@ void SharedWithPopoverState::open()
     if (state().isOpen)
         return;
     update([](SharedWithPopoverUIModel &next) { next.isOpen = true; });
-    run(load(), [] {});
+    load();
 }
 
 void SharedWithPopoverState::close()
@@ -80,22 +81,23 @@ void SharedWithPopoverState::close()
     });
 }
 
-QCoro::Task<void> SharedWithPopoverState::load()
+void SharedWithPopoverState::load()
 {
     if (!container() || state().isLoading || state().knowledgeIds.isEmpty())
-        co_return;
+        return;
     update([](SharedWithPopoverUIModel &next) { next.isLoading = true; });
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
-    const QString ids = state().knowledgeIds.join(u',');
-    const bool informed = co_await guarded(knowledge.fetchShareInformation(ids));
-    if (!informed)
-        co_return;
-    const auto loaded = co_await guarded(knowledge.fetchListUserShareKnowledge(ids));
-    if (!loaded)
-        co_return;
+    if (!m_list) {
+        m_list = new KnowledgeListState(*container(), this);
+        connect(m_list, &core::NotifierBase::failed, this, &core::NotifierBase::failed);
+    }
+    m_list->loadSharing(state().knowledgeIds.join(u','), whileAlive([this](bool loaded) { show(loaded); }));
+}
+
+void SharedWithPopoverState::show(bool loaded)
+{
     QList<QVariantMap> rows;
-    const auto &lists = knowledge.state().shareKnowledgePermissionsData;
-    if (*loaded && !lists.isEmpty()) {
+    const auto &lists = KnowledgeProvider::fileList(*container()).state().shareKnowledgePermissionsData;
+    if (loaded && !lists.isEmpty()) {
         const QString me = container()->get<CacheAuth>().userInfo().idText();
         for (const models::PermissionDetail &entry : lists.first().permissions) {
             const ShareEntityType kind = share_entity_type::fromString(entry.entityType);

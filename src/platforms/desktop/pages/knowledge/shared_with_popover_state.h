@@ -12,6 +12,7 @@
 
 namespace kestrum {
 
+class KnowledgeListState;
 class ShareRowModel;
 
 struct SharedWithPopoverUIModel {
@@ -53,14 +54,20 @@ public:
     Q_INVOKABLE void open();
     Q_INVOKABLE void close();
 
-    QCoro::Task<void> load();
+    // The entries of the items: their sharing asked for, then shown.
+    void load();
 
     // Where the popover opens for an icon at (x, y) of height h: 30 to the
     // right, 8 below, never above 80.
     Q_INVOKABLE static QPointF placeFor(qreal x, qreal y, qreal height);
 
 private:
+    // The rows of the entries, once `loaded` the list of people came.
+    void show(bool loaded);
+
     std::unique_ptr<ShareRowModel> m_rows;
+    // Asks for the sharing.
+    KnowledgeListState *m_list = nullptr;
 };
 
 } // namespace kestrum

@@ -143,7 +143,7 @@ std::shared_ptr<UploadProgressManager> UploadPanelNotifier::startManager(const Q
 
 void UploadPanelNotifier::show(const QStringList &files, RowAction onGoToLocation, std::function<void()> onComplete,
                                UploadPlan plan, UploadFlow::BatchIdCall onBatchId, const QStringList &fileNames,
-                               LocationLabelResolver resolveLocationLabel)
+                               std::optional<QString> topLevelLabel)
 {
     // The two transfer panels never show together.
     m_container.get<DownloadNotifier>().hideOverlay();
@@ -155,7 +155,7 @@ void UploadPanelNotifier::show(const QStringList &files, RowAction onGoToLocatio
     }
     disposeManagers();
     m_onGoToLocation = std::move(onGoToLocation);
-    m_resolveLocationLabel = std::move(resolveLocationLabel);
+    m_topLevelLabel = std::move(topLevelLabel);
     m_rows->clearLocationLabels();
     m_labelLookups.clear();
     setState(UploadPanelUIModel{.shown = true});
@@ -278,7 +278,7 @@ void UploadPanelNotifier::goToLocation(int id)
 
 void UploadPanelNotifier::ensureLocationLabel(int id)
 {
-    if (!m_resolveLocationLabel)
+    if (!m_topLevelLabel)
         return;
     for (const FileUploadItem &row : provider().state().uploadItems) {
         if (row.id != id || row.status != UploadStatus::done || !hasLocation(row))
@@ -287,11 +287,11 @@ void UploadPanelNotifier::ensureLocationLabel(int id)
         if (m_rows->hasLocationLabel(key) || m_labelLookups.contains(key))
             return;
         m_labelLookups.insert(key);
-        run(m_resolveLocationLabel(row), [this, key](std::optional<QString> label) {
+        m_flow->labelLocation(row, *m_topLevelLabel, whileAlive([this, key](std::optional<QString> label) {
             m_labelLookups.remove(key);
             if (label && !label->isEmpty())
                 m_rows->setLocationLabel(key, *label);
-        });
+        }));
         return;
     }
 }

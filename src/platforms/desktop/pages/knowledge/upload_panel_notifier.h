@@ -93,17 +93,17 @@ class UploadPanelNotifier : public core::Notifier<UploadPanelUIModel> {
     Q_PROPERTY(QObject *rows READ rows CONSTANT)
 public:
     using RowAction = std::function<void(const FileUploadItem &)>;
-    // Where a finished file went ("All files", "Plans > 2025"), or nothing.
-    using LocationLabelResolver = std::function<QCoro::Task<std::optional<QString>>(FileUploadItem)>;
 
     explicit UploadPanelNotifier(core::Container &container);
     ~UploadPanelNotifier() override;
 
     // Shows the panel and starts the batch; while it is shown the batch
-    // joins it (the first call's row actions stay).
+    // joins it (the first call's row actions stay). A finished row tells
+    // where its file went ("All files", "Plans > 2025") when `topLevelLabel`
+    // names the drive's top level.
     void show(const QStringList &files, RowAction onGoToLocation, std::function<void()> onComplete, UploadPlan plan,
               UploadFlow::BatchIdCall onBatchId, const QStringList &fileNames,
-              LocationLabelResolver resolveLocationLabel = {});
+              std::optional<QString> topLevelLabel = std::nullopt);
     // Drops the panel and its managers' timers; running uploads go on.
     Q_INVOKABLE void hide();
 
@@ -164,7 +164,7 @@ private:
     std::shared_ptr<UploadProgressManager> m_manager;
     QList<std::shared_ptr<UploadProgressManager>> m_batchManagers;
     RowAction m_onGoToLocation;
-    LocationLabelResolver m_resolveLocationLabel;
+    std::optional<QString> m_topLevelLabel;
     QSet<QString> m_labelLookups; // rows whose location is being looked up
 };
 
