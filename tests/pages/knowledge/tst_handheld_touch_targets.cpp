@@ -267,10 +267,13 @@ private Q_SLOTS:
             QTRY_VERIFY(!app.standin().requests("POST", QStringLiteral("/v1/agent/:id/chat")).isEmpty());
         } else if (control == QLatin1String("promptMicButton")) {
             tapByTouch(window, edge);
-            QTRY_VERIFY(std::any_of(itemsNamed(window.contentItem(), QStringLiteral("toastMessage")).cbegin(),
-                                    itemsNamed(window.contentItem(), QStringLiteral("toastMessage")).cend(), [](QQuickItem *toast) {
-                                        return toast->property("text").toString() == S::current().voice_not_available();
-                                    }));
+            const auto told = [&window] {
+                const QList<QQuickItem *> toasts = itemsNamed(window.contentItem(), QStringLiteral("toastMessage"));
+                return std::any_of(toasts.cbegin(), toasts.cend(), [](QQuickItem *toast) {
+                    return toast->property("text").toString() == S::current().voice_not_available();
+                });
+            };
+            QTRY_VERIFY(told());
         } else {
             tapByTouch(window, edge);
             QTRY_VERIFY(!app.find(QStringLiteral("addFolderField")));
