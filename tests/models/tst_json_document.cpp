@@ -423,6 +423,35 @@ private Q_SLOTS:
         check(decodeBody<Envelope>(answerOf(texts)));
     }
 
+    // A text appended as it is read from JSON: as toQString reads it.
+    void textsAppendAsTheyRead_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("ASCII") << QByteArray("plain text");
+        QTest::newRow("korean and emoji") << QByteArray("한국어 😀");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("byte-order mark first") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFhi");
+        QTest::newRow("byte-order mark inside") << QByteArray("a\xEF\xBB\xBF");
+        QTest::newRow("bad byte") << QByteArray("a\xFF" "b");
+        QTest::newRow("cut character") << QByteArray("a\xED\x95");
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80z");
+    }
+
+    void textsAppendAsTheyRead()
+    {
+        QFETCH(QByteArray, text);
+        const std::string_view bytes(text.constData(), std::size_t(text.size()));
+        QString out = QStringLiteral("before ");
+        const QString held = out;
+        appendText(out, bytes);
+        QCOMPARE(out, held + toQString(bytes));
+        QCOMPARE(held, QStringLiteral("before "));
+        QString grown;
+        for (int i = 0; i < 100; ++i)
+            appendText(grown, bytes);
+        QCOMPARE(grown, toQString(bytes).repeated(100));
+    }
+
 private:
     template <class F>
     static QString decodeFailureOf(F &&decode)
