@@ -29,9 +29,10 @@ inline void check(bool holds, const std::string &rule)
 // The streamed-answer parser: the same bytes cut anywhere give the same
 // events, the same end and the same failure.
 void streamParser(QByteArrayView input);
-// The agent answer reader and event handler: the same bytes cut anywhere
-// leave the same message, the same hooks and the same end, and the first
-// error event shows its message whatever came before.
+// The agent answer reader and event handler: each line gives the event its
+// parsed payload gives, the same bytes cut anywhere leave the same message,
+// the same hooks and the same end, and the first error event shows its
+// message whatever came before.
 void agentStream(QByteArrayView input);
 // Service records (the first byte picks one): both JSON readers accept the
 // same texts and find the same values; what decodes is written, decoded

@@ -1,5 +1,7 @@
 #include "core/json.h"
 
+#include <QStringDecoder>
+
 #include <string_view>
 
 namespace kestrum::json {
@@ -46,6 +48,21 @@ QString textWithLeadingMarks(std::string_view text)
     const size_t rest = marks * kMark.size();
     return QString(qsizetype(marks), QChar(0xFEFF))
         + QString::fromUtf8(text.data() + rest, qsizetype(text.size() - rest));
+}
+
+void appendText(QString &out, std::string_view text)
+{
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        out.append(toQString(text));
+        return;
+    }
+    // Decoded where the text ends; each byte gives one UTF-16 unit at most.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QByteArrayView bytes(text.data(), qsizetype(text.size()));
+    const qsizetype size = out.size();
+    out.resize(size + decoder.requiredSpace(bytes.size()));
+    QChar *end = decoder.appendToBuffer(out.data() + size, bytes);
+    out.truncate(end - out.constData());
 }
 
 void checkNesting(QByteArrayView body)

@@ -46,6 +46,10 @@ inline QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// Appends the text of a JSON string to `out`, as toQString reads it, without
+// a QString of its own in between.
+void appendText(QString &out, std::string_view text);
+
 inline std::string toStd(const QString &text)
 {
     return text.toStdString();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -69,10 +70,109 @@ QString textOf(std::string_view bytes)
     return toQString(bytes);
 }
 
+// The texts the answers of a thread keep repeating (states, kinds, names,
+// addresses, colours), kept for the life of the program once an answer holds
+// one twice or a field reads one again, as QStrings over memory that is
+// never freed: such a QString, as a literal, is copied and ends without
+// counting references, where each copy of a shared QString costs an atomic
+// operation (on a page of records, about a tenth of reading it). Blocks of
+// that memory are taken until kRoom bytes (of all threads) are used; the
+// texts of a full thread, or after that, are shared as before.
+class LastingTexts {
+public:
+    // `converted`: the text made into a QString. Either a QString of the
+    // same text over lasting memory, or `converted` when there is no room.
+    QString get(std::string_view bytes, std::uint32_t hash, const QString &converted)
+    {
+        if (bytes.empty())
+            return converted;
+        std::size_t slot = hash & (kSlots - 1);
+        for (;; slot = (slot + 1) & (kSlots - 1)) {
+            const Slot &entry = m_slots[slot];
+            if (!entry.text)
+                break;
+            Text *text = m_texts[entry.text - 1];
+            if (entry.hash == hash && text->bytes == bytes.size() && sameBytes(text->utf8(), bytes.data(), bytes.size()))
+                return text->value();
+        }
+        if (m_texts.size() >= kMostTexts)
+            return converted;
+        Text *text = make(bytes.size(), std::size_t(converted.size()));
+        if (!text)
+            return converted;
+        std::memcpy(text->utf8(), bytes.data(), bytes.size());
+        std::memcpy(text->utf16(), converted.constData(), std::size_t(converted.size()) * sizeof(char16_t));
+        text->utf16()[converted.size()] = u'\0';
+        m_texts.push_back(text);
+        m_slots[slot] = {hash, std::uint32_t(m_texts.size())};
+        return text->value();
+    }
+
+    // All threads' lasting memory together.
+    static constexpr std::size_t kRoom = 1024 * 1024;
+
+private:
+    static constexpr std::size_t kBlock = 16 * 1024;
+    static constexpr std::size_t kSlots = 4096;
+    static constexpr std::size_t kMostTexts = kSlots / 2;
+
+    // In a block: the lengths, the UTF-8 bytes, then the UTF-16 units
+    // (ending with a 0, as a literal's do).
+    struct Text {
+        std::uint32_t bytes;
+        std::uint32_t units;
+        char *utf8() { return reinterpret_cast<char *>(this + 1); }
+        const char *utf8() const { return reinterpret_cast<const char *>(this + 1); }
+        char16_t *utf16() { return reinterpret_cast<char16_t *>(utf8() + ((bytes + 1) & ~std::size_t(1))); }
+        QString value() { return QString::fromRawData(reinterpret_cast<const QChar *>(utf16()), qsizetype(units)); }
+    };
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t text = 0; // its index in m_texts + 1, 0 free
+    };
+
+    Text *make(std::size_t bytes, std::size_t units)
+    {
+        const std::size_t size =
+            (sizeof(Text) + ((bytes + 1) & ~std::size_t(1)) + (units + 1) * sizeof(char16_t) + 7) & ~std::size_t(7);
+        if (m_left < size) {
+            if (m_full)
+                return nullptr;
+            // Every block is linked from the list, so that none is seen as lost.
+            static std::atomic<std::size_t> taken{0};
+            static std::atomic<void *> blocks{nullptr};
+            if (taken.fetch_add(kBlock, std::memory_order_relaxed) + kBlock > kRoom) {
+                m_full = true;
+                return nullptr;
+            }
+            auto *block = static_cast<char *>(::operator new(kBlock));
+            void *next = blocks.load(std::memory_order_relaxed);
+            do
+                std::memcpy(block, &next, sizeof next);
+            while (!blocks.compare_exchange_weak(next, block, std::memory_order_release, std::memory_order_relaxed));
+            m_next = block + 8;
+            m_left = kBlock - 8;
+        }
+        auto *text = reinterpret_cast<Text *>(m_next);
+        text->bytes = std::uint32_t(bytes);
+        text->units = std::uint32_t(units);
+        m_next += size;
+        m_left -= size;
+        return text;
+    }
+
+    std::vector<Slot> m_slots = std::vector<Slot>(kSlots);
+    std::vector<Text *> m_texts;
+    char *m_next = nullptr;
+    std::size_t m_left = 0;
+    bool m_full = false;
+};
+
 // The short texts read from the answers a thread holds parsed, each made into
 // a QString once: an answer repeats its ids, states and names from item to
 // item, and the records of one answer then share one copy of each (QString
-// is shared on copy). Kept while any Document of the thread lives.
+// is shared on copy, a lasting one without counting). Kept while any
+// Document of the thread lives.
 class TextCache {
 public:
     TextCache()
@@ -83,7 +183,7 @@ public:
     }
 
     // Texts longer than this are seldom repeated: they are converted each time.
-    static constexpr std::size_t kLongestShared = 48;
+    static constexpr std::size_t kLongestShared = 64;
 
     // `wasNew`, when given, tells whether the text was not kept before.
     QString get(std::string_view text, bool *wasNew = nullptr)
@@ -119,11 +219,15 @@ public:
             entry.place = std::uint32_t(m_bytes.size() << 8) | std::uint32_t(text.size());
             entry.value = std::uint32_t(m_values.size());
             m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+            value = m_lasting.get(text, hash, value);
             m_values.push_back(value);
             m_used.push_back(std::uint32_t(slot));
         }
         return value;
     }
+
+    // The text's lasting form (see LastingTexts).
+    QString lasting(std::string_view text, const QString &value) { return m_lasting.get(text, hashOf(text), value); }
 
     void clear()
     {
@@ -192,6 +296,8 @@ private:
     std::vector<QString> m_values;
     std::array<std::uint64_t, (std::size_t(1) << kSeenBits) / 64> m_seen{};
     bool m_anySeen = false;
+    // Kept when the answers end.
+    LastingTexts m_lasting;
 };
 
 // The last two short texts read for each field of the records read on this
@@ -205,13 +311,15 @@ private:
 // texts may end.
 class FieldTexts {
 public:
-    static constexpr std::size_t kLongest = 40;
+    static constexpr std::size_t kLongest = 64;
 
     // The text of `field` for `bytes`: the one kept, or one of `convert(bytes,
     // share, wasNew)`, where `share` tells whether to look the text up among
-    // the shared ones, and `wasNew` (when given) whether it was new there.
-    template <class Convert>
-    [[gnu::always_inline]] QString get(std::uint32_t field, std::string_view bytes, const Convert &convert)
+    // the shared ones, and `wasNew` (when given) whether it was new there. A
+    // kept text read again is made one of `lasting(bytes, value)`.
+    template <class Convert, class Lasting>
+    [[gnu::always_inline]] QString get(std::uint32_t field, std::string_view bytes, const Convert &convert,
+                                       const Lasting &lasting)
     {
         Entry &entry = m_entries[field & (kEntries - 1)];
         // In a run of new texts the two kept are from before it: only the
@@ -219,8 +327,13 @@ public:
         if (entry.newInARow >= kNewRun && ++entry.unshared % kRetryEvery != 0)
             return convert(bytes, false, nullptr);
         for (Kept &kept : entry.kept) {
-            if (kept.length == bytes.size() && kept.length > 0 && sameBytes(kept.bytes, bytes.data(), bytes.size()))
+            if (kept.length == bytes.size() && kept.length > 0 && sameBytes(kept.bytes, bytes.data(), bytes.size())) {
+                if (!kept.lasting) [[unlikely]] {
+                    kept.value = lasting(bytes, kept.value);
+                    kept.lasting = true;
+                }
                 return kept.value;
+            }
         }
         bool wasNew = true;
         QString value = convert(bytes, true, &wasNew);
@@ -230,6 +343,7 @@ public:
         Kept &kept = entry.kept[entry.newest];
         std::memcpy(kept.bytes, bytes.data(), bytes.size());
         kept.length = std::uint32_t(bytes.size());
+        kept.lasting = false;
         kept.value = std::move(value);
         return kept.value;
     }
@@ -241,6 +355,7 @@ private:
     struct Kept {
         char bytes[kLongest];
         std::uint32_t length = 0;
+        bool lasting = false; // asked for its lasting form
         QString value;
     };
     struct Entry {
@@ -309,9 +424,10 @@ QString Value::toQString(std::uint32_t field) const
         ownedFieldTexts = std::make_unique<FieldTexts>();
         fieldTexts = ownedFieldTexts.get();
     }
-    return fieldTexts->get(field, bytes, [](std::string_view text, bool share, bool *wasNew) {
-        return share ? textCache->get(text, wasNew) : textOf(text);
-    });
+    return fieldTexts->get(
+        field, bytes,
+        [](std::string_view text, bool share, bool *wasNew) { return share ? textCache->get(text, wasNew) : textOf(text); },
+        [](std::string_view text, const QString &value) { return textCache->lasting(text, value); });
 }
 
 std::string_view Value::text() const

@@ -72,7 +72,8 @@ public:
     // The bytes of a text (UTF-8, checked by the parser).
     std::string_view text() const;
     // A text as a QString (see json::toQString). Short texts of a Document
-    // are converted once per answer and shared.
+    // are converted once per answer and shared; those the answers keep
+    // repeating are kept for the program's life (json_value.cpp).
     QString toQString() const;
     // The same for the text of one field of a record (`field`: the field's
     // own number, see nextTextField): a field mostly holds the same text as

@@ -2,6 +2,10 @@
 
 #include <QChar>
 
+#include <simdjson.h>
+
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace kestrum::core {
@@ -42,17 +46,33 @@ qsizetype unfinishedUnits(QByteArrayView held, QByteArrayView rest)
     return 0;
 }
 
-// The first line end (LF or CR) in `text`, or -1.
+// The first line end (LF or CR) in `text`, or -1. Lines are short: eight
+// bytes a step, without a call.
 qsizetype lineEnd(QByteArrayView text)
 {
+    constexpr std::uint64_t kOnes = 0x0101'0101'0101'0101ull;
+    constexpr std::uint64_t kTops = 0x8080'8080'8080'8080ull;
+    // The top bits of the lanes that hold LF or CR (and maybe of lanes above
+    // such a lane: only the lowest mark tells where one is).
+    const auto endLanes = [](std::uint64_t word) {
+        const std::uint64_t lf = word ^ (kOnes * '\n');
+        const std::uint64_t cr = word ^ (kOnes * '\r');
+        return (((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kTops;
+    };
     const char *begin = text.data();
-    const auto size = std::size_t(text.size());
-    const void *lf = std::memchr(begin, '\n', size);
-    const std::size_t before = lf ? std::size_t(static_cast<const char *>(lf) - begin) : size;
-    const void *cr = std::memchr(begin, '\r', before);
-    if (cr)
-        return static_cast<const char *>(cr) - begin;
-    return lf ? qsizetype(before) : -1;
+    const qsizetype size = text.size();
+    qsizetype at = 0;
+    for (; at + 8 <= size; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, begin + at, sizeof word);
+        if (const std::uint64_t ends = endLanes(word))
+            return at + std::countr_zero(ends) / 8;
+    }
+    for (; at < size; ++at) {
+        if (begin[at] == '\n' || begin[at] == '\r')
+            return at;
+    }
+    return -1;
 }
 
 // The character that begins at `at` when it is white space for QChar, and
@@ -89,6 +109,29 @@ qsizetype Utf8Validator::check(QByteArrayView bytes)
 {
     if (m_failed)
         return 0;
+    // Between two characters, the whole characters of a longer piece are
+    // checked at once; the character that may be unfinished at its end (its
+    // lead byte among the last four), short pieces and any piece that is not
+    // UTF-8, byte by byte.
+    if (m_missing == 0 && bytes.size() >= 64) {
+        const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+        qsizetype whole = bytes.size();
+        for (qsizetype back = 1; back <= 4 && back <= bytes.size(); ++back) {
+            const unsigned char b = data[bytes.size() - back];
+            if ((b & 0xC0) != 0x80) {
+                if (b >= 0xC0)
+                    whole = bytes.size() - back;
+                break;
+            }
+        }
+        if (whole > 0 && simdjson::validate_utf8(bytes.data(), std::size_t(whole)))
+            return whole + checkEach(bytes.sliced(whole));
+    }
+    return checkEach(bytes);
+}
+
+qsizetype Utf8Validator::checkEach(QByteArrayView bytes)
+{
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype size = bytes.size();
     // Where the character being read began; before 0 when in an earlier piece.
@@ -247,13 +290,27 @@ QByteArrayView trimmedUtf8(QByteArrayView text)
 {
     const auto *begin = reinterpret_cast<const unsigned char *>(text.data());
     const auto *end = begin + text.size();
+    // ASCII ends are told without decoding.
+    const auto asciiSpace = [](unsigned char b) { return b == ' ' || (b >= '\t' && b <= '\r'); };
     while (begin < end) {
+        if (*begin < 0x80) {
+            if (!asciiSpace(*begin))
+                break;
+            ++begin;
+            continue;
+        }
         const int length = spaceAt(begin, end);
         if (!length)
             break;
         begin += length;
     }
     while (begin < end) {
+        if (end[-1] < 0x80) {
+            if (!asciiSpace(end[-1]))
+                break;
+            --end;
+            continue;
+        }
         // Back to the lead byte of the last character.
         const unsigned char *last = end - 1;
         while (last > begin && end - last < 4 && isContinuation(char(*last)))

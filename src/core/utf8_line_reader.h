@@ -31,6 +31,8 @@ public:
     bool insideCharacter() const { return m_missing > 0; }
 
 private:
+    qsizetype checkEach(QByteArrayView bytes);
+
     int m_missing = 0; // continuation bytes still to come
     unsigned char m_low = 0x80; // range of the next continuation byte
     unsigned char m_high = 0xBF;

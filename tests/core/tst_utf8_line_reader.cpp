@@ -221,6 +221,17 @@ private slots:
         QTest::newRow("surrogate") << QByteArray("a\xED\xA0\x80") << 1;
         QTest::newRow("above U+10FFFF") << QByteArray("a\xF4\x90\x80\x80") << 1;
         QTest::newRow("character cut short by a line end") << QByteArray("ab\xE2\x82\ncd") << 2;
+        // Long pieces are checked whole first: the first bad sequence is
+        // still found where it is.
+        const QByteArray lead = QStringLiteral("한국어 text 😀 ").toUtf8().repeated(5);
+        QTest::newRow("long") << lead + lead << -1;
+        QTest::newRow("long, unfinished at the end") << lead + "\xF0\x9F\x98" << -1;
+        QTest::newRow("long, bad byte after") << lead + "ab\xFF" << int(lead.size()) + 2;
+        QTest::newRow("long, bad sequence inside") << lead + "\xC0\xAF" + lead << int(lead.size());
+        QTest::newRow("long, surrogate inside") << lead + "\xED\xA0\x80" + lead << int(lead.size());
+        QTest::newRow("long, continuation bytes at the end") << lead + "\x80\x80\x80\x80" << int(lead.size());
+        QTest::newRow("long, lead byte last") << lead + "\xE2" << -1;
+        QTest::newRow("long, bad lead byte last") << lead + "\xF8" << int(lead.size());
     }
 
     void validatorFindsTheFirstBadSequence()

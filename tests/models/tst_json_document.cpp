@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <thread>
+
 using namespace kestrum::json;
 
 namespace {
@@ -388,6 +390,7 @@ private Q_SLOTS:
             QStringLiteral("abXde"), QStringLiteral("abYde"), QStringLiteral("ab"), QStringLiteral("ba"),
             QStringLiteral("x"), QString(), QStringLiteral("한국어 문서"), QStringLiteral("한국어 문사"),
             QString(48, u'd'), QString(49, u'd'), QString(47, u'd') + u'e', QStringLiteral("completed"),
+            QString(64, u'f'), QString(65, u'f'), QString(63, u'f') + u'g', QString(63, u'f') + u'h',
         };
         const auto answerOf = [](const QStringList &values) {
             Json items = Json::array();
@@ -421,6 +424,63 @@ private Q_SLOTS:
         }
         check(first);
         check(decodeBody<Envelope>(answerOf(texts)));
+    }
+
+    // Texts an answer repeats are kept for the program's life: those of a
+    // record read on a thread that has ended stay, and each copy can change
+    // on its own.
+    void repeatedTextsOutliveTheirThread()
+    {
+        const QByteArray body = R"({"data":[{"id":"active","tags":["한국어 문서","x"]},)"
+                                R"({"id":"active","tags":["한국어 문서","x"]},{"id":"active","tags":["한국어 문서","x"]}]})";
+        std::optional<Envelope> read;
+        std::thread([&] {
+            for (int answer = 0; answer < 3; ++answer)
+                read = decodeBody<Envelope>(body);
+        }).join();
+        QCOMPARE(read->data.size(), 3);
+        for (const Item &item : read->data) {
+            QCOMPARE(item.id, QStringLiteral("active"));
+            QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t *>(item.id.utf16())), QStringLiteral("active"));
+            QCOMPARE(item.tags, (QList<QString>{QStringLiteral("한국어 문서"), QStringLiteral("x")}));
+        }
+        Item changed = read->data[1];
+        changed.id.append(u'!');
+        changed.tags[0][0] = u'X';
+        QCOMPARE(changed.id, QStringLiteral("active!"));
+        QCOMPARE(changed.tags[0], QStringLiteral("X국어 문서"));
+        QCOMPARE(read->data[1].id, QStringLiteral("active"));
+        QCOMPARE(read->data[2].tags[0], QStringLiteral("한국어 문서"));
+        QCOMPARE(decodeBody<Envelope>(body).data[0].tags[0], QStringLiteral("한국어 문서"));
+    }
+
+    // A text appended as it is read from JSON: as toQString reads it.
+    void textsAppendAsTheyRead_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("ASCII") << QByteArray("plain text");
+        QTest::newRow("korean and emoji") << QByteArray("한국어 😀");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("byte-order mark first") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFhi");
+        QTest::newRow("byte-order mark inside") << QByteArray("a\xEF\xBB\xBF");
+        QTest::newRow("bad byte") << QByteArray("a\xFF" "b");
+        QTest::newRow("cut character") << QByteArray("a\xED\x95");
+        QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80z");
+    }
+
+    void textsAppendAsTheyRead()
+    {
+        QFETCH(QByteArray, text);
+        const std::string_view bytes(text.constData(), std::size_t(text.size()));
+        QString out = QStringLiteral("before ");
+        const QString held = out;
+        appendText(out, bytes);
+        QCOMPARE(out, held + toQString(bytes));
+        QCOMPARE(held, QStringLiteral("before "));
+        QString grown;
+        for (int i = 0; i < 100; ++i)
+            appendText(grown, bytes);
+        QCOMPARE(grown, toQString(bytes).repeated(100));
     }
 
 private:

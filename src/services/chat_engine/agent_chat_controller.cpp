@@ -1,5 +1,7 @@
 #include "services/chat_engine/agent_chat_controller.h"
 
+#include "core/json.h"
+
 #include <QSet>
 
 namespace kestrum::chat {
@@ -24,8 +26,12 @@ void AgentChatController::removeListener(int handle)
     std::erase_if(m_listeners, [handle](const auto &entry) { return entry.first == handle; });
 }
 
-void AgentChatController::notify(QString messageId)
+void AgentChatController::notify(const QString &changedId)
 {
+    if (m_listeners.empty())
+        return;
+    // The id is held here: a listener may remove the message it belongs to.
+    const QString messageId = changedId;
     // A listener may add or remove listeners: walk by index over the ones
     // present when the change happened.
     const size_t count = m_listeners.size();
@@ -104,6 +110,15 @@ void AgentChatController::appendMessageContent(const QString &id, QStringView pi
     if (at < 0)
         return;
     m_messages[at].text.append(piece);
+    notify(id);
+}
+
+void AgentChatController::appendMessageContent(const QString &id, std::string_view utf8Piece)
+{
+    const qsizetype at = indexOf(id);
+    if (at < 0)
+        return;
+    json::appendText(m_messages[at].text, utf8Piece);
     notify(id);
 }
 

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace kestrum::chat {
@@ -62,6 +63,8 @@ public:
     void updateMessage(const QString &id, MessageChange change);
     // Appends `piece` to the message's text; notifies when it is held.
     void appendMessageContent(const QString &id, QStringView piece);
+    // The same for a piece of UTF-8 text, read as json::toQString reads it.
+    void appendMessageContent(const QString &id, std::string_view utf8Piece);
     // Changes the message's metadata where it is, without copying it (a
     // message without metadata starts from an empty object; one left empty
     // has none), sets `status` when given and notifies, when the message is
@@ -93,9 +96,9 @@ public:
 
 private:
     qsizetype indexOf(const QString &id) const;
-    // Runs the listeners; `messageId` is the one message changed, if only
-    // one (a copy: a listener may drop the message it names).
-    void notify(QString messageId = QString());
+    // Runs the listeners; `changedId` is the one message changed, if only
+    // one (copied before they run: a listener may drop the message it names).
+    void notify(const QString &changedId = QString());
 
     QList<AgentMessageModel> m_messages;
     QHash<QString, QString> m_canvasOwners;

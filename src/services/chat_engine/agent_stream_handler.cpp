@@ -303,7 +303,7 @@ void AgentStreamHandler::onText(const Json *content, const QString &id)
     if (!message || !content || content->get_ref<const std::string &>().empty())
         return;
     const std::string &piece = content->get_ref<const std::string &>();
-    m_controller.appendMessageContent(id, json::toQString(piece));
+    m_controller.appendMessageContent(id, std::string_view(piece));
     message = m_controller.message(id);
     if (!message || isFinal(message->status))
         return;

@@ -10,6 +10,8 @@ AgentStreamReader::AgentStreamReader(qsizetype maxLineLength)
 AgentStreamReader::Step AgentStreamReader::read(const QList<QByteArrayView> &lines)
 {
     Step step;
+    // An event takes two lines (its data line and the empty line after it).
+    step.events.reserve((lines.size() + 1) / 2);
     for (const QByteArrayView line : lines) {
         std::optional<AgentSseEvent> event = AgentSseEvent::parse(line);
         if (!event)

@@ -77,6 +77,30 @@ private Q_SLOTS:
         QTest::newRow("object content") << QStringLiteral(R"(data: {"type":"tool_calls","content":{"id":"t"}})")
                                         << QStringLiteral(R"(tool_calls|{"id":"t"})");
         QTest::newRow("korean") << QStringLiteral(R"(data: {"type":"text","content":"연차 🌴"})") << QStringLiteral(R"(text|"연차 🌴")");
+        // The common shape of an event, two plain texts, and what is near it.
+        QTest::newRow("content first") << QStringLiteral(R"(data: {"content":"a","type":"text"})") << QStringLiteral(R"(text|"a")");
+        QTest::newRow("blanks between the parts")
+            << QStringLiteral("data: { \"type\" :\t\"text\" ,\r\"content\"\n: \"a b\" }") << QStringLiteral(R"(text|"a b")");
+        QTest::newRow("form feed between the parts")
+            << QStringLiteral("data: {\"type\":\"text\",\f\"content\":\"a\"}") << QStringLiteral("-");
+        QTest::newRow("empty content") << QStringLiteral(R"(data: {"type":"text","content":""})") << QStringLiteral(R"(text|"")");
+        QTest::newRow("other type") << QStringLiteral(R"(data: {"type":"mystery","content":"a"})") << QStringLiteral(R"(mystery|"a")");
+        QTest::newRow("escapes")
+            << QStringLiteral("data: {\"type\":\"text\",\"content\":\"0123456789abcdef\\\"q\\\\ \\u00e9\\n\"}")
+            << QStringLiteral("text|\"0123456789abcdef\\\"q\\\\ é\\n\"");
+        QTest::newRow("escaped type") << QStringLiteral("data: {\"type\":\"te\\u0078t\",\"content\":\"a\"}")
+                                      << QStringLiteral(R"(text|"a")");
+        QTest::newRow("control character in a text")
+            << QStringLiteral("data: {\"type\":\"text\",\"content\":\"0123456789\tb\"}") << QStringLiteral("-");
+        QTest::newRow("type repeated") << QStringLiteral(R"(data: {"type":"text","type":"status"})") << QStringLiteral("status");
+        QTest::newRow("content repeated") << QStringLiteral(R"(data: {"content":"a","content":"b"})") << QStringLiteral(R"(unknown|"b")");
+        QTest::newRow("three members") << QStringLiteral(R"(data: {"type":"status","type":"text","content":"a"})")
+                                       << QStringLiteral(R"(text|"a")");
+        QTest::newRow("other key") << QStringLiteral(R"(data: {"type":"text","value":"a"})") << QStringLiteral("text");
+        QTest::newRow("content not a text") << QStringLiteral(R"(data: {"type":"text","content":null})") << QStringLiteral("text|null");
+        QTest::newRow("trailing comma") << QStringLiteral(R"(data: {"type":"text","content":"a",})") << QStringLiteral("-");
+        QTest::newRow("text after the object") << QStringLiteral(R"(data: {"type":"text","content":"a"} x)") << QStringLiteral("-");
+        QTest::newRow("unended text") << QStringLiteral("data: {\"type\":\"text\",\"content\":\"abcdefghijklmnop}") << QStringLiteral("-");
     }
 
     void parseLine()
@@ -84,6 +108,27 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(QString, event);
         QCOMPARE(describe(AgentSseEvent::parse(line)), event);
+    }
+
+    // The texts of an event must be UTF-8, whatever their shape.
+    void parseBytes_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("event");
+        QTest::newRow("korean") << QByteArray("data: {\"type\":\"text\",\"content\":\"\xed\x95\x9c 12345678\"}")
+                                << QStringLiteral(R"(text|"한 12345678")");
+        QTest::newRow("overlong") << QByteArray("data: {\"type\":\"text\",\"content\":\"abcdefgh\xc0\xaf\"}") << QStringLiteral("-");
+        QTest::newRow("cut character") << QByteArray("data: {\"type\":\"text\",\"content\":\"\xed\x95\"}") << QStringLiteral("-");
+        QTest::newRow("lone continuation in the type")
+            << QByteArray("data: {\"type\":\"te\x80xt\",\"content\":\"a\"}") << QStringLiteral("-");
+        QTest::newRow("surrogate") << QByteArray("data: {\"content\":\"\xed\xa0\x80\",\"type\":\"text\"}") << QStringLiteral("-");
+    }
+
+    void parseBytes()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, event);
+        QCOMPARE(describe(AgentSseEvent::parse(QByteArrayView(line))), event);
     }
 
     // Every cut of a stream with every kind of line end and multi-byte
