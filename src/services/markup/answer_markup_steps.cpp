@@ -540,6 +540,9 @@ QString images(const QString &view)
 
 QString rules(const QString &text)
 {
+    // A text without "<hr" (in either case) has no rule to find.
+    if (indexOfAsciiCaseless(text, QLatin1StringView("<hr"), 0) < 0)
+        return text;
     static const QRegularExpression rule = pattern(u"<hr\\s*/?>", ci);
     QString out = text;
     out.replace(rule, QStringLiteral("\n\n---\n\n"));

@@ -823,7 +823,7 @@ private:
         if (question >= 0) {
             for (const QStringView item : qTokenize(target.mid(question + 1), u'&')) {
                 if (item.startsWith(u"title="))
-                    citation.title = percentDecoded(item.mid(6));
+                    citation.title = title(item.mid(6));
             }
         }
         const auto label = m_options.citationLabels.constFind(number);
@@ -849,6 +849,17 @@ private:
         }
         *m_plain += u'[' % number % u']';
         m_block.citations.append(std::move(citation));
+    }
+
+    // The title of a citation's target, decoded; the same title as the last
+    // badge's is that one's string again (answers cite a few sources often).
+    QString title(QStringView encoded)
+    {
+        if (m_lastTitle.first != encoded) {
+            m_lastTitle.first = encoded.toString();
+            m_lastTitle.second = percentDecoded(encoded);
+        }
+        return m_lastTitle.second;
     }
 
     void writePicture(const QString &src)
@@ -892,6 +903,8 @@ private:
 
     bool m_inCitation = false;
     QString m_citationNumber;
+    // The last title decoded: as written in the target, and decoded.
+    std::pair<QString, QString> m_lastTitle;
 
     bool m_inMath = false;
     QString m_math;
