@@ -10,6 +10,14 @@
 // in the same window, for the view figures (BM_StreamingTickMarkdownView20KB,
 // BM_FirstRenderMarkdownView100KB).
 //
+// And beside the first render's blocks, an established Markdown renderer:
+// markdown-it under Node rendering the same 100 KB to HTML
+// (BM_FirstRenderMarkdownIt100KB; Node times its own warm passes and
+// reports their median). It runs when KESTRUM_MARKDOWN_IT_DIR names a
+// folder with bench/markdown_npm installed (scripts/bench-answer-render
+// installs it into the build folder and runs the rounds), and is skipped
+// otherwise.
+//
 //   ./build/dev/bin/bench_answer_render
 
 #include "harness/scene.h"
@@ -21,8 +29,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTextDocument>
 
 #include <functional>
@@ -132,6 +146,38 @@ void BM_FirstRenderMarkdown100KB(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FirstRenderMarkdown100KB)->Unit(benchmark::kMillisecond);
+
+// The same text rendered to HTML by markdown-it under Node: one run of
+// Node an iteration, its median pass the iteration's time.
+void BM_FirstRenderMarkdownIt100KB(benchmark::State &state)
+{
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    const QString folder = qEnvironmentVariable("KESTRUM_MARKDOWN_IT_DIR");
+    const QString script = QDir(folder).filePath(QStringLiteral("render.js"));
+    if (node.isEmpty() || folder.isEmpty() || !QFile::exists(script)) {
+        state.SkipWithError("markdown-it is not installed (scripts/bench-answer-render installs it)");
+        return;
+    }
+    const QByteArray text = answerOf(100 * 1024).toUtf8();
+    QTemporaryFile answer;
+    if (!answer.open() || answer.write(text) != text.size() || !answer.flush()) {
+        state.SkipWithError("the answer could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        QProcess run;
+        run.start(node, {script, answer.fileName()});
+        run.waitForFinished(120000);
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral(R"(seconds_per_pass=([0-9.e-]+))"))
+                                                  .match(QString::fromUtf8(run.readAllStandardOutput()));
+        if (!match.hasMatch()) {
+            state.SkipWithError("node gave no figure");
+            return;
+        }
+        state.SetIterationTime(match.captured(1).toDouble());
+    }
+}
+BENCHMARK(BM_FirstRenderMarkdownIt100KB)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Sets the text of the view an answer benchmark draws.
 using SetText = std::function<void(const QString &)>;

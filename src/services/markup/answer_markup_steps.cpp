@@ -474,10 +474,32 @@ QString citationElements(const QString &view)
 QString bareCitationNumbers(const QString &text)
 {
     // "[N]" not inside brackets or parentheses and not the text of a link:
-    // "[1](https://…)" stays a link.
-    static const QRegularExpression bare = pattern(u"(?<![(\\[])\\[(\\d+)\\](?![()\\]])");
-    QString out = text;
-    out.replace(bare, QStringLiteral("[\\1](citation://?title=source)"));
+    // "[1](https://…)" stays a link. N is ASCII digits; each "[N]" is
+    // followed by its link, in one pass over the text.
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    QString out;
+    qsizetype copied = 0;
+    const qsizetype size = text.size();
+    for (qsizetype open = text.indexOf(u'['); open >= 0; open = text.indexOf(u'[', open + 1)) {
+        if (open > 0 && (text[open - 1] == u'(' || text[open - 1] == u'['))
+            continue;
+        qsizetype close = open + 1;
+        while (close < size && isDigit(text[close]))
+            ++close;
+        if (close == open + 1 || close == size || text[close] != u']')
+            continue;
+        if (close + 1 < size && (text[close + 1] == u'(' || text[close + 1] == u')' || text[close + 1] == u']'))
+            continue;
+        if (copied == 0)
+            out.reserve(size + 256);
+        out += QStringView(text).sliced(copied, close + 1 - copied);
+        out += u"(citation://?title=source)";
+        copied = close + 1;
+        open = close;
+    }
+    if (copied == 0)
+        return text;
+    out += QStringView(text).sliced(copied);
     return out;
 }
 
@@ -518,6 +540,9 @@ QString images(const QString &view)
 
 QString rules(const QString &text)
 {
+    // A text without "<hr" (in either case) has no rule to find.
+    if (indexOfAsciiCaseless(text, QLatin1StringView("<hr"), 0) < 0)
+        return text;
     static const QRegularExpression rule = pattern(u"<hr\\s*/?>", ci);
     QString out = text;
     out.replace(rule, QStringLiteral("\n\n---\n\n"));

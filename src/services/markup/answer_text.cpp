@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace kestrum::markup {
 
 namespace {
@@ -127,6 +131,23 @@ namespace {
 // checks the whole text, and almost every text has no surrogate at all.
 qsizetype firstSurrogate(const char16_t *data, qsizetype size, qsizetype from)
 {
+    qsizetype i = from;
+#ifdef __SSE2__
+    // Eight characters to a register, thirty-two to a turn: a lane is a
+    // surrogate when its top five bits are 11011.
+    const __m128i top = _mm_set1_epi16(short(0xF800));
+    const __m128i surrogate = _mm_set1_epi16(short(0xD800));
+    const auto lanes = [&](const char16_t *at) {
+        const __m128i word = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        return _mm_cmpeq_epi16(_mm_and_si128(word, top), surrogate);
+    };
+    for (; i + 32 <= size; i += 32) {
+        const __m128i any = _mm_or_si128(_mm_or_si128(lanes(data + i), lanes(data + i + 8)),
+                                         _mm_or_si128(lanes(data + i + 16), lanes(data + i + 24)));
+        if (_mm_movemask_epi8(any) != 0)
+            break;
+    }
+#else
     // Four characters to a word: a lane is a surrogate when its top five
     // bits are 11011, that is when the lane of `x` below is zero.
     constexpr std::uint64_t top = 0xF800'F800'F800'F800ull;
@@ -139,11 +160,11 @@ qsizetype firstSurrogate(const char16_t *data, qsizetype size, qsizetype from)
         const std::uint64_t x = (word & top) ^ surrogate;
         return ((x - ones) & ~x & highs) != 0;
     };
-    qsizetype i = from;
     for (; i + 16 <= size; i += 16) {
         if (anyIn(data + i) | anyIn(data + i + 4) | anyIn(data + i + 8) | anyIn(data + i + 12))
             break;
     }
+#endif
     for (; i < size; ++i) {
         if ((data[i] & 0xF800) == 0xD800)
             return i;

@@ -6,12 +6,20 @@
 
 #include <md4c.h>
 
+#include <QStringBuilder>
+#include <QStringDecoder>
+#include <QStringTokenizer>
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace kestrum::rendering {
 
@@ -25,17 +33,41 @@ int citationChipWidth(const QString &label)
     return std::min(140, int(std::ceil(width)));
 }
 
+namespace {
+
+// text.startsWith(prefix, Qt::CaseInsensitive) for a prefix of ASCII
+// lower-case letters and signs; Qt's own comparison (which folds every
+// character) only where the text's start is not ASCII.
+bool startsWithCaseless(QStringView text, QLatin1StringView prefix)
+{
+    if (text.size() < prefix.size())
+        return false;
+    for (qsizetype i = 0; i < prefix.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0x80)
+            return text.startsWith(prefix, Qt::CaseInsensitive);
+        const char16_t lower = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        if (lower != char16_t(uchar(prefix.at(i).toLatin1())))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool isOpenableLink(QStringView url)
 {
     const QStringView trimmed = url.trimmed();
-    return trimmed.startsWith(u"http://", Qt::CaseInsensitive) || trimmed.startsWith(u"https://", Qt::CaseInsensitive)
-        || trimmed.startsWith(u"mailto:", Qt::CaseInsensitive);
+    return startsWithCaseless(trimmed, QLatin1StringView("http://"))
+        || startsWithCaseless(trimmed, QLatin1StringView("https://"))
+        || startsWithCaseless(trimmed, QLatin1StringView("mailto:"));
 }
 
 bool isLoadablePicture(QStringView url)
 {
     const QStringView trimmed = url.trimmed();
-    return trimmed.startsWith(u"http://", Qt::CaseInsensitive) || trimmed.startsWith(u"https://", Qt::CaseInsensitive);
+    return startsWithCaseless(trimmed, QLatin1StringView("http://"))
+        || startsWithCaseless(trimmed, QLatin1StringView("https://"));
 }
 
 namespace {
@@ -98,16 +130,47 @@ QString escaped(QStringView text)
     return text.toString().toHtmlEscaped();
 }
 
+// Whether `c` is one of the characters appendEscaped() writes otherwise.
+bool needsEscape(char16_t c)
+{
+    return c == u'<' || c == u'>' || c == u'&' || c == u'"';
+}
+
+// Where the first character at or after `from` that needs escaping sits, or
+// the size: eight characters at a time where the processor can.
+qsizetype nextToEscape(QStringView text, qsizetype from)
+{
+    const char16_t *data = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i lt = _mm_set1_epi16(u'<');
+    const __m128i gt = _mm_set1_epi16(u'>');
+    const __m128i amp = _mm_set1_epi16(u'&');
+    const __m128i quote = _mm_set1_epi16(u'"');
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(chars, lt), _mm_cmpeq_epi16(chars, gt)),
+                                          _mm_or_si128(_mm_cmpeq_epi16(chars, amp), _mm_cmpeq_epi16(chars, quote)));
+        if (_mm_movemask_epi8(hits) != 0)
+            break;
+    }
+#endif
+    for (; i < size; ++i) {
+        if (needsEscape(data[i]))
+            return i;
+    }
+    return size;
+}
+
 // Appends `text` with <, >, & and " escaped (what toHtmlEscaped does),
 // without a copy of its own.
 void appendEscaped(QString &out, QStringView text)
 {
     qsizetype from = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = nextToEscape(text, 0); i < text.size(); i = nextToEscape(text, i + 1)) {
         const char16_t c = text.at(i).unicode();
-        const char16_t *entity = c == u'<' ? u"&lt;" : c == u'>' ? u"&gt;" : c == u'&' ? u"&amp;" : c == u'"' ? u"&quot;" : nullptr;
-        if (!entity)
-            continue;
+        const char16_t *entity = c == u'<' ? u"&lt;" : c == u'>' ? u"&gt;" : c == u'&' ? u"&amp;" : u"&quot;";
         out.append(text.mid(from, i - from));
         out.append(QStringView(entity));
         from = i + 1;
@@ -128,6 +191,37 @@ CellAlign cellAlign(MD_ALIGN align)
         return CellAlign::Default;
     }
 }
+
+// What QUrl::fromPercentEncoding gives for `text` (as UTF-8), without the
+// two conversions when there is nothing to decode.
+QString percentDecoded(QStringView text)
+{
+    if (!text.contains(u'%'))
+        return text.toString();
+    return QUrl::fromPercentEncoding(text.toUtf8());
+}
+
+// The decimal digits of a number (as QString::number writes them), kept
+// here rather than in a string of their own.
+class Decimal {
+public:
+    explicit Decimal(int n)
+    {
+        unsigned magnitude = n < 0 ? 0u - unsigned(n) : unsigned(n);
+        do {
+            m_digits[--m_start] = char16_t(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (n < 0)
+            m_digits[--m_start] = u'-';
+    }
+    QStringView view() const { return QStringView(m_digits + m_start, kCapacity - m_start); }
+
+private:
+    static constexpr qsizetype kCapacity = 12;
+    char16_t m_digits[kCapacity];
+    qsizetype m_start = kCapacity;
+};
 
 // What an open span wrote, so its end writes the matching close.
 enum class OpenSpan { Plain, Tag, Citation, Picture, Math };
@@ -246,9 +340,9 @@ public:
         case MD_SPAN_A: {
             QString href = attributeText(static_cast<MD_SPAN_A_DETAIL *>(detail)->href);
             // A bare "www." address is a web address.
-            if (href.startsWith(u"www.", Qt::CaseInsensitive))
+            if (startsWithCaseless(href, QLatin1StringView("www.")))
                 href.prepend(QStringLiteral("http://"));
-            if (href.startsWith(u"citation://", Qt::CaseInsensitive)
+            if (startsWithCaseless(href, QLatin1StringView("citation://"))
                 || href.startsWith(QStringView(markup::kChipTargetPrefix))) {
                 record = {OpenSpan::Citation, QString(), href};
                 m_citationNumber.clear();
@@ -315,23 +409,24 @@ public:
     {
         if (m_depth < 1)
             return 0;
-        const QString piece = QString::fromUtf8(chars, qsizetype(size));
-        QString words;
+        QString entity;
+        QStringView words;
         switch (type) {
         case MD_TEXT_NULLCHAR:
-            words = QString(QChar(0xFFFD));
+            words = u"\uFFFD";
             break;
         case MD_TEXT_BR:
-            words = QStringLiteral("\n");
+            words = u"\n";
             break;
         case MD_TEXT_SOFTBR:
-            words = m_options.keepLineBreaks || m_inCodeBlock ? QStringLiteral("\n") : QStringLiteral(" ");
+            words = m_options.keepLineBreaks || m_inCodeBlock ? QStringView(u"\n") : QStringView(u" ");
             break;
         case MD_TEXT_ENTITY:
-            words = decodeEntity(piece);
+            entity = decodeEntity(decoded(chars, size));
+            words = entity;
             break;
         default:
-            words = piece;
+            words = decoded(chars, size);
         }
         if (m_inMath) {
             m_math += words;
@@ -367,9 +462,37 @@ public:
     }
 
 private:
+    // A piece of md4c's text in UTF-16 (as QString::fromUtf8 gives it), in
+    // a buffer kept for the next piece: valid until the next call.
+    QStringView decoded(const MD_CHAR *chars, MD_SIZE size)
+    {
+        if (size == 0)
+            return QStringView();
+        m_decoded.resize(qsizetype(size));
+        QChar *out = m_decoded.data();
+        // Most pieces are ASCII, or start so: those characters are widened
+        // here, the decoder takes the rest (keeping a byte order mark there,
+        // as fromUtf8 drops one only at the start).
+        qsizetype ascii = 0;
+        while (ascii < qsizetype(size) && uchar(chars[ascii]) < 0x80) {
+            out[ascii] = QChar(char16_t(uchar(chars[ascii])));
+            ++ascii;
+        }
+        const QChar *end = out + ascii;
+        if (ascii < qsizetype(size)) {
+            QStringDecoder &decoder = ascii == 0 ? m_utf8 : m_utf8Within;
+            end = decoder.appendToBuffer(out + ascii, QByteArrayView(chars + ascii, qsizetype(size) - ascii));
+        }
+        return QStringView(m_decoded.constData(), end - m_decoded.constData());
+    }
+
     int startTopLevel(MD_BLOCKTYPE type, void *detail)
     {
         m_block = AnswerBlock();
+        // The block's texts grow in the room the last block's took, and are
+        // copied out once they are whole (settleTexts()).
+        m_block.html.swap(m_spareHtml);
+        m_block.plain.swap(m_sparePlain);
         m_html = &m_block.html;
         m_plain = &m_block.plain;
         m_pictures.clear();
@@ -426,15 +549,29 @@ private:
         return 0;
     }
 
+    // A text of the block as a string of its own size; its room stays here
+    // for the next block.
+    static void settle(QString &text, QString &spare)
+    {
+        spare.swap(text);
+        text = spare.isEmpty() ? QString() : QString(spare.constData(), spare.size());
+        spare.resize(0);
+    }
+
+    void settleTexts()
+    {
+        settle(m_block.html, m_spareHtml);
+        settle(m_block.plain, m_sparePlain);
+    }
+
     void finishTopLevel(MD_BLOCKTYPE type)
     {
-        switch (type) {
-        case MD_BLOCK_UL:
+        if (type == MD_BLOCK_UL)
             m_block.html += QStringLiteral("</ul>");
-            break;
-        case MD_BLOCK_OL:
+        else if (type == MD_BLOCK_OL)
             m_block.html += QStringLiteral("</ol>");
-            break;
+        settleTexts();
+        switch (type) {
         case MD_BLOCK_CODE:
             m_inCodeBlock = false;
             // A fence's last line break is not part of the code.
@@ -615,7 +752,7 @@ private:
     // full stop of Chinese or Japanese; failing that, at a space, and in a
     // text without any, between two characters. Only text outside every
     // span is cut, so each piece is rich text of its own.
-    void appendParagraphText(const QString &words)
+    void appendParagraphText(QStringView words)
     {
         qsizetype from = 0;
         for (qsizetype i = 0; i < words.size(); ++i) {
@@ -631,14 +768,14 @@ private:
             }
             if (!cut)
                 continue;
-            const QStringView part = QStringView(words).mid(from, i + 1 - from);
+            const QStringView part = words.mid(from, i + 1 - from);
             *m_plain += part;
             appendEscaped(*m_html, part);
             m_cuts.append({m_html->size(), m_plain->size(), m_block.citations.size()});
             m_sinceCut = 0;
             from = i + 1;
         }
-        const QStringView rest = QStringView(words).mid(from);
+        const QStringView rest = words.mid(from);
         *m_plain += rest;
         appendEscaped(*m_html, rest);
     }
@@ -678,49 +815,51 @@ private:
         // citation://<document>?title=<title>, or a chip's "#cite-<n>"
         CitationRef citation;
         citation.number = number;
-        citation.key = number + u'_' + QString::number(m_badges++);
+        citation.key = number % u'_' % Decimal(m_badges++).view();
         const QStringView target =
             href.startsWith(QStringView(markup::kChipTargetPrefix)) ? QStringView() : QStringView(href).mid(11);
         const qsizetype question = target.indexOf(u'?');
-        citation.docId = QUrl::fromPercentEncoding(target.left(question).toUtf8());
+        citation.docId = percentDecoded(target.left(question));
         if (question >= 0) {
-            for (const QStringView item : target.mid(question + 1).split(u'&')) {
+            for (const QStringView item : qTokenize(target.mid(question + 1), u'&')) {
                 if (item.startsWith(u"title="))
-                    citation.title = QUrl::fromPercentEncoding(item.mid(6).toUtf8());
+                    citation.title = title(item.mid(6));
             }
         }
         const auto label = m_options.citationLabels.constFind(number);
-        QString &html = *m_html;
-        html += u"<a href=\"citation:";
-        html += citation.key;
+        // Each badge's mark-up is put together and appended at once.
         if (label != m_options.citationLabels.cend()) {
             // A chip with the source's label: "@<width>@<label>".
             const int width = citationChipWidth(*label);
             const int height = m_options.badgeHeight + 4;
-            html += u"\"><img src=\"image://badge/@";
-            html += QString::number(width);
-            html += u'@';
-            html += QString::fromLatin1(QUrl::toPercentEncoding(*label));
-            html += u"\" width=\"";
-            html += QString::number(width + 4);
-            html += u"\" height=\"";
-            html += QString::number(height);
-            html += u"\" style=\"vertical-align: middle\"/></a>";
+            *m_html += QLatin1StringView("<a href=\"citation:") % citation.key
+                % QLatin1StringView("\"><img src=\"image://badge/@") % Decimal(width).view() % u'@'
+                % QString::fromLatin1(QUrl::toPercentEncoding(*label)) % QLatin1StringView("\" width=\"")
+                % Decimal(width + 4).view() % QLatin1StringView("\" height=\"") % Decimal(height).view()
+                % QLatin1StringView("\" style=\"vertical-align: middle\"/></a>");
             if (citation.title.isEmpty())
                 citation.title = *label;
         } else {
             const int height = m_options.badgeHeight;
             const int width = height + (int(number.size()) - 1) * (height * 5 / 9);
-            html += u"\"><img src=\"image://badge/";
-            html += number;
-            html += u"\" width=\"";
-            html += QString::number(width + 4);
-            html += u"\" height=\"";
-            html += QString::number(height);
-            html += u"\" style=\"vertical-align: middle\"/></a>";
+            *m_html += QLatin1StringView("<a href=\"citation:") % citation.key
+                % QLatin1StringView("\"><img src=\"image://badge/") % number % QLatin1StringView("\" width=\"")
+                % Decimal(width + 4).view() % QLatin1StringView("\" height=\"") % Decimal(height).view()
+                % QLatin1StringView("\" style=\"vertical-align: middle\"/></a>");
         }
-        *m_plain += u'[' + number + u']';
-        m_block.citations.append(citation);
+        *m_plain += u'[' % number % u']';
+        m_block.citations.append(std::move(citation));
+    }
+
+    // The title of a citation's target, decoded; the same title as the last
+    // badge's is that one's string again (answers cite a few sources often).
+    QString title(QStringView encoded)
+    {
+        if (m_lastTitle.first != encoded) {
+            m_lastTitle.first = encoded.toString();
+            m_lastTitle.second = percentDecoded(encoded);
+        }
+        return m_lastTitle.second;
     }
 
     void writePicture(const QString &src)
@@ -743,6 +882,13 @@ private:
     AnswerBlock m_block;
     QString *m_html = nullptr;
     QString *m_plain = nullptr;
+    QString m_decoded;
+    QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    QStringDecoder m_utf8Within{QStringDecoder::Utf8,
+                                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
+    // Empty strings with the room of the last block's texts.
+    QString m_spareHtml;
+    QString m_sparePlain;
     std::vector<SpanRecord> m_spans;
 
     bool m_inCodeBlock = false;
@@ -757,6 +903,8 @@ private:
 
     bool m_inCitation = false;
     QString m_citationNumber;
+    // The last title decoded: as written in the target, and decoded.
+    std::pair<QString, QString> m_lastTitle;
 
     bool m_inMath = false;
     QString m_math;

@@ -4,8 +4,10 @@
 #include "harness/test_registry.h"
 #include "services/markup/answer_markup.h"
 #include "services/markup/answer_markup_steps.h"
+#include "services/markup/answer_text.h"
 #include "services/markup/citation_tokenizer.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace kestrum::markup;
@@ -117,12 +119,54 @@ private Q_SLOTS:
         QTest::newRow("a citation link keeps its target")
             << "[3](citation://d?title=t)" << "[3](citation://d?title=t)";
         QTest::newRow("inside brackets or parentheses") << "([1]) [[2]]" << "([1]) [[2]]";
+        QTest::newRow("at both ends") << "[7] a [8]" << "[7](citation://?title=source) a [8](citation://?title=source)";
+        QTest::newRow("closed by a bracket or parenthesis") << "[1]] [2]) [3](" << "[1]] [2]) [3](";
+        QTest::newRow("not only digits") << "[] [1a] [a1] [1 ] [\u0661]" << "[] [1a] [a1] [1 ] [\u0661]";
+        QTest::newRow("after a bracket that is not a citation") << "[[x]][4]" << "[[x]][4](citation://?title=source)";
+        QTest::newRow("unclosed at the end") << "[12" << "[12";
+        QTest::newRow("a long number among words") << "a[123456]b" << "a[123456](citation://?title=source)b";
     }
     void bareNumbers()
     {
         QFETCH(QString, input);
         QFETCH(QString, expected);
         QCOMPARE(steps::bareCitationNumbers(input), expected);
+        // What the pattern the step stands for gives on the same text.
+        static const QRegularExpression bare(QStringLiteral("(?<![(\\[])\\[(\\d+)\\](?![()\\]])"));
+        QCOMPARE(steps::bareCitationNumbers(input), QString(input).replace(bare, QStringLiteral("[\\1](citation://?title=source)")));
+    }
+
+    // Lone surrogates become U+FFFD wherever they sit in a long text
+    // (the text is read in blocks); pairs stay.
+    void validText_data()
+    {
+        QTest::addColumn<int>("at");
+        for (const int at : {0, 1, 7, 8, 15, 16, 31, 32, 33, 63, 64, 70, 71})
+            QTest::addRow("at %d", at) << at;
+    }
+    void validText()
+    {
+        QFETCH(int, at);
+        const QString plain(72, u'a');
+        QString lone = plain;
+        lone[at] = QChar(0xD83D);
+        QString expected = plain;
+        expected[at] = QChar::ReplacementCharacter;
+        QCOMPARE(validUtf16(lone), expected);
+        QCOMPARE(validUtf16(QStringView(lone)), expected);
+        lone[at] = QChar(0xDE00);
+        QCOMPARE(validUtf16(lone), expected);
+        if (at + 1 < plain.size()) {
+            QString pair = plain;
+            pair[at] = QChar(0xD83D);
+            pair[at + 1] = QChar(0xDE00);
+            QCOMPARE(validUtf16(pair), pair);
+            // A low surrogate first, then a high one: both lone.
+            std::swap(pair[at], pair[at + 1]);
+            expected[at + 1] = QChar::ReplacementCharacter;
+            QCOMPARE(validUtf16(pair), expected);
+        }
+        QCOMPARE(validUtf16(plain), plain);
     }
 
     void htmlPieces_data()
