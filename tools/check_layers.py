@@ -538,16 +538,6 @@ KNOWN_DOOR_CROSSINGS = {
         "the screen's only state is the container's SignInScreenProvider: it has no core of the screen yet",
     ('pages/auth/sign_in/SignInForm.qml', 'signInWithGoogle'):
         "the screen's only state is the container's SignInScreenProvider: it has no core of the screen yet",
-    ('pages/canvas/canvas_list_screen_state.cpp', 'reload'):
-        "awaits the core's task CanvasListState::reload: the core has no plain method for it yet that tells the face its outcome",
-    ('pages/home/chat/ChatPageCanvasDropdown.qml', 'fetchCanvasList'):
-        "the view calls the container's CanvasListPageProvider itself: the call waits to move into its screen's core",
-    ('pages/home/home_screen_state.cpp', 'reload'):
-        'AIConnectorsProvider::reload starts its request inside: the home faces have no core that reloads the connectors',
-    ('pages/home/prompt/PromptAttachSheet.qml', 'reload'):
-        "awaits the core's task CanvasListState::reload: the core has no plain method for it yet that tells the face its outcome",
-    ('pages/home/prompt/PromptSheets.qml', 'connectFlowFinished'):
-        "the view calls the container's AIConnectorsProvider itself: the call waits to move into its screen's core",
     ('pages/knowledge/knowledge_screen_state.cpp', 'applyFilters'):
         'KnowledgeProvider::applyFilters starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
     ('pages/knowledge/knowledge_screen_state.cpp', 'buildListed'):
@@ -586,12 +576,6 @@ KNOWN_DOOR_CROSSINGS = {
         'the canvas AI panel is desktop only and has no core in pages/ yet',
     ('platforms/desktop/pages/canvas/ai/canvas_chat_panel_state.cpp', 'loadActiveAgents'):
         'the canvas AI panel is desktop only and has no core in pages/ yet',
-    ('platforms/desktop/pages/canvas/desktop_canvas_screen_provider.cpp', 'reload'):
-        "awaits the core's task CanvasListState::reload: the core has no plain method for it yet that tells the face its outcome",
-    ('platforms/desktop/pages/chat/DesktopConversationCanvasDropdown.qml', 'fetchCanvasList'):
-        "the view calls the container's CanvasListPageProvider itself: the call waits to move into its screen's core",
-    ('platforms/desktop/pages/home/DesktopHomeScreen.qml', 'reload'):
-        "awaits the core's task CanvasListState::reload: the core has no plain method for it yet that tells the face its outcome",
     ('platforms/desktop/pages/knowledge/DesktopFolderPanel.qml', 'refreshCount'):
         "the view calls the container's RagProgressNotifier itself: the call waits to move into its screen's core",
     ('platforms/desktop/pages/knowledge/DesktopRagProgressView.qml', 'refreshCount'):
@@ -642,8 +626,6 @@ KNOWN_DOOR_CROSSINGS = {
         'KnowledgeProvider::fetchShareInformation starts its request inside; the knowledge faces wait for KnowledgeListState to hold it',
     ('platforms/desktop/pages/setting/general/desktop_danger_zone_state.cpp', 'listMembers'):
         "awaits the core's task DangerZoneState::listMembers: the core has no plain method for it yet that tells the face its outcome",
-    ('platforms/desktop/widgets/composer/DesktopInputPrompt.qml', 'connectFlowFinished'):
-        "the view calls the container's AIConnectorsProvider itself: the call waits to move into its screen's core",
     ('platforms/desktop/widgets/folder_name_dialog_state.cpp', 'createFolder'):
         "awaits the core's task KnowledgeItemActions::createFolder: the core has no plain method for it yet that tells the face its outcome",
     ('platforms/desktop/widgets/folder_name_dialog_state.cpp', 'rename'):

@@ -268,6 +268,7 @@ Rectangle {
                 spacing: 4
                 DesktopConversationCanvasDropdown {
                     conversationId: contentState.conversationId
+                    contentState: contentState
                     onCanvasSelected: (canvasId, title) => root.openCanvas(canvasId, title, contentState.conversationId)
                 }
                 Rectangle {
