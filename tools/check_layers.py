@@ -526,8 +526,6 @@ KNOWN_DOOR_CROSSINGS = {
         "the agent form's state is the provider both layouts share: no core of the form yet",
     ('pages/agent/AgentFormPage.qml', 'enhance'):
         "awaits the core's task ComposerState::enhance: the core has no plain method for it yet that tells the face its outcome",
-    ('pages/agent/agent_screen_state.cpp', 'loadMoreAgents'):
-        "awaits the core's task AgentCardsState::loadMoreAgents: the core has no plain method for it yet that tells the face its outcome",
     ('pages/auth/JoinWorkspaceScreen.qml', 'startCreate'):
         "the screen's only state is the container's JoinWorkspaceProvider: it has no core of the screen yet",
     ('pages/auth/join_workspace/WorkSpaceItemDesktop.qml', 'startEnter'):
@@ -538,16 +536,6 @@ KNOWN_DOOR_CROSSINGS = {
         "the screen's only state is the container's SignInScreenProvider: it has no core of the screen yet",
     ('pages/auth/sign_in/SignInForm.qml', 'signInWithGoogle'):
         "the screen's only state is the container's SignInScreenProvider: it has no core of the screen yet",
-    ('pages/canvas/canvas_list_screen_state.cpp', 'reload'):
-        "awaits the core's task CanvasListState::reload: the core has no plain method for it yet that tells the face its outcome",
-    ('pages/home/chat/ChatPageCanvasDropdown.qml', 'fetchCanvasList'):
-        "the view calls the container's CanvasListPageProvider itself: the call waits to move into its screen's core",
-    ('pages/home/home_screen_state.cpp', 'reload'):
-        'AIConnectorsProvider::reload starts its request inside: the home faces have no core that reloads the connectors',
-    ('pages/home/prompt/PromptAttachSheet.qml', 'reload'):
-        "awaits the core's task CanvasListState::reload: the core has no plain method for it yet that tells the face its outcome",
-    ('pages/home/prompt/PromptSheets.qml', 'connectFlowFinished'):
-        "the view calls the container's AIConnectorsProvider itself: the call waits to move into its screen's core",
     ('pages/knowledge/knowledge_upload_state.cpp', 'captureWithCamera'):
         'the handheld upload sheet takes a photo through the image service: no core of the upload sheet yet',
     ('platforms/desktop/navigation/desktop_workspace_popup_state.cpp', 'startMemberCount'):
@@ -560,8 +548,6 @@ KNOWN_DOOR_CROSSINGS = {
         "awaits the core's task ComposerState::enhance: the core has no plain method for it yet that tells the face its outcome",
     ('platforms/desktop/pages/agent/desktop_agent_form_provider.cpp', 'formView'):
         'the desktop agent form derives from the provider: no core of the form yet',
-    ('platforms/desktop/pages/agent/desktop_agent_screen_state.cpp', 'firstMembers'):
-        "awaits the core's task AgentCardsState::firstMembers: the core has no plain method for it yet that tells the face its outcome",
     ('platforms/desktop/pages/auth/DesktopJoinWorkspaceScreen.qml', 'startCreate'):
         "the screen's only state is the container's JoinWorkspaceProvider: it has no core of the screen yet",
     ('platforms/desktop/pages/canvas/ai/canvas_chat_panel_state.cpp', 'chatAgent'):
@@ -572,36 +558,10 @@ KNOWN_DOOR_CROSSINGS = {
         'the canvas AI panel is desktop only and has no core in pages/ yet',
     ('platforms/desktop/pages/canvas/ai/canvas_chat_panel_state.cpp', 'loadActiveAgents'):
         'the canvas AI panel is desktop only and has no core in pages/ yet',
-    ('platforms/desktop/pages/canvas/desktop_canvas_screen_provider.cpp', 'reload'):
-        "awaits the core's task CanvasListState::reload: the core has no plain method for it yet that tells the face its outcome",
-    ('platforms/desktop/pages/chat/DesktopConversationCanvasDropdown.qml', 'fetchCanvasList'):
-        "the view calls the container's CanvasListPageProvider itself: the call waits to move into its screen's core",
-    ('platforms/desktop/pages/home/DesktopHomeScreen.qml', 'reload'):
-        "awaits the core's task CanvasListState::reload: the core has no plain method for it yet that tells the face its outcome",
-    ('platforms/desktop/pages/knowledge/DesktopFolderPanel.qml', 'refreshCount'):
-        "the view calls the container's RagProgressNotifier itself: the call waits to move into its screen's core",
-    ('platforms/desktop/pages/knowledge/DesktopRagProgressView.qml', 'refreshCount'):
-        "the view calls the container's RagProgressNotifier itself: the call waits to move into its screen's core",
-    ('platforms/desktop/pages/knowledge/DesktopRagProgressView.qml', 'scrolled'):
-        "the view calls the container's RagProgressNotifier itself: the call waits to move into its screen's core",
-    ('platforms/desktop/pages/knowledge/DesktopRagProgressView.qml', 'startPolling'):
-        "the view calls the container's RagProgressNotifier itself: the call waits to move into its screen's core",
     ('platforms/desktop/pages/knowledge/desktop_folder_panel_state.cpp', 'fetchOrganizationDetail'):
         'the folder tree is desktop only and has no core in pages/ yet',
     ('platforms/desktop/pages/knowledge/desktop_folder_panel_state.cpp', 'getListKnowledge'):
         'the folder tree is desktop only and has no core in pages/ yet',
-    ('platforms/desktop/pages/knowledge/drive_item_actions.cpp', 'startPolling'):
-        'the desktop progress view has no core: RagProgressNotifier starts its requests inside until one holds them',
-    ('platforms/desktop/pages/knowledge/rag_progress_view_state.cpp', 'ensurePolling'):
-        'the desktop progress view has no core: RagProgressNotifier starts its requests inside until one holds them',
-    ('platforms/desktop/pages/knowledge/rag_progress_view_state.cpp', 'refreshCount'):
-        'the desktop progress view has no core: RagProgressNotifier starts its requests inside until one holds them',
-    ('platforms/desktop/pages/knowledge/rag_progress_view_state.cpp', 'retryTask'):
-        'the desktop progress view has no core: RagProgressNotifier starts its requests inside until one holds them',
-    ('platforms/desktop/pages/setting/general/desktop_danger_zone_state.cpp', 'listMembers'):
-        "awaits the core's task DangerZoneState::listMembers: the core has no plain method for it yet that tells the face its outcome",
-    ('platforms/desktop/widgets/composer/DesktopInputPrompt.qml', 'connectFlowFinished'):
-        "the view calls the container's AIConnectorsProvider itself: the call waits to move into its screen's core",
 }
 
 
@@ -717,9 +677,12 @@ def receiver_class(receiver, variables, classes, own):
     m = re.search(r'\b(?:static_cast|dynamic_cast|qobject_cast)\s*<\s*(?:const\s+)?(?:\w+::)*(\w+)', receiver)
     if m and receiver.endswith(')'):
         return m.group(1)
-    m = re.search(r'(?:\w+::)*(\w+)\s*::\s*(\w+)\s*\(\s*[^()]*\)$', receiver)
+    m = re.search(r'(?:\w+::)*(\w+)\s*::\s*(\w+)\s*\(\s*(?:[^()]|\([^()]*\))*\)$', receiver)
     if m and m.group(1) in classes:
-        return variables.get(m.group(2), m.group(1) if m.group(2) in ('instance', 'of', 'from') else None)
+        # A static method of the class gives one of it (an accessor such as
+        # KnowledgeProvider::fileList(container)).
+        accessor = m.group(2) in ('instance', 'of', 'from') or m.group(2) in classes[m.group(1)][1]
+        return variables.get(m.group(2), m.group(1) if accessor else None)
     m = re.search(r'(\w+)\s*(?:\(\s*\))?$', receiver)
     if m:
         if m.group(1) == 'this':
@@ -941,7 +904,10 @@ def door_failures():
         ('core/clock.h', 'class Clock {\npublic:\n    QCoro::Task<void> sleep(int ms);\n};\n', False),
         ('services/apis/knowledge/knowledge_api.h', 'class KnowledgeApi {\npublic:\n'
          '    QCoro::Task<int> fetchList(QString id);\n    QCoro::Task<QString> askSummary(QString id);\n};\n', False),
+        ('services/apis/knowledge/knowledge_endpoints.h', 'class KnowledgeEndpoints {\npublic:\n'
+         '    QString loadMoreTrash() const;\n};\n', False),
         ('pages/knowledge/knowledge_provider.h', 'class KnowledgeProvider : public core::Notifier<State> {\npublic:\n'
+         '    static KnowledgeProvider &fileList(Container &container);\n'
          '    void applyFilters();\n    QCoro::Task<int> loadMoreTrash(int page);\n    Q_SLOT void refresh();\n'
          '    int count() const;\nprivate:\n    api::KnowledgeApi &m_api;\n};\n', False),
         ('pages/knowledge/knowledge_provider.cpp', 'void KnowledgeProvider::applyFilters()\n{\n'
@@ -974,6 +940,8 @@ def door_failures():
          '    QTimer::singleShot(300, this, [this] { m_provider.applyFilters(); });\n}\n', True),
         (F + 'trash.h', 'class DriveTrash : public KnowledgeListState {\n    KnowledgeProvider *trash() const;\n};\n', False),
         (F + 'trash.cpp', 'void DriveTrash::more()\n{\n    run(trash()->loadMoreTrash(m_page), [](int) {});\n}\n', True),
+        (F + 'listed.cpp', 'void DriveListed::more()\n{\n'
+         '    run(KnowledgeProvider::fileList(*container()).loadMoreTrash(2), [](int) {});\n}\n', True),
         # A face that calls its core, the clock and its own methods passes.
         (F + 'calm.h', 'class DriveCalm : public KnowledgeListState {\n    Clock &m_clock;\n    KnowledgeProvider &m_provider;\n'
          '    void refresh();\n};\n', False),

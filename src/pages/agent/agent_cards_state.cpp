@@ -92,7 +92,15 @@ void AgentCardsState::reloadAgents()
         run(m_agents->refresh(keyword()), [] {});
 }
 
-QCoro::Task<bool> AgentCardsState::loadMoreAgents()
+void AgentCardsState::loadMoreAgents(std::function<void()> loaded, core::FailureHandler failed)
+{
+    run(moreAgents(), [loaded = std::move(loaded)](bool done) {
+        if (done)
+            loaded();
+    }, std::move(failed));
+}
+
+QCoro::Task<bool> AgentCardsState::moreAgents()
 {
     co_return m_agents && co_await guarded(m_agents->loadMore());
 }
@@ -109,6 +117,12 @@ void AgentCardsState::loadDetailMembers(const QString &agentId)
 {
     if (m_agents)
         run(m_agents->fetchAgentMembers(agentId), [](bool) {});
+}
+
+void AgentCardsState::loadFirstMembers(QString agentId, int take,
+                                       std::function<void(std::optional<QList<models::AgentMemberResponse>>)> shown)
+{
+    run(firstMembers(std::move(agentId), take), std::move(shown));
 }
 
 QCoro::Task<std::optional<QList<models::AgentMemberResponse>>> AgentCardsState::firstMembers(QString agentId, int take)

@@ -26,6 +26,7 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -116,20 +117,22 @@ protected:
 
     // The requests of the screens: the list as `fetch` asks for it (the
     // first page of all agents by default); page 1 again with the search in
-    // effect; the next page (false when it failed or the workspace
-    // changed); the agent as the service holds it now (none when it could
-    // not be read); the members the agent's detail shows; and the first
-    // `take` members of an agent, apart from the list's state (none when
-    // the workspace changed, empty when they could not be read).
+    // effect; the next page (`loaded` runs once it came, not when it failed
+    // or the workspace changed); the agent as the service holds it now
+    // (none when it could not be read); the members the agent's detail
+    // shows; and the first `take` members of an agent, apart from the
+    // list's state, for `shown` (none when the workspace changed, empty
+    // when they could not be read).
     void loadAgents(AgentProvider::ListFetch fetch = {});
     // The screen is shown (made, or its tab entered again): its first page
     // as the layout asks for it (`openingFetch`).
     void opened();
     void reloadAgents();
-    QCoro::Task<bool> loadMoreAgents();
+    void loadMoreAgents(std::function<void()> loaded, core::FailureHandler failed = {});
     QCoro::Task<std::optional<std::optional<models::AgentDataResponse>>> currentAgent(QString agentId);
     void loadDetailMembers(const QString &agentId);
-    QCoro::Task<std::optional<QList<models::AgentMemberResponse>>> firstMembers(QString agentId, int take);
+    void loadFirstMembers(QString agentId, int take,
+                          std::function<void(std::optional<QList<models::AgentMemberResponse>>)> shown);
 
     // Which loaded agents show, in their order.
     virtual QList<models::AgentDataResponse> shownAgents() const = 0;
@@ -144,6 +147,8 @@ protected:
     virtual void agentDeleted() {}
 
 private:
+    QCoro::Task<bool> moreAgents();
+    QCoro::Task<std::optional<QList<models::AgentMemberResponse>>> firstMembers(QString agentId, int take);
     QVariantMap cardOf(const models::AgentDataResponse &agent, const QString &me) const;
     void tell(Outcome outcome);
     QCoro::Task<void> toggle(QString agentId, bool active);

@@ -134,17 +134,8 @@ void AgentScreenState::nearEnd()
     if (!attached() || m_view.isFetchingMore || !agents().state().hasMoreData)
         return;
     changeView(m_view, [](AgentScreenView &next) { next.isFetchingMore = true; });
-    run(loadMore(), [] {}, [this](const QString &) {
-        changeView(m_view, [](AgentScreenView &next) { next.isFetchingMore = false; });
-    });
-}
-
-QCoro::Task<void> AgentScreenState::loadMore()
-{
-    const auto loaded = co_await guarded(loadMoreAgents());
-    if (!loaded)
-        co_return;
-    changeView(m_view, [](AgentScreenView &next) { next.isFetchingMore = false; });
+    const auto fetched = [this] { changeView(m_view, [](AgentScreenView &next) { next.isFetchingMore = false; }); };
+    loadMoreAgents(fetched, [fetched](const QString &) { fetched(); });
 }
 
 void AgentScreenState::refresh()

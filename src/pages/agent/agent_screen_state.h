@@ -87,7 +87,6 @@ protected:
 
 private:
     void tabChanged();
-    QCoro::Task<void> loadMore();
     QCoro::Task<void> showDetail(QString agentId);
     QCoro::Task<void> showEdit(QString agentId);
 

@@ -101,25 +101,18 @@ QVariantList CanvasListScreenState::rows() const
 
 void CanvasListScreenState::pulled()
 {
-    run(m_refresh, refreshNow(), [] {});
-}
-
-QCoro::Task<void> CanvasListScreenState::refreshNow()
-{
     changeView(m_view, [](CanvasListScreenView &next) {
         next.animateEntrance = true;
         next.refreshing = true;
     });
     const std::optional<QString> keyword = searchText().isEmpty() ? std::nullopt : std::optional<QString>(searchText());
-    const bool done = co_await guarded(reload(keyword));
-    if (!done)
-        co_return;
-    changeView(m_view, [](CanvasListScreenView &next) { next.refreshing = false; });
+    reloadList(m_refresh, keyword,
+               [this] { changeView(m_view, [](CanvasListScreenView &next) { next.refreshing = false; }); });
 }
 
 void CanvasListScreenState::retry()
 {
-    run(reload(), [] {});
+    reloadList();
 }
 
 void CanvasListScreenState::scrolled(qreal offset, qreal maximumOffset)

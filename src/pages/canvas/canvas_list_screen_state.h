@@ -71,7 +71,6 @@ protected:
 
 private:
     void tellOutcomes();
-    QCoro::Task<void> refreshNow();
 
     CanvasListScreenView m_view;
     core::Lane m_refresh;

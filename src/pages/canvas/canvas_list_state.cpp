@@ -126,9 +126,14 @@ QCoro::Task<void> CanvasListState::create()
     Q_EMIT canvasCreated(answer->data ? answer->data->externalCanvasId.value_or(QString()) : QString());
 }
 
-QCoro::Task<void> CanvasListState::reload(std::optional<QString> keyword)
+void CanvasListState::reloadList(std::optional<QString> keyword, std::function<void()> reloaded)
 {
-    co_await list().refresh(std::move(keyword));
+    run(list().refresh(std::move(keyword)), std::move(reloaded));
+}
+
+void CanvasListState::reloadList(core::Lane &lane, std::optional<QString> keyword, std::function<void()> reloaded)
+{
+    run(lane, list().refresh(std::move(keyword)), std::move(reloaded));
 }
 
 void CanvasListState::reloadOnItsOwn()

@@ -16,7 +16,9 @@
 #include <QString>
 #include <qqmlintegration.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace kestrum {
 
@@ -84,9 +86,12 @@ protected:
     // The search is asked for (after its delay, or at once when emptied).
     virtual void searchAsked() {}
     // The list's first page again, with `keyword` (none: all canvases);
+    // `reloaded` runs once it came while the screen still wants it (with
+    // `lane`: and no newer request of the lane started since).
     // `reloadOnItsOwn` runs it for the list itself, whatever becomes of
     // the screen.
-    QCoro::Task<void> reload(std::optional<QString> keyword = std::nullopt);
+    void reloadList(std::optional<QString> keyword = std::nullopt, std::function<void()> reloaded = [] {});
+    void reloadList(core::Lane &lane, std::optional<QString> keyword, std::function<void()> reloaded);
     void reloadOnItsOwn();
 
 private:

@@ -7,6 +7,7 @@
 #include "pages/composer/blurhash_encoder.h"
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/chat/form_template.h"
+#include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
 #include "services/apis/chat/chat_api.h"
 #include "services/image/workspace_image_service.h"
 
@@ -752,6 +753,23 @@ void ComposerState::resetPrompt()
     });
     Q_EMIT attachmentsChanged();
     Q_EMIT sourcesChanged();
+}
+
+void ComposerState::reloadConnectors()
+{
+    if (container())
+        reloadConnectorsFor(*this, *container());
+}
+
+void ComposerState::connectFlowFinished(bool connected)
+{
+    if (connected)
+        reloadConnectors();
+}
+
+void ComposerState::reloadConnectorsFor(core::ScopedState &owner, core::Container &container)
+{
+    owner.run(container.get<connectors::AIConnectorsProvider>().loadConnectors(), [] {});
 }
 
 void ComposerState::enhancePrompt()

@@ -236,6 +236,16 @@ public:
     Q_INVOKABLE void enhancePrompt();
     QCoro::Task<void> enhance();
 
+    // The workspace's connectors again (AIConnectorsProvider), which the
+    // plus menu offers: a menu or sheet about to show, a home that opens.
+    Q_INVOKABLE void reloadConnectors();
+    // A connect flow opened from the plus menu ended: the connectors are
+    // loaded again only when it connected.
+    Q_INVOKABLE void connectFlowFinished(bool connected);
+    // The connectors again for `owner`, a screen that offers them before
+    // its composer is made (the handheld home).
+    static void reloadConnectorsFor(core::ScopedState &owner, core::Container &container);
+
 Q_SIGNALS:
     void sendRequested();
     void stopRequested();

@@ -7,6 +7,7 @@
 #include "app/utils/app_version.h"
 #include "core/container.h"
 #include "generated/l10n.h"
+#include "pages/composer/composer_state.h"
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/conversation_title_rules.h"
 #include "pages/home/home_provider.h"
@@ -15,7 +16,6 @@
 #include "pages/knowledge/knowledge_list_state.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/selection_mode.h"
-#include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
 #include "pages/setting/members/members_page_state.h"
 #include "pages/setting/tag/tags_content_state.h"
 #include "services/analytics/analytics_service.h"
@@ -73,7 +73,7 @@ void HomeScreenState::loadWorkspaceData()
         return;
     core::Container &c = *container();
     // The connectors the prompt offers, as the desktop's home loads them.
-    c.get<connectors::AIConnectorsProvider>().reload();
+    composer::ComposerState::reloadConnectorsFor(*this, c);
     MembersPageState::loadOpening(*this, c);
     // Files or text another application shared bring the chat tab, whose
     // prompt takes them.

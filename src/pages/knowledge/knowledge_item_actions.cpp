@@ -7,7 +7,7 @@
 #include "pages/knowledge/folder_list_notifier.h"
 #include "pages/knowledge/knowledge_item_permissions.h"
 #include "pages/knowledge/knowledge_provider.h"
-#include "pages/knowledge/rag_progress_notifier.h"
+#include "pages/knowledge/rag_progress_polling.h"
 #include "pages/knowledge/search_result_provider.h"
 #include "pages/knowledge/selection_mode.h"
 #include "pages/knowledge/tag_list_notifier.h"
@@ -239,7 +239,7 @@ QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::buildListed(QSt
         co_return *outcome;
     }
     KnowledgeProvider::fileList(m_container).updateFilesStatus(itemIds, on.inFolder);
-    m_container.get<RagProgressNotifier>().bumpQueued(int(itemIds.size()));
+    m_container.get<RagProgressPolling>().bumpQueued(int(itemIds.size()));
     co_return *outcome;
 }
 

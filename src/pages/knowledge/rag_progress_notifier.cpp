@@ -7,7 +7,6 @@
 #include "core/logging.h"
 #include "pages/knowledge/knowledge_outcome.h"
 
-#include <QGuiApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -83,10 +82,6 @@ RagProgressNotifier::RagProgressNotifier(core::Container &container)
     , m_failedRows(new RagProgressRows(container.clock(), this))
 {
     connect(this, &RagProgressNotifier::stateChanged, this, &RagProgressNotifier::publishRows);
-    // No polling while the application is in the background.
-    if (qGuiApp)
-        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
-                [this](Qt::ApplicationState applicationState) { applicationStateChanged(int(applicationState)); });
 }
 
 RagProgressNotifier::~RagProgressNotifier() = default;
@@ -146,8 +141,7 @@ QCoro::Task<void> RagProgressNotifier::fetch(bool showLoading)
         next.isLoading = false;
         next.error.reset();
     });
-    if (!state().isActive())
-        stopPolling();
+    Q_EMIT answered();
 }
 
 QCoro::Task<void> RagProgressNotifier::loadMoreTask()
@@ -176,9 +170,7 @@ QCoro::Task<bool> RagProgressNotifier::retryTask(QStringList ids)
     const auto waited = co_await guarded(m_container.clock().sleep(kRetrySettleMs));
     if (!waited)
         co_return succeeded;
-    const auto fetched = co_await guarded(fetch(false));
-    if (fetched && state().isActive() && !m_pollTimer)
-        startPolling();
+    co_await guarded(fetch(false));
     co_return succeeded;
 }
 
@@ -195,89 +187,16 @@ QCoro::Task<bool> RagProgressNotifier::succeeds(QCoro::Task<void> task)
     co_return true;
 }
 
-void RagProgressNotifier::startTimer()
+void RagProgressNotifier::raiseQueued(int n)
 {
-    m_pollTimer = m_container.clock().createTimer();
-    connect(m_pollTimer.get(), &core::ClockTimer::timeout, this, [this] {
-        if (!m_paused)
-            run(fetch(false), [] {});
-    });
-    m_pollTimer->start(kPollMs);
-}
-
-void RagProgressNotifier::startPolling()
-{
-    m_pollTimer.reset();
-    run(fetch(true), [] {});
-    startTimer();
-}
-
-void RagProgressNotifier::stopPolling()
-{
-    m_pollTimer.reset();
-}
-
-void RagProgressNotifier::ensurePolling()
-{
-    if (!m_pollTimer)
-        startPolling();
-}
-
-void RagProgressNotifier::pause()
-{
-    m_paused = true;
-}
-
-void RagProgressNotifier::resume()
-{
-    m_paused = false;
-    run(fetch(false), [this] {
-        if (state().isActive() && !m_pollTimer)
-            startPolling();
-    });
-}
-
-void RagProgressNotifier::refreshCount()
-{
-    run(fetch(false), [] {});
-}
-
-void RagProgressNotifier::loadMore()
-{
-    run(loadMoreTask(), [] {});
-}
-
-void RagProgressNotifier::bumpQueued(int n)
-{
-    if (n <= 0)
-        return;
     update([n](RagProgressState &next) {
         next.inQueueCount += n;
         next.error.reset();
     });
-    m_pollTimer.reset();
-    startTimer();
-}
-
-void RagProgressNotifier::applicationStateChanged(int applicationState)
-{
-    if (applicationState == Qt::ApplicationActive)
-        resume();
-    else if (applicationState == Qt::ApplicationInactive || applicationState == Qt::ApplicationSuspended)
-        pause();
-}
-
-void RagProgressNotifier::scrolled(qreal offset, qreal maxOffset)
-{
-    if (offset >= maxOffset - 240)
-        loadMore();
 }
 
 void RagProgressNotifier::onReset()
 {
-    // Nothing of the last workspace is polled on into the next one.
-    m_pollTimer.reset();
-    m_paused = false;
     m_take = kStep;
 }
 

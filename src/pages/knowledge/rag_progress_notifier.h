@@ -1,10 +1,11 @@
 #pragma once
 
 // The picture of the service's AI processing pipeline: what is processing,
-// queued or failed (a window of each group and the groups' totals), fetched
-// on demand and polled every 3 seconds while anything is processing or
-// queued. One for the workspace: the progress view, the floating status and
-// the folder panel's badge all read it.
+// queued or failed (a window of each group and the groups' totals), and
+// the requests that fetch it, grow its window and retry failed files.
+// RagProgressPolling starts them (and polls while anything is processing or
+// queued). One for the workspace: the progress view, the floating status
+// and the folder panel's badge all read it.
 
 #include "core/container.h"
 #include "core/list_model.h"
@@ -25,7 +26,6 @@ namespace kestrum {
 
 namespace core {
 class Clock;
-class ClockTimer;
 } // namespace core
 
 struct RagProgressState {
@@ -97,7 +97,6 @@ class RagProgressNotifier : public core::Notifier<RagProgressState> {
     Q_PROPERTY(QObject *inQueueRows READ inQueueRows CONSTANT)
     Q_PROPERTY(QObject *failedRows READ failedRows CONSTANT)
 public:
-    static constexpr int kPollMs = 3000;
     static constexpr int kStep = 20;
     static constexpr int kMaxTake = 1000;
     static constexpr int kRetrySettleMs = 1200;
@@ -119,32 +118,28 @@ public:
     QObject *failedRows() const { return m_failedRows; }
 
     int take() const { return m_take; }
-    bool isPolling() const { return m_pollTimer != nullptr; }
-    bool isPaused() const { return m_paused; }
 
+    // One request and the picture it brings (`answered` then); a failure
+    // keeps what is known and sets `error`. With `showLoading`, a first
+    // load while nothing is known raises `isLoading`.
     QCoro::Task<void> fetch(bool showLoading = true);
+    // The window grows by one step and is fetched again, unless one is
+    // loading, nothing more is left or the window is at its largest.
     QCoro::Task<void> loadMoreTask();
-    // True when the service took the files back into the queue.
+    // Sends the files back into the queue and fetches the picture again a
+    // while later. True when the service took them.
     QCoro::Task<bool> retryTask(QStringList ids);
+    // `n` more files are queued: the count shows them at once.
+    void raiseQueued(int n);
 
-    Q_INVOKABLE void startPolling();
-    Q_INVOKABLE void stopPolling();
-    Q_INVOKABLE void ensurePolling();
-    Q_INVOKABLE void pause();
-    Q_INVOKABLE void resume();
-    Q_INVOKABLE void refreshCount();
-    Q_INVOKABLE void loadMore();
-    Q_INVOKABLE void bumpQueued(int n);
-    // The application went to the background (pause) or came back (resume).
-    Q_INVOKABLE void applicationStateChanged(int applicationState);
-    // The progress view scrolled: within 240 pixels of the end loads more.
-    Q_INVOKABLE void scrolled(qreal offset, qreal maxOffset);
+Q_SIGNALS:
+    // A fetch's answer is shown.
+    void answered();
 
 protected:
     void onReset() override;
 
 private:
-    void startTimer();
     void publishRows();
     // Whether `task` ended without an error.
     static QCoro::Task<bool> succeeds(QCoro::Task<void> task);
@@ -155,9 +150,7 @@ private:
     RagProgressRows *m_processingRows;
     RagProgressRows *m_inQueueRows;
     RagProgressRows *m_failedRows;
-    std::unique_ptr<core::ClockTimer> m_pollTimer;
     int m_take = kStep;
-    bool m_paused = false;
 };
 
 } // namespace kestrum

@@ -8,7 +8,7 @@
 #include "pages/knowledge/folder_list_notifier.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_provider.h"
-#include "pages/knowledge/rag_progress_notifier.h"
+#include "pages/knowledge/rag_progress_polling.h"
 #include "pages/knowledge/upload_duplicate_check_notifier.h"
 #include "services/apis/knowledge/desktop_knowledge_api.h"
 #include "services/apis/knowledge/knowledge_api.h"
@@ -372,7 +372,7 @@ QCoro::Task<void> UploadFlow::sendBuild(QStringList knowledgeIds)
     }
     knowledge.updateFilesStatus(knowledgeIds,
                                 m_container.get<FolderNavigationNotifier>().state().currentFolderId().has_value());
-    m_container.get<RagProgressNotifier>().bumpQueued(int(knowledgeIds.size()));
+    m_container.get<RagProgressPolling>().bumpQueued(int(knowledgeIds.size()));
 }
 
 void UploadFlow::cancel(std::shared_ptr<UploadProgressManager> manager)

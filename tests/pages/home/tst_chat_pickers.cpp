@@ -85,7 +85,7 @@ private Q_SLOTS:
 
     void loadsTheCanvasesOfAConversation()
     {
-        waitForTask(canvases().fetchCanvasListTask(QStringLiteral("conv-101")));
+        waitForTask(canvases().fetchCanvasList(QStringLiteral("conv-101")));
         QCOMPARE(canvases().state().canvasList.size(), 2);
         QCOMPARE(canvases().state().canvasList[1].titleText(), QStringLiteral("Q3 summary for the board"));
         QVERIFY(canvases().state().canvasList[1].isDraft());
@@ -97,15 +97,15 @@ private Q_SLOTS:
         QCOMPARE(request.queryValue(QStringLiteral("take")), QStringLiteral("20"));
 
         // No conversation: the list empties and nothing is asked.
-        waitForTask(canvases().fetchCanvasListTask(QString()));
+        waitForTask(canvases().fetchCanvasList(QString()));
         QVERIFY(canvases().state().canvasList.isEmpty());
         QVERIFY(!canvases().state().isLoading);
         QCOMPARE(sent("GET", kCanvasList).size(), 1);
 
         // A failure keeps what is shown.
-        waitForTask(canvases().fetchCanvasListTask(QStringLiteral("conv-101")));
+        waitForTask(canvases().fetchCanvasList(QStringLiteral("conv-101")));
         m_env->standin().faults().failWith("GET", kCanvasList, 500, R"({"statusCode":500,"message":"Canvas store down"})");
-        waitForTask(canvases().fetchCanvasListTask(QStringLiteral("conv-104")));
+        waitForTask(canvases().fetchCanvasList(QStringLiteral("conv-104")));
         QCOMPARE(canvases().state().canvasList.size(), 2);
         QVERIFY(canvases().state().errorText().contains(QStringLiteral("Canvas store down")));
         QVERIFY(!canvases().state().isLoading);
@@ -121,7 +121,7 @@ private Q_SLOTS:
         const models::CanvasSaveResponse saved = waitForTask(api.saveCanvasContentV2(
             text, QStringLiteral("conv-104"), std::nullopt, QStringLiteral("cv-answer-1"), QStringLiteral("Launch checklist")));
         QVERIFY(saved.data);
-        waitForTask(canvases().fetchCanvasListTask(QStringLiteral("conv-104")));
+        waitForTask(canvases().fetchCanvasList(QStringLiteral("conv-104")));
         QVERIFY2(canvases().state().errorText().isEmpty(), qPrintable(canvases().state().errorText()));
         QCOMPARE(canvases().state().canvasList.size(), 2);
         const auto &listed = canvases().state().canvasList;
@@ -137,8 +137,8 @@ private Q_SLOTS:
     void newestConversationsCanvasesWin()
     {
         m_env->standin().faults().delay("GET", kCanvasList, 300);
-        auto slow = canvases().fetchCanvasListTask(QStringLiteral("conv-101"));
-        waitForTask(canvases().fetchCanvasListTask(QStringLiteral("conv-104")));
+        auto slow = canvases().fetchCanvasList(QStringLiteral("conv-101"));
+        waitForTask(canvases().fetchCanvasList(QStringLiteral("conv-104")));
         waitForTask(std::move(slow));
         QCOMPARE(canvases().state().canvasList.size(), 1);
         QCOMPARE(canvases().state().canvasList[0].titleText(), QStringLiteral("Launch plan one-pager"));
@@ -269,7 +269,7 @@ private Q_SLOTS:
         m_env->standin().faults().delay("GET", kSuggestions, 300);
         m_env->standin().faults().delay("GET", kCanvasList, 300);
         auto suggestions = picker().fetchSuggestions();
-        auto canvasList = canvases().fetchCanvasListTask(QStringLiteral("conv-101"));
+        auto canvasList = canvases().fetchCanvasList(QStringLiteral("conv-101"));
         m_env->container().resetScope(core::Scope(scope));
         QVERIFY(picker().state() == KnowledgeBottomSheetState::getDefault());
         waitForTask(std::move(suggestions));

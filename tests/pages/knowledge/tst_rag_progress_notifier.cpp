@@ -10,6 +10,7 @@
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
 #include "pages/knowledge/rag_progress_notifier.h"
+#include "pages/knowledge/rag_progress_polling.h"
 #include "routes/drive_data.h"
 
 #include <QAbstractItemModelTester>
@@ -30,6 +31,7 @@ class TestRagProgressNotifier : public QObject {
     std::unique_ptr<testing::ApiTestEnv> m_env;
 
     RagProgressNotifier &notifier() { return m_env->container().get<RagProgressNotifier>(); }
+    RagProgressPolling &polling() { return m_env->container().get<RagProgressPolling>(); }
     int requests() { return m_env->count("GET", kProgress); }
     // The requests made so far, once one more request of the test's own has
     // been answered (so a request started before it has reached the stand-in).
@@ -86,7 +88,7 @@ private Q_SLOTS:
     {
         seed(2, 1, 1);
         QAbstractItemModelTester tester(qobject_cast<QAbstractItemModel *>(notifier().processingRows()));
-        notifier().startPolling();
+        polling().startPolling();
         QVERIFY(notifier().state().isLoading); // nothing known yet
         QTRY_COMPARE(notifier().processingCount(), 2);
         QCOMPARE(notifier().inQueueCount(), 1);
@@ -105,7 +107,7 @@ private Q_SLOTS:
         seed(0, 0, 1);
         m_env->clock().advance(3000);
         QTRY_COMPARE(requests(), 3);
-        QTRY_VERIFY(!notifier().isPolling());
+        QTRY_VERIFY(!polling().isPolling());
         QCOMPARE(notifier().processingCount() + notifier().inQueueCount(), 0);
         QCOMPARE(notifier().failedCount(), 1);
         m_env->clock().advance(30000);
@@ -115,7 +117,7 @@ private Q_SLOTS:
     void windowGrowsByTwenty()
     {
         seed(0, 57, 0);
-        notifier().startPolling();
+        polling().startPolling();
         QTRY_COMPARE(notifier().state().inQueue.size(), 20);
         QCOMPARE(notifier().inQueueCount(), 57);
         QVERIFY(notifier().state().hasMore());
@@ -157,12 +159,12 @@ private Q_SLOTS:
         waitForTask(notifier().fetch(false));
         QCOMPARE(notifier().inQueueCount(), 2);
         QCOMPARE(requests(), 1);
-        notifier().bumpQueued(n);
+        polling().bumpQueued(n);
         QCOMPARE(notifier().inQueueCount(), expected); // at once, before the service knows
-        QCOMPARE(notifier().isPolling(), polls);
+        QCOMPARE(polling().isPolling(), polls);
         m_env->clock().advance(2999);
         QCOMPARE(requestsSoFar(), 1);
-        notifier().bumpQueued(n); // the check above asked the service again
+        polling().bumpQueued(n); // the check above asked the service again
         m_env->clock().advance(2999);
         QCOMPARE(notifier().inQueueCount(), expected);
         m_env->clock().advance(1);
@@ -177,14 +179,14 @@ private Q_SLOTS:
     void pausedTicksFetchNothing()
     {
         seed(1, 0, 0);
-        notifier().startPolling();
+        polling().startPolling();
         QTRY_COMPARE(requests(), 1);
-        notifier().applicationStateChanged(Qt::ApplicationInactive);
-        QVERIFY(notifier().isPaused());
+        polling().applicationStateChanged(Qt::ApplicationInactive);
+        QVERIFY(polling().isPaused());
         m_env->clock().advance(9000);
         QCOMPARE(requestsSoFar(), 1);
-        QVERIFY(notifier().isPolling());
-        notifier().applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(polling().isPolling());
+        polling().applicationStateChanged(Qt::ApplicationActive);
         QTRY_COMPARE(requests(), 3);
         m_env->clock().advance(3000);
         QTRY_COMPARE(requests(), 4);
@@ -193,24 +195,24 @@ private Q_SLOTS:
     void failureKeepsWhatIsKnown()
     {
         seed(1, 2, 0);
-        notifier().startPolling();
+        polling().startPolling();
         QTRY_COMPARE(notifier().inQueueCount(), 2);
         m_env->standin().faults().failWith("GET", kProgress, 500);
         m_env->clock().advance(3000);
         QTRY_VERIFY(notifier().state().error.has_value());
         QCOMPARE(notifier().inQueueCount(), 2);
         QCOMPARE(notifier().state().inQueue.size(), 2);
-        QVERIFY(notifier().isPolling());
+        QVERIFY(polling().isPolling());
     }
 
     void workspaceSwitchForgetsAndStops()
     {
         seed(1, 0, 0);
-        notifier().startPolling();
+        polling().startPolling();
         QTRY_COMPARE(notifier().processingCount(), 1);
         m_env->container().resetScope(core::Scope::Workspace);
         QCOMPARE(notifier().processingCount(), 0);
-        QVERIFY(!notifier().isPolling());
+        QVERIFY(!polling().isPolling());
         m_env->clock().advance(9000);
         testing::drainEvents();
         QCOMPARE(requestsSoFar(), 1);
@@ -229,7 +231,7 @@ private Q_SLOTS:
     {
         QFETCH(int, queued);
         QFETCH(QString, text);
-        notifier().bumpQueued(queued);
+        polling().bumpQueued(queued);
         QCOMPARE(notifier().badgeText(), text);
     }
 };

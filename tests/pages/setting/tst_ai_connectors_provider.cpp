@@ -6,6 +6,7 @@
 #include "harness/event_loop.h"
 #include "harness/metatypes.h"
 #include "harness/test_registry.h"
+#include "pages/composer/composer_state.h"
 #include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
 #include "core/json.h"
 #include "core/json_value.h"
@@ -415,13 +416,15 @@ private Q_SLOTS:
         }
     }
 
-    // Only a flow that connected loads the list again.
+    // Only a flow that connected loads the list again (the composer's
+    // plus menu opened it).
     void reloadsOnlyAfterAConnection()
     {
-        connectors().connectFlowFinished(false);
+        composer::ComposerState composer(m_env->container());
+        composer.connectFlowFinished(false);
         drainEvents();
         QCOMPARE(m_env->standin().requests("GET", kConnectorList).size(), 0);
-        connectors().connectFlowFinished(true);
+        composer.connectFlowFinished(true);
         QTRY_VERIFY(!connectors().isLoading());
         QCOMPARE(m_env->standin().requests("GET", kConnectorList).size(), 1);
         QCOMPARE(connectors().usableSources(), QStringList{QStringLiteral("gmail")});

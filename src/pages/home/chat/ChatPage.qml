@@ -126,6 +126,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: parent.top
         homeState: root.homeState
+        contentState: contentState
         // An empty new conversation keeps the drawer and workspace buttons
         // until it holds a message.
         chatMode: root.conversationId.length > 0 || root.startedChat || root.holdsMessages

@@ -13,6 +13,8 @@ Clickable {
     id: root
 
     property string conversationId
+    // The chat's state, which loads the list at every opening.
+    required property ChatContentState contentState
     readonly property bool isOpen: panel.opened
 
     signal canvasChosen(string canvasId, string title, bool isDraft)
@@ -26,8 +28,7 @@ Clickable {
     onClicked: {
         if (panel.opened) {
             panel.close();
-        } else if (root.conversationId !== "") {
-            ConversationCanvasNotifier.fetchCanvasList(root.conversationId);
+        } else if (root.contentState.listCanvases(root.conversationId)) {
             panel.open();
         }
     }

@@ -13,6 +13,8 @@ Item {
     id: root
 
     required property HomeScreenState homeState
+    // The open conversation's state (the canvas list loads through it).
+    required property ChatContentState contentState
     property bool chatMode: false
     property string conversationId
     property string title
@@ -86,6 +88,7 @@ Item {
 
         ChatPageCanvasDropdown {
             conversationId: root.conversationId
+            contentState: root.contentState
             onCanvasChosen: (canvasId, title, isDraft) => root.canvasChosen(canvasId, title, isDraft)
         }
 

@@ -15,6 +15,7 @@
 #include "pages/home/chat/agent_chat_provider.h"
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/chat/classic_send_rules.h"
+#include "pages/home/chat/conversation_canvas_notifier.h"
 #include "pages/home/home_provider.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
 #include "pages/home/welcome_rules.h"
@@ -1247,6 +1248,15 @@ void ChatContentState::openCanvasAttachment(const QString &canvasId, const QStri
     if (canvasId.isEmpty() || !container())
         return;
     run(checkCanvasAttachment(canvasId, title), [] {});
+}
+
+bool ChatContentState::listCanvases(const QString &conversationId)
+{
+    if (conversationId.isEmpty())
+        return false;
+    if (container())
+        run(container()->get<ConversationCanvasNotifier>().fetchCanvasList(conversationId), [] {});
+    return true;
 }
 
 QCoro::Task<void> ChatContentState::checkCanvasAttachment(QString canvasId, QString title)

@@ -224,6 +224,10 @@ public:
     // refuses to the person shows the file-not-accessible dialog, any other
     // opens (canvasAttachmentOpened; the canvas view shows its own errors).
     Q_INVOKABLE void openCanvasAttachment(const QString &canvasId, const QString &title);
+    // The header's canvas button: the canvases of `conversationId` are
+    // loaded afresh for its list (ConversationCanvasNotifier). False, and
+    // nothing asked, without a conversation: the list stays closed.
+    Q_INVOKABLE bool listCanvases(const QString &conversationId);
 
 Q_SIGNALS:
     void conversationChanged();

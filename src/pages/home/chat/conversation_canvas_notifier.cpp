@@ -8,12 +8,7 @@ ConversationCanvasNotifier::ConversationCanvasNotifier(core::Container &containe
 {
 }
 
-void ConversationCanvasNotifier::fetchCanvasList(const QString &conversationId)
-{
-    core::ScopedState::run(fetchCanvasListTask(conversationId), [] {});
-}
-
-QCoro::Task<void> ConversationCanvasNotifier::fetchCanvasListTask(QString conversationId)
+QCoro::Task<void> ConversationCanvasNotifier::fetchCanvasList(QString conversationId)
 {
     if (conversationId.isEmpty()) {
         // A request still running is for another conversation.

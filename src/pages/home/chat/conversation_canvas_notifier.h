@@ -46,8 +46,7 @@ public:
     // Loads the canvases of a conversation; only the newest request's
     // answer is shown. An empty id empties the list without asking. A
     // failure keeps the list and sets errorMessage.
-    Q_INVOKABLE void fetchCanvasList(const QString &conversationId);
-    QCoro::Task<void> fetchCanvasListTask(QString conversationId);
+    QCoro::Task<void> fetchCanvasList(QString conversationId);
 
 private:
     api::CanvasApi m_api;

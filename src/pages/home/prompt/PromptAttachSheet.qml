@@ -21,7 +21,7 @@ BottomSheet {
     accessibleName: qsTrId("section_full_read")
     maximumHeightFraction: 0.85
     // The connector rows follow the workspace's connectors as they are now.
-    onAboutToShow: AIConnectorsProvider.reload()
+    onAboutToShow: root.composer.reloadConnectors()
 
     function act(action) {
         root.close();

@@ -81,7 +81,7 @@ Item {
     Component {
         id: connectKind
         ConnectorFlowPage {
-            onFlowFinished: (request, connected) => AIConnectorsProvider.connectFlowFinished(connected)
+            onFlowFinished: (request, connected) => root.composer.connectFlowFinished(connected)
         }
     }
     Component {

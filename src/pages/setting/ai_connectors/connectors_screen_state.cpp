@@ -269,7 +269,7 @@ void ConnectorsScreenState::flowFinished(const QVariantMap &request, bool connec
         run(reloadUnderOverlay(), [] {});
         return;
     }
-    connectors()->reload();
+    run(connectors()->loadConnectors(), [] {});
     if (!connected)
         return;
     const QString type = request.value(QStringLiteral("connectorType")).toString();

@@ -148,6 +148,12 @@ QCoro::Task<models::ListMembersResponse> DangerZoneState::listMembers()
     return m_membersApi->listMembersOf(id, page);
 }
 
+void DangerZoneState::loadMembers(core::Lane &lane, std::function<void(models::ListMembersResponse)> loaded,
+                                  core::FailureHandler failed)
+{
+    run(lane, listMembers(), std::move(loaded), std::move(failed));
+}
+
 void DangerZoneState::loadCandidates()
 {
     if (state().target.id.value_or(QString()).isEmpty() || !m_membersApi)

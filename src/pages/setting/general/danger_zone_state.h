@@ -25,6 +25,7 @@
 #include <QVariant>
 #include <qqmlintegration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -160,10 +161,13 @@ protected:
     void leave();
     void handOverAndLeave(const QString &ownerId);
     void deleteWorkspace();
-    // The members of the flow's workspace, as one page.
-    QCoro::Task<models::ListMembersResponse> listMembers();
+    // The members of the flow's workspace, as one page, for `loaded` (in
+    // `lane`: only the newest request's answer); `failed` hears a failure.
+    void loadMembers(core::Lane &lane, std::function<void(models::ListMembersResponse)> loaded,
+                     core::FailureHandler failed);
 
 private:
+    QCoro::Task<models::ListMembersResponse> listMembers();
     void showFailure(danger_zone::Step step, const QString &message);
     QCoro::Task<void> leaveTask(models::OrgInviteResponse workspace, QString email);
     QCoro::Task<void> handOverTask(models::OrgInviteResponse workspace, QString email, QString ownerId);

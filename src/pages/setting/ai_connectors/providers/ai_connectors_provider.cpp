@@ -103,18 +103,14 @@ QCoro::Task<AIConnectorsProvider::DisconnectAnswer> AIConnectorsProvider::discon
     update([&](AIConnectorsUIModel &next) { next.disconnecting.remove(connectorId); });
     if (!failure.isEmpty())
         co_return DisconnectAnswer{false, failure};
-    reload();
+    // Not awaited: whoever waits for the answer has it now.
+    run(loadConnectors(), [] {});
     co_return DisconnectAnswer{true, QString()};
 }
 
 QString AIConnectorsProvider::workspaceRole() const
 {
     return m_container.get<CacheAuth>().originalWorkspace().userRole.value_or(QString());
-}
-
-void AIConnectorsProvider::reload()
-{
-    run(loadConnectors(), [] {});
 }
 
 void AIConnectorsProvider::setMemberRole(bool member)
@@ -166,12 +162,6 @@ QVariantMap AIConnectorsProvider::connectRequest(const QString &source) const
     return {{QStringLiteral("connectorType"), connector_type::wireName(*type)},
             {QStringLiteral("clientId"), m_container.env().googleConnectorId},
             {QStringLiteral("scopes"), connector_type::scopes(*type)}};
-}
-
-void AIConnectorsProvider::connectFlowFinished(bool connected)
-{
-    if (connected)
-        reload();
 }
 
 } // namespace kestrum::connectors

@@ -78,7 +78,6 @@ public:
     QCoro::Task<DisconnectAnswer> disconnectTellingWhy(QString connectorId);
     // The signed-in person's role in the current workspace.
     QString workspaceRole() const;
-    Q_INVOKABLE void reload();
     Q_INVOKABLE void setMemberRole(bool member);
 
     // The first connected connector behind a message source (none for a
@@ -99,9 +98,6 @@ public:
     // {"connectorType", "clientId" (the service account's Google
     // identifier), "scopes"}; empty for a source without connector.
     Q_INVOKABLE QVariantMap connectRequest(const QString &source) const;
-    // A connect flow opened from a prompt ended: the list is loaded again
-    // only when it connected.
-    Q_INVOKABLE void connectFlowFinished(bool connected);
 
 private:
     core::Container &m_container;

@@ -429,17 +429,14 @@ void DesktopAgentScreenState::showPopup()
     if (agentId.isEmpty() || m_popupMembers.contains(agentId) || !attached())
         return;
     m_popupMembers.insert(agentId, std::nullopt);
-    run(loadPopupMembers(agentId), [] {});
-}
-
-QCoro::Task<void> DesktopAgentScreenState::loadPopupMembers(QString agentId)
-{
     // A failure shows the popup's empty line; it is not asked again.
-    const auto members = co_await guarded(firstMembers(agentId, kPopupMembers));
-    if (!members || !*members)
-        co_return;
-    m_popupMembers.insert(agentId, **members);
-    rebuild();
+    loadFirstMembers(agentId, kPopupMembers,
+                     [this, agentId](const std::optional<QList<models::AgentMemberResponse>> &members) {
+        if (!members)
+            return;
+        m_popupMembers.insert(agentId, *members);
+        rebuild();
+    });
 }
 
 bool DesktopAgentScreenState::popupLoading() const

@@ -201,7 +201,6 @@ private:
     void showPopup();
     // `page` of the current search and status filter, replacing the list.
     AgentProvider::ListFetch fetchOf(int page) const;
-    QCoro::Task<void> loadPopupMembers(QString agentId);
     void takeCreateRequest();
 
     DesktopAgentScreenUIModel m_view;

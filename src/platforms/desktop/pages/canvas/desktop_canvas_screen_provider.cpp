@@ -25,7 +25,7 @@ void DesktopCanvasScreenProvider::started()
 {
     CanvasListState::started();
     connect(this, &CanvasListState::canvasCreated, this,
-            [this](const QString &id) { run(openCreated(id), [] {}); });
+            [this](const QString &id) { openCreated(id); });
     connect(this, &CanvasListState::createFailed, this,
             [this] { container()->get<ToastHelper>().showSuccess(QStringLiteral("Failed to create canvas")); });
     auto &navigation = container()->get<DesktopNavigationProvider>();
@@ -107,13 +107,12 @@ void DesktopCanvasScreenProvider::selectCanvas(const QString &id)
     changeView(m_view, [&](DesktopCanvasScreenView &next) { next.selectedCanvasId = id; });
 }
 
-QCoro::Task<void> DesktopCanvasScreenProvider::openCreated(QString externalId)
+void DesktopCanvasScreenProvider::openCreated(const QString &externalId)
 {
-    const bool refreshed = co_await guarded(reload());
-    if (!refreshed)
-        co_return;
-    if (!externalId.isEmpty())
-        changeView(m_view, [&](DesktopCanvasScreenView &next) { next.selectedCanvasId = externalId; });
+    reloadList(std::nullopt, [this, externalId] {
+        if (!externalId.isEmpty())
+            changeView(m_view, [&](DesktopCanvasScreenView &next) { next.selectedCanvasId = externalId; });
+    });
 }
 
 void DesktopCanvasScreenProvider::canvasDeleted(const QString &id)

@@ -75,7 +75,7 @@ private:
     // The rows as the shared list and the search query have them.
     void showRows();
     // The new canvas opens once the list holds it.
-    QCoro::Task<void> openCreated(QString externalId);
+    void openCreated(const QString &externalId);
 
     DesktopCanvasScreenView m_view;
     DesktopCanvasListModel m_rows;

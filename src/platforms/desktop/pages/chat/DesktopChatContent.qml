@@ -83,13 +83,15 @@ Rectangle {
 
     // The list shown: the agent conversation or the classic history.
     readonly property ListView messageList: contentState.isClassic ? classicList : agentList
-    // While older messages are asked for: the view of the message at the
-    // top of the list and its distance from the list's top. When the older
-    // page goes in above it, that message is put back exactly where it was
-    // (its view stays: rows are inserted, not reset).
-    property Item anchorItem: null
-    property real anchorOffset: 0
-    property bool olderRowsComing: false
+    // The reader's place while older messages are asked for and go in
+    // above.
+    OlderPagePlace {
+        id: olderPlace
+        list: root.messageList
+        loading: contentState.isLoadingOlder
+        busy: contentState.isBusy
+        onOlderWanted: contentState.loadOlder()
+    }
 
     function scrollToEnd() {
         if (!root.messageList)
@@ -107,17 +109,8 @@ Rectangle {
         target: root.messageList
     }
     function followConversation() {
-        root.anchorItem = null;
-        root.olderRowsComing = false;
+        olderPlace.forget();
         endTimer.restart();
-    }
-    Timer {
-        id: restoreTimer
-        interval: 0
-        onTriggered: {
-            if (root.messageList)
-                root.restoreAnchor(root.messageList);
-        }
     }
     // Scrolls to the end once the list has laid the change out.
     Timer {
@@ -125,70 +118,6 @@ Rectangle {
         interval: 0
         onTriggered: root.scrollToEnd()
     }
-    function listMoved(list: ListView) {
-        if (list.contentY - list.originY <= 100 && !contentState.isBusy && list.count > 0
-                && !contentState.isLoadingOlder && list.contentHeight > list.height) {
-            root.rememberAnchor(list);
-            contentState.loadOlder();
-            if (!contentState.isLoadingOlder)
-                root.anchorItem = null;
-        }
-    }
-    function rememberAnchor(list: ListView) {
-        root.anchorItem = null;
-        root.olderRowsComing = false;
-        // The first message that shows at the top (past the list's margin).
-        for (let dy = 0; dy < list.height && !root.anchorItem; dy += 8)
-            root.anchorItem = list.itemAt(list.width / 2, list.contentY + dy);
-        if (root.anchorItem)
-            root.anchorOffset = root.anchorItem.y - list.contentY;
-    }
-    // Rows came in: when they are the older page, the remembered message
-    // goes back to where it was once the list has placed the new rows.
-    function olderArrived(list: ListView) {
-        if (!root.olderRowsComing || list !== root.messageList)
-            return;
-        root.olderRowsComing = false;
-        if (root.anchorItem)
-            restoreTimer.restart();
-    }
-    // Just before the rows go in, the list shows what the reader sees: the
-    // remembered message's place is read then (the list may have settled
-    // since the page was asked for).
-    Connections {
-        target: root.messageList ? root.messageList.model : null
-        ignoreUnknownSignals: true
-        function onRowsAboutToBeInserted(parent, first, last) {
-            if (!root.anchorItem)
-                return;
-            if (first === 0 && root.messageList.count > 0) {
-                root.anchorOffset = root.anchorItem.y - root.messageList.contentY;
-                root.olderRowsComing = true;
-            } else {
-                // Rows added at the end (a new message): nothing to keep.
-                root.anchorItem = null;
-            }
-        }
-        function onModelReset() {
-            root.anchorItem = null;
-            root.olderRowsComing = false;
-        }
-    }
-    function restoreAnchor(list: ListView) {
-        if (!root.anchorItem || list !== root.messageList)
-            return;
-        // Moving the view makes the rows above it, which settle their
-        // heights and may move the message again: a few rounds place it.
-        for (let round = 0; round < 4 && root.anchorItem; ++round) {
-            list.forceLayout();
-            const wanted = root.anchorItem.y - root.anchorOffset;
-            if (Math.abs(list.contentY - wanted) < 0.5)
-                break;
-            list.contentY = wanted;
-        }
-        root.anchorItem = null;
-    }
-
     // A press on the backdrop takes the focus off the composer: no control.
     MouseArea {
         anchors.fill: parent
@@ -268,6 +197,7 @@ Rectangle {
                 spacing: 4
                 DesktopConversationCanvasDropdown {
                     conversationId: contentState.conversationId
+                    contentState: contentState
                     onCanvasSelected: (canvasId, title) => root.openCanvas(canvasId, title, contentState.conversationId)
                 }
                 Rectangle {
@@ -340,8 +270,8 @@ Rectangle {
                 cacheBuffer: 500
                 topMargin: 16
                 bottomMargin: 16
-                onContentYChanged: root.listMoved(agentList)
-                onCountChanged: root.olderArrived(agentList)
+                onContentYChanged: olderPlace.listMoved(agentList)
+                onCountChanged: olderPlace.countChanged(agentList)
                 onSourcesRequested: (sources, docId, number) => root.showSources(null, sources, docId, number)
                 onCanvasOpened: (canvasId, title, content, conversationId) => root.openCanvasCard(canvasId, title, content, conversationId)
             }
@@ -357,11 +287,10 @@ Rectangle {
                 cacheBuffer: 500
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                onContentYChanged: root.listMoved(classicList)
+                onContentYChanged: olderPlace.listMoved(classicList)
                 onCountChanged: {
-                    if (root.olderRowsComing)
-                        root.olderArrived(classicList);
-                    else if (!root.anchorItem)
+                    // Rows that came at the end: the list goes there.
+                    if (!olderPlace.countChanged(classicList))
                         endTimer.restart();
                 }
                 header: Item {

@@ -11,6 +11,8 @@ Rectangle {
     objectName: "conversationCanvasDropdown"
 
     property string conversationId
+    // The chat's state, which loads the list at every opening.
+    required property ChatContentState contentState
     readonly property bool isOpen: card.opened
 
     signal canvasSelected(string canvasId, string title)
@@ -34,8 +36,7 @@ Rectangle {
         onClicked: {
             if (card.opened) {
                 card.close();
-            } else if (root.conversationId !== "") {
-                ConversationCanvasNotifier.fetchCanvasList(root.conversationId);
+            } else if (root.contentState.listCanvases(root.conversationId)) {
                 card.open();
             }
         }

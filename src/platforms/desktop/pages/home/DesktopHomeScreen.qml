@@ -87,7 +87,7 @@ Rectangle {
         homeState.loadAfterFirstFrame();
         // The composer's plus menu offers the connectors that can feed a
         // prompt.
-        AIConnectorsProvider.reload();
+        prompt.composer.reloadConnectors();
     }
 
     NumberAnimation {

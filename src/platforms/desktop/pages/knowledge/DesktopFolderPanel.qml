@@ -14,7 +14,7 @@ Rectangle {
     required property bool allFilesSelected
 
     // The processing badge knows its count from the first look on.
-    Component.onCompleted: RagProgressNotifier.refreshCount()
+    Component.onCompleted: RagProgressPolling.refreshCount()
 
     signal folderSelected(string folderId)
     signal sectionSelected(string section)

@@ -12,8 +12,8 @@ Rectangle {
 
     color: Theme.colors.white
 
-    Component.onCompleted: RagProgressNotifier.startPolling()
-    Component.onDestruction: RagProgressNotifier.stopPolling()
+    Component.onCompleted: RagProgressPolling.startPolling()
+    Component.onDestruction: RagProgressPolling.stopPolling()
 
     RagProgressViewState {
         id: viewState
@@ -451,7 +451,7 @@ Rectangle {
             TapHandler {
                 onTapped: {
                     spin.restart();
-                    RagProgressNotifier.refreshCount();
+                    RagProgressPolling.refreshCount();
                 }
             }
         }
@@ -481,7 +481,7 @@ Rectangle {
         visible: !RagProgressNotifier.showsOnlyIndicator
         contentHeight: content.height + 24
         clip: true
-        onContentYChanged: RagProgressNotifier.scrolled(contentY, contentHeight - height)
+        onContentYChanged: RagProgressPolling.scrolled(contentY, contentHeight - height)
 
         Column {
             id: content

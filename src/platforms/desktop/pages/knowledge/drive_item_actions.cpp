@@ -14,7 +14,7 @@
 #include "pages/knowledge/knowledge_item_actions.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/rag_eligibility.h"
-#include "pages/knowledge/rag_progress_notifier.h"
+#include "pages/knowledge/rag_progress_polling.h"
 #include "pages/knowledge/share_dialog_controller.h"
 #include "pages/knowledge/tag_list_notifier.h"
 #include "platforms/desktop/pages/knowledge/anchored_menu.h"
@@ -567,7 +567,7 @@ void DriveItemActions::buildTreeFolder(QString itemId)
         }
         container()->get<ToastHelper>().showSuccess(S::current().toast_build_knowledge_started());
         m_screen->onPanelContentRefreshNeeded(std::nullopt);
-        container()->get<RagProgressNotifier>().startPolling();
+        container()->get<RagProgressPolling>().startPolling();
     });
 }
 

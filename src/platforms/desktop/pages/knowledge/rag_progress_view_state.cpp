@@ -2,6 +2,7 @@
 
 #include "core/container.h"
 #include "pages/knowledge/rag_progress_notifier.h"
+#include "pages/knowledge/rag_progress_polling.h"
 #include "pages/file_preview/file_preview_launcher.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -38,6 +39,7 @@ void RagProgressViewState::started()
     if (m_progress || !container())
         return;
     m_progress = &container()->get<RagProgressNotifier>();
+    m_polling = &container()->get<RagProgressPolling>();
     // The labels and the select-all mark follow the failed files as polled.
     connect(m_progress, &RagProgressNotifier::stateChanged, this, &RagProgressViewState::stateChanged);
     Q_EMIT stateChanged(); // the view's bindings were made before the state knew the files
@@ -130,7 +132,7 @@ void RagProgressViewState::retryBulk(const QStringList &ids)
         next.retryLabel = retryLabelFor(!next.selectedFailedIds.isEmpty(), count);
         next.retrying = true;
     });
-    run(m_progress->retryTask(ids), [this, count](bool succeeded) {
+    m_polling->retry(*this, ids, [this, count](bool succeeded) {
         update([](RagProgressViewModel &next) {
             next.retrying = false;
             next.retryLabel.reset();
@@ -162,6 +164,7 @@ void RagFloatingStatusState::started()
     if (m_progress || !container())
         return;
     m_progress = &container()->get<RagProgressNotifier>();
+    m_polling = &container()->get<RagProgressPolling>();
     connect(m_progress, &RagProgressNotifier::stateChanged, this, &RagFloatingStatusState::progressChanged);
     progressChanged();
 }
@@ -174,7 +177,11 @@ void RagFloatingStatusState::progressChanged()
         // has settled (while hidden too: the card keeps the poll alive).
         update([](RagFloatingStatusModel &next) { next.pollingEnsured = true; });
         QMetaObject::invokeMethod(
-            this, [this] { if (m_progress && m_progress->state().isActive()) m_progress->ensurePolling(); },
+            this,
+            [this] {
+                if (m_progress && m_progress->state().isActive())
+                    m_polling->ensurePolling();
+            },
             Qt::QueuedConnection);
     } else if (!active) {
         // A closed card comes back with the next active period.
@@ -219,8 +226,8 @@ void RagFloatingStatusState::dismiss()
 
 void RagFloatingStatusState::refresh()
 {
-    if (m_progress)
-        m_progress->refreshCount();
+    if (m_polling)
+        m_polling->refreshCount();
 }
 
 } // namespace kestrum

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the drive's processing views keep of their own over the shared
-// processing state (RagProgressNotifier): the full view's selection of
+// processing state (RagProgressNotifier, whose requests RagProgressPolling
+// starts): the full view's selection of
 // failed files and its retry, and the floating card's folding and closing.
 
 #include "core/notifier.h"
@@ -16,6 +17,7 @@
 namespace kestrum {
 
 class RagProgressNotifier;
+class RagProgressPolling;
 
 struct RagProgressViewModel {
     QStringList selectedFailedIds; // in the order they were chosen
@@ -79,6 +81,7 @@ private:
     void retryBulk(const QStringList &ids);
 
     RagProgressNotifier *m_progress = nullptr;
+    RagProgressPolling *m_polling = nullptr;
 };
 
 struct RagFloatingStatusModel {
@@ -127,6 +130,7 @@ private:
     void progressChanged();
 
     RagProgressNotifier *m_progress = nullptr;
+    RagProgressPolling *m_polling = nullptr;
     bool m_hidden = false;
 };
 

@@ -616,7 +616,7 @@ Item {
         target: connectFlow.item
         ignoreUnknownSignals: true
         function onFlowFinished(request, connected) {
-            AIConnectorsProvider.connectFlowFinished(connected)
+            root.composer.connectFlowFinished(connected)
         }
     }
 }

@@ -17,6 +17,7 @@
 #include "pages/composer/composer_state.h"
 #include "pages/home/chat/chat_content_state.h"
 
+#include <QAbstractItemModel>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
@@ -216,6 +217,94 @@ private Q_SLOTS:
         QTRY_VERIFY(list->property("contentY").toReal() > fromTop + list->height() / 2);
         QTest::keyClick(&f.window(), Qt::Key_End);
         QTRY_VERIFY(atEnd());
+    }
+
+    // Scrolled up to the top of a long conversation, the older messages go
+    // in above what the reader sees: the messages in sight stay exactly
+    // where they were as the page comes in.
+    void olderPageKeepsTheReadersPlace_data()
+    {
+        kestrum::testing::addLocaleRows();
+    }
+    void olderPageKeepsTheReadersPlace()
+    {
+        QFETCH(QString, locale);
+        ReadingFixture f(locale);
+        // Forty exchanges: four pages of twenty messages.
+        Json messages = Json::array();
+        for (int turn = 1; turn <= 40; ++turn) {
+            const std::string minute = (turn < 10 ? "0" : "") + std::to_string(turn);
+            messages.push_back({{"id", "older-u" + std::to_string(turn)},
+                                {"role", "user"},
+                                {"content", "Question " + std::to_string(turn) + " about the leave policy"},
+                                {"createdAt", "2025-10-01T09:" + minute + ":00.000Z"}});
+            messages.push_back({{"id", "older-a" + std::to_string(turn)},
+                                {"role", "assistant"},
+                                {"content", longText("Answer " + std::to_string(turn) + ".", 3)},
+                                {"createdAt", "2025-10-01T09:" + minute + ":30.000Z"}});
+        }
+        f.seedAgentConversation("aconv-older", "Leave policy, from the start", std::move(messages));
+        QVERIFY(f.enterChat());
+        QVERIFY(f.openConversation(QStringLiteral("aconv-older")));
+        QTRY_VERIFY(f.item(QStringLiteral("agentMessageList")));
+        QQuickItem *list = f.item(QStringLiteral("agentMessageList"));
+        QTRY_VERIFY(list->property("count").toInt() >= 20);
+        // (Opened near its top, the list may have asked for a page already.)
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QTRY_VERIFY(!f.content()->isLoadingOlder());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const int shown = list->property("count").toInt();
+        QVERIFY(shown < 80);
+
+        // What the reader sees just before the older rows go in: the message
+        // in the middle of the list, and where it shows.
+        auto *rows = qobject_cast<QAbstractItemModel *>(list->property("model").value<QObject *>());
+        QVERIFY(rows);
+        const auto rowAt = [list](qreal y) {
+            int row = -1;
+            QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, list->width() / 2), Q_ARG(qreal, y));
+            return row;
+        };
+        const auto viewOf = [list](int row) {
+            QQuickItem *view = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, view), Q_ARG(int, row));
+            return view;
+        };
+        int middle = -1;
+        qreal shownAt = 0;
+        QObject::connect(rows, &QAbstractItemModel::rowsAboutToBeInserted, list,
+                         [&](const QModelIndex &, int first, int last) {
+            if (first != 0)
+                return;
+            if (middle >= 0) {
+                middle += last - first + 1; // a page more came, above it too
+                return;
+            }
+            const int row = rowAt(list->property("contentY").toReal() + list->height() / 2);
+            if (QQuickItem *view = row >= 0 ? viewOf(row) : nullptr) {
+                shownAt = view->mapToScene(QPointF(0, 0)).y();
+                middle = row + (last - first + 1); // its row once the page is in
+            }
+        });
+
+        // PageUp up to the top asks for the older page.
+        QVERIFY(f.app().click(list));
+
+        for (int press = 0; press < 60 && list->property("count").toInt() == shown && !f.content()->isLoadingOlder();
+             ++press) {
+            QTest::keyClick(&f.window(), Qt::Key_PageUp);
+            testing::drainEvents();
+        }
+        QTRY_VERIFY(list->property("count").toInt() > shown);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QTRY_VERIFY(!f.content()->isLoadingOlder());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(middle >= 0);
+        QQuickItem *view = viewOf(middle);
+        QVERIFY2(view, "the message in sight went out of sight");
+        const qreal nowAt = view->mapToScene(QPointF(0, 0)).y();
+        QVERIFY2(qAbs(nowAt - shownAt) < 1, qPrintable(QStringLiteral("shown at %1, now at %2").arg(shownAt).arg(nowAt)));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-older-page-") + locale.left(2)).isEmpty());
     }
 
     // A click on a wide block of an answer (a table, a code block: each

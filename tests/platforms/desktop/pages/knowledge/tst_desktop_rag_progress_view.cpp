@@ -12,6 +12,7 @@
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "pages/knowledge/rag_progress_notifier.h"
+#include "pages/knowledge/rag_progress_polling.h"
 #include "platforms/desktop/pages/knowledge/rag_progress_view_state.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -30,6 +31,7 @@ public:
     }
 
     RagProgressNotifier &progress() { return container().get<RagProgressNotifier>(); }
+    RagProgressPolling &polling() { return container().get<RagProgressPolling>(); }
     ToastHelper &toasts() { return container().get<ToastHelper>(); }
     int requests() { return int(standin().requests("GET", QStringLiteral("/v1/knowledge/rag-progress")).size()); }
     // The count once the loads already under way (the panel's, the floating
@@ -86,17 +88,17 @@ private Q_SLOTS:
         QVERIFY(badge);
         QTRY_COMPARE(f.find(QStringLiteral("desktopSectionRagProgressBadgeText"))->property("text").toString(), f.progress().badgeText());
         // Files are active: the floating card has the state polled.
-        QTRY_VERIFY(f.progress().isPolling());
+        QTRY_VERIFY(f.polling().isPolling());
 
         QVERIFY(f.click(f.find(QStringLiteral("desktopSectionRagProgress"))));
         QTRY_VERIFY(f.find(QStringLiteral("desktopRagProgressView")));
-        QTRY_VERIFY(f.progress().isPolling());
+        QTRY_VERIFY(f.polling().isPolling());
         QQuickItem *count = nullptr;
         QTRY_VERIFY((count = f.find(QStringLiteral("ragSectionCount_queued"))));
         QCOMPARE(count->property("text").toInt(), f.progress().inQueueCount());
         QTRY_VERIFY(f.find(QStringLiteral("ragSectionFailed")));
         const int before = f.settledRequests();
-        f.clock().advance(RagProgressNotifier::kPollMs);
+        f.clock().advance(RagProgressPolling::kPollMs);
         QTRY_COMPARE(f.requests(), before + 1);
 
         QVERIFY(testing::waitUntilStill(f.window(), {QStringLiteral("ragSpinner")}));
@@ -106,7 +108,7 @@ private Q_SLOTS:
         // again only in the next active period).
         QVERIFY(f.click(f.find(QStringLiteral("desktopSectionTrash"))));
         QTRY_VERIFY(!f.find(QStringLiteral("desktopRagProgressView")));
-        QVERIFY(!f.progress().isPolling());
+        QVERIFY(!f.polling().isPolling());
     }
     // The header button's text while nothing, some or all is chosen, and
     // frozen while a retry runs.
@@ -240,7 +242,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.textOf(QStringLiteral("ragFloatingCounts")),
                      QStringLiteral("%1 Processing · %2 In Queue").arg(f.progress().processingCount()).arg(f.progress().inQueueCount()));
         // The card keeps the processing state polled.
-        QTRY_VERIFY(f.progress().isPolling());
+        QTRY_VERIFY(f.polling().isPolling());
 
         QVERIFY(f.click(f.find(QStringLiteral("ragFloatingExpand"))));
         QTRY_VERIFY(f.find(QStringLiteral("ragFloatingList")));

@@ -291,7 +291,8 @@ void DesktopDangerZoneState::loadMemberCount()
     if (state().target.id.value_or(QString()).isEmpty() || !container())
         return;
     // A failed count keeps the workspace record's total.
-    run(m_count, listMembers(),
+    loadMembers(
+        m_count,
         [this](const models::ListMembersResponse &answer) {
             const qint64 count = answer.data.size();
             look([&](DesktopDangerZoneLook &next) { next.memberCount = count; });
