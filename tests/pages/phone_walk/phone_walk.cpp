@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QDebug>
+#include <QKeySequence>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -68,6 +69,28 @@ bool PhoneWalk::step(const QString &step, QString *why)
     const qsizetype colon = step.indexOf(QLatin1Char(':'));
     const QString how = colon > 0 ? step.left(colon) : QString();
     const QString what = colon > 0 ? step.mid(colon + 1) : step;
+    if (how == QLatin1String("key")) {
+        const QKeyCombination key = QKeySequence::fromString(what)[0];
+        QTest::keyClick(&window(), key.key(), key.keyboardModifiers());
+        return true;
+    }
+    if (how == QLatin1String("clock")) {
+        clock().advance(what.toInt());
+        return true;
+    }
+    if (how == QLatin1String("right")) {
+        const auto there = [&] {
+            QQuickItem *focused = window().activeFocusItem();
+            return focused && focused->objectName() == what;
+        };
+        for (int i = 0; i < 8 && !there(); ++i)
+            QTest::keyClick(&window(), Qt::Key_Right);
+        if (!there()) {
+            *why = QStringLiteral("Right never reached %1").arg(what);
+            return false;
+        }
+        return true;
+    }
     if (how == QLatin1String("type")) {
         typeText(window(), what);
         return true;
@@ -85,6 +108,13 @@ bool PhoneWalk::step(const QString &step, QString *why)
     if (how == QLatin1String("tap")) {
         if (!clickItem(window(), item)) {
             *why = QStringLiteral("%1 could not be tapped").arg(what);
+            return false;
+        }
+        return true;
+    }
+    if (how == QLatin1String("to")) {
+        if (!tabTo(window(), item, 150)) {
+            *why = QStringLiteral("Tab never reached %1").arg(what);
             return false;
         }
         return true;

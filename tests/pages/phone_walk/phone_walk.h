@@ -29,7 +29,12 @@ public:
     //   "menu:name"        Tab to it, then the Menu key;
     //   "space:name"       Tab to it, then Space (a plain button's key);
     //   "tap:name"         a tap on it;
+    //   "to:name"          Tab to it, nothing pressed;
     //   "down:name"        Down, from where the keyboard is, until it is on it;
+    //   "right:name"       Right, from where the keyboard is, until it is on
+    //                      the control called `name` (along a row's parts);
+    //   "key:Right"        the key pressed where the keyboard is;
+    //   "clock:100"        the app's clock moved on by 100 ms;
     //   "type:text"        the text typed into what holds the keyboard.
     // A name may end in "[property=value]": the shown item of that name
     // whose property reads the value. False (with `why` told) when the
