@@ -264,7 +264,12 @@ QQuickItem *FocusTools::landOn(QQuickItem *page, int reason)
         return nullptr;
     if (focused && inOpenPopup(focused))
         return nullptr;
-    return focusInto(page, reason);
+    // Past text fields, as a tab shown does: a page come in by a tap would
+    // open the on-screen keyboard.
+    QQuickItem *stop = firstStop(page, true);
+    if (stop)
+        stop->forceActiveFocus(Qt::FocusReason(reason));
+    return stop;
 }
 
 QQuickItem *FocusTools::handBack(QQuickItem *opener, QQuickItem *fallback, int reason)

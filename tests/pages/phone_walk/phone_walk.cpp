@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
+
 namespace kestrum::testing {
 
 QStringList phoneLoops()
@@ -54,6 +56,22 @@ QQuickItem *PhoneWalk::named(const QString &spec)
 {
     static const QRegularExpression filtered(QStringLiteral(R"(^([^\[]+)\[([^=]+)=(.*)\]$)"));
     const QRegularExpressionMatch match = filtered.match(spec);
+    if (spec.endsWith(QLatin1Char('*'))) {
+        // The first shown item whose name starts so, from the top.
+        const QString start = spec.chopped(1);
+        QQuickItem *first = nullptr;
+        const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->objectName().startsWith(start)
+                && (!first || item->mapToScene(QPointF()).y() < first->mapToScene(QPointF()).y()))
+                first = item;
+            for (QQuickItem *child : item->childItems())
+                look(child);
+        };
+        look(window().contentItem());
+        return first;
+    }
     if (!match.hasMatch())
         return find(spec);
     const QByteArray property = match.captured(2).toLatin1();

@@ -37,7 +37,8 @@ public:
     //   "clock:100"        the app's clock moved on by 100 ms;
     //   "type:text"        the text typed into what holds the keyboard.
     // A name may end in "[property=value]": the shown item of that name
-    // whose property reads the value. False (with `why` told) when the
+    // whose property reads the value, or in "*": the topmost shown item
+    // whose name starts so. False (with `why` told) when the
     // control never showed or Tab never reached it.
     bool step(const QString &step, QString *why);
 

@@ -380,7 +380,11 @@ Item {
                     x: more.width - moreMenu.width
                     y: more.height
                     margins: 8 * Theme.wUnit
+                    // Its entry has the keyboard as it opens, where the menu
+                    // itself held it, read as nothing.
+                    onOpened: removeEntry.forceActiveFocus(Qt.TabFocusReason)
                     AppMenuItem {
+                        id: removeEntry
                         objectName: "memberRowRemove"
                         text: qsTrId("member_row_remove")
                         font.family: Theme.fontFamily
