@@ -229,7 +229,13 @@ QString PhoneWalk::walk(int tab, const QStringList &steps, const QString &shown,
             .arg(QDebug::toString(holder), QDebug::toString(window().activeFocusItem()));
     if (const QString fault = focusFault(); !fault.isEmpty())
         return QStringLiteral("in what opened: ") + fault;
-    const AccessibleTreeReport tree = checkAccessibleTree(window());
+    AccessibleTreeReport tree = checkAccessibleTree(window());
+    // A web page's view reads the page to a screen reader through the
+    // browser engine's own tree, which the walk over Qt Quick's items does
+    // not see (nor does the engine make it without a graphics device).
+    const auto ofTheWebEngine = [](const QString &fault) { return fault.contains(QLatin1String("\"webviewBrowser\"")); };
+    tree.faults.removeIf(ofTheWebEngine);
+    tree.unreachable.removeIf(ofTheWebEngine);
     if (report)
         *report = QStringLiteral("%1 interactive items, %2 without a name, %3 out of Tab's reach, keyboard on \"%4\"")
                       .arg(tree.interactive)

@@ -17,6 +17,12 @@ Item {
 
     signal toggledAi(bool value)
     signal roleChosen(string label)
+
+    // The role button takes the keyboard (back from its menu once the
+    // change it asked for has been made).
+    function takeKeyboard() {
+        FocusTools.handBack(picker);
+    }
     signal removeTapped
     // A group of the member's was chosen: its page is asked for.
     signal groupChosen(string groupId, string name)

@@ -1,0 +1,87 @@
+// Where the phone's keyboard goes after what a person does: a page pushed
+// (through the route navigator or a tab's own stack) takes it on its first
+// stop once it has come in, and a member's role changed in the role menu
+// gives it back to that member's role button.
+
+#include "harness/accessible_tree.h"
+#include "harness/quick_items.h"
+#include "harness/test_registry.h"
+#include "walk_rows.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QTest>
+
+using namespace kestrum;
+using testing::walkRow;
+
+class TestPhoneFocusAfterActions : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testing::activateScreenReader(); }
+
+    // Each push a person makes: the page holds the keyboard on a named
+    // stop on screen, not the page it covers, nor the page's own item.
+    void pushedPagesTakeTheKeyboard_data()
+    {
+        testing::walkColumns();
+        // Through the route navigator.
+        walkRow("canvas list", 0, {QStringLiteral("chatMenuButton"), QStringLiteral("drawerCanvasShortcut")}, "canvasListPage");
+        walkRow("terms of use", 4, {QStringLiteral("profileTerms")}, "webviewPage");
+        walkRow("privacy policy", 4, {QStringLiteral("profilePrivacy")}, "webviewPage");
+        // Through a tab's own stack of pages.
+        walkRow("trash", 1, {QStringLiteral("knowledgeMenuButton"), QStringLiteral("knowledgeMenuEntry_trash")}, "trashPage");
+        walkRow("group page", 2, {QStringLiteral("settingMenuItem_groups"), QStringLiteral("groupItemOpen")},
+                "groupDetailPage");
+        walkRow("agent page", 3, {QStringLiteral("agentCard")}, "agentDetailPage");
+        walkRow("agent form", 3, {QStringLiteral("agentCreateButton")}, "agentFormPage");
+        walkRow("a canvas", 0,
+                {QStringLiteral("chatMenuButton"), QStringLiteral("drawerCanvasShortcut"), QStringLiteral("canvasItem")},
+                "canvasPage");
+    }
+    void pushedPagesTakeTheKeyboard() { testing::walkTheRow(); }
+
+    // A member's role changed from the role menu by the keyboard: once the
+    // change is made and the list has shown the row again, the keyboard is
+    // on that member's role button (named by the new role and the member),
+    // on screen, where it fell to an item that reads nothing.
+    void aRoleChangeGivesTheKeyboardBackToTheRoleButton()
+    {
+        const QString sora = QStringLiteral("usr_01HX3KB0ZC");
+        testing::PhoneWalk app;
+        QQuickWindow &window = app.window();
+        QString why;
+        QVERIFY(app.chooseTab(2));
+        QVERIFY2(app.step(QStringLiteral("settingMenuItem_members"), &why), qPrintable(why));
+        QVERIFY(app.waitFor(QStringLiteral("memberRow_") + sora));
+        QVERIFY(app.settle());
+        const auto picker = [&] {
+            return testing::firstVisible(app.find(QStringLiteral("memberRow_") + sora), QStringLiteral("memberRowRolePicker"));
+        };
+        QVERIFY(picker());
+        const QString current = picker()->property("text").toString();
+        const QString wanted = current == QStringLiteral("Admin") ? QStringLiteral("Member") : QStringLiteral("Admin");
+        QVERIFY(testing::tabTo(window, picker(), 80));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QQuickItem *option = nullptr;
+        QTRY_VERIFY((option = app.find(QStringLiteral("memberRoleOption_") + wanted)) != nullptr);
+        QVERIFY(app.settle());
+        for (int i = 0; i < 4 && !option->hasActiveFocus(); ++i)
+            QTest::keyClick(&window, current == QStringLiteral("Admin") ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(option->hasActiveFocus());
+        const QString role = QStringLiteral("/v1/organization/role");
+        const qsizetype before = app.standin().requests("PUT", role).size();
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_COMPARE(app.standin().requests("PUT", role).size(), before + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(picker() && picker()->property("text").toString() == wanted, 10000);
+        QVERIFY(app.settle());
+        QTRY_VERIFY2(picker() && picker()->hasActiveFocus(), qPrintable(QDebug::toString(window.activeFocusItem())));
+        QVERIFY2(app.focusFault().isEmpty(), qPrintable(app.focusFault()));
+        QCOMPARE(testing::accessibleNameOf(window.activeFocusItem()), wanted);
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.activeFocusItem())->text(QAccessible::Description),
+                 QString::fromUtf8("이소라"));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestPhoneFocusAfterActions)
+#include "tst_phone_focus_after_actions.moc"
