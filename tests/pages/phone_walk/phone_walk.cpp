@@ -2,6 +2,7 @@
 
 #include "harness/accessible_tree.h"
 #include "harness/quick_items.h"
+#include "harness/screenshot.h"
 
 #include <QAccessible>
 #include <QDebug>
@@ -195,7 +196,7 @@ QString PhoneWalk::focusFault()
     return {};
 }
 
-QString PhoneWalk::walk(int tab, const QStringList &steps, const QString &shown, QString *report)
+QString PhoneWalk::walk(int tab, const QStringList &steps, const QString &shown, QString *report, const QString &shot)
 {
     if (!chooseTab(tab))
         return QStringLiteral("the tab %1 was not chosen").arg(tab);
@@ -244,6 +245,8 @@ QString PhoneWalk::walk(int tab, const QStringList &steps, const QString &shown,
                       .arg(accessibleNameOf(window().activeFocusItem()));
     if (!tree.faults.isEmpty() || !tree.unreachable.isEmpty())
         return (tree.faults + tree.unreachable).join(QLatin1Char('\n'));
+    if (!shot.isEmpty() && grabScreenshot(window(), shot).isEmpty())
+        return QStringLiteral("no picture of %1 was taken").arg(shot);
     closeAll();
     return {};
 }

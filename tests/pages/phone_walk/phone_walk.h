@@ -56,8 +56,10 @@ public:
     // around it, or `shown` itself for a page), and the tree of the window
     // has no control without a name and none Tab cannot reach. Empty when
     // all holds, else what failed. `report` (when given) receives a line
-    // of what the tree held.
-    QString walk(int tab, const QStringList &steps, const QString &shown, QString *report = nullptr);
+    // of what the tree held; `shot` (when given) names a picture of the
+    // window taken then.
+    QString walk(int tab, const QStringList &steps, const QString &shown, QString *report = nullptr,
+                 const QString &shot = {});
 
     // The popup (sheet, menu, dialog, drawer) that shows `item`, or null
     // when it lies on a page.
