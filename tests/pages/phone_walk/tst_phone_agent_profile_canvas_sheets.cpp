@@ -38,6 +38,10 @@ private Q_SLOTS:
         walkRow("agent page", 3, {QStringLiteral("agentCard")}, "agentDetailPage");
         walkRow("agent sharing", 3, {QStringLiteral("agentCard"), QStringLiteral("agentDetailTab[index=1]"), QStringLiteral("agentShareOpen")},
                 "agentShareSheetBody");
+        walkRow("agent sharing access", 3,
+                {QStringLiteral("agentCard"), QStringLiteral("agentDetailTab[index=1]"), QStringLiteral("agentShareOpen"),
+                 QStringLiteral("agentShareAccessButton")},
+                "agentShareAccessEveryone");
         walkRow("agent form", 3, {QStringLiteral("agentCreateButton")}, "agentFormPage");
         walkRow("agent picture", 3, {QStringLiteral("agentCreateButton"), QStringLiteral("agentAvatarButton")},
                 "agentAvatarSheetBody");

@@ -30,6 +30,8 @@ private Q_SLOTS:
         walkRow("models", 0, {QStringLiteral("promptChatTab")}, "promptModelProvider");
         walkRow("agents", 0, {QStringLiteral("promptAgentTab"), QStringLiteral("promptAgentTab")}, "promptAgentSheetTitle");
         walkRow("templates", 0, {QStringLiteral("promptTemplateButton")}, "promptAutoTemplate");
+        walkRow("template source", 0, {QStringLiteral("promptTemplateButton"), QStringLiteral("promptTemplateRow")},
+                "promptTemplateUpload");
     }
     void workspaceAndPrompt() { testing::walkTheRow(); }
 

@@ -34,6 +34,12 @@ private Q_SLOTS:
         walkRow("group page", 2, {QStringLiteral("settingMenuItem_groups"), QStringLiteral("groupItemOpen")},
                 "groupDetailPage");
         walkRow("agent page", 3, {QStringLiteral("agentCard")}, "agentDetailPage");
+        // The settings' own pages, sliding in over the menu (the way back
+        // in the header takes the keyboard).
+        for (const char *page : {"general", "members", "aiConnectors", "groups", "tags", "auditLog", "statsUsage"}) {
+            QTest::newRow(qPrintable(QStringLiteral("settings page ") + QString::fromLatin1(page)))
+                << 2 << QStringList{QStringLiteral("settingMenuItem_") + QString::fromLatin1(page)} << QStringLiteral("settingScreen");
+        }
         walkRow("agent form", 3, {QStringLiteral("agentCreateButton")}, "agentFormPage");
         walkRow("a canvas", 0,
                 {QStringLiteral("chatMenuButton"), QStringLiteral("drawerCanvasShortcut"), QStringLiteral("canvasItem")},

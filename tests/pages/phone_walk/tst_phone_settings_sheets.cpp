@@ -33,8 +33,10 @@ private Q_SLOTS:
         walkRow("workspace image", 2, onPage("general", {QStringLiteral("generalImageButton")}), "workspaceImage_*");
         walkRow("leave workspace", 2, onPage("general", {QStringLiteral("dangerLeave")}), "leaveWorkspaceCancel");
         walkRow("delete workspace", 2, onPage("general", {QStringLiteral("dangerDelete")}), "deleteWorkspaceCancel");
+        walkRow("connector menu", 2, onPage("aiConnectors", {QStringLiteral("connectorSettings_*")}), "connectorMenu_*");
         walkRow("invite members", 2, onPage("members", {QStringLiteral("membersInviteButton")}), "addMembersField");
         walkRow("role menu", 2, onPage("members", {QStringLiteral("memberRowRolePicker")}), "memberRoleOption_Admin");
+        walkRow("member groups menu", 2, onPage("members", {QStringLiteral("memberRowGroups[text=1 Group]")}), "memberRowGroupMenuTitle");
         walkRow("member menu", 2, onPage("members", {QStringLiteral("memberRowMore")}), "memberRowRemove");
         walkRow("member removal question", 2,
                 onPage("members", {QStringLiteral("memberRowMore"), QStringLiteral("memberRowRemove")}), "dialogCard");

@@ -208,6 +208,9 @@ Item {
                     y: groupOpener.height
                     width: 240 * Theme.wUnit
                     margins: 8 * Theme.wUnit
+                    // Its first entry has the keyboard as it opens, where the menu
+                    // itself held it, read as nothing.
+                    onOpened: FocusTools.focusInto(groupMenu.contentItem, Qt.TabFocusReason)
                     AppText {
                         objectName: "memberRowGroupMenuTitle"
                         width: groupMenu.availableWidth
