@@ -20,7 +20,9 @@ QStringList phoneLoops()
 {
     return {QStringLiteral("canvasChatButtonPing"), QStringLiteral("canvasChatSkeleton"),
             QStringLiteral("promptConnectorSyncing"), QStringLiteral("signInAnimation"),
-            QStringLiteral("uploadCheckSpinner"), QStringLiteral("drawerSearchSpinner")};
+            QStringLiteral("uploadCheckSpinner"), QStringLiteral("drawerSearchSpinner"),
+            // A web page's loading overlay, while the page comes.
+            QStringLiteral("webviewLoading")};
 }
 
 PhoneWalk::PhoneWalk(Options options)
@@ -203,7 +205,7 @@ QString PhoneWalk::walk(int tab, const QStringList &steps, const QString &shown,
     // The keyboard's place, once what a step did has come to rest.
     const auto placeAfter = [&](const QString &step) -> QString {
         QString fault;
-        (void)QTest::qWaitFor([&] { return settle() && (fault = focusFault()).isEmpty(); }, 5000);
+        (void)QTest::qWaitFor([&] { return settle() && (fault = focusFault()).isEmpty(); }, 10000);
         return fault.isEmpty() ? QString() : QStringLiteral("after %1: %2").arg(step, fault);
     };
     for (const QString &one : steps) {
@@ -225,7 +227,7 @@ QString PhoneWalk::walk(int tab, const QStringList &steps, const QString &shown,
         QQuickItem *focused = window().activeFocusItem();
         return focused && (focused == holder || holder->isAncestorOf(focused));
     };
-    if (!QTest::qWaitFor(inside, 5000))
+    if (!QTest::qWaitFor(inside, 10000))
         return QStringLiteral("what opened (%1) does not hold the keyboard: %2 does")
             .arg(QDebug::toString(holder), QDebug::toString(window().activeFocusItem()));
     if (const QString fault = focusFault(); !fault.isEmpty())

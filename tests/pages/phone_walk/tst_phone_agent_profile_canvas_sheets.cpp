@@ -62,6 +62,8 @@ private Q_SLOTS:
         walkRow("profile language", 4, {QStringLiteral("profileLanguage")}, "option_*");
         walkRow("voice language", 4, {QStringLiteral("profileVoiceLanguage")}, "option_*");
         walkRow("delete account", 4, {QStringLiteral("profileDeleteAccount")}, "deleteAccountReviewSheetContent");
+        walkRow("delete account, next", 4, {QStringLiteral("profileDeleteAccount"), QStringLiteral("deleteAccountReviewNext")},
+                "finalDeleteAccountSheetContent");
     }
     void profile() { testing::walkTheRow(); }
 

@@ -26,7 +26,7 @@ QStringList fileSheet(const QStringList &more = {})
 
 } // namespace
 
-class TestPhoneDriveSheets : public QObject {
+class TestPhoneDriveItemSheets : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { testing::activateScreenReader(); }
@@ -49,6 +49,12 @@ private Q_SLOTS:
                 "filePreviewSheetClose");
     }
     void itemSheet() { testing::walkTheRow(); }
+};
+
+class TestPhoneDriveSheets : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testing::activateScreenReader(); }
 
     void driveSheets_data()
     {
@@ -59,6 +65,12 @@ private Q_SLOTS:
         walkRow("drive menu", 1, {QStringLiteral("knowledgeMenuButton")}, "knowledgeMenuEntry_trash");
         walkRow("analysis scope", 1, {QStringLiteral("knowledgeMenuButton"), QStringLiteral("knowledgeMenuEntry_analyze")},
                 "analyzeScopeConfirm");
+        walkRow("analysis folder picker", 1,
+                {QStringLiteral("knowledgeMenuButton"), QStringLiteral("knowledgeMenuEntry_analyze"),
+                 QStringLiteral("analyzeScopeOption_folder")},
+                "analyzeFolderPickerPage");
+        walkRow("duplicate review", 1, {QStringLiteral("knowledgeMenuButton"), QStringLiteral("knowledgeMenuEntry_review")},
+                "duplicateReviewPage");
         walkRow("trash", 1, {QStringLiteral("knowledgeMenuButton"), QStringLiteral("knowledgeMenuEntry_trash")}, "trashPage");
         walkRow("trash filter", 1,
                 {QStringLiteral("knowledgeMenuButton"), QStringLiteral("knowledgeMenuEntry_trash"), QStringLiteral("trashFilter")},
@@ -71,5 +83,6 @@ private Q_SLOTS:
     void driveSheets() { testing::walkTheRow(); }
 };
 
+KESTRUM_REGISTER_TEST(TestPhoneDriveItemSheets)
 KESTRUM_REGISTER_TEST(TestPhoneDriveSheets)
 #include "tst_phone_drive_sheets.moc"

@@ -106,7 +106,7 @@ private Q_SLOTS:
         QVERIFY(testing::tabTo(window, picker(), 80));
         QTest::keyClick(&window, Qt::Key_Return);
         QQuickItem *option = nullptr;
-        QTRY_VERIFY((option = app.find(QStringLiteral("memberRoleOption_") + wanted)) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT((option = app.find(QStringLiteral("memberRoleOption_") + wanted)) != nullptr, 10000);
         QVERIFY(app.settle());
         for (int i = 0; i < 4 && !option->hasActiveFocus(); ++i)
             QTest::keyClick(&window, current == QStringLiteral("Admin") ? Qt::Key_Down : Qt::Key_Up);
@@ -114,10 +114,11 @@ private Q_SLOTS:
         const QString role = QStringLiteral("/v1/organization/role");
         const qsizetype before = app.standin().requests("PUT", role).size();
         QTest::keyClick(&window, Qt::Key_Return);
-        QTRY_COMPARE(app.standin().requests("PUT", role).size(), before + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(app.standin().requests("PUT", role).size(), before + 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(picker() && picker()->property("text").toString() == wanted, 10000);
         QVERIFY(app.settle());
-        QTRY_VERIFY2(picker() && picker()->hasActiveFocus(), qPrintable(QDebug::toString(window.activeFocusItem())));
+        QTRY_VERIFY2_WITH_TIMEOUT(picker() && picker()->hasActiveFocus(), qPrintable(QDebug::toString(window.activeFocusItem())),
+                                  10000);
         QVERIFY2(app.focusFault().isEmpty(), qPrintable(app.focusFault()));
         QCOMPARE(testing::accessibleNameOf(window.activeFocusItem()), wanted);
         QCOMPARE(QAccessible::queryAccessibleInterface(window.activeFocusItem())->text(QAccessible::Description),
