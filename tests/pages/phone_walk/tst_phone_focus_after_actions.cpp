@@ -1,7 +1,8 @@
 // Where the phone's keyboard goes after what a person does: a page pushed
 // (through the route navigator or a tab's own stack) takes it on its first
 // stop once it has come in, and a member's role changed in the role menu
-// gives it back to that member's role button.
+// gives it back to that member's role button. A few sheets the walk set
+// right are pictured too.
 
 #include "harness/accessible_tree.h"
 #include "harness/quick_items.h"
@@ -47,42 +48,6 @@ private Q_SLOTS:
     }
     void pushedPagesTakeTheKeyboard() { testing::walkTheRow(); }
 
-    // A few of the sheets and menus the walk set right, in English and
-    // Korean, pictured with the keyboard where it lands as they open.
-    void fixedSheetsPictured_data()
-    {
-        QTest::addColumn<QString>("locale");
-        testing::walkColumns();
-        for (const char *locale : {"en_US", "ko_KR"}) {
-            const QString tag = QString::fromLatin1(locale).left(2);
-            const auto add = [&](const char *name, int tab, const QStringList &steps, const char *shown) {
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(name), tag)))
-                    << QString::fromLatin1(locale) << tab << steps << QString::fromLatin1(shown);
-            };
-            add("member menu", 2, {QStringLiteral("settingMenuItem_members"), QStringLiteral("memberRowMore")}, "memberRowRemove");
-            add("audit log dates", 2,
-                {QStringLiteral("settingMenuItem_auditLog"), QStringLiteral("auditLogMenuItem_activityLogs"),
-                 QStringLiteral("auditLogDateButton")},
-                "auditLogDatePreviousMonth");
-            add("canvas menu", 0,
-                {QStringLiteral("chatMenuButton"), QStringLiteral("drawerCanvasShortcut"), QStringLiteral("canvasItem"),
-                 QStringLiteral("canvasMoreButton")},
-                "canvasMenu_download");
-            add("settings page", 2, {QStringLiteral("settingMenuItem_groups")}, "settingScreen");
-        }
-    }
-    void fixedSheetsPictured()
-    {
-        QFETCH(QString, locale);
-        QFETCH(int, tab);
-        QFETCH(QStringList, steps);
-        QFETCH(QString, shown);
-        testing::PhoneWalk app({.locale = locale});
-        const QString shot = QStringLiteral("phone_walk_") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
-        const QString fault = app.walk(tab, steps, shown, nullptr, shot);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
-
     // A member's role changed from the role menu by the keyboard: once the
     // change is made and the list has shown the row again, the keyboard is
     // on that member's role button (named by the new role and the member),
@@ -126,5 +91,48 @@ private Q_SLOTS:
     }
 };
 
+class TestPhoneFixedSheetPictures : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testing::activateScreenReader(); }
+
+    // A few of the sheets and menus the walk set right, in English and
+    // Korean, pictured with the keyboard where it lands as they open.
+    void fixedSheetsPictured_data()
+    {
+        QTest::addColumn<QString>("locale");
+        testing::walkColumns();
+        for (const char *locale : {"en_US", "ko_KR"}) {
+            const QString tag = QString::fromLatin1(locale).left(2);
+            const auto add = [&](const char *name, int tab, const QStringList &steps, const char *shown) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(name), tag)))
+                    << QString::fromLatin1(locale) << tab << steps << QString::fromLatin1(shown);
+            };
+            add("member menu", 2, {QStringLiteral("settingMenuItem_members"), QStringLiteral("memberRowMore")}, "memberRowRemove");
+            add("audit log dates", 2,
+                {QStringLiteral("settingMenuItem_auditLog"), QStringLiteral("auditLogMenuItem_activityLogs"),
+                 QStringLiteral("auditLogDateButton")},
+                "auditLogDatePreviousMonth");
+            add("canvas menu", 0,
+                {QStringLiteral("chatMenuButton"), QStringLiteral("drawerCanvasShortcut"), QStringLiteral("canvasItem"),
+                 QStringLiteral("canvasMoreButton")},
+                "canvasMenu_download");
+            add("settings page", 2, {QStringLiteral("settingMenuItem_groups")}, "settingScreen");
+        }
+    }
+    void fixedSheetsPictured()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, tab);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        testing::PhoneWalk app({.locale = locale});
+        const QString shot = QStringLiteral("phone_walk_") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+        const QString fault = app.walk(tab, steps, shown, nullptr, shot);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+};
+
 KESTRUM_REGISTER_TEST(TestPhoneFocusAfterActions)
+KESTRUM_REGISTER_TEST(TestPhoneFixedSheetPictures)
 #include "tst_phone_focus_after_actions.moc"
