@@ -292,8 +292,10 @@ FocusScope {
                     onVisibleChanged: entry.giveBackTheKeyboard()
                     onToggledAi: value => tab.toggleAi(entry.row.key, value)
                     onRoleChosen: label => {
-                        list.roleKeyboard = entry.row.key;
                         tab.chooseRole(entry.row.key, label);
+                        // Only a change under way hides the row (a question
+                        // asked first, or nothing sent, leaves it shown).
+                        list.roleKeyboard = entry.row.busy ? entry.row.key : "";
                     }
                     onRemoveTapped: tab.remove(entry.row.key)
                     onGroupChosen: (groupId, name) => root.groupRequested(groupId, name)
