@@ -79,6 +79,12 @@ private Q_SLOTS:
                 {QStringLiteral("knowledgeMenuButton"), QStringLiteral("knowledgeMenuEntry_trash"),
                  QStringLiteral("menu:trashItemRow")},
                 "trashActionSheetName");
+        // An entry of the person's own: its sheet's choices, and what they ask.
+        const QStringList ownEntry{QStringLiteral("knowledgeMenuButton"), QStringLiteral("knowledgeMenuEntry_trash"),
+                                   QStringLiteral("to:trashItemRow"), QStringLiteral("down:trashItemRow[canAct=true]"),
+                                   QStringLiteral("menu:trashItemRow[canAct=true]")};
+        walkRow("own trash item sheet", 1, ownEntry, "trashAction_restore");
+        walkRow("delete forever question", 1, ownEntry + QStringList{QStringLiteral("trashAction_delete")}, "dialogCard");
     }
     void driveSheets() { testing::walkTheRow(); }
 };
