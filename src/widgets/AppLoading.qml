@@ -26,6 +26,8 @@ Rectangle {
     MouseArea {
         objectName: "appLoadingBlocker"
         anchors.fill: parent
+        // It only keeps presses from what loads under it: no control.
+        Accessible.ignored: true
         enabled: Loaders.overlayBlocksInput(root.loading)
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons

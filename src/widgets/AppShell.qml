@@ -26,6 +26,31 @@ Item {
         containmentMask: CoveredAreaMask {
             item: navigator
         }
+
+        // A page pushed takes the keyboard on its first stop once it has
+        // come in, unless a sheet over it holds it: the keyboard never
+        // stays behind on the page it covers, nor on the page's own item.
+        property bool landing: false
+        function land() {
+            if (navigator.busy || !navigator.landing)
+                return;
+            navigator.landing = false;
+            FocusTools.landOn(navigator.currentItem);
+        }
+        onBusyChanged: navigator.land()
+    }
+    Connections {
+        target: AppRoute
+        function onNavigatorPush() {
+            navigator.landing = true;
+            landSoon.start();
+        }
+    }
+    // Once the navigator has started the push (it hears the same signal).
+    Timer {
+        id: landSoon
+        interval: 0
+        onTriggered: navigator.land()
     }
 
     OverlayPopupRules {

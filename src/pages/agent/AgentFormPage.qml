@@ -420,6 +420,17 @@ PushedPage {
                             // A finger's drag scrolls; a mouse over the box selects.
                             selectByMouse: instructionsMouse.hovered
                             Accessible.name: qsTrId("agent_form_section_instructions")
+                            // Tab and Shift+Tab go on along the form, where
+                            // Tab wrote a tab into the box and the keyboard
+                            // never left it.
+                            Keys.onTabPressed: event => {
+                                instructionsField.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason);
+                                event.accepted = true;
+                            }
+                            Keys.onBacktabPressed: event => {
+                                instructionsField.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason);
+                                event.accepted = true;
+                            }
                             onTextChanged: if (text !== (root.view.instructions ?? "")) form.setInstructions(text)
 
                             HoverHandler {

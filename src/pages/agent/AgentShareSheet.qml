@@ -198,6 +198,9 @@ BottomSheet {
                         Menu {
                             id: roleMenu
                             objectName: "agentShareRoleMenu"
+                            // The current choice has the keyboard as it opens, where the menu
+                            // itself held it, read as nothing.
+                            onOpened: (FocusTools.rowWhere(roleMenu, "checked", true) ?? roleMenu.itemAt(0))?.forceActiveFocus(Qt.TabFocusReason)
                             AppMenuItem {
                                 objectName: "agentShareRoleViewer"
                                 text: qsTrId("permission_viewer")
@@ -270,6 +273,9 @@ BottomSheet {
 
                 Menu {
                     id: accessMenu
+                    // The current choice has the keyboard as it opens, where the menu
+                    // itself held it, read as nothing.
+                    onOpened: (FocusTools.rowWhere(accessMenu, "checked", true) ?? accessMenu.itemAt(0))?.forceActiveFocus(Qt.TabFocusReason)
                     AppMenuItem {
                         objectName: "agentShareAccessInvited"
                         text: qsTrId("share_only_people_invited")

@@ -49,6 +49,9 @@ Rectangle {
         to: 1
         duration: 300
         easing.type: Easing.OutCubic
+        // Come in, the sub-page takes the keyboard on its first stop, where
+        // it stayed on the page's own item, which reads nothing.
+        onFinished: FocusTools.landOn(subPageLoader.item as Item)
     }
 
     Flickable {

@@ -173,6 +173,7 @@ BottomSheet {
                 id: cancel
                 objectName: "addToKnowledgeCancel"
                 text: qsTrId("canvas_add_knowledge_button_cancel")
+                Accessible.name: qsTrId("canvas_add_knowledge_button_cancel")
                 onClicked: root.close()
             }
             Button {
@@ -181,6 +182,7 @@ BottomSheet {
                 highlighted: true
                 enabled: !adding.adding
                 text: qsTrId("canvas_add_knowledge_button_add")
+                Accessible.name: qsTrId("canvas_add_knowledge_button_add")
                 onClicked: adding.add()
             }
         }

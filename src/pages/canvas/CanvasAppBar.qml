@@ -186,6 +186,9 @@ Item {
                 y: more.height
                 x: more.width - width
                 width: 220 * Theme.wUnit
+                // Its first entry has the keyboard as it opens, where the
+                // menu itself held it, read as nothing.
+                onOpened: FocusTools.focusInto(menu.contentItem, Qt.TabFocusReason)
 
                 Repeater {
                     model: root.screen.menuEntries

@@ -11,9 +11,6 @@ FocusScope {
 
     objectName: "canvasListPage"
     focus: true
-    // Come in over the chat: the list takes the keyboard on its first stop,
-    // unless a sheet over it holds it.
-    StackView.onActivated: FocusTools.landOn(root)
 
     // With no canvas open over it, the list leaves, as its back arrow does.
     BackStep {

@@ -185,6 +185,9 @@ BottomSheet {
                         id: moreMenu
                         y: moreButton.height
                         x: moreButton.width - width
+                        // Its first entry has the keyboard as it opens, where the menu
+                        // itself held it, read as nothing.
+                        onOpened: FocusTools.focusInto(moreMenu.contentItem, Qt.TabFocusReason)
                         Repeater {
                             model: refine.moreTools
                             delegate: AppMenuItem {

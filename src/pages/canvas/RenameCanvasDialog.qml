@@ -121,6 +121,7 @@ Popup {
                 width: (parent.width - 8 * Theme.wUnit) / 2
                 enabled: !root.saving
                 text: qsTrId("canvas_dialog_rename_cancel")
+                Accessible.name: qsTrId("canvas_dialog_rename_cancel")
                 onClicked: root.close()
             }
             Button {

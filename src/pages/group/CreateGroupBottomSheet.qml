@@ -31,7 +31,9 @@ BottomSheet {
 
         // A tap no control takes: the results close unless the search has
         // the focus, and the keyboard goes away.
+        // No control of its own for a screen reader.
         TapHandler {
+            readonly property bool ignoredByReader: true
             onTapped: {
                 form.outsideTapped(searchField.activeFocus);
                 body.forceActiveFocus();

@@ -37,7 +37,10 @@ BottomSheet {
         implicitHeight: content.implicitHeight + 16 * Theme.hUnit
         width: root.availableWidth
 
+        // A tap beside the controls only takes the keyboard off the field:
+        // no control of its own.
         TapHandler {
+            readonly property bool ignoredByReader: true
             onTapped: body.forceActiveFocus()
         }
 

@@ -24,7 +24,10 @@ PushedPage {
         anchors.fill: parent
         color: Theme.colors.white
     }
+    // A tap beside the controls only takes the keyboard off the search:
+    // no control of its own.
     TapHandler {
+        readonly property bool ignoredByReader: true
         onTapped: root.forceActiveFocus()
     }
 

@@ -33,7 +33,9 @@ BottomSheet {
         implicitHeight: content.implicitHeight + 16 * Theme.hUnit
         width: root.availableWidth
 
+        // No control of its own for a screen reader.
         TapHandler {
+            readonly property bool ignoredByReader: true
             onTapped: {
                 form.outsideTapped(searchField.activeFocus);
                 body.forceActiveFocus();

@@ -58,7 +58,10 @@ Popup {
         fill: Theme.colors.white
         tint: Theme.colors.blurTint
 
+        // A tap beside the card closes the menu; Escape does for the
+        // keyboard and a screen reader, so the backdrop is no control.
         TapHandler {
+            readonly property bool ignoredByReader: true
             onTapped: root.close()
         }
     }

@@ -66,6 +66,11 @@ Rectangle {
                 screen.closePage();
                 FocusTools.handBack(root.pageOpener);
                 root.pageOpener = null;
+            } else {
+                // Come in, the page takes the keyboard on its first stop
+                // (the way back), where it stayed on the page's own item,
+                // which reads nothing; a sheet opened meanwhile keeps it.
+                FocusTools.landOn(main);
             }
         }
     }

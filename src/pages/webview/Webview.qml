@@ -41,6 +41,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 48
             height: 48
+            text: qsTrId("label_back")
+            Accessible.name: qsTrId("label_back")
             onClicked: AppRoute.pop()
 
             contentItem: AssetBuilder {

@@ -38,10 +38,13 @@ Item {
                 anchors.fill: parent
                 color: dialog.request.barrierColor
 
+                // A press beside the card: no control (Escape answers as
+                // it does for the keyboard and a screen reader).
                 MouseArea {
                     anchors.fill: parent
                     acceptedButtons: Qt.AllButtons
                     hoverEnabled: true
+                    Accessible.ignored: true
                     onClicked: DialogHost.barrierPressed(dialog.dialogId)
                     onWheel: wheel => wheel.accepted = true
                 }
@@ -78,8 +81,10 @@ Item {
                 }
 
                 // Clicks on the card stay on the card.
+                // Keeps presses on the card from the barrier; no control.
                 MouseArea {
                     anchors.fill: parent
+                    Accessible.ignored: true
                 }
 
                 Column {

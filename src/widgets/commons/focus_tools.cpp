@@ -238,13 +238,38 @@ QQuickItem *FocusTools::takeOverFromHidden(QQuickItem *item, int reason)
     return stop;
 }
 
+namespace {
+
+// `item` lies in a popup that is open and not on its way out.
+bool inOpenPopup(const QQuickItem *item)
+{
+    for (const QQuickItem *up = item; up; up = up->parentItem()) {
+        if (up->inherits("QQuickPopupItem"))
+            return up->parent() && up->parent()->property("opened").toBool();
+    }
+    return false;
+}
+
+} // namespace
+
 QQuickItem *FocusTools::landOn(QQuickItem *page, int reason)
 {
     if (!page || !page->window())
         return nullptr;
-    if (QQuickItem *focused = page->window()->activeFocusItem(); focused && (holds(page, focused) || inPopup(focused)))
+    // A stop of the page holds it already, or a sheet over the page does;
+    // the page itself, which the stack gives it to, is no stop, and a sheet
+    // closing as the page came in holds it no longer.
+    QQuickItem *focused = page->window()->activeFocusItem();
+    if (focused && focused != page && holds(page, focused) && isKeyboardPlace(focused))
         return nullptr;
-    return focusInto(page, reason);
+    if (focused && inOpenPopup(focused))
+        return nullptr;
+    // Past text fields, as a tab shown does: a page come in by a tap would
+    // open the on-screen keyboard.
+    QQuickItem *stop = firstStop(page, true);
+    if (stop)
+        stop->forceActiveFocus(Qt::FocusReason(reason));
+    return stop;
 }
 
 QQuickItem *FocusTools::handBack(QQuickItem *opener, QQuickItem *fallback, int reason)

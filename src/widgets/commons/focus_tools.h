@@ -83,8 +83,9 @@ public:
     Q_INVOKABLE static QQuickItem *takeOverFromHidden(QQuickItem *item, int reason = Qt::OtherFocusReason);
 
     // A page pushed over others has come in: it takes the keyboard on its
-    // first stop (focusInto), unless the keyboard is in it already or in a
-    // popup opened over it. The item that took it, or null.
+    // first stop that is not a text field, unless a stop of it holds the
+    // keyboard already or a popup open over it does (not one closing). The
+    // item that took it, or null.
     Q_INVOKABLE static QQuickItem *landOn(QQuickItem *page, int reason = Qt::OtherFocusReason);
 
     // `item` lies in an open popup (a menu, a sheet, a dialog).

@@ -65,6 +65,16 @@ Column {
             selectByMouse: fieldMouse.hovered
             Accessible.name: root.label
             Keys.onReturnPressed: event => event.accepted = root.lines === 1
+            // Tab and Shift+Tab go on along the form, where Tab wrote a tab
+            // into the box and the keyboard never left it.
+            Keys.onTabPressed: event => {
+                field.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason);
+                event.accepted = true;
+            }
+            Keys.onBacktabPressed: event => {
+                field.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason);
+                event.accepted = true;
+            }
             onTextChanged: if (text !== root.value) root.edited(text)
 
             HoverHandler {

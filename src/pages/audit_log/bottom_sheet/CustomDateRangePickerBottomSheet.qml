@@ -24,7 +24,9 @@ BottomSheet {
     objectName: "auditLogDateSheet"
     accessibleName: qsTrId("audit_log_select_date")
     maximumHeightFraction: 0.85
-    onOpened: presetList.forceActiveFocus(Qt.PopupFocusReason)
+    // Its first preset has the keyboard as it opens, where the list of them
+    // held it, read as nothing.
+    onOpened: FocusTools.focusInto(presetList, Qt.PopupFocusReason)
 
     AuditDateRangeSheetState {
         id: picker

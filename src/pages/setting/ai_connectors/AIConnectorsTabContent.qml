@@ -329,6 +329,9 @@ FocusScope {
                             // The entries as they stand when it opens (the
                             // viewer's role may have changed since the row came).
                             onAboutToShow: menuEntries.model = page.menuEntries(row.connectorId)
+                            // Its first entry has the keyboard as it opens,
+                            // where the menu itself held it, read as nothing.
+                            onOpened: FocusTools.focusInto(menu.contentItem, Qt.TabFocusReason)
                             background: Rectangle {
                                 radius: 12 * Theme.wUnit
                                 color: Theme.colors.white

@@ -17,6 +17,12 @@ Item {
 
     signal toggledAi(bool value)
     signal roleChosen(string label)
+
+    // The role button takes the keyboard (back from its menu once the
+    // change it asked for has been made).
+    function takeKeyboard() {
+        FocusTools.handBack(picker);
+    }
     signal removeTapped
     // A group of the member's was chosen: its page is asked for.
     signal groupChosen(string groupId, string name)
@@ -202,6 +208,9 @@ Item {
                     y: groupOpener.height
                     width: 240 * Theme.wUnit
                     margins: 8 * Theme.wUnit
+                    // Its first entry has the keyboard as it opens, where the menu
+                    // itself held it, read as nothing.
+                    onOpened: FocusTools.focusInto(groupMenu.contentItem, Qt.TabFocusReason)
                     AppText {
                         objectName: "memberRowGroupMenuTitle"
                         width: groupMenu.availableWidth
@@ -380,7 +389,11 @@ Item {
                     x: more.width - moreMenu.width
                     y: more.height
                     margins: 8 * Theme.wUnit
+                    // Its entry has the keyboard as it opens, where the menu
+                    // itself held it, read as nothing.
+                    onOpened: removeEntry.forceActiveFocus(Qt.TabFocusReason)
                     AppMenuItem {
+                        id: removeEntry
                         objectName: "memberRowRemove"
                         text: qsTrId("member_row_remove")
                         font.family: Theme.fontFamily

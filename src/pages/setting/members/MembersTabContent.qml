@@ -258,6 +258,11 @@ FocusScope {
             boundsBehavior: Flickable.DragAndOvershootBounds
             model: tab.rows
             onContentYChanged: tab.scrolled(list.contentY, list.contentHeight, list.height)
+            // The member whose role was chosen from the role menu: while the
+            // change is made the row shows as loading and the list may make
+            // it anew, so the keyboard would fall beside the controls; the
+            // row's role button takes it back once the row shows again.
+            property string roleKeyboard: ""
 
             delegate: Item {
                 id: entry
@@ -271,12 +276,27 @@ FocusScope {
                     width: entry.width
                     visible: entry.row.busy
                 }
+                function giveBackTheKeyboard() {
+                    if (!memberRow.visible || list.roleKeyboard === "" || list.roleKeyboard !== entry.row.key)
+                        return;
+                    list.roleKeyboard = "";
+                    memberRow.takeKeyboard();
+                }
+                Component.onCompleted: entry.giveBackTheKeyboard()
+
                 MemberRow {
+                    id: memberRow
                     width: entry.width
                     visible: !entry.row.busy
                     row: entry.row
+                    onVisibleChanged: entry.giveBackTheKeyboard()
                     onToggledAi: value => tab.toggleAi(entry.row.key, value)
-                    onRoleChosen: label => tab.chooseRole(entry.row.key, label)
+                    onRoleChosen: label => {
+                        tab.chooseRole(entry.row.key, label);
+                        // Only a change under way hides the row (a question
+                        // asked first, or nothing sent, leaves it shown).
+                        list.roleKeyboard = entry.row.busy ? entry.row.key : "";
+                    }
                     onRemoveTapped: tab.remove(entry.row.key)
                     onGroupChosen: (groupId, name) => root.groupRequested(groupId, name)
                 }

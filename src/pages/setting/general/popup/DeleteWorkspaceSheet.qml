@@ -26,7 +26,10 @@ BottomSheet {
         width: parent ? parent.width : 0
         implicitHeight: content.height + 24 * Theme.hUnit
 
+        // A tap beside the controls only takes the keyboard off the field:
+        // no control of its own.
         TapHandler {
+            readonly property bool ignoredByReader: true
             onTapped: if (emailField.activeFocus) emailField.focus = false
         }
 
