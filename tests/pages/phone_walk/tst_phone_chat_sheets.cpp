@@ -22,7 +22,7 @@ private Q_SLOTS:
     {
         testing::walkColumns();
         walkRow("workspaces", 0, {QStringLiteral("chatWorkspaceButton")}, "workspaceSheetHeader");
-        walkRow("sign-out question", 0, {QStringLiteral("chatWorkspaceButton"), QStringLiteral("space:workspaceSheetLogOut")},
+        walkRow("sign-out question", 0, {QStringLiteral("chatWorkspaceButton"), QStringLiteral("workspaceSheetLogOut")},
             "logoutConfirmDialog");
         walkRow("attach", 0, {QStringLiteral("promptPlusButton")}, "promptAttachFiles");
         walkRow("attach from the drive", 0, {QStringLiteral("promptPlusButton"), QStringLiteral("promptAttachDrive")},

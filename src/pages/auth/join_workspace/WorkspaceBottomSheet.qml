@@ -252,6 +252,9 @@ BottomSheet {
                 height: 48 * Theme.hUnit
                 text: qsTrId("workspace_bottom_sheet_log_out")
                 Accessible.name: qsTrId("workspace_bottom_sheet_log_out")
+                // Return presses it as Space does, like the app's other buttons.
+                Keys.onReturnPressed: logOut.clicked()
+                Keys.onEnterPressed: logOut.clicked()
                 onClicked: {
                     const question = logoutQuestion.createObject(logOut) as LogoutConfirmDialog;
                     question.finished.connect(answer => {
