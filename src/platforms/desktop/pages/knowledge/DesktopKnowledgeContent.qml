@@ -13,13 +13,13 @@ FocusScope {
     focus: true
     // Shown in the shell (from the sidebar, too): the list takes the keyboard
     // as it comes in, before anything opened meanwhile could have it.
-    StackView.onActivating: root.forceActiveFocus()
+    StackView.onActivating: FocusTools.enter(root)
 
     DesktopKnowledgeScreenState {
         id: screenState
         objectName: "desktopKnowledgeScreenState"
         folderPanel: panelState
-        onShownAgain: root.forceActiveFocus()
+        onShownAgain: FocusTools.enter(root)
     }
 
     DesktopFolderPanelState {
