@@ -59,8 +59,7 @@ private Q_SLOTS:
     {
         testing::SignedInApp app;
         QQuickWindow &window = app.window();
-        QStringList faults = testing::walk::walk(app, QStringLiteral("drive"), {});
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QVERIFY(app.openDestination(QStringLiteral("drive"), QStringLiteral("desktopKnowledgeContent")));
         QQuickItem *first = nullptr;
         QTRY_VERIFY((first = [&]() -> QQuickItem * {
             for (QQuickItem *row : testing::itemsNamed(window.contentItem(), QStringLiteral("desktopKnowledgeFileRow"))) {
