@@ -79,11 +79,15 @@ inline void runDialogByKeys(const std::function<void(SignedInApp &)> &prepare = 
         QVERIFY2(step(app, what), qPrintable(what));
         QVERIFY(waitUntilStill(window, kLooping, 10000));
     }
+    // "space:<name>": pressed by Space, else by Return.
+    const bool space = action.startsWith(QStringLiteral("space:"));
+    if (space)
+        action = action.mid(6);
     QQuickItem *button = keyboardPartOf(dialog, action);
     QVERIFY2(button, qPrintable(action));
     QVERIFY2(tabTo(window, button, 40), qPrintable(action + QStringLiteral(" is out of Tab's reach")));
     QVERIFY2(focusFault(window).isEmpty(), qPrintable(focusFault(window)));
-    QTest::keyClick(&window, Qt::Key_Return);
+    QTest::keyClick(&window, space ? Qt::Key_Space : Qt::Key_Return);
     if (after.isEmpty())
         QTRY_VERIFY2(!dialog || !dialog->isVisible(), qPrintable(action + QStringLiteral(" left the dialog open")));
     else

@@ -14,8 +14,8 @@ private Q_SLOTS:
     void initTestCase() { testing::activateScreenReader(); }
 
     // `steps` open the dialog from the drive, `before` is done in it
-    // before `action` is pressed, which closes it (`after` empty) or shows
-    // `after` ("name" or "name=text").
+    // before `action` is pressed by Return ("space:<name>": by Space), which
+    // closes it (`after` empty) or shows `after` ("name" or "name=text").
     void tabRoundEscapeAndItsAction_data()
     {
         testing::walk::addDialogColumns();
@@ -30,16 +30,16 @@ private Q_SLOTS:
                                     << QStringLiteral("desktopKnowledgeFileRowKeys=Plans") << true;
         QTest::newRow("rename") << drive << entry("rename") << QStringList() << QStringLiteral("desktopFolderNameCancel")
                                 << QString() << true;
-        QTest::newRow("move") << drive << entry("move") << QStringList() << QStringLiteral("desktopMoveCancel") << QString() << true;
+        QTest::newRow("move") << drive << entry("move") << QStringList() << QStringLiteral("space:desktopMoveCancel") << QString() << true;
         QTest::newRow("edit tags") << drive << entry("tag") << QStringList() << QStringLiteral("desktopEditTagsCancel")
                                    << QString() << true;
-        QTest::newRow("share") << drive << entry("share") << QStringList() << QStringLiteral("shareDialogClose") << QString() << true;
+        QTest::newRow("share") << drive << entry("share") << QStringList() << QStringLiteral("space:shareDialogClose") << QString() << true;
         QTest::newRow("delete") << drive << entry("delete") << QStringList() << QStringLiteral("dialogSecondary") << QString() << false;
         QTest::newRow("preview") << drive << QStringList{QStringLiteral("double:file:desktopKnowledgeFileRowArea")}
                                  << QStringList() << QStringLiteral("filePreviewClose") << QString() << true;
         QTest::newRow("new tag") << drive
                                  << QStringList{QStringLiteral("desktopSectionTags"), QStringLiteral("addTagButton")}
-                                 << QStringList() << QStringLiteral("tagModalCancel") << QString() << true;
+                                 << QStringList() << QStringLiteral("space:tagModalCancel") << QString() << true;
     }
     void tabRoundEscapeAndItsAction() { testing::walk::runDialogByKeys(); }
 };

@@ -39,14 +39,14 @@ private Q_SLOTS:
                                              << QStringList() << QStringLiteral("deleteDialogConfirm") << QString() << true;
         const QStringList canvasMenu{QStringLiteral("canvasListItemArea"), QStringLiteral("canvasMoreButton")};
         QTest::newRow("rename canvas") << QStringLiteral("canvas") << (canvasMenu + QStringList{QStringLiteral("canvasMenuRename")})
-                                       << QStringList() << QStringLiteral("renameCanvasCancel") << QString() << true;
+                                       << QStringList() << QStringLiteral("space:renameCanvasCancel") << QString() << true;
         QTest::newRow("delete canvas") << QStringLiteral("canvas") << (canvasMenu + QStringList{QStringLiteral("canvasMenuDelete")})
                                        << QStringList() << QStringLiteral("canvasDeleteCancel") << QString() << true;
         QTest::newRow("agent detail") << QStringLiteral("agents") << QStringList{QStringLiteral("agentCardTap")}
-                                      << QStringList() << QStringLiteral("agentDetailClose") << QString() << true;
+                                      << QStringList() << QStringLiteral("space:agentDetailClose") << QString() << true;
         QTest::newRow("knowledge picker") << QString()
                                           << QStringList{QStringLiteral("plusButton"), QStringLiteral("plusSelectFromDrive")}
-                                          << QStringList() << QStringLiteral("knowledgeCancel") << QString() << true;
+                                          << QStringList() << QStringLiteral("space:knowledgeCancel") << QString() << true;
     }
     void tabRoundEscapeAndItsAction()
     {
