@@ -990,9 +990,8 @@ private Q_SLOTS:
         QQuickItem *more = app.find(QStringLiteral("canvasMoreButtonArea"));
         QVERIFY(testing::tabTo(window, more, 60, true));
         QTest::keyClick(&window, Qt::Key_Return);
-        // The menu takes the keyboard.
+        // The menu takes the keyboard, on its first entry ("Rename").
         QTRY_VERIFY(window.activeFocusItem() && !more->hasActiveFocus());
-        QTest::keyClick(&window, Qt::Key_Down);
         QTest::keyClick(&window, Qt::Key_Return);
         QQuickItem *field = nullptr;
         QTRY_VERIFY((field = app.find(QStringLiteral("renameCanvasField"))) != nullptr && field->hasActiveFocus());

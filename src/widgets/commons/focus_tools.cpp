@@ -272,6 +272,19 @@ QQuickItem *FocusTools::landOn(QQuickItem *page, int reason)
     return stop;
 }
 
+QQuickItem *FocusTools::enter(QQuickItem *scope, int reason)
+{
+    if (!scope)
+        return nullptr;
+    QQuickItem *focused = scope->window() ? scope->window()->activeFocusItem() : nullptr;
+    if (focused && focused != scope && scope->isAncestorOf(focused) && focused->isVisible() && isKeyboardPlace(focused))
+        return focused;
+    QQuickItem *stop = firstStop(scope, true);
+    QQuickItem *taker = stop ? stop : scope;
+    taker->forceActiveFocus(Qt::FocusReason(reason));
+    return taker;
+}
+
 QQuickItem *FocusTools::handBack(QQuickItem *opener, QQuickItem *fallback, int reason)
 {
     QQuickItem *taker = opener && opener->isVisible() ? opener : fallback;

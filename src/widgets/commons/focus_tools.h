@@ -87,6 +87,13 @@ public:
     // keyboard already or a popup open over it does (not one closing). The
     // item that took it, or null.
     Q_INVOKABLE static QQuickItem *landOn(QQuickItem *page, int reason = Qt::OtherFocusReason);
+    // A screen that is one scope for its keyboard shortcuts comes in (or is
+    // clicked where nothing takes the press): the keyboard goes to its first
+    // stop that takes no typed text, which a screen reader names, and
+    // the shortcuts still reach the scope from there; to the scope itself
+    // when it has no such stop. A control in it that holds the keyboard
+    // already keeps it. The item that holds it then.
+    Q_INVOKABLE static QQuickItem *enter(QQuickItem *scope, int reason = Qt::OtherFocusReason);
 
     // `item` lies in an open popup (a menu, a sheet, a dialog).
     Q_INVOKABLE static bool inPopup(const QQuickItem *item);

@@ -20,16 +20,23 @@ void OverlayPopupRules::setOverlay(QQuickItem *overlay)
         return;
     if (m_overlay)
         disconnect(m_overlay, nullptr, this, nullptr);
-    if (m_window)
+    if (m_window) {
         m_window->removeEventFilter(this);
+        disconnect(m_window, nullptr, this, nullptr);
+    }
     m_overlay = overlay;
     m_window = overlay ? overlay->window() : nullptr;
     if (m_overlay) {
         connect(m_overlay, &QQuickItem::childrenChanged, this, &OverlayPopupRules::keepInside);
         keepInside();
     }
-    if (m_window)
+    if (m_window) {
         m_window->installEventFilter(this);
+        // Looked at once the focus change is over (a closing menu gives
+        // the keyboard back before the dialog it opened takes it).
+        connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &OverlayPopupRules::handOnKeyboard,
+                Qt::QueuedConnection);
+    }
     Q_EMIT overlayChanged();
 }
 
@@ -77,6 +84,83 @@ void OverlayPopupRules::takeKeyboard(QObject *popup)
     // given it as it opens.
     if (popup->property("modal").toBool() && popup->property("dim").toBool() && !popup->property("focus").toBool())
         popup->setProperty("focus", true);
+    // Once open, it is looked at again: a menu that closed as it opened
+    // (the one it was chosen from) may have given the keyboard back behind it.
+    if (popup->property("modal").toBool() && popup->property("dim").toBool() && !m_watched.contains(popup)) {
+        m_watched.insert(popup);
+        connect(popup, &QObject::destroyed, this, [this, popup] { m_watched.remove(popup); });
+        const int opened = popup->metaObject()->indexOfSignal("opened()");
+        if (opened >= 0)
+            connect(popup, popup->metaObject()->method(opened), this,
+                    metaObject()->method(metaObject()->indexOfSlot("handOnKeyboard()")), Qt::QueuedConnection);
+    }
+}
+
+namespace {
+
+// The first entry of a Qt Quick Controls menu that can be chosen, its index
+// beside it; none (-1) for another popup or a menu with none.
+std::pair<QQuickItem *, int> firstMenuEntry(QObject *popup)
+{
+    if (!popup->inherits("QQuickMenu"))
+        return {nullptr, -1};
+    const int count = popup->property("count").toInt();
+    for (int index = 0; index < count; ++index) {
+        QQuickItem *entry = nullptr;
+        QMetaObject::invokeMethod(popup, "itemAt", Q_RETURN_ARG(QQuickItem *, entry), Q_ARG(int, index));
+        if (entry && entry->isVisible() && entry->isEnabled() && entry->inherits("QQuickMenuItem"))
+            return {entry, index};
+    }
+    return {nullptr, -1};
+}
+
+} // namespace
+
+void OverlayPopupRules::handOnKeyboard()
+{
+    QQuickItem *focused = m_window ? m_window->activeFocusItem() : nullptr;
+    if (!focused || !m_overlay)
+        return;
+    // Behind an open dialog, where nothing takes the keys: back into the
+    // topmost one.
+    if (!FocusTools::inPopup(focused)) {
+        // The window's own dialogs (DialogHost's layer) stand over every popup.
+        for (const QQuickItem *up = focused; up; up = up->parentItem()) {
+            if (up->objectName() == QLatin1String("dialogLayer"))
+                return;
+        }
+        QQuickItem *top = nullptr;
+        for (QQuickItem *child : m_overlay->childItems()) {
+            QObject *popup = child->isVisible() ? popupOf(child) : nullptr;
+            if (popup && popup->property("modal").toBool() && popup->property("dim").toBool()
+                && popup->property("opened").toBool() && (!top || child->z() >= top->z()))
+                top = child;
+        }
+        if (top && !FocusTools::focusInto(top, Qt::PopupFocusReason))
+            top->forceActiveFocus(Qt::PopupFocusReason);
+        return;
+    }
+    // The popup's own item: the one the overlay holds.
+    QQuickItem *item = focused;
+    while (item->parentItem() && item->parentItem() != m_overlay)
+        item = item->parentItem();
+    QObject *popup = item->parentItem() == m_overlay ? popupOf(item) : nullptr;
+    if (!popup || !item->inherits("QQuickPopupItem") || !item->isVisible())
+        return;
+    // The keyboard is on the popup's own item, which only holds its
+    // controls: without a name of its own (a dialog names it from its
+    // panel) a screen reader reads nothing there, and a menu's arrows have
+    // no start. Its first entry or stop takes it; what a view gave it to
+    // inside (a field, a chosen row) keeps it.
+    const QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+    if (focused != item || (node && !node->text(QAccessible::Name).trimmed().isEmpty()))
+        return;
+    if (const auto [entry, index] = firstMenuEntry(popup); entry) {
+        popup->setProperty("currentIndex", index);
+        entry->forceActiveFocus(Qt::TabFocusReason);
+        return;
+    }
+    FocusTools::focusInto(item, Qt::TabFocusReason);
 }
 
 void OverlayPopupRules::hideTooltips()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <qqmlintegration.h>
 
 class QQuickItem;
@@ -24,6 +25,12 @@ namespace kestrum {
 // - a modal dialog (dimming what is behind it) takes the keyboard as it opens, so that Tab walks its
 //   controls and Escape closes it; Qt gives the keyboard back to what held
 //   it when the last popup closes;
+// - the keyboard never stays behind an open dialog: given back behind it
+//   (by a menu that closed as the dialog opened), it goes into the dialog;
+// - a popup that holds the keyboard on its own item, which only holds its
+//   controls, and has no name there (a dialog names it from its panel),
+//   hands it to its first entry (a menu's, as it opens) or its first stop,
+//   which a screen reader names;
 // - in a menu whose entries are pressables read as menu items, Down and Up
 //   move the keyboard to the next and the previous entry, round the menu.
 class OverlayPopupRules : public QObject {
@@ -46,6 +53,9 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+private Q_SLOTS:
+    void handOnKeyboard();
+
 private:
     void keepInside();
     void holdTopEdge(QObject *popup, QQuickItem *item);
@@ -57,6 +67,7 @@ private:
 
     QPointer<QQuickItem> m_overlay;
     QPointer<QQuickWindow> m_window;
+    QSet<QObject *> m_watched;
 };
 
 } // namespace kestrum

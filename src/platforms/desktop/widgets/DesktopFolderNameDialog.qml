@@ -38,6 +38,8 @@ Popup {
     Column {
         width: root.availableWidth
         spacing: 16
+        // Escape cancels from wherever the keyboard is in it.
+        Keys.onEscapePressed: root.dialog.cancelName()
 
         Column {
             width: parent.width
@@ -90,7 +92,6 @@ Popup {
                 }
                 onTextEdited: root.dialog.setNameText(nameField.text)
                 onAccepted: root.dialog.saveName()
-                Keys.onEscapePressed: root.dialog.cancelName()
             }
             AppText {
                 objectName: "desktopFolderNameError"

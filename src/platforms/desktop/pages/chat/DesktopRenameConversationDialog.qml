@@ -63,6 +63,7 @@ Popup {
         TextField {
             id: nameField
             objectName: "renameField"
+            Accessible.name: "Change name"
             width: root.availableWidth
             text: root.currentTitle
             enabled: !root.isSaving

@@ -31,7 +31,8 @@ Popup {
         color: Theme.colors.white
     }
     Component.onCompleted: root.open()
-    onOpened: body.forceActiveFocus()
+    // Its keys' scope, on its first control, which a screen reader names.
+    onOpened: FocusTools.enter(body)
     onClosed: root.dialog.cancelTags()
 
     FocusScope {

@@ -11,6 +11,10 @@ FocusScope {
     objectName: "desktopKnowledgeContent"
 
     focus: true
+    // While it holds the keyboard itself (the arrows then move the list's
+    // marked row), a screen reader names it by what it shows.
+    Accessible.role: Accessible.Pane
+    Accessible.name: screenState.currentTitle
     // Shown in the shell (from the sidebar, too): the list takes the keyboard
     // as it comes in, before anything opened meanwhile could have it.
     StackView.onActivating: root.forceActiveFocus()

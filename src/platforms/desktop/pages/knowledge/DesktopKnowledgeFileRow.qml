@@ -289,6 +289,10 @@ Rectangle {
                 onClicked: menuButton.openMenu()
                 // A double click stays with the button.
                 onDoubleClicked: {}
+                // The arrows go from row to row as from the row itself; past
+                // the first or the last row the keyboard stays.
+                Keys.onUpPressed: root.keysToRow(root.index - 1)
+                Keys.onDownPressed: root.keysToRow(root.index + 1)
             }
         }
     }

@@ -30,7 +30,8 @@ Popup {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.OutQuad }
     }
     Component.onCompleted: root.open()
-    onOpened: body.forceActiveFocus()
+    // Its keys' scope, on its first control, which a screen reader names.
+    onOpened: FocusTools.enter(body)
     onClosed: root.dialog.dismissMove()
 
     FocusScope {

@@ -38,7 +38,13 @@ FocusScope {
         onOpenFolderRequested: (folderId, name) => root.openFolderRequested(folderId, name)
     }
 
-    Component.onCompleted: root.forceActiveFocus()
+    // Once its controls show: the keyboard goes to the first of them (its
+    // shortcuts still reach the section from there).
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: FocusTools.enter(root)
+    }
     Keys.onPressed: event => {
         screenState.setShiftPressed(event.modifiers & Qt.ShiftModifier);
         event.accepted = false;
@@ -163,6 +169,7 @@ FocusScope {
                     spacing: 8
                     DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionClose"
+                        label: qsTrId("button_close")
                         iconPath: AppAssets.closeIcon.path
                         onTapped: screenState.endSelection()
                     }

@@ -38,6 +38,8 @@ Popup {
 
     Column {
         id: body
+        // Escape closes it as Cancel does, but not while it saves.
+        Keys.onEscapePressed: cancel.enabled && root.close()
         width: root.availableWidth
         spacing: 16
 
@@ -56,6 +58,7 @@ Popup {
             TextField {
                 id: nameField
                 objectName: "tagModalField"
+                Accessible.name: modalState.title
                 width: root.availableWidth
                 maximumLength: 30
                 placeholderText: modalState.hint
@@ -110,8 +113,16 @@ Popup {
                             path: AppAssets.checkIcon.path
                             color: Theme.colors.white
                         }
-                        HoverHandler { cursorShape: modalState.saving ? Qt.ArrowCursor : Qt.PointingHandCursor }
-                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: modalState.selectColor(swatch.code) }
+                        Clickable {
+                            anchors.fill: parent
+                            accessibleName: swatch.code
+                            accessibleRole: Accessible.RadioButton
+                            checkable: true
+                            checked: swatch.modelData.selected
+                            focusRingRadius: swatch.radius
+                            cursorShape: modalState.saving ? Qt.ArrowCursor : Qt.PointingHandCursor
+                            onClicked: modalState.selectColor(swatch.code)
+                        }
                     }
                 }
             }
@@ -125,7 +136,7 @@ Popup {
                 height: 40
                 radius: 8
                 border.color: Theme.colors.gray300
-                color: cancelHover.hovered && !modalState.saving ? Theme.colors.gray50 : Theme.colors.white
+                color: cancel.hovered && !modalState.saving ? Theme.colors.gray50 : Theme.colors.white
                 Text {
                     anchors.centerIn: parent
                     text: "Cancel"
@@ -133,11 +144,14 @@ Popup {
                     font.weight: Font.Medium
                     color: modalState.saving ? Theme.colors.gray400 : Theme.colors.gray700
                 }
-                HoverHandler { id: cancelHover; cursorShape: Qt.PointingHandCursor }
-                TapHandler {
-                    gesturePolicy: TapHandler.ReleaseWithinBounds
+                Clickable {
+                    id: cancel
+                    anchors.fill: parent
+                    text: "Cancel"
                     enabled: !modalState.saving
-                    onTapped: root.close()
+                    focusRingRadius: 8
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.close()
                 }
             }
             Rectangle {
@@ -146,7 +160,7 @@ Popup {
                 height: 40
                 radius: 8
                 color: !modalState.canSave && !modalState.saving ? Theme.colors.gray200
-                     : (saveHover.hovered ? Theme.colors.gray800 : Theme.colors.gray900)
+                     : (save.hovered ? Theme.colors.gray800 : Theme.colors.gray900)
                 Text {
                     anchors.centerIn: parent
                     visible: !modalState.saving
@@ -161,8 +175,16 @@ Popup {
                     size: 16
                     color: Theme.colors.white
                 }
-                HoverHandler { id: saveHover; cursorShape: Qt.PointingHandCursor }
-                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: modalState.save() }
+                Clickable {
+                    id: save
+                    anchors.fill: parent
+                    text: modalState.saveLabel
+                    // Greyed, it keeps its place for Tab and says it cannot act.
+                    readonly property bool readsDisabled: !modalState.canSave
+                    focusRingRadius: 8
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: modalState.save()
+                }
             }
         }
     }

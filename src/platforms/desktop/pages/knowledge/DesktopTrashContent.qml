@@ -23,7 +23,13 @@ FocusScope {
         onItemsRestored: root.itemsRestored()
     }
 
-    Component.onCompleted: root.forceActiveFocus()
+    // Once its controls show: the keyboard goes to the first of them (its
+    // shortcuts still reach the section from there).
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: FocusTools.enter(root)
+    }
     Keys.onPressed: event => {
         screenState.setShiftPressed(event.modifiers & Qt.ShiftModifier);
         event.accepted = false;
@@ -87,6 +93,7 @@ FocusScope {
                 }
                 TextField {
                     objectName: "trashSearchField"
+                    Accessible.name: "Search"
                     x: 36
                     width: parent.width - 44
                     anchors.verticalCenter: parent.verticalCenter
@@ -160,8 +167,14 @@ FocusScope {
                             color: Theme.colors.gray700
                         }
                     }
-                    HoverHandler { id: selectAllHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: screenState.selectAll() }
+                    Clickable {
+                        id: selectAllHover
+                        anchors.fill: parent
+                        text: "Select all"
+                        focusRingRadius: 8
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: screenState.selectAll()
+                    }
                 }
             }
 
@@ -194,14 +207,14 @@ FocusScope {
                         color: Theme.colors.gray700
                     }
                 }
-                HoverHandler {
+                Clickable {
                     id: emptyHover
-                    cursorShape: screenState.hasItems ? Qt.PointingHandCursor : Qt.ForbiddenCursor
-                }
-                TapHandler {
-                    gesturePolicy: TapHandler.ReleaseWithinBounds
+                    anchors.fill: parent
+                    text: "Empty Trash"
                     enabled: screenState.hasItems
-                    onTapped: screenState.emptyTrash()
+                    focusRingRadius: 8
+                    cursorShape: screenState.hasItems ? Qt.PointingHandCursor : Qt.ForbiddenCursor
+                    onClicked: screenState.emptyTrash()
                 }
             }
 
@@ -221,6 +234,7 @@ FocusScope {
                     spacing: 8
                     DesktopTrashIconButton {
                         objectName: "trashSelectionClose"
+                        label: qsTrId("button_close")
                         iconPath: AppAssets.closeIcon.path
                         onTapped: screenState.endSelection()
                     }
@@ -234,12 +248,14 @@ FocusScope {
                     }
                     DesktopTrashIconButton {
                         objectName: "trashSelectionRestore"
+                        label: "Restore"
                         iconPath: AppAssets.restoreIcon.path
                         active: screenState.canActOnSelected
                         onTapped: screenState.restoreSelected()
                     }
                     DesktopTrashIconButton {
                         objectName: "trashSelectionDelete"
+                        label: "Permanently delete"
                         iconPath: AppAssets.trashIcon.path
                         active: screenState.canActOnSelected
                         onTapped: screenState.deleteSelected()

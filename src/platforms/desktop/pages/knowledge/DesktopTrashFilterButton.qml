@@ -27,10 +27,14 @@ Rectangle {
     color: root.active ? Theme.colors.blue50 : (hover.hovered ? Theme.colors.gray50 : Theme.colors.white)
     border.color: root.active ? Theme.colors.blue50 : Theme.colors.gray300
 
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler {
-        gesturePolicy: TapHandler.ReleaseWithinBounds
-        onTapped: list.visible ? list.close() : list.open()
+    Clickable {
+        id: hover
+        anchors.fill: parent
+        text: root.label
+        accessibleRole: Accessible.ButtonMenu
+        focusRingRadius: root.radius
+        cursorShape: Qt.PointingHandCursor
+        onClicked: list.visible ? list.close() : list.open()
     }
 
     Row {
@@ -68,9 +72,13 @@ Rectangle {
             width: 14
             height: 14
             path: AppAssets.closeIcon.path
-            TapHandler {
-                gesturePolicy: TapHandler.ReleaseWithinBounds
-                onTapped: {
+            Clickable {
+                anchors.fill: parent
+                touchWidth: 24
+                touchHeight: 24
+                accessibleName: qsTrId("a11y_clear_text")
+                accessibleDescription: root.label
+                onClicked: {
                     root.cleared();
                     if (root.multiple)
                         list.close();
@@ -86,6 +94,8 @@ Rectangle {
         width: root.multiple ? 280 : 180
         padding: 4
         closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnEscape
+        // It takes the keyboard while open, on its first option.
+        focus: true
         background: Rectangle {
             radius: 8
             color: Theme.colors.white
@@ -140,10 +150,17 @@ Rectangle {
                             color: Theme.colors.gray800
                         }
                     }
-                    HoverHandler { id: optionHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler {
-                        gesturePolicy: TapHandler.ReleaseWithinBounds
-                        onTapped: {
+                    // Read as a menu's entry: the arrows move between the
+                    // options, Return and Space choose.
+                    Clickable {
+                        id: optionHover
+                        anchors.fill: parent
+                        text: option.modelData.label
+                        accessibleRole: Accessible.MenuItem
+                        checkable: root.multiple
+                        checked: option.modelData.checked === true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
                             root.chosen(option.modelData.value);
                             if (!root.multiple)
                                 list.close();

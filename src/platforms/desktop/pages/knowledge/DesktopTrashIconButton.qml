@@ -11,6 +11,8 @@ Rectangle {
     property bool active: true
     // Shown after half a second of hovering; none when empty.
     property string tip
+    // What a screen reader names it: the tip where it has one.
+    property string label: root.tip
 
     signal tapped()
 
@@ -31,13 +33,18 @@ Rectangle {
     ToolTip.delay: 500
     ToolTip.text: root.tip
 
-    HoverHandler {
+    // The shared pressable; inactive, it keeps its place for Tab and its
+    // tip, and reads as disabled.
+    Clickable {
         id: hover
+        anchors.fill: parent
+        accessibleName: root.label
+        readonly property bool readsDisabled: !root.active
+        focusRingRadius: root.radius
         cursorShape: root.active ? Qt.PointingHandCursor : Qt.ForbiddenCursor
-    }
-    TapHandler {
-        gesturePolicy: TapHandler.ReleaseWithinBounds
-        enabled: root.active
-        onTapped: root.tapped()
+        onClicked: {
+            if (root.active)
+                root.tapped();
+        }
     }
 }

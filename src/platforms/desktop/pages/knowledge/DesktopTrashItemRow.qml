@@ -39,6 +39,20 @@ Rectangle {
         onTapped: root.tapped(rowTap.point.modifiers)
         onLongPressed: root.longPressed()
     }
+    // The row for the keyboard and a screen reader: Return or Space picks
+    // it as a tap does (with Ctrl or Shift, as a tap with them), Shift+F10
+    // or the Menu key opens its menu. The tap above it takes the pointer.
+    Clickable {
+        anchors.fill: parent
+        handlesPointer: false
+        text: root.name
+        accessibleDescription: root.deletedDate
+        accessibleRole: Accessible.ListItem
+        selected: root.isSelected
+        hasMenu: true
+        onClicked: root.tapped(clickModifiers)
+        onMenuRequested: root.menuRequested(menuButton)
+    }
 
     Row {
         anchors.fill: parent
@@ -125,10 +139,14 @@ Rectangle {
                     height: 18
                     path: AppAssets.threeDotIcon.path
                 }
-                HoverHandler { id: menuHover; cursorShape: Qt.PointingHandCursor }
-                TapHandler {
-                    gesturePolicy: TapHandler.ReleaseWithinBounds
-                    onTapped: root.menuRequested(menuButton)
+                Clickable {
+                    id: menuHover
+                    anchors.fill: parent
+                    accessibleName: Tr.format(qsTrId("a11y_more_actions_for"), [root.name])
+                    accessibleRole: Accessible.ButtonMenu
+                    focusRingRadius: menuButton.radius
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.menuRequested(menuButton)
                 }
             }
         }

@@ -36,13 +36,19 @@ Rectangle {
             color: root.danger ? Theme.colors.red600 : Theme.colors.gray800
         }
     }
-    HoverHandler {
+    // The shared pressable, read as a menu's entry: the arrows move between
+    // the entries, Return and Space choose. An inactive one keeps its place
+    // in the menu's keyboard walk and reads as disabled.
+    Clickable {
         id: hover
+        anchors.fill: parent
+        text: root.label
+        accessibleRole: Accessible.MenuItem
+        readonly property bool readsDisabled: !root.active
         cursorShape: root.active ? Qt.PointingHandCursor : Qt.ForbiddenCursor
-    }
-    TapHandler {
-        gesturePolicy: TapHandler.ReleaseWithinBounds
-        enabled: root.active
-        onTapped: root.tapped()
+        onClicked: {
+            if (root.active)
+                root.tapped();
+        }
     }
 }

@@ -136,6 +136,7 @@ Flickable {
                 TextField {
                     id: nameField
                     objectName: "generalNameField"
+                    Accessible.name: "Workspace name"
                     visible: pageState.editing
                     width: 300
                     text: pageState.nameText

@@ -22,8 +22,8 @@ Rectangle {
     radius: 8
     border.width: root.primary ? 0 : 1
     border.color: Theme.colors.gray300
-    color: root.primary ? (area.containsMouse && root.active ? root.primaryHoverColor : root.primaryColor)
-                        : (area.containsMouse ? Theme.colors.gray100 : Theme.colors.white)
+    color: root.primary ? (area.hovered && root.active ? root.primaryHoverColor : root.primaryColor)
+                        : (area.hovered ? Theme.colors.gray100 : Theme.colors.white)
     Behavior on color { ColorAnimation { duration: 150 } }
 
     AppText {
@@ -41,15 +41,16 @@ Rectangle {
         running: root.loading
         color: Theme.colors.white
     }
-    MouseArea {
+    // The shared pressable: Tab reaches it, Space and Return press it, a
+    // screen reader names it; greyed or loading it reads disabled.
+    Clickable {
         id: area
         objectName: root.objectName + "Area"
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: root.active ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: {
-            if (root.active)
-                root.clicked();
-        }
+        text: root.text
+        enabled: root.active
+        focusRingRadius: root.radius
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.clicked()
     }
 }

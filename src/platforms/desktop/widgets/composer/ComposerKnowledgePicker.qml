@@ -66,6 +66,9 @@ Popup {
                     TextInput {
                         id: search
                         objectName: "knowledgeSearch"
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: "Search files"
                         anchors.fill: parent
                         anchors.leftMargin: 32
                         anchors.rightMargin: 28
@@ -99,8 +102,14 @@ Popup {
                         height: 14
                         path: "assets/app/svg/close_icon.svg"
                         color: Theme.colors.gray500
-                        TapHandler { onTapped: root.pickerState.clearSearch() }
-                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+                        Clickable {
+                            anchors.fill: parent
+                            touchWidth: 24
+                            touchHeight: 24
+                            accessibleName: qsTrId("a11y_clear_text")
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.pickerState.clearSearch()
+                        }
                     }
                 }
             }
@@ -113,25 +122,34 @@ Popup {
                     spacing: 24
                     Repeater {
                         model: ["Recently", "All locations"]
-                        delegate: Column {
+                        delegate: Clickable {
                             id: tabItem
                             required property string modelData
                             required property int index
                             objectName: "knowledgeTab" + tabItem.index
-                            spacing: 6
-                            Text {
-                                text: tabItem.modelData
-                                font.pixelSize: Theme.fontSizes.px14
-                                font.weight: Font.Medium
-                                color: root.pickerState.tab === tabItem.index ? Theme.colors.gray850 : Theme.colors.gray400
+                            implicitWidth: tabColumn.implicitWidth
+                            implicitHeight: tabColumn.implicitHeight
+                            text: tabItem.modelData
+                            accessibleRole: Accessible.PageTab
+                            checkable: true
+                            checked: root.pickerState.tab === tabItem.index
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.pickerState.selectTab(tabItem.index)
+                            Column {
+                                id: tabColumn
+                                spacing: 6
+                                Text {
+                                    text: tabItem.modelData
+                                    font.pixelSize: Theme.fontSizes.px14
+                                    font.weight: Font.Medium
+                                    color: root.pickerState.tab === tabItem.index ? Theme.colors.gray850 : Theme.colors.gray400
+                                }
+                                Rectangle {
+                                    width: parent.width
+                                    height: 2
+                                    color: root.pickerState.tab === tabItem.index ? Theme.colors.gray850 : Theme.colors.transparent
+                                }
                             }
-                            Rectangle {
-                                width: parent.width
-                                height: 2
-                                color: root.pickerState.tab === tabItem.index ? Theme.colors.gray850 : Theme.colors.transparent
-                            }
-                            TapHandler { onTapped: root.pickerState.selectTab(tabItem.index) }
-                            HoverHandler { cursorShape: Qt.PointingHandCursor }
                         }
                     }
                 }
@@ -145,8 +163,12 @@ Popup {
                         height: 20
                         rotation: 180
                         path: "assets/app/svg/chevron_right_icon.svg"
-                        TapHandler { onTapped: root.pickerState.back() }
-                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+                        Clickable {
+                            anchors.fill: parent
+                            accessibleName: qsTrId("label_back")
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.pickerState.back()
+                        }
                     }
                     Text {
                         width: root.width - 80
@@ -204,8 +226,16 @@ Popup {
                         width: list.width
                         height: 57
                         color: itemRow.selected ? Theme.colors.gray100 : (rowHover.hovered ? Theme.colors.gray50 : Theme.colors.transparent)
-                        HoverHandler { id: rowHover; cursorShape: Qt.PointingHandCursor }
-                        TapHandler { onTapped: root.pickerState.tapRow(itemRow.index) }
+                        Clickable {
+                            id: rowHover
+                            anchors.fill: parent
+                            text: itemRow.name
+                            accessibleDescription: itemRow.detail
+                            accessibleRole: Accessible.ListItem
+                            selected: itemRow.selected
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.pickerState.tapRow(itemRow.index)
+                        }
                         AssetBuilder {
                             x: 20 + (24 - itemRow.iconSize) / 2
                             y: (56 - itemRow.iconSize) / 2

@@ -19,6 +19,8 @@ Popup {
     bottomPadding: 6
     modal: true
     dim: false
+    // It takes the keyboard while open, on its first entry.
+    focus: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     background: Rectangle {
         radius: 8
@@ -62,10 +64,17 @@ Popup {
                         font.pixelSize: Theme.fontSizes.px14
                         color: choice.modelData.danger ? Theme.colors.red600 : Theme.colors.gray800
                     }
-                    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler {
-                        gesturePolicy: TapHandler.ReleaseWithinBounds
-                        onTapped: {
+                    // The shared pressable, read as a menu's entry: the arrows
+                    // move between the entries, Return and Space choose.
+                    Clickable {
+                        id: hover
+                        anchors.fill: parent
+                        text: choice.modelData.label
+                        accessibleRole: Accessible.MenuItem
+                        checkable: !choice.modelData.danger
+                        checked: choice.modelData.checked === true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
                             root.close();
                             root.chosen(choice.modelData.value);
                         }

@@ -73,8 +73,14 @@ Popup {
                     width: 20
                     height: 20
                     path: AppAssets.closeIcon.path
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
-                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.close() }
+                    Clickable {
+                        anchors.fill: parent
+                        touchWidth: 28
+                        touchHeight: 28
+                        accessibleName: "Close"
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: root.close()
+                    }
                 }
             }
 
@@ -201,8 +207,16 @@ Popup {
                                 path: AppAssets.arrowDownIcon.path
                             }
                         }
-                        HoverHandler { id: accessHover; cursorShape: Qt.PointingHandCursor }
-                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: accessMenu.open() }
+                        Clickable {
+                            id: accessHover
+                            anchors.fill: parent
+                            text: dialogState.generalAccessLabel
+                            accessibleDescription: "General access"
+                            accessibleRole: Accessible.ButtonMenu
+                            focusRingRadius: 6
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: accessMenu.open()
+                        }
                         DesktopShareChoiceMenu {
                             id: accessMenu
                             y: accessButton.height + 4
@@ -243,8 +257,16 @@ Popup {
                                 path: AppAssets.arrowDownIcon.path
                             }
                         }
-                        HoverHandler { id: workspaceRoleHover; cursorShape: Qt.PointingHandCursor }
-                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: workspaceRoleMenu.open() }
+                        Clickable {
+                            id: workspaceRoleHover
+                            anchors.fill: parent
+                            text: dialogState.workspaceRoleLabel
+                            accessibleDescription: dialogState.organizationLabel
+                            accessibleRole: Accessible.ButtonMenu
+                            focusRingRadius: 6
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: workspaceRoleMenu.open()
+                        }
                         DesktopShareChoiceMenu {
                             id: workspaceRoleMenu
                             y: roleButton.height + 4
@@ -279,8 +301,14 @@ Popup {
                     width: 20
                     height: 20
                     path: AppAssets.chevronLeftIcon.path
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
-                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: dialogState.back() }
+                    Clickable {
+                        anchors.fill: parent
+                        touchWidth: 28
+                        touchHeight: 28
+                        accessibleName: qsTrId("label_back")
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: dialogState.back()
+                    }
                 }
                 Text {
                     anchors.centerIn: parent
@@ -326,10 +354,13 @@ Popup {
                             width: 16
                             height: 16
                             path: AppAssets.closeIcon.path
-                            HoverHandler { cursorShape: Qt.PointingHandCursor }
-                            TapHandler {
-                                gesturePolicy: TapHandler.ReleaseWithinBounds
-                                onTapped: dialogState.removePicked(picked.entryId)
+                            Clickable {
+                                anchors.fill: parent
+                                touchWidth: 24
+                                touchHeight: 24
+                                accessibleName: Tr.format(qsTrId("a11y_remove_item"), [picked.name])
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: dialogState.removePicked(picked.entryId)
                             }
                         }
                         DesktopShareAvatar {
@@ -385,8 +416,16 @@ Popup {
                                     path: AppAssets.arrowDownIcon.path
                                 }
                             }
-                            HoverHandler { id: pickedRoleHover; cursorShape: Qt.PointingHandCursor }
-                            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: pickedRoleMenu.open() }
+                            Clickable {
+                                id: pickedRoleHover
+                                anchors.fill: parent
+                                text: picked.roleLabel
+                                accessibleDescription: picked.name
+                                accessibleRole: Accessible.ButtonMenu
+                                focusRingRadius: 6
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: pickedRoleMenu.open()
+                            }
                             DesktopShareChoiceMenu {
                                 id: pickedRoleMenu
                                 y: pickedRole.height + 4
@@ -433,11 +472,13 @@ Popup {
                         size: 20
                         visible: dialogState.isSharing
                     }
-                    HoverHandler { cursorShape: dialogState.canShare ? Qt.PointingHandCursor : Qt.ArrowCursor }
-                    TapHandler {
-                        gesturePolicy: TapHandler.ReleaseWithinBounds
+                    Clickable {
+                        anchors.fill: parent
+                        text: dialogState.addMembersLabel
                         enabled: dialogState.canShare
-                        onTapped: dialogState.share()
+                        focusRingRadius: 8
+                        cursorShape: dialogState.canShare ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        onClicked: dialogState.share()
                     }
                 }
             }

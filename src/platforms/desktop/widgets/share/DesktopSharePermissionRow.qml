@@ -62,10 +62,15 @@ Column {
                 color: Theme.colors.gray500
             }
         }
-        TapHandler {
-            enabled: root.isGroupRow
-            gesturePolicy: TapHandler.ReleaseWithinBounds
-            onTapped: root.dialogState.toggleGroup(root.permissionId)
+        // A group opens to show its members, and closes again.
+        Clickable {
+            anchors.fill: parent
+            z: -1
+            visible: root.isGroupRow
+            text: root.entityName
+            accessibleDescription: root.subtitle
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.dialogState.toggleGroup(root.permissionId)
         }
         Text {
             objectName: "sharePermissionOwner"
@@ -109,10 +114,15 @@ Column {
                     path: AppAssets.arrowDownIcon.path
                 }
             }
-            HoverHandler { id: roleHover; cursorShape: Qt.PointingHandCursor }
-            TapHandler {
-                gesturePolicy: TapHandler.ReleaseWithinBounds
-                onTapped: roleMenu.open()
+            Clickable {
+                id: roleHover
+                anchors.fill: parent
+                text: root.roleLabel
+                accessibleDescription: root.entityName
+                accessibleRole: Accessible.ButtonMenu
+                focusRingRadius: 6
+                cursorShape: Qt.PointingHandCursor
+                onClicked: roleMenu.open()
             }
             DesktopShareChoiceMenu {
                 id: roleMenu

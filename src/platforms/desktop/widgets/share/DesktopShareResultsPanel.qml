@@ -101,11 +101,15 @@ Rectangle {
                     color: Theme.colors.gray700
                 }
             }
-            HoverHandler { id: hover; enabled: !result.added; cursorShape: Qt.PointingHandCursor }
-            TapHandler {
-                gesturePolicy: TapHandler.ReleaseWithinBounds
+            Clickable {
+                id: hover
+                anchors.fill: parent
+                z: -1
+                text: result.name
+                accessibleRole: Accessible.ListItem
                 enabled: !result.added
-                onTapped: root.dialogState.pick(result.entryId)
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.dialogState.pick(result.entryId)
             }
         }
     }

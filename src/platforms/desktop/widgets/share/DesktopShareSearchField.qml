@@ -27,6 +27,7 @@ Rectangle {
     TextField {
         id: field
         objectName: "shareSearchField"
+        Accessible.name: "Search member or group"
         x: 34
         width: parent.width - 66
         anchors.verticalCenter: parent.verticalCenter
@@ -44,10 +45,13 @@ Rectangle {
         height: 16
         visible: field.length > 0
         path: AppAssets.closeIcon.path
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
-        TapHandler {
-            gesturePolicy: TapHandler.ReleaseWithinBounds
-            onTapped: {
+        Clickable {
+            anchors.fill: parent
+            touchWidth: 24
+            touchHeight: 24
+            accessibleName: qsTrId("a11y_clear_text")
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
                 field.clear();
                 root.edited("");
             }

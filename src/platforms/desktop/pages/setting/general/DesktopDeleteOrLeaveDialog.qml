@@ -261,6 +261,10 @@ Popup {
             spacing: 12
             opacity: root.zone.changeOwnerStep ? 1 : 0
             visible: opacity > 0
+            // The step that comes in takes the keyboard: this one as it
+            // shows, the first once this one has gone (a closed dialog's
+            // steps take nothing).
+            onVisibleChanged: FocusTools.focusInto(ownerStep.visible ? ownerStep : mainStep)
             Behavior on opacity { NumberAnimation { duration: 180 } }
 
             Item {

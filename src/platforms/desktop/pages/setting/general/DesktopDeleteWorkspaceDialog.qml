@@ -121,6 +121,7 @@ Popup {
             TextField {
                 id: emailField
                 objectName: "deleteEmailField"
+                Accessible.name: "Enter your email"
                 width: parent.width
                 height: 36
                 leftPadding: 12

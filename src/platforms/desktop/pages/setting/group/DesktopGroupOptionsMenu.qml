@@ -50,12 +50,15 @@ Popup {
                 color: entry.tint
             }
         }
-        HoverHandler {
+        // The shared pressable, read as a menu's entry: the arrows move
+        // between the entries, Return and Space choose.
+        Clickable {
             id: hover
+            anchors.fill: parent
+            text: entry.label
+            accessibleRole: Accessible.MenuItem
             cursorShape: Qt.PointingHandCursor
-        }
-        TapHandler {
-            onTapped: {
+            onClicked: {
                 root.close();
                 entry.chosen();
             }
@@ -69,6 +72,8 @@ Popup {
     bottomPadding: 4
     modal: true
     dim: false
+    // It takes the keyboard while open, on its first entry.
+    focus: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     background: Rectangle {
         radius: 8

@@ -63,6 +63,7 @@ Column {
         TextField {
             id: line
             objectName: root.multiLine ? "" : root.fieldName
+            Accessible.name: root.label
             visible: !root.multiLine
             anchors.fill: parent
             anchors.leftMargin: 4
@@ -81,6 +82,12 @@ Column {
             TextArea {
                 id: area
                 objectName: root.multiLine ? root.fieldName : ""
+                Accessible.name: root.label
+                // Tab and Shift+Tab go on to the next stop, as from a line:
+                // a description takes no tab characters, and the keyboard
+                // would stay in it for good.
+                Keys.onTabPressed: area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: area.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                 text: root.text
                 placeholderText: root.placeholder
                 wrapMode: TextEdit.Wrap

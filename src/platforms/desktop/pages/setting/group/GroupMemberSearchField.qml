@@ -29,6 +29,7 @@ Rectangle {
     TextField {
         id: input
         objectName: "groupMemberSearchField"
+        Accessible.name: qsTrId("hint_search_members")
         anchors.left: icon.right
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter

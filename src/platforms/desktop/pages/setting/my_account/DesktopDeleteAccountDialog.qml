@@ -32,6 +32,8 @@ Popup {
     }
 
     Column {
+        // Escape cancels, as Cancel does (a click outside changes nothing).
+        Keys.onEscapePressed: root.flow.cancelReview()
         width: root.availableWidth
         spacing: 12
 
