@@ -84,48 +84,6 @@ AnswerOutcome answerInPieces(QByteArrayView bytes, const QList<qsizetype> &cuts)
     return outcome;
 }
 
-// The event of one line as the reader gives it when the whole payload is
-// parsed into a document, the way every event was read before the common
-// shape of one had a reading of its own.
-std::optional<chat::AgentSseEvent> eventOfDocument(QByteArrayView line)
-{
-    const QByteArrayView trimmed = core::trimmedUtf8(line);
-    if (!trimmed.startsWith("data:"))
-        return std::nullopt;
-    const QByteArrayView payload = core::trimmedUtf8(trimmed.sliced(5));
-    if (payload == "[DONE]")
-        return chat::AgentSseEvent{chat::AgentSseEvent::kDone, std::nullopt};
-    if (!payload.startsWith('{'))
-        return std::nullopt;
-    std::optional<json::Document> document;
-    try {
-        document = json::Document::parse(payload);
-    } catch (const json::DecodeError &) {
-        return std::nullopt;
-    }
-    const json::Value object = document->root();
-    if (!object.is_object())
-        return std::nullopt;
-    std::optional<json::Value> type;
-    std::optional<json::Value> content;
-    for (const json::Member member : object.members()) {
-        if (member.key == "type")
-            type = member.value;
-        else if (member.key == "content")
-            content = member.value;
-    }
-    chat::AgentSseEvent event;
-    if (!type || type->is_null())
-        event.type = chat::AgentSseEvent::kUnknown;
-    else if (type->is_string())
-        event.type = json::toQString(type->text());
-    else
-        return std::nullopt;
-    if (content)
-        event.content = content->toJson();
-    return event;
-}
-
 } // namespace
 
 // The first byte seeds up to four cut points; the rest is the answer.
@@ -142,7 +100,7 @@ void agentStream(QByteArrayView input)
         while (end < rest.size() && rest[end] != '\n' && rest[end] != '\r')
             ++end;
         const QByteArrayView line = rest.first(end);
-        check(chat::AgentSseEvent::parse(line) == eventOfDocument(line), "an event reads otherwise than its parsed payload");
+        check(chat::AgentSseEvent::parse(line) == chat::AgentSseEvent::parseByDocument(line), "an event reads otherwise than its parsed payload");
         rest = rest.sliced(std::min(end + 1, rest.size()));
     }
     const AnswerOutcome whole = answerInPieces(bytes, {});

@@ -155,19 +155,19 @@ std::optional<PlainEvent> plainEvent(QByteArrayView payload)
 
 } // namespace
 
-std::optional<AgentSseEvent> AgentSseEvent::parse(QByteArrayView line)
+namespace {
+
+// The payload after "data:", trimmed; none for a line that is no data line.
+std::optional<QByteArrayView> payloadOf(QByteArrayView line)
 {
     const QByteArrayView trimmed = core::trimmedUtf8(line);
     if (!trimmed.startsWith("data:"))
         return std::nullopt;
-    const QByteArrayView payload = core::trimmedUtf8(trimmed.sliced(5));
-    if (payload == "[DONE]")
-        return AgentSseEvent{kDone, std::nullopt};
-    // Cheap refusal of what cannot be an object before the parser runs.
-    if (!payload.startsWith('{'))
-        return std::nullopt;
-    if (const std::optional<PlainEvent> plain = plainEvent(payload))
-        return AgentSseEvent{typeText(plain->type), json::Json(std::string(plain->content))};
+    return core::trimmedUtf8(trimmed.sliced(5));
+}
+
+std::optional<AgentSseEvent> eventOfDocument(QByteArrayView payload)
+{
     std::optional<json::Document> document;
     try {
         document = json::Document::parse(payload);
@@ -188,7 +188,7 @@ std::optional<AgentSseEvent> AgentSseEvent::parse(QByteArrayView line)
     }
     AgentSseEvent event;
     if (!type || type->is_null())
-        event.type = kUnknown;
+        event.type = AgentSseEvent::kUnknown;
     else if (type->is_string())
         event.type = typeText(type->text());
     else
@@ -196,6 +196,37 @@ std::optional<AgentSseEvent> AgentSseEvent::parse(QByteArrayView line)
     if (content)
         event.content = content->toJson();
     return event;
+}
+
+// The end event, or what the payload's object gives: `plain` says whether
+// the common shape may be read without a document.
+std::optional<AgentSseEvent> eventOf(QByteArrayView line, bool plain)
+{
+    const std::optional<QByteArrayView> payload = payloadOf(line);
+    if (!payload)
+        return std::nullopt;
+    if (*payload == "[DONE]")
+        return AgentSseEvent{AgentSseEvent::kDone, std::nullopt};
+    // Cheap refusal of what cannot be an object before the parser runs.
+    if (!payload->startsWith('{'))
+        return std::nullopt;
+    if (plain) {
+        if (const std::optional<PlainEvent> common = plainEvent(*payload))
+            return AgentSseEvent{typeText(common->type), json::Json(std::string(common->content))};
+    }
+    return eventOfDocument(*payload);
+}
+
+} // namespace
+
+std::optional<AgentSseEvent> AgentSseEvent::parse(QByteArrayView line)
+{
+    return eventOf(line, true);
+}
+
+std::optional<AgentSseEvent> AgentSseEvent::parseByDocument(QByteArrayView line)
+{
+    return eventOf(line, false);
 }
 
 std::optional<AgentSseEvent> AgentSseEvent::parse(QStringView line)

@@ -27,6 +27,11 @@ struct AgentSseEvent {
     // none. A key given twice counts with its last value.
     static std::optional<AgentSseEvent> parse(QByteArrayView line);
     static std::optional<AgentSseEvent> parse(QStringView line);
+    // The same reading with every payload parsed into a document, as each
+    // was before the common shape (a type and a text) got a reading of its
+    // own: what `parse` must give for any line (the fuzz target holds them
+    // the same).
+    static std::optional<AgentSseEvent> parseByDocument(QByteArrayView line);
 
     bool isDone() const { return type == kDone; }
     bool operator==(const AgentSseEvent &) const = default;
