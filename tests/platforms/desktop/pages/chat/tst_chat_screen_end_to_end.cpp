@@ -11,6 +11,7 @@
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
+#include "harness/stepped_animations.h"
 #include "harness/test_registry.h"
 #include "pages/agent_answer/agent_bubble_state.h"
 #include "pages/composer/composer_state.h"
@@ -487,6 +488,75 @@ private Q_SLOTS:
         QVERIFY(f.standin().requests("PUT", QStringLiteral("/v1/conversation/:id")).isEmpty());
         QVERIFY(app.click(QStringLiteral("renameDialogCancel")));
         QTRY_VERIFY(!app.find(QStringLiteral("renameField")));
+    }
+
+    // The canvas card keeps the place it opened at while the button moves
+    // under it (the canvas panel sliding in moves the chat's header), and a
+    // tap outside it closes it without reaching what lies there.
+    void canvasCardKeepsItsPlace_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("ko") << "ko_KR";
+    }
+    void canvasCardKeepsItsPlace()
+    {
+        QFETCH(QString, locale);
+        ChatFixture f;
+        QVERIFY(f.enterChat(locale));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const auto rowOf = [&f](const QString &conversationId) -> QQuickItem * {
+            for (QQuickItem *row : testing::itemsNamed(f.root(), QStringLiteral("conversationItem"))) {
+                if (row->property("conversationId").toString() == conversationId)
+                    return row;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(rowOf(QStringLiteral("conv-101")));
+        f.click(rowOf(QStringLiteral("conv-101")));
+        QTRY_COMPARE(f.content()->conversationId(), QStringLiteral("conv-101"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *overlay = f.window().contentItem();
+        const auto canvasRows = [overlay] { return testing::itemsNamed(overlay, QStringLiteral("conversationCanvasRow")); };
+        QQuickItem *button = f.item(QStringLiteral("conversationCanvasDropdown"));
+        QVERIFY(button);
+        f.click(button);
+        QTRY_COMPARE(canvasRows().size(), 2);
+        QVERIFY(testing::waitUntilStill(f.window()));
+
+        // A canvas chosen: the panel starts to slide in, held still here,
+        // and the card is opened again over the header as it stands.
+        testing::SteppedAnimations clock;
+        auto *screen = f.item(QStringLiteral("desktopChatScreen"))->property("screenState").value<ChatScreenState *>();
+        f.click(canvasRows().constFirst());
+        QTRY_VERIFY(screen->isCanvasOpen());
+        const QRectF buttonAtOpening = button->mapRectToScene(button->boundingRect());
+        f.click(button);
+        QTRY_COMPARE(canvasRows().size(), 2);
+        QQuickItem *body = testing::firstVisible(overlay, QStringLiteral("conversationCanvasCardBody"));
+        QVERIFY(body);
+        const QRectF opened = body->mapRectToScene(body->boundingRect());
+        QCOMPARE(opened.right(), buttonAtOpening.right());
+        QCOMPARE(opened.top(), buttonAtOpening.bottom() + 4);
+
+        // The panel in: the header's button has moved, the card has not.
+        clock.step(1000);
+        testing::drainEvents();
+        const QRectF buttonNow = button->mapRectToScene(button->boundingRect());
+        QVERIFY2(qAbs(buttonNow.right() - buttonAtOpening.right()) >= 20,
+                 qPrintable(QStringLiteral("the button stayed at %1").arg(buttonNow.right())));
+        QCOMPARE(body->mapRectToScene(body->boundingRect()), opened);
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-canvas-card-kept-") + locale).isEmpty());
+
+        // A tap on the canvas panel's close button closes the card only.
+        QQuickItem *close = testing::firstVisible(f.item(QStringLiteral("chatCanvasHeader")), QStringLiteral("canvasCloseButton"));
+        QVERIFY(close);
+        f.click(close);
+        QTRY_VERIFY(!testing::firstVisible(overlay, QStringLiteral("conversationCanvasCardBody")));
+        testing::drainEvents();
+        QVERIFY(screen->isCanvasOpen());
+        f.click(close);
+        QTRY_VERIFY(!screen->isCanvasOpen());
     }
 
     // Under a conversation the composer is docked at the bottom: a toast
