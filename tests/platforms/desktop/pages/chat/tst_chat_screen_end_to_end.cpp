@@ -3,8 +3,10 @@
 // streams its agent answer to the end, and a second answer is stopped
 // halfway. Screens are grabbed mid-stream and complete in both languages.
 
+#include "core/json.h"
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
+#include "harness/answer_pieces.h"
 #include "harness/event_loop.h"
 #include "harness/fast_animations.h"
 #include "harness/locale_scope.h"
@@ -488,6 +490,46 @@ private Q_SLOTS:
         QVERIFY(f.standin().requests("PUT", QStringLiteral("/v1/conversation/:id")).isEmpty());
         QVERIFY(app.click(QStringLiteral("renameDialogCancel")));
         QTRY_VERIFY(!app.find(QStringLiteral("renameField")));
+    }
+
+    // A long paragraph of an answer reads as one paragraph while it streams
+    // and once it has ended: the words after each cut go on along the line
+    // of the words before it.
+    void longParagraphRunsOn_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("en") << "en_US" << "The leave policy gives fifteen days a year, more with each year served. ";
+        QTest::newRow("ko") << "ko_KR" << QString::fromUtf8("연차는 입사 첫해에 열다섯 날이 주어지고 근속 연수에 따라 늘어납니다. ");
+    }
+    void longParagraphRunsOn()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, sentence);
+        const QString lang = locale.left(2);
+        ChatFixture f;
+        json::Json events = json::Json::array();
+        for (int i = 0; i < 10; ++i)
+            events.push_back({{"type", "text"}, {"content", sentence.repeated(8).toStdString()}});
+        f.standin().data()[QStringLiteral("agent_scripts")]["scripts"].push_back(
+            {{"name", "long paragraph"}, {"triggers", {"one long paragraph"}}, {"events", events}});
+        f.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"holdAfter", 6}};
+        QVERIFY(f.enterChat(locale));
+        f.ask(QStringLiteral("one long paragraph"));
+        QVERIFY(f.settle([&] { return f.answers().size() == 1 && f.answers().constFirst()->displayText().size() > 1300; }));
+        QQuickItem *bubble = testing::itemsNamed(f.root(), QStringLiteral("agentChatBubble")).constLast();
+        QVERIFY(f.answers().constFirst()->answerStreaming());
+        testing::drainEvents();
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY2(testing::piecesRunningOn(bubble) >= 1, qPrintable(QString::number(testing::piecesRunningOn(bubble))));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-long-paragraph-streaming-") + lang).isEmpty());
+
+        f.standin().releaseHeldStreams();
+        QVERIFY(f.settle([&] { return f.answers().constFirst()->statusWord() == QLatin1String("complete") && !f.content()->isBusy(); }));
+        testing::drainEvents();
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY2(testing::piecesRunningOn(bubble) >= 1, qPrintable(QString::number(testing::piecesRunningOn(bubble))));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-long-paragraph-") + lang).isEmpty());
     }
 
     // The canvas card keeps the place it opened at while the button moves
