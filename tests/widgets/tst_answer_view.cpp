@@ -27,6 +27,7 @@
 #include <QQuickTextDocument>
 #include <QSignalSpy>
 #include <QTest>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -936,6 +937,29 @@ private Q_SLOTS:
         QTest::keySequence(&window.window(), QKeySequence::Copy);
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY2(paragraph.startsWith(copied) && copied.size() > read.constFirst().size() + sentence.size(), qPrintable(copied));
+    }
+
+    // A streaming answer followed at its end, whose text then loses its
+    // last pieces (a stream read again from an earlier point): the rows
+    // the view shows stay in step with the answer's blocks, so the list of
+    // rows is never rebuilt in the middle of the change.
+    void rowsStayInStepWhenAnAnswerShrinks()
+    {
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("inconsistent changes")));
+        const QString sentence = u"The leave policy gives fifteen days a year, more with each year served. "_qs;
+        const QString text = sentence.repeated(int(5 * rendering::kParagraphPieceChars / sentence.size()));
+        state->setStreaming(true);
+        for (qsizetype n = text.size() - 1200, round = 0; round < 3; ++round) {
+            for (qsizetype end = n; end < text.size(); end += 97) {
+                state->setText(text.left(end));
+                flick->setProperty("contentY", qMax<qreal>(0, flick->property("contentHeight").toReal() - flick->height()));
+                testing::drainEvents();
+            }
+        }
+        QVERIFY(!state->layout()->liveItems().isEmpty());
     }
 
     // A drag that rests near the bottom edge scrolls the list on, and the
