@@ -224,6 +224,44 @@ void BM_StreamingTickMarkdownView20KB(benchmark::State &state)
 }
 BENCHMARK(BM_StreamingTickMarkdownView20KB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// One paragraph of `size` characters without a blank line, English and
+// Korean sentences, as a model writes a long answer of prose.
+QString longParagraphOf(qsizetype size)
+{
+    QString text;
+    for (int i = 0; text.size() < size; ++i) {
+        text += i % 2 == 0 ? QStringLiteral("The leave policy gives fifteen days a year, more with each year served. ")
+                           : QStringLiteral("연차는 입사 첫해에 열다섯 날이 주어지고 근속 연수에 따라 늘어납니다. ");
+    }
+    return text;
+}
+
+// Streaming ticks at the end of one long paragraph (Arg: its length), the
+// view following the end as the chat does: what a tick lays out of the
+// paragraph it grows.
+void BM_StreamingTickLongParagraphView(benchmark::State &state)
+{
+    testing::Scene window({.size = QSize(1366, 768)});
+    QQuickItem *root = window.load(kView);
+    auto *view = root->property("answer").value<QQuickItem *>();
+    auto *answer = view->property("viewState").value<AnswerViewState *>();
+    answer->setStreaming(true);
+    // Over its last thousand characters, so that the lines the ticks start
+    // (and the scrolls they make) come as often as in a stream.
+    const QString text = longParagraphOf(state.range(0));
+    qsizetype n = text.size() - 1024;
+    answer->setText(text.left(n));
+    frame(window);
+    for (auto _ : state) {
+        n = n + 2 > text.size() ? text.size() - 1024 : n + 2;
+        answer->setText(text.left(n));
+        benchmark::DoNotOptimize(view->height());
+        root->setProperty("contentY", qMax<qreal>(0, view->height() - 768));
+        frame(window);
+    }
+}
+BENCHMARK(BM_StreamingTickLongParagraphView)->Arg(4 * 1024)->Arg(16 * 1024)->Arg(64 * 1024)->Unit(benchmark::kMillisecond);
+
 // A frame with nothing changed: what drawing the window costs by itself.
 void BM_UnchangedFrame(benchmark::State &state)
 {

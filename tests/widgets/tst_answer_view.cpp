@@ -12,6 +12,7 @@
 #include "harness/test_registry.h"
 #include "services/rendering/answer_block_builder.h"
 #include "widgets/answer/answer_block_layout.h"
+#include "widgets/answer/answer_looks.h"
 #include "widgets/answer/answer_view_state.h"
 #include "widgets/answer/badge_image_provider.h"
 #include "widgets/answer/code_highlighter.h"
@@ -26,10 +27,12 @@
 #include <QQuickTextDocument>
 #include <QSignalSpy>
 #include <QTest>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 
 #include <algorithm>
 
@@ -834,6 +837,129 @@ private Q_SLOTS:
         const QString copied = QGuiApplication::clipboard()->text();
         QVERIFY2(copied.size() > rendering::kParagraphPieceChars, qPrintable(QString::number(copied.size())));
         QVERIFY(!copied.contains(u'\n'));
+    }
+
+    // A long paragraph's pieces flow as one paragraph, while it streams and
+    // once it has ended: the words after each cut go on along the line of
+    // the words before it, every word where one unbroken paragraph of the
+    // same words would put it; no line is drawn or read twice, and a
+    // selection across the cuts copies the paragraph's words once.
+    void longParagraphRunsOnAcrossItsCuts_data()
+    {
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<bool>("streaming");
+        QTest::addColumn<QString>("shot");
+        const QString english = u"The leave policy gives fifteen days a year, more with each year served. "_qs;
+        const QString korean = u"연차는 입사 첫해에 열다섯 날이 주어지고 근속 연수에 따라 늘어납니다. "_qs;
+        QTest::newRow("English streaming") << english << true << u"en_streaming"_qs;
+        QTest::newRow("English finished") << english << false << u"en"_qs;
+        QTest::newRow("Korean streaming") << korean << true << u"ko_streaming"_qs;
+        QTest::newRow("Korean finished") << korean << false << u"ko"_qs;
+    }
+    void longParagraphRunsOnAcrossItsCuts()
+    {
+        QFETCH(QString, sentence);
+        QFETCH(bool, streaming);
+        QFETCH(QString, shot);
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
+        const QString paragraph = sentence.repeated(int(2.5 * rendering::kParagraphPieceChars / sentence.size()));
+        state->setStreaming(true);
+        state->setText(paragraph.left(paragraph.size() - 40));
+        QCoreApplication::processEvents();
+        state->setText(paragraph.trimmed());
+        state->setStreaming(streaming);
+        QTRY_VERIFY(state->layout()->liveItems().size() >= 2);
+        testing::drainEvents();
+        (void)window.window().grabWindow();
+        const auto items = state->layout()->liveItems();
+        const auto documentOf = [](QQuickItem *item) {
+            return item->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+        };
+
+        // The same words as one paragraph, in a document laid out as the
+        // pieces are.
+        QTextDocument whole;
+        QTextDocument *first = documentOf(items.at(0));
+        whole.setDefaultFont(first->defaultFont());
+        whole.setDocumentMargin(first->documentMargin());
+        whole.setTextWidth(first->textWidth());
+        QString html;
+        for (const auto &block : state->blocks()->blocks())
+            html += block.html;
+        whole.setHtml(AnswerLooks::styledHtml(html, u"paragraph"_qs, 0));
+        (void)whole.documentLayout()->documentSize();
+        const QTextLayout *lines = whole.firstBlock().layout();
+
+        qsizetype cut = 0; // where the piece's own words start in the whole
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            QTextDocument *piece = documentOf(items.at(i));
+            const int own = int(piece->property("kestrumPrefix").toString().size());
+            if (i > 0) {
+                // The first word after the cut stands where the whole puts it,
+                // on the line of the words before the cut.
+                QRectF at;
+                QMetaObject::invokeMethod(items.at(i), "positionToRectangle", Q_RETURN_ARG(QRectF, at), Q_ARG(int, own));
+                const QPointF inAnswer = answer->mapFromItem(items.at(i), at.topLeft());
+                const QTextLine line = lines->lineForTextPosition(int(cut));
+                QVERIFY(line.isValid());
+                QVERIFY2(qAbs(inAnswer.x() - line.cursorToX(int(cut))) < 1 && qAbs(inAnswer.y() - line.y()) < 1,
+                         qPrintable(QStringLiteral("piece %1 starts at %2,%3; one paragraph has it at %4,%5")
+                                        .arg(i).arg(inAnswer.x()).arg(inAnswer.y())
+                                        .arg(line.cursorToX(int(cut))).arg(line.y())));
+                QVERIFY2(line.textStart() < cut, "the cut starts a line");
+                QVERIFY(own > 0);
+                // The piece before it hides the line this one draws.
+                QCOMPARE(items.at(i)->y(), items.at(i - 1)->y() + items.at(i - 1)->height());
+            }
+            cut += piece->characterCount() - 1 - own;
+        }
+        QVERIFY(cut <= whole.characterCount() - 1);
+        testing::grabScreenshot(window.window(), u"answer_view_long_paragraph_runs_on_"_qs + shot);
+
+        // A screen reader reads each word once, in order.
+        QStringList read;
+        for (QQuickItem *item : items) {
+            QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(item);
+            QVERIFY(reading);
+            read << reading->text(QAccessible::Name).trimmed();
+        }
+        const QString heard = read.join(u' ');
+        QVERIFY2(paragraph.startsWith(heard) && heard.size() > read.constFirst().size() + sentence.size(), qPrintable(heard));
+
+        // A drag from the first word into the second piece's own lines
+        // copies the paragraph's words up to there, each once.
+        const QPoint press = items.at(0)->mapToScene(QPointF(1, 4)).toPoint();
+        const QPointF second = items.at(1)->mapToScene(QPointF(items.at(1)->width() - 2, items.at(1)->height() - 4));
+        const QPoint end(int(second.x()), int(std::min<qreal>(second.y(), 740)));
+        dragSelect(window.window(), press, end);
+        QTest::keySequence(&window.window(), QKeySequence::Copy);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(paragraph.startsWith(copied) && copied.size() > read.constFirst().size() + sentence.size(), qPrintable(copied));
+    }
+
+    // A streaming answer followed at its end, whose text then loses its
+    // last pieces (a stream read again from an earlier point): the rows
+    // the view shows stay in step with the answer's blocks, so the list of
+    // rows is never rebuilt in the middle of the change.
+    void rowsStayInStepWhenAnAnswerShrinks()
+    {
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("inconsistent changes")));
+        const QString sentence = u"The leave policy gives fifteen days a year, more with each year served. "_qs;
+        const QString text = sentence.repeated(int(5 * rendering::kParagraphPieceChars / sentence.size()));
+        state->setStreaming(true);
+        for (qsizetype n = text.size() - 1200, round = 0; round < 3; ++round) {
+            for (qsizetype end = n; end < text.size(); end += 97) {
+                state->setText(text.left(end));
+                flick->setProperty("contentY", qMax<qreal>(0, flick->property("contentHeight").toReal() - flick->height()));
+                testing::drainEvents();
+            }
+        }
+        QVERIFY(!state->layout()->liveItems().isEmpty());
     }
 
     // A drag that rests near the bottom edge scrolls the list on, and the

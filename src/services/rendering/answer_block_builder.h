@@ -16,10 +16,11 @@
 //   text. Whether a picture block loads, waits for a click or never loads is
 //   the view's PictureSourcePolicy's to say;
 // - a long paragraph as several blocks, each of about kParagraphPieceChars
-//   and after the first one `continued`: a view lays them out one under the
-//   other without a gap, and while the paragraph grows only its last piece
-//   changes, so a tick of a long answer lays out what it adds. Where a piece
-//   ends follows from the text before it alone.
+//   and after the first one `continued`: a view shows them as one paragraph
+//   (each piece's words running on from the last line of the one before),
+//   and while the paragraph grows only its last piece changes, so a tick of
+//   a long answer lays out what it adds. Where a piece ends follows from
+//   the text before it alone.
 
 #include "services/rendering/answer_block.h"
 

@@ -22,7 +22,15 @@ TextEdit {
     // name, put in with its words (AnswerLooks.restyle).
     readonly property var reading: root.kind === "list" && root.viewState && root.length > 0
                                    ? root.viewState.readingOf(root.textDocument) : null
-    readonly property var badges: root.viewState && root.length > 0 ? root.viewState.badgesOf(root.textDocument) : null
+    readonly property var badges: root.viewState && root.length > 0 ? root.viewState.badgesOf(root.textDocument, root.shownLength) : null
+    // A piece of a long paragraph whose words the next piece goes on from
+    // hands its last line to that one, which draws it first (the layout
+    // sets both): this one is shown, read and selected without it.
+    property real hiddenHeight: 0
+    // Where the hidden last line starts; -1 while all is shown.
+    property int shownLength: -1
+    height: root.implicitHeight - root.hiddenHeight
+    clip: root.hiddenHeight > 0
 
     objectName: "answerText"
     Accessible.role: root.kind === "heading" ? Accessible.Heading : (root.kind === "list" ? Accessible.List : Accessible.StaticText)

@@ -7,10 +7,17 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickTextDocument>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace kestrum {
 
@@ -96,7 +103,23 @@ AnswerBlockLayout::AnswerBlockLayout(rendering::AnswerBlockModel *blocks, QObjec
     connect(blocks, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &from, const QModelIndex &to) { restyleRows(from.row(), to.row()); });
     connect(blocks, &QAbstractItemModel::modelReset, this, [this] { blocksChanged(0); });
+    // Between a change's start and the proxy's own handling of its end the
+    // filter is not run again (the answer's new height moves the list, which
+    // asks for it): the proxy's mapping would no longer match the rows the
+    // change speaks of. It runs once the proxy has taken the change.
+    const auto holdFilter = [this] { m_holdFilter = true; };
+    connect(blocks, &QAbstractItemModel::rowsAboutToBeInserted, this, holdFilter);
+    connect(blocks, &QAbstractItemModel::rowsAboutToBeRemoved, this, holdFilter);
+    connect(blocks, &QAbstractItemModel::modelAboutToBeReset, this, holdFilter);
     setSourceModel(blocks);
+    const auto releaseFilter = [this] {
+        m_holdFilter = false;
+        if (std::exchange(m_filterHeld, false))
+            refilter();
+    };
+    connect(blocks, &QAbstractItemModel::rowsInserted, this, releaseFilter);
+    connect(blocks, &QAbstractItemModel::rowsRemoved, this, releaseFilter);
+    connect(blocks, &QAbstractItemModel::modelReset, this, releaseFilter);
 }
 
 void AnswerBlockLayout::blocksChanged(qsizetype row)
@@ -252,6 +275,8 @@ void AnswerBlockLayout::slotAdded(int, QQuickItem *slot)
     if (block) {
         // Its words and style once, for the new row, not at each property.
         block->setProperty("styled", false);
+        block->setProperty("hiddenHeight", 0);
+        block->setProperty("shownLength", -1);
         block->setProperty("kind", kind);
         block->setProperty("level", level);
         block->setProperty("row", row);
@@ -294,6 +319,8 @@ void AnswerBlockLayout::returnTextBlock(QQuickItem *block)
         m_items[row].clear();
     Q_EMIT textBlockReturned(block);
     QMetaObject::invokeMethod(block, "deselect");
+    block->setProperty("hiddenHeight", 0);
+    block->setProperty("shownLength", -1);
     block->setFocus(false);
     block->setParentItem(nullptr);
     if (m_spareBlocks.size() < kSpareBlocks)
@@ -352,6 +379,99 @@ bool AnswerBlockLayout::continuesRow(const QQuickItem *item) const
     return false;
 }
 
+QTextDocumentFragment AnswerBlockLayout::prefixOf(int row) const
+{
+    updatePrefix(row);
+    return row > 0 && row < m_rows.size() ? m_rows.at(row).prefix : QTextDocumentFragment();
+}
+
+const QString &AnswerBlockLayout::updatePrefix(int row) const
+{
+    static const QString kNone;
+    const QList<AnswerBlock> &blocks = m_blocks->blocks();
+    if (row <= 0 || row >= blocks.size() || row >= m_rows.size() || !blocks.at(row).continued)
+        return kNone;
+    Row &r = m_rows[row];
+    QQuickItem *before = itemAt(row - 1);
+    auto *quick = before && before->objectName() == u"answerText"
+        ? before->property("textDocument").value<QQuickTextDocument *>()
+        : nullptr;
+    // While the piece before is not shown, the line it had when it was.
+    const QTextDocument *document = quick ? quick->textDocument() : nullptr;
+    if (!document)
+        return r.prefixText;
+    if (r.prefixFrom != document || r.prefixRevision != document->revision() || r.prefixWidth != document->textWidth()) {
+        const LastLine line = lastLineOf(before);
+        r.prefix = line.words;
+        r.prefixText = line.words.toPlainText();
+        r.prefixFrom = document;
+        r.prefixRevision = document->revision();
+        r.prefixWidth = document->textWidth();
+    }
+    return r.prefixText;
+}
+
+AnswerBlockLayout::LastLine AnswerBlockLayout::lastLineOf(QQuickItem *text, bool withWords)
+{
+    LastLine out;
+    auto *quick = text ? text->property("textDocument").value<QQuickTextDocument *>() : nullptr;
+    QTextDocument *document = quick ? quick->textDocument() : nullptr;
+    if (!document || document->isEmpty())
+        return out;
+    const QTextBlock block = document->lastBlock();
+    // Laid out first, where it is not yet.
+    const QRectF rect = document->documentLayout()->blockBoundingRect(block);
+    const QTextLayout *layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return out;
+    const QTextLine line = layout->lineAt(layout->lineCount() - 1);
+    out.start = block.position() + line.textStart();
+    out.top = rect.top() + line.y();
+    if (!withWords)
+        return out;
+    QTextCursor cursor(document);
+    cursor.setPosition(out.start);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    out.words = cursor.selection();
+    return out;
+}
+
+void AnswerBlockLayout::joinPieces()
+{
+    const QList<AnswerBlock> &blocks = m_blocks->blocks();
+    const auto isText = [](const QQuickItem *item) { return item && item->objectName() == u"answerText"; };
+    const auto prefixOfItem = [](const QQuickItem *item) {
+        auto *quick = item->property("textDocument").value<QQuickTextDocument *>();
+        return quick && quick->textDocument() ? quick->textDocument()->property(AnswerLooks::kPrefixProperty).toString()
+                                              : QString();
+    };
+    const qsizetype rows = std::min(m_items.size(), blocks.size());
+    // In order: a piece's last line is taken once the piece has its own
+    // first line from the one before.
+    for (qsizetype row = 1; row < rows; ++row) {
+        QQuickItem *item = m_items.at(row);
+        if (!isText(item) || !blocks.at(row).continued || !item->property("styled").toBool())
+            continue;
+        if (updatePrefix(int(row)) != prefixOfItem(item))
+            AnswerLooks::restyle(item);
+    }
+    for (qsizetype row = 0; row < rows; ++row) {
+        QQuickItem *item = m_items.at(row);
+        if (!isText(item))
+            continue;
+        QQuickItem *next = row + 1 < rows ? m_items.at(row + 1).data() : nullptr;
+        const bool handsOn = isText(next) && blocks.at(row + 1).continued && !prefixOfItem(next).isEmpty();
+        const LastLine line = handsOn ? lastLineOf(item, false) : LastLine();
+        const int shown = line.start > 0 ? line.start : -1;
+        const qreal hidden = line.start > 0 ? std::max<qreal>(0, item->implicitHeight() - line.top) : 0;
+        if (item->property("shownLength").toInt() == shown && item->property("hiddenHeight").toReal() == hidden)
+            continue;
+        item->setProperty("hiddenHeight", hidden);
+        item->setProperty("shownLength", shown);
+        AnswerLooks::name(item);
+    }
+}
+
 bool AnswerBlockLayout::measure(int row)
 {
     QQuickItem *item = itemAt(row);
@@ -384,6 +504,7 @@ void AnswerBlockLayout::settle()
 {
     m_settleQueued = false;
     refreshGeometry();
+    joinPieces();
     for (int row = 0; row < m_items.size(); ++row)
         measure(row);
     refreshGeometry();
@@ -492,6 +613,10 @@ void AnswerBlockLayout::setWidth(qreal width)
 
 void AnswerBlockLayout::refilter()
 {
+    if (m_holdFilter) {
+        m_filterHeld = true;
+        return;
+    }
     refreshGeometry();
     int first = 0;
     int last = -1;

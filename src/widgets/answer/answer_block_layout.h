@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointer>
 #include <QSortFilterProxyModel>
+#include <QTextDocumentFragment>
 #include <qqmlintegration.h>
 
 class QQmlComponent;
@@ -67,6 +68,13 @@ public:
     // Whether the item of a row goes on from the row before it (a piece of
     // a long paragraph after its first).
     bool continuesRow(const QQuickItem *item) const;
+    // The words a piece of a long paragraph after its first starts with:
+    // the last line of the piece before it, which that piece then hides
+    // (it draws, reads and selects only what is above that line). The
+    // piece's own words run on from that line's end, as in the whole
+    // paragraph, and wrap as the whole paragraph's do. Empty for another
+    // row, or while the piece before has never been shown.
+    QTextDocumentFragment prefixOf(int row) const;
 
     // The text blocks (paragraphs, headings and lists) of the rows the
     // repeater makes an "answerTextSlot" for: each made from `component`,
@@ -124,7 +132,29 @@ private:
         bool passed = false;
         // Its height as the layout counts it: measured once it is.
         qreal height() const { return measured >= 0 ? measured : estimate; }
+        // A piece of a long paragraph: the last line of the piece before,
+        // as it was last shown, and of which state of that piece's document
+        // (taken again only once the document or its width changed).
+        QTextDocumentFragment prefix;
+        QString prefixText;
+        const void *prefixFrom = nullptr;
+        int prefixRevision = -1;
+        qreal prefixWidth = -1;
     };
+
+    // The last line of a text block's words: where it starts in the
+    // document and how far down, and its words with their formats.
+    struct LastLine {
+        int start = -1;
+        qreal top = 0;
+        QTextDocumentFragment words;
+    };
+    static LastLine lastLineOf(QQuickItem *text, bool withWords = true);
+    // The prefix of `row` brought up to date with the row before; its words.
+    const QString &updatePrefix(int row) const;
+    // Gives each shown piece of a long paragraph the last line of the shown
+    // piece before it, and that one hides it.
+    void joinPieces();
 
     // The rows from `row` on changed: their tops are worked out again.
     void blocksChanged(qsizetype row);
@@ -167,6 +197,10 @@ private:
     qreal m_lastHeight = -1;
     qreal m_pendingShift = 0;
     bool m_settleQueued = false;
+    // A change of the rows is under way (refilter waits for its end), and
+    // a refilter waited.
+    bool m_holdFilter = false;
+    bool m_filterHeld = false;
     QPointer<QQmlComponent> m_textBlock;
     QPointer<QQuickItem> m_repeater;
     QHash<QQuickItem *, QPointer<QQuickItem>> m_lent; // slot -> its text block

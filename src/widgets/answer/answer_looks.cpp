@@ -9,6 +9,8 @@
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -77,22 +79,53 @@ void AnswerLooks::restyle(QQuickItem *block)
     block->setProperty("font", style.font());
     block->setProperty("color", style.color);
     block->setProperty("selectedTextColor", style.color);
-    const QString html = view->layout() ? view->layout()->htmlOf(block->property("row").toInt()) : QString();
+    const int row = block->property("row").toInt();
+    AnswerBlockLayout *layout = view->layout();
+    const QString html = layout ? layout->htmlOf(row) : QString();
     const QString styled = styledHtml(html, kind, level, view->sheet(), view->userMessage());
     auto *document = block->property("textDocument").value<QQuickTextDocument *>();
     // Into the document itself: the block's text setter would first write
     // out the whole document as html, to compare it with the new words.
-    if (QTextDocument *text = document ? document->textDocument() : nullptr)
+    if (QTextDocument *text = document ? document->textDocument() : nullptr) {
         text->setHtml(styled);
-    else
+        // A piece of a long paragraph starts with the last line of the piece
+        // before it, so its words run on from that line's end and wrap as
+        // the whole paragraph's do.
+        const QTextDocumentFragment prefix = layout ? layout->prefixOf(row) : QTextDocumentFragment();
+        const QString prefixText = prefix.toPlainText();
+        if (!prefixText.isEmpty()) {
+            // (Put at a block's start, the words would take the format of
+            // the block they were cut from: the block keeps its own.)
+            QTextCursor cursor(text);
+            const QTextBlockFormat format = cursor.blockFormat();
+            cursor.beginEditBlock();
+            cursor.insertFragment(prefix);
+            cursor.setPosition(0);
+            cursor.setBlockFormat(format);
+            cursor.endEditBlock();
+        }
+        text->setProperty(kPrefixProperty, prefixText);
+    } else {
         block->setProperty("text", styled);
+    }
+    name(block);
+}
+
+void AnswerLooks::name(QQuickItem *block)
+{
+    const auto *view = qobject_cast<const AnswerViewState *>(block ? block->property("viewState").value<QObject *>() : nullptr);
+    auto *document = block ? block->property("textDocument").value<QQuickTextDocument *>() : nullptr;
+    if (!view || !document)
+        return;
     // A list's items are read one by one, so the list itself has no name.
-    const bool named = kind != u"list" && document && document->textDocument() && !document->textDocument()->isEmpty();
+    const bool named = block->property("kind").toString() != u"list" && document->textDocument()
+        && !document->textDocument()->isEmpty();
+    const QVariant shown = block->property("shownLength");
     // The block's Accessible attached object (its role is set in QML, so it
     // is there), a child of the block.
     for (QObject *child : block->children()) {
         if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0) {
-            child->setProperty("name", named ? view->readingNameOf(document) : QString());
+            child->setProperty("name", named ? view->readingNameOf(document, shown.isValid() ? shown.toInt() : -1) : QString());
             break;
         }
     }

@@ -43,6 +43,11 @@ public:
     // here, so that the words of a streaming answer never pass through the
     // script engine (each pass left a copy of them for its collector).
     Q_INVOKABLE static void restyle(QQuickItem *block);
+    // Names a text block for screen readers by the words it shows.
+    static void name(QQuickItem *block);
+    // The words a piece of a long paragraph was given ahead of its own (the
+    // last line of the piece before it), kept on its document.
+    static constexpr char kPrefixProperty[] = "kestrumPrefix";
     // A text block made: its document readied (prepareDocument) at the
     // block's width, its words and style put in (restyle), and the document
     // given to its view.

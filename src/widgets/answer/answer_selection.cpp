@@ -8,6 +8,7 @@
 #include <QQuickTextDocument>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestrum {
@@ -39,6 +40,14 @@ void deselect(QQuickItem *text)
 int textLength(QQuickItem *text)
 {
     return text->property("length").toInt();
+}
+
+// The length of what a block shows: a piece of a long paragraph that hands
+// its last line to the next piece (which selects it) ends before it.
+int shownLength(QQuickItem *text)
+{
+    const int shown = text->property("shownLength").toInt();
+    return shown >= 0 ? std::min(shown, textLength(text)) : textLength(text);
 }
 
 } // namespace
@@ -136,7 +145,7 @@ void AnswerSelection::apply()
         QQuickItem *text = textItemOf(m_layout->itemAt(row));
         if (!text || text == pressed)
             continue;
-        const int length = textLength(text);
+        const int length = shownLength(text);
         if (row != to) {
             select(text, 0, length);
         } else {
@@ -144,7 +153,7 @@ void AnswerSelection::apply()
             if (to > from)
                 select(text, 0, at);
             else
-                select(text, at, length);
+                select(text, std::min(at, length), length);
         }
         now << text;
     }
@@ -157,7 +166,7 @@ void AnswerSelection::apply()
         // The pressed block: from where the press was to its end (or start).
         const int anchor = positionAt(pressed, pressed->mapFromItem(m_layout->itemAt(from)->parentItem(), press));
         if (to > from)
-            select(pressed, anchor, textLength(pressed), false);
+            select(pressed, std::min(anchor, shownLength(pressed)), shownLength(pressed), false);
         else
             select(pressed, 0, anchor, false);
     }

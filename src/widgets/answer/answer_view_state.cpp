@@ -24,6 +24,8 @@
 #include <QTextCursor>
 #include <QTextFragment>
 
+#include <algorithm>
+
 namespace kestrum {
 
 AnswerViewState::AnswerViewState(QObject *parent)
@@ -297,22 +299,25 @@ QVariantList AnswerViewState::readingOf(QQuickTextDocument *document) const
     return out;
 }
 
-QString AnswerViewState::readingNameOf(QQuickTextDocument *document) const
+QString AnswerViewState::readingNameOf(QQuickTextDocument *document, int end) const
 {
     QStringList lines;
     if (!document || !document->textDocument())
         return {};
     const QTextDocument &text = *document->textDocument();
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        if (end >= 0 && block.position() >= end)
+            break;
+        const int blockEnd = block.position() + block.length() - 1;
         const QString words
-            = rendering::selectionText(text, block.position(), block.position() + block.length() - 1).trimmed();
+            = rendering::selectionText(text, block.position(), end >= 0 ? std::min(end, blockEnd) : blockEnd).trimmed();
         if (!words.isEmpty())
             lines.append(words);
     }
     return lines.join(QLatin1Char('\n'));
 }
 
-QVariantList AnswerViewState::badgesOf(QQuickTextDocument *document) const
+QVariantList AnswerViewState::badgesOf(QQuickTextDocument *document, int end) const
 {
     QVariantList out;
     if (!document || !document->textDocument())
@@ -320,6 +325,8 @@ QVariantList AnswerViewState::badgesOf(QQuickTextDocument *document) const
     for (QTextBlock block = document->textDocument()->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
+            if (end >= 0 && fragment.position() >= end)
+                return out;
             const QTextCharFormat format = fragment.charFormat();
             const QString link = format.anchorHref();
             if (!format.isImageFormat() || !link.startsWith(u"citation:"))

@@ -110,11 +110,13 @@ public:
     // The same paragraphs as one name, a line each: what a screen reader
     // reads of a paragraph or heading block, made here so that the block's
     // words go to the engine once.
-    Q_INVOKABLE QString readingNameOf(QQuickTextDocument *document) const;
+    // Only the words before `end` when it is not -1 (a piece of a long
+    // paragraph that hands its last line to the next piece).
+    Q_INVOKABLE QString readingNameOf(QQuickTextDocument *document, int end = -1) const;
     // The badges of a text block as {link, name, start}: the link a press
     // activates and the name a screen reader says (the chip's label, else
-    // the citation's number).
-    Q_INVOKABLE QVariantList badgesOf(QQuickTextDocument *document) const;
+    // the citation's number); those before `end` when it is not -1.
+    Q_INVOKABLE QVariantList badgesOf(QQuickTextDocument *document, int end = -1) const;
     Q_INVOKABLE void copyAll();
     Q_INVOKABLE void copyPlain(const QString &text);
 

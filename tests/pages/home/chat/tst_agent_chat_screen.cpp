@@ -6,6 +6,7 @@
 // kind is grabbed in English and Korean.
 
 #include "generated/l10n.h"
+#include "harness/answer_pieces.h"
 #include "harness/event_loop.h"
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
@@ -393,6 +394,43 @@ private Q_SLOTS:
         QVERIFY(f.answer(0)->filenameCard()->locked());
         QTRY_VERIFY(f.inAnswer(1, QStringLiteral("resolvedSourceChip")));
         QVERIFY(f.grab(QStringLiteral("phone-agent-filename-confirmed-") + lang));
+    }
+
+    // A long paragraph of an answer reads as one paragraph while it streams
+    // and once it has ended: the words after each cut go on along the line
+    // of the words before it.
+    void longParagraphRunsOn_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("en") << "en_US" << "The leave policy gives fifteen days a year, more with each year served. ";
+        QTest::newRow("ko") << "ko_KR" << QString::fromUtf8("연차는 입사 첫해에 열다섯 날이 주어지고 근속 연수에 따라 늘어납니다. ");
+    }
+    void longParagraphRunsOn()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, sentence);
+        const QString lang = locale.left(2);
+        PhoneChat f(locale);
+        json::Json events = json::Json::array();
+        for (int i = 0; i < 10; ++i)
+            events.push_back({{"type", "text"}, {"content", sentence.repeated(8).toStdString()}});
+        f.standin().data()[QStringLiteral("agent_scripts")]["scripts"].push_back(
+            {{"name", "long paragraph"}, {"triggers", {"one long paragraph"}}, {"events", events}});
+        f.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"holdAfter", 6}};
+        QVERIFY(f.ask(QStringLiteral("one long paragraph")));
+        QVERIFY(f.settle([&] { return f.answer(0) && f.answer(0)->displayText().size() > 1300; }));
+        QVERIFY(f.answer(0)->answerStreaming());
+        testing::drainEvents();
+        QVERIFY(f.grab(QStringLiteral("phone-agent-long-paragraph-streaming-") + lang));
+        QQuickItem *bubble = f.answerBubbles().constFirst();
+        QVERIFY2(testing::piecesRunningOn(bubble) >= 1, qPrintable(QString::number(testing::piecesRunningOn(bubble))));
+
+        f.standin().releaseHeldStreams();
+        QVERIFY(f.settle([&] { return f.answer(0)->statusWord() == QLatin1String("complete") && !f.content()->isBusy(); }));
+        testing::drainEvents();
+        QVERIFY(f.grab(QStringLiteral("phone-agent-long-paragraph-") + lang));
+        QVERIFY2(testing::piecesRunningOn(bubble) >= 1, qPrintable(QString::number(testing::piecesRunningOn(bubble))));
     }
 
     // Every block kind of one answer, each brought into view and grabbed;

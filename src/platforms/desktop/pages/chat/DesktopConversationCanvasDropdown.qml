@@ -5,7 +5,9 @@ import Kestrum
 
 // The canvas button of the chat header: a tap opens a card under it that
 // lists the canvases of the conversation, loaded afresh at every opening;
-// choosing one opens it beside the chat. A tap outside the card closes it.
+// choosing one opens it beside the chat. A tap outside the card (the button
+// too) closes it and goes no further. The card keeps the place it opened
+// at: it does not follow the button while it is open.
 Rectangle {
     id: root
     objectName: "conversationCanvasDropdown"
@@ -37,6 +39,9 @@ Rectangle {
             if (card.opened) {
                 card.close();
             } else if (root.contentState.listCanvases(root.conversationId)) {
+                const corner = root.mapToItem(card.parent, 0, 0);
+                card.openedTop = corner.y + root.height + 4;
+                card.openedRight = card.parent.width - corner.x - root.width;
                 card.open();
             }
         }
@@ -45,11 +50,20 @@ Rectangle {
     Popup {
         id: card
         objectName: "conversationCanvasCard"
-        x: root.width - card.width
-        y: root.height + 4
+        // Placed in the window once, as it opens: its top 4 px under the
+        // button, its right edge in line with the button's (the room to the
+        // window's right edge is kept).
+        property real openedTop: 0
+        property real openedRight: 0
+        parent: Overlay.overlay
+        x: card.parent.width - card.openedRight - card.width
+        y: card.openedTop
         width: 240
         padding: 0
-        closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnEscape
+        // A layer without a dim under the card takes the taps outside it.
+        modal: true
+        dim: false
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         // The card takes the keyboard: Tab goes along its canvases, Escape
         // closes it and the button has the keyboard again.
         focus: true

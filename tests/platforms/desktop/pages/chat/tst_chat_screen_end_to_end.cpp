@@ -3,14 +3,17 @@
 // streams its agent answer to the end, and a second answer is stopped
 // halfway. Screens are grabbed mid-stream and complete in both languages.
 
+#include "core/json.h"
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
+#include "harness/answer_pieces.h"
 #include "harness/event_loop.h"
 #include "harness/fast_animations.h"
 #include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
+#include "harness/stepped_animations.h"
 #include "harness/test_registry.h"
 #include "pages/agent_answer/agent_bubble_state.h"
 #include "pages/composer/composer_state.h"
@@ -487,6 +490,115 @@ private Q_SLOTS:
         QVERIFY(f.standin().requests("PUT", QStringLiteral("/v1/conversation/:id")).isEmpty());
         QVERIFY(app.click(QStringLiteral("renameDialogCancel")));
         QTRY_VERIFY(!app.find(QStringLiteral("renameField")));
+    }
+
+    // A long paragraph of an answer reads as one paragraph while it streams
+    // and once it has ended: the words after each cut go on along the line
+    // of the words before it.
+    void longParagraphRunsOn_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("en") << "en_US" << "The leave policy gives fifteen days a year, more with each year served. ";
+        QTest::newRow("ko") << "ko_KR" << QString::fromUtf8("연차는 입사 첫해에 열다섯 날이 주어지고 근속 연수에 따라 늘어납니다. ");
+    }
+    void longParagraphRunsOn()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, sentence);
+        const QString lang = locale.left(2);
+        ChatFixture f;
+        json::Json events = json::Json::array();
+        for (int i = 0; i < 10; ++i)
+            events.push_back({{"type", "text"}, {"content", sentence.repeated(8).toStdString()}});
+        f.standin().data()[QStringLiteral("agent_scripts")]["scripts"].push_back(
+            {{"name", "long paragraph"}, {"triggers", {"one long paragraph"}}, {"events", events}});
+        f.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"holdAfter", 6}};
+        QVERIFY(f.enterChat(locale));
+        f.ask(QStringLiteral("one long paragraph"));
+        QVERIFY(f.settle([&] { return f.answers().size() == 1 && f.answers().constFirst()->displayText().size() > 1300; }));
+        QQuickItem *bubble = testing::itemsNamed(f.root(), QStringLiteral("agentChatBubble")).constLast();
+        QVERIFY(f.answers().constFirst()->answerStreaming());
+        testing::drainEvents();
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY2(testing::piecesRunningOn(bubble) >= 1, qPrintable(QString::number(testing::piecesRunningOn(bubble))));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-long-paragraph-streaming-") + lang).isEmpty());
+
+        f.standin().releaseHeldStreams();
+        QVERIFY(f.settle([&] { return f.answers().constFirst()->statusWord() == QLatin1String("complete") && !f.content()->isBusy(); }));
+        testing::drainEvents();
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY2(testing::piecesRunningOn(bubble) >= 1, qPrintable(QString::number(testing::piecesRunningOn(bubble))));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-long-paragraph-") + lang).isEmpty());
+    }
+
+    // The canvas card keeps the place it opened at while the button moves
+    // under it (the canvas panel sliding in moves the chat's header), and a
+    // tap outside it closes it without reaching what lies there.
+    void canvasCardKeepsItsPlace_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("ko") << "ko_KR";
+    }
+    void canvasCardKeepsItsPlace()
+    {
+        QFETCH(QString, locale);
+        ChatFixture f;
+        QVERIFY(f.enterChat(locale));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const auto rowOf = [&f](const QString &conversationId) -> QQuickItem * {
+            for (QQuickItem *row : testing::itemsNamed(f.root(), QStringLiteral("conversationItem"))) {
+                if (row->property("conversationId").toString() == conversationId)
+                    return row;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(rowOf(QStringLiteral("conv-101")));
+        f.click(rowOf(QStringLiteral("conv-101")));
+        QTRY_COMPARE(f.content()->conversationId(), QStringLiteral("conv-101"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *overlay = f.window().contentItem();
+        const auto canvasRows = [overlay] { return testing::itemsNamed(overlay, QStringLiteral("conversationCanvasRow")); };
+        QQuickItem *button = f.item(QStringLiteral("conversationCanvasDropdown"));
+        QVERIFY(button);
+        f.click(button);
+        QTRY_COMPARE(canvasRows().size(), 2);
+        QVERIFY(testing::waitUntilStill(f.window()));
+
+        // A canvas chosen: the panel starts to slide in, held still here,
+        // and the card is opened again over the header as it stands.
+        testing::SteppedAnimations clock;
+        auto *screen = f.item(QStringLiteral("desktopChatScreen"))->property("screenState").value<ChatScreenState *>();
+        f.click(canvasRows().constFirst());
+        QTRY_VERIFY(screen->isCanvasOpen());
+        const QRectF buttonAtOpening = button->mapRectToScene(button->boundingRect());
+        f.click(button);
+        QTRY_COMPARE(canvasRows().size(), 2);
+        QQuickItem *body = testing::firstVisible(overlay, QStringLiteral("conversationCanvasCardBody"));
+        QVERIFY(body);
+        const QRectF opened = body->mapRectToScene(body->boundingRect());
+        QCOMPARE(opened.right(), buttonAtOpening.right());
+        QCOMPARE(opened.top(), buttonAtOpening.bottom() + 4);
+
+        // The panel in: the header's button has moved, the card has not.
+        clock.step(1000);
+        testing::drainEvents();
+        const QRectF buttonNow = button->mapRectToScene(button->boundingRect());
+        QVERIFY2(qAbs(buttonNow.right() - buttonAtOpening.right()) >= 20,
+                 qPrintable(QStringLiteral("the button stayed at %1").arg(buttonNow.right())));
+        QCOMPARE(body->mapRectToScene(body->boundingRect()), opened);
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-canvas-card-kept-") + locale).isEmpty());
+
+        // A tap on the canvas panel's close button closes the card only.
+        QQuickItem *close = testing::firstVisible(f.item(QStringLiteral("chatCanvasHeader")), QStringLiteral("canvasCloseButton"));
+        QVERIFY(close);
+        f.click(close);
+        QTRY_VERIFY(!testing::firstVisible(overlay, QStringLiteral("conversationCanvasCardBody")));
+        testing::drainEvents();
+        QVERIFY(screen->isCanvasOpen());
+        f.click(close);
+        QTRY_VERIFY(!screen->isCanvasOpen());
     }
 
     // Under a conversation the composer is docked at the bottom: a toast

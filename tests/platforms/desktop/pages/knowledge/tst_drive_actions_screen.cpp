@@ -571,6 +571,22 @@ private Q_SLOTS:
             return dimmed.lightness() < bright.lightness() - 10;
         }, 5000);
         QVERIFY2(covered, qPrintable(QStringLiteral("%1 under the dim, %2 without").arg(dimmed.name(), bright.name())));
+        // By the item tree too, as any renderer stacks it: the dialog and its
+        // dim lie in the window's overlay, the panel in the same window and
+        // outside the overlay, on a branch stacked below it.
+        QQuickItem *dialogLayer = f.find(panelName);
+        while (dialogLayer && qstrcmp(dialogLayer->metaObject()->className(), "QQuickOverlay") != 0)
+            dialogLayer = dialogLayer->parentItem();
+        QVERIFY(dialogLayer);
+        QCOMPARE(panel->window(), dialogLayer->window());
+        QVERIFY(!dialogLayer->isAncestorOf(panel));
+        QQuickItem *branch = panel;
+        while (branch && branch->parentItem() != dialogLayer->parentItem())
+            branch = branch->parentItem();
+        QVERIFY(branch);
+        const QList<QQuickItem *> stacked = dialogLayer->parentItem()->childItems();
+        QVERIFY(branch->z() < dialogLayer->z()
+                || (branch->z() == dialogLayer->z() && stacked.indexOf(branch) < stacked.indexOf(dialogLayer)));
 
         ToastHelper &toasts = f.container().get<ToastHelper>();
         toasts.showSuccess(QStringLiteral("Link copied"));
