@@ -7,6 +7,7 @@
 #include <QMetaMethod>
 #include <QQmlListReference>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTimer>
 
 #include <algorithm>
@@ -250,6 +251,30 @@ bool inOpenPopup(const QQuickItem *item)
     return false;
 }
 
+// A popup of the window is open or coming in (its enter transition under
+// way), not going: a sheet opened as a page came in takes the keyboard once
+// it has come in itself.
+bool popupComingOrOpen(const QQuickWindow *window)
+{
+    if (!window || !window->contentItem())
+        return false;
+    for (const QQuickItem *layer : window->contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay"))
+            continue;
+        for (const QQuickItem *item : layer->childItems()) {
+            const QObject *popup = item->inherits("QQuickPopupItem") ? item->parent() : nullptr;
+            if (!popup || !item->isVisible() || !popup->property("modal").toBool())
+                continue;
+            if (popup->property("opened").toBool())
+                return true;
+            const auto *exit = popup->property("exit").value<QObject *>();
+            if (!(exit && exit->property("running").toBool()))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QQuickItem *FocusTools::landOn(QQuickItem *page, int reason)
@@ -262,7 +287,7 @@ QQuickItem *FocusTools::landOn(QQuickItem *page, int reason)
     QQuickItem *focused = page->window()->activeFocusItem();
     if (focused && focused != page && holds(page, focused) && isKeyboardPlace(focused))
         return nullptr;
-    if (focused && inOpenPopup(focused))
+    if ((focused && inOpenPopup(focused)) || popupComingOrOpen(page->window()))
         return nullptr;
     // Past text fields, as a tab shown does: a page come in by a tap would
     // open the on-screen keyboard.
