@@ -131,6 +131,18 @@ private Q_SLOTS:
         QVERIFY2(!mapped.contains("libQt6Multimedia"), "Qt Multimedia is loaded at the home");
     }
 
+    // The home makes none of the popups it does not show: the file chooser,
+    // the file preview and the workspace card are made when first opened.
+    void homeMakesNoPopupItDoesNotShow()
+    {
+        HomeFixture f;
+        QVERIFY(f.settle());
+        QVERIFY(f.find(QStringLiteral("homePrompt")));
+        QQuickItem *root = f.window().contentItem();
+        for (const char *name : {"fileChooserPage", "homeFilePreview", "desktopWorkspacePopup"})
+            QVERIFY2(!root->findChild<QObject *>(QLatin1String(name)), name);
+    }
+
     // The home with its recommendations, in both languages and two window sizes.
     void looksRight_data()
     {
