@@ -162,9 +162,12 @@ Rectangle {
         function onLogout() {
             shellState.confirmSignOut();
         }
+        // The loader's item is the card, which the tools take for a QObject.
+        // qmllint disable
         function onHoveredChanged() {
             shellState.setPopupHovered(popup.item.hovered);
         }
+        // qmllint enable
     }
 
     // The file preview every desktop screen opens through FilePreviewLauncher,

@@ -169,8 +169,11 @@ Item {
     function connectSource(source) {
         root.connectRequested(source)
         const request = AIConnectorsProvider.connectRequest(source)
+        // An unknown source gives an empty map.
+        // qmllint disable
         if (request.connectorType === undefined)
             return
+        // qmllint enable
         // Made with the first use: a composer that never connects
         // anything never loads the flow's screens.
         if (connectFlow.status === Loader.Null)
