@@ -3,7 +3,7 @@
 // client), shows the desktop shell with its home destination and its
 // content, and prints its resident memory.
 //
-//   memory_shell [first|returning] [--tour] [path to kestrum-standin]
+//   memory_shell [first|returning] [--tour] [--phone] [path to kestrum-standin]
 //
 // "returning" (the default): a person whose token was kept, so the start
 // goes straight to the home. "first": a first sign-in as a person makes it,
@@ -14,7 +14,9 @@
 // sidebar, comes back to the home and reads again: "tour_rss_kb=...
 // tour_pss_kb=...". With KESTRUM_MEMORY_DETAILS set it also lists the
 // largest mappings (15, or as many as it says) and the kinds of objects the
-// window's scene holds.
+// window's scene holds. With --phone it shows the handheld layout in a
+// phone's window (390 x 844) instead: the returning person's home only
+// (the sign-in and the tour go by the desktop's screens).
 
 #include "resident_memory.h"
 
@@ -242,14 +244,21 @@ int main(int argc, char **argv)
     QGuiApplication application(argc, argv);
     bool first = false;
     bool touring = false;
+    bool phone = false;
     QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/kestrum-standin");
     for (const QString &argument : QCoreApplication::arguments().mid(1)) {
         if (argument == QLatin1String("first"))
             first = true;
         else if (argument == QLatin1String("--tour"))
             touring = true;
+        else if (argument == QLatin1String("--phone"))
+            phone = true;
         else if (argument != QLatin1String("returning"))
             program = argument;
+    }
+    if (phone && (first || touring)) {
+        std::fprintf(stderr, "memory_shell: the phone's probe reads the returning person's home only\n");
+        return 1;
     }
     QProcess standin;
     const QString base = startStandin(standin, program);
@@ -260,8 +269,9 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     QQuickWindow window;
-    window.setMinimumSize(QSize(1366, 768));
-    window.resize(1366, 768);
+    const QSize size = phone ? QSize(390, 844) : QSize(1366, 768);
+    window.setMinimumSize(size);
+    window.resize(size);
     window.show();
 
     kestrum::platform::PlatformServices services;
@@ -269,7 +279,8 @@ int main(int argc, char **argv)
     services.add(std::make_unique<kestrum::testing::MemorySecretStore>());
     kestrum::Application::Options options;
     options.rootView = kestrum::start::rootView();
-    options.environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"), QStringLiteral("desktop"));
+    options.environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"),
+                               phone ? QStringLiteral("mobile") : QStringLiteral("desktop"));
     options.environment.insert(QStringLiteral("KESTRUM_API_BASE"), base);
     options.environment.insert(QStringLiteral("KESTRUM_WEB_BASE"), base);
     options.environment.insert(QStringLiteral("KESTRUM_STORAGE_BASE"), base + QStringLiteral("/storage"));

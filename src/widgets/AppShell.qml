@@ -105,8 +105,13 @@ Item {
 
     // The application's file chooser, where the platform has no dialog of
     // its own: a page over the whole window on the phone, a panel in its
-    // middle on the desktop.
-    FileChooserPage {}
+    // middle on the desktop. Made when first opened: most sessions choose
+    // no file.
+    Loader {
+        objectName: "fileChooserLoader"
+        active: HandheldFileChooser.wasOpened
+        source: Qt.resolvedUrl("handheld/FileChooserPage.qml")
+    }
 
     // The toasts stand above everything the window shows: the screens, the
     // keyring notice the root view holds, and every popup, sheet and dialog

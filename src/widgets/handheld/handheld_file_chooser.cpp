@@ -106,6 +106,7 @@ QCoro::Task<QList<QUrl>> HandheldFileChooser::choose(const platform::FileDialogR
     m_fileName = request.mode == platform::FileDialogMode::SaveFile ? request.suggestedName : QString();
     m_result.clear();
     m_open = true;
+    m_wasOpened = true;
     const QString home = QDir::cleanPath(QDir::homePath());
     const QString folder = start.isLocalFile() && QFileInfo(start.toLocalFile()).isDir()
                                ? QDir::cleanPath(start.toLocalFile())

@@ -78,6 +78,9 @@ class HandheldFileChooser : public QObject, public platform::InWindowFileChooser
     QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(HandheldFileChooser)
     Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
+    // Opened at least once: its page is made with the first opening and
+    // kept (a session that chooses no file never makes it).
+    Q_PROPERTY(bool wasOpened READ wasOpened NOTIFY openChanged)
     // 0 one file, 1 several files, 2 a folder, 3 a file to save.
     Q_PROPERTY(int mode READ mode NOTIFY openChanged)
     Q_PROPERTY(QString title READ title NOTIFY openChanged)
@@ -126,6 +129,7 @@ public:
     QCoro::Task<QList<QUrl>> choose(const platform::FileDialogRequest &request, const QUrl &start) override;
 
     bool isOpen() const { return m_open; }
+    bool wasOpened() const { return m_wasOpened; }
     int mode() const { return int(m_request.mode); }
     QString title() const;
     QString folderPath() const;
@@ -183,6 +187,7 @@ private:
     QList<QPointer<platform::QuickFileDialog>> m_dialogs;
     platform::FileDialogRequest m_request;
     bool m_open = false;
+    bool m_wasOpened = false;
     QString m_folder;
     // The chooser goes no higher than this: the home folder, or the folder
     // it started in where that lies outside the home.

@@ -130,21 +130,44 @@ Rectangle {
         x: sidebar.x + sidebar.headerBottomLeft.x + 10
         y: sidebar.y + sidebar.headerBottomLeft.y - 10
         active: shellState.state.popupOpen
-        sourceComponent: DesktopWorkspacePopup {
-            id: card
-            focus: true
-            maxHeight: root.height * 0.7
-            onSettings: shellState.openWorkspaceSettings()
-            onInviteMembers: shellState.inviteMembers()
-            onClose: shellState.closePopup()
-            onLogout: shellState.confirmSignOut()
-            onHoveredChanged: shellState.setPopupHovered(card.hovered)
+        // By its file: a session that never opens the card never loads it.
+        source: Qt.resolvedUrl("DesktopWorkspacePopup.qml")
+        onLoaded: {
+            popup.item.focus = true;
+            popup.forceActiveFocus();
         }
-        onLoaded: popup.forceActiveFocus()
         onActiveChanged: {
             if (!popup.active)
                 sidebar.workspaceHeader.forceActiveFocus();
         }
+    }
+    Binding {
+        target: popup.item
+        when: popup.item !== null
+        property: "maxHeight"
+        value: root.height * 0.7
+    }
+    Connections {
+        target: popup.item
+        ignoreUnknownSignals: true
+        function onSettings() {
+            shellState.openWorkspaceSettings();
+        }
+        function onInviteMembers() {
+            shellState.inviteMembers();
+        }
+        function onClose() {
+            shellState.closePopup();
+        }
+        function onLogout() {
+            shellState.confirmSignOut();
+        }
+        // The loader's item is the card, which the tools take for a QObject.
+        // qmllint disable
+        function onHoveredChanged() {
+            shellState.setPopupHovered(popup.item.hovered);
+        }
+        // qmllint enable
     }
 
     // The file preview every desktop screen opens through FilePreviewLauncher,

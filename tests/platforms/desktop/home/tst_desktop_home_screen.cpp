@@ -17,6 +17,7 @@
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QQuickItem>
 #include <QAccessible>
@@ -27,6 +28,35 @@ using namespace kestrum;
 namespace {
 
 const QString kHomeRecommendations = QStringLiteral("/v1/home/recommendations");
+
+// Whether an object named `name` lies under `object`: among its children or
+// its visual children, at any depth (a popup's QObject parent is the item
+// that declares it, its items lie in the overlay). Each object is looked at
+// once.
+bool holds(const QObject *object, const QString &name, QSet<const QObject *> &seen)
+{
+    if (seen.contains(object))
+        return false;
+    seen.insert(object);
+    if (object->objectName() == name)
+        return true;
+    for (const QObject *child : object->children()) {
+        if (holds(child, name, seen))
+            return true;
+    }
+    if (const auto *item = qobject_cast<const QQuickItem *>(object)) {
+        for (const QQuickItem *child : item->childItems()) {
+            if (holds(child, name, seen))
+                return true;
+        }
+    }
+    return false;
+}
+bool holds(const QObject *object, const QString &name)
+{
+    QSet<const QObject *> seen;
+    return holds(object, name, seen);
+}
 
 QQuickItem *findItem(QQuickItem *root, const QString &name)
 {
@@ -129,6 +159,19 @@ private Q_SLOTS:
         QVERIFY(mapped.contains("libKestrumApp"));
         QVERIFY2(!mapped.contains("libKestrumMedia"), "the media module is loaded at the home");
         QVERIFY2(!mapped.contains("libQt6Multimedia"), "Qt Multimedia is loaded at the home");
+    }
+
+    // The home makes none of the popups it does not show: the file chooser,
+    // the file preview and the workspace card are made when first opened.
+    void homeMakesNoPopupItDoesNotShow()
+    {
+        HomeFixture f;
+        QVERIFY(f.settle());
+        QVERIFY(f.find(QStringLiteral("homePrompt")));
+        QQuickItem *root = f.window().contentItem();
+        QVERIFY(holds(root, QStringLiteral("homePrompt")));
+        for (const char *name : {"fileChooserPage", "homeFilePreview", "desktopWorkspacePopup"})
+            QVERIFY2(!holds(root, QLatin1String(name)), name);
     }
 
     // The home with its recommendations, in both languages and two window sizes.

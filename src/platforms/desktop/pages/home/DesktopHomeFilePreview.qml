@@ -20,6 +20,8 @@ Popup {
         root.open();
     }
 
+    parent: Overlay.overlay
+    anchors.centerIn: parent
     modal: true
     width: 420
     padding: 24

@@ -75,7 +75,10 @@ Rectangle {
         recommendations: recommendations
         onSendMessage: root.sendMessage()
         onScrollToPromptRequested: root.scrollToPrompt()
-        onPreviewRequested: (item, url) => preview.show(item, url)
+        onPreviewRequested: (item, url) => {
+            preview.active = true;
+            preview.item.show(item, url);
+        }
     }
     Connections {
         target: prompt.composer
@@ -234,10 +237,18 @@ Rectangle {
         }
     }
 
-    DesktopHomeFilePreview {
+    // The file preview, made with the first file opened.
+    Loader {
         id: preview
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        onAddToChat: (item) => homeState.addFileToChat(item)
+        objectName: "homeFilePreviewLoader"
+        active: false
+        source: Qt.resolvedUrl("DesktopHomeFilePreview.qml")
+    }
+    Connections {
+        target: preview.item
+        ignoreUnknownSignals: true
+        function onAddToChat(item) {
+            homeState.addFileToChat(item);
+        }
     }
 }

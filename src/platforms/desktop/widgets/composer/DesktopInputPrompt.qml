@@ -77,29 +77,109 @@ Item {
         const picker = root.popup("picker")
         picker.title = title
         picker.allowMultiple = multiple
-        picker.aiReady = aiReady
+        root.pickerAiReady = aiReady
         picker.open()
     }
 
     implicitWidth: 768
     implicitHeight: card.height
 
-    // The menus and the knowledge picker, each made when first opened (most
-    // composers never open most of them): by name, as openMenu names them,
+    // The menus and the knowledge picker, each made from its file when
+    // first opened (most composers never open most of them, and their
+    // files are not loaded until then): by name, as openMenu names them,
     // and "picker".
     property var popups: ({})
+    // Whether the knowledge picker on show adds its files as AI-ready ones.
+    property bool pickerAiReady: false
     function popup(name) {
         if (!root.popups[name]) {
-            const kinds = {
-                "plus": plusMenuKind,
-                "agent": agentMenuKind,
-                "model": modelMenuKind,
-                "template": templateMenuKind,
-                "picker": pickerKind
+            const files = {
+                "plus": "ComposerPlusMenu.qml",
+                "agent": "ComposerAgentMenu.qml",
+                "model": "ComposerModelMenu.qml",
+                "template": "ComposerTemplateMenu.qml",
+                "picker": "ComposerKnowledgePicker.qml"
             }
-            root.popups[name] = kinds[name].createObject(root)
+            const made = Qt.createComponent(Qt.resolvedUrl(files[name])).createObject(root, {
+                "parent": root.Overlay.overlay,
+                "composer": root.composer
+            })
+            root.connectPopup(name, made)
+            root.popups[name] = made
         }
         return root.popups[name]
+    }
+    // What a popup made by `popup` is bound to and what its signals do.
+    function connectPopup(name, made) {
+        const triggers = {
+            "plus": [plusButton, 460],
+            "agent": [agentButton, 368],
+            "model": [modelButton, 308],
+            "template": [templateButton, 320]
+        }
+        const trigger = triggers[name]
+        if (trigger) {
+            // A menu closing as the composer goes finds no composer (the
+            // handlers die with their composer).
+            const place = () => {
+                if (root)
+                    root.placeBelowOrAbove(made, trigger[0], trigger[1])
+            }
+            made.heightChanged.connect(place)
+            // The property of the same name hides the signal: its change.
+            made.openedChanged.connect(() => {
+                if (made.opened)
+                    place()
+            })
+            made.closed.connect(() => {
+                if (root)
+                    root.menuClosed()
+            })
+        }
+        if (name === "plus") {
+            made.objectName = "plusMenu"
+            made.usableConnectors = Qt.binding(() => root.usableConnectors)
+            made.uploadFiles.connect(() => root.composer.pickFiles())
+            made.selectFromKnowledge.connect(() => root.openKnowledgePicker(qsTrId("dialog_select_files_from_knowledge"), true, false))
+            made.searchAiReady.connect(() => root.openKnowledgePicker(qsTrId("menu_search_ai_ready"), true, true))
+            made.connectRequested.connect(source => root.connectSource(source))
+        } else if (name === "agent") {
+            made.agents = Qt.binding(() => root.agents)
+            made.createAgent.connect(() => {
+                root.createAgent()
+                DesktopNavigationProvider.openCreateAgent()
+            })
+        } else if (name === "model") {
+            made.models = Qt.binding(() => root.models)
+        } else if (name === "template") {
+            made.fromDrive.connect(() => root.openKnowledgePicker("Select a template from Knowledge", false, false))
+            made.uploadOwn.connect(() => root.composer.pickTemplateFile())
+        } else {
+            made.anchors.centerIn = Qt.binding(() => made.parent)
+            made.picked.connect(items => {
+                if (made.allowMultiple)
+                    root.composer.addKnowledgeItems(items, root.pickerAiReady)
+                else if (items.length > 0)
+                    root.composer.setTemplateFromKnowledge(items[0])
+                field.forceActiveFocus()
+            })
+        }
+    }
+    // "Connect" of the plus menu: the connect flow of `source`.
+    function connectSource(source) {
+        root.connectRequested(source)
+        const request = AIConnectorsProvider.connectRequest(source)
+        // An unknown source gives an empty map.
+        // qmllint disable
+        if (request.connectorType === undefined)
+            return
+        // qmllint enable
+        // Made with the first use: a composer that never connects
+        // anything never loads the flow's screens.
+        if (connectFlow.status === Loader.Null)
+            connectFlow.setSource(Qt.resolvedUrl("../connector/DesktopConnectorFlowDialog.qml"))
+        connectFlow.item.openWith(request)
+        root.connectFlowRequested(request)
     }
 
     // Places a popup (in the window's overlay) next to its trigger: below
@@ -519,92 +599,6 @@ Item {
         target: root.composer
         function onPromptEnhanced() {
             field.cursorPosition = field.length
-        }
-    }
-
-    Component {
-        id: plusMenuKind
-        ComposerPlusMenu {
-            id: plusMenu
-            objectName: "plusMenu"
-            parent: Overlay.overlay
-            onHeightChanged: root.placeBelowOrAbove(plusMenu, plusButton, 460)
-            onClosed: root.menuClosed()
-            onOpened: root.placeBelowOrAbove(plusMenu, plusButton, 460)
-            composer: root.composer
-            usableConnectors: root.usableConnectors
-            onUploadFiles: root.composer.pickFiles()
-            onSelectFromKnowledge: root.openKnowledgePicker(qsTrId("dialog_select_files_from_knowledge"), true, false)
-            onSearchAiReady: root.openKnowledgePicker(qsTrId("menu_search_ai_ready"), true, true)
-            onConnectRequested: (source) => {
-                root.connectRequested(source)
-                const request = AIConnectorsProvider.connectRequest(source)
-                if (request.connectorType === undefined)
-                    return
-                // Made with the first use: a composer that never connects
-                // anything never loads the flow's screens.
-                if (connectFlow.status === Loader.Null)
-                    connectFlow.setSource(Qt.resolvedUrl("../connector/DesktopConnectorFlowDialog.qml"))
-                connectFlow.item.openWith(request)
-                root.connectFlowRequested(request)
-            }
-        }
-    }
-    Component {
-        id: agentMenuKind
-        ComposerAgentMenu {
-            id: agentMenu
-            parent: Overlay.overlay
-            onHeightChanged: root.placeBelowOrAbove(agentMenu, agentButton, 368)
-            onClosed: root.menuClosed()
-            onOpened: root.placeBelowOrAbove(agentMenu, agentButton, 368)
-            composer: root.composer
-            agents: root.agents
-            onCreateAgent: {
-                root.createAgent()
-                DesktopNavigationProvider.openCreateAgent()
-            }
-        }
-    }
-    Component {
-        id: modelMenuKind
-        ComposerModelMenu {
-            id: modelMenu
-            parent: Overlay.overlay
-            onHeightChanged: root.placeBelowOrAbove(modelMenu, modelButton, 308)
-            onClosed: root.menuClosed()
-            onOpened: root.placeBelowOrAbove(modelMenu, modelButton, 308)
-            composer: root.composer
-            models: root.models
-        }
-    }
-    Component {
-        id: templateMenuKind
-        ComposerTemplateMenu {
-            id: templateMenu
-            parent: Overlay.overlay
-            onHeightChanged: root.placeBelowOrAbove(templateMenu, templateButton, 320)
-            onClosed: root.menuClosed()
-            onOpened: root.placeBelowOrAbove(templateMenu, templateButton, 320)
-            composer: root.composer
-            onFromDrive: root.openKnowledgePicker("Select a template from Knowledge", false, false)
-            onUploadOwn: root.composer.pickTemplateFile()
-        }
-    }
-    Component {
-        id: pickerKind
-        ComposerKnowledgePicker {
-            id: picker
-            property bool aiReady: false
-            parent: Overlay.overlay
-            anchors.centerIn: parent
-            onPicked: (items) => {
-                if (picker.allowMultiple)
-                    root.composer.addKnowledgeItems(items, picker.aiReady)
-                else if (items.length > 0)
-                    root.composer.setTemplateFromKnowledge(items[0])
-                field.forceActiveFocus()
-            }
         }
     }
 

@@ -4,12 +4,15 @@ import QtQuick
 // One view of the tutorial section. Shown, it fades in and rises from 5 %
 // of its height below (ease-out cubic); hidden, it fades out (ease-in
 // cubic). The views lie on top of each other, aligned at the top. A view is
-// made when it starts to show and let go once it has faded out.
+// made when it starts to show and let go once it has faded out: from
+// `view`, or from the file `source` names (which loads with it).
 Item {
     id: root
 
     required property bool shown
-    required property Component view
+    property Component view: null
+    property url source
+    readonly property alias item: loader.item
 
     anchors.left: parent.left
     anchors.right: parent.right
@@ -42,9 +45,11 @@ Item {
         id: holder
         anchors.fill: parent
         Loader {
+            id: loader
             width: parent.width
             active: root.visible
             sourceComponent: root.view
+            source: root.source
         }
     }
 }

@@ -7,7 +7,7 @@ import Kestrum
 Rectangle {
     id: root
 
-    required property bool showClose
+    property bool showClose: false
 
     signal close()
     signal startChat()

@@ -54,25 +54,48 @@ Item {
             onSkip: launcher.skipTutorials()
         }
     }
+    // The completion card and the collapsed bar by their files: a guide in
+    // progress loads neither.
     DesktopSectionSlot {
         id: complete
         shown: launcher.view === DesktopTutorialLauncher.Complete
-        view: DesktopTutorialComplete {
-            width: parent.width
-            showClose: root.recommendationsPresent
-            onClose: launcher.closeTutorialComplete()
-            onStartChat: launcher.startAiChat()
-            onOpenKnowledge: launcher.openKnowledge()
-            onViewMembers: launcher.viewMembers()
-            onReplay: launcher.replayTutorials()
+        source: Qt.resolvedUrl("DesktopTutorialComplete.qml")
+    }
+    Binding {
+        target: complete.item
+        when: complete.item !== null
+        property: "showClose"
+        value: root.recommendationsPresent
+    }
+    Connections {
+        target: complete.item
+        ignoreUnknownSignals: true
+        function onClose() {
+            launcher.closeTutorialComplete();
+        }
+        function onStartChat() {
+            launcher.startAiChat();
+        }
+        function onOpenKnowledge() {
+            launcher.openKnowledge();
+        }
+        function onViewMembers() {
+            launcher.viewMembers();
+        }
+        function onReplay() {
+            launcher.replayTutorials();
         }
     }
     DesktopSectionSlot {
         id: collapsed
         shown: launcher.view === DesktopTutorialLauncher.Collapsed
-        view: DesktopTutorialCollapsed {
-            width: parent.width
-            onReplay: launcher.replayTutorials()
+        source: Qt.resolvedUrl("DesktopTutorialCollapsed.qml")
+    }
+    Connections {
+        target: collapsed.item
+        ignoreUnknownSignals: true
+        function onReplay() {
+            launcher.replayTutorials();
         }
     }
 
