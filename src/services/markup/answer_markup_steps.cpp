@@ -991,9 +991,9 @@ QString collapseBlankLines(const QString &text)
     Rebuild out = view.size() == text.size() ? Rebuild(text) : Rebuild(view);
     const qsizetype size = view.size();
     const QChar *data = view.data();
-    for (qsizetype at = 0; at < size; ++at) {
-        if (data[at] != u'\n')
-            continue;
+    // Each run found by its first line feed, which the library finds many
+    // characters at a time.
+    for (qsizetype at = view.indexOf(u'\n'); at >= 0 && at < size; at = view.indexOf(u'\n', at)) {
         qsizetype end = at + 1;
         while (end < size && data[end] == u'\n')
             ++end;
