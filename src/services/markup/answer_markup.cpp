@@ -6,13 +6,12 @@
 
 namespace kestrum::markup {
 
-QString convertAnswerMarkup(QStringView text, const MarkupVariant &variant)
+namespace {
+
+// The steps that turn the answer's tags into Markdown, in their order.
+QString tagSteps(QString t, const MarkupVariant &variant)
 {
-    if (text.isEmpty())
-        return {};
     using namespace steps;
-    QString t = unwrapFencedMarkup(validUtf16(text));
-    t = tokensToCitationLinks(t);
     t = artifacts(t);
     t = headings(t);
     t = contents(t);
@@ -29,6 +28,27 @@ QString convertAnswerMarkup(QStringView text, const MarkupVariant &variant)
     t = lists(t);
     t = tables(t, variant.tablesAllOrNothing);
     t = strayTags(t);
+    return t;
+}
+
+} // namespace
+
+QString convertAnswerMarkup(QStringView text, const MarkupVariant &variant)
+{
+    if (text.isEmpty())
+        return {};
+    using namespace steps;
+    QString t = unwrapFencedMarkup(validUtf16(text));
+    t = tokensToCitationLinks(t);
+    // Every step from here to the stray tags acts on tags alone, and none
+    // makes a "<" where there was none: a text without one (most answers)
+    // skips them all, where each would read the whole text for its tag.
+    if (!t.contains(u'<')) {
+        if (variant.linkBareCitationNumbers)
+            t = bareCitationNumbers(t);
+    } else {
+        t = tagSteps(t, variant);
+    }
     t = fixAccidentalCodeBlocks(t);
     t = cleanUpStrayCodeBlockMarkers(t);
     t = decodeHtmlEntities(t);

@@ -741,6 +741,17 @@ qsizetype leadingSpace(QStringView line)
     return n;
 }
 
+// Where the next "```" at or after `from` starts, or -1: found by its
+// first character, which the library finds many at a time.
+qsizetype indexOfFence(QStringView text, qsizetype from)
+{
+    for (qsizetype at = text.indexOf(u'`', from); at >= 0; at = text.indexOf(u'`', at + 1)) {
+        if (at + 2 < text.size() && text[at + 1] == u'`' && text[at + 2] == u'`')
+            return at;
+    }
+    return -1;
+}
+
 bool isFenceLine(QStringView line)
 {
     return trimmedView(line).startsWith(u"```");
@@ -870,22 +881,26 @@ QString cleanUpStrayCodeBlockMarkers(const QString &text)
 {
     if (text.isEmpty())
         return {};
-    if (!text.contains(u"```"))
-        return text;
+    // A fence line holds "```": only the lines that do are read.
+    const QStringView all(text);
     qsizetype count = 0;
-    std::optional<QStringView> last;
-    Lines lines(text);
-    while (const std::optional<QStringView> line = lines.next()) {
-        if (isFenceLine(*line)) {
+    qsizetype start = -1;
+    qsizetype end = -1;
+    for (qsizetype at = indexOfFence(all, 0); at >= 0;) {
+        const qsizetype lineStart = all.lastIndexOf(u'\n', at) + 1;
+        qsizetype lineEnd = all.indexOf(u'\n', at);
+        if (lineEnd < 0)
+            lineEnd = all.size();
+        if (isFenceLine(all.sliced(lineStart, lineEnd - lineStart))) {
             ++count;
-            last = line;
+            start = lineStart;
+            end = lineEnd;
         }
+        at = lineEnd < all.size() ? indexOfFence(all, lineEnd + 1) : -1;
     }
     if (count % 2 == 0)
         return text;
     // The last fence goes with one line feed next to it.
-    qsizetype start = lines.startOf(*last);
-    qsizetype end = start + last->size();
     if (end < text.size())
         ++end;
     else if (start > 0)
@@ -976,9 +991,9 @@ QString collapseBlankLines(const QString &text)
     Rebuild out = view.size() == text.size() ? Rebuild(text) : Rebuild(view);
     const qsizetype size = view.size();
     const QChar *data = view.data();
-    for (qsizetype at = 0; at < size; ++at) {
-        if (data[at] != u'\n')
-            continue;
+    // Each run found by its first line feed, which the library finds many
+    // characters at a time.
+    for (qsizetype at = view.indexOf(u'\n'); at >= 0 && at < size; at = view.indexOf(u'\n', at)) {
         qsizetype end = at + 1;
         while (end < size && data[end] == u'\n')
             ++end;

@@ -46,6 +46,17 @@ QString withoutPartialCitation(const QString &text)
 
 namespace {
 
+// Where the next "```" at or after `from` starts, or -1: found by its
+// first character, which the library finds many at a time.
+qsizetype indexOfFence(QStringView text, qsizetype from)
+{
+    for (qsizetype at = text.indexOf(u'`', from); at >= 0; at = text.indexOf(u'`', at + 1)) {
+        if (at + 2 < text.size() && text.at(at + 1) == u'`' && text.at(at + 2) == u'`')
+            return at;
+    }
+    return -1;
+}
+
 // Whether the line of `text` from `start` to `end` is a fence line: "```"
 // after at most three blanks.
 bool isFenceLine(QStringView text, qsizetype start, qsizetype end)
@@ -68,12 +79,19 @@ QString closedFence(const QString &text, int fences)
 // comes between `line` and `searched`. Leaves `line` at the last line.
 int fencesBefore(QStringView text, qsizetype &line, int before, qsizetype searched)
 {
-    for (qsizetype feed = text.indexOf(u'\n', std::max(line, searched)); feed >= 0;
-         feed = text.indexOf(u'\n', line)) {
-        if (isFenceLine(text, line, feed))
+    const qsizetype lastFeed = text.lastIndexOf(u'\n');
+    if (lastFeed < std::max(line, searched))
+        return before;
+    // A fence line holds "```": only the lines that do are read, each
+    // line from `line` to the last line feed once.
+    for (qsizetype at = indexOfFence(text, line); at >= 0 && at < lastFeed;) {
+        const qsizetype start = std::max(line, text.lastIndexOf(u'\n', at) + 1);
+        const qsizetype feed = text.indexOf(u'\n', at);
+        if (isFenceLine(text, start, feed))
             ++before;
-        line = feed + 1;
+        at = indexOfFence(text, feed + 1);
     }
+    line = lastFeed + 1;
     return before;
 }
 

@@ -6,7 +6,13 @@ namespace kestrum::rendering {
 
 bool VarnTipsParser::hasTips(QStringView text)
 {
-    return text.contains(u"[VARN_TIP:");
+    // By its "[", which the library finds many at a time: a search for the
+    // whole marker costs more than the paragraphs it is asked about.
+    for (qsizetype at = text.indexOf(u'['); at >= 0; at = text.indexOf(u'[', at + 1)) {
+        if (text.sliced(at).startsWith(u"[VARN_TIP:"))
+            return true;
+    }
+    return false;
 }
 
 std::optional<TipData> VarnTipsParser::parseTip(QStringView text)

@@ -265,6 +265,11 @@ private Q_SLOTS:
         QTest::newRow("blank indented line loses its blanks") << "fix" << "a\n      \nb" << "a\n\nb";
         QTest::newRow("last line fence goes with the line feed before") << "fences" << "a\n```" << "a";
         QTest::newRow("first line fence goes with the line feed after") << "fences" << "```\nb" << "b";
+        QTest::newRow("backticks within a line are no fence") << "fences" << "x ```\na `` b ``\n```\ny"
+                                                              << "x ```\na `` b ``\ny";
+        QTest::newRow("a line of two fences counts once") << "fences" << "``` ```\nb" << "b";
+        QTest::newRow("a fence after Unicode blanks") << "fences" << QString::fromUtf8("a\n\u3000````\nb")
+                                                      << "a\nb";
         QTest::newRow("tags removed") << "tags" << "a<b>c</b><br/>" << "ac";
         QTest::newRow("empty angle pair stays") << "tags" << "a<>b<c>d" << "a<>bd";
         QTest::newRow("tag starting at an earlier <") << "tags" << "<<b>x" << "x";

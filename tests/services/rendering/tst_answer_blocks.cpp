@@ -267,6 +267,9 @@ private Q_SLOTS:
         QVERIFY(blocks.last().streaming);
         QCOMPARE(withOpenFenceClosed(u"```\na\n```\n   ```js\nb"_qs), u"```\na\n```\n   ```js\nb\n```"_qs);
         QCOMPARE(withOpenFenceClosed(u"    ```\nindented code"_qs), u"    ```\nindented code"_qs);
+        QCOMPARE(withOpenFenceClosed(u"a ```\n`` ```\n``` ```\nb"_qs), u"a ```\n`` ```\n``` ```\nb\n```"_qs);
+        QCOMPARE(withOpenFenceClosed(u"```\na\n```"_qs), u"```\na\n```"_qs);
+        QCOMPARE(withOpenFenceClosed(u"x\n```\n"_qs), u"x\n```\n```"_qs);
     }
 
     void tables()
