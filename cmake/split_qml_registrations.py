@@ -6,14 +6,14 @@ Qt's unit includes the header of every registered type and registers them
 all in one function; compiling it is mostly the templates instantiated for
 each type. Here each statement goes to the unit of the feature whose header
 declares its type (read from the module's metatypes file), the features are
-packed into `--parts` units of about the same number of types, and the main
+packed into `--units` units of about the same number of types, and the main
 unit keeps the module's registration function, which calls each part, and
 what names no type of the module. A unit is written only when its text
 changes, so a changed header compiles its own part again and not the rest.
 
     split_qml_registrations.py --registrations app_qmltyperegistrations.cpp
         --metatypes qt6app_metatypes.json --headers headers.txt
-        --out-dir DIR --parts 8
+        --out-dir DIR --units 8
 """
 
 import argparse
@@ -60,10 +60,10 @@ def feature_of(folder):
     """The feature a header's folder belongs to: pages/<x>,
     platforms/desktop/pages/<x>, platforms/desktop/<x>, otherwise its first
     two folders."""
-    parts = folder.split('/')
-    if parts[:2] == ['platforms', 'desktop']:
-        return '/'.join(parts[:4] if parts[2:3] == ['pages'] else parts[:3])
-    return '/'.join(parts[:2]) or 'other'
+    folders = folder.split('/')
+    if folders[:2] == ['platforms', 'desktop']:
+        return '/'.join(folders[:4] if folders[2:3] == ['pages'] else folders[:3])
+    return '/'.join(folders[:2]) or 'other'
 
 
 def write_if_changed(path, text):
@@ -84,7 +84,7 @@ def whole(args, source):
     os.makedirs(args.out_dir, exist_ok=True)
     path = os.path.abspath(args.registrations).replace('\\', '/')
     write_if_changed(os.path.join(args.out_dir, 'main.cpp'), f'#include "{path}"\n')
-    for index in range(args.parts):
+    for index in range(args.units):
         write_if_changed(os.path.join(args.out_dir, f'part_{index}.cpp'), '// nothing: main.cpp registers every type\n')
 
 
@@ -94,7 +94,7 @@ def main(argv):
     parser.add_argument('--metatypes', required=True)
     parser.add_argument('--headers', required=True)
     parser.add_argument('--out-dir', required=True)
-    parser.add_argument('--parts', type=int, required=True)
+    parser.add_argument('--units', type=int, required=True)
     args = parser.parse_args(argv)
 
     with open(args.registrations, encoding='utf-8') as f:
@@ -140,9 +140,9 @@ def main(argv):
             main_all = True
 
     # Largest features first, each into the unit with the fewest types.
-    units = [[] for _ in range(args.parts)]
+    units = [[] for _ in range(args.units)]
     for feature in sorted(features, key=lambda k: (-len(features[k]), k)):
-        smallest = min(range(args.parts), key=lambda i: (sum(len(features[f]) for f in units[i]), i))
+        smallest = min(range(args.units), key=lambda i: (sum(len(features[f]) for f in units[i]), i))
         units[smallest].append(feature)
 
     banner = ('// Written by cmake/split_qml_registrations.py from {} at build time:\n'
@@ -164,11 +164,11 @@ def main(argv):
     if main_all:
         lines += [f'#include <{h}>' for h in project_includes]
     lines += ['']
-    lines += [f'void {function}_part{index}();' for index in range(args.parts)]
+    lines += [f'void {function}_part{index}();' for index in range(args.units)]
     lines += ['', '#if !defined(QT_STATIC)', '#define Q_QMLTYPE_EXPORT Q_DECL_EXPORT', '#else',
               '#define Q_QMLTYPE_EXPORT', '#endif', '', f'Q_QMLTYPE_EXPORT void {function}()', '{']
     lines += main_statements
-    lines += [f'    {function}_part{index}();' for index in range(args.parts)]
+    lines += [f'    {function}_part{index}();' for index in range(args.units)]
     if module_line:
         lines.append(module_line)
     lines += ['}', tail.rstrip('\n'), '']
