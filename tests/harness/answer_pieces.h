@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QRectF>
+#include <QTest>
 #include <QTextDocument>
 
 namespace kestrum::testing {
@@ -35,6 +36,16 @@ inline int piecesRunningOn(QQuickItem *root)
         ++found;
     }
     return found;
+}
+
+// The rows of a long paragraph's test, by language: the locale and the
+// sentence the paragraph repeats.
+inline void addLongParagraphRows()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("en") << "en_US" << "The leave policy gives fifteen days a year, more with each year served. ";
+    QTest::newRow("ko") << "ko_KR" << QString::fromUtf8("연차는 입사 첫해에 열다섯 날이 주어지고 근속 연수에 따라 늘어납니다. ");
 }
 
 } // namespace kestrum::testing

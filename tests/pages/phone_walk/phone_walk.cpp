@@ -55,13 +55,13 @@ bool PhoneWalk::chooseTab(int index)
     return settle();
 }
 
-QQuickItem *PhoneWalk::named(const QString &spec)
+QQuickItem *PhoneWalk::named(const QString &written)
 {
     static const QRegularExpression filtered(QStringLiteral(R"(^([^\[]+)\[([^=]+)=(.*)\]$)"));
-    const QRegularExpressionMatch match = filtered.match(spec);
-    if (spec.endsWith(QLatin1Char('*'))) {
+    const QRegularExpressionMatch match = filtered.match(written);
+    if (written.endsWith(QLatin1Char('*'))) {
         // The first shown item whose name starts so, from the top.
-        const QString start = spec.chopped(1);
+        const QString start = written.chopped(1);
         QQuickItem *first = nullptr;
         const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
             if (!item->isVisible())
@@ -76,7 +76,7 @@ QQuickItem *PhoneWalk::named(const QString &spec)
         return first;
     }
     if (!match.hasMatch())
-        return find(spec);
+        return find(written);
     const QByteArray property = match.captured(2).toLatin1();
     for (QQuickItem *item : itemsNamed(window().contentItem(), match.captured(1))) {
         if (item->isVisible() && item->property(property.constData()).toString() == match.captured(3))

@@ -43,7 +43,7 @@ public:
     bool step(const QString &step, QString *why);
 
     // The item a step names, among those shown.
-    QQuickItem *named(const QString &spec);
+    QQuickItem *named(const QString &written);
 
     // What is wrong with the keyboard's place now, once the window has
     // stood still: nothing holds it, or what does is hidden, reads no name

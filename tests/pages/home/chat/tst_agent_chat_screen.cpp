@@ -399,13 +399,7 @@ private Q_SLOTS:
     // A long paragraph of an answer reads as one paragraph while it streams
     // and once it has ended: the words after each cut go on along the line
     // of the words before it.
-    void longParagraphRunsOn_data()
-    {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("sentence");
-        QTest::newRow("en") << "en_US" << "The leave policy gives fifteen days a year, more with each year served. ";
-        QTest::newRow("ko") << "ko_KR" << QString::fromUtf8("연차는 입사 첫해에 열다섯 날이 주어지고 근속 연수에 따라 늘어납니다. ");
-    }
+    void longParagraphRunsOn_data() { testing::addLongParagraphRows(); }
     void longParagraphRunsOn()
     {
         QFETCH(QString, locale);
