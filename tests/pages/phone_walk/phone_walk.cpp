@@ -232,6 +232,7 @@ QString PhoneWalk::walk(int tab, const QStringList &steps, const QString &shown,
             .arg(QDebug::toString(holder), QDebug::toString(window().activeFocusItem()));
     if (const QString fault = focusFault(); !fault.isEmpty())
         return QStringLiteral("in what opened: ") + fault;
+    openedName = popupOf(item) ? accessibleNameOf(holder) : QString();
     AccessibleTreeReport tree = checkAccessibleTree(window());
     // A web page's view reads the page to a screen reader through the
     // browser engine's own tree, which the walk over Qt Quick's items does

@@ -60,6 +60,9 @@ public:
     // window taken then.
     QString walk(int tab, const QStringList &steps, const QString &shown, QString *report = nullptr,
                  const QString &shot = {});
+    // What the popup the last walk opened read as its own name while it
+    // held the keyboard (empty for a page, or for a popup without a name).
+    QString openedName;
 
     // The popup (sheet, menu, dialog, drawer) that shows `item`, or null
     // when it lies on a page.
