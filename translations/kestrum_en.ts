@@ -71,6 +71,11 @@
         <translation>Expand %1</translation>
         <extra-kestrum-args>text</extra-kestrum-args>
     </message>
+    <message id="a11y_file_chooser_name">
+        <source>File name</source>
+        <extracomment>The name field of the app&apos;s own save dialog, which shows no label</extracomment>
+        <translation>File name</translation>
+    </message>
     <message id="a11y_inline_code">
         <source>Inline code</source>
         <translation>Inline code</translation>

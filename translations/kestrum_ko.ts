@@ -71,6 +71,11 @@
         <translation>%1 펼치기</translation>
         <extra-kestrum-args>text</extra-kestrum-args>
     </message>
+    <message id="a11y_file_chooser_name">
+        <source>File name</source>
+        <extracomment>The name field of the app&apos;s own save dialog, which shows no label</extracomment>
+        <translation>파일 이름</translation>
+    </message>
     <message id="a11y_inline_code">
         <source>Inline code</source>
         <translation>인라인 코드</translation>

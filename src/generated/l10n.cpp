@@ -20,6 +20,7 @@ enum Index : int {
     k_a11y_copy_of_code,
     k_a11y_enhance_prompt,
     k_a11y_expand_folder,
+    k_a11y_file_chooser_name,
     k_a11y_inline_code,
     k_a11y_insert_into_canvas,
     k_a11y_more_actions,
@@ -2395,6 +2396,7 @@ constexpr S::Message kMessages[] = {
     {"a11y_copy_of_code", u"This code block", ""},
     {"a11y_enhance_prompt", u"Enhance prompt", ""},
     {"a11y_expand_folder", u"Expand %1", "text"},
+    {"a11y_file_chooser_name", u"File name", ""},
     {"a11y_inline_code", u"Inline code", ""},
     {"a11y_insert_into_canvas", u"Insert into canvas", ""},
     {"a11y_more_actions", u"More actions", ""},
@@ -4789,6 +4791,8 @@ QString S::a11y_enhance_prompt() const
 { return lookup(k_a11y_enhance_prompt); }
 QString S::a11y_expand_folder(const QString &arg1) const
 { return lookup(k_a11y_expand_folder, arg1); }
+QString S::a11y_file_chooser_name() const
+{ return lookup(k_a11y_file_chooser_name); }
 QString S::a11y_inline_code() const
 { return lookup(k_a11y_inline_code); }
 QString S::a11y_insert_into_canvas() const

@@ -58,6 +58,7 @@ public:
     QString a11y_copy_of_code() const;
     QString a11y_enhance_prompt() const;
     QString a11y_expand_folder(const QString &arg1) const;
+    QString a11y_file_chooser_name() const;
     QString a11y_inline_code() const;
     QString a11y_insert_into_canvas() const;
     QString a11y_more_actions() const;

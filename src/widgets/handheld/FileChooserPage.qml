@@ -37,6 +37,9 @@ Popup {
     closePolicy: Popup.NoAutoClose
     visible: HandheldFileChooser.open
     background: Rectangle {
+        // The popup reads this name (its title) as the keyboard goes in.
+        Accessible.role: Accessible.Dialog
+        Accessible.name: HandheldFileChooser.title
         color: Theme.colors.white
         radius: root.handheld ? 0 : 12
         border.width: root.handheld ? 0 : 1
@@ -359,6 +362,7 @@ Popup {
                 width: parent.width - 32 * root.wu
                 visible: root.saving
                 fieldName: "fileChooserName"
+                accessibleName: qsTrId("a11y_file_chooser_name")
                 text: HandheldFileChooser.fileName
                 maximumLength: 255
                 onEdited: text => HandheldFileChooser.fileName = text

@@ -21,6 +21,9 @@ Column {
     property bool multiLine: false
     property int maximumLines: 2
     property string fieldName: "field"
+    // What a screen reader calls the field: its label, else its placeholder,
+    // or a name of its own where it shows neither.
+    property string accessibleName: root.label !== "" ? root.label : root.placeholder
     readonly property Item input: root.multiLine ? area : line
 
     signal edited(string text)
@@ -69,7 +72,7 @@ Column {
             font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
             maximumLength: root.maximumLength
             background: null
-            Accessible.name: root.label !== "" ? root.label : root.placeholder
+            Accessible.name: root.accessibleName
             onTextEdited: root.edited(line.text)
             onAccepted: root.accepted()
         }
@@ -94,7 +97,7 @@ Column {
                 wrapMode: TextEdit.Wrap
                 font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
                 background: null
-                Accessible.name: root.label !== "" ? root.label : root.placeholder
+                Accessible.name: root.accessibleName
                 KeyNavigation.priority: KeyNavigation.BeforeItem
                 Keys.onTabPressed: event => {
                     area.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason);
