@@ -73,14 +73,22 @@ private Q_SLOTS:
         testing::walkColumns();
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("locale");
+        // What opened is a popup (else a page, the keyboard back on it).
+        QTest::addColumn<bool>("popup");
         for (const char *locale : {"en_US", "ko_KR"}) {
             const QString tag = QString::fromLatin1(locale).left(2);
-            const auto add = [&](const char *name, int tab, const QStringList &steps, const char *shown, const char *opener) {
+            const auto add = [&](const char *name, int tab, const QStringList &steps, const char *shown, const char *opener,
+                                 bool popup = true) {
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(name), tag)))
-                    << tab << steps << QString::fromLatin1(shown) << QString::fromLatin1(opener) << QString::fromLatin1(locale);
+                    << tab << steps << QString::fromLatin1(shown) << QString::fromLatin1(opener) << QString::fromLatin1(locale)
+                    << popup;
             };
             add("agent members", 3, {QStringLiteral("agentMembersButton")}, "agentMembersSheetBody", "agentMembersButton");
             add("profile picture", 4, {QStringLiteral("profileImageButton")}, "fileChooserList", "profileImageButton");
+            // The picture chosen: the chooser goes, the picture is sent, and
+            // the keyboard is on the picture's button again.
+            add("profile picture chosen", 4, {QStringLiteral("profileImageButton"), QStringLiteral("fileChooserRow")},
+                "profileScreen", "profileImageButton", false);
             add("download place", 1, downloadSteps(), "fileChooserList", "knowledgeItemRow[isFolder=false]");
             add("download progress", 1, downloadSteps() + QStringList{QStringLiteral("fileChooserAccept")},
                 "downloadProgressList", "knowledgeItemRow[isFolder=false]");
@@ -93,6 +101,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(QString, opener);
         QFETCH(QString, locale);
+        QFETCH(bool, popup);
         QTemporaryDir home;
         QVERIFY(home.isValid());
         {
@@ -112,7 +121,8 @@ private Q_SLOTS:
         qInfo().noquote() << QTest::currentDataTag() << ':' << report;
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // A screen reader says which sheet or page the keyboard went into.
-        QVERIFY2(!app.openedName.trimmed().isEmpty(), "what opened reads no name of its own");
+        if (popup)
+            QVERIFY2(!app.openedName.trimmed().isEmpty(), "what opened reads no name of its own");
         // The walk has closed what opened with Escape.
         QVERIFY(app.settle());
         QQuickItem *focused = app.window().activeFocusItem();
