@@ -4,6 +4,7 @@
 #include "core/logging.h"
 #include "os/linker_tables.h"
 
+#include <QElapsedTimer>
 #include <QQuickWindow>
 
 namespace kestrum {
@@ -47,9 +48,11 @@ void StartMemory::release()
     m_quiet.stop();
     m_longest.stop();
     disconnect(&m_window, nullptr, this, nullptr);
+    QElapsedTimer took;
+    took.start();
     m_releasedKb = platform::releaseLinkerTables();
     platform::trimAllocatorHeaps();
-    qCDebug(lcStartup) << "start memory given back:" << m_releasedKb << "kB of linker tables";
+    qCDebug(lcStartup) << "start memory given back:" << m_releasedKb << "kB of linker tables, in" << took.elapsed() << "ms";
     Q_EMIT releasedChanged();
 }
 

@@ -164,11 +164,15 @@ QList<Range> tablesOf(const char *path, quintptr bias, const Phdr *loaded, int l
 }
 
 struct Walk {
-    QList<Range> tables;
     QByteArray program;
+    qint64 bytes = 0;
 };
 
-int collect(dl_phdr_info *info, size_t, void *data)
+// Gives back the tables of one object. Called while the loader holds the
+// list of objects, so that none is unloaded (and its addresses taken by
+// another mapping) between reading where its tables lie and giving them
+// back.
+int release(dl_phdr_info *info, size_t, void *data)
 {
     auto &walk = *static_cast<Walk *>(data);
     const char *path = info->dlpi_name;
@@ -176,9 +180,12 @@ int collect(dl_phdr_info *info, size_t, void *data)
     // has no file.
     if (!path || !*path)
         path = walk.program.constData();
-    if (!path || std::strncmp(path, "linux-vdso", 10) == 0 || std::strncmp(path, "linux-gate", 10) == 0)
+    if (!path || !*path || std::strncmp(path, "linux-vdso", 10) == 0 || std::strncmp(path, "linux-gate", 10) == 0)
         return 0;
-    walk.tables.append(tablesOf(path, quintptr(info->dlpi_addr), info->dlpi_phdr, int(info->dlpi_phnum)));
+    for (const Range &range : tablesOf(path, quintptr(info->dlpi_addr), info->dlpi_phdr, int(info->dlpi_phnum))) {
+        if (madvise(reinterpret_cast<void *>(range.begin), range.end - range.begin, MADV_DONTNEED) == 0)
+            walk.bytes += qint64(range.end - range.begin);
+    }
     return 0;
 }
 
@@ -193,15 +200,8 @@ qint64 releaseLinkerTables()
         if (length > 0)
             walk.program = QByteArray(program, length);
     }
-    dl_iterate_phdr(collect, &walk);
-    if (walk.tables.isEmpty())
-        return 0;
-    qint64 bytes = 0;
-    for (const Range &range : std::as_const(walk.tables)) {
-        if (madvise(reinterpret_cast<void *>(range.begin), range.end - range.begin, MADV_DONTNEED) == 0)
-            bytes += qint64(range.end - range.begin);
-    }
-    return bytes / 1024;
+    dl_iterate_phdr(release, &walk);
+    return walk.bytes / 1024;
 }
 
 void trimAllocatorHeaps()
