@@ -48,7 +48,7 @@ struct Range {
     quintptr end = 0;
 };
 
-// A whole file descriptor, closed at the end of its scope.
+// A file open for reading, closed at the end of its scope.
 struct File {
     int fd = -1;
     explicit File(const char *path) : fd(::open(path, O_RDONLY | O_CLOEXEC)) {}
