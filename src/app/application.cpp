@@ -4,6 +4,7 @@
 #include "app/idle_incubation.h"
 #include "app/routes/app_route.h"
 #include "app/routes/screen_view_observer.h"
+#include "app/start_memory.h"
 #include "app/startup_step.h"
 #include "app/state/app_root_state.h"
 #include "app/state/auth_session.h"
@@ -221,6 +222,7 @@ void Application::runRootView()
     // itself in the first frame and makes the navigator right after it.
     AppRoute &route = m_container->get<AppRoute>();
     route.addObserver(&m_container->get<ScreenViewObserver>());
+    new StartMemory(m_window, route, this);
     route.start();
     connect(
         &m_window, &QQuickWindow::frameSwapped, m_rootItem,

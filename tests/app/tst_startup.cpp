@@ -3,8 +3,10 @@
 #include "app/device_type_detector.h"
 #include "app/routes/app_route.h"
 #include "app/storage/cache_auth.h"
+#include "app/start_memory.h"
 #include "app/startup_step.h"
 #include "harness/memory_secret_store.h"
+#include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/sign_in_fixtures.h"
 #include "harness/test_app.h"
@@ -152,6 +154,37 @@ private Q_SLOTS:
                      QStringLiteral("signInDesktopScreen"));
         QTRY_VERIFY(!firstPage);
         QCOMPARE(navigator->property("depth").toInt(), 1);
+    }
+
+    // What only the start needed goes back once, when the first screen after
+    // the splash stands still, not while the splash shows; the screen goes
+    // on working after it.
+    void theStartsMemoryGoesBackOnceTheFirstScreenStandsStill()
+    {
+        testing::TestApp app;
+        app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        app.start();
+        auto *memory = app.app().findChild<StartMemory *>();
+        QVERIFY(memory);
+        AppRoute &routes = app.container().get<AppRoute>();
+        QStringList routesAtRelease;
+        connect(memory, &StartMemory::releasedChanged, this, [&] { routesAtRelease << routes.currentRoute(); });
+        QTRY_VERIFY(app.find(QStringLiteral("splashScreen")));
+        QVERIFY(!memory->released());
+        app.clock().advance(3000);
+        QTRY_VERIFY_WITH_TIMEOUT(memory->released(), 30000);
+        QCOMPARE(routesAtRelease, QStringList{AppRoute::kSignIn});
+#if defined(Q_OS_LINUX) && defined(__GLIBC__)
+        QVERIFY(memory->releasedKb() > 0);
+#endif
+        // Typing into the sign-in screen's field still works.
+        QQuickItem *address = app.find(QStringLiteral("emailField"));
+        QVERIFY(address);
+        auto *field = address->findChild<QQuickItem *>(QStringLiteral("textFieldInput"));
+        QVERIFY(field);
+        QVERIFY(testing::clickItem(app.window(), field));
+        testing::typeText(app.window(), QStringLiteral("a@b.example"));
+        QTRY_COMPARE(field->property("text").toString(), QStringLiteral("a@b.example"));
     }
 
     // The first frame's views import only what that frame draws: neither the

@@ -49,13 +49,27 @@ Item {
         function onPromptEnhanced() { field.cursorPosition = field.length; }
     }
 
-    PromptSheets {
+    // The sheets, and the views they are made of, load with the first sheet
+    // opened: the prompt on the home shows none of them. Named by address
+    // (not by type), so that the views stay out of memory until then.
+    Loader {
         id: sheets
-        composer: root.composer
-        inputState: input
-        onFieldFocusRequested: field.forceActiveFocus()
-        onCreateAgentRequested: root.createAgentRequested()
-        onSheetOpened: field.focus = false
+        objectName: "promptSheets"
+
+        function made() {
+            if (!sheets.item)
+                sheets.setSource(Qt.resolvedUrl("PromptSheets.qml"), {
+                    "composer": root.composer,
+                    "inputState": input
+                });
+            return sheets.item;
+        }
+    }
+    Connections {
+        target: sheets.item
+        function onFieldFocusRequested() { field.forceActiveFocus(); }
+        function onCreateAgentRequested() { root.createAgentRequested(); }
+        function onSheetOpened() { field.focus = false; }
     }
 
     Rectangle {
@@ -225,10 +239,10 @@ Item {
                     composer: root.composer
                     inputState: input
                     offersTemplates: root.offersTemplates
-                    onModelSheetRequested: sheets.openModels()
-                    onAgentSheetRequested: sheets.openAgents()
-                    onAttachSheetRequested: sheets.openAttach()
-                    onCanvasSheetRequested: sheets.openCanvas()
+                    onModelSheetRequested: sheets.made().openModels()
+                    onAgentSheetRequested: sheets.made().openAgents()
+                    onAttachSheetRequested: sheets.made().openAttach()
+                    onCanvasSheetRequested: sheets.made().openCanvas()
                 }
 
                 // While dictating: cancel, the voice's level, keep.
