@@ -1,0 +1,87 @@
+// The canvas editor's menus and dialogs on the desktop, each opened by the
+// control a person presses or the key they type in the text: the link
+// dialog, the "/" menu, the toolbar's menus and colours, the refine menu
+// and its dialog; and the connect flow a composer's menu opens. After each
+// step the keyboard's item is a named node on screen (desktop_walk.h).
+
+#include "desktop_walk.h"
+#include "harness/test_registry.h"
+
+using namespace kestrum;
+
+namespace {
+
+// The first canvas opened, its first line selected from the keyboard, then `more`.
+QStringList selected(const QStringList &more)
+{
+    return QStringList{QStringLiteral("canvasListItemArea"), QStringLiteral("canvasBlockEditor"), QStringLiteral("key:End"),
+                       QStringLiteral("key:Shift+Home")}
+        + more;
+}
+
+} // namespace
+
+class TestDesktopWalkCanvas : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testing::activateScreenReader(); }
+
+    // `destination` of the sidebar (none: the home), then `steps`.
+    void everyStepLeavesTheKeyboardOnANamedControl_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QStringList>("steps");
+        // What shows once the steps are taken, and what holds the keyboard
+        // then (it, or the popup it lies in): what opened, where it takes
+        // the keyboard; the text typed in, where the keys stay with it.
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("holder");
+        const QString canvas = QStringLiteral("canvas");
+        const QString opened = QStringLiteral("canvasListItemArea");
+        QTest::newRow("link dialog") << canvas << selected({QStringLiteral("canvasLink")}) << QStringLiteral("canvasLinkField") << QStringLiteral("canvasLinkDialog");
+        QTest::newRow("slash menu") << canvas
+                                    << QStringList{opened, QStringLiteral("canvasBlockEditor"), QStringLiteral("key:End"),
+                                                   QStringLiteral("key:Return"), QStringLiteral("type:/"),
+                                                   QStringLiteral("key:Down")} << QStringLiteral("canvasSlashMenu") << QStringLiteral("canvasBlockEditor");
+        QTest::newRow("block type menu") << canvas << QStringList{opened, QStringLiteral("canvasBlockTypeMenuTap")} << QStringLiteral("canvasMenuItem_h1") << QStringLiteral("canvasMenuItem_text");
+        QTest::newRow("align menu") << canvas << QStringList{opened, QStringLiteral("canvasAlignMenuTap")} << QStringLiteral("canvasMenuItem_center") << QStringLiteral("canvasMenuItem_left");
+        QTest::newRow("table menu") << canvas << QStringList{opened, QStringLiteral("canvasTableMenuTap")} << QStringLiteral("canvasMenuItem_add_row") << QStringLiteral("canvasMenuItem_add_row");
+        QTest::newRow("colours") << canvas << selected({QStringLiteral("canvasColorButton")}) << QStringLiteral("canvasColorPalette") << QStringLiteral("canvasColorPalette");
+        QTest::newRow("colours' background") << canvas << selected({QStringLiteral("canvasColorButton"), QStringLiteral("canvasColorTab1")}) << QStringLiteral("canvasColorPalette") << QStringLiteral("canvasColorPalette");
+        QTest::newRow("refine menu") << canvas << selected({QStringLiteral("canvasRefine")}) << QStringLiteral("refineMenu") << QStringLiteral("refineMenu");
+        QTest::newRow("refine menu's languages")
+            << canvas << selected({QStringLiteral("canvasRefine"), QStringLiteral("hover:refineMenuItem_translate")}) << QStringLiteral("refineTranslateMenu") << QStringLiteral("refineMenu");
+        QTest::newRow("refine dialog")
+            << canvas << selected({QStringLiteral("canvasRefine"), QStringLiteral("refineMenuItem_improve_writing")}) << QStringLiteral("refineDialog") << QStringLiteral("refineDialog");
+        QTest::newRow("refine dialog's menu")
+            << canvas
+            << selected({QStringLiteral("canvasRefine"), QStringLiteral("refineMenuItem_improve_writing"),
+                         QStringLiteral("refineDialogMenuButton")}) << QStringLiteral("refineDialogMenu") << QStringLiteral("refineDialogMenu");
+        QTest::newRow("connect from the plus menu")
+            << QString() << QStringList{QStringLiteral("plusButton"), QStringLiteral("plusConnector_gmail")} << QStringLiteral("connectorFlowDialog") << QStringLiteral("connectorFlowDialog");
+    }
+    void everyStepLeavesTheKeyboardOnANamedControl()
+    {
+        QFETCH(QString, destination);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QFETCH(QString, holder);
+        testing::SignedInApp app;
+        const QStringList faults = testing::walk::walk(app, destination, steps);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        QQuickWindow &window = app.window();
+        QTRY_VERIFY2(testing::walk::target(window, shown), qPrintable(shown));
+        const auto inHolder = [&] {
+            QQuickItem *focused = window.activeFocusItem();
+            QQuickItem *place = testing::walk::target(window, holder);
+            if (!place || !focused)
+                return false;
+            QQuickItem *popup = testing::walk::popupItemOf(place);
+            return focused == place || place->isAncestorOf(focused) || (popup && popup->isAncestorOf(focused));
+        };
+        QTRY_VERIFY2(inHolder(), qPrintable(testing::walk::describe(window.activeFocusItem())));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDesktopWalkCanvas)
+#include "tst_desktop_walk_canvas.moc"
