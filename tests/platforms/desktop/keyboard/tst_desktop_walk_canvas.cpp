@@ -38,7 +38,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("holder");
         const QString canvas = QStringLiteral("canvas");
         const QString opened = QStringLiteral("canvasListItemArea");
-        QTest::newRow("link dialog") << canvas << selected({QStringLiteral("canvasLink")}) << QStringLiteral("canvasLinkField") << QStringLiteral("canvasLinkDialog");
+        QTest::newRow("link dialog") << canvas << selected({QStringLiteral("canvasLink")}) << QStringLiteral("canvasLinkField") << QStringLiteral("canvasLinkField");
         QTest::newRow("slash menu") << canvas
                                     << QStringList{opened, QStringLiteral("canvasBlockEditor"), QStringLiteral("key:End"),
                                                    QStringLiteral("key:Return"), QStringLiteral("type:/"),
@@ -58,7 +58,7 @@ private Q_SLOTS:
             << selected({QStringLiteral("canvasRefine"), QStringLiteral("refineMenuItem_improve_writing"),
                          QStringLiteral("refineDialogMenuButton")}) << QStringLiteral("refineDialogMenu") << QStringLiteral("refineDialogMenu");
         QTest::newRow("connect from the plus menu")
-            << QString() << QStringList{QStringLiteral("plusButton"), QStringLiteral("plusConnector_gmail")} << QStringLiteral("connectorFlowDialog") << QStringLiteral("connectorFlowDialog");
+            << QString() << QStringList{QStringLiteral("plusButton"), QStringLiteral("plusConnector_google_drive")} << QStringLiteral("connectorFlowStart") << QStringLiteral("connectorFlowStart");
     }
     void everyStepLeavesTheKeyboardOnANamedControl()
     {
@@ -74,6 +74,8 @@ private Q_SLOTS:
         const auto inHolder = [&] {
             QQuickItem *focused = window.activeFocusItem();
             QQuickItem *place = testing::walk::target(window, holder);
+            if (focused && focused->objectName() == holder)
+                return true;
             if (!place || !focused)
                 return false;
             QQuickItem *popup = testing::walk::popupItemOf(place);

@@ -27,6 +27,7 @@ Dialog {
         objectName: "canvasLinkField"
         width: root.availableWidth
         placeholderText: "https://example.com"
+        Accessible.name: root.title
         font.family: "Pretendard"
         font.pixelSize: Theme.fontSizes.px14
         onAccepted: root.controller.applyLink(field.text)

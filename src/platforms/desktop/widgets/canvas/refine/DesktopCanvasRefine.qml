@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Kestrum
 
 // The AI refine of a desktop canvas editor: the menu that the toolbar's
@@ -42,19 +43,42 @@ Item {
         onClicked: refineState.closeMenu()
     }
 
-    Rectangle {
-        id: menu
-        objectName: "refineMenu"
-        property bool translateShown: translateRowHover.hovered || submenuHover.hovered
-        visible: refineState.menuOpen
+    // A popup of the window's, so that the keyboard goes into it: the
+    // prompt first, Down to the actions, Right or Return on Translate to
+    // its languages and Left back, Escape closes it and the keyboard goes
+    // back to where it was. A press beside it lands on the barrier.
+    readonly property bool menuShown: refineState.menuOpen
+    onMenuShownChanged: root.menuShown ? menuPopup.open() : menuPopup.close()
+    Popup {
+        id: menuPopup
         x: refineState.menuX
         y: refineState.menuY
-        width: 240
-        height: menuColumn.implicitHeight
+        padding: 0
+        focus: true
+        closePolicy: Popup.CloseOnEscape
+        background: null
+        onOpened: menuPrompt.forceActiveFocus(Qt.TabFocusReason)
+        onClosed: {
+            if (refineState.menuOpen)
+                refineState.closeMenu();
+        }
+
+    contentItem: Rectangle {
+        id: menu
+        objectName: "refineMenu"
+        property bool languagesByKey: false
+        property bool translateShown: translateRowHover.hovered || submenuHover.hovered || menu.languagesByKey
+        implicitWidth: 240
+        implicitHeight: menuColumn.implicitHeight
         radius: 10
         color: Theme.colors.white
         border.color: Theme.colors.gray200
-        onVisibleChanged: menuPrompt.clear()
+        Accessible.role: Accessible.PopupMenu
+        Accessible.name: qsTrId("canvas_refine_default_title")
+        onVisibleChanged: {
+            menuPrompt.clear();
+            menu.languagesByKey = false;
+        }
 
         Column {
             id: menuColumn
@@ -77,10 +101,12 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         placeholderText: "Modify with a prompt"
                         placeholderTextColor: Theme.colors.gray400
+                        Accessible.name: menuPrompt.placeholderText
                         font.pixelSize: Theme.fontSizes.px13
                         color: Theme.colors.gray700
                         background: null
                         onAccepted: refineState.submitMenuPrompt(menuPrompt.text)
+                        Keys.onDownPressed: menuRows.itemAt(0).forceActiveFocus(Qt.TabFocusReason)
                     }
                     RefineIconButton {
                         id: menuSubmit
@@ -89,6 +115,7 @@ Item {
                         anchors.rightMargin: 4
                         anchors.verticalCenter: parent.verticalCenter
                         icon: "assets/app/svg/refine_submit_icon.svg"
+                        accessibleName: qsTrId("a11y_send_prompt")
                         onTapped: refineState.submitMenuPrompt(menuPrompt.text)
                     }
                 }
@@ -96,8 +123,10 @@ Item {
             Rectangle { width: parent.width; height: 1; color: Theme.colors.gray100 }
 
             Repeater {
+                id: menuRows
                 model: refineState.menuActions
                 delegate: RefineMenuRow {
+                    id: actionRow
                     required property var modelData
                     objectName: "refineMenuItem_" + modelData.tool
                     width: menuColumn.width
@@ -105,7 +134,14 @@ Item {
                     label: modelData.label
                     hasSubmenu: modelData.submenu
                     highlighted: modelData.submenu && menu.translateShown
-                    onTapped: refineState.choose(modelData.tool, "")
+                    onTapped: {
+                        if (!actionRow.hasSubmenu) {
+                            refineState.choose(modelData.tool, "");
+                        } else {
+                            menu.languagesByKey = true;
+                            languageRows.itemAt(0).forceActiveFocus(Qt.TabFocusReason);
+                        }
+                    }
                     HoverHandler {
                         id: rowHover
                         enabled: parent.hasSubmenu
@@ -147,6 +183,7 @@ Item {
                 }
                 Rectangle { width: parent.width; height: 1; color: Theme.colors.gray100 }
                 Repeater {
+                    id: languageRows
                     model: refineState.languages
                     delegate: RefineMenuRow {
                         required property var modelData
@@ -154,26 +191,54 @@ Item {
                         width: submenuColumn.width
                         label: modelData.label
                         onTapped: refineState.choose("translate", modelData.code)
+                        // Back to Translate.
+                        Keys.onLeftPressed: {
+                            menu.languagesByKey = false;
+                            FocusTools.rowWhere(menuRows, "hasSubmenu", true)?.forceActiveFocus(Qt.TabFocusReason);
+                        }
                     }
                 }
                 Item { width: 1; height: 4 }
             }
         }
     }
+    }
 
     // ---- the dialog ----
 
-    // It stands over the whole window, as a dialog does: its barrier keeps
-    // the pointer from the canvas list and the sidebar while it is open.
-    // It enters by fading in while growing from 95 % to its full size.
-    Item {
+    // It stands over the whole window, as a dialog does: a modal popup of
+    // the window's, so that it takes the keyboard as it opens, Tab goes
+    // round its controls and Escape closes it; its barrier keeps the
+    // pointer from the canvas list and the sidebar while it is open. It
+    // enters by fading in while growing from 95 % to its full size.
+    readonly property bool dialogShown: refineState.dialogOpen
+    onDialogShownChanged: root.dialogShown ? dialogPopup.open() : dialogPopup.close()
+    Popup {
+        id: dialogPopup
+        parent: T.Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        modal: true
+        dim: false
+        focus: true
+        padding: 0
+        background: null
+        closePolicy: Popup.CloseOnEscape
+        onOpened: FocusTools.focusInto(dialog, Qt.TabFocusReason)
+        onClosed: {
+            if (refineState.dialogOpen)
+                refineState.closeDialog();
+        }
+
+    contentItem: Item {
         id: dialogLayer
         objectName: "refineDialogLayer"
-        parent: root.Window.window ? root.Window.window.contentItem : root
-        z: 1000
-        anchors.fill: parent
         visible: refineState.dialogOpen
         opacity: 0
+        Accessible.role: Accessible.Dialog
+        Accessible.name: refineState.title
 
         states: State {
             name: "open"
@@ -193,6 +258,7 @@ Item {
             color: Theme.colors.gray800Alpha30
             MouseArea {
                 anchors.fill: parent
+                Accessible.ignored: true
                 onClicked: refineState.closeDialog()
             }
         }
@@ -206,5 +272,6 @@ Item {
             scale: 0.95
             refine: refineState
         }
+    }
     }
 }
