@@ -41,17 +41,20 @@ Dialog {
         Button {
             objectName: "canvasLinkApply"
             text: "Apply"
+            Accessible.name: text
             onClicked: root.controller.applyLink(field.text)
         }
         Button {
             objectName: "canvasLinkCancel"
             text: "Cancel"
+            Accessible.name: text
             onClicked: root.controller.closeLinkDialog()
         }
         Button {
             objectName: "canvasLinkRemove"
             visible: root.controller.linkDialogCanRemove
             text: "Remove"
+            Accessible.name: text
             onClicked: root.controller.removeLink()
         }
     }
