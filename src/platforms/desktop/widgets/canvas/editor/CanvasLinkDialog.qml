@@ -41,12 +41,14 @@ Dialog {
         Button {
             objectName: "canvasLinkApply"
             text: "Apply"
+            Accessible.role: Accessible.Button
             Accessible.name: text
             onClicked: root.controller.applyLink(field.text)
         }
         Button {
             objectName: "canvasLinkCancel"
             text: "Cancel"
+            Accessible.role: Accessible.Button
             Accessible.name: text
             onClicked: root.controller.closeLinkDialog()
         }
@@ -54,6 +56,7 @@ Dialog {
             objectName: "canvasLinkRemove"
             visible: root.controller.linkDialogCanRemove
             text: "Remove"
+            Accessible.role: Accessible.Button
             Accessible.name: text
             onClicked: root.controller.removeLink()
         }
