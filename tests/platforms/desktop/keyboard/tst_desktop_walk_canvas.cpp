@@ -5,6 +5,7 @@
 // step the keyboard's item is a named node on screen (desktop_walk.h).
 
 #include "desktop_walk.h"
+#include "harness/accessible_tree.h"
 #include "harness/test_registry.h"
 
 using namespace kestrum;
@@ -82,6 +83,22 @@ private Q_SLOTS:
             return focused == place || place->isAncestorOf(focused) || (popup && popup->isAncestorOf(focused));
         };
         QTRY_VERIFY2(inHolder(), qPrintable(testing::walk::describe(window.activeFocusItem())));
+        // And every control on the window is named and in the keyboard's
+        // reach: the "/" menu's entries by the arrows from the text, which
+        // keeps the keys as it types the menu's filter, not by Tab.
+        testing::AccessibleTreeReport tree = testing::checkAccessibleTree(window);
+        // (Their pressables read as the shared pressable's, one line each.)
+        qsizetype slashEntries = 0;
+        QList<QQuickItem *> todo{window.contentItem()};
+        while (!todo.isEmpty()) {
+            QQuickItem *item = todo.takeFirst();
+            slashEntries += item->objectName().startsWith(QLatin1String("canvasSlashItem_")) && testing::walk::shown(item);
+            todo += item->childItems();
+        }
+        const QString pressable = QStringLiteral("Clickable.qml: MouseArea \"clickableArea\": Tab does not reach it");
+        if (tree.unreachable.count(pressable) == slashEntries)
+            tree.unreachable.removeAll(pressable);
+        QVERIFY2(tree.faults.isEmpty() && tree.unreachable.isEmpty(), qPrintable((tree.faults + tree.unreachable).join(u'\n')));
     }
 };
 

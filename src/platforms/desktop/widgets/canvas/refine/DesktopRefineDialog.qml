@@ -17,7 +17,10 @@ Rectangle {
     border.color: Theme.colors.coolBlue200
 
     // The dialog takes the clicks that land on it.
-    MouseArea { anchors.fill: parent }
+    MouseArea {
+        anchors.fill: parent
+        Accessible.ignored: true
+    }
 
     Item {
         id: header
