@@ -1,9 +1,10 @@
 // The canvas editor's dialogs and the connect flow on the desktop by the
 // keyboard alone once open: Tab goes round every stop inside the dialog,
 // each named and on screen, Escape closes it, and its action pressed by a
-// key does what it says (dialog_keys.h).
+// key does what it says (dialog_keys.h); and a picture of a chat opened large.
 
 #include "dialog_keys.h"
+#include "picture_chat.h"
 #include "harness/test_registry.h"
 
 using namespace kestrum;
@@ -31,6 +32,16 @@ private Q_SLOTS:
             << QStringList() << QStringLiteral("connectorFlowCancel") << QString() << true;
     }
     void tabRoundEscapeAndItsAction() { testing::walk::runDialogByKeys(); }
+
+    // A picture of a question opened large, and closed by its button.
+    void pictureByKeys_data()
+    {
+        testing::walk::addDialogColumns();
+        QTest::newRow("picture") << QStringLiteral("chat")
+                                 << QStringList{QStringLiteral("conversationItem"), QStringLiteral("bubbleImage")}
+                                 << QStringList() << QStringLiteral("imagePreviewClose") << QString() << true;
+    }
+    void pictureByKeys() { testing::walk::runDialogByKeys(testing::walk::seedPicture); }
 };
 
 KESTRUM_REGISTER_TEST(TestDesktopDialogKeysCanvas)

@@ -4,7 +4,9 @@
 // and its dialog; and the connect flow a composer's menu opens. After each
 // step the keyboard's item is a named node on screen (desktop_walk.h).
 
+#include "accessibility/answered_chat.h"
 #include "desktop_walk.h"
+#include "picture_chat.h"
 #include "harness/accessible_tree.h"
 #include "harness/test_registry.h"
 
@@ -58,6 +60,12 @@ private Q_SLOTS:
             << canvas
             << selected({QStringLiteral("canvasRefine"), QStringLiteral("refineMenuItem_improve_writing"),
                          QStringLiteral("refineDialogMenuButton")}) << QStringLiteral("refineDialogMenu") << QStringLiteral("refineDialogMenu");
+        const QStringList conversation{QStringLiteral("conversationItem")};
+        QTest::newRow("citation badge") << QStringLiteral("chat") << (conversation + QStringList{QStringLiteral("answerBadge")})
+                                        << QStringLiteral("sourceDrawerClose") << QStringLiteral("sourceDrawerClose");
+        QTest::newRow("picture opened large")
+            << QStringLiteral("chat") << QStringList{QStringLiteral("conversationItem"), QStringLiteral("bubbleImage")}
+            << QStringLiteral("imagePreviewClose") << QStringLiteral("imagePreviewClose");
         QTest::newRow("connect from the plus menu")
             << QString() << QStringList{QStringLiteral("plusButton"), QStringLiteral("plusConnector_google_drive")} << QStringLiteral("connectorFlowStart") << QStringLiteral("connectorFlowStart");
     }
@@ -68,6 +76,11 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(QString, holder);
         testing::SignedInApp app;
+        // The answered agent chat listed first, but for the picture's row.
+        if (shown == QLatin1String("imagePreviewClose"))
+            testing::walk::seedPicture(app);
+        else
+            testing::seedAnsweredConversation(app);
         const QStringList faults = testing::walk::walk(app, destination, steps);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
         QQuickWindow &window = app.window();
