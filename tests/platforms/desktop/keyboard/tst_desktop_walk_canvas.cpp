@@ -8,6 +8,7 @@
 #include "desktop_walk.h"
 #include "picture_chat.h"
 #include "harness/accessible_tree.h"
+#include "harness/screenshot.h"
 #include "harness/test_registry.h"
 
 using namespace kestrum;
@@ -112,6 +113,13 @@ private Q_SLOTS:
         if (tree.unreachable.count(pressable) == slashEntries)
             tree.unreachable.removeAll(pressable);
         QVERIFY2(tree.faults.isEmpty() && tree.unreachable.isEmpty(), qPrintable((tree.faults + tree.unreachable).join(u'\n')));
+        // As a person sees it, in both languages.
+        const QString shot = QStringLiteral("walk_canvas_") + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u'\'');
+        QVERIFY(testing::waitUntilStill(window, testing::walk::kLooping, 10000));
+        QVERIFY(!testing::grabScreenshot(window, shot + QStringLiteral("_en")).isEmpty());
+        app.setLocale(QStringLiteral("ko_KR"));
+        QVERIFY(testing::waitUntilStill(window, testing::walk::kLooping, 10000));
+        QVERIFY(!testing::grabScreenshot(window, shot + QStringLiteral("_ko")).isEmpty());
     }
 };
 
