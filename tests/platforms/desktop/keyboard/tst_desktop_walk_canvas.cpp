@@ -64,6 +64,8 @@ private Q_SLOTS:
         const QStringList conversation{QStringLiteral("conversationItem")};
         QTest::newRow("citation badge") << QStringLiteral("chat") << (conversation + QStringList{QStringLiteral("answerBadge")})
                                         << QStringLiteral("sourceDrawerClose") << QStringLiteral("sourceDrawerClose");
+        QTest::newRow("picture's conversation") << QStringLiteral("chat") << QStringList{QStringLiteral("conversationItem")}
+                                                << QStringLiteral("bubbleImage") << QStringLiteral("composerField");
         QTest::newRow("picture opened large")
             << QStringLiteral("chat") << QStringList{QStringLiteral("conversationItem"), QStringLiteral("bubbleImage")}
             << QStringLiteral("imagePreviewClose") << QStringLiteral("imagePreviewClose");
@@ -78,7 +80,7 @@ private Q_SLOTS:
         QFETCH(QString, holder);
         testing::SignedInApp app;
         // The answered agent chat listed first, but for the picture's row.
-        if (shown == QLatin1String("imagePreviewClose"))
+        if (shown == QLatin1String("imagePreviewClose") || shown == QLatin1String("bubbleImage"))
             testing::walk::seedPicture(app);
         else
             testing::seedAnsweredConversation(app);

@@ -22,7 +22,6 @@ Clickable {
     width: 200
     height: 200
     text: root.fileName
-    accessibleRole: Accessible.Graphic
     focusRingRadius: 12
     onClicked: root.tapped()
 
