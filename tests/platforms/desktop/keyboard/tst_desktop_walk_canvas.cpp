@@ -55,12 +55,26 @@ private Q_SLOTS:
         QTest::newRow("refine menu") << canvas << selected({QStringLiteral("canvasRefine")}) << QStringLiteral("refineMenu") << QStringLiteral("refineMenu");
         QTest::newRow("refine menu's languages")
             << canvas << selected({QStringLiteral("canvasRefine"), QStringLiteral("hover:refineMenuItem_translate")}) << QStringLiteral("refineTranslateMenu") << QStringLiteral("refineMenu");
+        // By keys alone: Shift+Tab from the blocks to the refine button, Return,
+        // Down to the first action; Escape closes and the button has the
+        // keyboard again; Up round to Translate and Right into its languages.
+        const QStringList refineByKeys = selected({QStringLiteral("key:Escape"), QStringLiteral("key:Shift+Tab"),
+                                                   QStringLiteral("key:Return"), QStringLiteral("key:Down")});
+        QTest::newRow("refine menu by keys") << canvas << refineByKeys << QStringLiteral("refineMenuItem_improve_writing")
+                                             << QStringLiteral("refineMenuItem_improve_writing");
+        QTest::newRow("refine menu closed by Escape") << canvas << (refineByKeys + QStringList{QStringLiteral("key:Escape")})
+                                                      << QStringLiteral("canvasRefine") << QStringLiteral("canvasRefine");
+        QTest::newRow("refine languages by keys")
+            << canvas << (refineByKeys + QStringList{QStringLiteral("key:Up"), QStringLiteral("key:Right")})
+            << QStringLiteral("refineLanguage_*") << QStringLiteral("refineLanguage_*");
         QTest::newRow("refine dialog")
             << canvas << selected({QStringLiteral("canvasRefine"), QStringLiteral("refineMenuItem_improve_writing")}) << QStringLiteral("refineDialog") << QStringLiteral("refineDialog");
         QTest::newRow("refine dialog's menu")
             << canvas
             << selected({QStringLiteral("canvasRefine"), QStringLiteral("refineMenuItem_improve_writing"),
                          QStringLiteral("refineDialogMenuButton")}) << QStringLiteral("refineDialogMenu") << QStringLiteral("refineDialogMenu");
+        QTest::newRow("canvas chat panel") << canvas << QStringList{opened, QStringLiteral("canvasChatButton")}
+                                           << QStringLiteral("canvasChatClose") << QStringLiteral("canvasChatPanel");
         const QStringList conversation{QStringLiteral("conversationItem")};
         QTest::newRow("citation badge") << QStringLiteral("chat") << (conversation + QStringList{QStringLiteral("answerBadge")})
                                         << QStringLiteral("sourceDrawerClose") << QStringLiteral("sourceDrawerClose");
