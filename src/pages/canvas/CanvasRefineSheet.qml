@@ -33,6 +33,14 @@ BottomSheet {
         objectName: "canvasRefineContent"
         width: root.availableWidth
         implicitHeight: refine.showResult ? 420 * Theme.hUnit : menu.implicitHeight + 16 * Theme.hUnit
+        // The keyboard goes with the view: to the answer's first control
+        // once a tool is chosen, back to the actions on Back, where it
+        // stayed on the row chosen, hidden.
+        readonly property bool showsResult: refine.showResult
+        onShowsResultChanged: {
+            if (root.opened)
+                FocusTools.focusInto(showsResult ? result : menu, Qt.TabFocusReason);
+        }
 
         Flickable {
             id: menuFlick
@@ -192,6 +200,7 @@ BottomSheet {
                             model: refine.moreTools
                             delegate: AppMenuItem {
                                 required property var modelData
+                                objectName: "refineMoreTool_" + modelData.key
                                 text: modelData.label
                                 checkable: true
                                 checked: modelData.checked
@@ -259,6 +268,9 @@ BottomSheet {
                     }
                     Button {
                         objectName: "refineTryAgain"
+                        // Named by its label even where no screen reader ran as it was made.
+                        Accessible.role: Accessible.Button
+                        Accessible.name: text
                         anchors.horizontalCenter: parent.horizontalCenter
                         visible: refine.canTryAgain
                         text: qsTrId("canvas_refine_button_try_again")
@@ -361,6 +373,9 @@ BottomSheet {
 
                 Button {
                     objectName: "refineInsertBelow"
+                    // Named by its label even where no screen reader ran as it was made.
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
                     width: (parent.width - 8 * Theme.wUnit) / 2
                     enabled: refine.actionsEnabled
                     text: qsTrId("canvas_refine_button_insert")
@@ -375,6 +390,9 @@ BottomSheet {
                 }
                 Button {
                     objectName: "refineReplace"
+                    // Named by its label even where no screen reader ran as it was made.
+                    Accessible.role: Accessible.Button
+                    Accessible.name: text
                     width: (parent.width - 8 * Theme.wUnit) / 2
                     enabled: refine.actionsEnabled
                     highlighted: true

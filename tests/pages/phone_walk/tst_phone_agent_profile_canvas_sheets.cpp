@@ -82,6 +82,22 @@ private Q_SLOTS:
                 "dialogCard");
     }
     void canvas() { testing::walkTheRow(); }
+
+    // The refine sheet, from the toolbar with the first line selected by keys.
+    void canvasRefine_data()
+    {
+        testing::walkColumns();
+        const QStringList selected = inCanvas({QStringLiteral("canvasBlockList"), QStringLiteral("key:End"),
+                                               QStringLiteral("key:Shift+Home"), QStringLiteral("key:Escape"),
+                                               QStringLiteral("toolbarRefine")});
+        walkRow("canvas refine", 0, selected, "refinePromptField");
+        walkRow("canvas refine's languages", 0, selected + QStringList{QStringLiteral("refineTranslate")}, "refineLanguage_*");
+        walkRow("canvas refine's answer", 0, selected + QStringList{QStringLiteral("refineTool_improve_writing")},
+                "refineReplace");
+        walkRow("canvas refine's other tools", 0,
+                selected + QStringList{QStringLiteral("refineTool_improve_writing"), QStringLiteral("refineMore")}, "refineMoreTool_*");
+    }
+    void canvasRefine() { testing::walkTheRow(); }
 };
 
 KESTRUM_REGISTER_TEST(TestPhoneAgentSheets)

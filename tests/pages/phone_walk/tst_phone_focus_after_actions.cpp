@@ -118,6 +118,11 @@ private Q_SLOTS:
                  QStringLiteral("canvasMoreButton")},
                 "canvasMenu_download");
             add("settings page", 2, {QStringLiteral("settingMenuItem_groups")}, "settingScreen");
+            add("canvas refine answer", 0,
+                {QStringLiteral("chatMenuButton"), QStringLiteral("drawerCanvasShortcut"), QStringLiteral("canvasItem"),
+                 QStringLiteral("canvasBlockList"), QStringLiteral("key:End"), QStringLiteral("key:Shift+Home"),
+                 QStringLiteral("key:Escape"), QStringLiteral("toolbarRefine"), QStringLiteral("refineTool_improve_writing")},
+                "refineReplace");
         }
     }
     void fixedSheetsPictured()

@@ -12,6 +12,7 @@
 #include "harness/signed_in_app.h"
 
 #include <QAccessible>
+#include <QKeySequence>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
@@ -177,7 +178,8 @@ inline QQuickItem *target(QQuickWindow &window, QString name)
     return nullptr;
 }
 
-// One step: "key:Escape" (and Return, Space, Tab, Up, Down), "right:<item>"
+// One step: "key:Escape" (and Return, Space, Tab, Up, Down, or any key
+// written as a shortcut is: "key:Shift+End"), "right:<item>"
 // (a right click), "double:<item>" (a double click), "hover:<item>" (the
 // pointer moved onto it), "type:<text>", else a click on the item. False, with a
 // warning, when the item never showed.
@@ -191,7 +193,10 @@ inline bool step(SignedInApp &app, const QString &what)
                                                   {QStringLiteral("Tab"), Qt::Key_Tab},
                                                   {QStringLiteral("Up"), Qt::Key_Up},
                                                   {QStringLiteral("Down"), Qt::Key_Down}};
-        QTest::keyClick(&window, keys.value(what.mid(4), Qt::Key_unknown));
+        // Else a key with its modifiers, as a shortcut is written ("Shift+End").
+        const QKeyCombination key = keys.contains(what.mid(4)) ? QKeyCombination(keys.value(what.mid(4)))
+                                                                : QKeySequence::fromString(what.mid(4))[0];
+        QTest::keyClick(&window, key.key(), key.keyboardModifiers());
         return true;
     }
     if (what.startsWith(QStringLiteral("type:"))) {

@@ -176,7 +176,13 @@ Rectangle {
             width: contentState.chatOpen ? 420 : 0
             clip: true
             Behavior on width { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
-            onOpenChanged: chatLoader.load()
+            // Opened, the panel's prompt takes the keyboard, where it fell
+            // to the sidebar as the header's button went.
+            onOpenChanged: {
+                chatLoader.load();
+                if (chatArea.open)
+                    (chatLoader.item as DesktopCanvasChatPanel)?.focusPrompt();
+            }
             // The chat of the canvas shown, made from its file while the
             // chat is open; another canvas gets a new panel.
             Loader {

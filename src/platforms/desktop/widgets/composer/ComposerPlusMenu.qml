@@ -167,7 +167,14 @@ Popup {
                         iconPath: ComposerMenus.sourceIcon(connectorRow.modelData.source)
                         iconSize: 20
                         title: connectorRow.modelData.title
-                        tappable: false
+                        // Not connected yet, the row connects it (by the
+                        // keyboard too); connected, its switch is the control.
+                        tappable: !connectorRow.usable
+                        accessibleDescription: connectorRow.usable ? "" : qsTrId("btn_connect")
+                        onTapped: {
+                            root.close()
+                            root.connectRequested(connectorRow.modelData.source)
+                        }
                         ToggleSwitch {
                             objectName: "connectorSwitch"
                             visible: connectorRow.usable
@@ -192,8 +199,6 @@ Popup {
                                 path: "assets/app/svg/external_link_icon.svg"
                                 color: Theme.colors.gray500
                             }
-                            TapHandler { onTapped: { root.close(); root.connectRequested(connectorRow.modelData.source) } }
-                            HoverHandler { cursorShape: Qt.PointingHandCursor }
                         }
                     }
                 }

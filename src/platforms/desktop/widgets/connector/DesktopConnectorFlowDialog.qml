@@ -220,6 +220,8 @@ Popup {
     contentItem: Item {
         id: content
         clip: true
+        // Escape leaves the flow as Cancel does.
+        Keys.onEscapePressed: flowState.cancel()
 
         // The flow's texts, as plain objects.
         readonly property var stepTexts: flowState.stepConfig

@@ -77,6 +77,7 @@ Item {
                     blurhash: modelData.blurhash
                     localBytes: modelData.bytes
                     hasLocalBytes: modelData.hasBytes
+                    fileName: modelData.name
                     onTapped: bubbleState.openImage(index)
                 }
             }

@@ -5,20 +5,25 @@ import Kestrum
 
 // A 200 by 200 picture tile of a message: the picture held in memory, or
 // the one at its address (its BlurHash, else a spinner, while it loads;
-// "Image failed to load" when it cannot).
-Item {
+// "Image failed to load" when it cannot). Pressed (by the pointer, or by
+// Return or Space from the keyboard) it opens large; named by its file.
+Clickable {
     id: root
 
     property string imageUrl
     property string blurhash
     property var localBytes
     property bool hasLocalBytes: false
+    property string fileName
 
     signal tapped
 
     objectName: "bubbleImage"
     width: 200
     height: 200
+    text: root.fileName
+    focusRingRadius: 12
+    onClicked: root.tapped()
 
     Rectangle {
         anchors.fill: parent
@@ -70,9 +75,4 @@ Item {
         }
     }
 
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.tapped()
-    }
 }

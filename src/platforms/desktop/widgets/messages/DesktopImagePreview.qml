@@ -5,7 +5,9 @@ import Kestrum
 
 // A message picture at full size over a dark layer: fitted, zoomable with
 // the wheel between half and four times, closed by a click on it or the
-// close button, its name along the bottom.
+// close button, its name along the bottom. It takes the keyboard as it
+// opens, on the close button; Escape closes it too, and the keyboard goes
+// back to the picture that opened it.
 Popup {
     id: root
 
@@ -28,7 +30,9 @@ Popup {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
     modal: true
+    focus: true
     padding: 0
+    onOpened: closeButton.forceActiveFocus(Qt.TabFocusReason)
     background: null
     Overlay.modal: Rectangle { color: Theme.colors.blackAlpha80 }
 
@@ -36,6 +40,8 @@ Popup {
         id: stage
         anchors.fill: parent
         property real zoom: 1
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.fileName
 
         BubbleLocalImage {
             id: local
@@ -71,30 +77,33 @@ Popup {
 
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
             onClicked: root.close()
             onWheel: wheel => stage.zoom = Math.max(0.5, Math.min(4, stage.zoom * (wheel.angleDelta.y > 0 ? 1.1 : 0.9)))
         }
 
-        Rectangle {
+        Clickable {
+            id: closeButton
             objectName: "imagePreviewClose"
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 24
             width: 40
             height: 40
-            radius: 20
-            color: Theme.colors.blackAlpha40
+            accessibleName: qsTrId("button_close")
+            focusRingRadius: 20
+            onClicked: root.close()
+            Rectangle {
+                anchors.fill: parent
+                radius: 20
+                color: Theme.colors.blackAlpha40
+            }
             AssetBuilder {
                 anchors.centerIn: parent
                 width: 20
                 height: 20
                 path: "assets/app/svg/close_icon.svg"
                 color: Theme.colors.white
-            }
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: root.close()
             }
         }
 

@@ -22,6 +22,10 @@ Rectangle {
     signal close()
     signal conversationCreated(string conversationId)
 
+    function focusPrompt() {
+        prompt.focusPrompt();
+    }
+
     objectName: "canvasChatPanel"
     color: Theme.colors.white
 
@@ -51,6 +55,7 @@ Rectangle {
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             icon: "assets/app/svg/close_icon.svg"
+            accessibleName: qsTrId("button_close")
             onTapped: root.close()
         }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.colors.gray100 }

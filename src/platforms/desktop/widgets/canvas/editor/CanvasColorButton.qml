@@ -6,18 +6,28 @@ import Kestrum
 // The text-colour button of the canvas editor's toolbar and its palette:
 // two tabs ("Text Color", "Background"), each a clear swatch and the eight
 // colours. It works only on selected text; a choice applies and closes.
-Item {
+// Opened, the palette has the keyboard on its tab; Tab goes on to the
+// swatches, Escape closes it and the keyboard is back where it was.
+Clickable {
     id: root
 
     required property CanvasEditorController controller
 
     implicitWidth: 28
     implicitHeight: 28
+    accessibleName: root.controller.colorTooltip
+    accessibleRole: Accessible.ButtonMenu
+    focusRingRadius: 4
+    cursorShape: root.controller.hasSelection ? Qt.PointingHandCursor : Qt.ArrowCursor
+    onClicked: {
+        if (root.controller.hasSelection)
+            colourPalette.opened ? colourPalette.close() : colourPalette.open();
+    }
 
     Rectangle {
         anchors.fill: parent
         radius: 4
-        color: hover.hovered && root.controller.hasSelection ? Theme.colors.gray100 : Theme.colors.transparent
+        color: root.hovered && root.controller.hasSelection ? Theme.colors.gray100 : Theme.colors.transparent
     }
 
     AssetBuilder {
@@ -26,21 +36,10 @@ Item {
         height: 18
         path: "assets/app/svg/editor_color_icon.svg"
         color: !root.controller.hasSelection ? Theme.colors.gray300
-             : hover.hovered ? Theme.colors.blue600 : Theme.colors.gray700
+             : root.hovered ? Theme.colors.blue600 : Theme.colors.gray700
     }
 
-    HoverHandler {
-        id: hover
-        cursorShape: root.controller.hasSelection ? Qt.PointingHandCursor : Qt.ArrowCursor
-    }
-
-    TapHandler {
-        objectName: "canvasColorButtonTap"
-        enabled: root.controller.hasSelection
-        onTapped: colourPalette.opened ? colourPalette.close() : colourPalette.open()
-    }
-
-    ToolTip.visible: hover.hovered && !colourPalette.opened
+    ToolTip.visible: root.hovered && !colourPalette.opened
     ToolTip.text: root.controller.colorTooltip
 
     Popup {
@@ -48,6 +47,8 @@ Item {
         y: 36
         width: 240
         padding: 0
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         property int tab: 0
         readonly property bool backgroundTab: colourPalette.tab === 1
         onAboutToShow: colourPalette.tab = 0
@@ -59,6 +60,8 @@ Item {
 
         Column {
             objectName: "canvasColorPalette"
+            Accessible.role: Accessible.PopupMenu
+            Accessible.name: root.controller.colorTooltip
 
             Item {
                 width: 240
@@ -70,13 +73,17 @@ Item {
                     Repeater {
                         model: ["Text Color", "Background"]
 
-                        delegate: Item {
+                        delegate: Clickable {
                             id: tabItem
                             required property string modelData
                             required property int index
                             objectName: "canvasColorTab" + tabItem.index
                             width: 120
                             height: 36
+                            text: tabItem.modelData
+                            accessibleRole: Accessible.PageTab
+                            selected: colourPalette.tab === tabItem.index
+                            onClicked: colourPalette.tab = tabItem.index
 
                             Text {
                                 anchors.centerIn: parent
@@ -92,9 +99,6 @@ Item {
                                 width: parent.width
                                 height: 2
                                 color: Theme.colors.blue500
-                            }
-                            TapHandler {
-                                onTapped: colourPalette.tab = tabItem.index
                             }
                         }
                     }
@@ -121,16 +125,28 @@ Item {
                     Repeater {
                         model: colourPalette.tab === 0 ? root.controller.fontSwatches : root.controller.backgroundSwatches
 
-                        delegate: Rectangle {
+                        delegate: Clickable {
                             id: swatch
                             required property var modelData
                             objectName: "canvasSwatch_" + swatch.modelData.name
                             width: 28
                             height: 28
-                            radius: 6
-                            border.width: swatch.modelData.selected ? 2 : 1
-                            border.color: swatch.modelData.selected ? Theme.colors.blue500
-                                        : swatchHover.hovered ? Theme.colors.gray400 : Theme.colors.gray200
+                            text: swatch.modelData.name
+                            selected: swatch.modelData.selected
+                            focusRingRadius: 6
+                            onClicked: {
+                                root.controller.formatColor(colourPalette.tab === 0 ? "font_color" : "bg_color", swatch.modelData.value)
+                                colourPalette.close()
+                            }
+
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 6
+                                color: Theme.colors.transparent
+                                border.width: swatch.modelData.selected ? 2 : 1
+                                border.color: swatch.modelData.selected ? Theme.colors.blue500
+                                            : swatch.hovered ? Theme.colors.gray400 : Theme.colors.gray200
+                            }
 
                             Rectangle {
                                 visible: colourPalette.tab === 1
@@ -158,16 +174,6 @@ Item {
                                 color: Theme.colors.red500
                             }
 
-                            HoverHandler {
-                                id: swatchHover
-                                cursorShape: Qt.PointingHandCursor
-                            }
-                            TapHandler {
-                                onTapped: {
-                                    root.controller.formatColor(colourPalette.tab === 0 ? "font_color" : "bg_color", swatch.modelData.value)
-                                    colourPalette.close()
-                                }
-                            }
                         }
                     }
                 }

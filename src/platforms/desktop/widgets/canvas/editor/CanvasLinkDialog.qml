@@ -27,6 +27,7 @@ Dialog {
         objectName: "canvasLinkField"
         width: root.availableWidth
         placeholderText: "https://example.com"
+        Accessible.name: root.title
         font.family: "Pretendard"
         font.pixelSize: Theme.fontSizes.px14
         onAccepted: root.controller.applyLink(field.text)
@@ -40,17 +41,23 @@ Dialog {
         Button {
             objectName: "canvasLinkApply"
             text: "Apply"
+            Accessible.role: Accessible.Button
+            Accessible.name: text
             onClicked: root.controller.applyLink(field.text)
         }
         Button {
             objectName: "canvasLinkCancel"
             text: "Cancel"
+            Accessible.role: Accessible.Button
+            Accessible.name: text
             onClicked: root.controller.closeLinkDialog()
         }
         Button {
             objectName: "canvasLinkRemove"
             visible: root.controller.linkDialogCanRemove
             text: "Remove"
+            Accessible.role: Accessible.Button
+            Accessible.name: text
             onClicked: root.controller.removeLink()
         }
     }

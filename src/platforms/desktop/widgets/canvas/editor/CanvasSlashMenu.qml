@@ -5,6 +5,8 @@ import Kestrum
 // The menu typing "/" opens under the caret: block kinds to turn the block
 // into or to insert. It never takes the keyboard: the keys stay with the
 // block, which moves the highlight, chooses and closes through the editor.
+// To a screen reader it is a menu of named entries, the highlighted one
+// selected.
 Rectangle {
     id: root
 
@@ -17,6 +19,8 @@ Rectangle {
     radius: 8
     color: Theme.colors.white
     border.color: Theme.colors.gray200
+    Accessible.role: Accessible.PopupMenu
+    Accessible.name: qsTrId("canvas_toolbar_block_type")
 
     ListView {
         id: list
@@ -27,15 +31,25 @@ Rectangle {
         clip: true
         model: root.controller.slashItems
 
-        delegate: Rectangle {
+        delegate: Clickable {
             id: row
             required property var modelData
             required property int index
             objectName: "canvasSlashItem_" + row.modelData.value
             width: list.width
             height: 36
-            radius: 6
-            color: row.modelData.highlighted ? Theme.colors.gray100 : Theme.colors.transparent
+            text: row.modelData.label
+            accessibleRole: Accessible.MenuItem
+            selected: row.modelData.highlighted
+            // The keys stay with the text that types the menu's filter.
+            activeFocusOnTab: false
+            onClicked: root.controller.chooseSlashItem(row.index)
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 6
+                color: row.modelData.highlighted ? Theme.colors.gray100 : Theme.colors.transparent
+            }
 
             Row {
                 x: 10
@@ -58,9 +72,6 @@ Rectangle {
                 }
             }
 
-            TapHandler {
-                onTapped: root.controller.chooseSlashItem(row.index)
-            }
         }
     }
 }

@@ -17,7 +17,10 @@ Rectangle {
     border.color: Theme.colors.coolBlue200
 
     // The dialog takes the clicks that land on it.
-    MouseArea { anchors.fill: parent }
+    MouseArea {
+        anchors.fill: parent
+        Accessible.ignored: true
+    }
 
     Item {
         id: header
@@ -64,6 +67,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             size: 24
             icon: "assets/app/svg/close_icon.svg"
+            accessibleName: qsTrId("button_close")
             onTapped: root.refine.closeDialog()
         }
     }
@@ -102,15 +106,21 @@ Rectangle {
                 font.pixelSize: Theme.fontSizes.px13
                 color: Theme.colors.red600
             }
-            Text {
+            Clickable {
                 objectName: "refineTryAgain"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "Try Again"
-                font.pixelSize: Theme.fontSizes.px13
-                font.weight: Font.DemiBold
-                color: Theme.colors.blue600
-                TapHandler { onTapped: root.refine.tryAgain() }
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                width: tryAgainLabel.implicitWidth
+                height: tryAgainLabel.implicitHeight
+                text: tryAgainLabel.text
+                focusRingRadius: 4
+                onClicked: root.refine.tryAgain()
+                Text {
+                    id: tryAgainLabel
+                    text: "Try Again"
+                    font.pixelSize: Theme.fontSizes.px13
+                    font.weight: Font.DemiBold
+                    color: Theme.colors.blue600
+                }
             }
         }
 
@@ -187,6 +197,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 placeholderText: "Modify with a prompt..."
                 placeholderTextColor: Theme.colors.gray400
+                Accessible.name: dialogPrompt.placeholderText
                 font.pixelSize: Theme.fontSizes.px13
                 color: Theme.colors.gray700
                 background: null
@@ -199,11 +210,12 @@ Rectangle {
                 anchors.rightMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
                 icon: "assets/app/svg/refine_submit_icon.svg"
+                accessibleName: qsTrId("a11y_send_prompt")
                 onTapped: root.submitPrompt()
             }
         }
 
-        Rectangle {
+        Clickable {
             id: refineButton
             objectName: "refineDialogMenuButton"
             anchors.right: insertButton.left
@@ -211,17 +223,22 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: refineLabel.implicitWidth + 40
             height: 36
-            radius: 8
-            border.color: Theme.colors.gray300
-            color: refineHover.hovered ? Theme.colors.gray50 : Theme.colors.white
+            text: refineLabel.text
+            accessibleRole: Accessible.ButtonMenu
+            focusRingRadius: 8
+            onClicked: root.toggleMenu(dialogMenu)
+            Rectangle {
+                anchors.fill: parent
+                radius: 8
+                border.color: Theme.colors.gray300
+                color: refineButton.hovered ? Theme.colors.gray50 : Theme.colors.white
+            }
             Row {
                 anchors.centerIn: parent
                 spacing: 6
                 Text { id: refineLabel; anchors.verticalCenter: parent.verticalCenter; text: "Refine"; font.pixelSize: Theme.fontSizes.px13; font.weight: Font.DemiBold; color: Theme.colors.gray700 }
                 AssetBuilder { anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; path: "assets/app/svg/editor_chevron_icon.svg" }
             }
-            HoverHandler { id: refineHover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: dialogMenu.visible = !dialogMenu.visible }
         }
 
         Rectangle {
@@ -243,22 +260,51 @@ Rectangle {
                 font.pixelSize: Theme.fontSizes.px13
                 font.weight: Font.DemiBold
                 color: Theme.colors.white
-                HoverHandler { id: insertHover; enabled: root.refine.canInsert; cursorShape: Qt.PointingHandCursor }
-                TapHandler { enabled: root.refine.canInsert; onTapped: root.refine.insertBelow() }
+            }
+            Clickable {
+                id: insertHover
+                objectName: "refineInsertButton"
+                width: parent.width - 33
+                height: parent.height
+                enabled: root.refine.canInsert
+                text: insertLabel.text
+                focusRingRadius: 8
+                onClicked: root.refine.insertBelow()
             }
             Rectangle { x: parent.width - 33; width: 1; height: parent.height; color: Theme.colors.whiteAlpha60 }
-            Item {
+            Clickable {
                 objectName: "refineInsertChevron"
                 x: parent.width - 32
                 width: 32
                 height: parent.height
                 // Usable once there is something to insert, as the button is.
                 enabled: root.refine.canInsert
+                accessibleName: "Replace"
+                accessibleRole: Accessible.ButtonMenu
+                focusRingRadius: 8
+                onClicked: root.toggleMenu(replaceMenu)
                 AssetBuilder { anchors.centerIn: parent; width: 12; height: 12; path: "assets/app/svg/editor_chevron_icon.svg"; color: Theme.colors.white }
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: replaceMenu.visible = !replaceMenu.visible }
             }
         }
+    }
+
+    // Opens or closes one of the footer's menus; opened, its first entry
+    // has the keyboard, and closed by a key the keyboard is back on the
+    // button that opened it.
+    property Item menuOpener: null
+    function toggleMenu(menu) {
+        if (menu.visible) {
+            root.closeMenu(menu);
+            return;
+        }
+        root.menuOpener = root.Window.activeFocusItem;
+        menu.visible = true;
+        FocusTools.focusInto(menu, Qt.TabFocusReason);
+    }
+    function closeMenu(menu) {
+        menu.visible = false;
+        FocusTools.handBack(root.menuOpener);
+        root.menuOpener = null;
     }
 
     function submitPrompt() {
@@ -280,6 +326,11 @@ Rectangle {
         radius: 8
         color: Theme.colors.white
         border.color: Theme.colors.gray200
+        Accessible.role: Accessible.PopupMenu
+        Accessible.name: "Replace"
+        // Escape closes this menu, not the dialog.
+        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
+        Keys.onEscapePressed: root.closeMenu(replaceMenu)
         RefineMenuRow {
             objectName: "refineReplace"
             anchors.fill: parent
@@ -305,6 +356,10 @@ Rectangle {
         border.color: Theme.colors.gray200
         property bool languagesShown: false
         onVisibleChanged: dialogMenu.languagesShown = false
+        Accessible.role: Accessible.PopupMenu
+        Accessible.name: refineLabel.text
+        Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape
+        Keys.onEscapePressed: root.closeMenu(dialogMenu)
         Column {
             id: dialogMenuColumn
             y: 4
@@ -312,6 +367,7 @@ Rectangle {
             Repeater {
                 model: root.refine.dialogActions
                 delegate: RefineMenuRow {
+                    id: dialogRow
                     required property var modelData
                     objectName: "refineDialogItem_" + modelData.tool
                     width: dialogMenuColumn.width
@@ -321,6 +377,11 @@ Rectangle {
                     selected: modelData.selected && !modelData.submenu
                     highlighted: modelData.submenu && dialogMenu.languagesShown
                     onTapped: {
+                        if (dialogRow.hasSubmenu) {
+                            dialogMenu.languagesShown = true;
+                            FocusTools.focusInto(dialogLanguages, Qt.TabFocusReason);
+                            return;
+                        }
                         dialogMenu.visible = false;
                         root.refine.runAction(modelData.tool, "");
                     }
@@ -332,6 +393,7 @@ Rectangle {
             }
         }
         Rectangle {
+            id: dialogLanguages
             objectName: "refineDialogLanguages"
             visible: dialogMenu.languagesShown
             x: 224
@@ -357,6 +419,10 @@ Rectangle {
                         onTapped: {
                             dialogMenu.visible = false;
                             root.refine.runAction("translate", modelData.code);
+                        }
+                        Keys.onLeftPressed: {
+                            dialogMenu.languagesShown = false;
+                            FocusTools.focusInto(dialogMenuColumn, Qt.TabFocusReason);
                         }
                     }
                 }

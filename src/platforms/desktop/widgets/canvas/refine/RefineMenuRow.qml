@@ -2,20 +2,34 @@ import QtQuick
 import Kestrum
 
 // One row of the refine menus: an optional icon, the label, and a check
-// mark or a submenu arrow at its end; grey while hovered, blue when it is
-// the current choice.
-Rectangle {
+// mark or a submenu arrow at its end; grey while hovered or on the
+// keyboard, blue when it is the current choice. A menu item to a screen
+// reader: Return and Space press it, and on a row with a submenu Right
+// does too (`tapped` then opens the submenu).
+Clickable {
     id: root
 
     property string icon: ""
     property string label: ""
     property bool hasSubmenu: false
     property bool highlighted: false
-    property bool selected: false
     signal tapped()
 
     implicitHeight: 38
-    color: hover.hovered || root.highlighted ? Theme.colors.gray50 : Theme.colors.transparent
+    text: root.label
+    accessibleRole: Accessible.MenuItem
+    onClicked: root.tapped()
+    Keys.onRightPressed: event => {
+        event.accepted = root.hasSubmenu;
+        if (root.hasSubmenu)
+            root.tapped();
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.hovered || root.highlighted || (root.activeFocus && FocusTools.keyboardInUse)
+            ? Theme.colors.gray50 : Theme.colors.transparent
+    }
 
     Row {
         anchors.left: parent.left
@@ -48,14 +62,5 @@ Rectangle {
         height: 12
         path: root.hasSubmenu ? "assets/app/svg/chevron_right_icon.svg" : "assets/app/svg/check_share_icon.svg"
         color: root.hasSubmenu ? Theme.colors.gray400 : Theme.colors.blue600
-    }
-
-    HoverHandler {
-        id: hover
-        cursorShape: Qt.PointingHandCursor
-    }
-    TapHandler {
-        enabled: !root.hasSubmenu
-        onTapped: root.tapped()
     }
 }
