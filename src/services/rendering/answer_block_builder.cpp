@@ -1156,6 +1156,9 @@ void AnswerBlockBuilder::build(QStringView markdown, QList<AnswerBlock> &out)
         return static_cast<Walker *>(self)->text(type, text, size);
     };
     md_parse(utf8.constData(), MD_SIZE(utf8.size()), &parser, &walker);
+    // Many lines in few blocks (a long code block): the room is given back.
+    if (out.capacity() - out.size() > out.size() / 2 + 16)
+        out.squeeze();
 
     for (qsizetype i = first; i < out.size(); ++i)
         seal(out[i]);
