@@ -41,6 +41,15 @@ struct TableCell {
     bool operator==(const TableCell &) const = default;
 };
 
+} // namespace kestrum::rendering
+
+// The blocks' parts are made of Qt's strings and lists (and optional
+// strings), which move as their bytes: a list of them grows by moving its
+// memory, not element by element.
+Q_DECLARE_TYPEINFO(kestrum::rendering::TableCell, Q_RELOCATABLE_TYPE);
+
+namespace kestrum::rendering {
+
 struct TableData {
     // Header rows first; every row has `columns` cells.
     QList<QList<TableCell>> rows;
@@ -60,6 +69,12 @@ struct CitationRef {
 
     bool operator==(const CitationRef &) const = default;
 };
+
+} // namespace kestrum::rendering
+
+Q_DECLARE_TYPEINFO(kestrum::rendering::CitationRef, Q_RELOCATABLE_TYPE);
+
+namespace kestrum::rendering {
 
 struct AnswerBlock {
     BlockKind kind = BlockKind::Paragraph;
@@ -95,3 +110,5 @@ struct AnswerBlock {
 void seal(AnswerBlock &block);
 
 } // namespace kestrum::rendering
+
+Q_DECLARE_TYPEINFO(kestrum::rendering::AnswerBlock, Q_RELOCATABLE_TYPE);

@@ -8,7 +8,6 @@
 
 #include <QStringBuilder>
 #include <QStringDecoder>
-#include <QStringTokenizer>
 #include <QUrl>
 
 #include <algorithm>
@@ -107,6 +106,10 @@ QString attributeText(const MD_ATTRIBUTE &attribute)
     QString out;
     if (attribute.text == nullptr)
         return out;
+    // Most are one piece of plain text.
+    if (attribute.size > 0 && attribute.substr_offsets[0] == 0 && attribute.substr_offsets[1] >= attribute.size
+        && attribute.substr_types[0] == MD_TEXT_NORMAL)
+        return QString::fromUtf8(attribute.text, qsizetype(attribute.size));
     for (int i = 0; attribute.substr_offsets[i] < attribute.size; ++i) {
         const MD_OFFSET start = attribute.substr_offsets[i];
         const MD_OFFSET end = attribute.substr_offsets[i + 1];
@@ -123,11 +126,6 @@ QString attributeText(const MD_ATTRIBUTE &attribute)
         }
     }
     return out;
-}
-
-QString escaped(QStringView text)
-{
-    return text.toString().toHtmlEscaped();
 }
 
 // Whether `c` is one of the characters appendEscaped() writes otherwise.
@@ -163,21 +161,6 @@ qsizetype nextToEscape(QStringView text, qsizetype from)
     return size;
 }
 
-// Appends `text` with <, >, & and " escaped (what toHtmlEscaped does),
-// without a copy of its own.
-void appendEscaped(QString &out, QStringView text)
-{
-    qsizetype from = 0;
-    for (qsizetype i = nextToEscape(text, 0); i < text.size(); i = nextToEscape(text, i + 1)) {
-        const char16_t c = text.at(i).unicode();
-        const char16_t *entity = c == u'<' ? u"&lt;" : c == u'>' ? u"&gt;" : c == u'&' ? u"&amp;" : u"&quot;";
-        out.append(text.mid(from, i - from));
-        out.append(QStringView(entity));
-        from = i + 1;
-    }
-    out.append(text.mid(from));
-}
-
 CellAlign cellAlign(MD_ALIGN align)
 {
     switch (align) {
@@ -196,6 +179,8 @@ CellAlign cellAlign(MD_ALIGN align)
 // two conversions when there is nothing to decode.
 QString percentDecoded(QStringView text)
 {
+    if (text.isEmpty())
+        return QString();
     if (!text.contains(u'%'))
         return text.toString();
     return QUrl::fromPercentEncoding(text.toUtf8());
@@ -223,12 +208,137 @@ private:
     qsizetype m_start = kCapacity;
 };
 
+// A string literal as a view, its length known from its type.
+template <size_t N>
+constexpr QStringView literal(const char16_t (&text)[N])
+{
+    return QStringView(text, qsizetype(N - 1));
+}
+
+// A text being written: characters appended in place, its room kept from
+// one block to the next; a string of its own size is made of it once it is
+// whole.
+class TextBuffer {
+public:
+    TextBuffer() = default;
+    TextBuffer(const TextBuffer &) = delete;
+    TextBuffer &operator=(const TextBuffer &) = delete;
+    ~TextBuffer() { std::free(m_data); }
+
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    QStringView view() const { return QStringView(m_data, m_size); }
+    // The text as a string of its own (a null one when empty, as a string
+    // that was never written is).
+    QString toString() const
+    {
+        return m_size == 0 ? QString() : QString(reinterpret_cast<const QChar *>(m_data), m_size);
+    }
+    void clear() { m_size = 0; }
+
+    // Room for `count` more characters: where they go. setEnd() then says
+    // where the written ones end.
+    Q_ALWAYS_INLINE char16_t *room(qsizetype count)
+    {
+        if (m_capacity - m_size < count)
+            grow(count);
+        return m_data + m_size;
+    }
+    void setEnd(const char16_t *end) { m_size = end - m_data; }
+
+    Q_ALWAYS_INLINE void append(QStringView text)
+    {
+        if (text.isEmpty())
+            return;
+        std::memcpy(room(text.size()), text.utf16(), size_t(text.size()) * sizeof(char16_t));
+        m_size += text.size();
+    }
+    template <size_t N>
+    Q_ALWAYS_INLINE void append(const char16_t (&text)[N])
+    {
+        append(literal(text));
+    }
+    Q_ALWAYS_INLINE void append(char16_t c)
+    {
+        *room(1) = c;
+        ++m_size;
+    }
+    TextBuffer &operator+=(QStringView text)
+    {
+        append(text);
+        return *this;
+    }
+    TextBuffer &operator+=(const QString &text)
+    {
+        append(QStringView(text));
+        return *this;
+    }
+    TextBuffer &operator+=(char16_t c)
+    {
+        append(c);
+        return *this;
+    }
+    TextBuffer &operator+=(QChar c)
+    {
+        append(c.unicode());
+        return *this;
+    }
+
+private:
+    Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void grow(qsizetype count)
+    {
+        const qsizetype capacity = std::max({m_capacity * 2, m_size + count, qsizetype(256)});
+        auto *data = static_cast<char16_t *>(std::realloc(m_data, size_t(capacity) * sizeof(char16_t)));
+        if (data == nullptr)
+            qBadAlloc();
+        m_data = data;
+        m_capacity = capacity;
+    }
+
+    char16_t *m_data = nullptr;
+    qsizetype m_size = 0;
+    qsizetype m_capacity = 0;
+};
+
+// Appends `text` with <, >, & and " escaped (what toHtmlEscaped does).
+void appendEscaped(TextBuffer &out, QStringView text)
+{
+    qsizetype from = 0;
+    for (qsizetype i = nextToEscape(text, 0); i < text.size(); i = nextToEscape(text, i + 1)) {
+        const char16_t c = text.at(i).unicode();
+        out.append(text.mid(from, i - from));
+        if (c == u'<')
+            out.append(u"&lt;");
+        else if (c == u'>')
+            out.append(u"&gt;");
+        else if (c == u'&')
+            out.append(u"&amp;");
+        else
+            out.append(u"&quot;");
+        from = i + 1;
+    }
+    out.append(text.sliced(from));
+}
+
+// Whether `text` holds a character other than white space (what
+// !text.trimmed().isEmpty() says), read from its first character on.
+bool hasNonSpace(QStringView text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80 ? !(u == u' ' || (u >= u'\t' && u <= u'\r')) : !c.isSpace())
+            return true;
+    }
+    return false;
+}
+
 // What an open span wrote, so its end writes the matching close.
 enum class OpenSpan { Plain, Tag, Citation, Picture, Math };
 
 struct SpanRecord {
     OpenSpan kind = OpenSpan::Plain;
-    QString close;
+    // A literal's text.
+    QStringView close;
     QString href;
 };
 
@@ -280,11 +390,11 @@ public:
             return 0;
         if (m_tableRows && (type == MD_BLOCK_TH || type == MD_BLOCK_TD) && m_depth + 1 == m_tableCellDepth) {
             if (!m_tableRows->isEmpty())
-                m_tableRows->last().append(TableCell{m_cellHtml, m_cellPlain.trimmed(), m_cellAlign});
+                m_tableRows->last().append(TableCell{m_cellHtml.toString(), trimmedText(m_cellPlain), m_cellAlign});
             if (type == MD_BLOCK_TH)
                 m_sawHeaderCell = true;
-            m_html = &m_block.html;
-            m_plain = &m_block.plain;
+            m_html = &m_blockHtml;
+            m_plain = &m_blockPlain;
             return 0;
         }
         if (m_tableRows && type == MD_BLOCK_TR) {
@@ -309,25 +419,25 @@ public:
         }
         switch (type) {
         case MD_SPAN_EM:
-            record = {OpenSpan::Tag, QStringLiteral("</i>"), {}};
-            *m_html += QStringLiteral("<i>");
+            record = {OpenSpan::Tag, literal(u"</i>"), {}};
+            m_html->append(u"<i>");
             break;
         case MD_SPAN_STRONG:
-            record = {OpenSpan::Tag, QStringLiteral("</b>"), {}};
-            *m_html += QStringLiteral("<b>");
+            record = {OpenSpan::Tag, literal(u"</b>"), {}};
+            m_html->append(u"<b>");
             break;
         case MD_SPAN_DEL:
-            record = {OpenSpan::Tag, QStringLiteral("</s>"), {}};
-            *m_html += QStringLiteral("<s>");
+            record = {OpenSpan::Tag, literal(u"</s>"), {}};
+            m_html->append(u"<s>");
             break;
         case MD_SPAN_U:
-            record = {OpenSpan::Tag, QStringLiteral("</u>"), {}};
-            *m_html += QStringLiteral("<u>");
+            record = {OpenSpan::Tag, literal(u"</u>"), {}};
+            m_html->append(u"<u>");
             break;
         case MD_SPAN_CODE:
-            record = {OpenSpan::Tag, QStringLiteral("</span>"), {}};
-            *m_html += QStringLiteral("<span style=\"font-family: monospace; color: #C7254E; "
-                                      "background-color: #F3F4F6;\">");
+            record = {OpenSpan::Tag, literal(u"</span>"), {}};
+            m_html->append(u"<span style=\"font-family: monospace; color: #C7254E; "
+                           u"background-color: #F3F4F6;\">");
             break;
         case MD_SPAN_LATEXMATH:
         case MD_SPAN_LATEXMATH_DISPLAY:
@@ -348,8 +458,10 @@ public:
                 m_citationNumber.clear();
                 m_inCitation = true;
             } else if (isOpenableLink(href)) {
-                record = {OpenSpan::Tag, QStringLiteral("</a>"), {}};
-                *m_html += QStringLiteral("<a href=\"") + escaped(href.trimmed()) + QStringLiteral("\">");
+                record = {OpenSpan::Tag, literal(u"</a>"), {}};
+                m_html->append(u"<a href=\"");
+                appendEscaped(*m_html, QStringView(href).trimmed());
+                m_html->append(u"\">");
             }
             break;
         }
@@ -371,7 +483,7 @@ public:
     {
         if (m_spans.empty())
             return 0;
-        const SpanRecord record = m_spans.back();
+        const SpanRecord record = std::move(m_spans.back());
         m_spans.pop_back();
         switch (record.kind) {
         case OpenSpan::Tag:
@@ -386,13 +498,14 @@ public:
             if (type == MD_SPAN_LATEXMATH && !looksLikeMaths(m_math)) {
                 // Text between two prices: shown as written.
                 const QString written = u'$' + m_math + u'$';
-                *m_html += escaped(written);
+                appendEscaped(*m_html, written);
                 *m_plain += written;
                 m_textOutsideMath = true;
                 break;
             }
-            *m_html += QStringLiteral("<span style=\"font-family: serif;\">") + mathToHtml(m_math)
-                + QStringLiteral("</span>");
+            m_html->append(u"<span style=\"font-family: serif;\">");
+            *m_html += mathToHtml(m_math);
+            m_html->append(u"</span>");
             *m_plain += m_math;
             break;
         case OpenSpan::Picture:
@@ -441,16 +554,16 @@ public:
             return 0;
         }
         if (m_inCodeBlock) {
-            m_block.plain += words;
+            m_blockPlain += words;
             if (m_codeIsNested)
                 appendEscaped(*m_html, words);
             return 0;
         }
-        if (!words.trimmed().isEmpty())
+        if (!m_textOutsideMath && hasNonSpace(words))
             m_textOutsideMath = true;
         if (words == u"\n" && type != MD_TEXT_CODE) {
             *m_plain += words;
-            *m_html += QStringLiteral("<br/>");
+            m_html->append(u"<br/>");
         } else if (type == MD_TEXT_NORMAL && m_depth == 1 && m_spans.empty() && m_block.kind == BlockKind::Paragraph) {
             appendParagraphText(words);
         } else {
@@ -466,24 +579,67 @@ private:
     // a buffer kept for the next piece: valid until the next call.
     QStringView decoded(const MD_CHAR *chars, MD_SIZE size)
     {
+        m_decoded.clear();
         if (size == 0)
             return QStringView();
-        m_decoded.resize(qsizetype(size));
-        QChar *out = m_decoded.data();
-        // Most pieces are ASCII, or start so: those characters are widened
-        // here, the decoder takes the rest (keeping a byte order mark there,
-        // as fromUtf8 drops one only at the start).
-        qsizetype ascii = 0;
-        while (ascii < qsizetype(size) && uchar(chars[ascii]) < 0x80) {
-            out[ascii] = QChar(char16_t(uchar(chars[ascii])));
-            ++ascii;
+        // No more UTF-16 units than bytes, and a little room for the decoder.
+        char16_t *const first = m_decoded.room(qsizetype(size) + 4);
+        m_decoded.setEnd(decodeUtf8(reinterpret_cast<const uchar *>(chars), qsizetype(size), first));
+        return m_decoded.view();
+    }
+
+    // Writes the UTF-16 of `size` bytes of UTF-8 at `out`, returns the end.
+    // ASCII and well-formed two- and three-byte characters (what answers are
+    // written in) are decoded here; from the first byte of anything else on
+    // Qt's decoder takes the rest (keeping a byte order mark there, as
+    // fromUtf8 drops one only at the start).
+    char16_t *decodeUtf8(const uchar *chars, qsizetype size, char16_t *out)
+    {
+        const uchar *in = chars;
+        const uchar *const end = chars + size;
+        while (in < end) {
+#ifdef __SSE2__
+            // Sixteen ASCII bytes at a time.
+            while (end - in >= 16) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in));
+                if (_mm_movemask_epi8(bytes) != 0)
+                    break;
+                const __m128i zero = _mm_setzero_si128();
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(bytes, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+                in += 16;
+                out += 16;
+            }
+            if (in == end)
+                break;
+#endif
+            const uchar lead = *in;
+            if (lead < 0x80) {
+                *out++ = char16_t(lead);
+                ++in;
+                continue;
+            }
+            if (lead >= 0xC2 && lead <= 0xDF && end - in >= 2 && (in[1] & 0xC0) == 0x80) {
+                *out++ = char16_t(((lead & 0x1F) << 6) | (in[1] & 0x3F));
+                in += 2;
+                continue;
+            }
+            if ((lead & 0xF0) == 0xE0 && end - in >= 3 && (in[1] & 0xC0) == 0x80 && (in[2] & 0xC0) == 0x80) {
+                const char16_t c = char16_t(((lead & 0x0F) << 12) | ((in[1] & 0x3F) << 6) | (in[2] & 0x3F));
+                // Not written longer than it needs, not half of a pair, not
+                // a byte order mark at the start.
+                if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF) && !(c == 0xFEFF && in == chars)) {
+                    *out++ = c;
+                    in += 3;
+                    continue;
+                }
+            }
+            QStringDecoder &decoder = in == chars ? m_utf8 : m_utf8Within;
+            const QChar *written = decoder.appendToBuffer(reinterpret_cast<QChar *>(out),
+                                                          QByteArrayView(in, end - in));
+            return reinterpret_cast<char16_t *>(const_cast<QChar *>(written));
         }
-        const QChar *end = out + ascii;
-        if (ascii < qsizetype(size)) {
-            QStringDecoder &decoder = ascii == 0 ? m_utf8 : m_utf8Within;
-            end = decoder.appendToBuffer(out + ascii, QByteArrayView(chars + ascii, qsizetype(size) - ascii));
-        }
-        return QStringView(m_decoded.constData(), end - m_decoded.constData());
+        return out;
     }
 
     int startTopLevel(MD_BLOCKTYPE type, void *detail)
@@ -491,10 +647,10 @@ private:
         m_block = AnswerBlock();
         // The block's texts grow in the room the last block's took, and are
         // copied out once they are whole (settleTexts()).
-        m_block.html.swap(m_spareHtml);
-        m_block.plain.swap(m_sparePlain);
-        m_html = &m_block.html;
-        m_plain = &m_block.plain;
+        m_blockHtml.clear();
+        m_blockPlain.clear();
+        m_html = &m_blockHtml;
+        m_plain = &m_blockPlain;
         m_pictures.clear();
         m_textOutsidePictures = false;
         m_displayMath = false;
@@ -512,14 +668,16 @@ private:
             break;
         case MD_BLOCK_UL:
             m_block.kind = BlockKind::List;
-            m_block.html += QStringLiteral("<ul>");
+            m_blockHtml.append(u"<ul>");
             break;
         case MD_BLOCK_OL: {
             m_block.kind = BlockKind::List;
             m_block.level = 1;
             const unsigned start = static_cast<MD_BLOCK_OL_DETAIL *>(detail)->start;
-            m_block.html += start == 1 ? QStringLiteral("<ol>")
-                                       : QStringLiteral("<ol start=\"%1\">").arg(start);
+            if (start == 1)
+                m_blockHtml.append(u"<ol>");
+            else
+                m_blockHtml += QStringLiteral("<ol start=\"%1\">").arg(start);
             break;
         }
         case MD_BLOCK_QUOTE:
@@ -549,27 +707,27 @@ private:
         return 0;
     }
 
-    // A text of the block as a string of its own size; its room stays here
-    // for the next block.
-    static void settle(QString &text, QString &spare)
-    {
-        spare.swap(text);
-        text = spare.isEmpty() ? QString() : QString(spare.constData(), spare.size());
-        spare.resize(0);
-    }
-
+    // The block's texts as strings of their own size; their room stays
+    // here for the next block.
     void settleTexts()
     {
-        settle(m_block.html, m_spareHtml);
-        settle(m_block.plain, m_sparePlain);
+        m_block.html = m_blockHtml.toString();
+        m_block.plain = m_blockPlain.toString();
+    }
+
+    // The text without white space at either end.
+    static QString trimmedText(const TextBuffer &text)
+    {
+        const QStringView trimmed = text.view().trimmed();
+        return trimmed.isEmpty() ? QString() : trimmed.toString();
     }
 
     void finishTopLevel(MD_BLOCKTYPE type)
     {
         if (type == MD_BLOCK_UL)
-            m_block.html += QStringLiteral("</ul>");
+            m_blockHtml.append(u"</ul>");
         else if (type == MD_BLOCK_OL)
-            m_block.html += QStringLiteral("</ol>");
+            m_blockHtml.append(u"</ol>");
         settleTexts();
         switch (type) {
         case MD_BLOCK_CODE:
@@ -612,7 +770,7 @@ private:
         }
         if (m_block.kind != BlockKind::Code && m_block.kind != BlockKind::Diagram)
             m_block.plain = m_block.plain.trimmed();
-        m_out.append(m_block);
+        m_out.append(std::move(m_block));
     }
 
     // Pictures of a paragraph follow it as blocks of their own; a paragraph
@@ -652,50 +810,55 @@ private:
     {
         switch (type) {
         case MD_BLOCK_P:
-            *m_html += QStringLiteral("<p>");
+            m_html->append(u"<p>");
             break;
         case MD_BLOCK_H: {
             const unsigned level = static_cast<MD_BLOCK_H_DETAIL *>(detail)->level;
-            *m_html += QStringLiteral("<h%1>").arg(level);
+            m_html->append(u"<h");
+            m_html->append(Decimal(int(level)).view());
+            m_html->append(u'>');
             break;
         }
         case MD_BLOCK_UL:
-            *m_html += QStringLiteral("<ul>");
+            m_html->append(u"<ul>");
             break;
         case MD_BLOCK_OL: {
             const unsigned start = static_cast<MD_BLOCK_OL_DETAIL *>(detail)->start;
-            *m_html += start == 1 ? QStringLiteral("<ol>") : QStringLiteral("<ol start=\"%1\">").arg(start);
+            if (start == 1)
+                m_html->append(u"<ol>");
+            else
+                *m_html += QStringLiteral("<ol start=\"%1\">").arg(start);
             break;
         }
         case MD_BLOCK_LI: {
             const auto *item = static_cast<MD_BLOCK_LI_DETAIL *>(detail);
-            *m_html += QStringLiteral("<li>");
+            m_html->append(u"<li>");
             if (item->is_task)
-                *m_html += (item->task_mark == ' ' ? QStringLiteral("\u2610 ") : QStringLiteral("\u2611 "));
+                m_html->append(item->task_mark == ' ' ? literal(u"\u2610 ") : literal(u"\u2611 "));
             break;
         }
         case MD_BLOCK_QUOTE:
-            *m_html += QStringLiteral("<blockquote>");
+            m_html->append(u"<blockquote>");
             break;
         case MD_BLOCK_CODE:
-            *m_html += QStringLiteral("<pre>");
+            m_html->append(u"<pre>");
             m_inCodeBlock = true;
             m_codeIsNested = true;
             break;
         case MD_BLOCK_HR:
-            *m_html += QStringLiteral("<hr/>");
+            m_html->append(u"<hr/>");
             break;
         case MD_BLOCK_TABLE:
-            *m_html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"6\">");
+            m_html->append(u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"6\">");
             break;
         case MD_BLOCK_TR:
-            *m_html += QStringLiteral("<tr>");
+            m_html->append(u"<tr>");
             break;
         case MD_BLOCK_TH:
-            *m_html += QStringLiteral("<th>");
+            m_html->append(u"<th>");
             break;
         case MD_BLOCK_TD:
-            *m_html += QStringLiteral("<td>");
+            m_html->append(u"<td>");
             break;
         default:
             break;
@@ -707,39 +870,41 @@ private:
     {
         switch (type) {
         case MD_BLOCK_P:
-            *m_html += QStringLiteral("</p>");
+            m_html->append(u"</p>");
             break;
         case MD_BLOCK_H:
-            *m_html += QStringLiteral("</h%1>").arg(static_cast<MD_BLOCK_H_DETAIL *>(detail)->level);
+            m_html->append(u"</h");
+            m_html->append(Decimal(int(static_cast<MD_BLOCK_H_DETAIL *>(detail)->level)).view());
+            m_html->append(u'>');
             break;
         case MD_BLOCK_UL:
-            *m_html += QStringLiteral("</ul>");
+            m_html->append(u"</ul>");
             break;
         case MD_BLOCK_OL:
-            *m_html += QStringLiteral("</ol>");
+            m_html->append(u"</ol>");
             break;
         case MD_BLOCK_LI:
-            *m_html += QStringLiteral("</li>");
+            m_html->append(u"</li>");
             break;
         case MD_BLOCK_QUOTE:
-            *m_html += QStringLiteral("</blockquote>");
+            m_html->append(u"</blockquote>");
             break;
         case MD_BLOCK_CODE:
-            *m_html += QStringLiteral("</pre>");
+            m_html->append(u"</pre>");
             m_inCodeBlock = false;
             m_codeIsNested = false;
             break;
         case MD_BLOCK_TABLE:
-            *m_html += QStringLiteral("</table>");
+            m_html->append(u"</table>");
             break;
         case MD_BLOCK_TR:
-            *m_html += QStringLiteral("</tr>");
+            m_html->append(u"</tr>");
             break;
         case MD_BLOCK_TH:
-            *m_html += QStringLiteral("</th>");
+            m_html->append(u"</th>");
             break;
         case MD_BLOCK_TD:
-            *m_html += QStringLiteral("</td>");
+            m_html->append(u"</td>");
             break;
         default:
             break;
@@ -754,6 +919,15 @@ private:
     // span is cut, so each piece is rich text of its own.
     void appendParagraphText(QStringView words)
     {
+        if (m_sinceCut + words.size() < kParagraphPieceChars) {
+            // No cut comes within these words.
+            m_sinceCut += words.size();
+            if (!words.isEmpty())
+                m_lastChar = words.back();
+            m_plain->append(words);
+            appendEscaped(*m_html, words);
+            return;
+        }
         qsizetype from = 0;
         for (qsizetype i = 0; i < words.size(); ++i) {
             const QChar c = words.at(i);
@@ -802,28 +976,36 @@ private:
 
     void writeBadge(const QString &href)
     {
-        const QString number = m_citationNumber.trimmed();
-        bool isNumber = !number.isEmpty();
-        for (const QChar c : number)
+        const QStringView numberView = m_citationNumber.view().trimmed();
+        bool isNumber = !numberView.isEmpty();
+        for (const QChar c : numberView)
             isNumber = isNumber && c >= u'0' && c <= u'9';
         if (!isNumber) {
             // Not a citation after all: its words, without a link.
-            *m_html += escaped(m_citationNumber);
-            *m_plain += m_citationNumber;
+            appendEscaped(*m_html, m_citationNumber.view());
+            *m_plain += m_citationNumber.view();
             return;
         }
         // citation://<document>?title=<title>, or a chip's "#cite-<n>"
         CitationRef citation;
-        citation.number = number;
+        citation.number = numberView.toString();
+        const QString &number = citation.number;
         citation.key = number % u'_' % Decimal(m_badges++).view();
         const QStringView target =
             href.startsWith(QStringView(markup::kChipTargetPrefix)) ? QStringView() : QStringView(href).mid(11);
         const qsizetype question = target.indexOf(u'?');
         citation.docId = percentDecoded(target.left(question));
         if (question >= 0) {
-            for (const QStringView item : qTokenize(target.mid(question + 1), u'&')) {
-                if (item.startsWith(u"title="))
-                    citation.title = title(item.mid(6));
+            // The items of the query, "&" between them.
+            QStringView query = target.sliced(question + 1);
+            for (;;) {
+                const qsizetype amp = query.indexOf(u'&');
+                const QStringView item = amp < 0 ? query : query.first(amp);
+                if (item.size() >= 6 && item.first(6) == literal(u"title="))
+                    citation.title = title(item.sliced(6));
+                if (amp < 0)
+                    break;
+                query = query.sliced(amp + 1);
             }
         }
         const auto label = m_options.citationLabels.constFind(number);
@@ -832,22 +1014,38 @@ private:
             // A chip with the source's label: "@<width>@<label>".
             const int width = citationChipWidth(*label);
             const int height = m_options.badgeHeight + 4;
-            *m_html += QLatin1StringView("<a href=\"citation:") % citation.key
-                % QLatin1StringView("\"><img src=\"image://badge/@") % Decimal(width).view() % u'@'
-                % QString::fromLatin1(QUrl::toPercentEncoding(*label)) % QLatin1StringView("\" width=\"")
-                % Decimal(width + 4).view() % QLatin1StringView("\" height=\"") % Decimal(height).view()
-                % QLatin1StringView("\" style=\"vertical-align: middle\"/></a>");
+            m_html->append(u"<a href=\"citation:");
+            m_html->append(citation.key);
+            m_html->append(u"\"><img src=\"image://badge/@");
+            m_html->append(Decimal(width).view());
+            m_html->append(u'@');
+            m_html->append(QString::fromLatin1(QUrl::toPercentEncoding(*label)));
+            m_html->append(u"\" width=\"");
+            m_html->append(Decimal(width + 4).view());
+            m_html->append(u"\" height=\"");
+            m_html->append(Decimal(height).view());
+            m_html->append(u"\" style=\"vertical-align: middle\"/></a>");
             if (citation.title.isEmpty())
                 citation.title = *label;
         } else {
             const int height = m_options.badgeHeight;
             const int width = height + (int(number.size()) - 1) * (height * 5 / 9);
-            *m_html += QLatin1StringView("<a href=\"citation:") % citation.key
-                % QLatin1StringView("\"><img src=\"image://badge/") % number % QLatin1StringView("\" width=\"")
-                % Decimal(width + 4).view() % QLatin1StringView("\" height=\"") % Decimal(height).view()
-                % QLatin1StringView("\" style=\"vertical-align: middle\"/></a>");
+            m_html->append(u"<a href=\"citation:");
+            m_html->append(citation.key);
+            m_html->append(u"\"><img src=\"image://badge/");
+            m_html->append(number);
+            m_html->append(u"\" width=\"");
+            m_html->append(Decimal(width + 4).view());
+            m_html->append(u"\" height=\"");
+            m_html->append(Decimal(height).view());
+            m_html->append(u"\" style=\"vertical-align: middle\"/></a>");
         }
-        *m_plain += u'[' % number % u']';
+        m_plain->append(u'[');
+        m_plain->append(number);
+        m_plain->append(u']');
+        // Blocks with badges mostly have a few.
+        if (m_block.citations.isEmpty())
+            m_block.citations.reserve(4);
         m_block.citations.append(std::move(citation));
     }
 
@@ -870,7 +1068,7 @@ private:
         }
         // Not loaded: its alternative text stands in its place.
         m_textOutsidePictures = true;
-        *m_html += escaped(m_pictureAlt);
+        appendEscaped(*m_html, m_pictureAlt);
         *m_plain += m_pictureAlt;
     }
 
@@ -880,15 +1078,15 @@ private:
 
     int m_depth = -1;
     AnswerBlock m_block;
-    QString *m_html = nullptr;
-    QString *m_plain = nullptr;
-    QString m_decoded;
+    // The block's texts while it is written, then those of a table cell.
+    TextBuffer m_blockHtml;
+    TextBuffer m_blockPlain;
+    TextBuffer *m_html = nullptr;
+    TextBuffer *m_plain = nullptr;
+    TextBuffer m_decoded;
     QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
     QStringDecoder m_utf8Within{QStringDecoder::Utf8,
                                 QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
-    // Empty strings with the room of the last block's texts.
-    QString m_spareHtml;
-    QString m_sparePlain;
     std::vector<SpanRecord> m_spans;
 
     bool m_inCodeBlock = false;
@@ -896,13 +1094,13 @@ private:
 
     QList<QList<TableCell>> *m_tableRows = nullptr;
     int m_tableCellDepth = 0;
-    QString m_cellHtml;
-    QString m_cellPlain;
+    TextBuffer m_cellHtml;
+    TextBuffer m_cellPlain;
     CellAlign m_cellAlign = CellAlign::Default;
     bool m_sawHeaderCell = false;
 
     bool m_inCitation = false;
-    QString m_citationNumber;
+    TextBuffer m_citationNumber;
     // The last title decoded: as written in the target, and decoded.
     std::pair<QString, QString> m_lastTitle;
 
@@ -934,6 +1132,9 @@ void AnswerBlockBuilder::build(QStringView markdown, QList<AnswerBlock> &out)
 {
     const QByteArray utf8 = markdown.toUtf8();
     const qsizetype first = out.size();
+    // About one block for every three lines, so that the list of blocks
+    // seldom grows.
+    out.reserve(out.size() + std::count(utf8.cbegin(), utf8.cend(), '\n') / 3 + 8);
     Walker walker(m_options, m_badges, out);
 
     MD_PARSER parser{};
@@ -955,6 +1156,9 @@ void AnswerBlockBuilder::build(QStringView markdown, QList<AnswerBlock> &out)
         return static_cast<Walker *>(self)->text(type, text, size);
     };
     md_parse(utf8.constData(), MD_SIZE(utf8.size()), &parser, &walker);
+    // Many lines in few blocks (a long code block): the room is given back.
+    if (out.capacity() - out.size() > out.size() / 2 + 16)
+        out.squeeze();
 
     for (qsizetype i = first; i < out.size(); ++i)
         seal(out[i]);

@@ -168,9 +168,16 @@ void AnswerBlockModel::setBlocksFrom(qsizetype kept, QList<AnswerBlock> rest)
     const qsizetype after = from + rest.size();
     if (after > before) {
         beginInsertRows(QModelIndex(), int(before), int(after - 1));
-        for (qsizetype i = before; i < after; ++i) {
+        if (before == 0)
+            m_tables.reserve(after);
+        for (qsizetype i = before; i < after; ++i)
             m_tables.append(tableRowsFor(rest.at(i - from)));
-            m_blocks.append(std::move(rest[i - from]));
+        if (before == 0) {
+            // An empty model takes the list as it is.
+            m_blocks = std::move(rest);
+        } else {
+            for (qsizetype i = before; i < after; ++i)
+                m_blocks.append(std::move(rest[i - from]));
         }
         endInsertRows();
     } else if (after < before) {

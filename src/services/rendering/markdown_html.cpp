@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <vector>
+
 namespace kestrum::rendering {
 
 namespace {
@@ -15,31 +17,33 @@ void collect(const MD_CHAR *text, MD_SIZE size, void *userdata)
     static_cast<QByteArray *>(userdata)->append(text, qsizetype(size));
 }
 
-// md4c writes every link as `<a href="…"( title="…")?>` and never nests
-// links, so the next "</a>" closes the one opened.
+// md4c writes every link as `<a href="…"( title="…")?>`, and the words of a
+// link may hold another one (an address written in them): each "</a>"
+// closes the innermost link still open. A refused link keeps its words,
+// without its tags.
 QString keepSafeLinks(const QString &html)
 {
-    static const QRegularExpression opening(QStringLiteral(R"re(<a href="([^"]*)"(?: title="[^"]*")?>)re"));
+    static const QRegularExpression tag(QStringLiteral(R"re(<a href="([^"]*)"(?: title="[^"]*")?>|</a>)re"));
     QString out;
     out.reserve(html.size());
+    // Whether each link still open is kept, the innermost last.
+    std::vector<bool> kept;
     qsizetype from = 0;
-    for (auto it = opening.globalMatch(html); it.hasNext();) {
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        if (match.capturedStart() < from)
-            continue;
-        if (isOpenableLink(match.capturedView(1))) {
-            out += QStringView(html).mid(from, match.capturedEnd() - from);
-            from = match.capturedEnd();
-            continue;
-        }
         out += QStringView(html).mid(from, match.capturedStart() - from);
-        const qsizetype closing = html.indexOf(QLatin1String("</a>"), match.capturedEnd());
-        if (closing < 0) {
-            out += QStringView(html).mid(match.capturedEnd());
-            return out;
+        from = match.capturedEnd();
+        if (match.capturedView(0).startsWith(u"<a ")) {
+            kept.push_back(isOpenableLink(match.capturedView(1)));
+            if (kept.back())
+                out += match.capturedView(0);
+        } else if (kept.empty() || kept.back()) {
+            out += match.capturedView(0);
+            if (!kept.empty())
+                kept.pop_back();
+        } else {
+            kept.pop_back();
         }
-        out += QStringView(html).mid(match.capturedEnd(), closing - match.capturedEnd());
-        from = closing + 4;
     }
     out += QStringView(html).mid(from);
     return out;

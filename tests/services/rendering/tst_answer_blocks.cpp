@@ -81,6 +81,40 @@ private Q_SLOTS:
         QCOMPARE(::kinds(markdown(text)), kinds);
     }
 
+    // The words of every script come through as written, around mark-up and
+    // in runs long and short, and the rich text escapes what it must.
+    void wordsAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("Korean around emphasis")
+            << u"연차는 **열다섯 날**이 주어집니다"_qs << u"연차는 열다섯 날이 주어집니다"_qs
+            << u"연차는 <b>열다섯 날</b>이 주어집니다"_qs;
+        QTest::newRow("a long Latin run, then accents and signs")
+            << u"The leave policy gives fifteen days a year: café, naïve, € 5 – ok"_qs
+            << u"The leave policy gives fifteen days a year: café, naïve, € 5 – ok"_qs
+            << u"The leave policy gives fifteen days a year: café, naïve, € 5 – ok"_qs;
+        QTest::newRow("characters beyond the basic plane")
+            << u"웃음 😀 and 𝑥 in *𝔸😀*"_qs << u"웃음 😀 and 𝑥 in 𝔸😀"_qs << u"웃음 😀 and 𝑥 in <i>𝔸😀</i>"_qs;
+        QTest::newRow("escaped signs between words")
+            << u"a < b & 다 > \"라\" `x<y`"_qs << u"a < b & 다 > \"라\" x<y"_qs
+            << u"a &lt; b &amp; 다 &gt; &quot;라&quot; <span style=\"font-family: monospace; color: #C7254E; "
+               u"background-color: #F3F4F6;\">x&lt;y</span>"_qs;
+        QTest::newRow("a byte order mark inside words stays")
+            << u"a\uFEFFb 가\uFEFF나"_qs << u"a\uFEFFb 가\uFEFF나"_qs << u"a\uFEFFb 가\uFEFF나"_qs;
+    }
+    void wordsAsWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        QFETCH(QString, html);
+        const auto blocks = markdown(text);
+        QCOMPARE(blocks.size(), 1);
+        QCOMPARE(blocks.first().plain, plain);
+        QCOMPARE(blocks.first().html, html);
+    }
+
     void links_data()
     {
         QTest::addColumn<QString>("text");

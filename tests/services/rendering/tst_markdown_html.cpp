@@ -53,6 +53,10 @@ private Q_SLOTS:
             << u"[![chart](https://cdn.example.com/c.png)](javascript:x) after"_qs
             << QStringList{u"<p><img src=\"https://cdn.example.com/c.png\" alt=\"chart\"> after</p>"_qs}
             << QStringList{u"<a "_qs, u"</a>"_qs};
+        QTest::newRow("an address in the words of a refused link")
+            << u"[a <hjtps://ok.org> b](file:///etc) and [c www.ok.org d](javascript:x)"_qs
+            << QStringList{u"<p>a hjtps://ok.org b and c <a href=\"http://www.ok.org\">www.ok.org</a> d</p>"_qs}
+            << QStringList{u"href=\"hjtps"_qs, u"file:"_qs, u"javascript"_qs};
         QTest::newRow("Korean text") << u"**매출**이 늘었습니다"_qs
                                      << QStringList{u"<strong>매출</strong>이 늘었습니다"_qs} << QStringList{};
     }
