@@ -50,6 +50,9 @@ private Q_SLOTS:
         settings("delete account: final", 7,
                  {QStringLiteral("myAccountDeleteAccount"), QStringLiteral("workspaceActionMenu_0"),
                   QStringLiteral("workspaceAction_0_delete"), QStringLiteral("deleteAccountReviewNext")});
+        settings("member's removal", 1, {QStringLiteral("memberRowRoleButton_*"), QStringLiteral("memberRowRoleItem_2")});
+        settings("usage model filter", 6, {QStringLiteral("statsModelFilter")});
+        settings("usage member filter", 6, {QStringLiteral("statsMemberFilter")});
         row("agent form's picture", "agents", {QStringLiteral("agentNewButton"), QStringLiteral("agentAvatarBox")});
         row("agent form's PII type", "agents",
             {QStringLiteral("agentNewButton"), QStringLiteral("agentPiiAddItem"), QStringLiteral("agentPiiType0")});
