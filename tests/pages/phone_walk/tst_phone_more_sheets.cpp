@@ -111,6 +111,35 @@ private Q_SLOTS:
         qInfo().noquote() << QTest::currentDataTag() << ':' << report;
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
+
+    // What the walk set right, as a person sees it in both languages.
+    void pictured_data()
+    {
+        testing::walkColumns();
+        walkRow("chat's canvases", 0, inOpenChat({QStringLiteral("chatCanvasButton")}), "chatCanvasNote");
+        walkRow("answer's sources", 0,
+                {QStringLiteral("chatMenuButton"), QStringLiteral("drawerConversationRow[title=Annual leave]"),
+                 QStringLiteral("agentSources")},
+                "sourceSheetPanel");
+        walkRow("leave: the new owner", 2, onSettingsPage("general", {QStringLiteral("dangerLeave"), QStringLiteral("memberSelector")}),
+                "memberSelectorItem");
+    }
+    void pictured()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        for (const char *locale : {"en_US", "ko_KR"}) {
+            testing::PhoneWalk app;
+            testing::seedAnsweredConversation(app);
+            app.setLocale(QString::fromLatin1(locale));
+            const QString shot = QStringLiteral("phone_walk_more_%1_%2")
+                                     .arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u'\'').remove(u':'),
+                                          QString::fromLatin1(locale).left(2));
+            const QString fault = app.walk(tab, steps, shown, nullptr, shot);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+    }
 };
 
 KESTRUM_REGISTER_TEST(TestPhoneMoreSheets)

@@ -8,6 +8,7 @@
 
 #include "accessibility/answered_chat.h"
 #include "desktop_walk.h"
+#include "harness/screenshot.h"
 #include "harness/test_registry.h"
 
 using namespace kestrum;
@@ -85,6 +86,14 @@ private Q_SLOTS:
         testing::seedAnsweredConversation(app);
         const QStringList faults = testing::walk::walk(app, destination, steps);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        // As a person sees it, in both languages.
+        QString shot = QStringLiteral("walk_more_") + QString::fromLatin1(QTest::currentDataTag());
+        shot.replace(u' ', u'_').remove(u'\'').remove(u':');
+        QVERIFY(testing::waitUntilStill(app.window(), testing::walk::kLooping, 10000));
+        QVERIFY(!testing::grabScreenshot(app.window(), shot + QStringLiteral("_en")).isEmpty());
+        app.setLocale(QStringLiteral("ko_KR"));
+        QVERIFY(testing::waitUntilStill(app.window(), testing::walk::kLooping, 10000));
+        QVERIFY(!testing::grabScreenshot(app.window(), shot + QStringLiteral("_ko")).isEmpty());
     }
 };
 
