@@ -89,6 +89,11 @@ private Q_SLOTS:
         const QStringList share{QStringLiteral("to:knowledgeItemRow"), QStringLiteral("down:knowledgeItemRow[isFolder=false]"),
                                 QStringLiteral("menu:knowledgeItemRow[isFolder=false]"),
                                 QStringLiteral("knowledgeFileSheetEntry_share")};
+        walkRow("leave: the last question", 2,
+                onSettingsPage("general", {QStringLiteral("dangerLeave"), QStringLiteral("leaveWorkspaceConfirm")}),
+                "settingDialogPrimary");
+        walkRow("group page: a member's removal", 2,
+                onSettingsPage("groups", {QStringLiteral("groupItemOpen"), QStringLiteral("groupDetailRemove")}), "dialogCard");
         walkRow("share: general access", 1, share + QStringList{QStringLiteral("shareGeneralAccess")}, "shareAccessChoice_*");
     }
     void settingsAndDrive()

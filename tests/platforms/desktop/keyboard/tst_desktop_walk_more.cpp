@@ -77,6 +77,11 @@ private Q_SLOTS:
         row("share's general access", "drive", share + QStringList{QStringLiteral("shareGeneralAccessButton")});
         row("canvas download menu", "canvas", {QStringLiteral("canvasListItemArea"), QStringLiteral("canvasDownloadButton")});
         row("guide's tutorial", "", {QStringLiteral("taskViewMore")});
+        row("conversation's canvases", "chat", {conversation, QStringLiteral("conversationCanvasDropdown")});
+        row("trash chosen: delete", "drive",
+            {QStringLiteral("desktopSectionTrash"), QStringLiteral("trashRowName"), QStringLiteral("trashSelectionDelete")});
+        row("trash chosen: restore", "drive",
+            {QStringLiteral("desktopSectionTrash"), QStringLiteral("trashRowName"), QStringLiteral("trashSelectionRestore")});
     }
     void everyStepLeavesTheKeyboardOnANamedControl()
     {
