@@ -1,10 +1,10 @@
 // The rest of what the phone layout opens by the keyboard: an open chat's
 // menu and canvases, the answer's sources, the context files, the guide's
-// tutorial, the account deletion's steps, a connector's entries, the new
-// owner's list and the share sheet's popovers; each opened by the control
-// pressed, after every step the keyboard is on a named control on screen,
-// and what opened holds it with every control named and in reach
-// (walk_rows.h).
+// tutorial, the account deletion's steps, a connector's entries, leaving
+// the workspace and its new owner's list, a group member's removal and the
+// share sheet's access; each opened by the control pressed, after every
+// step the keyboard is on a named control on screen, and what opened holds
+// it with every control named and in reach (walk_rows.h).
 
 #include "accessibility/answered_chat.h"
 #include "harness/test_registry.h"
