@@ -50,8 +50,9 @@ bool interactiveRole(QAccessible::Role role)
     case QAccessible::Slider:
     case QAccessible::SpinBox:
     case QAccessible::Dial:
-    // A list, tree, table or document Tab stops at as one, which the arrows walk.
+    // A list, tree, table, document or pager Tab stops at as one, which the arrows walk.
     case QAccessible::List:
+    case QAccessible::PageTabList:
     case QAccessible::Tree:
     case QAccessible::Table:
     case QAccessible::Document:

@@ -73,7 +73,11 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     Overlay.modal: Item {}
-    background: Item {}
+    // Its name, read where it holds the keyboard itself.
+    background: Item {
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTrId("source_list_title")
+    }
     onClosed: listState.close()
 
     SourceListState {

@@ -59,7 +59,11 @@ Clickable {
 
         Overlay.modal: Item {}
 
+        // Its name, read where it holds the keyboard itself (no canvas to
+        // list, or the list still loading).
         background: Rectangle {
+            Accessible.role: Accessible.Dialog
+            Accessible.name: qsTrId("label_canvas")
             radius: 12 * Theme.wUnit
             color: Theme.colors.white
             border.color: Theme.colors.gray200

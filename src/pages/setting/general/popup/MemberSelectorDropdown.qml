@@ -59,7 +59,9 @@ Clickable {
         x: (parent ? parent.width : 0) - width - 20 * Theme.wUnit
         y: Math.max(0, root.mapToItem(null, 0, root.height).y + 4 * Theme.hUnit)
         padding: 8 * Theme.wUnit
-        onOpened: list.forceActiveFocus(Qt.PopupFocusReason)
+        // Its first candidate has the keyboard as it opens, where the list
+        // itself held it, read as nothing.
+        onOpened: FocusTools.focusInto(list, Qt.TabFocusReason)
         onClosed: root.forceActiveFocus()
 
         background: Rectangle {

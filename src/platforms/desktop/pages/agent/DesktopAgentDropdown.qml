@@ -70,6 +70,8 @@ Rectangle {
         padding: 4
         modal: true
         dim: false
+        // It takes the keyboard while open, on its first entry.
+        focus: true
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         background: Rectangle {
             radius: 8

@@ -268,6 +268,8 @@ Rectangle {
                             padding: 10
                             modal: true
                             dim: false
+                            // It takes the keyboard while open, on its first choice.
+                            focus: true
                             closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
                             background: Rectangle {
                                 radius: 12

@@ -67,7 +67,15 @@ Rectangle {
         // The card takes the keyboard: Tab goes along its canvases, Escape
         // closes it and the button has the keyboard again.
         focus: true
-        background: Rectangle { radius: 8; color: Theme.colors.white; border.color: Theme.colors.gray200 }
+        // Its name, read where it holds the keyboard itself (no canvas to
+        // list, or the list still loading).
+        background: Rectangle {
+            Accessible.role: Accessible.Dialog
+            Accessible.name: qsTrId("label_canvas")
+            radius: 8
+            color: Theme.colors.white
+            border.color: Theme.colors.gray200
+        }
         readonly property var canvasState: ConversationCanvasNotifier.state
         Item {
             objectName: "conversationCanvasCardBody"

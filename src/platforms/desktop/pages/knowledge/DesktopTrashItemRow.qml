@@ -36,13 +36,19 @@ Rectangle {
         gesturePolicy: TapHandler.ReleaseWithinBounds
         objectName: "trashRowTap"
         // The handler's point carries the keys held; the tapped event point does not.
-        onTapped: root.tapped(rowTap.point.modifiers)
+        // The row takes the keyboard too, which stays on what was pressed
+        // (the filters it held go as the selection bar comes).
+        onTapped: {
+            rowKeys.forceActiveFocus();
+            root.tapped(rowTap.point.modifiers);
+        }
         onLongPressed: root.longPressed()
     }
     // The row for the keyboard and a screen reader: Return or Space picks
     // it as a tap does (with Ctrl or Shift, as a tap with them), Shift+F10
     // or the Menu key opens its menu. The tap above it takes the pointer.
     Clickable {
+        id: rowKeys
         anchors.fill: parent
         handlesPointer: false
         text: root.name

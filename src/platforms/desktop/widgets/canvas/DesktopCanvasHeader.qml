@@ -368,6 +368,8 @@ Rectangle {
                 required property string extension
                 required property string iconPath
                 objectName: "canvasDownloadOption_" + option.key
+                // What a screen reader reads; the row draws its own.
+                text: option.label
                 implicitHeight: 44
                 implicitWidth: 200
                 contentItem: Row {

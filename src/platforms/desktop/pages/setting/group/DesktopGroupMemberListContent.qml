@@ -16,6 +16,10 @@ Item {
     signal back
     signal renamed(string name)
 
+    // It opens in place of the groups table, which held the keyboard: the
+    // way back takes it.
+    Component.onCompleted: backButton.forceActiveFocus()
+
     DesktopGroupMemberListState {
         id: listState
         objectName: "groupMemberListState"
@@ -36,11 +40,14 @@ Item {
             height: 20
             path: AppAssets.chevronLeftIcon.path
             color: Theme.colors.gray700
-            HoverHandler {
-                cursorShape: Qt.PointingHandCursor
-            }
-            TapHandler {
-                onTapped: root.back()
+            Clickable {
+                id: backButton
+                anchors.centerIn: parent
+                width: 28
+                height: 28
+                text: qsTrId("label_back")
+                focusRingRadius: 6
+                onClicked: root.back()
             }
         }
         AppText {
@@ -84,11 +91,11 @@ Item {
                         color: Theme.colors.gray700
                     }
                 }
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
-                }
-                TapHandler {
-                    onTapped: editDialog.open()
+                Clickable {
+                    anchors.fill: parent
+                    text: "Edit"
+                    focusRingRadius: parent.radius
+                    onClicked: editDialog.open()
                 }
             }
             Rectangle {
@@ -115,11 +122,11 @@ Item {
                         color: Theme.colors.white
                     }
                 }
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
-                }
-                TapHandler {
-                    onTapped: manageDialog.open()
+                Clickable {
+                    anchors.fill: parent
+                    text: "Add member"
+                    focusRingRadius: parent.radius
+                    onClicked: manageDialog.open()
                 }
             }
         }
@@ -175,8 +182,12 @@ Item {
                     height: 16
                     path: AppAssets.closeIcon.path
                     color: Theme.colors.gray600
-                    TapHandler {
-                        onTapped: listState.clearSelection()
+                    Clickable {
+                        anchors.centerIn: parent
+                        width: 24
+                        height: 24
+                        accessibleName: qsTrId("btn_clear")
+                        onClicked: listState.clearSelection()
                     }
                 }
                 AppText {
@@ -196,11 +207,12 @@ Item {
                 height: 16
                 path: AppAssets.trashIcon.path
                 color: Theme.colors.red600
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
-                }
-                TapHandler {
-                    onTapped: listState.removeSelection()
+                Clickable {
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 24
+                    accessibleName: qsTrId("btn_delete")
+                    onClicked: listState.removeSelection()
                 }
             }
         }
@@ -262,11 +274,10 @@ Item {
             text: qsTrId("btn_retry")
             textStyle: Theme.text14SemiBold
             color: Theme.colors.blue600
-            HoverHandler {
-                cursorShape: Qt.PointingHandCursor
-            }
-            TapHandler {
-                onTapped: listState.load()
+            Clickable {
+                anchors.fill: parent
+                text: parent.text
+                onClicked: listState.load()
             }
         }
     }
@@ -312,11 +323,24 @@ Item {
                 height: 1
                 color: Theme.colors.gray200
             }
-            HoverHandler {
+            // The keyboard's and the reader's row: a press chooses it (or
+            // leaves it), the menu key asks for its menu.
+            Clickable {
                 id: rowHover
-            }
-            TapHandler {
-                onTapped: listState.toggleSelection(row.memberId)
+                anchors.fill: parent
+                text: row.name
+                accessibleDescription: row.joinLabel
+                accessibleRole: Accessible.Row
+                checkable: true
+                checked: row.selected
+                selected: row.selected
+                hasMenu: true
+                cursorShape: Qt.ArrowCursor
+                onClicked: {
+                    rowHover.forceActiveFocus();
+                    listState.toggleSelection(row.memberId);
+                }
+                onMenuRequested: moreButton.clicked()
             }
             Row {
                 id: rowCells
@@ -370,9 +394,11 @@ Item {
                         path: AppAssets.threeDotIcon.path
                         color: Theme.colors.gray500
                     }
-                    MouseArea {
+                    Clickable {
+                        id: moreButton
                         anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
+                        text: Tr.format(qsTrId("a11y_more_actions_for"), [row.name])
+                        accessibleRole: Accessible.ButtonMenu
                         onClicked: {
                             const at = more.mapToItem(null, 0, more.height + 4);
                             rowMenu.memberId = row.memberId;
@@ -395,14 +421,18 @@ Item {
         padding: 0
         modal: true
         dim: false
+        // It takes the keyboard while open, on its entry.
+        focus: true
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         background: Rectangle {
             radius: 8
             color: Theme.colors.white
             border.color: Theme.colors.gray200
         }
-        contentItem: Item {
+        contentItem: Clickable {
             objectName: "groupMemberMenuRemove"
+            text: "Remove"
+            accessibleRole: Accessible.MenuItem
             implicitHeight: 40
             Row {
                 x: 12
@@ -422,11 +452,9 @@ Item {
                     color: Theme.colors.red500
                 }
             }
-            TapHandler {
-                onTapped: {
-                    rowMenu.close();
-                    listState.removeMember(rowMenu.memberId);
-                }
+            onClicked: {
+                rowMenu.close();
+                listState.removeMember(rowMenu.memberId);
             }
         }
     }

@@ -80,13 +80,19 @@ Rectangle {
         id: hover
         cursorShape: Qt.PointingHandCursor
     }
+    // A click gives the row the keyboard, so that it stays on what was
+    // pressed.
     TapHandler {
-        onSingleTapped: root.tapped()
+        onSingleTapped: {
+            rowKeys.forceActiveFocus();
+            root.tapped();
+        }
         onDoubleTapped: root.doubleTapped()
     }
     // The keyboard's and the reader's row: Return opens the group's
     // members, the menu key its options.
     Clickable {
+        id: rowKeys
         anchors.fill: parent
         handlesPointer: false
         text: root.name

@@ -15,10 +15,14 @@ Item {
         objectName: "desktopGroupsContentState"
     }
 
-    // A tap beside the fields takes the keyboard from them.
+    // A tap beside the search field takes the keyboard from it (a row
+    // tapped keeps it, for the keys that follow).
     TapHandler {
         readonly property bool ignoredByReader: true
-        onTapped: root.forceActiveFocus()
+        onTapped: {
+            if (searchField.activeFocus)
+                root.forceActiveFocus();
+        }
     }
 
     Item {
@@ -111,6 +115,7 @@ Item {
                     color: Theme.colors.gray500
                 }
                 TextField {
+                    id: searchField
                     objectName: "groupsSearchField"
                     anchors.left: searchIcon.right
                     anchors.right: parent.right

@@ -183,6 +183,7 @@ Popup {
         TextField {
             id: emailField
             objectName: "finalDeleteEmail"
+            Accessible.name: "Account email"
             width: root.availableWidth
             text: root.flow.typedEmail
             placeholderText: root.flow.email
