@@ -84,7 +84,9 @@ private Q_SLOTS:
     {
         testing::SignedInApp app;
         QStringList faults = testing::walk::walk(app, QStringLiteral("agents"),
-                                                 kAgentShare + QStringList{QStringLiteral("type:a")});
+                                                 kAgentShare
+                                                     + QStringList{QStringLiteral("agentShareSearchField"),
+                                                                   QStringLiteral("type:a")});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
         app.clock().advance(1000);
         faults = testing::walk::walk(app, QString(),
