@@ -37,6 +37,8 @@ private Q_SLOTS:
                                                 << QStringLiteral("reportBody") << true;
         QTest::newRow("analyze report") << drive << kAnalyzeReport << QStringList()
                                         << QStringLiteral("reportCloseFooterButton") << QString() << true;
+        QTest::newRow("a folder's report") << drive << kAnalyzeFolderReport << QStringList()
+                                           << QStringLiteral("space:reportCloseButton") << QString() << true;
         QTest::newRow("approve suggestions")
             << drive << (kAnalyzeFolderReport + QStringList{QStringLiteral("reportApproveAllButton")})
             << QStringList() << QStringLiteral("approveConfirmButton") << QString() << true;
@@ -48,6 +50,12 @@ private Q_SLOTS:
             << QStringList() << QStringLiteral("confirmManageDrivesCancel") << QStringLiteral("manageDrivesCancel") << true;
         QTest::newRow("add to knowledge") << QStringLiteral("canvas") << kAddToKnowledge << QStringList()
                                           << QStringLiteral("addToKnowledgeCancel") << QString() << true;
+        QTest::newRow("add to knowledge, a folder opened") << QStringLiteral("canvas") << kAddToKnowledge << QStringList()
+                                                           << QStringLiteral("addToKnowledgeFolderArea")
+                                                           << QStringLiteral("addToKnowledgeBack") << true;
+        QTest::newRow("add to knowledge's new folder")
+            << QStringLiteral("canvas") << (kAddToKnowledge + QStringList{QStringLiteral("addToKnowledgeNewFolder")})
+            << QStringList() << QStringLiteral("desktopFolderNameCancel") << QString() << true;
     }
     void tabRoundEscapeAndItsAction()
     {

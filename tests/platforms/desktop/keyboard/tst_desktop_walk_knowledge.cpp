@@ -57,6 +57,10 @@ private Q_SLOTS:
         QTest::newRow("add to knowledge") << canvas << kAddToKnowledge;
         QTest::newRow("add to knowledge: new folder")
             << canvas << (kAddToKnowledge + QStringList{QStringLiteral("addToKnowledgeNewFolder")});
+        QTest::newRow("add to knowledge: new folder's location")
+            << canvas
+            << (kAddToKnowledge
+                + QStringList{QStringLiteral("addToKnowledgeNewFolder"), QStringLiteral("desktopFolderLocationField")});
     }
     void everyStepLeavesTheKeyboardOnANamedControl()
     {
@@ -92,6 +96,26 @@ private Q_SLOTS:
         faults = testing::walk::walk(app, QString(),
                                      {QStringLiteral("agentShareResult"), QStringLiteral("agentRoleMenuButton")});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        QCOMPARE(testing::walk::pointerOnly(app.window()), QStringList());
+    }
+
+    // Add to Knowledge from the canvas an answer wrote, opened beside the
+    // conversation (the answer comes as the app's clock goes on).
+    void addToKnowledgeFromAChatsCanvas()
+    {
+        testing::SignedInApp app;
+        QStringList faults = testing::walk::walk(app, QStringLiteral("chat"),
+                                                 {QStringLiteral("composerField"), QStringLiteral("type:Write a canvas draft"),
+                                                  QStringLiteral("key:Return")});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        QVERIFY(app.clock().advanceUntil([&] { return testing::walk::target(app.window(), QStringLiteral("canvasOpen")); },
+                                         32, 15000));
+        faults = testing::walk::walk(app, QString(),
+                                     {QStringLiteral("canvasOpen"), QStringLiteral("canvasAddToKnowledgeButton")});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        QQuickItem *dialog = testing::walk::dialogOf(app.window().activeFocusItem());
+        QVERIFY(dialog);
+        QCOMPARE(testing::accessibleNameOf(dialog), QStringLiteral("Add to Knowledge"));
         QCOMPARE(testing::walk::pointerOnly(app.window()), QStringList());
     }
 };
