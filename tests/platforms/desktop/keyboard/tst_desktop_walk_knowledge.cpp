@@ -108,8 +108,17 @@ private Q_SLOTS:
                                                  {QStringLiteral("composerField"), QStringLiteral("type:Write a canvas draft"),
                                                   QStringLiteral("key:Return")});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
-        QVERIFY(app.clock().advanceUntil([&] { return testing::walk::target(app.window(), QStringLiteral("canvasOpen")); },
-                                         32, 15000));
+        // The answer written to its end, its card grown in.
+        const auto answered = [&] {
+            for (QQuickItem *bubble : testing::itemsNamed(app.window().contentItem(), QStringLiteral("agentChatBubble"))) {
+                const QObject *state = bubble->property("bubble").value<QObject *>();
+                if (state && state->property("statusWord").toString() == QLatin1String("complete")
+                    && !state->property("timelineActive").toBool())
+                    return testing::walk::target(app.window(), QStringLiteral("canvasOpen")) != nullptr;
+            }
+            return false;
+        };
+        QVERIFY(app.clock().advanceUntil(answered, 32, 15000));
         faults = testing::walk::walk(app, QString(),
                                      {QStringLiteral("canvasOpen"), QStringLiteral("canvasAddToKnowledgeButton")});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
