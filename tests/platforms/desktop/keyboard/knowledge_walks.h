@@ -49,14 +49,12 @@ inline void prepareKnowledgeWalks(SignedInApp &app)
     data[QStringLiteral("analyze")]["pollsUntilDone"] = 1;
 }
 
-// What takes the pointer in the dialog the keyboard is in (a TapHandler's
-// or a MouseArea's item, shown and enabled) with no Tab stop at it or
-// around it: what a keyboard cannot press. Each as its place in the tree.
-inline QStringList pointerOnly(QQuickWindow &window)
+// What takes the pointer in `dialog` (a TapHandler's or a MouseArea's
+// item, shown and enabled) with no Tab stop at it or around it: what a
+// keyboard cannot press. Each as its place in the tree. pointerOnly():
+// in the dialog the keyboard is in.
+inline QStringList pointerOnlyIn(QQuickItem *dialog)
 {
-    QQuickItem *dialog = dialogOf(window.activeFocusItem());
-    if (!dialog)
-        return {QStringLiteral("no dialog holds the keyboard")};
     const auto reachable = [dialog](QQuickItem *item) {
         for (QQuickItem *up = item; up; up = up->parentItem()) {
             if (up->activeFocusOnTab() && up->isEnabled())
@@ -82,6 +80,14 @@ inline QStringList pointerOnly(QQuickWindow &window)
             found << describe(item);
     }
     return found;
+}
+
+inline QStringList pointerOnly(QQuickWindow &window)
+{
+    QQuickItem *dialog = dialogOf(window.activeFocusItem());
+    if (!dialog)
+        return {QStringLiteral("no dialog holds the keyboard")};
+    return pointerOnlyIn(dialog);
 }
 
 } // namespace kestrum::testing::walk

@@ -82,6 +82,23 @@ private Q_SLOTS:
         }
     }
 
+    // The duplicate review the report leads to: a screen with nothing only
+    // the pointer presses.
+    void theDuplicateReviewByKeyboard()
+    {
+        testing::SignedInApp app;
+        testing::walk::prepareKnowledgeWalks(app);
+        const QStringList faults = testing::walk::walk(
+            app, QStringLiteral("drive"), kAnalyzeReport + QStringList{QStringLiteral("reportReviewDuplicatesButton")});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        QQuickItem *review = nullptr;
+        QTRY_VERIFY((review = testing::walk::target(app.window(), QStringLiteral("desktopDuplicateReviewScreen"))));
+        QTRY_VERIFY(testing::walk::target(app.window(), QStringLiteral("reviewClusterList")));
+        QVERIFY(testing::waitUntilStill(app.window(), testing::walk::kLooping, 10000));
+        const QStringList unreachable = testing::walk::pointerOnlyIn(review);
+        QVERIFY2(unreachable.isEmpty(), qPrintable(QStringLiteral("out of Tab's reach: ") + unreachable.join(QStringLiteral(", "))));
+    }
+
     // An agent shared with a member found by the search (which waits for
     // typing to pause): the member's row and its role menu.
     void aMemberAddedAndTheirRoleMenu()
