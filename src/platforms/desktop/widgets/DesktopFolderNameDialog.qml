@@ -153,8 +153,16 @@ Popup {
                     path: AppAssets.chevronRightIcon.path
                     color: Theme.colors.gray500
                 }
-                TapHandler {
-                    onTapped: root.dialog.toggleLocationDropdown()
+                // The shared pressable: Tab reaches it unless the place is
+                // fixed; Space or Return opens the list of places.
+                Clickable {
+                    anchors.fill: parent
+                    enabled: !root.dialog.locationLocked
+                    text: root.dialog.locationText
+                    accessibleDescription: "Location"
+                    accessibleRole: Accessible.ButtonMenu
+                    focusRingRadius: parent.radius
+                    onClicked: root.dialog.toggleLocationDropdown()
                 }
             }
             Rectangle {
@@ -208,12 +216,14 @@ Popup {
                             path: AppAssets.checkIcon.path
                             color: Theme.colors.blue600
                         }
-                        HoverHandler {
+                        Clickable {
                             id: locationHover
-                            cursorShape: location.modelData.enabled ? Qt.PointingHandCursor : Qt.ForbiddenCursor
-                        }
-                        TapHandler {
-                            onTapped: root.dialog.chooseLocation(location.modelData.folderId)
+                            anchors.fill: parent
+                            enabled: location.modelData.enabled
+                            text: location.modelData.name
+                            selected: location.modelData.selected
+                            focusRingRadius: parent.radius
+                            onClicked: root.dialog.chooseLocation(location.modelData.folderId)
                         }
                     }
                 }
@@ -281,8 +291,15 @@ Popup {
                         border.width: option.chosen ? 5 : 1
                         border.color: option.chosen ? Theme.colors.blue600 : Theme.colors.gray300
                     }
-                    TapHandler {
-                        onTapped: root.dialog.setInheritParent(option.modelData.inherit)
+                    Clickable {
+                        anchors.fill: parent
+                        text: option.modelData.title
+                        accessibleDescription: option.modelData.subtitle
+                        accessibleRole: Accessible.RadioButton
+                        checkable: true
+                        checked: option.chosen
+                        focusRingRadius: parent.radius
+                        onClicked: root.dialog.setInheritParent(option.modelData.inherit)
                     }
                 }
             }

@@ -64,8 +64,10 @@ inline void runDialogByKeys(const std::function<void(SignedInApp &)> &prepare = 
     if (escapes) {
         QTRY_VERIFY2(!dialog || !dialog->isVisible(), "Escape left the dialog open");
         QVERIFY(waitUntilStill(window, kLooping, 10000));
-        // Once more, to press its action: the page it opens from still shows.
-        for (const QString &what : steps)
+        // Once more, to press its action: the page it opens from still
+        // shows, or the dialog it opens from (then only the last step).
+        const QStringList again = dialogOf(window.activeFocusItem()) ? steps.mid(steps.size() - 1) : steps;
+        for (const QString &what : again)
             QVERIFY2(step(app, what), qPrintable(what));
         QVERIFY(waitUntilStill(window, kLooping, 10000));
         dialog = dialogOf(window.activeFocusItem());

@@ -34,6 +34,8 @@ Popup {
     background: Rectangle {
         radius: 12
         color: Theme.colors.white
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.agent.name ?? ""
     }
 
     Item {

@@ -19,6 +19,9 @@ Popup {
     modal: true
     dim: true
     padding: 0
+    // The keyboard comes to the dialog as it opens: Tab reaches its
+    // field, members and menus, Escape closes it.
+    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: Math.min(400, (parent ? parent.width : 400) - 160)
     height: Math.min(640, (parent ? parent.height : 640) - 120)
@@ -31,6 +34,8 @@ Popup {
     background: Rectangle {
         radius: 12
         color: Theme.colors.white
+        Accessible.role: Accessible.Dialog
+        Accessible.name: shareState.title
     }
 
     AgentShareState {
@@ -118,6 +123,7 @@ Popup {
                         anchors.verticalCenter: parent.verticalCenter
                         text: shareState.searchText
                         placeholderText: qsTrId("agent_share_search_hint")
+                        Accessible.name: searchField.placeholderText
                         font.pixelSize: Theme.fontSizes.px14
                         background: null
                         onTextEdited: shareState.setSearchText(text)
@@ -130,6 +136,7 @@ Popup {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: shareState.hasSearchText
                         icon: "assets/app/svg/close_icon.svg"
+                        label: qsTrId("a11y_clear_text")
                         onTapped: shareState.setSearchText("")
                     }
                 }

@@ -45,6 +45,7 @@ Item {
                 visible: root.canShare
                 icon: "assets/app/svg/user_plus_icon.svg"
                 iconSize: 22
+                accessibleName: qsTrId("addMembersTitle")
                 onTapped: root.screenState.openShareDialog()
             }
         }

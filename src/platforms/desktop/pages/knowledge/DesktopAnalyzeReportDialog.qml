@@ -28,10 +28,17 @@ Popup {
     anchors.centerIn: parent
     width: 768
     modal: true
+    // The keyboard comes to the report as it opens; Escape closes it.
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     Overlay.modal: Rectangle { color: Theme.colors.blackAlpha40 }
-    background: Rectangle { radius: 16; color: Theme.colors.white }
+    background: Rectangle {
+        radius: 16
+        color: Theme.colors.white
+        Accessible.role: Accessible.Dialog
+        Accessible.name: reportTitle.text
+    }
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 250; easing.type: Easing.OutQuad }
         NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 250; easing.type: Easing.OutCubic }
@@ -87,6 +94,7 @@ Popup {
                 spacing: 2
 
                 AppText {
+                    id: reportTitle
                     width: parent.width
                     text: qsTrId("analyze_report_title")
                     textStyle: Theme.text18SemiBold
@@ -132,11 +140,12 @@ Popup {
                         path: AppAssets.closeIcon.path
                         color: Theme.colors.gray500
                     }
-                    HoverHandler {
+                    Clickable {
                         id: closeHover
-                    }
-                    TapHandler {
-                        onTapped: root.close()
+                        anchors.fill: parent
+                        accessibleName: qsTrId("analyze_report_close")
+                        focusRingRadius: parent.radius
+                        onClicked: root.close()
                     }
                 }
             }

@@ -29,7 +29,13 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     Overlay.modal: Rectangle { color: Theme.colors.blackAlpha40 }
-    background: Rectangle { objectName: "analyzeScopeBackground"; radius: 16; color: Theme.colors.white }
+    background: Rectangle {
+        objectName: "analyzeScopeBackground"
+        radius: 16
+        color: Theme.colors.white
+        Accessible.role: Accessible.Dialog
+        Accessible.name: scopeTitle.text
+    }
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 250; easing.type: Easing.OutQuad }
         NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 250; easing.type: Easing.OutCubic }
@@ -171,6 +177,7 @@ Popup {
             Column {
                 spacing: 2
                 AppText {
+                    id: scopeTitle
                     text: qsTrId("analyze_scope_dialog_title")
                     textStyle: Theme.text18SemiBold
                     color: Theme.colors.gray900

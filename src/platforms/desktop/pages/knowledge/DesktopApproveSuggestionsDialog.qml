@@ -23,11 +23,18 @@ Popup {
     anchors.centerIn: parent
     width: 448
     modal: true
+    // The keyboard comes to the dialog as it opens; Escape closes it.
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     onClosed: approveState.end()
     Overlay.modal: Rectangle { color: Theme.colors.blackAlpha40 }
-    background: Rectangle { radius: 16; color: Theme.colors.white }
+    background: Rectangle {
+        radius: 16
+        color: Theme.colors.white
+        Accessible.role: Accessible.Dialog
+        Accessible.name: approveTitle.text
+    }
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutQuad }
         NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 200; easing.type: Easing.OutCubic }
@@ -66,6 +73,7 @@ Popup {
             Column {
                 spacing: 2
                 AppText {
+                    id: approveTitle
                     text: qsTrId("analyze_approve_title")
                     textStyle: Theme.text18SemiBold
                     color: Theme.colors.gray900
@@ -159,9 +167,17 @@ Popup {
                         }
                     }
                 }
-                TapHandler {
+                // The shared pressable: a check box Tab reaches and Space ticks.
+                Clickable {
                     objectName: "approveExactOnlyTap"
-                    onTapped: approveState.toggleExactOnly()
+                    anchors.fill: parent
+                    text: qsTrId("analyze_approve_exact_only")
+                    accessibleDescription: qsTrId("analyze_approve_zero_risk")
+                    accessibleRole: Accessible.CheckBox
+                    checkable: true
+                    checked: approveState.approveExactOnly
+                    focusRingRadius: parent.radius
+                    onClicked: approveState.toggleExactOnly()
                 }
             }
         }

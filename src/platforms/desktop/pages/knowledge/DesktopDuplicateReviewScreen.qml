@@ -101,18 +101,20 @@ Item {
                             running: review.isRefreshing && refreshIcon.visible
                         }
                     }
-                    HoverHandler {
-                        id: refreshHover
-                        cursorShape: Qt.PointingHandCursor
-                    }
                     DesktopAnalyzeHoverTip {
                         x: parent.width - width
                         text: qsTrId("analyze_review_refresh")
                         shown: refreshHover.hovered
                     }
-                    TapHandler {
+                    // The shared pressable: Tab reaches it, Space or Return
+                    // refreshes, a screen reader reads its tip.
+                    Clickable {
+                        id: refreshHover
                         objectName: "reviewRefreshTap"
-                        onTapped: review.manualRefresh()
+                        anchors.fill: parent
+                        accessibleName: qsTrId("analyze_review_refresh")
+                        focusRingRadius: parent.radius
+                        onClicked: review.manualRefresh()
                     }
                 }
                 AppButton {
@@ -198,8 +200,13 @@ Item {
                                 textStyle: review.statusIndex === tab.index ? Theme.text14Medium : Theme.text14Regular
                                 color: review.statusIndex === tab.index ? Theme.colors.gray900 : Theme.colors.gray500
                             }
-                            TapHandler {
-                                onTapped: review.selectStatus(tab.index)
+                            Clickable {
+                                anchors.fill: parent
+                                text: tab.modelData
+                                accessibleRole: Accessible.PageTab
+                                selected: review.statusIndex === tab.index
+                                focusRingRadius: parent.radius
+                                onClicked: review.selectStatus(tab.index)
                             }
                         }
                     }
@@ -236,8 +243,14 @@ Item {
                             textStyle: review.kindIndex === chip.index ? Theme.text12Medium : Theme.text12Regular
                             color: review.kindIndex === chip.index ? Theme.colors.blue600 : Theme.colors.gray700
                         }
-                        TapHandler {
-                            onTapped: review.selectKind(chip.index)
+                        Clickable {
+                            anchors.fill: parent
+                            text: chip.modelData
+                            accessibleRole: Accessible.RadioButton
+                            checkable: true
+                            checked: review.kindIndex === chip.index
+                            focusRingRadius: parent.radius
+                            onClicked: review.selectKind(chip.index)
                         }
                     }
                 }

@@ -28,10 +28,21 @@ Rectangle {
         id: hover
         cursorShape: root.row.open ? Qt.PointingHandCursor : Qt.ArrowCursor
     }
-    TapHandler {
+    // The keep toggle is the shared pressable over the whole row: Tab
+    // reaches it while the group is open, Space toggles it, a screen reader
+    // reads the file's name, whether it is kept and what pressing does.
+    Clickable {
         objectName: "reviewFileRowTap"
+        anchors.fill: parent
         enabled: root.row.open && !root.row.locked
-        onTapped: root.toggled(root.row.id)
+        text: root.row.name
+        accessibleDescription: qsTrId("analyze_row_keep_aria")
+        accessibleRole: root.row.radio ? Accessible.RadioButton : Accessible.CheckBox
+        checkable: true
+        checked: root.row.kept
+        focusRingRadius: root.radius
+        cursorShape: root.row.locked ? Qt.ForbiddenCursor : Qt.PointingHandCursor
+        onClicked: root.toggled(root.row.id)
     }
 
     Row {
@@ -53,9 +64,6 @@ Rectangle {
             border.width: 1.5
             border.color: root.row.kept ? Theme.colors.blue600 : Theme.colors.gray300
             color: root.row.kept && !root.row.radio ? Theme.colors.blue600 : Theme.colors.white
-            Accessible.role: Accessible.CheckBox
-            Accessible.name: qsTrId("analyze_row_keep_aria")
-            Accessible.checked: root.row.kept
 
             Rectangle {
                 visible: root.row.kept && root.row.radio
@@ -72,9 +80,6 @@ Rectangle {
                 height: 12
                 path: AppAssets.checkIcon.path
                 color: Theme.colors.white
-            }
-            HoverHandler {
-                cursorShape: root.row.locked ? Qt.ForbiddenCursor : Qt.PointingHandCursor
             }
         }
 
@@ -97,20 +102,20 @@ Rectangle {
                     width: Math.min(implicitWidth, parent.width - pills.width - (statusBadge.visible ? statusBadge.width + 12 : 0))
                     text: root.row.name
                     textStyle: Theme.text14Medium
-                    color: nameLink.containsMouse ? Theme.colors.blue600 : Theme.colors.gray900
-                    font.underline: nameLink.containsMouse
+                    color: nameLink.hovered ? Theme.colors.blue600 : Theme.colors.gray900
+                    font.underline: nameLink.hovered
                     elide: Text.ElideRight
                     maximumLineCount: 1
 
                     // A file the preview can show: its name opens it, and the
                     // click does not reach the row's keep toggle.
-                    MouseArea {
+                    Clickable {
                         id: nameLink
                         objectName: "reviewFilePreviewLink"
                         anchors.fill: parent
                         enabled: root.row.previewable
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
+                        text: root.row.name
+                        accessibleRole: Accessible.Link
                         onClicked: FilePreviewLauncher.previewKnowledgeItem(root.row.id, root.row.name, root.row.fileUrl,
                                                                             root.row.status, root.row.ragFlag)
                     }

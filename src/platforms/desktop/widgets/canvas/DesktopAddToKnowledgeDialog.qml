@@ -6,7 +6,7 @@ import Kestrum
 // Where the canvas goes in the knowledge base: the folders one level at a
 // time (double click opens one), the level itself or one folder chosen,
 // then "Add". "Add new folder" opens the drive's create-folder dialog over
-// it. A click outside does not close it.
+// it. A click outside does not close it; Escape does, as Cancel.
 Popup {
     id: root
     objectName: "desktopAddToKnowledgeDialog"
@@ -22,8 +22,10 @@ Popup {
     width: Math.min(400, parent.width - 80)
     height: Math.min(480, parent.height - 80)
     modal: true
+    // The keyboard comes to the dialog as it opens.
+    focus: true
     padding: 24
-    closePolicy: Popup.NoAutoClose
+    closePolicy: Popup.CloseOnEscape
     Overlay.modal: Rectangle {
         objectName: "addToKnowledgeBarrier"
         color: Theme.colors.barrierLight
@@ -31,6 +33,8 @@ Popup {
     background: Rectangle {
         radius: 12
         color: Theme.colors.white
+        Accessible.role: Accessible.Dialog
+        Accessible.name: title.text
     }
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutQuad }
@@ -69,6 +73,7 @@ Popup {
         width: root.availableWidth
         spacing: 6
         AppText {
+            id: title
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "Add to Knowledge"
@@ -119,10 +124,11 @@ Popup {
                         color: Theme.colors.gray700
                     }
                 }
-                MouseArea {
+                Clickable {
                     objectName: "addToKnowledgeBackArea"
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    text: "Back"
+                    focusRingRadius: parent.radius
                     onClicked: dialogState.back()
                 }
             }
@@ -140,7 +146,7 @@ Popup {
             width: parent.width
             height: 40
             radius: 6
-            color: currentArea.containsMouse ? Theme.colors.gray50 : Theme.colors.white
+            color: currentArea.hovered ? Theme.colors.gray50 : Theme.colors.white
             Row {
                 x: 8
                 anchors.verticalCenter: parent.verticalCenter
@@ -170,12 +176,13 @@ Popup {
                 path: "assets/app/svg/check_icon.svg"
                 color: Theme.colors.blue500
             }
-            MouseArea {
+            Clickable {
                 id: currentArea
                 objectName: "addToKnowledgeCurrentArea"
                 anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
+                text: dialogState.currentName
+                selected: dialogState.currentChecked
+                focusRingRadius: parent.radius
                 onClicked: dialogState.selectCurrent()
             }
         }
@@ -226,7 +233,7 @@ Popup {
             height: 40
             radius: 6
             visible: !dialogState.showsPlaceholder
-            color: rowArea.containsMouse ? Theme.colors.gray50 : Theme.colors.white
+            color: rowArea.hovered ? Theme.colors.gray50 : Theme.colors.white
             Row {
                 x: 8
                 anchors.verticalCenter: parent.verticalCenter
@@ -264,12 +271,17 @@ Popup {
                 path: "assets/app/svg/check_icon.svg"
                 color: Theme.colors.blue500
             }
-            MouseArea {
+            // Space chooses the folder as a click does; Return opens it, as
+            // a double click does.
+            Clickable {
                 id: rowArea
                 objectName: "addToKnowledgeFolderArea"
                 anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
+                text: row.name
+                selected: row.selected
+                focusRingRadius: parent.radius
+                Keys.onReturnPressed: dialogState.openFolder(row.folderId, row.name)
+                Keys.onEnterPressed: dialogState.openFolder(row.folderId, row.name)
                 onClicked: dialogState.clickFolder(row.folderId, row.name)
                 onDoubleClicked: dialogState.openFolder(row.folderId, row.name)
             }
@@ -287,6 +299,7 @@ Popup {
             color: Theme.colors.gray200
         }
         Text {
+            id: newFolder
             objectName: "addToKnowledgeNewFolder"
             anchors.left: parent.left
             anchors.verticalCenter: buttons.verticalCenter
@@ -296,12 +309,11 @@ Popup {
             font.underline: true
             color: Theme.colors.gray700
             opacity: newFolderHover.hovered ? 0.7 : 1
-            HoverHandler {
+            Clickable {
                 id: newFolderHover
-                cursorShape: Qt.PointingHandCursor
-            }
-            TapHandler {
-                onTapped: dialogState.addNewFolder()
+                anchors.fill: parent
+                text: newFolder.text
+                onClicked: dialogState.addNewFolder()
             }
         }
         Row {

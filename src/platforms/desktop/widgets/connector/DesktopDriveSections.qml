@@ -86,13 +86,17 @@ Column {
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            HoverHandler {
+            // The shared pressable: a tick box Tab reaches and Space ticks,
+            // read with its drive's name and whether it is ticked.
+            Clickable {
+                anchors.fill: parent
                 enabled: root.editable
-                cursorShape: Qt.PointingHandCursor
-            }
-            TapHandler {
-                enabled: root.editable
-                onTapped: root.toggled(driveRow.modelData["id"])
+                text: driveRow.modelData["name"]
+                accessibleRole: Accessible.CheckBox
+                checkable: true
+                checked: driveRow.modelData["selected"]
+                focusRingRadius: 4
+                onClicked: root.toggled(driveRow.modelData["id"])
             }
         }
     }

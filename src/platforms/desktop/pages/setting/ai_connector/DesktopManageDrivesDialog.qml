@@ -7,7 +7,8 @@ import Kestrum
 
 // Manage drives of a connected Google Drive: the drives with the synced ones
 // ticked, changed only while the connector's login is valid, and sent after
-// a confirmation that the connection will be reset.
+// a confirmation that the connection will be reset. A click outside
+// changes nothing; Escape cancels, as Cancel does.
 Popup {
     id: root
     objectName: "manageDrivesDialog"
@@ -20,6 +21,8 @@ Popup {
     anchors.centerIn: parent
     modal: true
     dim: true
+    // The keyboard comes to the dialog as it opens.
+    focus: true
     padding: 24
     closePolicy: Popup.NoAutoClose
     width: 410
@@ -30,6 +33,8 @@ Popup {
     background: Rectangle {
         radius: 12
         color: Theme.colors.white
+        Accessible.role: Accessible.Dialog
+        Accessible.name: title.text
     }
 
     onAboutToShow: drives.load()
@@ -75,6 +80,8 @@ Popup {
     }
 
     contentItem: Item {
+        // Escape cancels from wherever the keyboard is in it.
+        Keys.onEscapePressed: drives.cancel()
         Flickable {
             anchors.top: parent.top
             anchors.bottom: buttons.top
@@ -105,6 +112,7 @@ Popup {
                     }
                 }
                 AppText {
+                    id: title
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: "Select Drives to Connect"
@@ -139,13 +147,16 @@ Popup {
                         color: Theme.colors.red600
                     }
                     AppText {
+                        id: retry
                         objectName: "manageDrivesRetry"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "Tap to retry"
                         textStyle: Theme.text14Medium
                         color: Theme.colors.blue600
-                        TapHandler {
-                            onTapped: drives.load()
+                        Clickable {
+                            anchors.fill: parent
+                            text: retry.text
+                            onClicked: drives.load()
                         }
                     }
                 }
@@ -186,6 +197,9 @@ Popup {
         padding: 24
         width: 324
         closePolicy: Popup.NoAutoClose
+        // It takes the keyboard from the dialog under it; Escape answers
+        // Cancel.
+        focus: true
         visible: drives.confirmShown
         Overlay.modal: Rectangle {
             color: Theme.colors.barrier
@@ -193,10 +207,14 @@ Popup {
         background: Rectangle {
             radius: 12
             color: Theme.colors.white
+            Accessible.role: Accessible.Dialog
+            Accessible.name: confirmTitle.text
         }
         contentItem: Column {
             spacing: 12
+            Keys.onEscapePressed: drives.answerConfirm(false)
             AppText {
+                id: confirmTitle
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: "Continue?"
