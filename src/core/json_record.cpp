@@ -246,7 +246,8 @@ public:
             return;
         }
         readIt();
-        entry.print.swap(m_print);
+        // Copied, not swapped: each keeps the room it has.
+        entry.print.assign(m_print);
         entry.readAgain = false;
         if (entry.kept)
             field.ops->assign(entry.kept, target);
