@@ -54,6 +54,15 @@ void roundTrip(const QByteArray &body)
         return;
     }
     check(checked && *checked == first, "a record decodes otherwise than from the checked text");
+    // And as from nlohmann's tree of the text, where nothing read before is
+    // taken again.
+    try {
+        const json::Json tree = json::parse(body);
+        check(tree.is_object() && json::decodeRecord<R>(tree, json::Path()) == first,
+              "a record decodes otherwise than from the tree");
+    } catch (const json::DecodeError &) {
+        check(false, "a record that decodes fails from the tree");
+    }
     const QByteArray written = json::dump(first.toJson());
     R second;
     try {

@@ -1,6 +1,9 @@
 #include "core/json_record.h"
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
+#include <string>
 
 namespace kestrum::json {
 
@@ -196,6 +199,114 @@ ListRule listRuleOf(unsigned rules)
     return false;
 }
 
+// The records and lists read last, for each field (by its number): the
+// owner of one item is mostly the owner of the item before, and so are its
+// tags. A member whose value prints (Value::printInto) as the one read last
+// is a copy of what that read gave, which is what reading it again gives:
+// the texts, the list's block and its entries are shared, where reading it
+// again made each anew. A field whose values keep differing (permissions
+// with ids of their own) is printed only once in kRetryEvery reads, until a
+// value repeats again.
+class LastWholes {
+public:
+    // Prints longer than this are not kept: comparing them costs much of
+    // reading them.
+    static constexpr std::size_t kLongestPrint = 1024;
+
+    template <class Read>
+    [[gnu::always_inline]] void read(const FieldEntry &field, void *target, const Value &value, const Read &readIt)
+    {
+        Entry &entry = m_entries[field.number & (kEntries - 1)];
+        if (entry.field != field.number || entry.ops != field.ops) {
+            entry.forget();
+            entry.field = field.number;
+            entry.ops = field.ops;
+        }
+        if (entry.differentInARow >= kDifferentRun && ++entry.unprinted % kRetryEvery != 0) {
+            readIt();
+            return;
+        }
+        if (entry.kept && value.printsAs(entry.print)) {
+            entry.differentInARow = 0;
+            if (entry.readAgain) {
+                field.ops->assign(target, entry.kept);
+                return;
+            }
+            // Read once more: the texts read a second time are the lasting
+            // ones (no count of references to keep on every copy), which
+            // the copies to come then share.
+            readIt();
+            field.ops->assign(entry.kept, target);
+            entry.readAgain = true;
+            return;
+        }
+        if (!value.printInto(m_print, kLongestPrint)) {
+            readIt();
+            entry.differentInARow = kDifferentRun;
+            return;
+        }
+        readIt();
+        // Copied, not swapped: each keeps the room it has.
+        entry.print.assign(m_print);
+        entry.readAgain = false;
+        if (entry.kept)
+            field.ops->assign(entry.kept, target);
+        else
+            entry.kept = field.ops->make(target);
+        entry.differentInARow = std::min(entry.differentInARow + 1, kDifferentRun);
+    }
+
+private:
+    static constexpr std::size_t kEntries = 256;
+    static constexpr std::uint32_t kDifferentRun = 8;
+    static constexpr std::uint32_t kRetryEvery = 16;
+    struct Entry {
+        std::uint32_t field = ~0u;
+        const FieldOps *ops = nullptr;
+        std::string print;
+        void *kept = nullptr; // a member of the field's type, made by ops->make
+        std::uint32_t differentInARow = 0;
+        std::uint32_t unprinted = 0;
+        bool readAgain = false; // `kept` was read from its print twice
+        void forget()
+        {
+            if (kept)
+                ops->end(kept);
+            kept = nullptr;
+            print.clear();
+            readAgain = false;
+            differentInARow = 0;
+            unprinted = 0;
+        }
+        Entry() = default;
+        Entry(const Entry &) = delete;
+        Entry &operator=(const Entry &) = delete;
+        ~Entry() { forget(); }
+    };
+    std::array<Entry, kEntries> m_entries;
+    std::string m_print;
+};
+
+thread_local std::unique_ptr<LastWholes> ownedLastWholes;
+thread_local LastWholes *lastWholes [[gnu::tls_model("initial-exec")]] = nullptr;
+
+// A present value of a field by its operations; a record or a list read
+// from a Document may be the one read last.
+[[gnu::always_inline]] inline void readByOps(const FieldEntry &field, void *target, const Value &value, const Path &here,
+                                             ListRule rule)
+{
+    const FieldOps &ops = *field.ops;
+    if (!ops.whole || value.json()) {
+        ops.read(target, value, here, rule);
+        return;
+    }
+    if (!lastWholes) {
+        ownedLastWholes = std::make_unique<LastWholes>();
+        lastWholes = ownedLastWholes.get();
+    }
+    lastWholes->read(field, target, value, [&] { ops.read(target, value, here, rule); });
+}
+
 // The general way of one field: its rules, its operations, its errors.
 [[gnu::noinline]] void readFieldByRules(const FieldEntry &field, const std::optional<Value> &value, char *record,
                                         const Path &at)
@@ -223,7 +334,7 @@ ListRule listRuleOf(unsigned rules)
         if (missing || (lenientList && !value->is_array()))
             ops.absent(target, here);
         else
-            ops.read(target, *value, here, listRuleOf(rules));
+            readByOps(field, target, *value, here, listRuleOf(rules));
     } else if (missing) {
         if (rules & Required)
             fail(here, "required key is missing or null");
@@ -234,7 +345,7 @@ ListRule listRuleOf(unsigned rules)
     } else if (lenientList && !value->is_array()) {
         ops.clear(target);
     } else {
-        ops.read(target, *value, here, listRuleOf(rules));
+        readByOps(field, target, *value, here, listRuleOf(rules));
     }
 }
 

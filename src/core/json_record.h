@@ -165,6 +165,12 @@ struct FieldOps {
     bool (*unset)(const void *member);
     // No value or empty text (omitEmpty).
     bool (*emptyText)(const void *member);
+    // A record or a list (optional or not), which a record may hold just as
+    // the one read before it did: see readField in json_record.cpp. A kept
+    // copy of such a member is made by make(source) and ended by end(kept).
+    bool whole = false;
+    void *(*make)(const void *member) = nullptr;
+    void (*end)(void *kept) = nullptr;
 };
 
 template <class M>
@@ -234,7 +240,11 @@ struct OpsFor {
             return false;
         }
     }
-    static constexpr FieldOps ops{&read, &absent, &clear, &assign, &write, &unset, &emptyText};
+    static constexpr bool whole = JsonRecord<V> || IsList<V>::value;
+    static void *make(const void *member) { return new M(*static_cast<const M *>(member)); }
+    static void end(void *kept) { delete static_cast<M *>(kept); }
+    static constexpr FieldOps ops{&read,  &absent, &clear, &assign, &write, &unset, &emptyText,
+                                  whole,  whole ? &make : nullptr, whole ? &end : nullptr};
 };
 
 template <class M>

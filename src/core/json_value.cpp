@@ -430,6 +430,91 @@ QString Value::toQString(std::uint32_t field) const
         [](std::string_view text, const QString &value) { return textCache->lasting(text, value); });
 }
 
+// A print is, word by word of the tape: the word's tag; then for a text its
+// length (four bytes) and its bytes, for a number its eight bytes (the word
+// after), for an array or object its count (four bytes: where it ends is
+// told by its closing word); nothing more for true, false, null and the
+// closing words.
+bool Value::printInto(std::string &out, std::size_t most) const
+{
+    out.clear();
+    if (!m_tape)
+        return false;
+    const std::size_t end = after(m_index);
+    // Each word of the tape prints as at least its tag.
+    if (end - m_index > most)
+        return false;
+    out.resize(most);
+    char *const start = out.data();
+    char *next = start;
+    const auto room = [&](std::size_t size) { return std::size_t(next - start) + size <= most; };
+    for (std::size_t at = m_index; at < end; ++at) {
+        const std::uint64_t word = m_tape[at];
+        const char kind = char(word >> 56);
+        if (!room(1))
+            return false;
+        *next++ = kind;
+        if (kind == '"') {
+            const std::uint8_t *text = m_strings + payload(at);
+            const std::uint32_t length = word32(text);
+            if (!room(4 + std::size_t(length)))
+                return false;
+            std::memcpy(next, text, 4 + std::size_t(length));
+            next += 4 + length;
+        } else if (kind == 'l' || kind == 'u' || kind == 'd') {
+            if (!room(8))
+                return false;
+            ++at;
+            std::memcpy(next, &m_tape[at], 8);
+            next += 8;
+        } else if (kind == '[' || kind == '{') {
+            if (!room(4))
+                return false;
+            const std::uint32_t count = std::uint32_t((word >> 32) & 0xFF'FFFF);
+            std::memcpy(next, &count, 4);
+            next += 4;
+        }
+    }
+    out.resize(std::size_t(next - start));
+    return true;
+}
+
+bool Value::printsAs(std::string_view print) const
+{
+    if (!m_tape)
+        return false;
+    const std::size_t end = after(m_index);
+    if (end - m_index > print.size())
+        return false;
+    const char *next = print.data();
+    const char *const stop = next + print.size();
+    for (std::size_t at = m_index; at < end; ++at) {
+        const std::uint64_t word = m_tape[at];
+        const char kind = char(word >> 56);
+        if (next == stop || *next != kind)
+            return false;
+        ++next;
+        const std::size_t left = std::size_t(stop - next);
+        if (kind == '"') {
+            const std::uint8_t *text = m_strings + payload(at);
+            const std::uint32_t length = word32(text);
+            if (left < 4 + std::size_t(length) || word32(next) != length || !sameBytes(next + 4, text + 4, length))
+                return false;
+            next += 4 + length;
+        } else if (kind == 'l' || kind == 'u' || kind == 'd') {
+            ++at;
+            if (left < 8 || word64(next) != m_tape[at])
+                return false;
+            next += 8;
+        } else if (kind == '[' || kind == '{') {
+            if (left < 4 || word32(next) != std::uint32_t((word >> 32) & 0xFF'FFFF))
+                return false;
+            next += 4;
+        }
+    }
+    return next == stop;
+}
+
 std::string_view Value::text() const
 {
     if (m_tape)

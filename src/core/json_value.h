@@ -100,6 +100,15 @@ public:
     // (also when this is no object).
     std::optional<Value> find(std::string_view key) const;
 
+    // Writes what tells this value of a Document apart from another to
+    // `out` (replacing what it held): its kinds, keys, texts and numbers in
+    // order, nothing of where it sits; two values of the same print read the
+    // same. False, with `out` unspecified, for a value of nlohmann or when
+    // the print would pass `most` bytes.
+    bool printInto(std::string &out, std::size_t most) const;
+    // Whether the value is one of a Document that prints as `print`.
+    bool printsAs(std::string_view print) const;
+
     // The value as nlohmann holds it: kept exactly (key order, integer or real).
     Json toJson() const;
     // The nlohmann value this views, or nullptr when it views a Document.

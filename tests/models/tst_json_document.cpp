@@ -82,6 +82,46 @@ Json KeyedPair::toJson() const
     return encodeFields(*this, keyedPairFields());
 }
 
+// Records within records and lists, for the records and lists an answer
+// repeats from item to item.
+struct Part {
+    std::optional<QString> a;
+    std::optional<QString> b;
+    std::optional<qint64> n;
+    std::optional<double> r;
+    std::optional<bool> f;
+    Json any;
+    QList<QString> texts;
+    KESTRUM_JSON_RECORD(Part)
+};
+KESTRUM_JSON_FIELDS(Part,
+    field("a", &Self::a),
+    field("b", &Self::b),
+    field("n", &Self::n),
+    field("r", &Self::r),
+    field("f", &Self::f),
+    field("any", &Self::any),
+    field("texts", &Self::texts))
+
+struct Holder {
+    Part part;
+    std::optional<Part> maybe;
+    QList<Part> parts;
+    QList<QString> names;
+    KESTRUM_JSON_RECORD(Holder)
+};
+KESTRUM_JSON_FIELDS(Holder,
+    field("part", &Self::part),
+    field("maybe", &Self::maybe),
+    field("parts", &Self::parts),
+    field("names", &Self::names))
+
+struct Holders {
+    QList<Holder> data;
+    KESTRUM_JSON_RECORD(Holders)
+};
+KESTRUM_JSON_FIELDS(Holders, field("data", &Self::data))
+
 QString parseFailure(const QByteArray &text)
 {
     try {
@@ -327,6 +367,49 @@ private Q_SLOTS:
         QString textFailure = decodeFailureOf([&] { fromText = encodeText(decodeBody<Envelope>(text)); });
         QCOMPARE(textFailure, treeFailure);
         QCOMPARE(fromText, fromTree);
+    }
+
+    // A record or list an item holds as the item before held it is taken
+    // from that one; values that differ however little, or only in their
+    // kinds, are read for themselves, also after a run of values that
+    // each differ, and also where the answer is read again.
+    void repeatedNestedValuesReadAsTheirOwn()
+    {
+        const QList<QByteArray> parts = {
+            R"({"a":"ab","b":"c"})", R"({"a":"a","b":"bc"})", R"({"a":"abc"})", R"({"b":"abc"})",
+            R"({"n":1})", R"({"r":1.0})", R"({"n":2})", R"({"n":-1})", R"({"r":1.5})", R"({"any":"1"})",
+            R"({"f":true})", R"({"f":false})", R"({"f":null})", R"({"any":null})", R"({"any":{}})", R"({"any":[]})",
+            R"({"any":[[1],2]})", R"({"any":[[1,2]]})", R"({"any":[1,[2]]})", R"({"any":[[],[1,2]]})",
+            R"({"any":{"k":1}})", R"({"any":{"k":"1"}})", R"({"any":{"j":1}})", R"({"any":{"k":[1]}})",
+            R"({"a":"x","a":"y"})", R"({"a":"y"})", R"({"a":"x","a":"y","n":3})",
+            R"({"texts":["a","b"]})", R"({"texts":["ab"]})", R"({"texts":["a"],"more":["b"]})",
+            R"({"a":"한국"})", R"({"a":"한굮"})", R"({})",
+        };
+        QByteArray data;
+        const auto add = [&data](const QByteArray &part, const QByteArray &names) {
+            if (!data.isEmpty())
+                data += ',';
+            data += R"({"part":)" + part + R"(,"maybe":)" + part + R"(,"parts":[)" + part + ',' + part
+                + R"(],"names":)" + names + '}';
+        };
+        for (int round = 0; round < 2; ++round) {
+            for (const QByteArray &part : parts) {
+                add(part, R"(["n","m"])");
+                add(part, R"(["n","m"])");
+            }
+            // A run of values that each differ, then repeats again.
+            for (int i = 0; i < 40; ++i)
+                add(R"({"a":"id-)" + QByteArray::number(i) + R"("})", R"([")" + QByteArray::number(i % 3 ? i : 0) + R"("])");
+            add(parts[0], "[]");
+            add(parts[1], "[]");
+            add(parts[1], "null");
+        }
+        const QByteArray text = R"({"data":[)" + data + "]}";
+        const QString fromTree = encodeText(Holders::fromJson(Json::parse(text.toStdString())));
+        QCOMPARE(encodeText(decodeBody<Holders>(text)), fromTree);
+        QCOMPARE(encodeText(decodeBody<Holders>(text)), fromTree);
+        const Document document = Document::parse(text);
+        QCOMPARE(encodeText(Holders::fromJson(document.root())), fromTree);
     }
 
     // The common date form is read without the general parser; it must give
