@@ -4,7 +4,12 @@
 // renders one frame; the iteration time is that frame's work (polish,
 // synchronisation and rendering on the interface thread). Pictures load and
 // decode on worker threads, so frames never wait for them, and the stand-in
-// serves them from a thread of its own.
+// serves them from a thread of its own, on the cores the app is not on when
+// there are any: the service runs on another machine, and its work (making
+// and sending its answers) is not the phone's. Pinned to one core with
+// taskset, the app's threads share that core and the stand-in takes
+// another. With KESTRUM_BENCH_SERVICE_SHARES_CORE=1 the stand-in stays on
+// the app's cores (the set-up before, to compare).
 //
 // The rows are the app's: on the white list, each an opaque white fill.
 //
@@ -30,6 +35,9 @@
 // that came in the pass where a placeholder showed (counted between
 // frames), and `waiting` the placeholders still showing at the pass's end;
 // the rest of the placeholders scrolled away before their picture came.
+// After each first pass, `missing` counts the list's pictures that never
+// came: each of them is in the layout's disk cache once it has arrived
+// (waited for after the pass, out of its times).
 // In the paced passes, due_over_8ms counts the frames swapped over 8 ms
 // after they were due: a frame's own time and its wait for the interface
 // thread to come back from other work (its timer fires late). rows_made
@@ -63,6 +71,7 @@
 #include "core/container.h"
 #include "harness/standin_fixture.h"
 #include "os/platform_services.h"
+#include "services/image/network_image_disk_cache.h"
 #include "widgets/images/network_image_loader.h"
 
 #include <benchmark/benchmark.h>
@@ -90,6 +99,11 @@
 #include <map>
 #include <memory>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -234,9 +248,35 @@ struct Fonts {
     Fonts() { kestrum::AppFonts::registerAll(); }
 };
 
+// The pictures each list shows: its member avatars, logos and photos.
+constexpr int kListPictures = 60 + 25 + 100;
+
+// Moves the calling thread (and the threads it makes) to the cores this
+// process was not given, when there are any.
+void offTheAppsCores()
+{
+#ifdef Q_OS_LINUX
+    if (qEnvironmentVariableIntValue("KESTRUM_BENCH_SERVICE_SHARES_CORE"))
+        return;
+    cpu_set_t app;
+    CPU_ZERO(&app);
+    if (sched_getaffinity(0, sizeof app, &app) != 0)
+        return;
+    cpu_set_t others;
+    CPU_ZERO(&others);
+    const long online = sysconf(_SC_NPROCESSORS_ONLN);
+    for (int cpu = 0; cpu < online && cpu < CPU_SETSIZE; ++cpu) {
+        if (!CPU_ISSET(cpu, &app))
+            CPU_SET(cpu, &others);
+    }
+    if (CPU_COUNT(&others) > 0 && sched_setaffinity(0, sizeof others, &others) != 0)
+        qWarning() << "the stand-in stays on the app's cores";
+#endif
+}
+
 // The stand-in serves from a thread of its own: making and sending its
 // pictures is the service's work, which would otherwise land in the frames
-// of the interface thread it shares.
+// of the interface thread it shares. It runs off the app's cores (above).
 class StandinThread {
 public:
     StandinThread()
@@ -244,7 +284,11 @@ public:
         m_thread.start();
         m_context.moveToThread(&m_thread);
         QMetaObject::invokeMethod(
-            &m_context, [this] { m_standin = std::make_unique<kestrum::testing::StandinFixture>(); },
+            &m_context,
+            [this] {
+                offTheAppsCores();
+                m_standin = std::make_unique<kestrum::testing::StandinFixture>();
+            },
             Qt::BlockingQueuedConnection);
     }
     ~StandinThread()
@@ -491,6 +535,21 @@ void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false
         state.counters["rows_made"] = double(content->childItems().size());
 }
 
+// After a first pass: how many of the list's pictures never came (each is
+// in the layout's disk cache once it has arrived).
+void countMissing(benchmark::State &state, Face &face)
+{
+    auto &loader = face.container.get<kestrum::NetworkImageLoader>();
+    int stored = 0;
+    QTest::qWaitFor(
+        [&] {
+            loader.withCache([&stored](kestrum::NetworkImageDiskCache &cache) { stored = cache.count(); });
+            return stored >= kListPictures;
+        },
+        20000);
+    state.counters["missing"] = kListPictures - stored;
+}
+
 // Opens `face`'s list; a list that cannot be made ends the pass.
 bool opened(benchmark::State &state, Face &face)
 {
@@ -504,8 +563,10 @@ bool opened(benchmark::State &state, Face &face)
 // requested while scrolling from the first frame on.
 void firstPass(benchmark::State &state, Face &face)
 {
-    if (opened(state, face))
-        scrollPictureFrames(state, face);
+    if (!opened(state, face))
+        return;
+    scrollPictureFrames(state, face);
+    countMissing(state, face);
 }
 
 // Later passes: the pictures come from the caches.
@@ -523,8 +584,10 @@ void warmPass(benchmark::State &state, Face &face)
 void pacedFirstPass(benchmark::State &state, Face &face)
 {
     QTest::qWait(3000);
-    if (opened(state, face))
-        scrollPictureFrames(state, face, true);
+    if (!opened(state, face))
+        return;
+    scrollPictureFrames(state, face, true);
+    countMissing(state, face);
 }
 
 void plainPass(benchmark::State &state, Face &face)

@@ -42,11 +42,14 @@ struct WatchedReply::State {
     }
 
     // Resumes the waiter on the next turn of the event loop once what it
-    // waits for is there.
+    // waits for is there, on the thread the watch was made on (its timer's).
     static void wake(const std::weak_ptr<State> &weak)
     {
+        const std::shared_ptr<State> state = weak.lock();
+        if (!state)
+            return;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            state->timer.get(),
             [weak] {
                 const std::shared_ptr<State> self = weak.lock();
                 if (!self || !self->waiter || !self->ready(self->waitingFor))
@@ -232,7 +235,7 @@ WatchedReply::WatchedReply(QNetworkReply *reply, ReplyLimits limits, Clock &cloc
         self->timer->stop();
         State::wake(self);
     });
-    QObject::connect(reply, &QObject::destroyed, QCoreApplication::instance(), [weak] {
+    QObject::connect(reply, &QObject::destroyed, state.timer.get(), [weak] {
         const auto self = weak.lock();
         if (!self)
             return;

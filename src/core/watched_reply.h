@@ -43,8 +43,9 @@ struct ReplyLimits {
 // longer than its limit (timers come from `clock`, so tests can drive them),
 // or when the answer grows past its size limit.
 // cancel() aborts the reply at once. Either way every wait resumes with
-// end() telling why. Waits resume from the event loop, never from inside a
-// signal of the reply, and one coroutine waits at a time.
+// end() telling why. Waits resume from the event loop of the thread the
+// watch was made on (the reply's, whose manager lives there), never from
+// inside a signal of the reply, and one coroutine waits at a time.
 //
 // The watch owns the reply: destroying it (also when the coroutine that
 // holds it is destroyed while it waits) aborts a running reply quietly and

@@ -10,6 +10,10 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
+
+#include <functional>
+#include <memory>
 
 
 using namespace kestrum;
@@ -26,6 +30,8 @@ struct Seen {
     const core::WatchedReply *watch = nullptr;
     core::WatchedReply::Canceller canceller;
     bool resumed = false;
+    // The thread the coroutine resumed on.
+    QThread *resumedOn = nullptr;
     End end = End::Open;
     QByteArray body;
     // The reply's error at the end, read while the watch still holds it.
@@ -43,6 +49,7 @@ testing::EagerFrame awaitReply(QNetworkReply *reply, core::ReplyLimits limits, c
     seen.canceller = watched.canceller();
     co_await watched.finished();
     seen.resumed = true;
+    seen.resumedOn = QThread::currentThread();
     seen.end = watched.end();
     if (seen.end == End::Finished)
         seen.body = watched.reply()->readAll();
@@ -239,6 +246,46 @@ private slots:
         frame.destroy();
         QTRY_VERIFY(watchedReply.isNull());
         QTRY_COMPARE(local.peer->state(), QAbstractSocket::UnconnectedState);
+    }
+
+    // A watch made on a thread of its own (with the manager of its reply
+    // there) resumes its waiter on that thread, where the reply is read.
+    void resumesOnTheThreadItWasMadeOn()
+    {
+        LocalServer local(Phase::Receiving);
+        QThread thread;
+        thread.start();
+        QObject context;
+        context.moveToThread(&thread);
+        // Everything of the watch is made, read and ended on its thread.
+        const auto onThread = [&context](const std::function<void()> &job) {
+            QMetaObject::invokeMethod(&context, job, Qt::BlockingQueuedConnection);
+        };
+        std::unique_ptr<QNetworkAccessManager> network;
+        std::unique_ptr<testing::EagerFrame> frame;
+        Seen seen;
+        onThread([&] {
+            network = std::make_unique<QNetworkAccessManager>();
+            frame.reset(new testing::EagerFrame(
+                awaitReply(network->get(QNetworkRequest(local.url())), distinctLimits(), core::Clock::system(), seen)));
+        });
+        QTRY_VERIFY(local.accept());
+        local.peer->write("HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nabcdef");
+        const auto resumed = [&] {
+            bool done = false;
+            onThread([&] { done = seen.resumed; });
+            return done;
+        };
+        QTRY_VERIFY(resumed());
+        onThread([&] {
+            frame.reset();
+            network.reset();
+        });
+        thread.quit();
+        thread.wait();
+        QCOMPARE(seen.resumedOn, &thread);
+        QCOMPARE(seen.end, End::Finished);
+        QCOMPARE(seen.body, QByteArray("abcdef"));
     }
 
     // A reply its manager destroys ends the watch as cancelled.

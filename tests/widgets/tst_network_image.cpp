@@ -24,9 +24,35 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+
+#include <cerrno>
+#endif
+
 using namespace kestrum;
 
 namespace {
+
+#ifdef Q_OS_LINUX
+// The niceness of each thread of this process that Qt's network access
+// made (its name cut to the system's 15 characters), by thread id.
+QHash<int, int> networkThreadNiceness()
+{
+    QHash<int, int> found;
+    const QStringList tids = QDir(u"/proc/self/task"_qs).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &tid : tids) {
+        QFile comm(u"/proc/self/task/%1/comm"_qs.arg(tid));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "QNetworkAccessM") {
+            errno = 0;
+            const int nice = getpriority(PRIO_PROCESS, id_t(tid.toInt()));
+            if (errno == 0)
+                found.insert(tid.toInt(), nice);
+        }
+    }
+    return found;
+}
+#endif
 
 QByteArray png(QSize size, QColor colour = Qt::red)
 {
@@ -428,6 +454,30 @@ BaseCachedNetworkImage { width: 64; height: 64 }
         QCOMPARE(cache.count(), 1);
         QCOMPARE(QDir(folder).entryList({u"*.img"_qs}).size(), 1);
         QVERIFY(!QFileInfo::exists(old.fileName()));
+    }
+
+    // The downloads give way to the interface thread, as the cache and the
+    // decodes do: the thread in which Qt's network access reads them is as
+    // lowered as the loader's other threads, not the interface thread's peer.
+    void downloadsGiveWayToTheInterface()
+    {
+#ifdef Q_OS_LINUX
+        testing::StandinFixture standin;
+        testing::Scene window({.size = QSize(480, 320)});
+        testing::StandinEnvScope service(standin, window.container());
+        NetworkImageLoader &loader = window.container().get<NetworkImageLoader>();
+        const QHash<int, int> before = networkThreadNiceness();
+        const Requested picture = load(loader, standin.url(u"/images/member-2.png"_qs).toString());
+        QVERIFY2(picture.error.isEmpty(), qPrintable(picture.error));
+        QCOMPARE(loader.networkFetches(), 1);
+        QHash<int, int> made = networkThreadNiceness();
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            made.remove(it.key());
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made.cbegin().value(), 10);
+#else
+        QSKIP("thread niceness is read from Linux's /proc");
+#endif
     }
 
     void loaderAsksOnceForManyItems()

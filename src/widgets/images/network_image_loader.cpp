@@ -1,6 +1,7 @@
 #include "widgets/images/network_image_loader.h"
 
 #include "app/storage/cache_folders.h"
+#include "core/clock.h"
 #include "core/logging.h"
 #include "os/platform_services.h"
 #include "os/standard_dirs.h"
@@ -9,9 +10,11 @@
 #include "services/image/picture_source_policy.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QImageReader>
+#include <QNetworkAccessManager>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickTextureFactory>
@@ -92,9 +95,60 @@ void inBackground()
 
 } // namespace
 
+// The loader's downloads, on a thread of their own that gives way to the
+// interface thread, as the cache's and the decodes' threads do. Qt's
+// network access reads and writes in a thread it makes from the thread of
+// its manager, which takes that thread's niceness: on the interface thread
+// it would take the core from a frame for as long as a screen of pictures
+// comes in. Lives on the loader's download thread; each answer goes back
+// to the loader's thread.
+class NetworkImageDownloads : public QObject, public core::ScopedState {
+public:
+    NetworkImageDownloads()
+        : core::ScopedState(this, core::Scope::App)
+    {
+    }
+
+    // On the download thread: fetches `url` and hands the download to
+    // `done` on `receiver`'s thread. The time limits are on the system's
+    // clock: the container's belongs to the interface thread.
+    void fetch(const QUrl &url, const ImageHopRule &allowed, QObject *receiver,
+               const std::function<void(const ImageDownload &)> &done)
+    {
+        const auto handOver = [receiver, done](const ImageDownload &download) {
+            QMetaObject::invokeMethod(receiver, [done, download] { done(download); }, Qt::QueuedConnection);
+        };
+        // Made on this thread, as is the thread it makes.
+        if (!m_manager)
+            m_manager = new QNetworkAccessManager(this);
+        run(downloadImage(*m_manager, url, NetworkImageLoader::kMaxDownloadBytes, NetworkImageLoader::kTimeoutMs,
+                          core::Clock::system(), allowed),
+            handOver, [handOver](const QString &message) { handOver(ImageDownload{{}, message}); });
+    }
+
+    // On the download thread, before it goes: no download hands over any
+    // more, and those on their way end here and now (their waits resume on
+    // this thread's events, which end with it).
+    void stop()
+    {
+        reset();
+        delete m_manager;
+        m_manager = nullptr;
+        QCoreApplication::sendPostedEvents();
+    }
+
+protected:
+    void resetState() override {}
+    void reportFailure(const QString &) override {}
+
+private:
+    QNetworkAccessManager *m_manager = nullptr;
+};
+
 NetworkImageLoader::NetworkImageLoader(core::Container &container)
     : core::ScopedState(this, core::Scope::App)
     , m_container(container)
+    , m_downloads(new NetworkImageDownloads)
     , m_cacheFolder(storage::networkImageFolder(container.platform()))
     , m_maxCacheBytes(NetworkImageDiskCache::kDefaultMaxBytes)
 {
@@ -103,6 +157,11 @@ NetworkImageLoader::NetworkImageLoader(core::Container &container)
     m_cachePool.setExpiryTimeout(-1);
     m_cachePool.setThreadPriority(QThread::LowPriority);
     m_decodePool.setThreadPriority(QThread::LowPriority);
+    m_downloadThread.setObjectName(QStringLiteral("picture downloads"));
+    m_downloads->moveToThread(&m_downloadThread);
+    m_downloadThread.start(QThread::LowPriority);
+    // Lowered before the first download makes the network access's thread.
+    QMetaObject::invokeMethod(m_downloads, [] { inBackground(); }, Qt::QueuedConnection);
     // The pictures of the person who signs out (and their addresses in the
     // index) leave the disk; the cache opens empty for the next one.
     connect(&container, &core::Container::scopeReset, this, [this](core::Scope scope) {
@@ -120,6 +179,15 @@ NetworkImageLoader::NetworkImageLoader(core::Container &container)
 
 NetworkImageLoader::~NetworkImageLoader()
 {
+    QMetaObject::invokeMethod(
+        m_downloads,
+        [downloads = m_downloads] {
+            downloads->stop();
+            delete downloads;
+        },
+        Qt::BlockingQueuedConnection);
+    m_downloadThread.quit();
+    m_downloadThread.wait();
     m_cachePool.start([this] { m_cache.reset(); });
     m_cachePool.waitForDone();
     for (const QList<Waiter> &waiters : std::as_const(m_pending)) {
@@ -211,9 +279,13 @@ void NetworkImageLoader::fetch(const Asked &asked)
     } else {
         allowed = [rules](const QUrl &hop) { return rules->verdict(hop) == PictureSourcePolicy::Verdict::Loads; };
     }
-    run(downloadImage(m_manager, QUrl(asked.url), kMaxDownloadBytes, kTimeoutMs, m_container.clock(), allowed),
-        [this, asked, session = m_session](ImageDownload download) { downloaded(asked, download, session); },
-        [this, key = asked.key()](const QString &message) { fail(key, message); });
+    QMetaObject::invokeMethod(
+        m_downloads,
+        [this, downloads = m_downloads, asked, allowed, session = m_session] {
+            downloads->fetch(QUrl(asked.url), allowed, this,
+                             [this, asked, session](const ImageDownload &download) { downloaded(asked, download, session); });
+        },
+        Qt::QueuedConnection);
 }
 
 void NetworkImageLoader::downloaded(const Asked &asked, const ImageDownload &download, quint64 session)

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QQuickImageResponse>
 #include <QSize>
+#include <QThread>
 #include <QThreadPool>
 
 #include <atomic>
@@ -20,6 +21,7 @@
 namespace kestrum {
 
 class NetworkImageDiskCache;
+class NetworkImageDownloads;
 struct ImageDownload;
 
 // One picture on its way to an Image item. Finished exactly once, from any
@@ -61,11 +63,13 @@ private:
 // Loads remote pictures for the Image items: from the disk cache (its
 // index in SQLite, in the per-user cache folder), else over http or https
 // (one request per address at a time, however many items ask). The index
-// and files are used on one worker thread and pictures decode on others, so
-// neither a slow disk nor a huge or broken picture stalls the interface.
-// Those threads give way to the interface thread: on a phone's few cores,
-// a screen of pictures arriving while rows scroll in would otherwise take
-// half of the core the rows' frames are drawn on.
+// and files are used on one worker thread, the downloads run on another
+// (with the thread Qt's network access makes from it) and pictures decode
+// on others, so neither a slow disk, a slow network nor a huge or broken
+// picture stalls the interface. Those threads give way to the interface
+// thread: on a phone's few cores, a screen of pictures arriving while rows
+// scroll in would otherwise take half of the core the rows' frames are
+// drawn on.
 // Downloads deliver only while the loader exists; nothing resets it.
 //
 // A picture loads only from where the PictureSourcePolicy lets it load at
@@ -140,7 +144,8 @@ private:
     NetworkImageDiskCache &cache(); // worker thread only
 
     core::Container &m_container;
-    QNetworkAccessManager m_manager;
+    QThread m_downloadThread;
+    NetworkImageDownloads *m_downloads; // lives on m_downloadThread
     QThreadPool m_cachePool;
     QThreadPool m_decodePool;
     std::unique_ptr<NetworkImageDiskCache> m_cache; // made and used on m_cachePool's thread
