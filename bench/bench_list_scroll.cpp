@@ -541,7 +541,8 @@ void countMissing(benchmark::State &state, Face &face)
 {
     auto &loader = face.container.get<kestrum::NetworkImageLoader>();
     int stored = 0;
-    QTest::qWaitFor(
+    // What has not come by then is counted as missing.
+    (void)QTest::qWaitFor(
         [&] {
             loader.withCache([&stored](kestrum::NetworkImageDiskCache &cache) { stored = cache.count(); });
             return stored >= kListPictures;
