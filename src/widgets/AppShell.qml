@@ -86,6 +86,9 @@ Item {
     // it and takes the pointer and the keys, the popups under it none.
     // Popups of equal z stack in the order they were made, this one first.
     Popup {
+        // Read as the dialog on top.
+        property string accessibleName: DialogHost.topName
+
         objectName: "dialogPopup"
         parent: root.Overlay.overlay
         x: 0

@@ -3,6 +3,7 @@
 
 #include "app/state/legacy_dialog_helper_impl.h"
 #include "app/utils/app_version.h"
+#include "harness/accessible_tree.h"
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
@@ -298,6 +299,33 @@ private Q_SLOTS:
         QTRY_VERIFY(findNamed(layer, u"dialogPrimary"_qs)->hasActiveFocus());
         QTest::keyClick(&window.window(), Qt::Key_Escape);
         QCOMPARE(testing::waitForTask(std::move(second)), QVariant());
+    }
+
+    // A dialog reads its title as its name, or its message where it has no
+    // title; the host names the newest one, over which the keyboard is.
+    void dialogsReadTheirTitleOrElseTheirMessage()
+    {
+        testing::Scene window({.size = QSize(800, 600)});
+        QQuickItem *layer = window.load(kLayer);
+        QVERIFY2(layer, qPrintable(window.errors()));
+        DialogHost &host = window.container().get<DialogHost>();
+        QCOMPARE(host.topName(), QString());
+        auto titled = host.showConfirmation(u"Leave?"_qs, u"You will lose access."_qs, u"Leave"_qs, u"Stay"_qs,
+                                            [&](int id) { host.close(id, true); });
+        QTRY_VERIFY(findNamed(layer, u"dialog"_qs));
+        QCOMPARE(testing::accessibleNameOf(findNamed(layer, u"dialog"_qs)), u"Leave?"_qs);
+        QCOMPARE(host.topName(), u"Leave?"_qs);
+        auto untitled = host.showConfirmation(QString(), u"Nothing was saved."_qs, u"OK"_qs, u"Stay"_qs,
+                                              [&](int id) { host.close(id, true); });
+        QTRY_COMPARE(testing::itemsNamed(layer, u"dialog"_qs).size(), 2);
+        QCOMPARE(testing::accessibleNameOf(testing::itemsNamed(layer, u"dialog"_qs).constLast()), u"Nothing was saved."_qs);
+        QCOMPARE(host.topName(), u"Nothing was saved."_qs);
+        QTest::keyClick(&window.window(), Qt::Key_Escape);
+        QCOMPARE(testing::waitForTask(std::move(untitled)), QVariant());
+        QTRY_COMPARE(host.topName(), u"Leave?"_qs);
+        host.close(host.topId());
+        QCOMPARE(testing::waitForTask(std::move(titled)), QVariant());
+        QCOMPARE(host.topName(), QString());
     }
 
     void forceUpdateCannotBeDismissed()

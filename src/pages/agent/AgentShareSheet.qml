@@ -197,6 +197,7 @@ BottomSheet {
 
                         Menu {
                             id: roleMenu
+                            property string accessibleName: qsTrId("label_permissions")
                             objectName: "agentShareRoleMenu"
                             // The current choice has the keyboard as it opens, where the menu
                             // itself held it, read as nothing.
@@ -273,6 +274,7 @@ BottomSheet {
 
                 Menu {
                     id: accessMenu
+                    property string accessibleName: qsTrId("label_general_access")
                     // The current choice has the keyboard as it opens, where the menu
                     // itself held it, read as nothing.
                     onOpened: (FocusTools.rowWhere(accessMenu, "checked", true) ?? accessMenu.itemAt(0))?.forceActiveFocus(Qt.TabFocusReason)

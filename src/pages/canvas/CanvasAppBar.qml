@@ -182,6 +182,7 @@ Item {
 
             Menu {
                 id: menu
+                property string accessibleName: qsTrId("a11y_more_actions")
                 objectName: "canvasMoreMenu"
                 y: more.height
                 x: more.width - width

@@ -191,6 +191,7 @@ BottomSheet {
                     }
                     Menu {
                         id: moreMenu
+                        property string accessibleName: qsTrId("a11y_more_actions")
                         y: moreButton.height
                         x: moreButton.width - width
                         // Its first entry has the keyboard as it opens, where the menu

@@ -10,6 +10,7 @@ import Kestrum
 // while saving.
 Popup {
     id: root
+    property string accessibleName: qsTrId("canvas_dialog_rename_title")
 
     property string currentTitle: ""
     property bool saving: false

@@ -11,6 +11,7 @@ import Kestrum
 // An entry closes the menu, then asks for its dialog. Escape closes it.
 Popup {
     id: root
+    property string accessibleName: qsTrId("a11y_more_actions")
 
     required property HomeScreenState homeState
     // What the backdrop blurs: the drawer the menu opens over.

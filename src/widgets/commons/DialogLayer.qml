@@ -25,6 +25,8 @@ Item {
             width: root.width
             height: root.height
             z: dialog.index
+            Accessible.role: Accessible.Dialog
+            Accessible.name: dialog.request.accessibleName
             focus: true
             Component.onCompleted: (dialog.request.primaryIsCommonButton ? commonPrimary : primary).forceActiveFocus()
             Keys.onEscapePressed: DialogHost.barrierPressed(dialog.dialogId)

@@ -228,6 +228,13 @@ private:
     // content), a node without children of its own.
     QString popupName() const
     {
+        // The name a popup gives itself (its `accessibleName`), else the
+        // name of the panel it shows (a part read as a dialog).
+        if (const QObject *popup = m_item->parent()) {
+            const QString own = popup->property("accessibleName").toString();
+            if (!own.trimmed().isEmpty())
+                return own;
+        }
         QList<QQuickItem *> parts = m_item->childItems();
         for (int depth = 0; depth < 2 && !parts.isEmpty(); ++depth) {
             QList<QQuickItem *> below;

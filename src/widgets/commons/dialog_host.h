@@ -30,6 +30,7 @@ class DialogHost : public QAbstractListModel {
     QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(DialogHost)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(QString topName READ topName NOTIFY countChanged)
 public:
     using Callback = std::function<void(int id)>;
     enum Role { RequestRole = Qt::UserRole + 1, IdRole };
@@ -96,6 +97,8 @@ public:
     std::optional<DialogRequest> request(int id) const;
     // The newest open dialog's id, or 0.
     int topId() const { return m_dialogs.empty() ? 0 : m_dialogs.back().request.id; }
+    // What a screen reader calls the newest open dialog (empty: none).
+    QString topName() const { return m_dialogs.empty() ? QString() : m_dialogs.back().request.accessibleName(); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -23,6 +23,7 @@ struct DialogRequest {
     Q_PROPERTY(QQmlComponent *messageView READ messageViewComponent CONSTANT)
     // The message text has a line of its own (none for an empty message).
     Q_PROPERTY(bool showsMessageText READ showsMessageText CONSTANT)
+    Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT)
     Q_PROPERTY(QString iconPath MEMBER iconPath CONSTANT)
     Q_PROPERTY(QColor iconColor MEMBER iconColor CONSTANT)
     Q_PROPERTY(QString primaryLabel MEMBER primaryLabel CONSTANT)
@@ -66,6 +67,9 @@ public:
     QPointer<QQmlComponent> messageView;
     QQmlComponent *messageViewComponent() const { return messageView.data(); }
     bool showsMessageText() const { return !messageView && !message.isEmpty(); }
+    // What a screen reader calls the dialog: its title, or its message
+    // where it has none.
+    QString accessibleName() const { return title.trimmed().isEmpty() ? message : title; }
     // An icon above the title (none when empty), drawn in `iconColor`.
     QString iconPath;
     QColor iconColor;

@@ -148,18 +148,20 @@ void OverlayPopupRules::handOnKeyboard()
     if (!popup || !item->inherits("QQuickPopupItem") || !item->isVisible())
         return;
     // The keyboard is on the popup's own item, which only holds its
-    // controls: without a name of its own (a dialog names it from its
-    // panel) a screen reader reads nothing there, and a menu's arrows have
-    // no start. Its first entry or stop takes it; what a view gave it to
+    // controls: a menu's arrows have no start there, so its first entry
+    // takes it; and without a name of its own a screen reader reads
+    // nothing there, so its first stop takes it. What a view gave it to
     // inside (a field, a chosen row) keeps it.
-    const QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
-    if (focused != item || (node && !node->text(QAccessible::Name).trimmed().isEmpty()))
+    if (focused != item)
         return;
     if (const auto [entry, index] = firstMenuEntry(popup); entry) {
         popup->setProperty("currentIndex", index);
         entry->forceActiveFocus(Qt::TabFocusReason);
         return;
     }
+    const QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+    if (node && !node->text(QAccessible::Name).trimmed().isEmpty())
+        return;
     FocusTools::focusInto(item, Qt::TabFocusReason);
 }
 

@@ -10,6 +10,7 @@ import Kestrum
 // two and a swipe down from the small form closes it.
 Popup {
     id: root
+    property string accessibleName: qsTrId("source_list_title")
 
     property bool addsToChat: false
     readonly property SourceListState listState: listState

@@ -184,6 +184,10 @@ QString PhoneWalk::focusFault()
         return QStringLiteral("the keyboard is on an item without a name: ") + where;
     if (node->role() == QAccessible::NoRole || node->role() == QAccessible::Client)
         return QStringLiteral("the keyboard is on a bare item (%1): %2").arg(node->text(QAccessible::Name), where);
+    // A popup the keyboard is in reads a name on its own node, not only on
+    // a leaf beside what it holds.
+    if (QQuickItem *popup = popupOf(focused); popup && accessibleNameOf(popup).trimmed().isEmpty())
+        return QStringLiteral("the keyboard is in a popup without a name of its own: ") + QDebug::toString(popup);
     // What of it shows: inside the window and each item around it that
     // clips what it holds (a list scrolled past it shows none of it).
     QRectF shown = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));

@@ -2,6 +2,7 @@
 // over a citation badge, on screen against the stand-in, in English and in
 // Korean at 1366 x 768.
 
+#include "harness/accessible_tree.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/scene.h"
@@ -88,6 +89,14 @@ Rectangle {
 }
 )";
 
+// The popup's own item (in the window's overlay) that shows `item`.
+QQuickItem *popupItemOf(QQuickItem *item)
+{
+    while (item && !item->inherits("QQuickPopupItem"))
+        item = item->parentItem();
+    return item;
+}
+
 QObject *child(QQuickItem *root, const char *name)
 {
     return root->property(name).value<QObject *>();
@@ -158,6 +167,9 @@ private Q_SLOTS:
         QVERIFY(literal);
         QVERIFY(waitUntilStill(window.window())); // the slide-in
         QVERIFY(!grabScreenshot(window.window(), QStringLiteral("source_drawer_") + locale.left(2)).isEmpty());
+        // The drawer reads its title on its own node, the one the keyboard goes in.
+        QCOMPARE(accessibleNameOf(popupItemOf(window.findShown(QStringLiteral("sourceDrawerPanel")))),
+                 QStringLiteral("Source"));
 
         QQuickItem *close = window.findShown(QStringLiteral("sourceDrawerClose"));
         QVERIFY(close);
@@ -237,6 +249,9 @@ private Q_SLOTS:
         QVERIFY(!grabScreenshot(window.window(),
                                 QStringLiteral("source_sheet_%1_%2").arg(big ? "big" : "small", locale.left(2)))
                      .isEmpty());
+        // The sheet reads its title on its own node, the one the keyboard goes in.
+        QCOMPARE(accessibleNameOf(popupItemOf(window.findShown(QStringLiteral("sourceSheetPanel")))),
+                 locale.startsWith(u"ko") ? QStringLiteral("출처") : QStringLiteral("Source"));
         // A swipe down closes the small sheet and collapses the big one.
         QMetaObject::invokeMethod(sheet, "release", Q_ARG(QVariant, 1.0));
         QTRY_COMPARE(sheet->property("visible").toBool(), big);

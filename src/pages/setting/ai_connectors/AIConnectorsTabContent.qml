@@ -325,6 +325,7 @@ FocusScope {
                         }
                         Menu {
                             id: menu
+                            property string accessibleName: qsTrId("btn_settings")
                             width: 180 * Theme.wUnit
                             // The entries as they stand when it opens (the
                             // viewer's role may have changed since the row came).

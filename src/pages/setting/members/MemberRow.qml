@@ -204,6 +204,7 @@ Item {
                 // leads to its page once the menu has gone.
                 Menu {
                     id: groupMenu
+                    property string accessibleName: qsTrId("setting_groups")
                     x: groupOpener.width - groupMenu.width
                     y: groupOpener.height
                     width: 240 * Theme.wUnit
@@ -332,6 +333,7 @@ Item {
 
                 Menu {
                     id: roleMenu
+                    property string accessibleName: qsTrId("setting_members_table_header_role")
                     objectName: "memberRowRoleMenu"
                     y: picker.height
                     // Kept clear of the window's edges.
@@ -385,6 +387,7 @@ Item {
                 }
                 Menu {
                     id: moreMenu
+                    property string accessibleName: qsTrId("a11y_more_actions")
                     // Under the button, its right edge at the button's.
                     x: more.width - moreMenu.width
                     y: more.height

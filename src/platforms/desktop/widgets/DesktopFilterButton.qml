@@ -57,6 +57,7 @@ Rectangle {
 
     Menu {
         id: menu
+        property string accessibleName: root.label
         objectName: "filterMenu"
         // Opened from the keyboard, it gives the keyboard back to its button.
         property bool fromKeyboard: false

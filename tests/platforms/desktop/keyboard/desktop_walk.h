@@ -105,6 +105,16 @@ inline QString focusFault(QQuickWindow &window)
         if (control || !popup || accessibleNameOf(popup).trimmed().isEmpty())
             fault = QStringLiteral("no accessible name");
     }
+    // The popup or the dialog layer's dialog the keyboard is in reads a
+    // name on its own node, not only on a leaf beside what it holds.
+    for (QQuickItem *up = focused; up; up = up->parentItem()) {
+        if (!up->inherits("QQuickPopupItem") && up->objectName() != QLatin1String("dialog"))
+            continue;
+        if (accessibleNameOf(up).trimmed().isEmpty())
+            fault += (fault.isEmpty() ? QString() : QStringLiteral(", ")) + QStringLiteral("in an unnamed ")
+                + describe(up);
+        break;
+    }
     // While a dialog shows, the keyboard is in it (the topmost, where
     // dialogs stand over dialogs): what lies behind takes no keys.
     // (A popup opened over it, a menu of the dialog's, is in it too.)

@@ -9,6 +9,7 @@ import Kestrum
 // once. A tap outside closes it.
 Popup {
     id: root
+    property string accessibleName: root.agent.name ?? ""
 
     required property DesktopAgentScreenState screenState
     readonly property var agent: root.screenState.detail

@@ -235,6 +235,7 @@ Rectangle {
 
     Menu {
         id: moreMenu
+        property string accessibleName: qsTrId("a11y_more_actions")
         onAboutToShow: root.focusBeforeMenu = root.Window.activeFocusItem
         onClosed: root.giveFocusBack()
         objectName: "canvasMoreMenu"

@@ -134,6 +134,7 @@ Rectangle {
     // entry 40 high with a 16 px icon.
     Menu {
         id: menu
+        property string accessibleName: qsTrId("a11y_more_actions")
         objectName: "conversationMenu"
         x: moreButton.x
         y: moreButton.y + 28

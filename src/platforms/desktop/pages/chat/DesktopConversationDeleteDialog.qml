@@ -6,6 +6,7 @@ import Kestrum
 // without deleting.
 Popup {
     id: root
+    property string accessibleName: root.title
     objectName: "conversationDeleteDialog"
 
     property string title: "Delete this conversation?"

@@ -8,6 +8,7 @@ import Kestrum
 // open while saving and is closed by its owner afterwards.
 Popup {
     id: root
+    property string accessibleName: "Change name"
     objectName: "renameConversationDialog"
 
     // The screen state whose rules the name follows.

@@ -10,6 +10,7 @@ import Kestrum
 // in one request. Escape cancels, a click outside closes it.
 Popup {
     id: root
+    property string accessibleName: "Edit tags"
     objectName: "desktopEditTagsDialog"
 
     required property DriveTagsDialogState dialog

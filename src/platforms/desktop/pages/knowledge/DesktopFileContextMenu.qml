@@ -9,6 +9,7 @@ import Kestrum
 // The entry the arrows reach holds the keyboard, the first one as it opens.
 Popup {
     id: root
+    property string accessibleName: qsTrId("a11y_more_actions")
     objectName: "desktopFileContextMenu"
 
     required property DriveItemActions actions

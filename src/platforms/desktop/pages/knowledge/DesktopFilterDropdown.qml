@@ -96,6 +96,7 @@ Rectangle {
 
     Popup {
         id: list
+        property string accessibleName: root.label
         objectName: "filterOptions"
         y: root.height + 4
         width: root.listWidth

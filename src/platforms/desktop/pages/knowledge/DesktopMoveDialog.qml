@@ -7,6 +7,7 @@ import Kestrum
 // Enter moves once a folder is open, a click outside closes it.
 Popup {
     id: root
+    property string accessibleName: root.dialog.moveTitle
     objectName: "desktopMoveDialog"
 
     required property DriveMoveDialogState dialog

@@ -54,6 +54,7 @@ Rectangle {
     // edges (the header's button sits at its right edge).
     Menu {
         id: menu
+        property string accessibleName: "New"
         objectName: "desktopNewButtonMenu"
         margins: 8
         topPadding: 4

@@ -7,6 +7,7 @@ import Kestrum
 // outside closes it without running anything.
 Popup {
     id: root
+    property string accessibleName: qsTrId("a11y_more_actions")
     objectName: "tagActionsMenu"
 
     property string tagId

@@ -8,6 +8,7 @@ import Kestrum
 // field. Closes itself once the save went through.
 Popup {
     id: root
+    property string accessibleName: modalState.title
     objectName: "tagModal"
 
     required property DesktopTagManagementState page

@@ -7,6 +7,7 @@ import Kestrum
 // for the entry's owner. One at a time; a tap outside closes it.
 Popup {
     id: root
+    property string accessibleName: qsTrId("a11y_more_actions")
     objectName: "trashActionsMenu"
 
     property string itemId

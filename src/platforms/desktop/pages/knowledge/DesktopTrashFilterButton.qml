@@ -89,6 +89,7 @@ Rectangle {
 
     Popup {
         id: list
+        property string accessibleName: root.label
         objectName: "filterOptions"
         y: root.height + 4
         width: root.multiple ? 280 : 180

@@ -180,6 +180,7 @@ Item {
             }
             Popup {
                 id: groupPopup
+                property string accessibleName: qsTrId("setting_groups")
                 objectName: "memberRowGroupPopup"
                 x: groupTrigger.width - width
                 y: groupTrigger.y + groupTrigger.height + 20
@@ -334,6 +335,7 @@ Item {
             }
             Popup {
                 id: roleMenu
+                property string accessibleName: qsTrId("setting_members_table_header_role")
                 objectName: "memberRowRoleMenu"
                 x: root.sizes.menuShift
                 y: roleButton.y + roleButton.height + 4

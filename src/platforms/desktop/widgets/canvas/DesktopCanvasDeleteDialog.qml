@@ -7,6 +7,7 @@ import Kestrum
 // confirms; "Cancel" or a click outside only closes.
 Popup {
     id: root
+    property string accessibleName: root.question
     objectName: "desktopCanvasDeleteDialog"
 
     property string question: ""

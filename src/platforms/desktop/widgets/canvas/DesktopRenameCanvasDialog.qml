@@ -8,6 +8,7 @@ import Kestrum
 // Enter hands the trimmed title to the opener, which closes the dialog.
 Popup {
     id: root
+    property string accessibleName: "Rename canvas"
     objectName: "desktopRenameCanvasDialog"
 
     property string currentTitle: ""

@@ -11,6 +11,7 @@ import Kestrum
 // order of picking.
 Popup {
     id: root
+    property string accessibleName: qsTrId("btn_select_from_drive")
 
     property string title: "Select a template from Knowledge"
     property bool allowMultiple: false

@@ -9,6 +9,7 @@ import Kestrum
 // under the pointer stays shown.
 Popup {
     id: root
+    property string accessibleName: qsTrId("labelSelectModel")
 
     required property ComposerState composer
     // Models as maps with "name", "title", "provider", "providerDisplay".

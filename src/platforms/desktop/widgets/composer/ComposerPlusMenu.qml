@@ -12,6 +12,7 @@ import Kestrum
 // pointer, and it covers just its panel.
 Popup {
     id: root
+    property string accessibleName: qsTrId("text_attach_files")
 
     required property ComposerState composer
     // Connector source types that are connected and synced.

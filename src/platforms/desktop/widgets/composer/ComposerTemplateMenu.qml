@@ -7,6 +7,7 @@ import Kestrum
 // row with its submenu (upload, from Drive, the four presets).
 Popup {
     id: root
+    property string accessibleName: qsTrId("label_template")
 
     required property ComposerState composer
     property bool submenuShown: false

@@ -9,6 +9,7 @@ import Kestrum
 // it.
 Popup {
     id: root
+    property string accessibleName: dialogState.headerTitle
     objectName: "shareDialog"
 
     required property var knowledgeIds

@@ -12,6 +12,7 @@ import Kestrum
 // English texts.
 Popup {
     id: root
+    property string accessibleName: "Source"
 
     // The drawer is opened beside a canvas: 450 wide instead of 350.
     property bool isCanvasMode: false

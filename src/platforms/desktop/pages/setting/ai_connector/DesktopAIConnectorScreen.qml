@@ -419,6 +419,7 @@ Item {
     // keyboard again once it closes.
     Popup {
         id: settingsMenu
+        property string accessibleName: qsTrId("btn_settings")
         objectName: "connectorSettingsMenu"
         property Item opener: null
         width: 200

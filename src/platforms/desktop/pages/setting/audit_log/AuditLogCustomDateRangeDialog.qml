@@ -8,6 +8,7 @@ import Kestrum
 // with nothing.
 Popup {
     id: root
+    property string accessibleName: qsTrId("audit_log_date_picker_label_custom_range")
     objectName: "auditLogRangeDialog"
 
     required property DesktopAuditLogContentState pageState

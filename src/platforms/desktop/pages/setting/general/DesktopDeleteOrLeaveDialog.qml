@@ -169,6 +169,7 @@ Popup {
                         // chooses and Escape goes back to the button.
                         Popup {
                             id: actionMenu
+                            property string accessibleName: root.zone.menuLabel
                             objectName: "dangerActionMenuPopup"
                             y: actionMenuButton.height + 4
                             x: actionMenuButton.width - width

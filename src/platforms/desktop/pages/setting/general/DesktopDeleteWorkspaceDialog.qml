@@ -9,6 +9,7 @@ import Kestrum
 // a click on it outside the field takes the focus away.
 Popup {
     id: root
+    property string accessibleName: "Permanently delete your entire workspace?"
 
     required property DesktopDangerZoneState zone
 

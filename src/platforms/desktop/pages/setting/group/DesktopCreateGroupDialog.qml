@@ -8,6 +8,7 @@ import Kestrum
 // made; the groups page reloads whenever it closes.
 GroupDialogFrame {
     id: root
+    accessibleName: dialogState.titleText
     objectName: "createGroupDialog"
 
     // Each opening starts afresh.

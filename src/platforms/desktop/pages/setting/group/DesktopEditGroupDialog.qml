@@ -6,6 +6,7 @@ import Kestrum
 // Gives a group a new name and description. Set `groupId` before opening.
 GroupDialogFrame {
     id: root
+    accessibleName: "Enter group info"
     objectName: "editGroupDialog"
 
     property string groupId

@@ -7,6 +7,7 @@ import Kestrum
 // the row's options icon; a click outside closes it without a choice.
 Popup {
     id: root
+    property string accessibleName: qsTrId("a11y_more_actions")
     objectName: "groupOptionsMenu"
 
     property string groupId

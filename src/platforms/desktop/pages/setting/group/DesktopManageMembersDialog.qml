@@ -7,6 +7,7 @@ import Kestrum
 // `groupId` before opening.
 GroupDialogFrame {
     id: root
+    accessibleName: qsTrId("addMembersTitle")
     objectName: "manageMembersDialog"
 
     property string groupId

@@ -7,6 +7,9 @@ import Kestrum
 // dialog loads its body while it shows, so every opening starts afresh.
 Popup {
     id: root
+    // What a screen reader calls the dialog: its title.
+    property string accessibleName
+
 
     parent: Overlay.overlay
     anchors.centerIn: parent

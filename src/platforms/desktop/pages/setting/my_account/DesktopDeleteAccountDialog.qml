@@ -8,6 +8,7 @@ import Kestrum
 // owner). A click outside does not close it.
 Popup {
     id: root
+    property string accessibleName: "Before you leave,\nplease review the workspaces you own below"
 
     required property DeleteAccountProvider flow
 

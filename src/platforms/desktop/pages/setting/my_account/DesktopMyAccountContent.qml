@@ -297,6 +297,7 @@ Flickable {
                 }
                 Popup {
                     id: languageMenu
+                    property string accessibleName: qsTrId("label_language")
                     objectName: "myAccountLanguageMenu"
                     y: 40
                     x: languageBox.width - width

@@ -89,6 +89,7 @@ Rectangle {
 
     Popup {
         id: popup
+        property string accessibleName: root.label
         objectName: root.objectName + "Popup"
         y: root.height + 4
         width: 288

@@ -76,6 +76,7 @@ Rectangle {
 
     Popup {
         id: popup
+        property string accessibleName: qsTrId("stats_usage_filter_period_sheet_title")
         objectName: "statsPeriodPopup"
         x: root.width - width
         y: root.height + 4
