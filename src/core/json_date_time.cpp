@@ -25,23 +25,6 @@ void appendPadded(QString &out, qint64 value, int width)
 
 } // namespace
 
-DateTime DateTime::utc(QDate date, qint64 microsecondOfDay)
-{
-    DateTime value = local(date, microsecondOfDay);
-    value.m_utc = !value.isNull();
-    return value;
-}
-
-DateTime DateTime::local(QDate date, qint64 microsecondOfDay)
-{
-    DateTime value;
-    if (!date.isValid() || microsecondOfDay < 0 || microsecondOfDay >= kMicrosPerDay)
-        return value;
-    value.m_date = date;
-    value.m_microsecondOfDay = microsecondOfDay;
-    return value;
-}
-
 DateTime DateTime::fromQDateTime(const QDateTime &value)
 {
     if (!value.isValid())

@@ -20,8 +20,21 @@ public:
     DateTime() = default;
 
     // `microsecondOfDay` is 0 .. 86'399'999'999. An invalid date gives the null value.
-    static DateTime utc(QDate date, qint64 microsecondOfDay);
-    static DateTime local(QDate date, qint64 microsecondOfDay);
+    static DateTime utc(QDate date, qint64 microsecondOfDay)
+    {
+        DateTime value = local(date, microsecondOfDay);
+        value.m_utc = !value.isNull();
+        return value;
+    }
+    static DateTime local(QDate date, qint64 microsecondOfDay)
+    {
+        DateTime value;
+        if (!date.isValid() || microsecondOfDay < 0 || microsecondOfDay >= 86'400'000'000)
+            return value;
+        value.m_date = date;
+        value.m_microsecondOfDay = microsecondOfDay;
+        return value;
+    }
     // Keeps the QDateTime's milliseconds; UTC and offset times become UTC instants,
     // every other time a local wall-clock time.
     static DateTime fromQDateTime(const QDateTime &value);

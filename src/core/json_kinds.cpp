@@ -271,10 +271,10 @@ std::uint64_t wordAt(const char *at)
 // then "Z", "+09:00"/"-05:00" or nothing. Years 1000 to 9998 only, so that a
 // zone's shift of a day never leaves four-digit years. Anything else, and
 // anything out of range, is left to DateTime::parse.
-std::optional<DateTime> parseCommonDateTime(std::string_view text)
+[[gnu::always_inline]] inline bool parseCommonDateTime(std::string_view text, DateTime &out)
 {
     if (text.size() < 19)
-        return std::nullopt;
+        return false;
     const char *c = text.data();
     // "2024-03-", "05T07:08" and "07:08:09" (the last overlapping the second),
     // read eight bytes at a time.
@@ -284,17 +284,17 @@ std::optional<DateTime> parseCommonDateTime(std::string_view text)
                        second8)
         || !digitLanes(wordAt(c + 11), 0xFFFF'0000'0000'0000ull, 0x0000'FF00'0000'0000ull, 0x0000'3A00'0000'0000ull,
                        third))
-        return std::nullopt;
+        return false;
     const auto pair = [](std::uint64_t lanes, int at) {
         return int((lanes >> (8 * at)) & 0xFF) * 10 + int((lanes >> (8 * at + 8)) & 0xFF);
     };
     const int century = pair(first, 0), yy = pair(first, 2), month = pair(first, 5), day = pair(second8, 0);
     const int hour = pair(second8, 3), minute = pair(second8, 6), second = pair(third, 6);
     if (century < 10 || hour > 23 || minute > 59 || second > 59)
-        return std::nullopt;
+        return false;
     const int year = century * 100 + yy;
     if (year > 9998 || month < 1 || month > 12 || day < 1)
-        return std::nullopt;
+        return false;
     // The day's number counted here (Gregorian years only), where QDate's
     // constructor asks its calendar: whole 400-year eras, then the years
     // and days since the era's first 1 March.
@@ -302,7 +302,7 @@ std::optional<DateTime> parseCommonDateTime(std::string_view text)
     const bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
     static constexpr unsigned char kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (unsigned(day) > kMonthDays[month - 1] + unsigned(month == 2 && leap))
-        return std::nullopt;
+        return false;
     const unsigned marchYear = y - unsigned(month <= 2);
     const unsigned era = marchYear / 400, yearOfEra = marchYear % 400;
     const unsigned marchMonth = unsigned(month) + (month > 2 ? -3u : 9u);
@@ -323,22 +323,26 @@ std::optional<DateTime> parseCommonDateTime(std::string_view text)
             ++i;
         }
         if (count == 0 || count > 9)
-            return std::nullopt;
+            return false;
         for (; count < 6; ++count)
             fraction *= 10;
     }
     constexpr qint64 kMicrosPerSecond = 1'000'000;
     constexpr qint64 kMicrosPerDay = 86'400 * kMicrosPerSecond;
     qint64 micros = ((qint64(hour) * 60 + minute) * 60 + second) * kMicrosPerSecond + fraction;
-    if (i == text.size())
-        return DateTime::local(date, micros);
-    if (text[i] == 'Z' && i + 1 == text.size())
-        return DateTime::utc(date, micros);
+    if (i == text.size()) {
+        out = DateTime::local(date, micros);
+        return true;
+    }
+    if (text[i] == 'Z' && i + 1 == text.size()) {
+        out = DateTime::utc(date, micros);
+        return true;
+    }
     if ((text[i] != '+' && text[i] != '-') || i + 6 != text.size() || text[i + 3] != ':')
-        return std::nullopt;
+        return false;
     const int offsetHours = twoDigits(c + i + 1), offsetMinutes = twoDigits(c + i + 4);
     if (offsetHours < 0 || offsetHours > 23 || offsetMinutes < 0 || offsetMinutes > 59)
-        return std::nullopt;
+        return false;
     const qint64 offset = (qint64(offsetHours) * 60 + offsetMinutes) * 60 * kMicrosPerSecond;
     micros += text[i] == '-' ? offset : -offset;
     qint64 utcDay = julianDay;
@@ -349,18 +353,31 @@ std::optional<DateTime> parseCommonDateTime(std::string_view text)
         ++utcDay;
         micros -= kMicrosPerDay;
     }
-    return DateTime::utc(QDate::fromJulianDay(utcDay), micros);
+    out = DateTime::utc(QDate::fromJulianDay(utcDay), micros);
+    return true;
 }
 
 } // namespace
 
 DateTime Kind<DateTime>::read(const Value &value, const Path &at)
 {
+    DateTime out;
+    readInto(value, at, out);
+    return out;
+}
+
+void Kind<DateTime>::readInto(const Value &value, const Path &at, DateTime &out)
+{
     if (!value.is_string())
         failKind(at, "date-time text", value);
     const std::string_view text = value.text();
-    if (const std::optional<DateTime> common = parseCommonDateTime(text))
-        return *common;
+    if (parseCommonDateTime(text, out))
+        return;
+    readUncommon(text, at, out);
+}
+
+void Kind<DateTime>::readUncommon(std::string_view text, const Path &at, DateTime &out)
+{
     const QString given = toQString(text);
     const std::optional<DateTime> parsed = DateTime::parse(given);
     if (!parsed) {
@@ -368,7 +385,7 @@ DateTime Kind<DateTime>::read(const Value &value, const Path &at)
                      .arg(given.left(40), given.size() > 40 ? QStringLiteral("...") : QString())
                      .toStdString());
     }
-    return *parsed;
+    out = *parsed;
 }
 
 Json Kind<DateTime>::write(const DateTime &value)

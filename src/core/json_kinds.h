@@ -167,8 +167,13 @@ template <>
 struct Kind<DateTime> {
     static bool accepts(const Value &value) { return value.is_string(); }
     static DateTime read(const Value &value, const Path &at);
+    // The same, written where the date is kept.
+    static void readInto(const Value &value, const Path &at, DateTime &out);
     static Json write(const DateTime &value);
     static DateTime empty(const Path &) { return {}; }
+
+private:
+    [[gnu::noinline]] static void readUncommon(std::string_view text, const Path &at, DateTime &out);
 };
 
 template <WireEnum E>

@@ -182,7 +182,7 @@ ListRule listRuleOf(unsigned rules)
         if (type != Value::Type::Text)
             return false;
         const Path here(at, field.key);
-        *static_cast<DateTime *>(target) = Kind<DateTime>::read(value, here);
+        Kind<DateTime>::readInto(value, here, *static_cast<DateTime *>(target));
         return true;
     }
     if (ops == &OpsFor<std::optional<qint64>>::ops || ops == &OpsFor<qint64>::ops) {
@@ -354,8 +354,17 @@ thread_local LastWholes *lastWholes [[gnu::tls_model("initial-exec")]] = nullptr
 {
     if (value) {
         const Value::Type type = value->type();
-        if (type != Value::Type::Null && readDirect(field, record + field.offset, *value, type, at))
+        if (type != Value::Type::Null) {
+            if (readDirect(field, record + field.offset, *value, type, at))
+                return;
+        } else if (field.rules == Optional) {
+            field.ops->absent(record + field.offset, at);
             return;
+        }
+    } else if (field.rules == Optional) {
+        // An optional without other rules holds no value (its path is not asked for).
+        field.ops->absent(record + field.offset, at);
+        return;
     }
     readFieldByRules(field, value, record, at);
 }
