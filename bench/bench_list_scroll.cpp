@@ -31,7 +31,9 @@
 //
 // Beside the frame times, ui_over_8ms counts the frames whose own work (the
 // interface thread's CPU time) is over 8 ms: the rest of over_8ms is other
-// threads taking the core within a frame. `arrived` counts the pictures
+// threads taking the core within a frame. ui_p99_ms and ui_max_ms are that
+// own work's 99th percentile and longest: what a frame has left for the
+// other threads' turns on the core within 8 ms. `arrived` counts the pictures
 // that came in the pass where a placeholder showed (counted between
 // frames), and `waiting` the placeholders still showing at the pass's end;
 // the rest of the placeholders scrolled away before their picture came.
@@ -475,6 +477,7 @@ void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false
 {
     constexpr qint64 kFrameNs = 16'666'667;
     std::vector<double> frames;
+    std::vector<double> owns;
     int placeholders = 0;
     int arrived = 0;
     int ownOver = 0;
@@ -508,6 +511,7 @@ void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false
         const double own = threadCpuMs() - cpu;
         const int made = countNewRows(face.list);
         rowsInFrames += made;
+        owns.push_back(own);
         if (own > 8)
             ++ownOver;
         if (logSlow && ms > 8)
@@ -527,6 +531,11 @@ void scrollPictureFrames(benchmark::State &state, Face &face, bool paced = false
     state.counters["arrived"] = arrived;
     state.counters["waiting"] = countShownPlaceholders(face.list);
     state.counters["ui_over_8ms"] = ownOver;
+    if (!owns.empty()) {
+        std::sort(owns.begin(), owns.end());
+        state.counters["ui_p99_ms"] = owns[owns.size() * 99 / 100];
+        state.counters["ui_max_ms"] = owns.back();
+    }
     if (paced)
         state.counters["due_over_8ms"] = dueOver;
     state.counters["rows_in_frames"] = rowsInFrames;
