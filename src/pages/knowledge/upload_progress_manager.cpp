@@ -1,5 +1,7 @@
 #include "pages/knowledge/upload_progress_manager.h"
 
+#include <QPointer>
+
 #include "core/clock.h"
 #include "core/logging.h"
 #include "generated/l10n.h"
@@ -62,6 +64,9 @@ QCoro::Task<void> UploadProgressManager::start(bool append)
         m_provider.markFileFailed(path, error);
         checkCompletion();
     };
+    // The drive's state goes with the app; an upload still under way then
+    // comes back to nothing left to tell.
+    const QPointer<KnowledgeProvider> alive(&m_provider);
     try {
         co_await m_runner(std::move(callbacks));
     } catch (const std::exception &error) {
@@ -69,6 +74,8 @@ QCoro::Task<void> UploadProgressManager::start(bool append)
     } catch (...) {
         qCWarning(lcState) << "Upload runner failed";
     }
+    if (!alive)
+        co_return;
     // Files refused before the upload already count: a batch of only those is complete now.
     checkCompletion();
 }
