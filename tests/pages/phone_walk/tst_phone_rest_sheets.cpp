@@ -1,0 +1,225 @@
+// What the phone opens only once the workspace holds what leads there: the
+// home's popup for sharing while no canvas exists, a person's role on a
+// shared file and on a shared agent, the duplicate analysis's kind, resolve
+// and approval dialogs once a report has groups, a failed file's error,
+// the first upload's choice, the upload's check and progress, and the
+// workspace picture's removal. Each test puts that into the stand-in first;
+// each row opens by the control pressed, after every step the keyboard is
+// on a named control on screen, and what opened holds it with every
+// control named and in reach (walk_rows.h).
+
+#include "core/json_fwd.h"
+#include "harness/test_registry.h"
+#include "os/quick_file_picker.h"
+#include "os/quick_image_picker.h"
+#include "walk_rows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+using namespace kestrum;
+using testing::walkRow;
+
+namespace restsheets {
+
+using Seed = std::function<void(testing::SignedInApp &)>;
+
+// The person's home for the test's length: a folder of the test's own,
+// which the app's own chooser opens in.
+class OwnHome {
+public:
+    explicit OwnHome(const QString &home)
+        : m_old(qgetenv("HOME"))
+    {
+        qputenv("HOME", home.toLocal8Bit());
+    }
+    ~OwnHome() { qputenv("HOME", m_old); }
+
+private:
+    QByteArray m_old;
+};
+
+// From the drive's list to the first file's row, its sheet opened by the
+// Menu key; then `more`.
+QStringList sheetOfFile(const QStringList &more = {})
+{
+    return QStringList{QStringLiteral("to:knowledgeItemRow"), QStringLiteral("down:knowledgeItemRow[isFolder=false]"),
+                       QStringLiteral("menu:knowledgeItemRow[isFolder=false]")}
+        + more;
+}
+
+// The drive's analysis of the whole drive, its report, then `more`.
+QStringList analysisReport(const QStringList &more = {})
+{
+    return QStringList{QStringLiteral("knowledgeMenuButton"), QStringLiteral("knowledgeMenuEntry_analyze"),
+                       QStringLiteral("analyzeScopeConfirm")}
+        + more;
+}
+
+// Every file of the drive shared with a colleague as a viewer.
+void sharedFiles(testing::SignedInApp &app)
+{
+    for (auto &item : app.standin().data()[QStringLiteral("knowledge")]["items"]) {
+        if (item.value("mimeType", std::string()) == "folder")
+            continue;
+        item["isKnowledgeShared"] = true;
+        const std::string id = item.value("id", std::string());
+        json::Json owner = json::Json::object();
+        owner["id"] = "perm-owner-" + id;
+        owner["permissionType"] = "owner";
+        owner["entityType"] = "user";
+        owner["entityId"] = item.value("ownerId", std::string());
+        json::Json colleague = owner;
+        colleague["id"] = "perm-colleague-" + id;
+        colleague["permissionType"] = "viewer";
+        colleague["entityId"] = "usr_01HX3KA7QF";
+        json::Json entries = json::Json::array();
+        entries.push_back(owner);
+        entries.push_back(colleague);
+        item["document"]["documentPermissions"] = entries;
+    }
+}
+
+// An analysis done at its first status read, as the app's own clock (which
+// the test holds) never lets its wait between reads run out.
+void finishedAnalysis(testing::SignedInApp &app)
+{
+    app.standin().data()[QStringLiteral("analyze")]["pollsUntilDone"] = 1;
+}
+
+// The workspace without a canvas.
+void noCanvas(testing::SignedInApp &app)
+{
+    app.standin().data()[QStringLiteral("canvas")]["canvases"] = json::Json::array();
+}
+
+// Every file of the drive failed at processing.
+void failedFiles(testing::SignedInApp &app)
+{
+    for (auto &item : app.standin().data()[QStringLiteral("knowledge")]["items"]) {
+        if (item.value("mimeType", std::string()) != "folder")
+            item["status"] = "failed";
+    }
+}
+
+// The phone with the app's own pickers, as the app registers them.
+testing::SignedInApp::Options thePickers()
+{
+    return {.platform = [](platform::PlatformServices &services) {
+        services.add(std::make_unique<platform::QuickFilePicker>());
+        services.add(std::make_unique<platform::QuickImagePicker>());
+    }};
+}
+
+} // namespace restsheets
+
+using namespace restsheets;
+
+class TestPhoneRestSheets : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testing::activateScreenReader(); }
+
+    void seeded_data()
+    {
+        testing::walkColumns();
+        QTest::addColumn<Seed>("seed");
+        const auto row = [](const char *tag, int tab, const QStringList &steps, const char *shown, const Seed &seed) {
+            QTest::newRow(tag) << tab << steps << QString::fromLatin1(shown) << seed;
+        };
+        row("no canvas to share", 0,
+            {QStringLiteral("homeGuideTask[title=Collaborate with Team]"), QStringLiteral("homeTutorialNext"),
+             QStringLiteral("homeTutorialCta")},
+            "noCanvasSkip", noCanvas);
+        row("share: a person's role", 1,
+            sheetOfFile({QStringLiteral("knowledgeFileSheetEntry_share"), QStringLiteral("sharePermissionRole_usr_01HX3KA7QF")}),
+            "sharePermissionChoice_viewer", sharedFiles);
+        row("agent share: a person's role", 3,
+            {QStringLiteral("agentCard"), QStringLiteral("agentDetailTab[index=1]"), QStringLiteral("agentShareOpen"),
+             QStringLiteral("agentShareRoleButton")},
+            "agentShareRoleViewer", {});
+        row("analysis: a group's kind", 1, analysisReport({QStringLiteral("analyzeReportReview"), QStringLiteral("analyzeClusterKind")}), "analyzeKindInfoBody",
+            finishedAnalysis);
+        row("analysis: a group resolved", 1, analysisReport({QStringLiteral("analyzeReportReview"), QStringLiteral("analyzeClusterResolve")}),
+            "analyzeResolveConfirmButton", finishedAnalysis);
+        row("analysis: approve all", 1,
+            analysisReport({QStringLiteral("analyzeReportReview"), QStringLiteral("duplicateReviewApproveAll")}),
+            "analyzeApproveConfirm", finishedAnalysis);
+        row("a failed file's error", 1,
+            {QStringLiteral("to:knowledgeItemRow"), QStringLiteral("down:knowledgeItemRow[isFolder=false]"),
+             QStringLiteral("right:knowledgeStatusChip"), QStringLiteral("key:Return")},
+            "knowledgeErrorRetry", failedFiles);
+    }
+    void seeded()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QFETCH(Seed, seed);
+        testing::PhoneWalk app;
+        if (seed)
+            seed(app);
+        QString report;
+        const QString fault = app.walk(tab, steps, shown, &report);
+        qInfo().noquote() << QTest::currentDataTag() << ':' << report;
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // The upload's own sheets, the files chosen in the app's own chooser
+    // from a home of the test's own: one named as a file the drive holds
+    // (which the check holds back) and one it does not.
+    void uploads_data()
+    {
+        testing::walkColumns();
+        const QStringList chooser{QStringLiteral("knowledgeUploadButton"), QStringLiteral("knowledgeUploadEntry_file")};
+        walkRow("first upload's choice", 0,
+                {QStringLiteral("homeGuideTask[title=Upload Files]"), QStringLiteral("homeTutorialNext"),
+                 QStringLiteral("homeTutorialNext"), QStringLiteral("homeTutorialCta"), QStringLiteral("clock:400")},
+                "driveUploadSkip");
+        walkRow("upload: the app's chooser", 1, chooser, "fileChooserList");
+        walkRow("upload: the check", 1,
+                chooser + QStringList{QStringLiteral("fileChooserRow[name=Q3 revenue report.pdf]"), QStringLiteral("fileChooserAccept")},
+                "uploadCheckReview");
+        walkRow("upload: the progress", 1,
+                chooser + QStringList{QStringLiteral("fileChooserRow[name=Trip notes.txt]"), QStringLiteral("fileChooserAccept")},
+                "uploadProgressList");
+        // The workspace's picture sent first, which its removal then asks about.
+        walkRow("workspace picture's removal", 2,
+                {QStringLiteral("settingMenuItem_general"), QStringLiteral("generalImageButton"),
+                 QStringLiteral("fileChooserRow[name=Beach.png]"), QStringLiteral("generalRemoveImage")},
+                "settingDialogPrimary");
+    }
+    void uploads()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        for (const char *name : {"Trip notes.txt", "Q3 revenue report.pdf"}) {
+            QFile file(home.filePath(QString::fromUtf8(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("train at nine");
+        }
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
+        QImage picture(64, 64, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(home.filePath(QStringLiteral("Pictures/Beach.png"))));
+        OwnHome scope(home.path());
+        testing::PhoneWalk app(thePickers());
+        QString report;
+        const QString fault = app.walk(tab, steps, shown, &report);
+        qInfo().noquote() << QTest::currentDataTag() << ':' << report;
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+};
+
+Q_DECLARE_METATYPE(Seed)
+
+KESTRUM_REGISTER_TEST(TestPhoneRestSheets)
+#include "tst_phone_rest_sheets.moc"
