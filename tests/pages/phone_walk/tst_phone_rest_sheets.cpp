@@ -171,8 +171,8 @@ private Q_SLOTS:
     }
 
     // The upload's own sheets, the files chosen in the app's own chooser
-    // from a home of the test's own: one named as a file the drive holds
-    // (which the check holds back) and one it does not.
+    // from a home of the test's own: one alike to a file the drive holds
+    // (which the check holds back) and one that is not.
     void uploads_data()
     {
         testing::walkColumns();
@@ -183,7 +183,10 @@ private Q_SLOTS:
                 "driveUploadSkip");
         walkRow("upload: the app's chooser", 1, chooser, "fileChooserList");
         walkRow("upload: the check", 1,
-                chooser + QStringList{QStringLiteral("fileChooserRow[name=Q3 revenue report.pdf]"), QStringLiteral("fileChooserAccept")},
+                chooser
+                    + QStringList{QStringLiteral("fileChooserRow[name=Plan copy.txt]"), QStringLiteral("fileChooserAccept"),
+                                  QStringLiteral("clock:3000"), QStringLiteral("clock:3000"), QStringLiteral("clock:3000"),
+                                  QStringLiteral("clock:3000"), QStringLiteral("uploadProgressClose"), QStringLiteral("clock:1000")},
                 "uploadCheckReview");
         walkRow("upload: the progress", 1,
                 chooser + QStringList{QStringLiteral("fileChooserRow[name=Trip notes.txt]"), QStringLiteral("fileChooserAccept")},
@@ -191,7 +194,7 @@ private Q_SLOTS:
         // The workspace's picture sent first, which its removal then asks about.
         walkRow("workspace picture's removal", 2,
                 {QStringLiteral("settingMenuItem_general"), QStringLiteral("generalImageButton"),
-                 QStringLiteral("fileChooserRow[name=Beach.png]"), QStringLiteral("generalRemoveImage")},
+                 QStringLiteral("workspaceImage_pick"), QStringLiteral("fileChooserRow[name=Beach.png]"), QStringLiteral("generalRemoveImage")},
                 "settingDialogPrimary");
     }
     void uploads()
@@ -201,17 +204,25 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        for (const char *name : {"Trip notes.txt", "Q3 revenue report.pdf"}) {
-            QFile file(home.filePath(QString::fromUtf8(name)));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("train at nine");
-        }
+        OwnHome scope(home.path());
+        testing::PhoneWalk app(thePickers());
+        // The check's analysis done at its first status read; the file named
+        // as a drive file holds the launch plan's own words, so the check
+        // holds it back.
+        finishedAnalysis(app);
+        const auto write = [&](const QString &name, const QByteArray &text) {
+            QFile file(home.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+        };
+        QVERIFY(write(QStringLiteral("Trip notes.txt"), "train at nine"));
+        const auto &contents = app.standin().data()[QStringLiteral("analyze")]["contents"];
+        QVERIFY(contents.contains("doc-kn-plan-01"));
+        QVERIFY(write(QStringLiteral("Plan copy.txt"),
+                      QByteArray::fromStdString(contents["doc-kn-plan-01"].get<std::string>())));
         QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
         QImage picture(64, 64, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         QVERIFY(picture.save(home.filePath(QStringLiteral("Pictures/Beach.png"))));
-        OwnHome scope(home.path());
-        testing::PhoneWalk app(thePickers());
         QString report;
         const QString fault = app.walk(tab, steps, shown, &report);
         qInfo().noquote() << QTest::currentDataTag() << ':' << report;
