@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -116,6 +118,34 @@ testing::SignedInApp::Options thePickers()
     }};
 }
 
+// After a walk: what opened read a name of its own while it held the
+// keyboard (a menu reads as its entries), the walk's Escape closed it, and
+// the keyboard is on a named control on screen outside any popup: on
+// `opener` when given (the control that opened the first of them). What
+// only its buttons close, or asks first (kStays), holds the keyboard on a
+// named control of its own. Empty when all holds.
+const QString kStays = QStringLiteral("(stays)");
+const QString kMenu = QStringLiteral("(menu) ");
+
+QString givenBack(testing::PhoneWalk &app, QString opener)
+{
+    const bool menu = opener.startsWith(kMenu);
+    if (menu)
+        opener = opener.mid(kMenu.size());
+    if (!menu && app.openedName.trimmed().isEmpty())
+        return QStringLiteral("what opened reads no name of its own");
+    if (!app.settle())
+        return QStringLiteral("the window never stood still after Escape");
+    if (opener == kStays)
+        return app.focusFault();
+    if (QQuickItem *focused = app.window().activeFocusItem(); testing::PhoneWalk::popupOf(focused))
+        return QStringLiteral("Escape left the keyboard in a popup: ") + QDebug::toString(focused);
+    if (!opener.isEmpty()
+        && !QTest::qWaitFor([&] { return app.named(opener) && app.named(opener)->hasActiveFocus(); }, 10000))
+        return QStringLiteral("the keyboard is not back on %1 but on %2").arg(opener, QDebug::toString(app.window().activeFocusItem()));
+    return app.focusFault();
+}
+
 } // namespace restsheets
 
 using namespace restsheets;
@@ -128,38 +158,41 @@ private Q_SLOTS:
     void seeded_data()
     {
         testing::walkColumns();
+        QTest::addColumn<QString>("opener");
         QTest::addColumn<Seed>("seed");
-        const auto row = [](const char *tag, int tab, const QStringList &steps, const char *shown, const Seed &seed) {
-            QTest::newRow(tag) << tab << steps << QString::fromLatin1(shown) << seed;
+        const auto row = [](const char *tag, int tab, const QStringList &steps, const char *shown, const char *opener,
+                            const Seed &seed) {
+            QTest::newRow(tag) << tab << steps << QString::fromLatin1(shown) << QString::fromLatin1(opener) << seed;
         };
         row("no canvas to share", 0,
             {QStringLiteral("homeGuideTask[title=Collaborate with Team]"), QStringLiteral("homeTutorialNext"),
              QStringLiteral("homeTutorialCta")},
-            "noCanvasSkip", noCanvas);
+            "noCanvasSkip", "", noCanvas);
         row("share: a person's role", 1,
             sheetOfFile({QStringLiteral("knowledgeFileSheetEntry_share"), QStringLiteral("sharePermissionRole_usr_01HX3KA7QF")}),
-            "sharePermissionChoice_viewer", sharedFiles);
+            "sharePermissionChoice_viewer", "(menu) knowledgeItemRow[isFolder=false]", sharedFiles);
         row("agent share: a person's role", 3,
             {QStringLiteral("agentCard"), QStringLiteral("agentDetailTab[index=1]"), QStringLiteral("agentShareOpen"),
              QStringLiteral("agentShareRoleButton")},
-            "agentShareRoleViewer", {});
+            "agentShareRoleViewer", "(menu) agentShareOpen", {});
         row("analysis: a group's kind", 1, analysisReport({QStringLiteral("analyzeReportReview"), QStringLiteral("analyzeClusterKind")}), "analyzeKindInfoBody",
-            finishedAnalysis);
+            "analyzeClusterKind", finishedAnalysis);
         row("analysis: a group resolved", 1, analysisReport({QStringLiteral("analyzeReportReview"), QStringLiteral("analyzeClusterResolve")}),
-            "analyzeResolveConfirmButton", finishedAnalysis);
+            "analyzeResolveConfirmButton", "analyzeClusterResolve", finishedAnalysis);
         row("analysis: approve all", 1,
             analysisReport({QStringLiteral("analyzeReportReview"), QStringLiteral("duplicateReviewApproveAll")}),
-            "analyzeApproveConfirm", finishedAnalysis);
+            "analyzeApproveConfirm", "duplicateReviewApproveAll", finishedAnalysis);
         row("a failed file's error", 1,
             {QStringLiteral("to:knowledgeItemRow"), QStringLiteral("down:knowledgeItemRow[isFolder=false]"),
              QStringLiteral("right:knowledgeStatusChip"), QStringLiteral("key:Return")},
-            "knowledgeErrorRetry", failedFiles);
+            "knowledgeErrorRetry", "knowledgeStatusChip", failedFiles);
     }
     void seeded()
     {
         QFETCH(int, tab);
         QFETCH(QStringList, steps);
         QFETCH(QString, shown);
+        QFETCH(QString, opener);
         QFETCH(Seed, seed);
         testing::PhoneWalk app;
         if (seed)
@@ -168,6 +201,8 @@ private Q_SLOTS:
         const QString fault = app.walk(tab, steps, shown, &report);
         qInfo().noquote() << QTest::currentDataTag() << ':' << report;
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const QString back = givenBack(app, opener);
+        QVERIFY2(back.isEmpty(), qPrintable(back));
     }
 
     // The upload's own sheets, the files chosen in the app's own chooser
@@ -176,32 +211,40 @@ private Q_SLOTS:
     void uploads_data()
     {
         testing::walkColumns();
+        QTest::addColumn<QString>("opener");
+        const auto row = [](const char *tag, int tab, const QStringList &steps, const char *shown, const char *opener) {
+            QTest::newRow(tag) << tab << steps << QString::fromLatin1(shown) << QString::fromLatin1(opener);
+        };
         const QStringList chooser{QStringLiteral("knowledgeUploadButton"), QStringLiteral("knowledgeUploadEntry_file")};
-        walkRow("first upload's choice", 0,
+        row("first upload's choice", 0,
                 {QStringLiteral("homeGuideTask[title=Upload Files]"), QStringLiteral("homeTutorialNext"),
                  QStringLiteral("homeTutorialNext"), QStringLiteral("homeTutorialCta"), QStringLiteral("clock:400")},
-                "driveUploadSkip");
-        walkRow("upload: the app's chooser", 1, chooser, "fileChooserList");
-        walkRow("upload: the check", 1,
+                "driveUploadSkip", "");
+        row("upload: the app's chooser", 1, chooser, "fileChooserList", "knowledgeUploadButton");
+        row("upload: the check", 1,
                 chooser
                     + QStringList{QStringLiteral("fileChooserRow[name=Plan copy.txt]"), QStringLiteral("fileChooserAccept"),
                                   QStringLiteral("clock:3000"), QStringLiteral("clock:3000"), QStringLiteral("clock:3000"),
                                   QStringLiteral("clock:3000"), QStringLiteral("uploadProgressClose"), QStringLiteral("clock:1000")},
-                "uploadCheckReview");
-        walkRow("upload: the progress", 1,
+                "uploadCheckReview", "");
+        // Escape asks first while files still go; the question gone, the
+        // keyboard is in the sheet again.
+        row("upload: the progress", 1,
                 chooser + QStringList{QStringLiteral("fileChooserRow[name=Trip notes.txt]"), QStringLiteral("fileChooserAccept")},
-                "uploadProgressList");
-        // The workspace's picture sent first, which its removal then asks about.
-        walkRow("workspace picture's removal", 2,
+                "uploadProgressList", "(stays)");
+        // The workspace's picture sent first, which its removal then asks
+        // about (a question only its buttons close).
+        row("workspace picture's removal", 2,
                 {QStringLiteral("settingMenuItem_general"), QStringLiteral("generalImageButton"),
                  QStringLiteral("workspaceImage_pick"), QStringLiteral("fileChooserRow[name=Beach.png]"), QStringLiteral("generalRemoveImage")},
-                "settingDialogPrimary");
+                "settingDialogPrimary", "(stays)");
     }
     void uploads()
     {
         QFETCH(int, tab);
         QFETCH(QStringList, steps);
         QFETCH(QString, shown);
+        QFETCH(QString, opener);
         QTemporaryDir home;
         QVERIFY(home.isValid());
         OwnHome scope(home.path());
@@ -227,6 +270,8 @@ private Q_SLOTS:
         const QString fault = app.walk(tab, steps, shown, &report);
         qInfo().noquote() << QTest::currentDataTag() << ':' << report;
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        const QString back = givenBack(app, opener);
+        QVERIFY2(back.isEmpty(), qPrintable(back));
     }
 };
 
