@@ -165,7 +165,7 @@ private Q_SLOTS:
             QTest::newRow(tag) << tab << steps << QString::fromLatin1(shown) << QString::fromLatin1(opener) << seed;
         };
         row("no canvas to share", 0,
-            {QStringLiteral("homeGuideTask[title=Collaborate with Team]"), QStringLiteral("homeTutorialNext"),
+            {QStringLiteral("homeGuideTask[key=collaborate-team]"), QStringLiteral("homeTutorialNext"),
              QStringLiteral("homeTutorialCta")},
             "noCanvasSkip", "", noCanvas);
         row("share: a person's role", 1,
@@ -217,7 +217,7 @@ private Q_SLOTS:
         };
         const QStringList chooser{QStringLiteral("knowledgeUploadButton"), QStringLiteral("knowledgeUploadEntry_file")};
         row("first upload's choice", 0,
-                {QStringLiteral("homeGuideTask[title=Upload Files]"), QStringLiteral("homeTutorialNext"),
+                {QStringLiteral("homeGuideTask[key=upload-files]"), QStringLiteral("homeTutorialNext"),
                  QStringLiteral("homeTutorialNext"), QStringLiteral("homeTutorialCta"), QStringLiteral("clock:400")},
                 "driveUploadSkip", "");
         row("upload: the app's chooser", 1, chooser, "fileChooserList", "knowledgeUploadButton");
@@ -272,6 +272,56 @@ private Q_SLOTS:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         const QString back = givenBack(app, opener);
         QVERIFY2(back.isEmpty(), qPrintable(back));
+    }
+
+    // What the walk set right, as a person sees it in both languages.
+    void pictured_data()
+    {
+        testing::walkColumns();
+        QTest::addColumn<Seed>("seed");
+        const auto row = [](const char *tag, int tab, const QStringList &steps, const char *shown, const Seed &seed) {
+            QTest::newRow(tag) << tab << steps << QString::fromLatin1(shown) << seed;
+        };
+        row("no canvas to share", 0,
+            {QStringLiteral("homeGuideTask[key=collaborate-team]"), QStringLiteral("homeTutorialNext"),
+             QStringLiteral("homeTutorialCta")},
+            "noCanvasSkip", noCanvas);
+        row("tutorial's last page", 0, {QStringLiteral("homeGuideTask[key=upload-files]"), QStringLiteral("homeTutorialNext"),
+                                        QStringLiteral("homeTutorialNext")},
+            "homeTutorialCta", {});
+        row("first upload's choice", 0,
+            {QStringLiteral("homeGuideTask[key=upload-files]"), QStringLiteral("homeTutorialNext"),
+             QStringLiteral("homeTutorialNext"), QStringLiteral("homeTutorialCta"), QStringLiteral("clock:400")},
+            "driveUploadSkip", {});
+        row("a file chosen in the chooser", 1,
+            {QStringLiteral("knowledgeUploadButton"), QStringLiteral("knowledgeUploadEntry_file"),
+             QStringLiteral("fileChooserRow[name=Trip notes.txt]")},
+            "fileChooserAccept", {});
+    }
+    void pictured()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QFETCH(Seed, seed);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QFile note(home.filePath(QStringLiteral("Trip notes.txt")));
+        QVERIFY(note.open(QIODevice::WriteOnly) && note.write("train at nine") > 0);
+        note.close();
+        OwnHome scope(home.path());
+        for (const char *locale : {"en_US", "ko_KR"}) {
+            testing::SignedInApp::Options options = thePickers();
+            options.locale = QString::fromLatin1(locale);
+            testing::PhoneWalk app(std::move(options));
+            if (seed)
+                seed(app);
+            const QString shot = QStringLiteral("phone_walk_rest_%1_%2")
+                                     .arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_').remove(u'\''),
+                                          QString::fromLatin1(locale).left(2));
+            const QString fault = app.walk(tab, steps, shown, nullptr, shot);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
     }
 };
 
