@@ -2,8 +2,9 @@
 // home's popup for sharing while no canvas exists, a person's role on a
 // shared file and on a shared agent, the duplicate analysis's kind, resolve
 // and approval dialogs once a report has groups, a failed file's error,
-// the first upload's choice, the upload's check and progress, and the
-// workspace picture's removal. Each test puts that into the stand-in first;
+// the first upload's choice, the upload's check and progress, the
+// workspace picture's removal, and the notices after the workspace is left
+// or deleted. Each test puts that into the stand-in first;
 // each row opens by the control pressed, after every step the keyboard is
 // on a named control on screen, and what opened holds it with every
 // control named and in reach (walk_rows.h).
@@ -186,6 +187,16 @@ private Q_SLOTS:
             {QStringLiteral("to:knowledgeItemRow"), QStringLiteral("down:knowledgeItemRow[isFolder=false]"),
              QStringLiteral("right:knowledgeStatusChip"), QStringLiteral("key:Return")},
             "knowledgeErrorRetry", "knowledgeStatusChip", failedFiles);
+        // The notices after the workspace is left or deleted, which only
+        // their button closes (it leads to the workspace choice).
+        row("leaving: the notice", 2,
+            {QStringLiteral("settingMenuItem_general"), QStringLiteral("dangerLeave"), QStringLiteral("leaveWorkspaceConfirm"),
+             QStringLiteral("settingDialogPrimary")},
+            "confirmLeaveDialog", "(stays)", {});
+        row("deleting: the notice", 2,
+            {QStringLiteral("settingMenuItem_general"), QStringLiteral("dangerDelete"), QStringLiteral("to:deleteEmailField"),
+             QStringLiteral("type:minji.kim@kestrum-labs.example"), QStringLiteral("deleteWorkspaceConfirm")},
+            "workspaceDeletedDialog", "(stays)", {});
     }
     void seeded()
     {
