@@ -169,6 +169,9 @@ private Q_SLOTS:
             {QStringLiteral("homeGuideTask[key=collaborate-team]"), QStringLiteral("homeTutorialNext"),
              QStringLiteral("homeTutorialCta")},
             "noCanvasSkip", "", noCanvas);
+        row("tutorial's last page", 0,
+            {QStringLiteral("homeGuideTask[key=upload-files]"), QStringLiteral("homeTutorialNext"), QStringLiteral("homeTutorialNext")},
+            "homeTutorialCta", "homeGuideTask[key=upload-files]", {});
         row("share: a person's role", 1,
             sheetOfFile({QStringLiteral("knowledgeFileSheetEntry_share"), QStringLiteral("sharePermissionRole_usr_01HX3KA7QF")}),
             "sharePermissionChoice_viewer", "(menu) knowledgeItemRow[isFolder=false]", sharedFiles);
