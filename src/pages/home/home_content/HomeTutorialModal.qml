@@ -39,7 +39,10 @@ Popup {
         }
     }
 
+    // Its name, read where it holds the keyboard itself.
     background: Rectangle {
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.contentState ? root.contentState.modalTitle : ""
         radius: 16 * Theme.wUnit
         color: Theme.colors.white
     }
