@@ -246,6 +246,10 @@ private Q_SLOTS:
         row("upload: the progress", 1,
                 chooser + QStringList{QStringLiteral("fileChooserRow[name=Trip notes.txt]"), QStringLiteral("fileChooserAccept")},
                 "uploadProgressList", "(stays)");
+        row("upload: the question before it stops", 1,
+            chooser + QStringList{QStringLiteral("fileChooserRow[name=Trip notes.txt]"), QStringLiteral("fileChooserAccept"),
+                                  QStringLiteral("key:Escape")},
+            "uploadContinue", "(stays)");
         // The workspace's picture sent first, which its removal then asks
         // about (a question only its buttons close).
         row("workspace picture's removal", 2,
