@@ -4,10 +4,11 @@
 // and approval dialogs once a report has groups, a failed file's error,
 // the first upload's choice, the upload's check and progress, the
 // workspace picture's removal, and the notices after the workspace is left
-// or deleted. Each test puts that into the stand-in first;
-// each row opens by the control pressed, after every step the keyboard is
-// on a named control on screen, and what opened holds it with every
-// control named and in reach (walk_rows.h).
+// or deleted. Each test puts that into the stand-in first; each row opens
+// by the control pressed, after every step the keyboard is on a named
+// control on screen, what opened holds it with every control named and in
+// reach (walk_rows.h), reads a name of its own, and Escape gives the
+// keyboard back to the control that opened it.
 
 #include "core/json_fwd.h"
 #include "harness/test_registry.h"
@@ -26,7 +27,6 @@
 #include <functional>
 
 using namespace kestrum;
-using testing::walkRow;
 
 namespace restsheets {
 
