@@ -229,7 +229,10 @@ QQuickItem *FocusTools::takeOverFromHidden(QQuickItem *item, int reason)
 {
     if (!item || !item->window())
         return nullptr;
-    if (QQuickItem *focused = item->window()->activeFocusItem(); focused && focused->isVisible())
+    // The window itself holds it once the popup that held it went (its
+    // action showed the tab): that is no place either.
+    QQuickItem *focused = item->window()->activeFocusItem();
+    if (focused && focused->isVisible() && focused != item->window()->contentItem())
         return nullptr;
     // Never a text field: a tab shown by a tap would open the on-screen
     // keyboard, and a search field that takes the keyboard changes its bar.

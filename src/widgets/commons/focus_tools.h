@@ -77,7 +77,8 @@ public:
     // `reason`; the item that took it, or null when `item` holds none.
     Q_INVOKABLE static QQuickItem *focusInto(QQuickItem *item, int reason = Qt::TabFocusReason);
     // When the item that holds the keyboard in `item`'s window no longer
-    // shows (its page was covered or left), or none holds it, gives the
+    // shows (its page was covered or left), or none or the window itself
+    // holds it, gives the
     // keyboard into `item` as focusInto does; the item that took it, or
     // null when the keyboard stayed where it was.
     Q_INVOKABLE static QQuickItem *takeOverFromHidden(QQuickItem *item, int reason = Qt::OtherFocusReason);

@@ -241,11 +241,14 @@ void HandheldFileChooser::openRow(int index)
     case platform::FileDialogMode::OpenFile:
         finish({QUrl::fromLocalFile(QDir(m_folder).filePath(entry.name))});
         return;
-    case platform::FileDialogMode::OpenFiles:
-        entry.chosen = !entry.chosen;
-        m_rows.replaceRows(index, 1, {entry});
+    case platform::FileDialogMode::OpenFiles: {
+        // The row changes in place, so that the keyboard stays on it.
+        QList<FileChooserEntry> next = m_rows.rows();
+        next[index].chosen = !entry.chosen;
+        m_rows.applyRows(std::move(next), [](const FileChooserEntry &row) { return row.name; });
         Q_EMIT rowsChanged();
         return;
+    }
     case platform::FileDialogMode::SaveFile:
         setFileName(entry.name);
         return;

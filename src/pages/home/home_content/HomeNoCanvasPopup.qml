@@ -25,7 +25,10 @@ Popup {
         color: Theme.colors.barrier
     }
 
+    // Its name, read where it holds the keyboard itself.
     background: Rectangle {
+        Accessible.role: Accessible.Dialog
+        Accessible.name: heading.text
         radius: 16 * Theme.wUnit
         color: Theme.colors.white
         border.width: 1
@@ -37,6 +40,7 @@ Popup {
         spacing: 0
 
         AppText {
+            id: heading
             width: root.availableWidth
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

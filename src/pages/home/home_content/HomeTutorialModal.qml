@@ -39,7 +39,10 @@ Popup {
         }
     }
 
+    // Its name, read where it holds the keyboard itself.
     background: Rectangle {
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.contentState ? root.contentState.modalTitle : ""
         radius: 16 * Theme.wUnit
         color: Theme.colors.white
     }
@@ -199,6 +202,12 @@ Popup {
                     text: qsTrId("profile_btn_next")
                     focusRingRadius: 6 * Theme.wUnit
                     onClicked: root.page = root.page + 1
+                    // On the last page the call to action takes its place,
+                    // and the keyboard goes on to it.
+                    onVisibleChanged: {
+                        if (!visible && activeFocus)
+                            cta.forceActiveFocus(Qt.TabFocusReason);
+                    }
                     Rectangle { anchors.fill: parent; radius: 6 * Theme.wUnit; color: Theme.colors.white; border.width: 1; border.color: Theme.colors.gray200 }
                     AssetBuilder {
                         anchors.centerIn: parent
