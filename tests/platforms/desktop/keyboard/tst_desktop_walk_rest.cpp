@@ -1,0 +1,188 @@
+// What the demo data never leads to on the desktop, each seeded here: the
+// menu of a canvas opened beside its conversation, what is shared with the
+// signed-in person, a deep folder's path; each opened by the control a
+// person presses, and after each press the keyboard's item is a named node
+// on screen (desktop_walk.h); a menu the last press opens has the keyboard
+// in it, and what it ends on takes no press the keyboard cannot give.
+
+#include "desktop_walk.h"
+#include "harness/screenshot.h"
+#include "harness/test_registry.h"
+#include "knowledge_walks.h"
+#include "routes/demo_files.h"
+#include "routes/drive_data.h"
+
+using namespace kestrum;
+using kestrum::standin::Json;
+
+namespace {
+
+// An answer that writes a canvas, asked for and written to its end.
+bool answerWithACanvas(testing::SignedInApp &app, QStringList &faults)
+{
+    faults = testing::walk::walk(app, QStringLiteral("chat"),
+                                 {QStringLiteral("composerField"), QStringLiteral("type:Write a canvas draft"),
+                                  QStringLiteral("key:Return")});
+    const auto answered = [&] {
+        for (QQuickItem *bubble : testing::itemsNamed(app.window().contentItem(), QStringLiteral("agentChatBubble"))) {
+            const QObject *state = bubble->property("bubble").value<QObject *>();
+            if (state && state->property("statusWord").toString() == QLatin1String("complete")
+                && !state->property("timelineActive").toBool())
+                return testing::walk::target(app.window(), QStringLiteral("canvasOpen")) != nullptr;
+        }
+        return false;
+    };
+    return faults.isEmpty() && app.clock().advanceUntil(answered, 32, 15000);
+}
+
+// Three folders, one in the other, below "Team library": a path long
+// enough that the drive's header folds its middle into "…".
+void addDeepFolders(testing::SignedInApp &app)
+{
+    Json &items = standin::drive::items(app.standin());
+    Json library;
+    for (const Json &item : items) {
+        if (item.value("id", std::string()) == "fd-demo")
+            library = item;
+    }
+    std::string parent = "fd-demo";
+    for (const char *name : {"Plans", "Drafts", "Archive"}) {
+        Json folder = library;
+        const std::string id = std::string("fd-deep-") + name;
+        folder.update(Json{{"id", id}, {"folderId", id}, {"parentId", parent}, {"originalFilename", name}});
+        items.push_back(folder);
+        parent = id;
+    }
+}
+
+// A double click on the drive's row called `name`.
+bool openRow(testing::SignedInApp &app, const QString &name)
+{
+    QQuickItem *row = nullptr;
+    const auto found = [&] {
+        for (QQuickItem *item : testing::itemsNamed(app.window().contentItem(), QStringLiteral("desktopKnowledgeFileRow"))) {
+            if (testing::walk::shown(item) && item->property("name").toString() == name)
+                return (row = item) != nullptr;
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(found, 10000))
+        return false;
+    (void)testing::waitUntilStill(app.window(), testing::walk::kLooping, 10000);
+    found();
+    return app.doubleClick(row);
+}
+
+// What the walk ends on: a menu or dialog the last press opened holds the
+// keyboard (`opens`), is named where it is modal, and has nothing only the
+// pointer presses. Empty, or what is wrong.
+QString endFault(testing::SignedInApp &app, bool opens)
+{
+    QQuickItem *dialog = testing::walk::dialogOf(app.window().activeFocusItem());
+    if (!dialog)
+        return opens ? QStringLiteral("what opened does not hold the keyboard (") + testing::walk::describe(app.window().activeFocusItem())
+                + QLatin1Char(')')
+                     : QString();
+    if (dialog->parent() && dialog->parent()->property("modal").toBool()
+        && testing::accessibleNameOf(dialog).trimmed().isEmpty())
+        return testing::walk::describe(dialog) + QStringLiteral(" reads no name");
+    const QStringList unreachable = testing::walk::pointerOnly(app.window());
+    return unreachable.isEmpty() ? QString() : QStringLiteral("out of Tab's reach: ") + unreachable.join(QStringLiteral(", "));
+}
+
+// As a person sees it, in both languages (a canvas beside its
+// conversation never quite stands still: taken when the wait ends).
+bool grab(testing::SignedInApp &app)
+{
+    QString shot = QStringLiteral("walk_rest_") + QString::fromLatin1(QTest::currentDataTag());
+    shot.replace(u' ', u'_').remove(u'\'').remove(u':');
+    (void)testing::waitUntilStill(app.window(), testing::walk::kLooping, 5000);
+    if (testing::grabScreenshot(app.window(), shot + QStringLiteral("_en")).isEmpty())
+        return false;
+    app.setLocale(QStringLiteral("ko_KR"));
+    (void)testing::waitUntilStill(app.window(), testing::walk::kLooping, 5000);
+    return !testing::grabScreenshot(app.window(), shot + QStringLiteral("_ko")).isEmpty();
+}
+
+} // namespace
+
+class TestDesktopWalkRest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testing::activateScreenReader(); }
+
+    // The canvas an answer wrote, opened beside the conversation, then
+    // `steps`; `opens`: the last opens a menu or dialog.
+    void aChatsCanvas_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("opens");
+        const QString more = QStringLiteral("canvasMoreButton");
+        QTest::newRow("chat canvas menu") << QStringList{more} << true;
+        QTest::newRow("chat canvas menu: rename") << QStringList{more, QStringLiteral("chatCanvasMenuRename")} << true;
+        QTest::newRow("chat canvas menu: delete") << QStringList{more, QStringLiteral("chatCanvasMenuDelete")} << true;
+        QTest::newRow("chat canvas menu: escape") << QStringList{more, QStringLiteral("key:Escape")} << false;
+    }
+    void aChatsCanvas()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, opens);
+        testing::SignedInApp app;
+        QStringList faults;
+        QVERIFY2(answerWithACanvas(app, faults), qPrintable(faults.join(QStringLiteral("\n"))));
+        faults = testing::walk::walk(app, QString(), QStringList{QStringLiteral("canvasOpen")} + steps);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        const QString fault = endFault(app, opens);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(grab(app));
+    }
+
+    // The drive with what others share with Minji and a deep folder path,
+    // `folders` opened in turn (a double click on each row), then `steps`.
+    void theDrive_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("opens");
+        const QString shared = QStringLiteral("desktopSectionShared");
+        const QString menu = QStringLiteral("sharedWithMeRowMenuButton");
+        QTest::newRow("shared with me: menu") << QStringList() << QStringList{shared, menu} << true;
+        for (const char *entry : {"sharedWithMeMenuRename", "sharedWithMeMenuMove", "sharedWithMeMenuTags",
+                                  "sharedWithMeMenuShare", "sharedWithMeMenuRemove"})
+            QTest::newRow(entry) << QStringList() << QStringList{shared, menu, QString::fromLatin1(entry)} << true;
+        QTest::newRow("shared with me: escape from the menu")
+            << QStringList() << QStringList{shared, menu, QStringLiteral("key:Escape")} << false;
+        QTest::newRow("shared with me: who it is shared with")
+            << QStringList() << QStringList{shared, QStringLiteral("hover:sharedWithIcon")} << false;
+        const QStringList deep{QStringLiteral("Team library"), QStringLiteral("Plans"), QStringLiteral("Drafts"),
+                               QStringLiteral("Archive")};
+        QTest::newRow("folder path: hidden folders")
+            << deep << QStringList{QStringLiteral("desktopBreadcrumbOverflow")} << true;
+        QTest::newRow("folder path: escape from the hidden folders")
+            << deep << QStringList{QStringLiteral("desktopBreadcrumbOverflow"), QStringLiteral("key:Escape")} << false;
+        QTest::newRow("folder path: folder menu")
+            << deep << QStringList{QStringLiteral("desktopBreadcrumbFolderMenu")} << true;
+    }
+    void theDrive()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, opens);
+        testing::SignedInApp app;
+        standin::demo_files::addDemoFiles(app.standin());
+        standin::demo_files::addDemoSharedItems(app.standin());
+        addDeepFolders(app);
+        QStringList faults = testing::walk::walk(app, QStringLiteral("drive"), {});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        for (const QString &folder : folders)
+            QVERIFY2(openRow(app, folder), qPrintable(folder));
+        faults = testing::walk::walk(app, QString(), steps);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        const QString fault = endFault(app, opens);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(grab(app));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDesktopWalkRest)
+#include "tst_desktop_walk_rest.moc"
