@@ -83,9 +83,13 @@ QString endFault(testing::SignedInApp &app, bool opens)
         return opens ? QStringLiteral("what opened does not hold the keyboard (") + testing::walk::describe(app.window().activeFocusItem())
                 + QLatin1Char(')')
                      : QString();
-    if (dialog->parent() && dialog->parent()->property("modal").toBool()
+    // A dialog is named on its own node; a menu reads as its entries.
+    QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(app.window().activeFocusItem());
+    const bool inMenu = focused && focused->role() == QAccessible::MenuItem;
+    if (!inMenu && dialog->parent() && dialog->parent()->property("modal").toBool()
         && testing::accessibleNameOf(dialog).trimmed().isEmpty())
-        return testing::walk::describe(dialog) + QStringLiteral(" reads no name");
+        return testing::walk::describe(dialog) + QStringLiteral(" (") + dialog->parent()->objectName()
+            + QStringLiteral(") reads no name");
     const QStringList unreachable = testing::walk::pointerOnly(app.window());
     return unreachable.isEmpty() ? QString() : QStringLiteral("out of Tab's reach: ") + unreachable.join(QStringLiteral(", "));
 }
