@@ -90,7 +90,11 @@ QString endFault(testing::SignedInApp &app, bool opens)
         && testing::accessibleNameOf(dialog).trimmed().isEmpty())
         return testing::walk::describe(dialog) + QStringLiteral(" (") + dialog->parent()->objectName()
             + QStringLiteral(") reads no name");
-    const QStringList unreachable = testing::walk::pointerOnly(app.window());
+    // The window's dialog layer catches presses beside and on its card with
+    // areas that are no control (Escape answers for the one beside).
+    QStringList unreachable = testing::walk::pointerOnly(app.window());
+    unreachable.removeAll(QStringLiteral("QQuickMouseArea \"in dialogBarrier\""));
+    unreachable.removeAll(QStringLiteral("QQuickMouseArea \"in dialogCard\""));
     return unreachable.isEmpty() ? QString() : QStringLiteral("out of Tab's reach: ") + unreachable.join(QStringLiteral(", "));
 }
 
@@ -154,6 +158,9 @@ private Q_SLOTS:
         for (const char *entry : {"sharedWithMeMenuRename", "sharedWithMeMenuMove", "sharedWithMeMenuTags",
                                   "sharedWithMeMenuShare", "sharedWithMeMenuRemove"})
             QTest::newRow(entry) << QStringList() << QStringList{shared, menu, QString::fromLatin1(entry)} << true;
+        QTest::newRow("shared with me: the tags' list")
+            << QStringList()
+            << QStringList{shared, menu, QStringLiteral("sharedWithMeMenuTags"), QStringLiteral("key:Space")} << true;
         QTest::newRow("shared with me: escape from the menu")
             << QStringList() << QStringList{shared, menu, QStringLiteral("key:Escape")} << false;
         QTest::newRow("shared with me: who it is shared with")
