@@ -9,8 +9,15 @@
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "knowledge_walks.h"
+#include "os/fake_file_picker.h"
+#include "os/platform_services.h"
 #include "routes/demo_files.h"
 #include "routes/drive_data.h"
+#include "standin/fault_switches.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace kestrum;
 using kestrum::standin::Json;
@@ -189,6 +196,58 @@ private Q_SLOTS:
             QVERIFY2(openRow(app, folder), qPrintable(folder));
         faults = testing::walk::walk(app, QString(), steps);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        const QString fault = endFault(app, opens);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(grab(app));
+    }
+
+    // Two files picked from the drive's "New" menu, their upload held (or
+    // refused, `fails`) by the storage, then `steps` from the upload panel;
+    // cancelling is held too, so its dialog stays.
+    void anUpload_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("upload: cancel asked") << false << QStringList{QStringLiteral("uploadClose")} << true;
+        QTest::newRow("upload: cancelling")
+            << false << QStringList{QStringLiteral("uploadClose"), QStringLiteral("dialogSecondary")} << true;
+        QTest::newRow("upload: a file's error") << true << QStringList{QStringLiteral("hover:uploadFileError")} << false;
+        QTest::newRow("upload: a failed file removed") << true << QStringList{QStringLiteral("uploadRemoveRow")} << false;
+    }
+    void anUpload()
+    {
+        QFETCH(bool, fails);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        QStringList paths;
+        for (const char *name : {"notes.txt", "plan.txt"}) {
+            QFile file(QDir(dir.path()).filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("some text\n");
+            paths << file.fileName();
+        }
+        testing::SignedInApp::Options options;
+        options.platform = [paths](platform::PlatformServices &services) {
+            services.add(std::make_unique<platform::FakeFilePicker>()).setPickedPaths(paths);
+        };
+        testing::SignedInApp app(options);
+        auto &faults = app.standin().faults();
+        if (fails)
+            faults.failWith("PUT", QStringLiteral("/storage/*key"), 500, {}, standin::FaultSwitches::kAlways);
+        else
+            faults.delay("PUT", QStringLiteral("/storage/*key"), 60000, standin::FaultSwitches::kAlways);
+        faults.delay("POST", QStringLiteral("/v3/documents/pre-signed-upload/abort/batch"), 60000,
+                     standin::FaultSwitches::kAlways);
+        QStringList found = testing::walk::walk(app, QStringLiteral("drive"),
+                                                   {QStringLiteral("desktopHeaderNewButton"), QStringLiteral("desktopNewUploadFiles")});
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
+        QTRY_VERIFY_WITH_TIMEOUT(testing::walk::target(app.window(), fails ? QStringLiteral("uploadFileError")
+                                                                            : QStringLiteral("uploadFileRing")),
+                                 30000);
+        found = testing::walk::walk(app, QString(), steps);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
         const QString fault = endFault(app, opens);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(grab(app));
