@@ -80,6 +80,24 @@ bool openRow(testing::SignedInApp &app, const QString &name)
     return app.doubleClick(row);
 }
 
+// A click on the item called `name` whose `property` reads `value`.
+bool pressWhere(testing::SignedInApp &app, const QString &name, const char *property, const QString &value)
+{
+    QQuickItem *found = nullptr;
+    const auto look = [&] {
+        for (QQuickItem *item : testing::itemsNamed(app.window().contentItem(), name)) {
+            if (testing::walk::shown(item) && item->property(property).toString() == value)
+                return (found = item) != nullptr;
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(look, 10000))
+        return false;
+    (void)testing::waitUntilStill(app.window(), testing::walk::kLooping, 10000);
+    look();
+    return app.click(found);
+}
+
 // What the walk ends on: a menu or dialog the last press opened holds the
 // keyboard (`opens`), is named where it is modal, and has nothing only the
 // pointer presses. Empty, or what is wrong.
@@ -248,6 +266,45 @@ private Q_SLOTS:
                                  30000);
         found = testing::walk::walk(app, QString(), steps);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
+        const QString fault = endFault(app, opens);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(grab(app));
+    }
+
+    // The home: a recommended file's preview; the guide's "Collaborate
+    // with Team" in a workspace with no canvas to share (the latest one
+    // not found), its last step's button, then `steps`.
+    void theHome_data()
+    {
+        QTest::addColumn<bool>("noContent");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("home file preview") << false << QStringList() << true;
+        QTest::newRow("home file preview: escape") << false << QStringList{QStringLiteral("key:Escape")} << false;
+        QTest::newRow("guide's last step") << true << QStringList{QStringLiteral("tutorialNext")} << true;
+        QTest::newRow("no content to share")
+            << true << QStringList{QStringLiteral("tutorialNext"), QStringLiteral("tutorialCta")} << true;
+        QTest::newRow("no content to share: escape")
+            << true << QStringList{QStringLiteral("tutorialNext"), QStringLiteral("tutorialCta"), QStringLiteral("key:Escape")}
+            << false;
+    }
+    void theHome()
+    {
+        QFETCH(bool, noContent);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, opens);
+        testing::SignedInApp app;
+        app.standin().faults().failWith("GET", QStringLiteral("/v1/home/latest-canvas"), 404, {},
+                                        standin::FaultSwitches::kAlways);
+        QStringList faults = testing::walk::walk(app, QString(), {});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        if (noContent)
+            QVERIFY(pressWhere(app, QStringLiteral("taskViewMore"), "accessibleName",
+                               QStringLiteral("View more: Collaborate with Team")));
+        else
+            QVERIFY(pressWhere(app, QStringLiteral("recommendationCardKeys"), "text", QStringLiteral("2025 사업계획서.pdf")));
+        faults = testing::walk::walk(app, QString(), steps);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
         const QString fault = endFault(app, opens);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(grab(app));
