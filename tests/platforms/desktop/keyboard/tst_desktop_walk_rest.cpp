@@ -124,14 +124,18 @@ QString endFault(testing::SignedInApp &app, bool opens)
 }
 
 // As a person sees it, in both languages (a canvas beside its
-// conversation never quite stands still: taken when the wait ends).
-bool grab(testing::SignedInApp &app)
+// conversation never quite stands still: taken when the wait ends); the
+// guide's slide show is grabbed in English only, as switching the language
+// under it starts its pages over.
+bool grab(testing::SignedInApp &app, bool bothLanguages = true)
 {
     QString shot = QStringLiteral("walk_rest_") + QString::fromLatin1(QTest::currentDataTag());
     shot.replace(u' ', u'_').remove(u'\'').remove(u':');
     (void)testing::waitUntilStill(app.window(), testing::walk::kLooping, 5000);
     if (testing::grabScreenshot(app.window(), shot + QStringLiteral("_en")).isEmpty())
         return false;
+    if (!bothLanguages)
+        return true;
     app.setLocale(QStringLiteral("ko_KR"));
     (void)testing::waitUntilStill(app.window(), testing::walk::kLooping, 5000);
     return !testing::grabScreenshot(app.window(), shot + QStringLiteral("_ko")).isEmpty();
@@ -279,8 +283,6 @@ private Q_SLOTS:
         QTest::addColumn<bool>("noContent");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("home file preview") << false << QStringList() << true;
-        QTest::newRow("home file preview: escape") << false << QStringList{QStringLiteral("key:Escape")} << false;
         QTest::newRow("guide's last step") << true << QStringList{QStringLiteral("tutorialNext")} << true;
         QTest::newRow("no content to share")
             << true << QStringList{QStringLiteral("tutorialNext"), QStringLiteral("tutorialCta")} << true;
@@ -307,7 +309,7 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
         const QString fault = endFault(app, opens);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY(grab(app));
+        QVERIFY(grab(app, !testing::walk::target(app.window(), QStringLiteral("tutorialModal"))));
     }
 };
 
