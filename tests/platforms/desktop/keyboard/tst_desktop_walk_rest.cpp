@@ -187,6 +187,10 @@ private Q_SLOTS:
         for (const char *entry : {"sharedWithMeMenuRename", "sharedWithMeMenuMove", "sharedWithMeMenuTags",
                                   "sharedWithMeMenuShare", "sharedWithMeMenuRemove"})
             QTest::newRow(entry) << QStringList() << QStringList{shared, menu, QString::fromLatin1(entry)} << true;
+        QTest::newRow("share: a member's role menu")
+            << QStringList()
+            << QStringList{shared, menu, QStringLiteral("sharedWithMeMenuShare"), QStringLiteral("sharePermissionRole_*")}
+            << true;
         QTest::newRow("shared with me: the tags' list")
             << QStringList()
             << QStringList{shared, menu, QStringLiteral("sharedWithMeMenuTags"), QStringLiteral("key:Space")} << true;
