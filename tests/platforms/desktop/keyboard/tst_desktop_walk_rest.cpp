@@ -62,8 +62,8 @@ void addDeepFolders(testing::SignedInApp &app)
     }
 }
 
-// A double click on the drive's row called `name`.
-bool openRow(testing::SignedInApp &app, const QString &name)
+// A double click (`twice`) or a click on the drive's row called `name`.
+bool openRow(testing::SignedInApp &app, const QString &name, bool twice = true)
 {
     QQuickItem *row = nullptr;
     const auto found = [&] {
@@ -77,7 +77,7 @@ bool openRow(testing::SignedInApp &app, const QString &name)
         return false;
     (void)testing::waitUntilStill(app.window(), testing::walk::kLooping, 10000);
     found();
-    return app.doubleClick(row);
+    return twice ? app.doubleClick(row) : app.click(row);
 }
 
 // A click on the item called `name` whose `property` reads `value`.
@@ -175,7 +175,8 @@ private Q_SLOTS:
     }
 
     // The drive with what others share with Minji and a deep folder path,
-    // `folders` opened in turn (a double click on each row), then `steps`.
+    // `folders` opened in turn (a double click on each row), then `steps`;
+    // an analysis is done at its first status read.
     void theDrive_data()
     {
         QTest::addColumn<QStringList>("folders");
@@ -191,6 +192,9 @@ private Q_SLOTS:
             << QStringList()
             << QStringList{shared, menu, QStringLiteral("sharedWithMeMenuShare"), QStringLiteral("sharePermissionRole_*")}
             << true;
+        QTest::newRow("analyze folder: its report")
+            << QStringList{QStringLiteral("!Team library")}
+            << QStringList{QStringLiteral("desktopSelectionAnalyzeFolder")} << true;
         QTest::newRow("shared with me: the tags' list")
             << QStringList()
             << QStringList{shared, menu, QStringLiteral("sharedWithMeMenuTags"), QStringLiteral("key:Space")} << true;
@@ -218,8 +222,10 @@ private Q_SLOTS:
         addDeepFolders(app);
         QStringList faults = testing::walk::walk(app, QStringLiteral("drive"), {});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        testing::walk::prepareKnowledgeWalks(app);
+        // "!name": the row chosen by a click, not opened.
         for (const QString &folder : folders)
-            QVERIFY2(openRow(app, folder), qPrintable(folder));
+            QVERIFY2(folder.startsWith(u'!') ? openRow(app, folder.mid(1), false) : openRow(app, folder), qPrintable(folder));
         faults = testing::walk::walk(app, QString(), steps);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
         const QString fault = endFault(app, opens);
