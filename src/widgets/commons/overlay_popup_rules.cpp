@@ -129,6 +129,24 @@ void OverlayPopupRules::handOnKeyboard()
             if (up->objectName() == QLatin1String("dialogLayer"))
                 return;
         }
+        // One of them shows while what lies behind took the keyboard back
+        // (a page's list as the press that opened it ended): back into the
+        // topmost, on the control it had.
+        for (QQuickItem *child : m_overlay->childItems()) {
+            QObject *popup = child->isVisible() ? popupOf(child) : nullptr;
+            auto *layer = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
+            if (!layer || layer->objectName() != QLatin1String("dialogLayer"))
+                continue;
+            QQuickItem *dialog = nullptr;
+            for (QQuickItem *each : layer->childItems()) {
+                if (each->objectName() == QLatin1String("dialog") && each->isVisible() && (!dialog || each->z() >= dialog->z()))
+                    dialog = each;
+            }
+            if (dialog) {
+                dialog->forceActiveFocus(Qt::PopupFocusReason);
+                return;
+            }
+        }
         QQuickItem *top = nullptr;
         for (QQuickItem *child : m_overlay->childItems()) {
             QObject *popup = child->isVisible() ? popupOf(child) : nullptr;

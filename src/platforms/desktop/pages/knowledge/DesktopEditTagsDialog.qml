@@ -30,6 +30,8 @@ Popup {
     background: Rectangle {
         radius: 16
         color: Theme.colors.white
+        Accessible.role: Accessible.Dialog
+        Accessible.name: tagsTitle.text
     }
     Component.onCompleted: root.open()
     // Its keys' scope, on its first control, which a screen reader names.
@@ -53,6 +55,7 @@ Popup {
                 width: parent.width
                 spacing: 4
                 AppText {
+                    id: tagsTitle
                     objectName: "desktopEditTagsTitle"
                     text: "Edit tags"
                     textStyle: Theme.text18SemiBold
@@ -74,6 +77,18 @@ Popup {
                 radius: 8
                 border.width: 1
                 border.color: root.dialog.tagDropdownOpen ? Theme.colors.blue500 : Theme.colors.gray300
+                // Opens and closes the list of tags, by the pointer (below the
+                // search field, which takes the presses on it while it shows)
+                // and by the keyboard.
+                Clickable {
+                    id: fieldPress
+                    objectName: "desktopEditTagsFieldPress"
+                    anchors.fill: parent
+                    text: "Search tags"
+                    accessibleRole: Accessible.ComboBox
+                    focusRingRadius: field.radius
+                    onClicked: root.dialog.toggleTagDropdown()
+                }
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 12
@@ -118,9 +133,6 @@ Popup {
                     Behavior on rotation {
                         NumberAnimation { duration: 200 }
                     }
-                }
-                TapHandler {
-                    onTapped: root.dialog.toggleTagDropdown()
                 }
             }
 

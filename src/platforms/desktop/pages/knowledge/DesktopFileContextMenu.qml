@@ -90,6 +90,12 @@ Popup {
                     if (entry.current)
                         entry.forceActiveFocus(Qt.TabFocusReason);
                 }
+                // Tab goes round the enabled entries too, as the arrows do.
+                activeFocusOnTab: entry.modelData.enabled
+                onActiveFocusChanged: {
+                    if (entry.activeFocus)
+                        root.actions.focusMenuEntry(entry.index);
+                }
 
                 Accessible.role: Accessible.MenuItem
                 Accessible.name: entry.modelData.label

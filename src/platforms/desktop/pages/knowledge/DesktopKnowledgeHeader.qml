@@ -215,6 +215,8 @@ Item {
                                 y: overflow.height + 4
                                 width: 220
                                 padding: 4
+                                // It takes the keyboard while open, on its first entry.
+                                focus: true
                                 closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
                                 background: Rectangle {
                                     radius: 8

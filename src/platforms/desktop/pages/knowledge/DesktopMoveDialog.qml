@@ -26,6 +26,8 @@ Popup {
     background: Rectangle {
         radius: 16
         color: Theme.colors.white
+        Accessible.role: Accessible.Dialog
+        Accessible.name: title.text
     }
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.OutQuad }

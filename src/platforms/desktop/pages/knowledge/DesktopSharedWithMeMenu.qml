@@ -38,6 +38,8 @@ Popup {
     bottomPadding: 8
     modal: true
     dim: false
+    // It takes the keyboard while open, on its first entry.
+    focus: true
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     transformOrigin: Item.TopRight
     enter: Transition {

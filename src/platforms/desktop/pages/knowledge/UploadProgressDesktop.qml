@@ -358,6 +358,8 @@ Rectangle {
         background: Rectangle {
             radius: 12
             color: Theme.colors.white
+            Accessible.role: Accessible.Dialog
+            Accessible.name: cancellingText.text
         }
         contentItem: Column {
             spacing: 12
@@ -366,6 +368,7 @@ Rectangle {
                 running: UploadPanelNotifier.cancelling
             }
             AppText {
+                id: cancellingText
                 text: "Cancelling upload..."
                 textStyle: Theme.text14Medium
                 color: Theme.colors.gray800

@@ -281,6 +281,13 @@ void DriveItemActions::moveMenuFocus(int delta)
     }
 }
 
+void DriveItemActions::focusMenuEntry(int index)
+{
+    const DriveItemMenu &menu = state().menu;
+    if (menu.open && index >= 0 && index < menu.entries.size() && index != menu.focused && menu.entries.at(index).enabled)
+        update([index](DriveItemActionsUIModel &next) { next.menu.focused = index; });
+}
+
 void DriveItemActions::chooseFocusedMenuEntry()
 {
     const DriveItemMenu &menu = state().menu;

@@ -105,6 +105,8 @@ public:
     // The keyboard in the open menu: the next (`delta` 1) or previous (-1)
     // enabled entry, and the choice of the entry it is on.
     Q_INVOKABLE void moveMenuFocus(int delta);
+    // The entry Tab reached (an enabled one) becomes the one the arrows go on from.
+    Q_INVOKABLE void focusMenuEntry(int index);
     Q_INVOKABLE void chooseFocusedMenuEntry();
     int menuFocused() const { return state().menu.focused; }
     bool menuOpen() const { return state().menu.open; }

@@ -26,6 +26,8 @@ Popup {
     background: Rectangle {
         radius: 12
         color: Theme.colors.white
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.question
     }
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutQuad }

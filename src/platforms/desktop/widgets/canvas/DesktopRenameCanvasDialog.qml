@@ -49,6 +49,8 @@ Popup {
     background: Rectangle {
         radius: 12
         color: Theme.colors.white
+        Accessible.role: Accessible.Dialog
+        Accessible.name: title.text
     }
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutQuad }

@@ -29,6 +29,8 @@ Popup {
     background: Rectangle {
         radius: 10
         color: Theme.colors.white
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialogState.headerTitle
     }
 
     ShareDialogState {

@@ -37,6 +37,8 @@ Item {
             color: Theme.colors.white
             border.width: 0.4
             border.color: Theme.colors.gray300
+            Accessible.role: Accessible.Dialog
+            Accessible.name: noContentTitle.text
         }
 
         contentItem: Column {
@@ -44,6 +46,7 @@ Item {
             spacing: 0
 
             AppText {
+                id: noContentTitle
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: "No content to share yet"

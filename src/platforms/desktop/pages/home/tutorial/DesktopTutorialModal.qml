@@ -55,6 +55,8 @@ Item {
                 border.width: 1
                 border.color: Theme.colors.gray200
             }
+            Accessible.role: Accessible.Dialog
+            Accessible.name: modalState.title
         }
 
         DesktopTutorialModalState {
@@ -258,10 +260,11 @@ Item {
                                     duration: 200
                                 }
                             }
-                            MouseArea {
+                            // Named by its step's title; Tab reaches it.
+                            Clickable {
                                 anchors.fill: parent
-                                hoverEnabled: true
-                                cursorShape: Qt.PointingHandCursor
+                                text: modalState.stepTitle(dot.index)
+                                focusRingRadius: dot.radius
                                 onClicked: modalState.goToPage(dot.index)
                             }
                         }
@@ -275,12 +278,14 @@ Item {
 
                     DesktopTutorialNavButton {
                         objectName: "tutorialPrevious"
+                        name: qsTrId("a11y_previous_page")
                         iconPath: AppAssets.chevronLeftIcon.path
                         enabledButton: modalState.canGoBack
                         onClicked: modalState.previous()
                     }
                     DesktopTutorialNavButton {
                         objectName: "tutorialNext"
+                        name: qsTrId("a11y_next_page")
                         visible: !modalState.isLastPage
                         iconPath: AppAssets.chevronRightIcon.path
                         onClicked: modalState.next()
@@ -291,9 +296,7 @@ Item {
                         height: 32
                         width: ctaLabel.implicitWidth + 24
                         radius: 6
-                        color: ctaHover.containsMouse ? Theme.colors.gray800 : Theme.colors.gray900
-                        Accessible.role: Accessible.Button
-                        Accessible.name: modalState.ctaText
+                        color: ctaHover.hovered ? Theme.colors.gray800 : Theme.colors.gray900
 
                         Behavior on color {
                             ColorAnimation {
@@ -307,11 +310,12 @@ Item {
                             textStyle: Theme.text14Medium
                             color: Theme.colors.white
                         }
-                        MouseArea {
+                        // The shared pressable: Tab reaches it, Return and Space press it.
+                        Clickable {
                             id: ctaHover
                             anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
+                            text: modalState.ctaText
+                            focusRingRadius: 6
                             onClicked: modalState.ctaPressed()
                         }
                     }

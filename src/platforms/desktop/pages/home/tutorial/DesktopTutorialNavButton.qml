@@ -8,6 +8,8 @@ Rectangle {
     id: root
 
     required property string iconPath
+    // What a screen reader reads for it.
+    required property string name
     property bool enabledButton: true
 
     signal clicked()
@@ -17,8 +19,7 @@ Rectangle {
     radius: 6
     border.width: 1
     border.color: Theme.colors.gray300
-    color: root.enabledButton && hover.containsMouse ? Theme.colors.gray100 : Theme.colors.white
-    Accessible.role: Accessible.Button
+    color: root.enabledButton && hover.hovered ? Theme.colors.gray100 : Theme.colors.white
 
     Behavior on color {
         ColorAnimation {
@@ -34,12 +35,14 @@ Rectangle {
         color: root.enabledButton ? Theme.colors.gray900 : Theme.colors.gray300
     }
 
-    MouseArea {
+    // The shared pressable: Tab reaches it, Return and Space press it;
+    // disabled, it reads so and Tab passes it by.
+    Clickable {
         id: hover
         anchors.fill: parent
-        hoverEnabled: true
+        text: root.name
         enabled: root.enabledButton
-        cursorShape: Qt.PointingHandCursor
+        focusRingRadius: root.radius
         onClicked: root.clicked()
     }
 }

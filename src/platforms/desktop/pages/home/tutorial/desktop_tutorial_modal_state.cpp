@@ -95,6 +95,12 @@ QList<TutorialStepData> DesktopTutorialModalState::steps() const
     return TutorialSteps::of(state().kind);
 }
 
+QString DesktopTutorialModalState::stepTitle(int index) const
+{
+    const QList<TutorialStepData> all = steps();
+    return index >= 0 && index < all.size() ? all.at(index).title : QString();
+}
+
 void DesktopTutorialModalState::next()
 {
     if (currentPage() < stepCount() - 1)

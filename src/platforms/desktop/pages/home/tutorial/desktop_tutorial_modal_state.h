@@ -62,6 +62,8 @@ public:
     // A member's add-tags slide show only closes: tags are made by admins.
     bool ctaRunsAction() const;
 
+    // The title of step `index` (none past the last), which names its dot.
+    Q_INVOKABLE QString stepTitle(int index) const;
     Q_INVOKABLE void next();
     Q_INVOKABLE void previous();
     Q_INVOKABLE void goToPage(int page);
