@@ -220,6 +220,7 @@ Popup {
                         }
                         DesktopShareChoiceMenu {
                             id: accessMenu
+                            accessibleName: qsTrId("label_general_access")
                             y: accessButton.height + 4
                             width: 260
                             choices: [
@@ -270,6 +271,7 @@ Popup {
                         }
                         DesktopShareChoiceMenu {
                             id: workspaceRoleMenu
+                            accessibleName: qsTrId("setting_members_table_header_role")
                             y: roleButton.height + 4
                             x: roleButton.width - workspaceRoleMenu.width
                             choices: [
@@ -429,6 +431,7 @@ Popup {
                             }
                             DesktopShareChoiceMenu {
                                 id: pickedRoleMenu
+                                accessibleName: qsTrId("setting_members_table_header_role")
                                 y: pickedRole.height + 4
                                 x: pickedRole.width - pickedRoleMenu.width
                                 choices: [
