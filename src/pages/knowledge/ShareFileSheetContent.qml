@@ -36,6 +36,7 @@ Item {
         property bool isEditor: false
         property bool withDelete: false
         property string namePrefix
+        property string accessibleName: qsTrId("setting_members_table_header_role")
         signal chosen(string value)
         width: 180 * Theme.wUnit
         onFinished: value => {
@@ -626,6 +627,7 @@ Item {
                         }
                         AnchoredPopover {
                             id: accessMenu
+                            property string accessibleName: qsTrId("label_general_access")
                             width: 240 * Theme.wUnit
                             onFinished: value => {
                                 if (value)

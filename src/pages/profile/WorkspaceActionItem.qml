@@ -106,6 +106,7 @@ Rectangle {
             Popup {
                 id: menu
                 objectName: "workspaceActionPopup_" + root.index
+                property string accessibleName: qsTrId("a11y_more_actions")
                 y: menuButton.height + 4 * Theme.hUnit
                 x: menuButton.width - width
                 width: 200 * Theme.wUnit

@@ -176,6 +176,7 @@ Item {
         id: moreMenu
         objectName: "chatMoreMenu"
         parent: Overlay.overlay
+        property string accessibleName: qsTrId("a11y_more_actions")
         // Under the button, measured as it opens, kept inside the screen.
         onAboutToShow: {
             const at = moreButton.mapToItem(null, 0, 0);

@@ -16,6 +16,8 @@ Popup {
 
     objectName: "homeTutorialModal"
     parent: Overlay.overlay
+    // Read as the tutorial's title.
+    property string accessibleName: root.contentState?.modalTitle ?? ""
     modal: true
     dim: true
     x: 16 * Theme.wUnit

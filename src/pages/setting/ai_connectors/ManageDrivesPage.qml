@@ -24,6 +24,7 @@ Popup {
 
     objectName: "manageDrivesPage"
     parent: Overlay.overlay
+    property string accessibleName: qsTrId("connector_dialog_manage_drives_title")
     x: 0
     y: 0
     width: parent ? parent.width : 0

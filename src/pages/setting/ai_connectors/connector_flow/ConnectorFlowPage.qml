@@ -23,6 +23,8 @@ Popup {
 
     objectName: "connectorFlowPage"
     parent: Overlay.overlay
+    // Read as what it connects.
+    property string accessibleName: root.texts.connectingTitle ?? ""
     x: 0
     y: 0
     width: parent ? parent.width : 0

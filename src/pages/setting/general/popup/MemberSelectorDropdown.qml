@@ -50,6 +50,7 @@ Clickable {
     Popup {
         id: menu
         objectName: "memberSelectorMenu"
+        property string accessibleName: qsTrId("setting_member_selector_header")
         parent: Overlay.overlay
         modal: true
         dim: false

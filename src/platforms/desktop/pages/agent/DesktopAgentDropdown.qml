@@ -11,6 +11,8 @@ Rectangle {
 
     required property string text
     property string hint: ""
+    // What the list chooses, read as its name.
+    property string label
     property var options: []
 
     signal chosen(int index)
@@ -64,6 +66,7 @@ Rectangle {
     Popup {
         id: panel
         objectName: root.objectName + "Panel"
+        property string accessibleName: root.label
         y: root.height + 4
         width: root.width
         height: Math.min(list.contentHeight + 8, 220)

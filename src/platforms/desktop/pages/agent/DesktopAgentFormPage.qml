@@ -263,6 +263,7 @@ Rectangle {
                         Popup {
                             id: avatarPanel
                             objectName: "agentAvatarPanel"
+                            property string accessibleName: qsTrId("a11y_agent_picture")
                             y: 84
                             width: 208
                             padding: 10

@@ -107,6 +107,7 @@ DesktopAgentAdvancedCard {
                 spacing: 8
                 DesktopAgentDropdown {
                     objectName: "agentPiiType" + ruleRow.index
+                    label: "Personal Data (PII) Protection"
                     width: (ruleRow.width - 44) * 5 / 9
                     text: ruleRow.modelData.typeLabel
                     options: ruleRow.modelData.typeOptions
@@ -114,6 +115,7 @@ DesktopAgentAdvancedCard {
                 }
                 DesktopAgentDropdown {
                     objectName: "agentPiiAction" + ruleRow.index
+                    label: qsTrId("agent_guardrail_pii_action_label")
                     width: (ruleRow.width - 44) * 4 / 9
                     text: ruleRow.modelData.actionLabel
                     options: ruleRow.modelData.actionOptions
@@ -132,6 +134,7 @@ DesktopAgentAdvancedCard {
             spacing: 8
             DesktopAgentDropdown {
                 objectName: "agentPiiPlaceholderType"
+                label: "Personal Data (PII) Protection"
                 width: (placeholderRow.width - 44) * 5 / 9
                 text: ""
                 hint: "Select item"

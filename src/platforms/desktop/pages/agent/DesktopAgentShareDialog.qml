@@ -251,6 +251,7 @@ Popup {
                             }
                             Menu {
                                 id: roleMenu
+                                property string accessibleName: qsTrId("label_permissions")
                                 objectName: "agentRoleMenu"
                                 background: Rectangle {
                                     implicitWidth: 140
@@ -348,6 +349,7 @@ Popup {
                         }
                         Menu {
                             id: accessMenu
+                            property string accessibleName: qsTrId("label_general_access")
                             objectName: "agentGeneralAccessMenu"
                             background: Rectangle {
                                 implicitWidth: 220

@@ -223,6 +223,7 @@ Rectangle {
                     }
                     Menu {
                         id: moreMenu
+                        property string accessibleName: qsTrId("a11y_more_actions")
                         y: 36
                         x: moreButton.width - moreMenu.width
                         width: 180

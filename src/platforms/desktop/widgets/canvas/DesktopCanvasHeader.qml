@@ -349,6 +349,7 @@ Rectangle {
     Menu {
         id: downloadMenu
         objectName: "canvasDownloadMenu"
+        property string accessibleName: qsTrId("btn_download")
         // Its button sits near the window's right edge: kept 8 clear of it,
         // like the other menus.
         margins: 8

@@ -11,6 +11,8 @@ import Kestrum
 Popup {
     id: root
     objectName: "connectorFlowDialog"
+    // Read as what it connects.
+    property string accessibleName: content.stepTexts.connectingTitle ?? ""
 
     // The flow opened with `request` ended; `connected`: after a success.
     signal flowFinished(var request, bool connected)
@@ -29,6 +31,8 @@ Popup {
     dim: true
     padding: 0
     closePolicy: Popup.NoAutoClose
+    // The step's first control has the keyboard as it opens.
+    onOpened: FocusTools.focusInto(content, Qt.TabFocusReason)
     width: 410
     height: Math.min(620, parent ? parent.height - 40 : 620)
     Overlay.modal: Rectangle {

@@ -10,6 +10,8 @@ Popup {
 
     // [{ value, label, checked, danger, name }]
     property var choices: []
+    // What a screen reader calls the menu: what it chooses.
+    property string accessibleName
 
     signal chosen(string value)
 

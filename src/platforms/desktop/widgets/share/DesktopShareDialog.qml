@@ -222,6 +222,7 @@ Popup {
                         }
                         DesktopShareChoiceMenu {
                             id: accessMenu
+                            accessibleName: qsTrId("label_general_access")
                             y: accessButton.height + 4
                             width: 260
                             choices: [
@@ -272,6 +273,7 @@ Popup {
                         }
                         DesktopShareChoiceMenu {
                             id: workspaceRoleMenu
+                            accessibleName: qsTrId("setting_members_table_header_role")
                             y: roleButton.height + 4
                             x: roleButton.width - workspaceRoleMenu.width
                             choices: [
@@ -431,6 +433,7 @@ Popup {
                             }
                             DesktopShareChoiceMenu {
                                 id: pickedRoleMenu
+                                accessibleName: qsTrId("setting_members_table_header_role")
                                 y: pickedRole.height + 4
                                 x: pickedRole.width - pickedRoleMenu.width
                                 choices: [

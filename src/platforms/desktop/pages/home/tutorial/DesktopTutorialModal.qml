@@ -20,6 +20,7 @@ Item {
 
     Popup {
         id: popup
+        property string accessibleName: modalState.title
         parent: Overlay.overlay
         anchors.centerIn: parent
         width: 620

@@ -12,6 +12,7 @@ import Kestrum
 Popup {
     id: root
     objectName: "manageDrivesDialog"
+    property string accessibleName: "Select Drives to Connect"
 
     required property bool isLoggedIn
     // The dialog ended; `saved`: a drive set was sent.

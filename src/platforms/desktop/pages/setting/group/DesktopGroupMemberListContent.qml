@@ -415,6 +415,7 @@ Item {
     Popup {
         id: rowMenu
         objectName: "groupMemberMenu"
+        property string accessibleName: qsTrId("a11y_more_actions")
         property string memberId
         parent: Overlay.overlay
         width: 140

@@ -12,6 +12,7 @@ Popup {
     required property DeleteAccountProvider flow
 
     objectName: "changeOwnerDialog"
+    property string accessibleName: "Change Owner"
     parent: Overlay.overlay
     visible: root.flow.changeOwnerOpen
     modal: true

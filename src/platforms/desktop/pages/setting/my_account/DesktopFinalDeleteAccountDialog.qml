@@ -12,6 +12,7 @@ Popup {
     required property DeleteAccountProvider flow
 
     objectName: "finalDeleteAccountDialog"
+    property string accessibleName: "Delete your entire account permanently?"
     parent: Overlay.overlay
     visible: root.flow.finalOpen
     modal: true

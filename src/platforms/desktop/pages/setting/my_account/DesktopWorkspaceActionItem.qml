@@ -105,6 +105,7 @@ Rectangle {
             Popup {
                 id: menu
                 objectName: "workspaceActionPopup_" + root.index
+                property string accessibleName: qsTrId("a11y_more_actions")
                 y: menuButton.height + 4
                 x: menuButton.width - width
                 width: 160

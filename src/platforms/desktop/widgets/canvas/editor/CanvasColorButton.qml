@@ -44,6 +44,7 @@ Clickable {
 
     Popup {
         id: colourPalette
+        property string accessibleName: root.controller.colorTooltip
         y: 36
         width: 240
         padding: 0
@@ -52,6 +53,9 @@ Clickable {
         property int tab: 0
         readonly property bool backgroundTab: colourPalette.tab === 1
         onAboutToShow: colourPalette.tab = 0
+        // Its tab has the keyboard as it opens, where the palette itself
+        // held it, read as its name alone.
+        onOpened: FocusTools.focusInto(colourPalette.contentItem, Qt.TabFocusReason)
         background: Rectangle {
             radius: 10
             color: Theme.colors.white

@@ -12,6 +12,7 @@ Dialog {
 
     objectName: "canvasLinkDialog"
     title: "Add link"
+    property string accessibleName: root.title
     modal: true
     width: 420
     anchors.centerIn: Overlay.overlay

@@ -51,15 +51,17 @@ Item {
     Popup {
         id: menu
         objectName: root.objectName + "Popup"
+        // Read as its button's tip: what it is for.
+        property string accessibleName: root.tooltip
         y: root.height + 4
         width: 200
         padding: 4
-        // Opened from the keyboard, its first item takes the keyboard; Escape
-        // closes it and the button has the keyboard again.
+        // Its first item takes the keyboard as it opens; opened from the
+        // keyboard, Escape closes it and the button has the keyboard again.
         focus: true
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         onOpened: {
-            if (menu.hadKeyboard && entries.count > 0)
+            if (entries.count > 0)
                 entries.itemAt(0).forceActiveFocus(Qt.TabFocusReason);
         }
         onClosed: {

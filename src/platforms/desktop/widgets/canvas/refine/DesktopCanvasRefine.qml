@@ -53,6 +53,7 @@ Item {
     onMenuShownChanged: root.menuShown ? menuPopup.open() : menuPopup.close()
     Popup {
         id: menuPopup
+        property string accessibleName: qsTrId("canvas_refine_default_title")
         x: refineState.menuX
         y: refineState.menuY
         padding: 0
@@ -217,6 +218,7 @@ Item {
     onDialogShownChanged: root.dialogShown ? dialogPopup.open() : dialogPopup.close()
     Popup {
         id: dialogPopup
+        property string accessibleName: refineState.title
         parent: T.Overlay.overlay
         x: 0
         y: 0
