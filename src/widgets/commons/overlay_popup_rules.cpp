@@ -98,6 +98,15 @@ void OverlayPopupRules::takeKeyboard(QObject *popup)
 
 namespace {
 
+// A pressable read as a menu's entry: what our own menus are made of.
+bool isMenuEntry(QQuickItem *item)
+{
+    if (!qobject_cast<ClickableItem *>(item) || !item->isVisible() || !item->isEnabled())
+        return false;
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+    return node && node->role() == QAccessible::MenuItem;
+}
+
 // The first entry of a Qt Quick Controls menu that can be chosen, its index
 // beside it; none (-1) for another popup or a menu with none.
 std::pair<QQuickItem *, int> firstMenuEntry(QObject *popup)
@@ -177,6 +186,20 @@ void OverlayPopupRules::handOnKeyboard()
         entry->forceActiveFocus(Qt::TabFocusReason);
         return;
     }
+    // Our own menus (a popup that dims nothing, its entries pressables
+    // read as menu items) open on their first entry too, named or not.
+    if (!popup->property("dim").toBool()) {
+        QQuickItem *next = item;
+        for (int step = 0; step < 500; ++step) {
+            next = next->nextItemInFocusChain(true);
+            if (!next || next == item)
+                break;
+            if (item->isAncestorOf(next) && isMenuEntry(next)) {
+                next->forceActiveFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+    }
     const QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
     if (node && !node->text(QAccessible::Name).trimmed().isEmpty())
         return;
@@ -195,18 +218,6 @@ void OverlayPopupRules::hideTooltips()
             QMetaObject::invokeMethod(popup, "close");
     }
 }
-
-namespace {
-
-bool isMenuEntry(QQuickItem *item)
-{
-    if (!qobject_cast<ClickableItem *>(item) || !item->isVisible() || !item->isEnabled())
-        return false;
-    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
-    return node && node->role() == QAccessible::MenuItem;
-}
-
-} // namespace
 
 bool OverlayPopupRules::stepInMenu(bool forward)
 {

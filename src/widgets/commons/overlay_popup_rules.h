@@ -30,7 +30,8 @@ namespace kestrum {
 // - a popup that holds the keyboard on its own item, which only holds its
 //   controls, and has no name there (a dialog names it from its panel),
 //   hands it to its first entry (a menu's, as it opens) or its first stop,
-//   which a screen reader names;
+//   which a screen reader names; our own menus (entries read as menu
+//   items) open on their first entry, as Qt's do;
 // - in a menu whose entries are pressables read as menu items, Down and Up
 //   move the keyboard to the next and the previous entry, round the menu.
 class OverlayPopupRules : public QObject {

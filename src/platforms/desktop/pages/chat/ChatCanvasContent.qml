@@ -147,6 +147,7 @@ Rectangle {
         onAboutToShow: root.focusBeforeMenu = root.Window.activeFocusItem
         onClosed: root.giveFocusBack()
         objectName: "chatCanvasMenu"
+        property string accessibleName: qsTrId("a11y_more_actions")
         background: Rectangle {
             implicitWidth: 160
             radius: 8

@@ -212,6 +212,7 @@ Item {
                             Popup {
                                 id: hiddenMenu
                                 objectName: "desktopBreadcrumbHiddenMenu"
+                                property string accessibleName: "Show hidden folders"
                                 y: overflow.height + 4
                                 width: 220
                                 padding: 4

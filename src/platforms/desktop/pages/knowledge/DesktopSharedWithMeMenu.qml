@@ -10,6 +10,7 @@ import Kestrum
 Popup {
     id: root
     objectName: "sharedWithMeMenu"
+    property string accessibleName: qsTrId("a11y_more_actions")
 
     property string itemId
     property var abilities: ({})

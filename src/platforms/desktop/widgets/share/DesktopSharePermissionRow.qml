@@ -126,6 +126,7 @@ Column {
             }
             DesktopShareChoiceMenu {
                 id: roleMenu
+                accessibleName: qsTrId("setting_members_table_header_role")
                 y: roleButton.height + 4
                 x: roleButton.width - roleMenu.width
                 choices: [
