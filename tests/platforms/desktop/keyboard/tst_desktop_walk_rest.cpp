@@ -10,6 +10,7 @@
 #include "harness/test_registry.h"
 #include "knowledge_walks.h"
 #include "os/fake_file_picker.h"
+#include "os/fake_image_picker.h"
 #include "os/platform_services.h"
 #include "routes/demo_files.h"
 #include "routes/drive_data.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 using namespace kestrum;
@@ -281,6 +283,45 @@ private Q_SLOTS:
         found = testing::walk::walk(app, QString(), steps);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
         const QString fault = endFault(app, opens);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(grab(app));
+    }
+
+    // A picture sent from the app's chooser (the workspace's logo on the
+    // General page, the person's own on My account), then its removal,
+    // which asks first (a question only its buttons close).
+    void aPicturesRemoval_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("send");
+        QTest::addColumn<QString>("remove");
+        QTest::newRow("workspace logo: delete asked") << 0 << QStringLiteral("generalImageButton")
+                                                      << QStringLiteral("generalRemoveLogoButton");
+        QTest::newRow("account picture: delete asked") << 7 << QStringLiteral("myAccountImageButton")
+                                                       << QStringLiteral("myAccountRemoveImage");
+    }
+    void aPicturesRemoval()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, send);
+        QFETCH(QString, remove);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("Beach.png"));
+        QImage picture(64, 64, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(path));
+        testing::SignedInApp::Options options;
+        options.platform = [path](platform::PlatformServices &services) {
+            services.add(std::make_unique<platform::FakeImagePicker>()).setPickedPaths({path});
+        };
+        testing::SignedInApp app(options);
+        QStringList faults = testing::walk::walk(app, QStringLiteral("settings"),
+                                                 {QStringLiteral("settingMenuItem_%1").arg(page), send});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        QVERIFY(app.clock().advanceUntil([&] { return testing::walk::target(app.window(), remove) != nullptr; }, 100, 20000));
+        faults = testing::walk::walk(app, QString(), {remove});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        const QString fault = endFault(app, true);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(grab(app));
     }
