@@ -287,6 +287,60 @@ private Q_SLOTS:
         QVERIFY(grab(app));
     }
 
+    // A file holding a drive file's own words picked from the drive's
+    // "New" menu: its check finds the copy once the upload is done, and
+    // its Review, reached by Tab and pressed by Return, opens the batch's
+    // report; then `steps`.
+    void anUploadsCheck_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("upload check: review") << QStringList() << true;
+        QTest::newRow("upload check: review, escape") << QStringList{QStringLiteral("key:Escape")} << false;
+    }
+    void anUploadsCheck()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        QFile file(QDir(dir.path()).filePath(QStringLiteral("Plan copy.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QString path = file.fileName();
+        testing::SignedInApp::Options options;
+        options.platform = [path](platform::PlatformServices &services) {
+            services.add(std::make_unique<platform::FakeFilePicker>()).setPickedPaths({path});
+        };
+        testing::SignedInApp app(options);
+        // The check's analysis done at its first status read.
+        app.standin().data()[QStringLiteral("analyze")]["pollsUntilDone"] = 1;
+        const auto &contents = app.standin().data()[QStringLiteral("analyze")]["contents"];
+        QVERIFY(contents.contains("doc-kn-plan-01"));
+        file.write(QByteArray::fromStdString(contents["doc-kn-plan-01"].get<std::string>()));
+        file.close();
+        QStringList faults = testing::walk::walk(app, QStringLiteral("drive"),
+                                                 {QStringLiteral("desktopHeaderNewButton"), QStringLiteral("desktopNewUploadFiles")});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        QVERIFY(app.clock().advanceUntil(
+            [&] { return testing::walk::target(app.window(), QStringLiteral("uploadCheckReview")) != nullptr; }, 100, 30000));
+        (void)testing::waitUntilStill(app.window(), testing::walk::kLooping, 10000);
+        QQuickItem *review = testing::walk::keyboardPartOf(app.window().contentItem(), QStringLiteral("uploadCheckReview"));
+        QVERIFY2(review && testing::tabTo(app.window(), review, 80), "the check's Review is out of Tab's reach");
+        QTest::keyClick(&app.window(), Qt::Key_Return);
+        const auto reportShows = [&] {
+            return testing::walk::target(app.window(), QStringLiteral("reportContinueBuildingButton")) != nullptr;
+        };
+        QVERIFY(app.clock().advanceUntil(reportShows, 100, 20000));
+        (void)testing::waitUntilStill(app.window(), testing::walk::kLooping, 10000);
+        QString fault = testing::walk::focusFault(app.window());
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after Review: ") + fault));
+        faults = testing::walk::walk(app, QString(), steps);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        QCOMPARE(reportShows(), opens);
+        fault = endFault(app, opens);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(grab(app));
+    }
+
     // A picture sent from the app's chooser (the workspace's logo on the
     // General page, the person's own on My account), then its removal,
     // which asks first (a question only its buttons close).
