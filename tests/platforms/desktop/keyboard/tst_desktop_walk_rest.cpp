@@ -296,7 +296,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<bool>("opens");
         QTest::newRow("upload check: review") << QStringList() << true;
-        QTest::newRow("upload check: review, escape") << QStringList{QStringLiteral("key:Escape")} << false;
+        QTest::newRow("upload check: escape from the report") << QStringList{QStringLiteral("key:Escape")} << false;
     }
     void anUploadsCheck()
     {
