@@ -388,6 +388,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("noContent");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<bool>("opens");
+        QTest::newRow("recommended file: preview") << false << QStringList{QStringLiteral("openItemButton")} << true;
+        QTest::newRow("recommended file: escape from the preview")
+            << false << QStringList{QStringLiteral("openItemButton"), QStringLiteral("key:Escape")} << false;
         QTest::newRow("guide's last step") << true << QStringList{QStringLiteral("tutorialNext")} << true;
         QTest::newRow("no content to share")
             << true << QStringList{QStringLiteral("tutorialNext"), QStringLiteral("tutorialCta")} << true;
@@ -408,8 +411,14 @@ private Q_SLOTS:
         if (noContent)
             QVERIFY(pressWhere(app, QStringLiteral("taskViewMore"), "accessibleName",
                                QStringLiteral("View more: Collaborate with Team")));
-        else
+        else {
+            // The recommendations show once their least loading time has
+            // gone on the app's clock, which the test holds.
+            QVERIFY(app.clock().advanceUntil(
+                [&] { return testing::walk::target(app.window(), QStringLiteral("recommendationCardKeys")) != nullptr; }, 100,
+                20000));
             QVERIFY(pressWhere(app, QStringLiteral("recommendationCardKeys"), "text", QStringLiteral("2025 사업계획서.pdf")));
+        }
         faults = testing::walk::walk(app, QString(), steps);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
         const QString fault = endFault(app, opens);
