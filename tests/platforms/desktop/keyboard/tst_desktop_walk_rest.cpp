@@ -388,9 +388,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("noContent");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("recommended file: preview") << false << QStringList{QStringLiteral("openItemButton")} << true;
-        QTest::newRow("recommended file: escape from the preview")
-            << false << QStringList{QStringLiteral("openItemButton"), QStringLiteral("key:Escape")} << false;
+        QTest::newRow("recommended file: preview") << false << QStringList() << true;
+        QTest::newRow("recommended file: escape from the preview") << false << QStringList{QStringLiteral("key:Escape")}
+                                                                   << false;
         QTest::newRow("guide's last step") << true << QStringList{QStringLiteral("tutorialNext")} << true;
         QTest::newRow("no content to share")
             << true << QStringList{QStringLiteral("tutorialNext"), QStringLiteral("tutorialCta")} << true;
@@ -418,6 +418,22 @@ private Q_SLOTS:
                 [&] { return testing::walk::target(app.window(), QStringLiteral("recommendationCardKeys")) != nullptr; }, 100,
                 20000));
             QVERIFY(pressWhere(app, QStringLiteral("recommendationCardKeys"), "text", QStringLiteral("2025 사업계획서.pdf")));
+            // Its open button, shown while the pointer is on the card; the
+            // preview opens on the reloaded recommendations.
+            faults = testing::walk::walk(app, QString(), {QStringLiteral("openItemButton")});
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+            QVERIFY(app.clock().advanceUntil(
+                [&] {
+                    for (QQuickItem *loader : testing::itemsNamed(app.window().contentItem(), QStringLiteral("homeFilePreviewLoader"))) {
+                        if (QObject *preview = loader->property("item").value<QObject *>(); preview && preview->property("opened").toBool())
+                            return true;
+                    }
+                    return false;
+                },
+                100, 20000));
+            (void)testing::waitUntilStill(app.window(), testing::walk::kLooping, 10000);
+            const QString fault = testing::walk::focusFault(app.window());
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after the preview opened: ") + fault));
         }
         faults = testing::walk::walk(app, QString(), steps);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
