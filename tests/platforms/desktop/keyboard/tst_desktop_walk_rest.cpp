@@ -10,6 +10,7 @@
 #include "harness/test_registry.h"
 #include "knowledge_walks.h"
 #include "os/fake_file_picker.h"
+#include "os/fake_image_picker.h"
 #include "os/platform_services.h"
 #include "routes/demo_files.h"
 #include "routes/drive_data.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 using namespace kestrum;
@@ -285,6 +287,99 @@ private Q_SLOTS:
         QVERIFY(grab(app));
     }
 
+    // A file holding a drive file's own words picked from the drive's
+    // "New" menu: its check finds the copy once the upload is done, and
+    // its Review, reached by Tab and pressed by Return, opens the batch's
+    // report; then `steps`.
+    void anUploadsCheck_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("upload check: review") << QStringList() << true;
+        QTest::newRow("upload check: escape from the report") << QStringList{QStringLiteral("key:Escape")} << false;
+    }
+    void anUploadsCheck()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        QFile file(QDir(dir.path()).filePath(QStringLiteral("Plan copy.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QString path = file.fileName();
+        testing::SignedInApp::Options options;
+        options.platform = [path](platform::PlatformServices &services) {
+            services.add(std::make_unique<platform::FakeFilePicker>()).setPickedPaths({path});
+        };
+        testing::SignedInApp app(options);
+        // The check's analysis done at its first status read.
+        app.standin().data()[QStringLiteral("analyze")]["pollsUntilDone"] = 1;
+        const auto &contents = app.standin().data()[QStringLiteral("analyze")]["contents"];
+        QVERIFY(contents.contains("doc-kn-plan-01"));
+        file.write(QByteArray::fromStdString(contents["doc-kn-plan-01"].get<std::string>()));
+        file.close();
+        QStringList faults = testing::walk::walk(app, QStringLiteral("drive"),
+                                                 {QStringLiteral("desktopHeaderNewButton"), QStringLiteral("desktopNewUploadFiles")});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        QVERIFY(app.clock().advanceUntil(
+            [&] { return testing::walk::target(app.window(), QStringLiteral("uploadCheckReview")) != nullptr; }, 100, 30000));
+        (void)testing::waitUntilStill(app.window(), testing::walk::kLooping, 10000);
+        QQuickItem *review = testing::walk::keyboardPartOf(app.window().contentItem(), QStringLiteral("uploadCheckReview"));
+        QVERIFY2(review && testing::tabTo(app.window(), review, 80), "the check's Review is out of Tab's reach");
+        QTest::keyClick(&app.window(), Qt::Key_Return);
+        const auto reportShows = [&] {
+            return testing::walk::target(app.window(), QStringLiteral("reportContinueBuildingButton")) != nullptr;
+        };
+        QVERIFY(app.clock().advanceUntil(reportShows, 100, 20000));
+        (void)testing::waitUntilStill(app.window(), testing::walk::kLooping, 10000);
+        QString fault = testing::walk::focusFault(app.window());
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after Review: ") + fault));
+        faults = testing::walk::walk(app, QString(), steps);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        QCOMPARE(reportShows(), opens);
+        fault = endFault(app, opens);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(grab(app));
+    }
+
+    // A picture sent from the app's chooser (the workspace's logo on the
+    // General page, the person's own on My account), then its removal,
+    // which asks first (a question only its buttons close).
+    void aPicturesRemoval_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("send");
+        QTest::addColumn<QString>("remove");
+        QTest::newRow("workspace logo: delete asked") << 0 << QStringLiteral("generalImageButton")
+                                                      << QStringLiteral("generalRemoveLogoButton");
+        QTest::newRow("account picture: delete asked") << 7 << QStringLiteral("myAccountImageButton")
+                                                       << QStringLiteral("myAccountRemoveImage");
+    }
+    void aPicturesRemoval()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, send);
+        QFETCH(QString, remove);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("Beach.png"));
+        QImage picture(64, 64, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(picture.save(path));
+        testing::SignedInApp::Options options;
+        options.platform = [path](platform::PlatformServices &services) {
+            services.add(std::make_unique<platform::FakeImagePicker>()).setPickedPaths({path});
+        };
+        testing::SignedInApp app(options);
+        QStringList faults = testing::walk::walk(app, QStringLiteral("settings"),
+                                                 {QStringLiteral("settingMenuItem_%1").arg(page), send});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        QVERIFY(app.clock().advanceUntil([&] { return testing::walk::target(app.window(), remove) != nullptr; }, 100, 20000));
+        faults = testing::walk::walk(app, QString(), {remove});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        const QString fault = endFault(app, true);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(grab(app));
+    }
+
     // The home: a recommended file's preview; the guide's "Collaborate
     // with Team" in a workspace with no canvas to share (the latest one
     // not found), its last step's button, then `steps`.
@@ -293,6 +388,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("noContent");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<bool>("opens");
+        QTest::newRow("recommended file: preview") << false << QStringList() << true;
+        QTest::newRow("recommended file: escape from the preview") << false << QStringList{QStringLiteral("key:Escape")}
+                                                                   << false;
         QTest::newRow("guide's last step") << true << QStringList{QStringLiteral("tutorialNext")} << true;
         QTest::newRow("no content to share")
             << true << QStringList{QStringLiteral("tutorialNext"), QStringLiteral("tutorialCta")} << true;
@@ -313,8 +411,30 @@ private Q_SLOTS:
         if (noContent)
             QVERIFY(pressWhere(app, QStringLiteral("taskViewMore"), "accessibleName",
                                QStringLiteral("View more: Collaborate with Team")));
-        else
+        else {
+            // The recommendations show once their least loading time has
+            // gone on the app's clock, which the test holds.
+            QVERIFY(app.clock().advanceUntil(
+                [&] { return testing::walk::target(app.window(), QStringLiteral("recommendationCardKeys")) != nullptr; }, 100,
+                20000));
             QVERIFY(pressWhere(app, QStringLiteral("recommendationCardKeys"), "text", QStringLiteral("2025 사업계획서.pdf")));
+            // Its open button, shown while the pointer is on the card; the
+            // preview opens on the reloaded recommendations.
+            faults = testing::walk::walk(app, QString(), {QStringLiteral("openItemButton")});
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+            QVERIFY(app.clock().advanceUntil(
+                [&] {
+                    for (QQuickItem *loader : testing::itemsNamed(app.window().contentItem(), QStringLiteral("homeFilePreviewLoader"))) {
+                        if (QObject *preview = loader->property("item").value<QObject *>(); preview && preview->property("opened").toBool())
+                            return true;
+                    }
+                    return false;
+                },
+                100, 20000));
+            (void)testing::waitUntilStill(app.window(), testing::walk::kLooping, 10000);
+            const QString fault = testing::walk::focusFault(app.window());
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("after the preview opened: ") + fault));
+        }
         faults = testing::walk::walk(app, QString(), steps);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
         const QString fault = endFault(app, opens);

@@ -8,6 +8,7 @@ import Kestrum
 Popup {
     id: root
     objectName: "homeFilePreview"
+    property string accessibleName: root.item?.title ?? ""
 
     property var item
     property string url
@@ -23,12 +24,16 @@ Popup {
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    // The keyboard comes to the preview: Tab reaches its buttons, Escape closes it.
+    focus: true
     width: 420
     padding: 24
     background: Rectangle {
         radius: 12
         color: Theme.colors.white
         border.color: Theme.colors.gray200
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.accessibleName
     }
 
     contentItem: Column {

@@ -98,29 +98,29 @@ Rectangle {
             }
         }
 
-        Rectangle {
+        Clickable {
             id: review
             objectName: "uploadCheckReview"
             visible: UploadCheckPanelState.found
             anchors.verticalCenter: parent.verticalCenter
             width: reviewLabel.implicitWidth + 16
             height: 32
-            radius: 6
-            color: reviewHover.hovered ? Theme.colors.blue50 : Theme.colors.transparent
+            text: UploadCheckPanelState.reviewText
+            focusRingRadius: 6
+            cursorShape: Qt.PointingHandCursor
+            onClicked: UploadCheckPanelState.review()
 
+            Rectangle {
+                anchors.fill: parent
+                radius: 6
+                color: review.hovered ? Theme.colors.blue50 : Theme.colors.transparent
+            }
             AppText {
                 id: reviewLabel
                 anchors.centerIn: parent
                 text: UploadCheckPanelState.reviewText
                 textStyle: Theme.text14Medium
                 color: Theme.colors.blue600
-            }
-            HoverHandler {
-                id: reviewHover
-                cursorShape: Qt.PointingHandCursor
-            }
-            TapHandler {
-                onTapped: UploadCheckPanelState.review()
             }
         }
 
