@@ -13,6 +13,7 @@
 #include "upload/upload_service.h"
 #include "upload/upload_service_factory.h"
 
+#include <QPointer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSet>
@@ -327,12 +328,19 @@ QCoro::Task<bool> KnowledgeProvider::cancelAndDeletePendingUploads()
     if (m_uploadService) {
         // Over once the service has answered every abort, so that nothing is
         // called cancelled while it may still be registered.
+        // The drive's state may go while the aborts are under way (the app
+        // quitting): nothing is left to clear then.
+        const QPointer<KnowledgeProvider> alive(this);
         try {
             co_await m_uploadService->cancelAll(std::move(docIds));
         } catch (const std::exception &error) {
+            if (!alive)
+                co_return false;
             qCWarning(lcState) << "Error cancelling uploads:" << error.what();
             aborted = false;
         }
+        if (!alive)
+            co_return false;
     }
     update([](FileListScreenUIModel &next) {
         const qsizetype before = next.uploadItems.size();

@@ -1,4 +1,6 @@
 pragma ComponentBehavior: Bound
+// The pop-up's content is referred to by id, so it is made at once rather than deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Kestrum
