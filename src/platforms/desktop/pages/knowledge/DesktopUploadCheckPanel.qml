@@ -131,7 +131,7 @@ Rectangle {
     }
 
     // While the check runs the button keeps its place, unseen and untouchable.
-    Clickable {
+    Rectangle {
         id: dismiss
         objectName: "uploadCheckDismiss"
         anchors.right: parent.right
@@ -139,18 +139,11 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 24
         height: 24
+        radius: 6
         opacity: UploadCheckPanelState.checking ? 0 : 1
         enabled: !UploadCheckPanelState.checking
-        text: UploadCheckPanelState.dismissTip
-        focusRingRadius: 6
-        cursorShape: Qt.PointingHandCursor
-        onClicked: UploadCheckPanelState.dismiss()
+        color: dismissHover.hovered ? Theme.colors.gray100 : Theme.colors.transparent
 
-        Rectangle {
-            anchors.fill: parent
-            radius: 6
-            color: dismiss.hovered ? Theme.colors.gray100 : Theme.colors.transparent
-        }
         AssetBuilder {
             anchors.centerIn: parent
             width: 16
@@ -158,7 +151,14 @@ Rectangle {
             path: AppAssets.closeIcon.path
             color: Theme.colors.gray500
         }
-        ToolTip.visible: dismiss.hovered
+        HoverHandler {
+            id: dismissHover
+            cursorShape: Qt.PointingHandCursor
+        }
+        TapHandler {
+            onTapped: UploadCheckPanelState.dismiss()
+        }
+        ToolTip.visible: dismissHover.hovered
         ToolTip.text: UploadCheckPanelState.dismissTip
     }
 }
