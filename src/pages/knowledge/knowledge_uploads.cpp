@@ -13,7 +13,6 @@
 #include "upload/upload_service.h"
 #include "upload/upload_service_factory.h"
 
-#include <QPointer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSet>
@@ -57,6 +56,18 @@ struct UploadRunOutcome {
 };
 
 namespace {
+
+// Whether the service answered every abort; a failure is logged.
+QCoro::Task<bool> abortEvery(upload::UploadService &service, QStringList docIds)
+{
+    try {
+        co_await service.cancelAll(std::move(docIds));
+    } catch (const std::exception &error) {
+        qCWarning(lcState) << "Error cancelling uploads:" << error.what();
+        co_return false;
+    }
+    co_return true;
+}
 
 QCoro::Task<UploadRunOutcome> settle(QCoro::Task<QList<upload::UploadFileResult>> running)
 {
@@ -328,19 +339,13 @@ QCoro::Task<bool> KnowledgeProvider::cancelAndDeletePendingUploads()
     if (m_uploadService) {
         // Over once the service has answered every abort, so that nothing is
         // called cancelled while it may still be registered.
-        // The drive's state may go while the aborts are under way (the app
-        // quitting): nothing is left to clear then.
-        const QPointer<KnowledgeProvider> alive(this);
-        try {
-            co_await m_uploadService->cancelAll(std::move(docIds));
-        } catch (const std::exception &error) {
-            if (!alive)
-                co_return false;
-            qCWarning(lcState) << "Error cancelling uploads:" << error.what();
-            aborted = false;
-        }
-        if (!alive)
+        // Awaited through the state's guard: should the drive's state go
+        // while the aborts are under way (the app quitting), nothing is left
+        // to clear.
+        const auto answered = co_await guarded(core::acrossResets, abortEvery(*m_uploadService, std::move(docIds)));
+        if (!answered)
             co_return false;
+        aborted = *answered;
     }
     update([](FileListScreenUIModel &next) {
         const qsizetype before = next.uploadItems.size();
