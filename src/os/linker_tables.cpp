@@ -65,7 +65,7 @@ struct File {
 // The whole pages of the loader's tables of the object loaded from `path`
 // at `bias`, where they lie in memory; none when the file cannot be read as
 // the object the loader mapped, or when its code has relocations (the
-// loader writes into its read-only parts then).
+// loader writes into its read-only segments then).
 QList<Range> tablesOf(const char *path, quintptr bias, const Phdr *loaded, int loadedCount)
 {
     const auto page = quintptr(sysconf(_SC_PAGESIZE));

@@ -16,7 +16,7 @@ namespace kestrum::platform {
 // releaseLinkerTables() gives the pages of those tables back to the files
 // they map, in every library the program has loaded; they come back from
 // the file (most often from the page cache) when they are read again. Only
-// tables in read-only parts of a library that the loader never writes are
+// tables in read-only segments of a library that the loader never writes are
 // given back, never a page that also holds something else; a library with
 // relocations in its code is passed over. The kilobytes of the tables it
 // went through (resident or not); 0 where there is nothing to give back
