@@ -305,6 +305,28 @@ private Q_SLOTS:
         QCOMPARE(stringOf(conversations["data"][0]["title"]), QStringLiteral("My own title"));
     }
 
+    // A prompt that asks to update the canvas gets the update, not a new
+    // draft, though its words hold the draft's trigger too.
+    void anUpdateIsNotTakenForADraft_data()
+    {
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<bool>("update");
+        QTest::newRow("draft") << QStringLiteral("Write a canvas draft") << false;
+        QTest::newRow("update") << QStringLiteral("Please update the canvas") << true;
+        QTest::newRow("update, Korean") << QStringLiteral("캔버스 수정해 줘") << true;
+    }
+    void anUpdateIsNotTakenForADraft()
+    {
+        QFETCH(QString, prompt);
+        QFETCH(bool, update);
+        StandinFixture standin;
+        DemoClient client(standin);
+        const HttpResult answer = client.call("POST", QStringLiteral("/v1/agent/agent-hr/chat"), Json{{"message", prompt.toStdString()}});
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.body.contains("\"update\":true"), update);
+        QVERIFY(answer.body.contains("\"id\":\"cv-demo-1\""));
+    }
+
     // The drive's download gives a single file as it is stored, so the
     // saved file opens; a folder comes as a ZIP archive of its files under
     // the folder's name.

@@ -270,6 +270,28 @@ inline QStringList walk(SignedInApp &app, const QString &destination, const QStr
     return faults;
 }
 
+
+// Asks the open conversation for a canvas draft and lets the app's clock run
+// until the answer (not the question's bubble) is written to its end, its
+// card's Open button shown.
+inline bool answerWithACanvas(SignedInApp &app, QStringList &faults)
+{
+    faults = walk(app, QStringLiteral("chat"),
+                  {QStringLiteral("composerField"), QStringLiteral("type:Write a canvas draft"),
+                   QStringLiteral("key:Return")});
+    const auto answered = [&] {
+        for (QQuickItem *bubble : itemsNamed(app.window().contentItem(), QStringLiteral("agentChatBubble"))) {
+            const QObject *state = bubble->property("bubble").value<QObject *>();
+            if (state && !state->property("isUser").toBool()
+                && state->property("statusWord").toString() == QLatin1String("complete")
+                && !state->property("timelineActive").toBool())
+                return target(app.window(), QStringLiteral("canvasOpen")) != nullptr;
+        }
+        return false;
+    };
+    return faults.isEmpty() && app.clock().advanceUntil(answered, 32, 15000);
+}
+
 } // namespace kestrum::testing::walk
 
 namespace kestrum::testing::walk {

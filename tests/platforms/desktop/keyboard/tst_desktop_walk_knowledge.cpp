@@ -121,21 +121,8 @@ private Q_SLOTS:
     void addToKnowledgeFromAChatsCanvas()
     {
         testing::SignedInApp app;
-        QStringList faults = testing::walk::walk(app, QStringLiteral("chat"),
-                                                 {QStringLiteral("composerField"), QStringLiteral("type:Write a canvas draft"),
-                                                  QStringLiteral("key:Return")});
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
-        // The answer written to its end, its card grown in.
-        const auto answered = [&] {
-            for (QQuickItem *bubble : testing::itemsNamed(app.window().contentItem(), QStringLiteral("agentChatBubble"))) {
-                const QObject *state = bubble->property("bubble").value<QObject *>();
-                if (state && state->property("statusWord").toString() == QLatin1String("complete")
-                    && !state->property("timelineActive").toBool())
-                    return testing::walk::target(app.window(), QStringLiteral("canvasOpen")) != nullptr;
-            }
-            return false;
-        };
-        QVERIFY(app.clock().advanceUntil(answered, 32, 15000));
+        QStringList faults;
+        QVERIFY2(testing::walk::answerWithACanvas(app, faults), qPrintable(faults.join(QStringLiteral("\n"))));
         faults = testing::walk::walk(app, QString(),
                                      {QStringLiteral("canvasOpen"), QStringLiteral("canvasAddToKnowledgeButton")});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));

@@ -26,24 +26,6 @@ using kestrum::standin::Json;
 
 namespace {
 
-// An answer that writes a canvas, asked for and written to its end.
-bool answerWithACanvas(testing::SignedInApp &app, QStringList &faults)
-{
-    faults = testing::walk::walk(app, QStringLiteral("chat"),
-                                 {QStringLiteral("composerField"), QStringLiteral("type:Write a canvas draft"),
-                                  QStringLiteral("key:Return")});
-    const auto answered = [&] {
-        for (QQuickItem *bubble : testing::itemsNamed(app.window().contentItem(), QStringLiteral("agentChatBubble"))) {
-            const QObject *state = bubble->property("bubble").value<QObject *>();
-            if (state && state->property("statusWord").toString() == QLatin1String("complete")
-                && !state->property("timelineActive").toBool())
-                return testing::walk::target(app.window(), QStringLiteral("canvasOpen")) != nullptr;
-        }
-        return false;
-    };
-    return faults.isEmpty() && app.clock().advanceUntil(answered, 32, 15000);
-}
-
 // Three folders, one in the other, below "Team library": a path long
 // enough that the drive's header folds its middle into "…".
 void addDeepFolders(testing::SignedInApp &app)
@@ -168,7 +150,7 @@ private Q_SLOTS:
         QFETCH(bool, opens);
         testing::SignedInApp app;
         QStringList faults;
-        QVERIFY2(answerWithACanvas(app, faults), qPrintable(faults.join(QStringLiteral("\n"))));
+        QVERIFY2(testing::walk::answerWithACanvas(app, faults), qPrintable(faults.join(QStringLiteral("\n"))));
         faults = testing::walk::walk(app, QString(), QStringList{QStringLiteral("canvasOpen")} + steps);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
         const QString fault = endFault(app, opens);
