@@ -271,7 +271,8 @@ private Q_SLOTS:
 
     // A file holding a drive file's own words picked from the drive's
     // "New" menu: its check finds the copy once the upload is done, and
-    // its Review, reached by Tab and pressed by Return, opens the batch's
+    // its Review, reached by Shift+Tab (the check comes last in the
+    // window's order, after every file row) and pressed by Return, opens the batch's
     // report; then `steps`.
     void anUploadsCheck_data()
     {
@@ -282,7 +283,6 @@ private Q_SLOTS:
     }
     void anUploadsCheck()
     {
-        QSKIP("Tab does not yet reach the upload check's Review from the drive in this walk: being looked into");
         QFETCH(QStringList, steps);
         QFETCH(bool, opens);
         QTemporaryDir dir;
@@ -307,7 +307,7 @@ private Q_SLOTS:
             [&] { return testing::walk::target(app.window(), QStringLiteral("uploadCheckReview")) != nullptr; }, 100, 30000));
         (void)testing::waitUntilStill(app.window(), testing::walk::kLooping, 10000);
         QQuickItem *review = testing::walk::keyboardPartOf(app.window().contentItem(), QStringLiteral("uploadCheckReview"));
-        QVERIFY2(review && testing::tabTo(app.window(), review, 80), "the check's Review is out of Tab's reach");
+        QVERIFY2(review && testing::tabTo(app.window(), review, 40, true), "the check's Review is out of Shift+Tab's reach");
         QTest::keyClick(&app.window(), Qt::Key_Return);
         const auto reportShows = [&] {
             return testing::walk::target(app.window(), QStringLiteral("reportContinueBuildingButton")) != nullptr;
