@@ -131,7 +131,7 @@ Rectangle {
     }
 
     // While the check runs the button keeps its place, unseen and untouchable.
-    Rectangle {
+    Clickable {
         id: dismiss
         objectName: "uploadCheckDismiss"
         anchors.right: parent.right
@@ -139,11 +139,18 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 24
         height: 24
-        radius: 6
         opacity: UploadCheckPanelState.checking ? 0 : 1
         enabled: !UploadCheckPanelState.checking
-        color: dismissHover.hovered ? Theme.colors.gray100 : Theme.colors.transparent
+        text: UploadCheckPanelState.dismissTip
+        focusRingRadius: 6
+        cursorShape: Qt.PointingHandCursor
+        onClicked: UploadCheckPanelState.dismiss()
 
+        Rectangle {
+            anchors.fill: parent
+            radius: 6
+            color: dismiss.hovered ? Theme.colors.gray100 : Theme.colors.transparent
+        }
         AssetBuilder {
             anchors.centerIn: parent
             width: 16
@@ -151,14 +158,7 @@ Rectangle {
             path: AppAssets.closeIcon.path
             color: Theme.colors.gray500
         }
-        HoverHandler {
-            id: dismissHover
-            cursorShape: Qt.PointingHandCursor
-        }
-        TapHandler {
-            onTapped: UploadCheckPanelState.dismiss()
-        }
-        ToolTip.visible: dismissHover.hovered
+        ToolTip.visible: dismiss.hovered
         ToolTip.text: UploadCheckPanelState.dismissTip
     }
 }

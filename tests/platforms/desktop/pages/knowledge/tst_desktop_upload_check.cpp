@@ -381,7 +381,11 @@ private Q_SLOTS:
                                   "tents stoves ropes lanterns maps snacks water filters blankets");
             screen->uploadDroppedFiles({QUrl::fromLocalFile(path)});
             QTRY_VERIFY_WITH_TIMEOUT((app.clock().advance(100), find(QStringLiteral("uploadCheckPanel")) && panel.clean()), 20000);
-            QVERIFY(app.click(find(QStringLiteral("uploadCheckDismiss"))));
+            // The close mark is a Tab stop named by its tip, not only the pointer's.
+            QQuickItem *dismiss = find(QStringLiteral("uploadCheckDismiss"));
+            QVERIFY2(dismiss->activeFocusOnTab(), "the check's close mark is out of Tab's reach");
+            QCOMPARE(dismiss->property("accessibleName").toString(), panel.dismissTip());
+            QVERIFY(app.click(dismiss));
             QTRY_VERIFY(!find(QStringLiteral("uploadCheckPanel")));
         } else {
             // A drive file at the top level, its stored bytes as a download gives them.
