@@ -147,6 +147,16 @@ QString givenBack(testing::PhoneWalk &app, QString opener)
     return app.focusFault();
 }
 
+// Walks `steps` from `tab` to `shown`, the walk's report logged, then
+// checks what givenBack checks: the first fault, or none.
+QString walkAndBack(testing::PhoneWalk &app, int tab, const QStringList &steps, const QString &shown, const QString &opener)
+{
+    QString report;
+    const QString fault = app.walk(tab, steps, shown, &report);
+    qInfo().noquote() << QTest::currentDataTag() << ':' << report;
+    return fault.isEmpty() ? givenBack(app, opener) : fault;
+}
+
 } // namespace restsheets
 
 using namespace restsheets;
@@ -211,12 +221,8 @@ private Q_SLOTS:
         testing::PhoneWalk app;
         if (seed)
             seed(app);
-        QString report;
-        const QString fault = app.walk(tab, steps, shown, &report);
-        qInfo().noquote() << QTest::currentDataTag() << ':' << report;
+        const QString fault = walkAndBack(app, tab, steps, shown, opener);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        const QString back = givenBack(app, opener);
-        QVERIFY2(back.isEmpty(), qPrintable(back));
     }
 
     // The upload's own sheets, the files chosen in the app's own chooser
@@ -284,12 +290,8 @@ private Q_SLOTS:
         QImage picture(64, 64, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         QVERIFY(picture.save(home.filePath(QStringLiteral("Pictures/Beach.png"))));
-        QString report;
-        const QString fault = app.walk(tab, steps, shown, &report);
-        qInfo().noquote() << QTest::currentDataTag() << ':' << report;
+        const QString fault = walkAndBack(app, tab, steps, shown, opener);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        const QString back = givenBack(app, opener);
-        QVERIFY2(back.isEmpty(), qPrintable(back));
     }
 
     // What the walk set right, as a person sees it in both languages.
