@@ -12,6 +12,7 @@
 #include "harness/signed_in_app.h"
 
 #include <QAccessible>
+#include <cmath>
 #include <QKeySequence>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -343,9 +344,22 @@ inline bool showsAfter(QQuickWindow &window, const QString &after)
     return false;
 }
 
+// Whether Tab from `from` to `to` goes against the reading order: both on
+// one line (their middles within a few points of each other) and `to`
+// wholly to the left of `from`.
+inline bool goesBackOnItsLine(QQuickItem *from, QQuickItem *to)
+{
+    if (!from || !to)
+        return false;
+    const QRectF a = from->mapRectToScene(from->boundingRect());
+    const QRectF b = to->mapRectToScene(to->boundingRect());
+    return std::abs(a.center().y() - b.center().y()) <= 4 && b.right() <= a.left();
+}
+
 // Tab from where the keyboard is in `dialog` until it comes round: every
-// stop named, on screen and inside the dialog; Shift+Tab from the first
-// stays inside too. The stops' names in order, or the faults (prefixed "!").
+// stop named, on screen and inside the dialog, each after the one before
+// in reading order where they share a line; Shift+Tab from the first stays
+// inside too. The stops' names in order, or the faults (prefixed "!").
 inline QStringList tabRound(QQuickWindow &window, QQuickItem *dialog)
 {
     QStringList stops{accessibleNameOf(window.activeFocusItem())};
@@ -355,14 +369,16 @@ inline QStringList tabRound(QQuickWindow &window, QQuickItem *dialog)
         QQuickItem *focused = window.activeFocusItem();
         if (seen.contains(focused))
             return stops;
-        seen << focused;
         const QString fault = focusFault(window);
         if (!fault.isEmpty())
             stops << QStringLiteral("!") + fault;
         else if (!focused || !(focused == dialog || dialog->isAncestorOf(focused)))
             stops << QStringLiteral("!Tab left the dialog for ") + describe(focused);
+        else if (goesBackOnItsLine(seen.constLast(), focused))
+            stops << QStringLiteral("!Tab went right to left, from %1 to %2").arg(describe(seen.constLast()), describe(focused));
         else
             stops << accessibleNameOf(focused);
+        seen << focused;
         if (stops.constLast().startsWith(QLatin1Char('!')))
             return stops;
     }

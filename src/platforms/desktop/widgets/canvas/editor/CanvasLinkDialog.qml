@@ -34,32 +34,39 @@ Dialog {
         onAccepted: root.controller.applyLink(field.text)
     }
 
-    footer: Row {
-        spacing: 8
-        padding: 12
-        layoutDirection: Qt.RightToLeft
+    // Drawn from the right as dialogs place their action last, and declared
+    // left to right so that Tab reads them in the order they show.
+    footer: Item {
+        implicitHeight: buttons.implicitHeight
 
-        Button {
-            objectName: "canvasLinkApply"
-            text: "Apply"
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            onClicked: root.controller.applyLink(field.text)
-        }
-        Button {
-            objectName: "canvasLinkCancel"
-            text: "Cancel"
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            onClicked: root.controller.closeLinkDialog()
-        }
-        Button {
-            objectName: "canvasLinkRemove"
-            visible: root.controller.linkDialogCanRemove
-            text: "Remove"
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            onClicked: root.controller.removeLink()
+        Row {
+            id: buttons
+            anchors.right: parent.right
+            spacing: 8
+            padding: 12
+
+            Button {
+                objectName: "canvasLinkRemove"
+                visible: root.controller.linkDialogCanRemove
+                text: "Remove"
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                onClicked: root.controller.removeLink()
+            }
+            Button {
+                objectName: "canvasLinkCancel"
+                text: "Cancel"
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                onClicked: root.controller.closeLinkDialog()
+            }
+            Button {
+                objectName: "canvasLinkApply"
+                text: "Apply"
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                onClicked: root.controller.applyLink(field.text)
+            }
         }
     }
 }
