@@ -12,12 +12,13 @@
 #include "harness/signed_in_app.h"
 
 #include <QAccessible>
-#include <cmath>
 #include <QKeySequence>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
 #include <QTest>
+
+#include <cmath>
 
 namespace kestrum::testing::walk {
 
@@ -270,7 +271,6 @@ inline QStringList walk(SignedInApp &app, const QString &destination, const QStr
     }
     return faults;
 }
-
 
 // Asks the open conversation for a canvas draft and lets the app's clock run
 // until the answer (not the question's bubble) is written to its end, its
