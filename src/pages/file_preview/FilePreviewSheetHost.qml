@@ -11,13 +11,17 @@ Item {
     id: root
     objectName: "filePreviewSheetHost"
 
-    readonly property FilePreviewSheet sheet: loader.item as FilePreviewSheet
+    // The preview sheet, once made. Its sheets are named by address (not
+    // by type), so that their views stay out of memory until then.
+    function sheet() {
+        return loader.item;
+    }
 
     Loader {
         id: loader
         objectName: "filePreviewSheetLoader"
         property var pending
-        onLoaded: (loader.item as FilePreviewSheet).show(loader.pending)
+        onLoaded: root.sheet().show(loader.pending)
     }
 
     Loader {
@@ -31,8 +35,11 @@ Item {
                 downloads.showOrHide();
         }
         onLoaded: downloads.showOrHide()
+        function progressSheet() {
+            return downloads.item;
+        }
         function showOrHide() {
-            const sheet = downloads.item as DownloadProgressBottomSheet;
+            const sheet = downloads.progressSheet();
             if (downloads.wanted)
                 sheet.open();
             else
@@ -45,8 +52,8 @@ Item {
         function onPreviewRequested(request) {
             if (!FilePreviewLauncher.claim(request.requestId))
                 return;
-            if (root.sheet) {
-                root.sheet.show(request);
+            if (root.sheet()) {
+                root.sheet().show(request);
                 return;
             }
             loader.pending = request;

@@ -16,6 +16,9 @@ Item {
 
     required property HomeScreenState homeState
 
+    Accessible.role: Accessible.Dialog
+    Accessible.name: qsTrId("label_conversation_drawer")
+
     signal closeRequested()
     signal conversationChosen()
     // The new-chat button: a new conversation was asked for.

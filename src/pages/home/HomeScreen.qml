@@ -24,8 +24,10 @@ Rectangle {
         "qrc:/Kestrum/pages/setting/SettingScreen.qml", "qrc:/Kestrum/pages/agent/AgentScreen.qml",
         "qrc:/Kestrum/pages/profile/ProfileScreen.qml"]
 
+    // The sheets are made by address when asked for, so that their views
+    // stay out of memory while the home shows.
     function openWorkspaces() {
-        const sheet = workspaceSheet.createObject(root) as WorkspaceBottomSheet;
+        const sheet = Qt.createComponent("../auth/join_workspace/WorkspaceBottomSheet.qml").createObject(root) as Popup;
         sheet.closed.connect(sheet.destroy);
         sheet.open();
     }
@@ -36,7 +38,7 @@ Rectangle {
         id: homeState
         objectName: "homeScreenState"
         onCreateTagRequested: {
-            const sheet = createTagSheet.createObject(root) as BottomSheet;
+            const sheet = Qt.createComponent("../group/UpdateTagBottomSheet.qml").createObject(root) as Popup;
             sheet.closed.connect(() => {
                 homeState.tagSheetClosed();
                 sheet.destroy();
@@ -162,7 +164,14 @@ Rectangle {
         // A new conversation was asked for: the chat page itself has the
         // keyboard, not the prompt of the conversation that was left.
         property bool handsKeyboardToPage: false
-        onAboutToShow: homeState.drawerOpened()
+        onAboutToShow: {
+            if (!drawer.content.item)
+                drawer.content.setSource(Qt.resolvedUrl("HomeDrawer.qml"), {
+                    "objectName": "homeDrawer",
+                    "homeState": homeState
+                });
+            homeState.drawerOpened();
+        }
         onClosed: {
             if (drawer.handsKeyboardToPage) {
                 drawer.handsKeyboardToPage = false;
@@ -181,38 +190,30 @@ Rectangle {
             color: Theme.colors.white
         }
 
-        contentItem: HomeDrawer {
-            objectName: "homeDrawer"
-            homeState: homeState
-            Accessible.role: Accessible.Dialog
-            Accessible.name: qsTrId("label_conversation_drawer")
-            onCloseRequested: drawer.close()
-            onNewChatChosen: {
+        // What it holds is made when it first opens (the home shows it
+        // closed), then kept. Named by address (not by type), so that its
+        // views stay out of memory until then.
+        contentItem: Loader {}
+        readonly property Loader content: drawer.contentItem as Loader
+        Connections {
+            target: drawer.content.item
+            function onCloseRequested() {
+                drawer.close();
+            }
+            function onNewChatChosen() {
                 drawer.handsKeyboardToPage = true;
                 drawer.close();
             }
-            onConversationChosen: {
+            function onConversationChosen() {
                 drawer.handsKeyboardToChat = true;
                 drawer.close();
                 PageIndexProvider.navigateToHome();
             }
-            onProfileRequested: {
+            function onProfileRequested() {
                 drawer.close();
                 PageIndexProvider.navigateToPage(PageIndexProvider.Profile);
             }
         }
-    }
-
-    Component {
-        id: workspaceSheet
-
-        WorkspaceBottomSheet {}
-    }
-
-    Component {
-        id: createTagSheet
-
-        UpdateTagBottomSheet {}
     }
 
     // Every tab's file previews open here.

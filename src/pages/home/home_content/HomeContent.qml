@@ -21,6 +21,12 @@ Item {
     readonly property var sectionsToShow: root.firstLoad ? [] : homeRecommendations.tabSections
     property var shownSections: []
     property bool sectionsWaiting: false
+    // The page a recommended canvas opens in, once one was opened; the
+    // tutorial's slide show and the popup for sharing without a canvas,
+    // once asked for.
+    property Component canvasPage: null
+    property Popup tutorialModal: null
+    property Popup noCanvasPopup: null
     onSectionsToShowChanged: {
         if (root.visible)
             root.shownSections = root.sectionsToShow;
@@ -86,7 +92,7 @@ Item {
         onSettingsRequested: page => root.settingsRequested(page)
         onCanvasRequested: (canvasId, title) => root.openCanvas(canvasId, title, false)
         onCanvasShareRequested: (canvasId, title) => root.openCanvas(canvasId, title, true)
-        onNoCanvasToShare: noCanvasPopup.open()
+        onNoCanvasToShare: root.openNoCanvasPopup()
         onPreviewRequested: item => root.previewRequested(item)
         onNewConversationRequested: root.focusPrompt()
         onPromptFocusRequested: root.focusPrompt()
@@ -287,14 +293,33 @@ Item {
         opacity: homeContentState.stickyTabs ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 200 } }
 
-        HomeContentTabs {
+        // Made when the in-list tabs first scroll away, then kept: the
+        // first screen does not show the copy.
+        Loader {
             id: stickyTabs
-            namePrefix: "homeStickyTab"
+            readonly property bool wanted: homeContentState.stickyTabs
             x: 16 * Theme.wUnit
             y: 8 * Theme.hUnit
             width: parent.width - 32 * Theme.wUnit
-            selectedTab: homeContentState.selectedTab
-            onTabSelected: tab => root.chooseTab(tab)
+            onWantedChanged: {
+                if (stickyTabs.wanted && !stickyTabs.item)
+                    stickyTabs.setSource(Qt.resolvedUrl("HomeContentTabs.qml"), {
+                        "namePrefix": "homeStickyTab",
+                        "selectedTab": homeContentState.selectedTab
+                    });
+            }
+        }
+        Binding {
+            target: stickyTabs.item
+            property: "selectedTab"
+            value: homeContentState.selectedTab
+            when: stickyTabs.status === Loader.Ready
+        }
+        Connections {
+            target: stickyTabs.item
+            function onTabSelected(tab: string) {
+                root.chooseTab(tab);
+            }
         }
         Rectangle {
             anchors.top: stickyTabs.bottom
@@ -307,27 +332,49 @@ Item {
         }
     }
 
-    HomeTutorialModal {
-        contentState: homeContentState
+    // A tutorial's slide show, made by address when one is first asked for
+    // (so that its views stay out of memory until then); it then follows
+    // the state itself.
+    Connections {
+        target: homeContentState
+        enabled: !root.tutorialModal
+        function onStateChanged() {
+            if (homeContentState.openModal < 0)
+                return;
+            root.tutorialModal = Qt.createComponent("HomeTutorialModal.qml").createObject(root, {
+                "contentState": homeContentState
+            }) as Popup;
+            root.tutorialModal.open();
+        }
     }
 
     // A recommended canvas opens over the whole window; back closes it.
     // Opened to be shared, its share sheet comes once the editor has started.
+    // The canvas page is made by address with the first canvas opened, so
+    // that the editor's views stay out of memory until then.
     function openCanvas(canvasId: string, title: string, share: bool) {
+        if (!root.canvasPage)
+            root.canvasPage = Qt.createComponent("../../canvas/CanvasPage.qml");
         canvasLayer.open();
-        canvasStack.push(canvasPage, {canvasId: canvasId, canvasTitle: title, openShareOnStart: share},
+        canvasStack.push(root.canvasPage, {canvasId: canvasId, canvasTitle: title, openShareOnStart: share},
                          () => canvasLayer.close());
     }
 
-    // Sharing asked for in a workspace without a canvas.
-    HomeNoCanvasPopup {
-        id: noCanvasPopup
-        onCreateCanvas: root.focusPrompt()
-        onUpload: root.knowledgePickRequested()
+    // Sharing asked for in a workspace without a canvas: the popup is made
+    // by address when first asked for, then kept.
+    function openNoCanvasPopup() {
+        if (!root.noCanvasPopup)
+            root.noCanvasPopup = Qt.createComponent("HomeNoCanvasPopup.qml").createObject(root) as Popup;
+        root.noCanvasPopup.open();
     }
-    Component {
-        id: canvasPage
-        CanvasPage {}
+    Connections {
+        target: root.noCanvasPopup
+        function onCreateCanvas() {
+            root.focusPrompt();
+        }
+        function onUpload() {
+            root.knowledgePickRequested();
+        }
     }
     Popup {
         id: canvasLayer
