@@ -164,7 +164,14 @@ ListRule listRuleOf(unsigned rules)
     if (ops == &OpsFor<QString>::ops) {
         if (type != Value::Type::Text)
             return false;
-        *static_cast<QString *>(target) = value.toQString(field.number);
+        // A text holding no block, as a record's texts start, is made in its
+        // place rather than assigned: ending the empty one is a call that
+        // does nothing.
+        QString &kept = *static_cast<QString *>(target);
+        if (!kept.data_ptr().d_ptr())
+            std::construct_at(&kept, value.toQString(field.number));
+        else
+            kept = value.toQString(field.number);
         return true;
     }
     if (ops == &OpsFor<std::optional<QString>>::ops) {

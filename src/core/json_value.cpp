@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kestrum::json {
 
 // --- Shared texts ----------------------------------------------------------------
@@ -21,21 +25,37 @@ using detail::word32;
 using detail::word64;
 
 // The bytes of a text as a QString: most texts of an answer are ASCII, which
-// converts without decoding into a string of the exact size.
+// converts without decoding into a string of the exact size, sixteen bytes
+// a step, the last step overlapping the one before.
 QString textOf(std::string_view bytes)
 {
+    const std::size_t size = bytes.size();
+    const auto *from = reinterpret_cast<const unsigned char *>(bytes.data());
     std::uint64_t high = 0;
     std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + i, 8);
-        high |= word;
+    for (; i + 8 <= size; i += 8)
+        high |= word64(from + i);
+    for (; i < size; ++i)
+        high |= from[i];
+    if ((high & 0x8080'8080'8080'8080ull) != 0)
+        return toQString(bytes);
+#if defined(__SSE2__)
+    if (size >= 16) {
+        QString out(qsizetype(size), Qt::Uninitialized);
+        char16_t *const to = out.data_ptr().data();
+        const __m128i zero = _mm_setzero_si128();
+        const auto widen = [&](std::size_t at) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + at));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + at), _mm_unpacklo_epi8(chunk, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + at + 8), _mm_unpackhi_epi8(chunk, zero));
+        };
+        for (std::size_t at = 0; at + 16 < size; at += 16)
+            widen(at);
+        widen(size - 16);
+        return out;
     }
-    for (; i < bytes.size(); ++i)
-        high |= std::uint8_t(bytes[i]);
-    if ((high & 0x8080'8080'8080'8080ull) == 0)
-        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-    return toQString(bytes);
+#endif
+    return QString::fromLatin1(bytes.data(), qsizetype(size));
 }
 
 // The texts the answers of a thread keep repeating (states, kinds, names,

@@ -490,7 +490,8 @@ private Q_SLOTS:
 
     // Repeated texts of an answer are made into text once and shared. Texts
     // that share their length, beginning and end, texts of every length up
-    // to and past the shared ones, and texts that are not ASCII each keep
+    // to and past the shared ones (of whole steps of conversion and between
+    // them), and texts that are not ASCII each keep
     // their own value, and a record keeps its texts after its answer is gone
     // and other answers were read.
     void sharedTextsKeepTheirOwnValue()
@@ -502,6 +503,7 @@ private Q_SLOTS:
             QStringLiteral("x"), QString(), QStringLiteral("한국어 문서"), QStringLiteral("한국어 문사"),
             QString(48, u'd'), QString(49, u'd'), QString(47, u'd') + u'e', QStringLiteral("completed"),
             QString(64, u'f'), QString(65, u'f'), QString(63, u'f') + u'g', QString(63, u'f') + u'h',
+            QStringLiteral("0123456789abcdef"), QStringLiteral("0123456789abcdefghijklmnopqrstuvw"),
         };
         const auto answerOf = [](const QStringList &values) {
             Json items = Json::array();
