@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <memory>
 #include <string>
 
@@ -163,7 +164,14 @@ ListRule listRuleOf(unsigned rules)
     if (ops == &OpsFor<QString>::ops) {
         if (type != Value::Type::Text)
             return false;
-        *static_cast<QString *>(target) = value.toQString(field.number);
+        // A text holding no block, as a record's texts start, is made in its
+        // place rather than assigned: ending the empty one is a call that
+        // does nothing.
+        QString &kept = *static_cast<QString *>(target);
+        if (!kept.data_ptr().d_ptr())
+            std::construct_at(&kept, value.toQString(field.number));
+        else
+            kept = value.toQString(field.number);
         return true;
     }
     if (ops == &OpsFor<std::optional<QString>>::ops) {
@@ -415,12 +423,80 @@ void decodeInto(void *record, const Value &object, const Path &at, const FieldEn
         readField(*fields[i], cursor.find(fields[i]->key), static_cast<char *>(record), at);
 }
 
+namespace {
+
+// Set while a record is read field by field after reading it member by
+// member failed (see decodeInto).
+thread_local bool readingByFields [[gnu::tls_model("initial-exec")]] = false;
+
+class ReadingByFields {
+public:
+    ReadingByFields()
+        : m_was(readingByFields)
+    {
+        readingByFields = true;
+    }
+    ReadingByFields(const ReadingByFields &) = delete;
+    ReadingByFields &operator=(const ReadingByFields &) = delete;
+    ~ReadingByFields() { readingByFields = m_was; }
+
+private:
+    bool m_was;
+};
+
+// An object of a Document read in one pass over its members, each read as
+// its key is met, then the fields it does not name; a key named twice is
+// read twice, its last value kept. Whenever no read fails, that gives what
+// reading the fields in their order does (readByFields): the reads are the
+// same, but for the ones overwritten. A failure may differ, though: the
+// first value of a repeated key may fail where the last does not, and of
+// two failing fields the later one may come first in the text. On any
+// failure this gives up (false).
+[[gnu::always_inline]] inline bool readByMembers(char *record, const Value &object, const Path &at,
+                                                 const FieldEntry *fields, std::size_t count, const KeySet &keys)
+{
+    try {
+        std::uint64_t unread = count == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << count) - 1;
+        object.forEachNamedMember(keys, [&](std::size_t n, const Value &value) {
+            readField(fields[n], value, record, at);
+            unread &= ~(std::uint64_t(1) << n);
+        });
+        for (; unread; unread &= unread - 1)
+            readField(fields[std::countr_zero(unread)], std::nullopt, record, at);
+        return true;
+    } catch (const RepeatedKeys &) {
+    } catch (const std::exception &) {
+    }
+    return false;
+}
+
+void readByFields(char *record, const Value &object, const Path &at, const FieldEntry *fields, std::size_t count,
+                  const KeySet &keys)
+{
+    const MemberSlots members(object, keys);
+    for (std::size_t i = 0; i < count; ++i)
+        readField(fields[i], members.value(i), record, at);
+}
+
+} // namespace
+
 void decodeInto(void *record, const Value &object, const Path &at, const FieldTable &table)
 {
-    if (table.keys().usable()) {
-        const MemberSlots members(object, table.keys());
-        for (std::size_t i = 0; i < table.size(); ++i)
-            readField(table.data()[i], members.value(i), static_cast<char *>(record), at);
+    char *const out = static_cast<char *>(record);
+    const FieldEntry *const fields = table.data();
+    const std::size_t count = table.size();
+    const KeySet &keys = table.keys();
+    if (keys.usable()) {
+        static_assert(KeySet::kMostKeys <= 64);
+        if (object.json() || readingByFields) {
+            readByFields(out, object, at, fields, count, keys);
+        } else if (!readByMembers(out, object, at, fields, count, keys)) {
+            // Read again field by field, and so is all it holds: reading a
+            // record within by its members first would fail there once more
+            // for each record around it.
+            const ReadingByFields byFields;
+            readByFields(out, object, at, fields, count, keys);
+        }
         return;
     }
     ObjectCursor cursor(object);

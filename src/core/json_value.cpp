@@ -10,64 +10,52 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kestrum::json {
 
 // --- Shared texts ----------------------------------------------------------------
 
 namespace {
 
-std::uint64_t word64(const void *at)
-{
-    std::uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-std::uint32_t word32(const void *at)
-{
-    std::uint32_t word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-// Keys and shared texts are short: compared a word at a time, the last word
-// overlapping the one before, without a call.
-[[gnu::always_inline]] inline bool sameBytes(const void *a, const void *b, std::size_t size)
-{
-    const auto *x = static_cast<const unsigned char *>(a);
-    const auto *y = static_cast<const unsigned char *>(b);
-    if (size >= 8) {
-        for (std::size_t i = 0; i + 8 < size; i += 8) {
-            if (word64(x + i) != word64(y + i))
-                return false;
-        }
-        return word64(x + size - 8) == word64(y + size - 8);
-    }
-    if (size >= 4)
-        return word32(x) == word32(y) && word32(x + size - 4) == word32(y + size - 4);
-    for (std::size_t i = 0; i < size; ++i) {
-        if (x[i] != y[i])
-            return false;
-    }
-    return true;
-}
+using detail::sameBytes;
+using detail::word32;
+using detail::word64;
 
 // The bytes of a text as a QString: most texts of an answer are ASCII, which
-// converts without decoding into a string of the exact size.
+// converts without decoding into a string of the exact size, sixteen bytes
+// a step, the last step overlapping the one before.
 QString textOf(std::string_view bytes)
 {
+    const std::size_t size = bytes.size();
+    const auto *from = reinterpret_cast<const unsigned char *>(bytes.data());
     std::uint64_t high = 0;
     std::size_t i = 0;
-    for (; i + 8 <= bytes.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + i, 8);
-        high |= word;
+    for (; i + 8 <= size; i += 8)
+        high |= word64(from + i);
+    for (; i < size; ++i)
+        high |= from[i];
+    if ((high & 0x8080'8080'8080'8080ull) != 0)
+        return toQString(bytes);
+#if defined(__SSE2__)
+    if (size >= 16) {
+        QString out(qsizetype(size), Qt::Uninitialized);
+        char16_t *const to = out.data_ptr().data();
+        const __m128i zero = _mm_setzero_si128();
+        const auto widen = [&](std::size_t at) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + at));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + at), _mm_unpacklo_epi8(chunk, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + at + 8), _mm_unpackhi_epi8(chunk, zero));
+        };
+        for (std::size_t at = 0; at + 16 < size; at += 16)
+            widen(at);
+        widen(size - 16);
+        return out;
     }
-    for (; i < bytes.size(); ++i)
-        high |= std::uint8_t(bytes[i]);
-    if ((high & 0x8080'8080'8080'8080ull) == 0)
-        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-    return toQString(bytes);
+#endif
+    return QString::fromLatin1(bytes.data(), qsizetype(size));
 }
 
 // The texts the answers of a thread keep repeating (states, kinds, names,
@@ -1193,7 +1181,7 @@ KeySet::KeySet(std::vector<std::string_view> keys)
     m_usable = true;
 }
 
-[[gnu::always_inline]] inline int KeySet::findInline(std::string_view key, std::size_t guess) const
+int KeySet::find(std::string_view key, std::size_t guess) const
 {
     if (guess < m_keys.size() && sameKeyText(m_keys[guess], key))
         return int(guess);
@@ -1206,11 +1194,6 @@ KeySet::KeySet(std::vector<std::string_view> keys)
     }
 }
 
-int KeySet::find(std::string_view key, std::size_t guess) const
-{
-    return findInline(key, guess);
-}
-
 MemberSlots::MemberSlots(const Value &object, const KeySet &keys)
     : m_object(object)
 {
@@ -1219,27 +1202,11 @@ MemberSlots::MemberSlots(const Value &object, const KeySet &keys)
     if (object.m_tape) {
         // Keys sit on the tape as texts, each followed by its value; a later
         // member of the same key replaces the earlier one.
-        // The key after the last one matched is nearly always the one the
-        // text names next: it is tried on its length and first eight bytes
-        // (the text buffer is padded, so a short key's word can be read
-        // whole and masked).
-        const std::size_t count = keys.size();
         for (std::size_t at = object.firstChild(), end = object.endChild(); at != end;) {
             const std::uint8_t *text = object.m_strings + object.payload(at);
-            const std::uint32_t length = word32(text);
             const std::size_t valueAt = at + 1;
             at = object.after(valueAt);
-            int n = -1;
-            if (guess < count) {
-                const KeySet::Head &head = keys.m_heads[guess];
-                const std::uint64_t word = word64(text + 4);
-                const std::uint64_t mask = length >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * length)) - 1;
-                if (head.length == length && head.bytes == (word & mask)
-                    && (length <= 8 || sameBytes(text + 12, keys.m_keys[guess].data() + 8, length - 8)))
-                    n = int(guess);
-            }
-            if (n < 0)
-                n = keys.findInline({reinterpret_cast<const char *>(text + 4), length}, guess);
+            const int n = keys.findOnTape(text + 4, word32(text), guess);
             if (n >= 0) {
                 m_at[std::size_t(n)] = std::uint32_t(valueAt);
                 guess = std::size_t(n) + 1;

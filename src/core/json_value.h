@@ -33,6 +33,46 @@ class document;
 
 namespace kestrum::json {
 
+namespace detail {
+
+inline std::uint64_t word64(const void *at)
+{
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+inline std::uint32_t word32(const void *at)
+{
+    std::uint32_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Keys and shared texts are short: compared a word at a time, the last word
+// overlapping the one before, without a call.
+[[gnu::always_inline]] inline bool sameBytes(const void *a, const void *b, std::size_t size)
+{
+    const auto *x = static_cast<const unsigned char *>(a);
+    const auto *y = static_cast<const unsigned char *>(b);
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8) {
+            if (word64(x + i) != word64(y + i))
+                return false;
+        }
+        return word64(x + size - 8) == word64(y + size - 8);
+    }
+    if (size >= 4)
+        return word32(x) == word32(y) && word32(x + size - 4) == word32(y + size - 4);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (x[i] != y[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace detail
+
 class ElementIterator;
 class KeySet;
 struct Member;
@@ -99,6 +139,13 @@ public:
     // The value under `key` of an object (each key names one member), or none
     // (also when this is no object).
     std::optional<Value> find(std::string_view key) const;
+
+    // For an object of a Document (not of nlohmann): calls read(n, value)
+    // for each member whose key is key n of `keys` (which must be usable()),
+    // in the order of the text, a key the text repeats as often as it is
+    // written; members of other keys are passed over.
+    template <class Read>
+    void forEachNamedMember(const KeySet &keys, const Read &read) const;
 
     // Writes what tells this value of a Document apart from another to
     // `out` (replacing what it held): its kinds, keys, texts and numbers in
@@ -312,10 +359,10 @@ public:
     static Document parse(const QByteArray &bytes);
     static Document parse(const char *text) { return parse(QByteArrayView(text)); }
     // The same for a record's decoder, which reads the members it knows in
-    // one pass (MemberSlots), a repeated key as its last value, just as
-    // parse() resolves it: the walk over the whole text for repeated keys
-    // waits until an object is read otherwise, by its keys or its members
-    // (Value::find, members, size). That walk then runs once; an
+    // one pass (Value::forEachNamedMember, MemberSlots), a repeated key as
+    // its last value, just as parse() resolves it: the walk over the whole
+    // text for repeated keys waits until an object is read otherwise, by
+    // its keys or its members (Value::find, members, size). That walk then runs once; an
     // ObjectCursor checks only the keys of its own object. When either finds
     // a repeat, the reading throws RepeatedKeys and repeatFound() tells so:
     // the caller reads the answer again from parse(). A thread has one such
@@ -358,10 +405,23 @@ public:
     // The number of `key`, or -1. The number `guess` is tried first: an
     // answer mostly lists its keys in the order of the fields.
     int find(std::string_view key, std::size_t guess) const;
+    // The same for a key of a Document's tape, `length` bytes at `text`:
+    // `guess` is tried on its length and first eight bytes without a call
+    // (the text buffer is padded, so a short key's word is read whole and
+    // masked), then the key after it.
+    [[gnu::always_inline]] int findOnTape(const std::uint8_t *text, std::uint32_t length, std::size_t guess) const
+    {
+        if (guess < m_heads.size()) {
+            const Head &head = m_heads[guess];
+            const std::uint64_t mask = length >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * length)) - 1;
+            if (head.length == length && head.bytes == (detail::word64(text) & mask)
+                && (length <= 8 || detail::sameBytes(text + 8, m_keys[guess].data() + 8, length - 8)))
+                return int(guess);
+        }
+        return find({reinterpret_cast<const char *>(text), length}, guess + 1);
+    }
 
 private:
-    friend class MemberSlots;
-    int findInline(std::string_view key, std::size_t guess) const;
     // Each key's length and its first eight bytes (fewer for a shorter
     // key, the rest zero), to try a key of the tape without a call.
     struct Head {
@@ -401,6 +461,24 @@ inline std::optional<Value> MemberSlots::value(std::size_t key) const
     if (m_object.m_tape)
         return Value(m_object.m_tape, m_object.m_strings, at);
     return m_object.jsonMember(at - 1).value;
+}
+
+template <class Read>
+[[gnu::always_inline]] inline void Value::forEachNamedMember(const KeySet &keys, const Read &read) const
+{
+    // Keys sit on the tape as texts, each followed by its value. The key
+    // after the last one matched is nearly always the one the text names next.
+    std::size_t guess = 0;
+    for (std::size_t at = m_index + 1, end = endChild(); at != end;) {
+        const std::uint8_t *text = m_strings + payload(at);
+        const std::size_t valueAt = at + 1;
+        at = after(valueAt);
+        const int n = keys.findOnTape(text + 4, detail::word32(text), guess);
+        if (n >= 0) {
+            read(std::size_t(n), Value(m_tape, m_strings, valueAt));
+            guess = std::size_t(n) + 1;
+        }
+    }
 }
 
 // Looks keys of one object up in the order a record reads them: answers

@@ -116,6 +116,14 @@ KESTRUM_JSON_FIELDS(Holder,
     field("parts", &Self::parts),
     field("names", &Self::names))
 
+// A record holding records of its own kind.
+struct Branch {
+    QString name;
+    QList<Branch> branches;
+    KESTRUM_JSON_RECORD(Branch)
+};
+KESTRUM_JSON_FIELDS(Branch, field("name", &Self::name, required), field("branches", &Self::branches))
+
 struct Holders {
     QList<Holder> data;
     KESTRUM_JSON_RECORD(Holders)
@@ -321,6 +329,10 @@ private Q_SLOTS:
         QTest::newRow("repeated key kept as it came") << QByteArray(R"({"data":[{"id":"a","extra":{"k":1,"j":2,"k":3}}]})");
         QTest::newRow("repeated key of an unknown member") << QByteArray(R"({"data":[{"id":"a","more":{"k":1,"k":2}}]})");
         QTest::newRow("repeated key after a failure") << QByteArray(R"({"data":[{"size":1},{"id":"a","id":"b"}]})");
+        // Of two failures the first field's is told, whatever the text's order.
+        QTest::newRow("two failures, the later field's first") << QByteArray(R"({"data":[{"size":"7","id":1}]})");
+        QTest::newRow("required key missing, a later field failing")
+            << QByteArray(R"({"data":[{"at":"2024-02-30T00:00:00Z"}]})");
         // Keys that differ from the field's key tried first only late in
         // their bytes: neither is read as that field.
         QTest::newRow("key like a short field's") << QByteArray(R"({"data":[{"ie":"a","size":1}]})");
@@ -356,6 +368,22 @@ private Q_SLOTS:
         const QString textFailure = decodeFailureOf([&] { fromText = encodeText(decodeBody<KeyedPair>(text)); });
         QCOMPARE(textFailure, treeFailure);
         QCOMPARE(fromText, fromTree);
+    }
+
+    // A failure deep inside records within records is told as the tree tells
+    // it, the records above it read again once each, not once per level.
+    void deepFailureReadsAsTheTree()
+    {
+        constexpr int kLevels = 200;
+        QByteArray text;
+        for (int i = 0; i < kLevels; ++i)
+            text += R"({"name":"n","branches":[)";
+        text += R"({"branches":[]})";
+        for (int i = 0; i < kLevels; ++i)
+            text += "]}";
+        const QString treeFailure = decodeFailureOf([&] { Branch::fromJson(Json::parse(text.toStdString())); });
+        QVERIFY(!treeFailure.isEmpty());
+        QCOMPARE(decodeFailureOf([&] { decodeBody<Branch>(text); }), treeFailure);
     }
 
     void recordsReadTheSameFromEitherForm()
@@ -462,7 +490,8 @@ private Q_SLOTS:
 
     // Repeated texts of an answer are made into text once and shared. Texts
     // that share their length, beginning and end, texts of every length up
-    // to and past the shared ones, and texts that are not ASCII each keep
+    // to and past the shared ones (of whole steps of conversion and between
+    // them), and texts that are not ASCII each keep
     // their own value, and a record keeps its texts after its answer is gone
     // and other answers were read.
     void sharedTextsKeepTheirOwnValue()
@@ -474,6 +503,7 @@ private Q_SLOTS:
             QStringLiteral("x"), QString(), QStringLiteral("한국어 문서"), QStringLiteral("한국어 문사"),
             QString(48, u'd'), QString(49, u'd'), QString(47, u'd') + u'e', QStringLiteral("completed"),
             QString(64, u'f'), QString(65, u'f'), QString(63, u'f') + u'g', QString(63, u'f') + u'h',
+            QStringLiteral("0123456789abcdef"), QStringLiteral("0123456789abcdefghijklmnopqrstuvw"),
         };
         const auto answerOf = [](const QStringList &values) {
             Json items = Json::array();
