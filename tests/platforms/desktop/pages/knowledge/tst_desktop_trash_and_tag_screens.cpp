@@ -334,8 +334,9 @@ private Q_SLOTS:
             QTRY_VERIFY(f.find(QStringLiteral("tagSpinner")) && final());
         else
             QTRY_VERIFY(home.state().isGlobalLoading && final());
-        QTRY_VERIFY(!final());
-        QVERIFY(urgent());
+        // The list is made again from the answer: between the answer and
+        // the next frame's layout no row exists, so wait for both at once.
+        QTRY_VERIFY(!final() && urgent());
         QCOMPARE(coveredAppWide, !drive);
         const auto searched = listedSince(before);
         QCOMPARE(searched.size(), 1); // once typing paused
