@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "core/logging.h"
+#include "os/core_turns.h"
 #include "os/wayland_input_context.h"
 
 #include <QCoro/QCoroTask>
@@ -51,6 +52,9 @@ QString privateRuntimeFolder(const QString &preferred)
 void prepareProcess()
 {
     installLogFormat();
+    // The lowered threads that load pictures give way to this thread
+    // (os/core_turns.h).
+    platform::markInterfaceThread();
     // Chromium refuses to start its sandbox as root (CI runs as root).
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

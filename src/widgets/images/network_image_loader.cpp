@@ -3,6 +3,7 @@
 #include "app/storage/cache_folders.h"
 #include "core/clock.h"
 #include "core/logging.h"
+#include "os/core_turns.h"
 #include "os/platform_services.h"
 #include "os/standard_dirs.h"
 #include "services/image/image_download.h"
@@ -199,6 +200,7 @@ NetworkImageLoader::~NetworkImageLoader()
 NetworkImageDiskCache &NetworkImageLoader::cache()
 {
     inBackground();
+    platform::giveWayAfterLongTurn();
     if (!m_cache)
         m_cache = std::make_unique<NetworkImageDiskCache>(m_cacheFolder, m_maxCacheBytes);
     return *m_cache;
@@ -252,6 +254,7 @@ void NetworkImageLoader::start(NetworkImageResponse *response, const Asked &aske
                 this,
                 [this, asked, bytes] { lookedUp(asked, bytes.value_or(QByteArray()), bytes.has_value()); },
                 Qt::QueuedConnection);
+            platform::giveWayAfterLongTurn();
         },
         kLookUpPriority);
 }
@@ -309,6 +312,7 @@ void NetworkImageLoader::downloaded(const Asked &asked, const ImageDownload &dow
                         m_unwritten.remove(url);
                 },
                 Qt::QueuedConnection);
+            platform::giveWayAfterLongTurn();
         });
     }
     deliver(asked.key(), bytes);
@@ -326,9 +330,11 @@ void NetworkImageLoader::deliver(const QString &key, const QByteArray &bytes)
         const QSize size = waiter.requestedSize;
         m_decodePool.start([response, bytes, size] {
             inBackground();
+            platform::giveWayAfterLongTurn();
             QString error;
             const QImage image = decode(bytes, size, &error);
             response->finish(cut(image, response->shape(), response->radius(), size), error);
+            platform::giveWayAfterLongTurn();
         });
     }
 }
