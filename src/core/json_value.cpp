@@ -311,21 +311,18 @@ public:
     QString lasting(std::string_view text, const QString &value) { return m_lasting.get(text, hashOf(text), value); }
 
     // A text read once, not to be kept here: made in a shared block (see
-    // TextBlocks) while an answer of many texts is read.
+    // TextBlocks) once the answers being read have many such texts, kept
+    // together in their records. The few of a small answer (an event of a
+    // stream) get blocks of their own, or each would keep a shared block of
+    // its own alive.
     QString once(std::string_view text)
     {
         const auto *from = reinterpret_cast<const unsigned char *>(text.data());
-        if (!m_inBlocks || text.size() > TextBlocks::kLongest || !isAscii(from, text.size()))
+        if (++m_onceTexts <= kOwnBlocks || text.empty() || text.size() > TextBlocks::kLongest
+            || !isAscii(from, text.size()))
             return textOf(text);
         return m_blocks.make(from, text.size());
     }
-
-    // Answers this long hold many texts, kept together in their records: a
-    // small one's few texts (an event of a stream) get blocks of their own,
-    // or each would keep a shared block of its own alive.
-    static constexpr qsizetype kBlocksFrom = 8 * 1024;
-    // An answer of `bytes` is parsed.
-    void parsing(qsizetype bytes) { m_inBlocks = m_inBlocks || bytes >= kBlocksFrom; }
 
     void clear()
     {
@@ -338,7 +335,7 @@ public:
             m_seen.fill(0);
         m_anySeen = false;
         m_blocks.retire();
-        m_inBlocks = false;
+        m_onceTexts = 0;
     }
 
     int liveDocuments = 0;
@@ -398,8 +395,11 @@ private:
     bool m_anySeen = false;
     // Kept when the answers end.
     LastingTexts m_lasting;
+    // The texts read once while the Documents live, the first kOwnBlocks of
+    // them given blocks of their own.
+    static constexpr std::uint32_t kOwnBlocks = 16;
     TextBlocks m_blocks;
-    bool m_inBlocks = false; // a live Document is of kBlocksFrom bytes or more
+    std::uint32_t m_onceTexts = 0;
 };
 
 // The last two short texts read for each field of the records read on this
@@ -1153,7 +1153,6 @@ void Document::parseInto(Document &out, QByteArrayView bytes, bool checkKeys, bo
     // nlohmann skips a byte-order mark before the value; so does this.
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    textCache->parsing(bytes.size());
     // Rewritings are std::strings of their own, copied when parsed.
     const auto parseWith = [&out](simdjson::dom::parser &parser, const char *data, std::size_t size, bool inPlace = false) {
         return parser
