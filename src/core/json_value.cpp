@@ -24,25 +24,24 @@ using detail::sameBytes;
 using detail::word32;
 using detail::word64;
 
-// The bytes of a text as a QString: most texts of an answer are ASCII, which
-// converts without decoding into a string of the exact size, sixteen bytes
-// a step, the last step overlapping the one before.
-QString textOf(std::string_view bytes)
+// Whether the bytes are all ASCII.
+[[gnu::always_inline]] inline bool isAscii(const unsigned char *from, std::size_t size)
 {
-    const std::size_t size = bytes.size();
-    const auto *from = reinterpret_cast<const unsigned char *>(bytes.data());
     std::uint64_t high = 0;
     std::size_t i = 0;
     for (; i + 8 <= size; i += 8)
         high |= word64(from + i);
     for (; i < size; ++i)
         high |= from[i];
-    if ((high & 0x8080'8080'8080'8080ull) != 0)
-        return toQString(bytes);
+    return (high & 0x8080'8080'8080'8080ull) == 0;
+}
+
+// Writes ASCII bytes as UTF-16 units, sixteen bytes a step, the last step
+// overlapping the one before.
+[[gnu::always_inline]] inline void widenAscii(const unsigned char *from, std::size_t size, char16_t *to)
+{
 #if defined(__SSE2__)
     if (size >= 16) {
-        QString out(qsizetype(size), Qt::Uninitialized);
-        char16_t *const to = out.data_ptr().data();
         const __m128i zero = _mm_setzero_si128();
         const auto widen = [&](std::size_t at) {
             const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + at));
@@ -52,11 +51,105 @@ QString textOf(std::string_view bytes)
         for (std::size_t at = 0; at + 16 < size; at += 16)
             widen(at);
         widen(size - 16);
+        return;
+    }
+#endif
+    for (std::size_t i = 0; i < size; ++i)
+        to[i] = char16_t(from[i]);
+}
+
+// The bytes of a text as a QString: most texts of an answer are ASCII, which
+// converts without decoding into a string of the exact size.
+QString textOf(std::string_view bytes)
+{
+    const std::size_t size = bytes.size();
+    const auto *from = reinterpret_cast<const unsigned char *>(bytes.data());
+    if (!isAscii(from, size))
+        return toQString(bytes);
+#if defined(__SSE2__)
+    if (size >= 16) {
+        QString out(qsizetype(size), Qt::Uninitialized);
+        widenAscii(from, size, out.data_ptr().data());
         return out;
     }
 #endif
     return QString::fromLatin1(bytes.data(), qsizetype(size));
 }
+
+// The texts an answer holds once each (ids, names of files, addresses),
+// made one after another in a shared block rather than each in a block of
+// its own: a page of records held some three hundred such blocks, each
+// taken from and given back to the allocator one by one. Each text is a
+// QString over its part of the block, which counts the QStrings over it as
+// any block does (a text of its own, changed, is copied first) and is freed
+// when the last of them ends.
+//
+// While texts are being made in it the block counts kReserve references
+// more than it has, each text taking one of them without an atomic
+// operation; the ones left over are given back when the block is full or
+// the thread's last Document ends (retire), so that the block lives no
+// longer than its texts.
+class TextBlocks {
+public:
+    // Longer texts are given a block of their own.
+    static constexpr std::size_t kLongest = 256;
+
+    TextBlocks() = default;
+    TextBlocks(const TextBlocks &) = delete;
+    TextBlocks &operator=(const TextBlocks &) = delete;
+    ~TextBlocks() { retire(); }
+
+    // The text of ASCII bytes (at most kLongest of them).
+    QString make(const unsigned char *from, std::size_t size)
+    {
+        // The text, its closing 0, and the room up to the next multiple of four units.
+        const std::size_t units = (size + 4) & ~std::size_t(3);
+        if (std::size_t(m_end - m_next) < units)
+            start();
+        char16_t *const to = m_next;
+        widenAscii(from, size, to);
+        to[size] = u'\0';
+        m_next += units;
+        ++m_taken;
+        return QString(QString::DataPointer(m_block, to, qsizetype(size)));
+    }
+
+    void retire()
+    {
+        if (!m_block)
+            return;
+        const int left = kReserve - m_taken;
+        if (m_block->ref_.fetchAndAddOrdered(-left) == left)
+            Block::deallocate(m_block);
+        m_block = nullptr;
+        m_next = m_end = nullptr;
+        m_taken = 0;
+    }
+
+private:
+    using Block = QTypedArrayData<char16_t>;
+    static constexpr int kReserve = 1 << 30;
+    // In UTF-16 units: with its header and the allocator's, the block stays
+    // below the size at which glibc first gathers its freed small chunks.
+    static constexpr qsizetype kUnits = 480;
+
+    void start()
+    {
+        retire();
+        const auto [block, data] = Block::allocate(kUnits);
+        if (!block)
+            qBadAlloc();
+        block->ref_.storeRelaxed(kReserve);
+        m_block = block;
+        m_next = data;
+        m_end = data + kUnits;
+    }
+
+    Block *m_block = nullptr;
+    char16_t *m_next = nullptr;
+    char16_t *m_end = nullptr;
+    int m_taken = 0;
+};
 
 // The texts the answers of a thread keep repeating (states, kinds, names,
 // addresses, colours), kept for the life of the program once an answer holds
@@ -217,6 +310,20 @@ public:
     // The text's lasting form (see LastingTexts).
     QString lasting(std::string_view text, const QString &value) { return m_lasting.get(text, hashOf(text), value); }
 
+    // A text read once, not to be kept here: made in a shared block (see
+    // TextBlocks) once the answers being read have many such texts, kept
+    // together in their records. The few of a small answer (an event of a
+    // stream) get blocks of their own, or each would keep a shared block of
+    // its own alive.
+    QString once(std::string_view text)
+    {
+        const auto *from = reinterpret_cast<const unsigned char *>(text.data());
+        if (++m_onceTexts <= kOwnBlocks || text.empty() || text.size() > TextBlocks::kLongest
+            || !isAscii(from, text.size()))
+            return textOf(text);
+        return m_blocks.make(from, text.size());
+    }
+
     void clear()
     {
         for (const std::uint32_t slot : m_used)
@@ -227,6 +334,8 @@ public:
         if (m_anySeen)
             m_seen.fill(0);
         m_anySeen = false;
+        m_blocks.retire();
+        m_onceTexts = 0;
     }
 
     int liveDocuments = 0;
@@ -286,6 +395,11 @@ private:
     bool m_anySeen = false;
     // Kept when the answers end.
     LastingTexts m_lasting;
+    // The texts read once while the Documents live, the first kOwnBlocks of
+    // them given blocks of their own.
+    static constexpr std::uint32_t kOwnBlocks = 16;
+    TextBlocks m_blocks;
+    std::uint32_t m_onceTexts = 0;
 };
 
 // The last two short texts read for each field of the records read on this
@@ -398,7 +512,7 @@ QString Value::toQString() const
     // A tape is read only while its Document lives, so the cache is there.
     if (bytes.size() <= TextCache::kLongestShared)
         return textCache->get(bytes);
-    return textOf(bytes);
+    return textCache->once(bytes);
 }
 
 QString Value::toQString(std::uint32_t field) const
@@ -407,14 +521,14 @@ QString Value::toQString(std::uint32_t field) const
         return toQString();
     const std::string_view bytes = tapeText(m_index);
     if (bytes.size() > FieldTexts::kLongest)
-        return bytes.size() <= TextCache::kLongestShared ? textCache->get(bytes) : textOf(bytes);
+        return bytes.size() <= TextCache::kLongestShared ? textCache->get(bytes) : textCache->once(bytes);
     if (!fieldTexts) {
         ownedFieldTexts = std::make_unique<FieldTexts>();
         fieldTexts = ownedFieldTexts.get();
     }
     return fieldTexts->get(
         field, bytes,
-        [](std::string_view text, bool share, bool *wasNew) { return share ? textCache->get(text, wasNew) : textOf(text); },
+        [](std::string_view text, bool share, bool *wasNew) { return share ? textCache->get(text, wasNew) : textCache->once(text); },
         [](std::string_view text, const QString &value) { return textCache->lasting(text, value); });
 }
 

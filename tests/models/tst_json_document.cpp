@@ -567,6 +567,69 @@ private Q_SLOTS:
         QCOMPARE(decodeBody<Envelope>(body).data[0].tags[0], QStringLiteral("한국어 문서"));
     }
 
+    // Texts an answer holds once each (ids, long names of every length up to
+    // and past those made together) outlive the answer and the thread that
+    // read it, each one changes on its own while its neighbours and copies
+    // keep their values, and ends with its 0 as every text does.
+    void textsReadOnceKeepTheirOwnValue()
+    {
+        QStringList texts;
+        for (int i = 0; i < 120; ++i) {
+            const QString id = QStringLiteral("3f2b9c1e-%1").arg(i, 12, 10, QLatin1Char('0'));
+            texts.push_back(id + QString(i * 3 % 300, QLatin1Char('a' + i % 26)));
+        }
+        texts.push_back(QStringLiteral("한국어 문서 ") + QString(70, u'k'));
+        Json items = Json::array();
+        for (const QString &text : texts)
+            items.push_back({{"id", text.toStdString()}, {"originalName", (text + u'!').toStdString()}});
+        const QByteArray body = QByteArray::fromStdString(Json{{"data", items}}.dump());
+
+        std::optional<Envelope> read;
+        std::thread([&] { read = decodeBody<Envelope>(body); }).join();
+        QCOMPARE(read->data.size(), texts.size());
+        const auto check = [&](const QList<Item> &data, qsizetype from) {
+            for (qsizetype i = 0; i < data.size(); ++i) {
+                const QString &expected = texts[from + i];
+                QCOMPARE(data[i].id, expected);
+                QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t *>(data[i].id.utf16())), expected);
+                QCOMPARE(data[i].originalName, std::optional<QString>(expected + u'!'));
+            }
+        };
+        check(read->data, 0);
+
+        // Changed one by one, each neighbour alive.
+        QList<Item> changed = read->data;
+        for (qsizetype i = 0; i < changed.size(); ++i) {
+            Item &item = changed[i];
+            item.id.append(u'+');
+            if (!item.originalName->isEmpty())
+                (*item.originalName)[0] = u'#';
+            item.originalName->squeeze();
+            QCOMPARE(item.id, texts[i] + u'+');
+            QCOMPARE(*item.originalName, QStringLiteral("#") + texts[i].mid(1) + u'!');
+            if (i + 1 < changed.size())
+                QCOMPARE(changed[i + 1].id, texts[i + 1]);
+        }
+        check(read->data, 0);
+
+        // The copies end on another thread, most of the answer's records here;
+        // the few left still change on their own.
+        std::thread([moved = std::move(changed)]() mutable { moved.clear(); }).join();
+        QList<Item> kept = read->data.mid(40, 3);
+        read.reset();
+        check(kept, 40);
+        for (int round = 0; round < 3; ++round)
+            QCOMPARE(decodeBody<Envelope>(body).data.size(), texts.size());
+        kept[0].id.resize(kept[0].id.size() + 50, u'z');
+        kept[1].id.clear();
+        kept[2].id.chop(3);
+        QCOMPARE(kept[0].id, texts[40] + QString(50, u'z'));
+        QCOMPARE(kept[1].id, QString());
+        QCOMPARE(kept[2].id, texts[42].chopped(3));
+        QCOMPARE(kept[1].originalName, std::optional<QString>(texts[41] + u'!'));
+        QCOMPARE(kept[2].originalName, std::optional<QString>(texts[42] + u'!'));
+    }
+
     // A text appended as it is read from JSON: as toQString reads it.
     void textsAppendAsTheyRead_data()
     {
