@@ -1,6 +1,7 @@
 #include "app/start_memory.h"
 
 #include "app/routes/app_route.h"
+#include "app/theme/app_fonts.h"
 #include "core/logging.h"
 #include "os/linker_tables.h"
 
@@ -51,8 +52,10 @@ void StartMemory::release()
     QElapsedTimer took;
     took.start();
     m_releasedKb = platform::releaseLinkerTables();
+    m_releasedFontKb = AppFonts::releaseDrawnPages() / 1024;
     platform::trimAllocatorHeaps();
-    qCDebug(lcStartup) << "start memory given back:" << m_releasedKb << "kB of linker tables, in" << took.elapsed() << "ms";
+    qCDebug(lcStartup) << "start memory given back:" << m_releasedKb << "kB of linker tables," << m_releasedFontKb
+                       << "kB of font pages, in" << took.elapsed() << "ms";
     Q_EMIT releasedChanged();
 }
 

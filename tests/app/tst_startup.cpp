@@ -176,6 +176,7 @@ private Q_SLOTS:
         QCOMPARE(routesAtRelease, QStringList{AppRoute::kSignIn});
 #if defined(Q_OS_LINUX) && defined(__GLIBC__)
         QVERIFY(memory->releasedKb() > 0);
+        QVERIFY(memory->releasedFontKb() > 0);
 #endif
         // Typing into the sign-in screen's field still works.
         QQuickItem *address = app.find(QStringLiteral("emailField"));

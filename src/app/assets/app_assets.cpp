@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QQmlEngine>
 
 #include <array>
 
@@ -201,6 +202,26 @@ AppAssets::View AppAssets::viewKindOf(const QString &path, const QColor &color)
         break;
     }
     return color.isValid() ? View::TintedPicture : View::Picture;
+}
+
+QQmlComponent *AppAssets::viewComponent(QObject *builder, int view)
+{
+    // In the order of View.
+    static constexpr std::array<const char *, 5> files = {"AssetPlaceholderView.qml", "AssetPictureView.qml",
+                                                          "AssetTintedPictureView.qml", "AssetAnimationView.qml",
+                                                          "AssetNetworkPictureView.qml"};
+    QQmlEngine *engine = builder ? qmlEngine(builder) : nullptr;
+    if (!engine || view < 0 || view >= int(files.size()))
+        return nullptr;
+    const QString name = QStringLiteral("assetView_") + QLatin1String(files[size_t(view)]);
+    auto *component = engine->findChild<QQmlComponent *>(name, Qt::FindDirectChildrenOnly);
+    if (!component) {
+        component = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/Kestrum/app/assets/") + QLatin1String(files[size_t(view)])),
+                                      QQmlComponent::PreferSynchronous, engine);
+        component->setObjectName(name);
+        QQmlEngine::setObjectOwnership(component, QQmlEngine::CppOwnership);
+    }
+    return component;
 }
 
 int AppAssets::fillModeOf(BoxFit fit)

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QQmlComponent>
 #include <QSizeF>
 #include <QString>
 #include <QUrl>
@@ -330,6 +331,12 @@ public:
     // The view for a path (a View): its draw kind, tinted when `color` is valid.
     Q_INVOKABLE static int viewOf(const QString &path, const QColor &color);
     static View viewKindOf(const QString &path, const QColor &color);
+    // The component of a view (a View) in the engine of `builder` (an
+    // AssetBuilder): made from the view's own file the first time one of
+    // that engine's builders shows the view, then shared by all of them, so
+    // that a builder holds only the view it shows. Null without an engine
+    // or for an unknown view.
+    Q_INVOKABLE static QQmlComponent *viewComponent(QObject *builder, int view);
     // The image fill mode (Image.FillMode) for a fit.
     Q_INVOKABLE static int fillModeOf(kestrum::AppAssets::BoxFit fit);
     // The frame size an animation is drawn in (its own "w" and "h"); empty

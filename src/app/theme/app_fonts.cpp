@@ -22,6 +22,8 @@ namespace kestrum {
 namespace {
 
 bool g_registered = false;
+// The registered fonts whose bytes are the library's own.
+QList<QByteArray> g_mapped;
 
 // The bytes of a packaged font where the library holds them. A font added
 // by its resource path is copied into memory for the database and once more
@@ -45,25 +47,37 @@ QByteArray packagedBytes(const QString &path, bool &mapped)
 // which drawing the home uses 1.4 MB. The pages are given back to the file
 // they map once the font is registered and come back as they are drawn,
 // with the neighbours the kernel maps around each fault (no read-ahead,
-// should the file have left the page cache): 2.7-3.3 MB stay resident at
-// the home. Only for the library's read-only bytes: a copy's pages would
-// read back as zeros.
-void releaseRegisteredPages(const QByteArray &bytes)
+// should the file have left the page cache): 2.7-3.3 MB are resident once
+// the home is drawn, until the start's memory goes back (releaseDrawnPages).
+// Only for the library's read-only bytes: a copy's pages would read back as
+// zeros. Returns the bytes given back (whole pages).
+qint64 releasePages(const QByteArray &bytes)
 {
 #ifdef Q_OS_LINUX
     const auto page = quintptr(sysconf(_SC_PAGESIZE));
     const auto begin = (quintptr(bytes.constData()) + page - 1) & ~(page - 1);
     const auto end = (quintptr(bytes.constData()) + quintptr(bytes.size())) & ~(page - 1);
     if (page == 0 || end <= begin)
-        return;
-    madvise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED);
+        return 0;
+    if (madvise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED) != 0)
+        return 0;
     madvise(reinterpret_cast<void *>(begin), end - begin, MADV_RANDOM);
+    return qint64(end - begin);
 #else
     Q_UNUSED(bytes)
+    return 0;
 #endif
 }
 
 } // namespace
+
+qint64 AppFonts::releaseDrawnPages()
+{
+    qint64 released = 0;
+    for (const QByteArray &bytes : std::as_const(g_mapped))
+        released += releasePages(bytes);
+    return released;
+}
 
 QStringList AppFonts::resourcePaths()
 {
@@ -91,8 +105,10 @@ QStringList AppFonts::registerAll()
             bool mapped = false;
             const QByteArray bytes = packagedBytes(path, mapped);
             const int id = QFontDatabase::addApplicationFontFromData(bytes);
-            if (mapped)
-                releaseRegisteredPages(bytes);
+            if (mapped) {
+                releasePages(bytes);
+                g_mapped.append(bytes);
+            }
             if (id < 0) {
                 qCWarning(lcApp) << "the font" << path << "could not be registered";
                 continue;

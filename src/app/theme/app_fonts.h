@@ -17,6 +17,13 @@ public:
     static QStringList registerAll();
     // Whether registerAll() has run in this process.
     static bool registered();
+    // Gives the pages of the packaged fonts' bytes that drawing brought in
+    // back to the library's file, as registration does: once a screen is
+    // drawn its glyphs live in the font engines' caches and its shaping
+    // tables in copies of their own, so the pages come back only as text
+    // not drawn before reads them. Returns the bytes given back (none where
+    // the fonts are copies, or off Linux).
+    static qint64 releaseDrawnPages();
     static QStringList resourcePaths();
     // Copies the packaged fonts into `folder` (a copy of another size is
     // written again) and registers the copies from there, where the system's

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QMetaProperty>
+#include <QQmlComponent>
 #include <QSvgRenderer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -257,6 +258,49 @@ Flow {
         QObject *content = item->property("content").value<QObject *>();
         QVERIFY(content);
         QCOMPARE(content->objectName(), view);
+    }
+
+    // A builder holds only the view it shows: the builders of one engine
+    // share each view's component, and a path of another kind brings that
+    // kind's view.
+    void buildersShareTheirViews()
+    {
+        testing::Scene fixture({.size = QSize(480, 320)});
+        QQuickItem *row = fixture.load(
+            "import QtQuick\nimport Kestrum\n"
+            "Row { AssetBuilder { objectName: \"first\"; width: 24; height: 24; path: AppAssets.checkIcon.path;"
+            " color: \"#FFFF0000\" }\n"
+            "      AssetBuilder { objectName: \"second\"; width: 24; height: 24; path: AppAssets.closeIcon.path;"
+            " color: \"#FF0000FF\" } }");
+        QVERIFY2(row, qPrintable(fixture.errors()));
+        QQuickItem *first = fixture.find(QStringLiteral("first"));
+        QQuickItem *second = fixture.find(QStringLiteral("second"));
+        QVERIFY(first && second);
+        const auto viewOf = [](QQuickItem *builder) {
+            QObject *content = builder->property("content").value<QObject *>();
+            return content ? content->objectName() : QString();
+        };
+        // The component a builder's view was made from.
+        const auto componentOf = [](QQuickItem *builder) -> QObject * {
+            for (QQuickItem *child : builder->childItems()) {
+                if (child->metaObject()->indexOfProperty("sourceComponent") >= 0)
+                    return child->property("sourceComponent").value<QObject *>();
+            }
+            return nullptr;
+        };
+        QCOMPARE(viewOf(first), QStringLiteral("assetTintedPicture"));
+        QCOMPARE(viewOf(second), QStringLiteral("assetTintedPicture"));
+        QVERIFY(componentOf(first));
+        QCOMPARE(componentOf(first), componentOf(second));
+        QVERIFY(row->findChildren<QQmlComponent *>().isEmpty());
+
+        second->setProperty("path", QString());
+        QCOMPARE(viewOf(second), QStringLiteral("assetPlaceholder"));
+        second->setProperty("path", AppAssets::init().thinkingLoading().path);
+        QCOMPARE(viewOf(second), QStringLiteral("assetAnimation"));
+        QCOMPARE(viewOf(first), QStringLiteral("assetTintedPicture"));
+        QVERIFY(componentOf(first) != componentOf(second));
+        QVERIFY(row->findChildren<QQmlComponent *>().isEmpty());
     }
 
     void emptyPathIsAWhiteBox()

@@ -22,11 +22,16 @@
 #include <QMetaProperty>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 
 using namespace kestrum;
 
@@ -43,6 +48,28 @@ AppTextStyle style(qreal size, int weight, const QString &family = QStringLitera
 }
 
 using testing::contrast;
+
+#ifdef Q_OS_LINUX
+// How many of the whole pages of `size` bytes at `data` are in this
+// process's resident memory.
+int residentPages(const uchar *data, qint64 size)
+{
+    QFile pagemap(QStringLiteral("/proc/self/pagemap"));
+    if (!pagemap.open(QIODevice::ReadOnly))
+        return -1;
+    const auto page = quint64(sysconf(_SC_PAGESIZE));
+    const quint64 first = (quint64(quintptr(data)) + page - 1) / page;
+    const quint64 end = (quint64(quintptr(data)) + quint64(size)) / page;
+    int resident = 0;
+    for (quint64 at = first; at < end; ++at) {
+        quint64 entry = 0;
+        if (!pagemap.seek(qint64(at * 8)) || pagemap.read(reinterpret_cast<char *>(&entry), 8) != 8)
+            return -1;
+        resident += int((entry >> 63) & 1);
+    }
+    return resident;
+}
+#endif
 
 // Puts the design units back to the design frame when a test ends.
 struct DesignSize {
@@ -434,6 +461,58 @@ private Q_SLOTS:
             for (const quint32 glyph : glyphs)
                 QCOMPARE(drawn.pathForGlyph(glyph), reference.pathForGlyph(glyph));
         }
+    }
+
+    // The pages of a font that drawing read go back to the library's file
+    // when the start's memory does; the same text draws again as it did,
+    // from the caches, and new text reads its glyphs from the file whole.
+    void drawnFontPagesGoBackAndReadAgain()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("the fonts' pages are given back on Linux only");
+#else
+        const QString dir = qEnvironmentVariable("KESTRUM_FONT_DIR");
+        if (dir.isEmpty())
+            QSKIP("KESTRUM_FONT_DIR is not set (ctest sets it)");
+        AppFonts::registerAll();
+        const QResource medium(QStringLiteral(":/fonts/Pretendard-Medium.otf"));
+        QVERIFY(medium.isValid());
+        QCOMPARE(medium.compressionAlgorithm(), QResource::NoCompression);
+        const auto pagesIn = [&] { return residentPages(medium.data(), medium.size()); };
+        // A size no other test draws at: its glyphs are read from the file.
+        QFont font = AppTextStyles::text14Medium().font();
+        font.setPixelSize(37);
+        const auto draw = [&font](const QString &text) {
+            QImage image(900, 60, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, text);
+            return image;
+        };
+        const QString shown = QStringLiteral("Summarize 요약하기 0189");
+        const QImage before = draw(shown);
+        QVERIFY(pagesIn() > 0);
+
+        QVERIFY(AppFonts::releaseDrawnPages() > 0);
+        QCOMPARE(pagesIn(), 0);
+        QCOMPARE(draw(shown), before);
+
+        // Text not drawn before reads its glyphs from the file again, and
+        // what it reads is the packaged file, byte for byte.
+        const QImage unseen = draw(QStringLiteral("Translate 번역하기 Xylophone 뷁"));
+        int inked = 0;
+        for (int y = 0; y < unseen.height(); ++y) {
+            for (int x = 0; x < unseen.width(); ++x)
+                inked += qGray(unseen.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        QVERIFY2(inked > 200, qPrintable(QString::number(inked)));
+        QVERIFY(pagesIn() > 0);
+        QFile packaged(dir + QStringLiteral("/Pretendard-Medium.otf"));
+        QVERIFY2(packaged.open(QIODevice::ReadOnly), qPrintable(packaged.fileName()));
+        QVERIFY(QByteArray::fromRawData(reinterpret_cast<const char *>(medium.data()), medium.size()) == packaged.readAll());
+#endif
     }
 
     // An emoji in any text of the app is drawn from the colour emoji font,
