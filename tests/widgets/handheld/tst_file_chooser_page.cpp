@@ -133,7 +133,9 @@ private Q_SLOTS:
 
         // The page covers the window, the upload sheet under it.
         QVERIFY(phone.waitFor(QStringLiteral("fileChooserList")));
-        QVERIFY(QTest::qWaitFor([&] { return phone.rowNamed(QStringLiteral("Reports")) != nullptr; }, 5000));
+        // The list makes its rows as its first layouts give it room: wait
+        // for the last one this test reads, not only the first.
+        QVERIFY(QTest::qWaitFor([&] { return phone.rowNamed(QStringLiteral("Reports")) && phone.rowNamed(QStringLiteral("Trip notes.txt")); }, 5000));
         QQuickItem *page = phone.shown(QStringLiteral("fileChooserList"))->parentItem();
         QCOMPARE(sceneBox(page), QRectF(QPointF(0, 0), QSizeF(phone.window().size())));
         for (QObject *child : phone.window().findChildren<QObject *>())
