@@ -19,6 +19,7 @@ FocusScope {
         objectName: "auditLogOverviewScroller"
         anchors.fill: parent
         visible: !root.screen.showsOverviewError && !root.screen.showsOverviewEmpty
+        onVisibleChanged: FocusTools.landOnArrival(root)
         contentHeight: content.height + 32 * Theme.hUnit
         boundsBehavior: Flickable.DragAndOvershootBounds
 
@@ -42,6 +43,8 @@ FocusScope {
 
             Repeater {
                 model: root.screen.resourceCards
+                // The cards of a slow answer come after the page slid in.
+                onItemAdded: FocusTools.landOnArrival(root)
 
                 delegate: Clickable {
                     id: card

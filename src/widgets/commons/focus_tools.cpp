@@ -300,6 +300,13 @@ QQuickItem *FocusTools::landOn(QQuickItem *page, int reason)
     return stop;
 }
 
+QQuickItem *FocusTools::landOnArrival(QQuickItem *page, int reason)
+{
+    if (!page || !page->window() || page->window()->activeFocusItem() != page)
+        return nullptr;
+    return landOn(page, reason);
+}
+
 QQuickItem *FocusTools::enter(QQuickItem *scope, int reason)
 {
     if (!scope)

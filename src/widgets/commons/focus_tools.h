@@ -88,6 +88,11 @@ public:
     // keyboard already or a popup open over it does (not one closing). The
     // item that took it, or null.
     Q_INVOKABLE static QQuickItem *landOn(QQuickItem *page, int reason = Qt::OtherFocusReason);
+    // What a page shows came after the page came in (a slow answer): when
+    // the keyboard is still on the page's own item, which reads nothing, it
+    // lands as landOn gives it; wherever the person moved it since, it
+    // stays. The item that took it, or null.
+    Q_INVOKABLE static QQuickItem *landOnArrival(QQuickItem *page, int reason = Qt::OtherFocusReason);
     // A screen that is one scope for its keyboard shortcuts comes in (or is
     // clicked where nothing takes the press): the keyboard goes to its first
     // stop that takes no typed text, which a screen reader names, and

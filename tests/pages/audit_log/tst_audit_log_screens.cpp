@@ -194,6 +194,46 @@ private Q_SLOTS:
         QCOMPARE(f.logRequests().last().queryValue(QStringLiteral("resourceType")), QStringLiteral("document"));
     }
 
+    // The overview's figures come after it has slid in (a slow answer):
+    // the keyboard, left on the page itself while it held no card, goes to
+    // the first card as the cards come; where the person moved it since, it
+    // stays.
+    void keyboardLandsOnTheFirstCard_data()
+    {
+        QTest::addColumn<bool>("movedMeanwhile");
+        QTest::newRow("left on the page") << false;
+        QTest::newRow("moved back by Shift+Tab") << true;
+    }
+    void keyboardLandsOnTheFirstCard()
+    {
+        QFETCH(bool, movedMeanwhile);
+        audit_screens::PhoneAudit f(QStringLiteral("en_US"));
+        QVERIFY(f.openAuditLog());
+        f.standin().faults().delay("GET", audit_screens::kDistribution, 3000);
+        QVERIFY(f.tapNamed(QStringLiteral("auditLogMenuItem_overview")));
+        QQuickItem *content = f.find(QStringLiteral("auditLogContent"));
+        QVERIFY(content);
+        QTRY_COMPARE(content->property("shown").toReal(), 1.0);
+        if (f.find(QStringLiteral("auditLogResourceCard")))
+            QSKIP("the answer came before the page had slid in");
+        QCOMPARE(f.window().activeFocusItem(), f.find(QStringLiteral("auditLogOverviewPage")));
+        QQuickItem *moved = nullptr;
+        if (movedMeanwhile) {
+            QTest::keyClick(&f.window(), Qt::Key_Backtab);
+            moved = f.window().activeFocusItem();
+            QVERIFY(moved && moved != f.find(QStringLiteral("auditLogOverviewPage")));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(f.find(QStringLiteral("auditLogResourceCard")), 20000);
+        QQuickItem *focused = f.window().activeFocusItem();
+        QVERIFY(focused);
+        if (movedMeanwhile) {
+            QCOMPARE(focused, moved);
+        } else {
+            QCOMPARE(focused->objectName(), QStringLiteral("auditLogResourceCard"));
+            QCOMPARE(focused->property("index").toInt(), 0);
+        }
+    }
+
     void calendarKeepsItsPlace_data() { kestrum::testing::addLocaleRows(); }
     // Paging from a month of five weeks to one of six leaves the sheet's
     // height, so the month arrows stay under the finger; quick taps on an
