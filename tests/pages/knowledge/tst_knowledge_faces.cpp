@@ -805,10 +805,13 @@ private Q_SLOTS:
             QVERIFY(f.openFolder(outer.id));
             QTRY_COMPARE(f.desk()->currentFolderIdText(), *outer.folderId);
             QTRY_VERIFY(!f.desk()->isLoading());
+            const QString asked = QStringLiteral("/v1/knowledge/folder/:id/breadcrumb");
+            // The outer folder's own path is asked for beside its list and may
+            // reach the stand-in after the list is in: wait for it first.
+            QTRY_COMPARE(f.standin().requests("GET", asked).size(), qsizetype(1));
             f.standin().clearRequests();
             QVERIFY(f.openFolder(inner.id));
             QTRY_COMPARE(f.desk()->currentFolderIdText(), *inner.folderId);
-            const QString asked = QStringLiteral("/v1/knowledge/folder/:id/breadcrumb");
             QTRY_COMPARE(f.standin().requests("GET", asked).size(), qsizetype(1));
             QCOMPARE(f.standin().requests("GET", asked).constFirst().path,
                      QStringLiteral("/v1/knowledge/folder/") + *inner.folderId + QStringLiteral("/breadcrumb"));
