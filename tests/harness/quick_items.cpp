@@ -344,6 +344,17 @@ bool doubleClickItem(QQuickWindow &window, QQuickItem *item, int timeoutMs)
     return true;
 }
 
+bool holdItem(QQuickWindow &window, QQuickItem *item, const std::function<bool()> &held, int timeoutMs)
+{
+    const std::optional<QPoint> at = pointAt(window, item, timeoutMs);
+    if (!at)
+        return false;
+    QTest::mousePress(&window, Qt::LeftButton, {}, *at);
+    const bool done = QTest::qWaitFor(held, timeoutMs);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, *at);
+    return done;
+}
+
 void typeText(QQuickWindow &window, const QString &text)
 {
     for (const QChar c : text)

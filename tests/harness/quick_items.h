@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QColor>
 #include <QList>
 #include <Qt>
@@ -49,6 +51,10 @@ bool clickNamed(QQuickWindow &window, QQuickItem *root, const QString &objectNam
                 Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton, int timeoutMs = 5000);
 // A double click at the centre of `item`, on the same terms.
 bool doubleClickItem(QQuickWindow &window, QQuickItem *item, int timeoutMs = 5000);
+// A press held at the centre of `item`, aimed on the same terms, until
+// `held` is true (up to `timeoutMs`), then let go. False when the item could
+// not be aimed at or `held` never became true.
+bool holdItem(QQuickWindow &window, QQuickItem *item, const std::function<bool()> &held, int timeoutMs = 5000);
 
 // Clicks the first citation badge of an answer's text below `root`: an
 // inline picture in one of its visible text blocks ("answerText"). False

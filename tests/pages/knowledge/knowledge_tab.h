@@ -158,20 +158,7 @@ public:
     bool holdRow(const QString &id)
     {
         QQuickItem *item = row(id);
-        if (!item)
-            return false;
-        scrollIntoView(find(QStringLiteral("knowledgeList")), item);
-        (void)QTest::qWaitFor([this] {
-            QQuickItem *list = find(QStringLiteral("knowledgeList"));
-            return !list->property("moving").toBool() && allMade(list);
-        }, 2000);
-        (void)window().grabWindow();
-        const QPoint at = item->mapToScene(QPointF(item->width() / 3, item->height() / 2)).toPoint();
-        QTest::mouseMove(&window(), at);
-        QTest::mousePress(&window(), Qt::LeftButton, {}, at);
-        const bool held = QTest::qWaitFor([this] { return screen()->isSelectionMode(); }, 5000);
-        QTest::mouseRelease(&window(), Qt::LeftButton, {}, at);
-        return held;
+        return item && testing::holdItem(window(), item, [this] { return screen()->isSelectionMode(); });
     }
     QString lastToasts()
     {
