@@ -22,6 +22,7 @@
 #include "pages/knowledge/auto_build_knowledge_notifier.h"
 #include "pages/knowledge/download_notifier.h"
 #include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/upload_duplicate_check_notifier.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "platforms/desktop/pages/knowledge/upload_folder_dialog_state.h"
@@ -74,8 +75,8 @@ class TestDesktopUploads : public QObject {
 
     // A drive screen over the stand-in, started as its view would start it.
     struct StateEnv {
-        StateEnv()
-            : env(ApiTestEnv::Options{})
+        explicit StateEnv(bool fakeClock = false)
+            : env(ApiTestEnv::Options{.fakeClock = fakeClock})
             , screen(env.container())
         {
             screen.componentComplete();
@@ -411,22 +412,36 @@ private Q_SLOTS:
     }
 
     // Two batches finishing within 3 s: one build request for both; a later
-    // batch asks only for its own file.
+    // batch asks only for its own file. The clock is the test's, so a slow
+    // machine does not part the first two.
     void closeBatchesBuildOnce()
     {
-        StateEnv s;
+        StateEnv s(true);
+        FakeClock &clock = s.env.clock();
         s.container().get<AutoBuildKnowledgeNotifier>().setEnabled(true);
         QTemporaryDir dir;
+        const auto uploaded = [&s](int count) { return s.knowledge().state().completedCount == count; };
+        // The duplicate check of the last batch, which holds its build, is done.
+        const auto checked = [&s] {
+            return s.container().get<UploadDuplicateCheckNotifier>().state().status != UploadCheckStatus::checking;
+        };
         s.screen.startFileUpload({writeFile(dir.path(), QStringLiteral("a.txt"))}, true);
-        QTRY_COMPARE(s.knowledge().state().completedCount, 1);
+        QVERIFY(clock.advanceUntil([&] { return uploaded(1); }, 5));
+        const qint64 firstDone = clock.monotonicMs();
         s.screen.startFileUpload({writeFile(dir.path(), QStringLiteral("b.txt"))}, true);
-        QTRY_COMPARE(s.knowledge().state().completedCount, 2);
-        QTRY_COMPARE_WITH_TIMEOUT(s.env.standin().requests("POST", kRagBulk).size(), 1, 10000);
+        QVERIFY(clock.advanceUntil([&] { return uploaded(2); }, 5));
+        const qint64 secondDone = clock.monotonicMs();
+        QVERIFY2(secondDone - firstDone < 2000, "the second upload took the whole wait");
+        QVERIFY(clock.advanceUntil(checked, 5));
+        QVERIFY2(clock.monotonicMs() - secondDone < 2900, "the check took the whole wait");
+        clock.advance(secondDone + 2900 - clock.monotonicMs());
+        QCOMPARE(s.env.standin().requests("POST", kRagBulk).size(), 0);
+        QVERIFY(clock.advanceUntil([&] { return s.env.standin().requests("POST", kRagBulk).size() == 1; }, 5));
         QCOMPARE(s.env.standin().requests("POST", kRagBulk).first().json()["knowledgeIds"].size(), size_t(2));
         QCOMPARE(s.screen.autoBuiltKnowledgeIds().size(), 2);
         s.screen.startFileUpload({writeFile(dir.path(), QStringLiteral("c.txt"))}, true);
-        QTRY_COMPARE(s.knowledge().state().completedCount, 3);
-        QTRY_COMPARE_WITH_TIMEOUT(s.env.standin().requests("POST", kRagBulk).size(), 2, 10000);
+        QVERIFY(clock.advanceUntil([&] { return uploaded(3) && checked(); }, 10));
+        QVERIFY(clock.advanceUntil([&] { return s.env.standin().requests("POST", kRagBulk).size() == 2; }, 100));
         QCOMPARE(s.env.standin().requests("POST", kRagBulk).last().json()["knowledgeIds"].size(), size_t(1));
     }
 
