@@ -2,6 +2,7 @@
 
 #include "standin/server.h"
 
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QUrl>
 
@@ -297,7 +298,12 @@ void Connection::handle(Request request)
                                                          : !listsToken(connectionHeader, "close");
     m_headOnly = request.method == "HEAD";
     m_currentPath = request.path;
-    const Response response = m_server.answer(request);
+    Response response = m_server.answer(request);
+    // KESTRUM_STANDIN_JITTER_MS=N holds every answer up to N ms, at random:
+    // a test that reads answers in the order it asked for them shows itself.
+    static const int jitterMs = qEnvironmentVariableIntValue("KESTRUM_STANDIN_JITTER_MS");
+    if (jitterMs > 0 && response.delayMs == 0)
+        response.delayMs = int(QRandomGenerator::global()->bounded(jitterMs + 1));
     if (response.delayMs > 0) {
         m_busy = true;
         QTimer::singleShot(response.delayMs, this, [this, response, keepAlive] {
