@@ -297,6 +297,11 @@ std::optional<QPoint> pointAt(QQuickWindow &window, QQuickItem *item, int timeou
 
 } // namespace
 
+QVariant propertyOf(const QObject *object, const char *name)
+{
+    return object ? object->property(name) : QVariant();
+}
+
 bool allMade(const QQuickItem *item)
 {
     const QQmlEngine *engine = item ? qmlEngine(item) : nullptr;

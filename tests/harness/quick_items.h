@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class QObject;
 class QQuickItem;
@@ -35,6 +36,11 @@ bool waitGrownIn(QQuickItem *item, int timeoutMs = 10000);
 // rows its lists make ahead of their views): until then a row found may be
 // one still being made, not yet in its place.
 bool allMade(const QQuickItem *item);
+
+// The property `name` of `object`, or nothing when there is no object (not
+// made yet, or gone as its view is made again): a wait that reads it goes on
+// waiting instead of reading through a null pointer.
+QVariant propertyOf(const QObject *object, const char *name);
 
 // A click as a person makes it: waits (up to `timeoutMs`) until `item` is
 // visible and enabled, scrolls it into view when a flickable around it shows

@@ -53,7 +53,7 @@ private Q_SLOTS:
         QTRY_COMPARE(app.shownPage()->objectName(), QStringLiteral("emptyRoutePage"));
         routes.clearToSignIn();
         QTRY_COMPARE(app.shownPage()->objectName(), QStringLiteral("signInDesktopScreen"));
-        QTRY_COMPARE(app.find(QStringLiteral("appNavigator"))->property("depth").toInt(), 1);
+        QTRY_COMPARE(testing::propertyOf(app.find(QStringLiteral("appNavigator")), "depth").toInt(), 1);
     }
 
     void handheldScreens()

@@ -323,7 +323,7 @@ Flow {
             "      AssetBuilder { objectName: \"svg\"; width: 96; height: 96; path: AppAssets.checkIcon.path;"
             " color: \"#FFFF0000\" } }");
         QVERIFY2(item, qPrintable(fixture.errors()));
-        QTRY_VERIFY(fixture.find(QStringLiteral("plain"))->property("content").value<QObject *>());
+        QTRY_VERIFY(testing::propertyOf(fixture.find(QStringLiteral("plain")), "content").value<QObject *>());
         testing::grabScreenshot(fixture.window(), QStringLiteral("app-assets-tint"));
         // A colour is given only where it is set.
         QVERIFY(!fixture.find(QStringLiteral("plain"))->property("color").value<QColor>().isValid());

@@ -286,7 +286,7 @@ private Q_SLOTS:
         QCOMPARE(arrowAt(), first);
         f.look(QStringLiteral("date-sheet-first-day"));
         QVERIFY(f.tapNamed(QStringLiteral("auditLogDateDay_2026-02-17")));
-        QTRY_VERIFY(f.find(QStringLiteral("auditLogDateDay_2026-02-17"))->property("checked").toBool());
+        QTRY_VERIFY(testing::propertyOf(f.find(QStringLiteral("auditLogDateDay_2026-02-17")), "checked").toBool());
         QVERIFY(f.find(QStringLiteral("auditLogDateDay_2026-02-10"))->property("checked").toBool());
         QVERIFY(!f.find(QStringLiteral("auditLogDateDay_2026-02-16"))->property("checked").toBool());
 

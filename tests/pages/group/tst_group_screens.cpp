@@ -170,7 +170,7 @@ private Q_SLOTS:
             QTRY_COMPARE(lastToast(app), QStringLiteral("Something went wrong. Please try again."));
             QVERIFY(app.find(QStringLiteral("createGroupSheetContent")));
             QVERIFY(app.find(QStringLiteral("chosenMember_") + kDaniel));
-            QTRY_VERIFY(app.find(QStringLiteral("createGroupButton"))->property("enabled").toBool());
+            QTRY_VERIFY(testing::propertyOf(app.find(QStringLiteral("createGroupButton")), "enabled").toBool());
             return;
         }
         QTRY_VERIFY(groupRow(app, QStringLiteral("Ops")));
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("saveMembersButton")));
         QTRY_COMPARE(lastToast(app), QStringLiteral("Something went wrong. Please try again."));
         QVERIFY(app.find(QStringLiteral("manageMembersSheetContent")));
-        QTRY_VERIFY(app.find(QStringLiteral("saveMembersButton"))->property("enabled").toBool());
+        QTRY_VERIFY(testing::propertyOf(app.find(QStringLiteral("saveMembersButton")), "enabled").toBool());
     }
 
     // A list that cannot be loaded, a rename and a deletion the service
@@ -231,7 +231,7 @@ private Q_SLOTS:
             QTRY_COMPARE(lastToast(app), QStringLiteral("Something went wrong. Please try again."));
             QVERIFY(app.find(QStringLiteral("editGroupSheetContent")));
             QCOMPARE(app.find(QStringLiteral("groupNameField"))->property("text").toString(), QStringLiteral("Engineering Ops"));
-            QTRY_VERIFY(app.find(QStringLiteral("updateGroupButton"))->property("enabled").toBool());
+            QTRY_VERIFY(testing::propertyOf(app.find(QStringLiteral("updateGroupButton")), "enabled").toBool());
             return;
         }
         QVERIFY(app.click(QStringLiteral("groupOptionDelete")));
@@ -442,7 +442,7 @@ private Q_SLOTS:
             QTRY_COMPARE(lastToast(app), QStringLiteral("Failed to update tag"));
             QVERIFY(app.find(QStringLiteral("updateTagSheetContent")));
             QCOMPARE(app.find(QStringLiteral("tagNameField"))->property("text").toString(), name + QStringLiteral("2"));
-            QTRY_VERIFY(app.find(QStringLiteral("saveTagButton"))->property("enabled").toBool());
+            QTRY_VERIFY(testing::propertyOf(app.find(QStringLiteral("saveTagButton")), "enabled").toBool());
             return;
         }
         QVERIFY(app.click(QStringLiteral("tagOptionDelete")));

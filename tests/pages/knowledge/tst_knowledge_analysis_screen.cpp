@@ -168,7 +168,7 @@ private Q_SLOTS:
         QVERIFY(!f.find(QStringLiteral("analyzePickerSelect"))->isEnabled());
         f.grab(QStringLiteral("picker"));
         QVERIFY(f.click(f.withProperty(QStringLiteral("analyzePickerFolder"), "folderId", kPlans)));
-        QTRY_COMPARE(f.find(QStringLiteral("analyzePickerTitle"))->property("text").toString(), kPlansName);
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("analyzePickerTitle")), "text").toString(), kPlansName);
         QTRY_VERIFY(f.find(QStringLiteral("analyzePickerSelect"))->isEnabled());
         QVERIFY(f.find(QStringLiteral("analyzePickerEmpty")));
         f.grab(QStringLiteral("picker-folder"));
@@ -177,7 +177,7 @@ private Q_SLOTS:
         // Back on the sheet, the picked folder is the choice.
         QVERIFY(f.gone(QStringLiteral("analyzeFolderPickerPage")));
         QVERIFY(f.waitFor(QStringLiteral("analyzeScopeOption_folder")));
-        QTRY_VERIFY(f.find(QStringLiteral("analyzeScopeOption_folder"))->property("checked").toBool());
+        QTRY_VERIFY(testing::propertyOf(f.find(QStringLiteral("analyzeScopeOption_folder")), "checked").toBool());
         QVERIFY(f.find(QStringLiteral("analyzeScopeHint"))->property("text").toString().contains(kPlansName));
         QVERIFY(f.still());
         QVERIFY(f.click(QStringLiteral("analyzeScopeConfirm")));
@@ -341,7 +341,7 @@ private Q_SLOTS:
 
         // The menu says that groups wait, and how many.
         const QString waiting = S::current().analyze_menu_badge_semantics(3);
-        QTRY_COMPARE(f.find(QStringLiteral("knowledgeMenuButton"))->property("accessibleName").toString(), waiting);
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("knowledgeMenuButton")), "accessibleName").toString(), waiting);
         QVERIFY(f.find(QStringLiteral("analyzeMenuBadgeDot")));
         QVERIFY(f.click(QStringLiteral("knowledgeMenuButton")));
         QVERIFY(f.waitFor(QStringLiteral("analyzeReviewCountBadge")));

@@ -165,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(f.tap(QStringLiteral("knowledgeMenuButton")));
         QVERIFY(f.tap(QStringLiteral("knowledgeMenuEntry_shared")));
         QTRY_VERIFY(f.find(QStringLiteral("knowledgeSharedBack")));
-        QTRY_COMPARE(f.find(QStringLiteral("knowledgeSearchField"))->property("placeholderText").toString(),
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("knowledgeSearchField")), "placeholderText").toString(),
                      S::current().label_shared_with_me());
         QVERIFY(!f.find(QStringLiteral("knowledgeMenuButton")));
         QQuickItem *arrow = f.find(QStringLiteral("knowledgeSharedBack"));
@@ -183,7 +183,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.screen()->isSharedWithMe());
         QTRY_VERIFY(f.find(QStringLiteral("knowledgeMenuButton")));
         QVERIFY(!f.find(QStringLiteral("knowledgeSharedBack")));
-        QTRY_COMPARE(f.find(QStringLiteral("knowledgeSearchField"))->property("placeholderText").toString(),
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("knowledgeSearchField")), "placeholderText").toString(),
                      S::current().label_drive());
     }
 
@@ -238,7 +238,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.shown(ready));
         QCOMPARE(f.textOf(QStringLiteral("knowledgeFilterDropdown_status")), texts.label_status_filter());
         QVERIFY(f.activate(QStringLiteral("knowledgeFilterDropdown_status"), byKeys));
-        QTRY_VERIFY(f.shown(ready) && f.find(ready)->property("checked").toBool());
+        QTRY_VERIFY(f.shown(ready) && testing::propertyOf(f.find(ready), "checked").toBool());
         QVERIFY(f.activate(ready, byKeys));
         QTRY_VERIFY(!f.shown(ready));
         QVERIFY(f.screen()->filterStatuses().value(0).toMap().value(QStringLiteral("selected")) == false);
@@ -251,7 +251,7 @@ private Q_SLOTS:
         QVERIFY(f.activate(QStringLiteral("knowledgeFilterDropdown_tags"), byKeys));
         QVERIFY(f.activate(QStringLiteral("knowledgeFilterOption_") + first, byKeys));
         QVERIFY(f.activate(QStringLiteral("knowledgeFilterOption_") + second, byKeys));
-        QTRY_VERIFY(f.find(QStringLiteral("knowledgeFilterOption_") + second)->property("checked").toBool());
+        QTRY_VERIFY(testing::propertyOf(f.find(QStringLiteral("knowledgeFilterOption_") + second), "checked").toBool());
         QCOMPARE(f.textOf(QStringLiteral("knowledgeFilterDropdown_tags")), texts.label_tags());
         QVERIFY(!f.shown(QStringLiteral("knowledgeFilterChip_") + first));
         f.grab(QStringLiteral("filter-tags-open-") + lang);
@@ -364,7 +364,7 @@ private Q_SLOTS:
         QQuickItem *create = testing::firstVisible(f.window().contentItem(), QStringLiteral("knowledgeTagCreateConfirm"));
         QTRY_VERIFY(f.find(QStringLiteral("knowledgeTagNameField"))->hasActiveFocus());
         testing::typeText(f.window(), QStringLiteral("   "));
-        QTRY_VERIFY(f.find(QStringLiteral("knowledgeTagNameBox"))->property("border").value<QObject *>()->property("color")
+        QTRY_VERIFY(testing::propertyOf(f.find(QStringLiteral("knowledgeTagNameBox")), "border").value<QObject *>()->property("color")
                     == AppColors::red600());
         testing::tapByTouch(f.window(), testing::centreOf(create));
         testing::drainEvents();

@@ -471,7 +471,7 @@ private Q_SLOTS:
         QVERIFY(f.click(QStringLiteral("knowledgeFileSheetEntry_rename")));
         QVERIFY(f.waitFor(QStringLiteral("addFolderField")));
         QCOMPARE(f.find(QStringLiteral("addFolderTitle"))->property("text").toString(), S::current().title_rename_folder());
-        QTRY_COMPARE(f.find(QStringLiteral("addFolderField"))->property("text").toString(), oldName);
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("addFolderField")), "text").toString(), oldName);
         QVERIFY(!f.find(QStringLiteral("addFolderInherit")));
         // Unchanged: Save may not be pressed and nothing is wrong.
         QVERIFY(!f.find(QStringLiteral("addFolderSave"))->isEnabled());

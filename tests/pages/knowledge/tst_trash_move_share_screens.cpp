@@ -371,7 +371,7 @@ private Q_SLOTS:
         QVERIFY(tab.waitFor(QStringLiteral("sharePickedRoleChoice_editor")));
         QVERIFY(testing::waitUntilStill(tab.window()));
         QVERIFY(tab.click(QStringLiteral("sharePickedRoleChoice_editor")));
-        QTRY_COMPARE(tab.find(QStringLiteral("sharePickedRole_grp_s2"))->property("text").toString(),
+        QTRY_COMPARE(testing::propertyOf(tab.find(QStringLiteral("sharePickedRole_grp_s2")), "text").toString(),
                      S::current().permission_editor());
         QVERIFY(testing::waitUntilStill(tab.window()));
         QVERIFY(tab.find(QStringLiteral("shareAddMembers"))->isEnabled());

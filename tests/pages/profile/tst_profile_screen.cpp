@@ -94,7 +94,7 @@ private Q_SLOTS:
 
         QTRY_COMPARE(app.standin().requests("GET", kWorkspaces).size(), before + 1);
         QTRY_COMPARE(lastToast(app), QStringLiteral("The workspaces you own could not be loaded, so nothing was deleted. Please try again."));
-        QTRY_VERIFY(app.find(QStringLiteral("profileDeleteAccount"))->property("enabled").toBool());
+        QTRY_VERIFY(testing::propertyOf(app.find(QStringLiteral("profileDeleteAccount")), "enabled").toBool());
         QVERIFY(!app.find(QStringLiteral("deleteAccountReviewSheetContent")));
         QVERIFY(!app.find(QStringLiteral("finalDeleteAccountSheetContent")));
         QCOMPARE(app.standin().requests("POST", kWithdraw).size(), 0);
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(!app.find(QStringLiteral("finalDeleteConfirm"))->property("enabled").toBool());
         QVERIFY(app.click(QStringLiteral("finalDeleteEmail")));
         testing::typeText(app.window(), QStringLiteral(" alex.morgan@studio-haneul.example "));
-        QTRY_VERIFY(app.find(QStringLiteral("finalDeleteConfirm"))->property("enabled").toBool());
+        QTRY_VERIFY(testing::propertyOf(app.find(QStringLiteral("finalDeleteConfirm")), "enabled").toBool());
         QCOMPARE(app.standin().requests("POST", kWithdraw).size(), 0);
         QVERIFY(app.click(QStringLiteral("finalDeleteConfirm")));
 

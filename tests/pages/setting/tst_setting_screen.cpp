@@ -817,7 +817,7 @@ private Q_SLOTS:
         QVERIFY(f.find(QStringLiteral("manageDrivesConfirm"))->isEnabled());
         f.look(QStringLiteral("manage-drives"));
         QVERIFY(f.click(QStringLiteral("driveRow_drv-marketing")));
-        QTRY_VERIFY(f.find(QStringLiteral("driveRow_drv-marketing"))->property("checked").toBool());
+        QTRY_VERIFY(testing::propertyOf(f.find(QStringLiteral("driveRow_drv-marketing")), "checked").toBool());
         QVERIFY(f.click(QStringLiteral("manageDrivesConfirm")));
         QVERIFY(f.waitFor(QStringLiteral("confirmManageDrivesDialog")));
         f.look(QStringLiteral("manage-drives-confirm"));

@@ -100,7 +100,7 @@ private Q_SLOTS:
         // Before the finger lifts nothing is asked.
         QCOMPARE(root->property("refreshes").toInt(), 0);
         QTest::touchEvent(&window, testing::touchScreen()).release(0, from + QPoint(0, pull), &window);
-        QTRY_VERIFY(!scene.find(QStringLiteral("list"))->property("moving").toBool());
+        QTRY_VERIFY(!testing::propertyOf(scene.find(QStringLiteral("list")), "moving").toBool());
         QCOMPARE(root->property("refreshes").toInt(), refreshes);
         QCOMPARE(spinner->isVisible(), refreshes > 0);
         root->setProperty("busy", false);

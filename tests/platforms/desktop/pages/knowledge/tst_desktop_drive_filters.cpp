@@ -139,7 +139,7 @@ private Q_SLOTS:
         QVERIFY(f.click(f.find(QStringLiteral("desktopTagsFilter"))));
         QTRY_VERIFY(!f.find(QStringLiteral("filterOption")));
         QTRY_VERIFY(!screen->isLoading());
-        QTRY_COMPARE(f.find(QStringLiteral("desktopTagsFilter"))->property("label").toString(),
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("desktopTagsFilter")), "label").toString(),
                      QStringLiteral("Tags: ") + (tagName.size() >= 8 ? tagName.left(7) + QStringLiteral("...") : tagName));
         const auto &rows = screen->rows()->rows();
         QVERIFY(!rows.isEmpty());

@@ -134,7 +134,7 @@ private Q_SLOTS:
         DesktopKnowledgeScreenState *screen = f.screen();
         // The storage line shows what the workspace's files take (the
         // stand-in's studio: 50 MB).
-        QTRY_COMPARE(f.find(QStringLiteral("desktopStorageText"))->property("text").toString(),
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("desktopStorageText")), "text").toString(),
                      StorageUtils::formatBytes(52428800));
 
         // Five levels down through the tree, each level loaded as it opens.

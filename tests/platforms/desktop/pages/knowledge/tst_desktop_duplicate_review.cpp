@@ -151,7 +151,7 @@ private Q_SLOTS:
         QVERIFY(f.waitFor(QStringLiteral("desktopDuplicateReviewScreen")));
         QTRY_COMPARE(f.countVisible(QStringLiteral("reviewResolveButton")), 3);
         // The folder panel's entry counts the open groups.
-        QTRY_COMPARE(f.find(QStringLiteral("desktopSectionReviewBadgeText"))->property("text").toString(), QStringLiteral("3"));
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("desktopSectionReviewBadgeText")), "text").toString(), QStringLiteral("3"));
         QVERIFY(f.still());
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-duplicate-review-") + locale).isEmpty());
 
@@ -161,12 +161,12 @@ private Q_SLOTS:
         const QStringList moved = f.labsTrash().mid(before.size());
         QTRY_VERIFY(f.toasted(S::current().analyze_toast_resolved(moved.size())));
         QTRY_COMPARE(f.countVisible(QStringLiteral("reviewResolveButton")), 2);
-        QTRY_COMPARE(f.find(QStringLiteral("desktopSectionReviewBadgeText"))->property("text").toString(), QStringLiteral("2"));
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("desktopSectionReviewBadgeText")), "text").toString(), QStringLiteral("2"));
 
         // The trash section lists the copies that were moved.
         QVERIFY(f.click(f.find(QStringLiteral("desktopSectionTrash"))));
         QVERIFY(f.waitFor(QStringLiteral("trashList")));
-        QTRY_COMPARE(f.find(QStringLiteral("trashList"))->property("count").toInt(), before.size() + moved.size());
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("trashList")), "count").toInt(), before.size() + moved.size());
         // Its rows come with the list's next layout.
         const auto listed = [&f] {
             QStringList names;
@@ -197,7 +197,7 @@ private Q_SLOTS:
                 plans = row;
         }
         QVERIFY(f.click(plans));
-        QTRY_VERIFY(f.find(QStringLiteral("analyzeScopeHint"))->property("text").toString().contains(u"Launch plans"));
+        QTRY_VERIFY(testing::propertyOf(f.find(QStringLiteral("analyzeScopeHint")), "text").toString().contains(u"Launch plans"));
         QVERIFY(f.still());
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-scope-folder-") + locale).isEmpty());
         QVERIFY(f.click(f.find(QStringLiteral("analyzeScopeConfirmButton"))));
@@ -348,7 +348,7 @@ private Q_SLOTS:
         const QString plansName = plans->property("modelData").toMap().value(QStringLiteral("name")).toString();
         QVERIFY(f.tabTo(plans));
         QTest::keyClick(&f.window(), Qt::Key_Space);
-        QTRY_VERIFY(f.find(QStringLiteral("analyzeScopeHint"))->property("text").toString().contains(plansName));
+        QTRY_VERIFY(testing::propertyOf(f.find(QStringLiteral("analyzeScopeHint")), "text").toString().contains(plansName));
         // The row stays where it was, chosen, with the keyboard on it.
         QVERIFY(plans->property("selected").toBool());
         QVERIFY(plans->hasActiveFocus());
@@ -367,7 +367,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.scopeRow(QStringLiteral("fd-plans")));
         (void)f.window().grabWindow();
         QVERIFY(f.click(f.scopeRow(QStringLiteral("fd-plans"))));
-        QTRY_VERIFY(f.find(QStringLiteral("analyzeScopeHint"))->property("text").toString().contains(plansName));
+        QTRY_VERIFY(testing::propertyOf(f.find(QStringLiteral("analyzeScopeHint")), "text").toString().contains(plansName));
         QVERIFY(f.tabTo(f.find(QStringLiteral("analyzeScopeConfirmButton"))));
         QTest::keyClick(&f.window(), Qt::Key_Return);
         QVERIFY(f.runUntil(QStringLiteral("reportFolderResults")));
@@ -419,7 +419,7 @@ private Q_SLOTS:
         ReviewFixture f(locale);
         QVERIFY(f.analyseAndReview());
         QTRY_COMPARE(f.countVisible(QStringLiteral("reviewResolveButton")), 3);
-        QTRY_COMPARE(f.find(QStringLiteral("desktopSectionReviewBadgeText"))->property("text").toString(), QStringLiteral("3"));
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("desktopSectionReviewBadgeText")), "text").toString(), QStringLiteral("3"));
 
         // A group of two files: trashing the copy that is not kept leaves it with one.
         std::string documentId;
@@ -452,7 +452,7 @@ private Q_SLOTS:
         const auto deleted = testing::waitForTask(KnowledgeProvider::fileList(f.container()).deleteFileKnowledge(documents, {}));
         QVERIFY(deleted.has_value());
         QTRY_VERIFY(f.labsTrash().contains(name));
-        QTRY_COMPARE(f.find(QStringLiteral("desktopSectionReviewBadgeText"))->property("text").toString(), QStringLiteral("2"));
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("desktopSectionReviewBadgeText")), "text").toString(), QStringLiteral("2"));
 
         QVERIFY(f.click(f.find(QStringLiteral("desktopSectionReview"))));
         QTRY_COMPARE(f.countVisible(QStringLiteral("reviewResolveButton")), 2);
@@ -493,7 +493,7 @@ private Q_SLOTS:
         QVERIFY(!request.value(QStringLiteral("documentId")).toString().isEmpty());
         QCOMPARE(row->property("row").toMap().value(QStringLiteral("kept")).toBool(), keptBefore);
         QVERIFY(f.waitFor(QStringLiteral("filePreviewTitle")));
-        QTRY_COMPARE(f.find(QStringLiteral("filePreviewTitle"))->property("text").toString(),
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("filePreviewTitle")), "text").toString(),
                       request.value(QStringLiteral("fileName")).toString());
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-review-file-preview-en")).isEmpty());

@@ -86,7 +86,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.progress().processingCount() + f.progress().inQueueCount() > 0);
         QQuickItem *badge = f.find(QStringLiteral("desktopSectionRagProgressBadge"));
         QVERIFY(badge);
-        QTRY_COMPARE(f.find(QStringLiteral("desktopSectionRagProgressBadgeText"))->property("text").toString(), f.progress().badgeText());
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("desktopSectionRagProgressBadgeText")), "text").toString(), f.progress().badgeText());
         // Files are active: the floating card has the state polled.
         QTRY_VERIFY(f.polling().isPolling());
 

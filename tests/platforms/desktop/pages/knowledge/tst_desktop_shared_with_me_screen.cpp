@@ -219,7 +219,7 @@ private Q_SLOTS:
         // Hovering the move button tells why it does nothing.
         (void)f.window().grabWindow();
         QTest::mouseMove(&f.window(), testing::centreOf(f.find(QStringLiteral("sharedWithMeSelectionMove"))));
-        QTRY_VERIFY(f.find(QStringLiteral("sharedWithMeSelectionMove"))->property("tip").toString()
+        QTRY_VERIFY(testing::propertyOf(f.find(QStringLiteral("sharedWithMeSelectionMove")), "tip").toString()
                     == QStringLiteral("You don't have permission to access this item"));
         QTRY_VERIFY(f.showsText(QStringLiteral("You don't have permission to access this item")));
         QVERIFY(f.still());

@@ -161,7 +161,7 @@ private Q_SLOTS:
         QCOMPARE(f.studioTrash(), 3);
         QVERIFY(f.show(QStringLiteral("DesktopTrashContent")));
         QTRY_VERIFY(f.row(QStringLiteral("trashRow"), "name", names.at(2)));
-        QTRY_COMPARE(f.find(QStringLiteral("trashList"))->property("count").toInt(), 3); // shown once rows are in
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("trashList")), "count").toInt(), 3); // shown once rows are in
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-trash-list-") + locale).isEmpty());
 
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QVERIFY(f.click(f.find(QStringLiteral("trashMenuRestore"))));
         QVERIFY(f.confirm());
         QTRY_VERIFY(f.toasted(QStringLiteral("Item restored successfully")));
-        QTRY_COMPARE(f.find(QStringLiteral("trashList"))->property("count").toInt(), 2);
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("trashList")), "count").toInt(), 2);
         QVERIFY(f.inDrive(names.at(0)));
         QCOMPARE(f.studioTrash(), 2);
 

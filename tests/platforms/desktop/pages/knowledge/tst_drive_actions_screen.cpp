@@ -468,7 +468,7 @@ private Q_SLOTS:
         QObject *dialog = picker->dialog().currentDialog();
         QCOMPARE(dialog->property("fileMode").toInt(), 2); // a save
         QTRY_VERIFY(f.find(QStringLiteral("fileChooserAccept")));
-        QTRY_COMPARE(f.find(QStringLiteral("fileChooserAccept"))->property("text").toString(), S::current().btn_save());
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("fileChooserAccept")), "text").toString(), S::current().btn_save());
         QCOMPARE(f.find(QStringLiteral("fileChooserCancel"))->property("text").toString(), S::current().btn_cancel());
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-save-dialog-") + locale.left(2)).isEmpty());
@@ -988,7 +988,7 @@ private Q_SLOTS:
         }
         QVERIFY(f.doubleClick(f.shownRow(files.first().id)));
         QTRY_VERIFY(f.find(QStringLiteral("filePreviewTitle")) && f.find(QStringLiteral("filePreviewTitle"))->isVisible());
-        QTRY_COMPARE(f.find(QStringLiteral("filePreviewTitle"))->property("text").toString(), files.first().originalFilename);
+        QTRY_COMPARE(testing::propertyOf(f.find(QStringLiteral("filePreviewTitle")), "text").toString(), files.first().originalFilename);
         QCOMPARE(f.screen()->selectedIds(), expected);
         QCOMPARE(f.screen()->isSelectionMode(), !expected.isEmpty());
         QVERIFY(testing::waitUntilStill(f.window()));

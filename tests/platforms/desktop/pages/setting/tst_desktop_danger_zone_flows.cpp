@@ -222,7 +222,7 @@ private Q_SLOTS:
         QVERIFY(f.click(QStringLiteral("dangerZoneButton")));
         QVERIFY(f.waitFor(QStringLiteral("deleteEmailField")));
         testing::typeText(f.window(), testing::kMinjiEmail);
-        QTRY_VERIFY(f.find(QStringLiteral("deleteWorkspaceConfirm"))->property("active").toBool());
+        QTRY_VERIFY(testing::propertyOf(f.find(QStringLiteral("deleteWorkspaceConfirm")), "active").toBool());
         QVERIFY(f.click(QStringLiteral("deleteWorkspaceConfirm")));
         QTRY_COMPARE(f.textOf(QStringLiteral("workspaceDialogTitle")), QStringLiteral("Your workspace is deleted"));
         QVERIFY(f.grab(QStringLiteral("deleted")));
