@@ -246,6 +246,9 @@ private Q_SLOTS:
         QTRY_COMPARE(f.shown(QStringLiteral("canvasListItem")).size(), rowsBefore + 1);
         const QString created = f.content()->canvasId();
         QVERIFY(!created.isEmpty());
+        // The canvas was made by a save of its own.
+        const int madeBy = f.saves();
+        QCOMPARE(madeBy, 1);
 
         // Typed into its first block.
         QQuickItem *block = f.find(QStringLiteral("canvasBlockEditor"));
@@ -259,8 +262,8 @@ private Q_SLOTS:
         QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(1)));
         QTRY_VERIFY(f.content()->canvasId() != created);
         QVERIFY(f.showsCanvas());
-        QTRY_COMPARE(f.saves(), 1);
         QTRY_VERIFY(QString::fromStdString(f.canvas(created.toStdString())->value("content", "")).contains(QStringLiteral("Plans for the spring")));
+        QCOMPARE(f.saves(), madeBy + 1);
 
         // Back to it: the text is there.
         QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(0)));
