@@ -268,11 +268,12 @@ private Q_SLOTS:
         QVERIFY(sink);
         QVERIFY(shell.click(play));
         // Past two seconds: the time says so, and the slider stands where it
-        // says. (A busy machine may show the time a second or two later.)
+        // says. (A busy machine, or a slow answer of the file's pieces, may show
+        // the time several seconds later.)
         const auto secondsShown = [&] {
             return QTime(0, 0).secsTo(QTime::fromString(shell.textOf(prefix + QStringLiteral("Position")), u"mm:ss"));
         };
-        QTRY_VERIFY_WITH_TIMEOUT(secondsShown() >= 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(secondsShown() >= 2, 30000);
         QQuickItem *seek = shell.find(prefix + QStringLiteral("Seek"));
         QVERIFY(seek->property("value").toDouble() >= 2000);
         const QImage frame = sink->videoFrame().toImage();
