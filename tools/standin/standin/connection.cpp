@@ -301,8 +301,10 @@ void Connection::handle(Request request)
     Response response = m_server.answer(request);
     // KESTRUM_STANDIN_JITTER_MS=N holds every answer up to N ms, at random:
     // a test that reads answers in the order it asked for them shows itself.
+    // Streamed answers start at once, as a test that holds and releases them
+    // expects.
     static const int jitterMs = qEnvironmentVariableIntValue("KESTRUM_STANDIN_JITTER_MS");
-    if (jitterMs > 0 && response.delayMs == 0)
+    if (jitterMs > 0 && response.delayMs == 0 && !response.isStreamed())
         response.delayMs = int(QRandomGenerator::global()->bounded(jitterMs + 1));
     if (response.delayMs > 0) {
         m_busy = true;
