@@ -159,6 +159,8 @@ private Q_SLOTS:
         QTRY_COMPARE(f.textOf(QStringLiteral("ragRetryButtonLabel")), QStringLiteral("Retry all (%1)").arg(f.progress().failedCount()));
 
         // A double click opens the failed file's preview and leaves the choice as it was.
+        // (The rows are read once the scrolled list stands still.)
+        QVERIFY(testing::waitUntilStill(f.window(), {QStringLiteral("ragSpinner")}));
         QQuickItem *first = f.visibleNamed(QStringLiteral("ragRow_failed")).constFirst();
         const QString firstName = first->property("fileName").toString();
         (void)f.window().grabWindow();
