@@ -510,7 +510,8 @@ QCoro::Task<void> ShareDialogState::changeAccess(bool organization, SharePermiss
     toast(m_catalogueTexts ? S::current().toast_share_link_created()
                            : QStringLiteral("Share link created successfully"),
           true);
-    co_await loadAccessData();
+    if (!co_await guarded(loadAccessData()))
+        co_return;
     told(true);
 }
 
@@ -553,7 +554,8 @@ QCoro::Task<void> ShareDialogState::changeEntryRole(QString entityId, QString va
     }
     toast(m_catalogueTexts ? S::current().toast_permission_updated() : QStringLiteral("Permission has been updated"),
           true);
-    co_await loadAccessData();
+    if (!co_await guarded(loadAccessData()))
+        co_return;
     told(true);
     // Who made themselves a viewer may no longer change the sharing.
     if (value == u"viewer" && m_container && m_container->get<CacheAuth>().userInfo().idText() == entityId)
@@ -588,7 +590,10 @@ QCoro::Task<void> ShareDialogState::removeEntry(QString entityId)
             }
         }
     });
-    co_await loadAccessData();
+    // The reload tells nothing when the dialog went meanwhile (closed, a
+    // sign-out): the removal is then told to no one.
+    if (!co_await guarded(loadAccessData()))
+        co_return;
     toast(m_catalogueTexts ? S::current().toast_permission_removed_success()
                            : QStringLiteral("Permission removed successfully"),
           true);

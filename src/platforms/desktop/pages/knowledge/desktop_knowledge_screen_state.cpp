@@ -1223,8 +1223,11 @@ void DesktopKnowledgeScreenState::uploadDroppedFiles(const QList<QUrl> &urls)
 
 QCoro::Task<void> DesktopKnowledgeScreenState::uploadDroppedFolders(QStringList folders)
 {
-    for (const QString &folder : folders)
-        co_await uploadFolderAt(folder, false);
+    for (const QString &folder : folders) {
+        // The next folder is asked about only while the drive is still there.
+        if (!co_await guarded(uploadFolderAt(folder, false)))
+            co_return;
+    }
 }
 
 void DesktopKnowledgeScreenState::openShareDialog(const QString &id)

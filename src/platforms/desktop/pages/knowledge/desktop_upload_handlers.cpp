@@ -49,6 +49,20 @@ const QStringList kPickableExtensions{
     QStringLiteral("mp3"),  QStringLiteral("wav"),  QStringLiteral("m4a"),
 };
 
+// The picks, made apart from the screen's state: the picker may answer after
+// the drive went (a sign-out while it is open).
+QCoro::Task<std::optional<QList<QFileInfo>>> pickedUploadFiles(core::Container &container)
+{
+    FilePickerManager picker(container);
+    co_return co_await picker.pickMultipleFiles(kPickableExtensions);
+}
+
+QCoro::Task<std::optional<QString>> pickedUploadFolder(core::Container &container)
+{
+    FilePickerManager picker(container);
+    co_return co_await picker.pickDirectory();
+}
+
 QString lastSegment(const QString &path)
 {
     return path.section(u'/', -1);
@@ -86,18 +100,13 @@ QCoro::Task<void> DesktopKnowledgeScreenState::uploadPickedFiles(bool fromFolder
 {
     if (!container())
         co_return;
-    std::optional<QList<QFileInfo>> picked;
-    try {
-        FilePickerManager picker(*container());
-        picked = co_await picker.pickMultipleFiles(kPickableExtensions);
-    } catch (const std::exception &error) {
-        qCWarning(lcState) << "Error picking files:" << error.what();
-        co_return;
-    }
-    if (!picked || picked->isEmpty())
+    const auto picked = co_await guarded(pickedUploadFiles(*container()), [](const QString &message) {
+        qCWarning(lcState) << "Error picking files:" << message;
+    });
+    if (!picked || !*picked || (*picked)->isEmpty())
         co_return;
     QStringList files;
-    for (const QFileInfo &info : *picked)
+    for (const QFileInfo &info : **picked)
         files.append(info.filePath());
     co_await startFileUploadTask(std::move(files), fromFolderPanel);
 }
@@ -210,18 +219,13 @@ QCoro::Task<void> DesktopKnowledgeScreenState::uploadPickedFolder(bool fromFolde
 {
     if (!container())
         co_return;
-    std::optional<QString> picked;
-    try {
-        FilePickerManager picker(*container());
-        picked = co_await picker.pickDirectory();
-    } catch (const std::exception &error) {
-        qCWarning(lcState) << "Folder upload failed:" << error.what();
+    const auto picked = co_await guarded(pickedUploadFolder(*container()), [this](const QString &message) {
+        qCWarning(lcState) << "Folder upload failed:" << message;
         container()->get<ToastHelper>().showError(kFolderUploadFailed);
+    });
+    if (!picked || !*picked)
         co_return;
-    }
-    if (!picked)
-        co_return;
-    co_await uploadFolderAt(*picked, fromFolderPanel);
+    co_await uploadFolderAt(**picked, fromFolderPanel);
 }
 
 QCoro::Task<void> DesktopKnowledgeScreenState::uploadFolderAt(QString folderPath, bool fromFolderPanel)

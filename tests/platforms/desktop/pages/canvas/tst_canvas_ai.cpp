@@ -11,11 +11,13 @@
 #include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
+#include "harness/wait_for_task.h"
 #include "core/env.h"
 #include "pages/agent/providers/agent_provider.h"
 #include "pages/composer/composer_state.h"
 #include "pages/home/chat/chat_provider.h"
 #include "platforms/desktop/pages/canvas/ai/canvas_chat_panel_state.h"
+#include "services/apis/agent/agent_api.h"
 #include "services/apis/agent/agent_chat_request.h"
 #include "services/chat_engine/agent_chat_session.h"
 #include "platforms/desktop/pages/canvas/ai/canvas_refine_state.h"
@@ -316,7 +318,28 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(sent.value("target_conversation_id", "")), local);
     }
 
-    // Sources: a streamed answer keeps the last citation list its stream
+    // The canvas's stored conversation answers after a sign-out reset the
+    // panel: its messages are not shown. (The next request of the same
+    // conversation is held as long and asked later: once it is answered, so
+    // is the panel's.)
+    void historyAfterAResetIsNotShown()
+    {
+        ApiTestEnv env;
+        const QString history = QStringLiteral("/v1/agent/conversations/aconv-cv-203");
+        env.standin().faults().delay("GET", history, 300, 2);
+        CanvasChatPanelState panel(env.container());
+        panel.setProperty("canvasConversationId", QStringLiteral("aconv-cv-203"));
+        panel.begin();
+        QTRY_COMPARE(env.standin().requests("GET", history).size(), 1);
+        env.container().resetScope(core::Scope::Workspace);
+        api::AgentApi api(env.container());
+        QCOMPARE(waitForTask(api.getConversationDetail(QStringLiteral("aconv-cv-203"))).messages.size(), 2);
+        drainEvents();
+        QCOMPARE(panel.messages()->count(), 0);
+        QVERIFY(!panel.isLoadingHistory());
+    }
+
+
     // sent, a stopped one none, and the messages belong to the panel's own
     // conversation; a stored conversation's answers keep their stored
     // sources, its prompts their files (not exported ones), and the

@@ -21,6 +21,7 @@
 #include "services/apis/knowledge/knowledge_api.h"
 #include "widgets/commons/toast_helper.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -175,6 +176,26 @@ public:
         (void)still();
         return shown;
     }
+    // Shares the folder with the Engineering group as viewer.
+    void shareWithEngineering(const QString &knowledgeId)
+    {
+        api::KnowledgeApi api(container());
+        models::SharePermissionsListUserRequest request;
+        request.dataSourceIds = {knowledgeId};
+        request.targets = {SharePermissionItem{kEngineering, QStringLiteral("group"), QStringLiteral("viewer")}};
+        testing::waitForTask(api.sharePermissionsListUser(request));
+    }
+    // The state of the share dialog on screen, if one is.
+    QObject *dialogState()
+    {
+        QQuickItem *loader = find(QStringLiteral("desktopShareDialogLoader"));
+        QObject *dialog = loader ? loader->property("item").value<QObject *>() : nullptr;
+        return dialog ? dialog->findChild<QObject *>(QStringLiteral("shareDialogState")) : nullptr;
+    }
+    qsizetype accessLoads()
+    {
+        return standin().requests("GET", QStringLiteral("/v2/documents/share/knowledge/permissions")).size();
+    }
     QString folderId() const { return m_folderId; }
     // The picture stands still; the folder tree's spinner may turn on (the
     // tree of another member's drive keeps loading).
@@ -251,7 +272,7 @@ private Q_SLOTS:
         QVERIFY(f.choose(QStringLiteral("sharePermissionRole_") + kEngineering, QStringLiteral("shareRoleDelete")));
         QTRY_VERIFY(!f.entries().contains(QStringLiteral("group:") + kEngineering));
         QTRY_VERIFY(!f.find(QStringLiteral("sharePermissionRow_") + kEngineering));
-        QVERIFY(f.toasted(QStringLiteral("Permission removed successfully")));
+        QTRY_VERIFY(f.toasted(QStringLiteral("Permission removed successfully")));
         QVERIFY(f.click(f.find(QStringLiteral("shareDialogClose"))));
         QTRY_VERIFY(!f.dialogOpen());
 
@@ -259,6 +280,50 @@ private Q_SLOTS:
         f.signInAs(kDaniel);
         QVERIFY(f.openSharedWithMe());
         QVERIFY(!f.find(QStringLiteral("sharedWithMeRow_") + kFolderName));
+    }
+
+    // The dialog goes while the list reloads after a removal (closed, or a
+    // sign-out and back in): the removal is told to no one, nothing touches
+    // the dialog that went, and the dialog opened afresh lists the group gone.
+    void leaveWhileRemovalReloads_data()
+    {
+        QTest::addColumn<bool>("signOut");
+        QTest::newRow("dialog closed") << false;
+        QTest::newRow("signed out and in") << true;
+    }
+    void leaveWhileRemovalReloads()
+    {
+        QFETCH(bool, signOut);
+        SharingFixture f(QStringLiteral("en"));
+        const QString folder = f.createFolder();
+        QVERIFY(!folder.isEmpty());
+        f.shareWithEngineering(folder);
+        QVERIFY(f.openDrive());
+        QVERIFY(f.openShareDialog(folder));
+        QTRY_VERIFY(f.find(QStringLiteral("sharePermissionRow_") + kEngineering));
+        const QPointer<QObject> state = f.dialogState();
+        QVERIFY(state);
+
+        // The reload after the removal, and the next dialog's load after it,
+        // are held: the first answer comes back while no dialog is open.
+        const qsizetype loads = f.accessLoads();
+        f.standin().faults().delay("GET", QStringLiteral("/v2/documents/share/knowledge/permissions"), 400, 2);
+        QVERIFY(f.choose(QStringLiteral("sharePermissionRole_") + kEngineering, QStringLiteral("shareRoleDelete")));
+        QTRY_VERIFY(!f.entries().contains(QStringLiteral("group:") + kEngineering));
+        QTRY_COMPARE(f.accessLoads(), loads + 1);
+        if (signOut) {
+            f.signInAs(kMinji);
+        } else {
+            QVERIFY(f.click(f.find(QStringLiteral("shareDialogClose"))));
+        }
+        QTRY_VERIFY(!f.dialogOpen());
+        QTRY_VERIFY(!state);
+
+        QVERIFY(f.openDrive());
+        QVERIFY(f.openShareDialog(folder));
+        QCOMPARE(f.accessLoads(), loads + 2);
+        QVERIFY(!f.find(QStringLiteral("sharePermissionRow_") + kEngineering));
+        QVERIFY(!f.toasted(QStringLiteral("Permission removed successfully")));
     }
 };
 

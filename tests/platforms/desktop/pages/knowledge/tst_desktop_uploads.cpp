@@ -314,6 +314,26 @@ private Q_SLOTS:
         QCOMPARE(s.env.count("GET", details), 3);
     }
 
+    // Two folders dropped together, and a sign-out while the first one's
+    // dialog is open: the second one is not asked about any more.
+    void droppedFoldersStopAtSignOut()
+    {
+        StateEnv s;
+        QTemporaryDir dir;
+        const QString first = QDir(dir.path()).filePath(QStringLiteral("A"));
+        const QString second = QDir(dir.path()).filePath(QStringLiteral("B"));
+        writeFile(first, QStringLiteral("a.txt"));
+        writeFile(second, QStringLiteral("b.txt"));
+        s.screen.uploadDroppedFiles({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+        QTRY_VERIFY(s.screen.uploadFolderDialog()->shown());
+        QCOMPARE(s.screen.uploadFolderDialog()->folderName(), QStringLiteral("A"));
+        s.container().resetScope(core::Scope::Workspace);
+        s.screen.uploadFolderDialog()->upload();
+        drainEvents();
+        QVERIFY(!s.screen.uploadFolderDialog()->shown());
+        QCOMPARE(s.env.standin().requests("POST", kFolderBatch).size(), 0);
+    }
+
     void folderRules_data()
     {
         QTest::addColumn<QStringList>("names");

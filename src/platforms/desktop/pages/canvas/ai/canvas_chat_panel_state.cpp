@@ -228,16 +228,21 @@ void CanvasChatPanelState::begin()
         Q_EMIT conversationCreated(state().conversationId);
         return;
     }
-    run(m_history, loadHistory(m_canvasConversationId), [] {}, [this](const QString &message) {
-        qCDebug(lcState) << "Load canvas conversation error:" << message;
-        update([](CanvasChatPanelUIModel &s) { s.isLoadingHistory = false; });
-    });
+    run(m_history, loadHistory(m_canvasConversationId), [] {});
 }
 
 QCoro::Task<void> CanvasChatPanelState::loadHistory(QString conversationId)
 {
     update([](CanvasChatPanelUIModel &s) { s.isLoadingHistory = true; });
-    const models::ConversationDetailResponse detail = co_await api().getConversationDetail(conversationId);
+    // The history of a panel reset meanwhile (a sign-out) is not shown.
+    core::FailureHandler onFailure = [this](const QString &message) {
+        qCDebug(lcState) << "Load canvas conversation error:" << message;
+        update([](CanvasChatPanelUIModel &s) { s.isLoadingHistory = false; });
+    };
+    const auto answer = co_await guarded(api().getConversationDetail(conversationId), onFailure);
+    if (!answer)
+        co_return;
+    const models::ConversationDetailResponse &detail = *answer;
     QList<CanvasChatRow> rows;
     for (const models::AgentConversationMessage &message : detail.messages) {
         if (message.role != QLatin1String("user") && message.role != QLatin1String("assistant"))
