@@ -178,12 +178,13 @@ private Q_SLOTS:
     {
         StateEnv s;
         const auto unbuilt = [&s] { return buildRequests(s.env.standin()).isEmpty(); };
+        QSignalSpy settled(&s.checks(), &UploadDuplicateCheckNotifier::checkSettled);
         s.upload({{QStringLiteral("plan.txt"), kCheckPlanText}, {QStringLiteral("garden.txt"), "a letter to the garden club"}}, 5);
-        QVERIFY(s.env.settle([&] { return s.checkSettled(); }, 5, 30000));
+        QVERIFY(s.env.settle([&] { return settled.size() == 1; }, 5, 30000));
         QVERIFY2(unbuilt(), "the first batch was built before the second came");
         s.upload({{QStringLiteral("sync.txt"), kCheckSyncText}, {QStringLiteral("recipes.txt"), "bread flour water salt yeast"}}, 5);
         QVERIFY2(unbuilt(), "the first batch was built before the second came");
-        QVERIFY(s.env.settle([&] { return s.checkSettled(); }, 5, 30000));
+        QVERIFY(s.env.settle([&] { return settled.size() == 2; }, 5, 30000));
         QVERIFY2(unbuilt(), "the second batch was built before its check answered");
         QVERIFY(s.env.settle([&] { return buildRequests(s.env.standin()).size() == 1 && s.checkSettled(); }, 100));
         QCOMPARE(buildRequests(s.env.standin()).first(),
