@@ -142,7 +142,12 @@ public:
             QWheelEvent wheel(at, window().mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                               Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(&window(), &wheel);
-            (void)QTest::qWaitFor([list] { return !list->property("moving").toBool() && allMade(list); }, 2000);
+            // The next page the list asked for at its end comes before the next notch.
+            (void)QTest::qWaitFor(
+                [this, list] {
+                    return !list->property("moving").toBool() && allMade(list) && !(screen() && screen()->isLoadingMore());
+                },
+                10000);
         }
         return found();
     }

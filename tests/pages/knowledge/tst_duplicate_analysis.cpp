@@ -231,7 +231,10 @@ private Q_SLOTS:
         ReviewClustersNotifier &list = reviewList(ClusterStatus::open);
         QTRY_VERIFY(list.loadedOnce());
         QTRY_COMPARE(list.armedPollMs(), ReviewClustersNotifier::kFastPollMs);
-        for (int polls = 0; m_env->clock().monotonicMs() < 130 * 1000 && polls < 40; ++polls) {
+        // The window counts from the list's first answer, not from the
+        // clock's start: the analysis before it takes its own while.
+        const qint64 seenAt = m_env->clock().monotonicMs();
+        for (int polls = 0; m_env->clock().monotonicMs() - seenAt < 130 * 1000 && polls < 40; ++polls) {
             const int before = m_env->count("GET", kClusters);
             m_env->clock().advance(list.armedPollMs());
             QTRY_VERIFY(m_env->count("GET", kClusters) > before && list.armedPollMs() > 0);

@@ -26,6 +26,23 @@ inline void addDialogColumns()
     QTest::addColumn<bool>("escapes");
 }
 
+// Waits for the keyboard to be in a dialog, and for the dialog to stand
+// still with the keyboard on a stop fit for it.
+inline bool openedDialog(QQuickWindow &window, QPointer<QQuickItem> &dialog)
+{
+    if (!QTest::qWaitFor([&] { return (dialog = dialogOf(window.activeFocusItem())) != nullptr; }, 10000)) {
+        qWarning().noquote() << "no dialog has the keyboard:" << describe(window.activeFocusItem());
+        return false;
+    }
+    if (!waitUntilStill(window, kLooping, 10000))
+        return false;
+    QString fault;
+    (void)QTest::qWaitFor([&] { return (fault = focusFault(window)).isEmpty(); }, 1500);
+    if (!fault.isEmpty())
+        qWarning().noquote() << fault;
+    return fault.isEmpty() && dialog;
+}
+
 // `prepare` fills the stand-in before the walk (a conversation to open).
 inline void runDialogByKeys(const std::function<void(SignedInApp &)> &prepare = {})
 {
@@ -41,8 +58,9 @@ inline void runDialogByKeys(const std::function<void(SignedInApp &)> &prepare = 
     QQuickWindow &window = app.window();
     const QStringList faults = walk(app, destination, steps);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    QPointer<QQuickItem> dialog = dialogOf(window.activeFocusItem());
-    QVERIFY2(dialog, qPrintable(describe(window.activeFocusItem())));
+    // A dialog may open only once an answer has come (a file's preview).
+    QPointer<QQuickItem> dialog;
+    QVERIFY(openedDialog(window, dialog));
 
     const QStringList stops = tabRound(window, dialog);
     qInfo().noquote() << QString::fromLatin1(QTest::currentDataTag()) << "stops:" << stops.join(QStringLiteral(" | "));
@@ -69,9 +87,7 @@ inline void runDialogByKeys(const std::function<void(SignedInApp &)> &prepare = 
         const QStringList again = dialogOf(window.activeFocusItem()) ? steps.mid(steps.size() - 1) : steps;
         for (const QString &what : again)
             QVERIFY2(step(app, what), qPrintable(what));
-        QVERIFY(waitUntilStill(window, kLooping, 10000));
-        dialog = dialogOf(window.activeFocusItem());
-        QVERIFY2(dialog, qPrintable(describe(window.activeFocusItem())));
+        QVERIFY(openedDialog(window, dialog));
     } else {
         QVERIFY(waitUntilStill(window, kLooping, 10000));
         QVERIFY(dialog && dialog->isVisible());

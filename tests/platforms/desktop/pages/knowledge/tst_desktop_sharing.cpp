@@ -272,6 +272,7 @@ private Q_SLOTS:
         QVERIFY(f.choose(QStringLiteral("sharePermissionRole_") + kEngineering, QStringLiteral("shareRoleDelete")));
         QTRY_VERIFY(!f.entries().contains(QStringLiteral("group:") + kEngineering));
         QTRY_VERIFY(!f.find(QStringLiteral("sharePermissionRow_") + kEngineering));
+        // The row goes with the answer; the toast comes once the list is read again.
         QTRY_VERIFY(f.toasted(QStringLiteral("Permission removed successfully")));
         QVERIFY(f.click(f.find(QStringLiteral("shareDialogClose"))));
         QTRY_VERIFY(!f.dialogOpen());

@@ -102,15 +102,17 @@ class TestDesktopUploadCheck : public QObject {
         KnowledgeProvider &knowledge() { return KnowledgeProvider::fileList(env.container()); }
         UploadDuplicateCheckNotifier &checks() { return env.container().get<UploadDuplicateCheckNotifier>(); }
         UploadCheckPanelState &panel() { return env.container().get<UploadCheckPanelState>(); }
-        // Uploads the files (name -> text) as one batch and waits for its check.
-        void upload(const QList<QPair<QString, QByteArray>> &files)
+        // Uploads the files (name -> text) as one batch and waits for it to
+        // end, the clock going on by `stepMs` while the answers are awaited.
+        void upload(const QList<QPair<QString, QByteArray>> &files, int stepMs = 100)
         {
             QStringList paths;
             for (const auto &[name, bytes] : files)
                 paths.append(writeCheckFile(dir.path(), name, bytes));
             const int before = knowledge().state().completedCount;
             screen.startFileUpload(paths, true);
-            QVERIFY(env.settle([&] { return knowledge().state().completedCount == before + files.size(); }, 100));
+            QVERIFY(env.settle([&] { return knowledge().state().completedCount == before + files.size(); }, stepMs,
+                               30000));
         }
         bool checkSettled() { return checks().state().status != UploadCheckStatus::checking; }
         // Lets every timer of the next 10 s run.
@@ -169,12 +171,21 @@ private Q_SLOTS:
     }
 
     // Two batches within the build's 3 s: one request for the clear uploads
-    // of both, and each batch's held upload waits until released.
+    // of both, and each batch's held upload waits until released. Until
+    // both checks have answered the clock goes on slowly, so answers slow to
+    // come do not let the build's wait run out between the batches.
     void secondBatchKeepsTheFirstHold()
     {
         StateEnv s;
-        s.upload({{QStringLiteral("plan.txt"), kCheckPlanText}, {QStringLiteral("garden.txt"), "a letter to the garden club"}});
-        s.upload({{QStringLiteral("sync.txt"), kCheckSyncText}, {QStringLiteral("recipes.txt"), "bread flour water salt yeast"}});
+        const auto unbuilt = [&s] { return buildRequests(s.env.standin()).isEmpty(); };
+        QSignalSpy settled(&s.checks(), &UploadDuplicateCheckNotifier::checkSettled);
+        s.upload({{QStringLiteral("plan.txt"), kCheckPlanText}, {QStringLiteral("garden.txt"), "a letter to the garden club"}}, 5);
+        QVERIFY(s.env.settle([&] { return settled.size() == 1; }, 5, 30000));
+        QVERIFY2(unbuilt(), "the first batch was built before the second came");
+        s.upload({{QStringLiteral("sync.txt"), kCheckSyncText}, {QStringLiteral("recipes.txt"), "bread flour water salt yeast"}}, 5);
+        QVERIFY2(unbuilt(), "the first batch was built before the second came");
+        QVERIFY(s.env.settle([&] { return settled.size() == 2; }, 5, 30000));
+        QVERIFY2(unbuilt(), "the second batch was built before its check answered");
         QVERIFY(s.env.settle([&] { return buildRequests(s.env.standin()).size() == 1 && s.checkSettled(); }, 100));
         QCOMPARE(buildRequests(s.env.standin()).first(),
                  (QStringList{uploadedKnowledgeId(s.knowledge(), QStringLiteral("garden.txt")),
