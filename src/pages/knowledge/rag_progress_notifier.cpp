@@ -112,9 +112,12 @@ QCoro::Task<void> RagProgressNotifier::fetch(bool showLoading)
         });
     }
     const int take = m_take;
+    const quint64 asked = ++m_fetchesAsked;
     const auto answer = co_await guarded(outcomeOf(m_desktopApi.getRagProgress(take)));
     if (!answer)
         co_return; // gone or reset meanwhile
+    if (asked < m_fetchShown)
+        co_return; // a newer picture is shown already
     if (answer->failure) {
         const QString text = knowledge_outcome::failureText(answer->failure);
         qCWarning(lcState).noquote() << "RagProgressNotifier - the progress failed:" << text;
@@ -131,6 +134,7 @@ QCoro::Task<void> RagProgressNotifier::fetch(bool showLoading)
     const auto countOf = [](const std::optional<models::RagProgressSection> &section) {
         return section ? int(std::clamp<qint64>(section->count, 0, INT_MAX)) : 0;
     };
+    m_fetchShown = asked;
     update([&](RagProgressState &next) {
         next.processing = itemsOf(progress.processing);
         next.inQueue = itemsOf(progress.inQueue);

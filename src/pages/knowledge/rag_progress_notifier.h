@@ -151,6 +151,11 @@ private:
     RagProgressRows *m_inQueueRows;
     RagProgressRows *m_failedRows;
     int m_take = kStep;
+    // Fetches by order of asking, and the newest whose answer is shown: an
+    // answer that comes after a newer one's is dropped (a poll's narrower
+    // window coming back after the grown one's).
+    quint64 m_fetchesAsked = 0;
+    quint64 m_fetchShown = 0;
 };
 
 } // namespace kestrum

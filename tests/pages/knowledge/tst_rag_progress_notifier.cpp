@@ -1,7 +1,8 @@
 // The processing progress over the stand-in on the fake clock: a poll every
 // 3 seconds while something is processing or queued that stops by itself
 // at zero, the window growing by 20, the raised queue count, pausing, a
-// failure that keeps what is known, the folder badge's text, and nothing of
+// failure that keeps what is known, a late answer that a newer one has
+// overtaken, the folder badge's text, and nothing of
 // one workspace polled on into the next.
 
 #include "core/container.h"
@@ -139,6 +140,33 @@ private Q_SLOTS:
         waitForTask(notifier().loadMoreTask()); // everything loaded: no request
         QCOMPARE(requests(), 4);
         QCOMPARE(notifier().take(), 60);
+    }
+
+    // A poll asked before the window grew answers after the grown window's
+    // answer: its narrower picture is not shown over the newer one.
+    void lateNarrowAnswerIsDropped()
+    {
+        seed(0, 57, 0);
+        polling().startPolling();
+        QTRY_COMPARE(notifier().state().inQueue.size(), 20);
+        m_env->standin().faults().delay("GET", kProgress, 300);
+        m_env->clock().advance(3000);
+        QTRY_COMPARE(requests(), 2); // the poll, held
+        QList<qsizetype> shown;
+        connect(&notifier(), &RagProgressNotifier::stateChanged, this,
+                [this, &shown] {
+            if (!notifier().state().isLoadingMore)
+                shown.append(notifier().state().inQueue.size());
+        });
+        waitForTask(notifier().loadMoreTask());
+        QCOMPARE(notifier().state().inQueue.size(), 40);
+        // A fetch held longer than the poll answers after it.
+        m_env->standin().faults().delay("GET", kProgress, 600);
+        waitForTask(notifier().fetch(false));
+        disconnect(&notifier(), &RagProgressNotifier::stateChanged, this, nullptr);
+        QVERIFY2(!shown.contains(20), qPrintable(QString::number(shown.size())));
+        QCOMPARE(notifier().state().inQueue.size(), 40);
+        QCOMPARE(requests(), 4);
     }
 
     void bumpQueued_data()
