@@ -346,9 +346,9 @@ private Q_SLOTS:
         testing::typeText(f.window(), QStringLiteral("zz"));
         f.clock().advance(TagsContentState::kSearchDebounceMs);
         const QString empty = drive ? QStringLiteral("tagEmptyText") : QStringLiteral("tagsEmpty");
-        QTRY_VERIFY(f.find(empty));
+        // As above: the rows go with the next layout after the answer.
+        QTRY_VERIFY(f.find(empty) && !urgent());
         QCOMPARE(f.text(empty), QStringLiteral("No tags found"));
-        QVERIFY(!urgent());
     }
 };
 
