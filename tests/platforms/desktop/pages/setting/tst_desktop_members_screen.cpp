@@ -41,7 +41,12 @@ public:
         if (!openDestination(QStringLiteral("settings"), QStringLiteral("desktopSettingsContent")))
             return false;
         click(QStringLiteral("settingMenuItem_%1").arg(int(DesktopSettingScreenState::Members)));
-        return QTest::qWaitFor([this] { return find(QStringLiteral("memberRow_") + kSora) && !textOf(QStringLiteral("membersAllCount")).startsWith(u'0'); }, 10000);
+        // Every answer of the page in, so no later one makes the rows again
+        // under a menu opened on them.
+        return QTest::qWaitFor([this] {
+            return find(QStringLiteral("memberRow_") + kSora) && !textOf(QStringLiteral("membersAllCount")).startsWith(u'0')
+                && !container().get<MembersProvider>().state().isLoading;
+        }, 10000) && testing::waitUntilStill(window());
     }
     const models::MembersResponse *member(const QString &id)
     {
