@@ -483,7 +483,14 @@ private Q_SLOTS:
         f.scrollTo(open);
         QVERIFY(f.app().click(open));
         QVERIFY(f.app().waitFor(QStringLiteral("canvasPage")));
-        QVERIFY(f.settle([&] { return f.app().find(QStringLiteral("canvasPage")) && testing::waitUntilStill(f.window(), {}, 200); }));
+        // While the canvas loads, its loading overlay takes every tap, the
+        // back arrow's too.
+        const auto loaded = [&] {
+            QQuickItem *page = f.app().find(QStringLiteral("canvasPage"));
+            QObject *screen = page ? page->findChild<QObject *>(QStringLiteral("canvasScreenState")) : nullptr;
+            return screen && !screen->property("busy").toBool();
+        };
+        QVERIFY(f.settle([&] { return loaded() && testing::waitUntilStill(f.window(), {}, 200); }));
         QVERIFY(f.grab(QStringLiteral("phone-agent-canvas-") + lang));
         // Back leaves the canvas for the chat.
         QVERIFY(f.app().waitFor(QStringLiteral("canvasBackButton")));
