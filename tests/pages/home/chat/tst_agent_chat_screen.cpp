@@ -368,8 +368,11 @@ private Q_SLOTS:
         // The answer to the confirmation waits on its first event until the
         // second confirmation has been tried.
         f.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"holdAfter", 1}};
+        const qsizetype streamsBefore = f.standin().streams().size();
         QVERIFY(f.app().click(confirm));
         QTRY_COMPARE(f.sends(), before + 1);
+        // Only a stream that has begun is held, and let go below.
+        QTRY_VERIFY(f.standin().streams().size() == streamsBefore + 1 && f.standin().streams().last().piecesWritten == 1);
         QVERIFY(f.answer(0)->filenameCard()->locked());
         QVERIFY(f.content()->isBusy());
         // Confirming again while that answer runs sends nothing.
