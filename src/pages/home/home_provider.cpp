@@ -98,6 +98,7 @@ QCoro::Task<bool> HomeProvider::deleteConversation(QString conversationId, QStri
     });
     if (!deleted || !*deleted)
         co_return false;
+    markChanged(conversationId);
     update([&](HomeUIModel &next) {
         next.conversations.removeIf([&](const ConversationDataResponse &entry) { return hasId(entry, conversationId); });
     });
@@ -118,6 +119,12 @@ QCoro::Task<bool> HomeProvider::updateConversation(QString conversationId, QStri
 }
 
 void HomeProvider::updateConversationTitleLocally(const QString &conversationId, const QString &title)
+{
+    markChanged(conversationId);
+    setTitle(conversationId, title);
+}
+
+void HomeProvider::setTitle(const QString &conversationId, const QString &title)
 {
     update([&](HomeUIModel &next) {
         for (ConversationDataResponse &entry : next.conversations) {
@@ -146,6 +153,7 @@ void HomeProvider::insertTemporaryConversation(const QString &conversationId, co
 
 QCoro::Task<void> HomeProvider::refreshConversationDetails(QString conversationId, QString workspaceId)
 {
+    const quint64 asked = m_changes;
     const auto answer = co_await guarded(m_api->getListConversation(workspaceId, {1, 20}), [](const QString &message) {
         qCCritical(lcState).noquote() << "Error refreshing conversation details: " + message;
     });
@@ -155,16 +163,21 @@ QCoro::Task<void> HomeProvider::refreshConversationDetails(QString conversationI
                                     [&](const auto &entry) { return hasId(entry, conversationId); });
     if (found == answer->data.end())
         co_return;
+    // Renamed or deleted here since the page was asked for: the page tells
+    // of the entry as it was before.
+    const bool changedSince = m_changedAt.value(conversationId, 0) > asked;
     const QList<ConversationDataResponse> &list = state().conversations;
     const bool listed =
         std::any_of(list.begin(), list.end(), [&](const auto &entry) { return hasId(entry, conversationId); });
     if (!listed) {
+        if (changedSince)
+            co_return;
         const ConversationDataResponse fetched = *found;
         update([&](HomeUIModel &next) { next.conversations.prepend(fetched); });
         co_return;
     }
-    if (found->title && !found->title->isEmpty())
-        updateConversationTitleLocally(conversationId, *found->title);
+    if (found->title && !found->title->isEmpty() && !changedSince)
+        setTitle(conversationId, *found->title);
     // A placeholder learns whose conversation it is.
     const std::optional<QString> agentId = found->agentId;
     if (agentId && !agentId->isEmpty()) {
@@ -175,6 +188,11 @@ QCoro::Task<void> HomeProvider::refreshConversationDetails(QString conversationI
             }
         });
     }
+}
+
+void HomeProvider::onReset()
+{
+    m_changedAt.clear();
 }
 
 void HomeProvider::setGlobalLoading(bool value)

@@ -6,6 +6,7 @@
 #include "pages/home/home_ui_model.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QString>
 #include <qqmlintegration.h>
 
@@ -53,17 +54,28 @@ public:
     void insertTemporaryConversation(const QString &conversationId, const QString &agentId = QString());
     // Fetches the newest page and merges the one entry into the list: its
     // title when the service gives one, its agent when the entry has none.
+    // A title set or a delete made here while it was on its way is newer
+    // than what it fetched: that entry keeps its title, or stays away.
     QCoro::Task<void> refreshConversationDetails(QString conversationId, QString workspaceId);
     Q_INVOKABLE void setGlobalLoading(bool value);
 
     // Whether a page of `count` items asked with `take` leaves more pages.
     static bool hasMoreAfter(const models::ListConversationResponse &page, qint64 take);
 
+protected:
+    void onReset() override;
+
 private:
+    void setTitle(const QString &conversationId, const QString &title);
+    // The local changes of entries (a title set, a delete), numbered in turn.
+    void markChanged(const QString &conversationId) { m_changedAt.insert(conversationId, ++m_changes); }
+
     core::Container &m_container;
     std::unique_ptr<api::ChatApi> m_api;
     core::Lane m_firstPage;
     core::Lane m_nextPage;
+    quint64 m_changes = 0;
+    QHash<QString, quint64> m_changedAt;
 };
 
 } // namespace kestrum

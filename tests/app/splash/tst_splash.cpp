@@ -146,10 +146,11 @@ private Q_SLOTS:
             const auto sent = standin->requests("GET", QStringLiteral("/v1/auth/me")).first();
             QCOMPARE(sent.header("Authorization"), QByteArray("Bearer ") + kStandinToken.toUtf8());
             QVERIFY(!sent.hasHeader("X-Org-Id"));
-            // The refreshed profile is stored.
+            // The refreshed profile is stored: the stored sign-in already
+            // has the email, only the service's answer brings the language.
             CacheAuth &auth = app.container().get<CacheAuth>();
-            QTRY_COMPARE(auth.userInfo().email, std::optional<QString>(QStringLiteral("mina@example.com")));
-            QCOMPARE(auth.userInfo().language, std::optional<QString>(QStringLiteral("ko")));
+            QTRY_COMPARE(auth.userInfo().language, std::optional<QString>(QStringLiteral("ko")));
+            QCOMPARE(auth.userInfo().email, std::optional<QString>(QStringLiteral("mina@example.com")));
             QTRY_VERIFY(!app.container().get<SplashProvider>().state().isLoading);
         } else {
             testing::drainEvents();

@@ -458,6 +458,9 @@ private Q_SLOTS:
         QVERIFY(f.blockReading(QStringLiteral("Weekly sync notes")));
         f.clock().advance(1000);
         QTRY_COMPARE(f.saves(), before + 1);
+        // Back before the undo: a change made while a save is on its way
+        // waits its while again once the save is back.
+        QTRY_VERIFY(!f.shown(QStringLiteral("canvasSavingIcon")));
         QString stored = QString::fromStdString(f.canvas("Weekly sync notes")->value("content", ""));
         QVERIFY2(stored.contains(QStringLiteral("* Beta blockers: Sales rose 12%.\n* Next review: Friday")), qPrintable(stored));
         QVERIFY2(!stored.contains(QStringLiteral("330066FF"), Qt::CaseInsensitive), qPrintable(stored));

@@ -288,6 +288,30 @@ private Q_SLOTS:
         QCOMPARE(titles(home), (QStringList{QStringLiteral("Leave days"), QStringLiteral("Leave days")}));
     }
 
+    // A refresh asked before the person renamed or deleted its conversation
+    // and answered after leaves the newer change alone.
+    void aLateRefreshKeepsNewerChanges()
+    {
+        ApiTestEnv env;
+        auto &home = env.container().get<HomeProvider>();
+        waitForTask(home.getListConversation(kLabsWorkspace, {1, 20}));
+        env.standin().faults().delay("GET", kList, 1500, 2);
+        auto renamedLate = home.refreshConversationDetails(QStringLiteral("conv-101"), kLabsWorkspace);
+        auto deletedLate = home.refreshConversationDetails(QStringLiteral("conv-102"), kLabsWorkspace);
+        QTRY_COMPARE(env.standin().requests("GET", kList).size(), 3);
+        QVERIFY(waitForTask(home.updateConversation(QStringLiteral("conv-101"), kLabsWorkspace, QStringLiteral("Q3 summary"))));
+        QVERIFY(waitForTask(home.deleteConversation(QStringLiteral("conv-102"), kLabsWorkspace)));
+        waitForTask(std::move(renamedLate));
+        waitForTask(std::move(deletedLate));
+        QCOMPARE(ids(home), (QStringList{QStringLiteral("conv-101"), QStringLiteral("conv-103"), QStringLiteral("conv-104")}));
+        QCOMPARE(titles(home).first(), QStringLiteral("Q3 summary"));
+
+        // A refresh asked after them merges as ever.
+        home.updateConversationTitleLocally(QStringLiteral("conv-101"), QStringLiteral("Old"));
+        waitForTask(home.refreshConversationDetails(QStringLiteral("conv-101"), kLabsWorkspace));
+        QCOMPARE(titles(home).first(), QStringLiteral("Q3 summary"));
+    }
+
     // Delete and rename change the list only when the service did it.
     void deleteAndRename()
     {

@@ -636,6 +636,8 @@ private Q_SLOTS:
         QVERIFY(app.waitFor(QStringLiteral("chatPage")));
         QVERIFY(homeSettled(app));
         QVERIFY(homeOpenDrawerByMenu(app));
+        // The list shows once the first page has come.
+        QVERIFY(app.waitFor(QStringLiteral("drawerConversationList")));
         QQuickItem *list = app.find(QStringLiteral("drawerConversationList"));
         QVERIFY(list);
         QTRY_COMPARE(list->property("count").toInt(), 20);

@@ -368,8 +368,11 @@ private Q_SLOTS:
         // The answer to the confirmation waits on its first event until the
         // second confirmation has been tried.
         f.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"holdAfter", 1}};
+        const qsizetype streamsBefore = f.standin().streams().size();
         QVERIFY(f.app().click(confirm));
         QTRY_COMPARE(f.sends(), before + 1);
+        // Only a stream that has begun is held, and let go below.
+        QTRY_VERIFY(f.standin().streams().size() == streamsBefore + 1 && f.standin().streams().last().piecesWritten == 1);
         QVERIFY(f.answer(0)->filenameCard()->locked());
         QVERIFY(f.content()->isBusy());
         // Confirming again while that answer runs sends nothing.
@@ -483,7 +486,14 @@ private Q_SLOTS:
         f.scrollTo(open);
         QVERIFY(f.app().click(open));
         QVERIFY(f.app().waitFor(QStringLiteral("canvasPage")));
-        QVERIFY(f.settle([&] { return f.app().find(QStringLiteral("canvasPage")) && testing::waitUntilStill(f.window(), {}, 200); }));
+        // While the canvas loads, its loading overlay takes every tap, the
+        // back arrow's too.
+        const auto loaded = [&] {
+            QQuickItem *page = f.app().find(QStringLiteral("canvasPage"));
+            QObject *screen = page ? page->findChild<QObject *>(QStringLiteral("canvasScreenState")) : nullptr;
+            return screen && !screen->property("busy").toBool();
+        };
+        QVERIFY(f.settle([&] { return loaded() && testing::waitUntilStill(f.window(), {}, 200); }));
         QVERIFY(f.grab(QStringLiteral("phone-agent-canvas-") + lang));
         // Back leaves the canvas for the chat.
         QVERIFY(f.app().waitFor(QStringLiteral("canvasBackButton")));

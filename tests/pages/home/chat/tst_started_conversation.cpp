@@ -183,7 +183,12 @@ public:
         }
         (void)closeOverlay();
         if (openDrawer()) {
-            (void)m_chat.settle([&] { return !testing::itemsNamed(window().contentItem(), QStringLiteral("drawerConversationRow")).isEmpty(); });
+            // The drawer's first opening shows placeholders until its
+            // list has come; the rows show after.
+            (void)m_chat.settle([&] {
+                const QList<QQuickItem *> rows = testing::itemsNamed(window().contentItem(), QStringLiteral("drawerConversationRow"));
+                return std::any_of(rows.cbegin(), rows.cend(), [](QQuickItem *row) { return row->isVisible(); });
+            });
             for (QQuickItem *row : testing::itemsNamed(window().contentItem(), QStringLiteral("drawerConversationRow"))) {
                 if (row->isVisible() && row->property("selected").toBool())
                     shown.marked = row->property("conversationId").toString();
