@@ -111,9 +111,16 @@ QCoro::Task<bool> AuditLogProvider::loadMoreAuditLogs(AuditLogQuery query)
     const bool loaded = co_await fetchPage(m_more, std::move(query), page, kPageSize, true, &failed);
     if (!loaded) {
         // A failed page frees the flag; a dropped one was taken over by a
-        // refresh or a reset, which freed it already.
-        if (failed)
-            update([](AuditLogUIModel &model) { model.isLoadingMore = false; });
+        // refresh or a reset, which freed it already. The spinner gives way
+        // to the failure in the same change, for the same reason as above:
+        // between two changes the list, scrolled by its emptied end, asked
+        // for the failed page again at once.
+        if (failed) {
+            update([](AuditLogUIModel &model) {
+                model.isLoadingMore = false;
+                model.moreFailed = !model.auditLogsError.isEmpty();
+            });
+        }
         co_return false;
     }
     update([page](AuditLogUIModel &model) {

@@ -88,8 +88,20 @@ private Q_SLOTS:
         QVERIFY(waitForTask(audit().refreshAuditLogsWithReset({})));
         const AuditLogUIModel before = audit().state();
         m_env->standin().faults().failWith("GET", kLogs, 500);
+        // Below the rows the spinner gives way to the failure in one change:
+        // an end with neither lets the list, scrolled by it, ask again at once.
+        int endLeftEmpty = 0;
+        const QMetaObject::Connection watch = connect(&audit(), &AuditLogProvider::stateChanged, this, [&] {
+            if (!audit().state().isLoadingMore && !audit().state().moreFailed)
+                ++endLeftEmpty;
+        });
         const bool loaded = loadMore ? waitForTask(audit().loadMoreAuditLogs({})) : waitForTask(audit().refreshAuditLogsWithReset({}));
+        disconnect(watch);
         QVERIFY(!loaded);
+        if (loadMore) {
+            QCOMPARE(endLeftEmpty, 0);
+            QVERIFY(audit().state().moreFailed);
+        }
         QVERIFY(!audit().state().auditLogsError.isEmpty());
         QVERIFY(!audit().state().isLoadingAuditLogs);
         QVERIFY(!audit().state().isLoadingMore);
