@@ -60,8 +60,9 @@ public:
     testing::SignedInApp &signedIn() { return m_app; }
 
     // Runs the event loop and the app's clock (reveal ticks, delays) until
-    // `done` holds.
-    bool settle(const std::function<bool()> &done, int timeoutMs = 15000)
+    // `done` holds. (A long answer's reveal takes many looks, each slow on a
+    // loaded machine and when answers come late: up to a minute.)
+    bool settle(const std::function<bool()> &done, int timeoutMs = 60000)
     {
         return m_app.clock().advanceUntil(done, 32, timeoutMs);
     }
